@@ -1,0 +1,32 @@
+#include "LanguageSetting.h"
+
+#include "platform/SettingsStore.h"
+
+int RemapLegacyLanguage(int index)
+{
+    static const int remap[] = {3, 4, 5, 6, 1, 2, 7, 8, 9, 0};
+    if (index >= 0 && index < int(sizeof remap / sizeof remap[0]))
+        return remap[index];
+    return index;
+}
+
+int ReadLanguageSetting()
+{
+    auto store = SettingsStore::Open();
+    const int language = store->value("language", 0).toInt();
+    const QString appVersion = store->value("appVersion").toString();
+    if (appVersion == "1.04.79")
+        return RemapLegacyLanguage(language);
+    if (appVersion.isEmpty())
+        return kLanguageEnglish;
+    return language;
+}
+
+QString TranslationResource(int index)
+{
+    static const char *const suffixes[kLanguageCount] = {"cn", "dk", "de", nullptr, "fr", "nl",
+                                                         "it", "pl", "pt", "jp", "es", "vn"};
+    if (index < 0 || index >= kLanguageCount || suffixes[index] == nullptr)
+        return QString();
+    return QString(":/Lang/VorixManager_%1.qm").arg(suffixes[index]);
+}

@@ -1,0 +1,9 @@
+#include "Resources.h"
+
+#include <QtGlobal>
+
+void InitTalverinResources()
+{
+    Q_INIT_RESOURCE(talverin);
+    Q_INIT_RESOURCE(talverin_lang);
+}

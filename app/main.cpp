@@ -1,0 +1,32 @@
+#include "app/LanguageSetting.h"
+#include "app/Resources.h"
+#include "mainwindow/MainWindow.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTranslator>
+
+int main(int argc, char *argv[])
+{
+    // Plug-in folders beside the executable, never the working folder.
+    const QString programFolder = QFileInfo("/proc/self/exe").canonicalPath();
+    QCoreApplication::addLibraryPath(programFolder + "/");
+    QCoreApplication::addLibraryPath(programFolder + "/platforms");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+
+    QApplication application(argc, argv);
+    InitTalverinResources();
+    QTranslator translator;
+    const QString translation = TranslationResource(ReadLanguageSetting());
+    if (!translation.isEmpty()) {
+        translator.load(translation);
+        application.installTranslator(&translator);
+    }
+
+    MainWindow window;
+    window.show();
+    const QStringList arguments = application.arguments();
+    if (arguments.size() > 1)
+        window.OpenCommandLineFile(arguments.at(1));
+    return application.exec();
+}

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# ./build.sh run   installs what is missing, builds and starts Talverin Manager
+# ./build.sh test  installs what is missing, builds with sanitizers and runs every test
+# ./build.sh bench installs what is missing, builds and runs the benchmarks
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(build-essential cmake ninja-build qtbase5-dev qtmultimedia5-dev qtwebengine5-dev
+    qttools5-dev qttools5-dev-tools libqcustomplot-dev libhpdf-dev zlib1g-dev
+    libbenchmark-dev xvfb xauth poppler-utils poppler-data qpdf python3 fonts-dejavu-core
+    fonts-crosextra-carlito fonts-liberation2 fonts-wqy-microhei)
+
+install_missing() {
+    local missing=()
+    for package in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends \
+        "${missing[@]}"
+}
+
+jobs=$(nproc)
+
+build() { # folder, cmake options...
+    local folder=$1
+    shift
+    cmake -S . -B "$folder" -G Ninja "$@"
+    cmake --build "$folder" --parallel "$jobs"
+}
+
+case "${1:-}" in
+run)
+    install_missing
+    build build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVERIN_TESTS=OFF
+    shift
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+        echo "No display: starting under Xvfb."
+        exec xvfb-run -a -s "-screen 0 1600x1000x24" build/release/talverin-manager "$@"
+    fi
+    exec build/release/talverin-manager "$@"
+    ;;
+test)
+    install_missing
+    build build/test -DCMAKE_BUILD_TYPE=Debug -DTALVERIN_SANITIZE=ON
+    cd build/test
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs"
+    ;;
+bench)
+    install_missing
+    build build/bench -DCMAKE_BUILD_TYPE=Release -DTALVERIN_TESTS=OFF -DTALVERIN_BENCH=ON
+    for benchmark in build/bench/bench/bench_*; do
+        QT_QPA_PLATFORM=offscreen "$benchmark"
+    done
+    ;;
+*)
+    echo "usage: $0 run|test|bench" >&2
+    exit 2
+    ;;
+esac

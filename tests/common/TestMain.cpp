@@ -1,0 +1,61 @@
+#include "TestRegistry.h"
+#include "TestSupport.h"
+
+#include "app/Resources.h"
+
+#include <QApplication>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct RegisteredTest
+{
+    const char *name;
+    TestFactory factory;
+};
+
+std::vector<RegisteredTest> &Registry()
+{
+    static std::vector<RegisteredTest> tests;
+    return tests;
+}
+
+} // namespace
+
+int RegisterTest(const char *name, TestFactory factory)
+{
+    Registry().push_back({name, std::move(factory)});
+    return int(Registry().size());
+}
+
+// Runs every registered test class; "-only Name" restricts the run to one of them,
+// further arguments go to Qt Test.
+int main(int argc, char *argv[])
+{
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    InitTalverinResources();
+    TestSupport::IsolateUserFolders();
+
+    QStringList arguments = application.arguments();
+    QString only;
+    const int onlyAt = arguments.indexOf("-only");
+    if (onlyAt >= 0 && onlyAt + 1 < arguments.size()) {
+        only = arguments.at(onlyAt + 1);
+        arguments.erase(arguments.begin() + onlyAt, arguments.begin() + onlyAt + 2);
+    }
+
+    int failures = 0;
+    for (const RegisteredTest &test : Registry()) {
+        if (!only.isEmpty() && only != test.name)
+            continue;
+        std::unique_ptr<QObject> object(test.factory());
+        failures += QTest::qExec(object.get(), arguments);
+    }
+    return failures == 0 ? 0 : 1;
+}

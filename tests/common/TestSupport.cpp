@@ -1,0 +1,44 @@
+#include "TestSupport.h"
+
+#include "platform/SettingsStore.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace TestSupport {
+
+void IsolateUserFolders()
+{
+    static QTemporaryDir folder;
+    const QString config = folder.filePath("config");
+    const QString home = folder.filePath("home");
+    QDir().mkpath(config);
+    QDir().mkpath(home);
+    qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
+    qputenv("HOME", home.toLocal8Bit());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
+}
+
+void ClearSettingsStore()
+{
+    auto store = SettingsStore::Open();
+    store->remove("");
+}
+
+void StoreSetting(const QString &key, const QVariant &value)
+{
+    SettingsStore::Open()->setValue(key, value);
+}
+
+QVariant StoredSetting(const QString &key)
+{
+    return SettingsStore::Open()->value(key);
+}
+
+bool HasStoredSetting(const QString &key)
+{
+    return SettingsStore::Open()->contains(key);
+}
+
+} // namespace TestSupport
