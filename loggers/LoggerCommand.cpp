@@ -1,0 +1,82 @@
+#include "loggers/LoggerCommand.h"
+
+#include "loggers/LoggerVolume.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTimeZone>
+
+namespace {
+
+const QString kDegreeMarker = QStringLiteral("\\260");
+
+} // namespace
+
+QString LoggerCommand::CommandFilePath(const QString &dataFilePath)
+{
+    return LoggerVolume::FolderOf(dataFilePath) + "CMD.TXT";
+}
+
+QString LoggerCommand::SystemCommandFilePath(const QString &dataFilePath)
+{
+    return LoggerVolume::FolderOf(dataFilePath) + "SYSTEM/CMD.TXT";
+}
+
+bool LoggerCommand::Send(const QString &dataFilePath, const QString &text)
+{
+    return LoggerVolume::WriteFile(CommandFilePath(dataFilePath), text.toLatin1());
+}
+
+bool LoggerCommand::SendSystem(const QString &commandFilePath, const QString &text)
+{
+    return LoggerVolume::WriteFile(commandFilePath, "CMD.TXT" + text.toLatin1());
+}
+
+QString LoggerCommand::ClockLine(const QDateTime &time)
+{
+    const QDate date = time.date();
+    const QTime clock = time.time();
+    const int numbers[] = {0x31,           clock.hour(),      clock.minute(),
+                           clock.second(), date.dayOfWeek(),  date.day(),
+                           date.month(),   date.year() - 2000};
+    QString line = ".";
+    for (int number : numbers)
+        line += QString::asprintf("%02X", unsigned(quint8(number)));
+    return line + "\r\n";
+}
+
+QDateTime LoggerCommand::ZoneTime(const QByteArray &zoneId, const QDateTime &instant)
+{
+    const QTimeZone zone(zoneId);
+    if (!zone.isValid())
+        return instant.toLocalTime();
+    return instant.toUTC().addSecs(zone.offsetFromUtc(instant));
+}
+
+LoggerCommand::Reading LoggerCommand::ParseSensorReply(const QByteArray &reply, bool withHumidity)
+{
+    Reading reading;
+    QString text = QString::fromUtf8(reply.left(128));
+    const QString fallback = withHumidity ? "C " : "C  ";
+    if (!text.contains(kDegreeMarker) && !text.contains(fallback))
+        return reading;
+    text.replace(kDegreeMarker + "C", "\t").replace(kDegreeMarker + "F", "\t").replace('C', '\t');
+    if (withHumidity)
+        text.remove('%');
+    const QStringList parts = text.split('\t');
+    reading.temperature = parts.first().toDouble(&reading.hasTemperature);
+    if (withHumidity && reading.hasTemperature && parts.size() >= 2) {
+        reading.hasHumidity = true;
+        reading.humidity = parts.at(1).toDouble();
+    }
+    return reading;
+}
+
+LoggerCommand::Reading LoggerCommand::ReadSensorReply(const QString &dataFilePath,
+                                                      bool withHumidity)
+{
+    QFile file(CommandFilePath(dataFilePath));
+    if (!file.open(QIODevice::ReadOnly))
+        return Reading();
+    return ParseSensorReply(file.read(128), withHumidity);
+}

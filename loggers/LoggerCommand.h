@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+// The command file of a logger volume: command lines, their files and the
+// sensor reading the logger writes back.
+class LoggerCommand
+{
+public:
+    // "CMD.TXT" beside the data file at dataFilePath.
+    static QString CommandFilePath(const QString &dataFilePath);
+    // "SYSTEM/CMD.TXT" below the folder of the data file at dataFilePath.
+    static QString SystemCommandFilePath(const QString &dataFilePath);
+
+    // Writes text (Latin-1) to the command file beside the data file at path.
+    static bool Send(const QString &dataFilePath, const QString &text);
+    // Writes "CMD.TXT" followed by text (Latin-1) to the command file itself.
+    static bool SendSystem(const QString &commandFilePath, const QString &text);
+
+    // The set-clock line ".31hhmmsswwddMMyy\r\n" (binary numbers in hexadecimal).
+    static QString ClockLine(const QDateTime &time);
+    // The wall-clock time of the zone zoneId at instant; the local time of
+    // instant when zoneId names no valid zone.
+    static QDateTime ZoneTime(const QByteArray &zoneId, const QDateTime &instant);
+
+    // A sensor reading parsed from a logger's reply.
+    struct Reading
+    {
+        bool hasTemperature = false;
+        double temperature = 0;
+        bool hasHumidity = false;
+        double humidity = 0;
+    };
+    // Parses the first 128 bytes of a reply; withHumidity for the families
+    // that answer temperature and humidity.
+    static Reading ParseSensorReply(const QByteArray &reply, bool withHumidity);
+    // Reads and parses the reply in the command file beside dataFilePath.
+    static Reading ReadSensorReply(const QString &dataFilePath, bool withHumidity);
+};

@@ -1,0 +1,168 @@
+#include "loggers/LoggerVolume.h"
+
+#include "platform/HiddenFolder.h"
+#include "platform/Volumes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QVector<LoggerLabel> WithRulVariant(const QString &rul, const QStringList &others)
+{
+    QVector<LoggerLabel> labels;
+    for (const QString &label : others)
+        labels.append({label, ".VXL"});
+    labels.insert(1, {rul, ".WYL"});
+    return labels;
+}
+
+bool IsLoggerLabel(const QString &label)
+{
+    for (quint16 code : {16, 17, 18, 33}) {
+        for (const LoggerLabel &known : LoggerVolume::Labels(code)) {
+            if (known.label == label)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Writes all of data to a regular file opened without following a link.
+bool WriteRegularFile(const QString &path, const QByteArray &data)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    struct stat status;
+    bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ::ftruncate(fd, 0) == 0;
+    qint64 written = 0;
+    while (ok && written < data.size()) {
+        const ssize_t count =
+            ::write(fd, data.constData() + written, size_t(data.size() - written));
+        if (count < 0 && errno == EINTR)
+            continue;
+        ok = count > 0;
+        if (ok)
+            written += count;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+} // namespace
+
+QVector<LoggerLabel> LoggerVolume::Labels(quint16 modelCode)
+{
+    switch (modelCode) {
+    case 16:
+        return WithRulVariant("RulMu", {"TakMu", "PendraMu", "Qv7-M"});
+    case 17:
+        return WithRulVariant("RulLcd", {"TakLcd", "Pendra"});
+    case 18:
+        return WithRulVariant("RulLcdMu", {"TakLcdMu", "Qv7-ML"});
+    case 33:
+        return {{"oTub", ".VXL"}, {"uJar", ".VXL"}};
+    default:
+        return {};
+    }
+}
+
+QString LoggerVolume::FindDataFile(quint16 modelCode)
+{
+    const QVector<LoggerLabel> labels = Labels(modelCode);
+    for (const Volume &volume : Volumes::Mounted()) {
+        for (const LoggerLabel &label : labels) {
+            if (volume.label != label.label)
+                continue;
+            const QDir root(volume.root);
+            const QStringList names = root.entryList(
+                {"*" + label.suffix.toLower()}, QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
+            if (!names.isEmpty() && names.first().endsWith(label.suffix))
+                return root.filePath(names.first());
+        }
+    }
+    return QString();
+}
+
+QString LoggerVolume::TemporaryFolder()
+{
+    const QString folder = HiddenFolder::PathFor(QDir::homePath(), "talverin-temp");
+    return HiddenFolder::Hide(folder) ? folder : QString();
+}
+
+bool LoggerVolume::IsVolumeFilePath(const QString &path)
+{
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString bestRoot;
+    QString bestLabel;
+    for (const Volume &volume : Volumes::Mounted()) {
+        QString root = QDir::cleanPath(volume.root);
+        if (!root.endsWith('/'))
+            root += '/';
+        if (absolute.startsWith(root) && root.size() > bestRoot.size()) {
+            bestRoot = root;
+            bestLabel = volume.label;
+        }
+    }
+    if (bestRoot.isEmpty() || !IsLoggerLabel(bestLabel) || absolute.size() <= bestRoot.size())
+        return false;
+    const QStringList parts = absolute.mid(bestRoot.size()).split('/');
+    QString current = bestRoot;
+    for (int i = 0; i < parts.size(); ++i) {
+        current += parts.at(i);
+        const QFileInfo info(current);
+        if (info.isSymLink())
+            return false;
+        if (i + 1 < parts.size() && !info.isDir())
+            return false;
+        current += '/';
+    }
+    return true;
+}
+
+bool LoggerVolume::WriteFile(const QString &path, const QByteArray &data)
+{
+    const QString folder = TemporaryFolder();
+    if (folder.isEmpty())
+        return false;
+    QTemporaryFile temporary(folder + "/temp-XXXXXX." + QFileInfo(path).suffix());
+    temporary.setAutoRemove(false);
+    if (!temporary.open())
+        return false;
+    const bool copied = temporary.write(data) == data.size() && temporary.flush();
+    temporary.close();
+    const QString copyPath = temporary.fileName();
+    QFile copy(copyPath);
+    if (!copied || !copy.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = copy.readAll();
+    copy.close();
+    if (bytes != data || !IsVolumeFilePath(path) || !WriteRegularFile(path, bytes))
+        return false;
+    QFile::remove(copyPath);
+    return true;
+}
+
+QString LoggerVolume::FolderOf(const QString &path)
+{
+    const int slash = path.lastIndexOf('/');
+    return slash < 0 ? QString() : path.left(slash + 1);
+}
+
+QString LoggerVolume::ReplaceDataSuffix(const QString &path, const QString &newSuffix, bool withWyl)
+{
+    const bool replaceable = path.endsWith(".vxl", Qt::CaseInsensitive) ||
+                             (withWyl && path.endsWith(".wyl", Qt::CaseInsensitive));
+    if (!replaceable || FolderOf(path).size() == path.size() - 4)
+        return QString();
+    return path.left(path.size() - 4) + newSuffix;
+}

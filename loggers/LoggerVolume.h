@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+// A volume label of a logger family and the suffix its data file must carry.
+struct LoggerLabel
+{
+    QString label;
+    QString suffix;
+};
+
+// The logger volumes: finding a family's data file by volume label and writing
+// files onto a volume.
+class LoggerVolume
+{
+public:
+    // The labels of the family of a model code (16, 17, 18, 33); empty for others.
+    static QVector<LoggerLabel> Labels(quint16 modelCode);
+    // The data file of the first mounted volume labelled for the family whose
+    // first listed data file carries the family's suffix; empty when none.
+    static QString FindDataFile(quint16 modelCode);
+
+    // Writes data to a file on a logger volume: a unique temporary copy in the
+    // application's private folder first, then the volume file (truncated,
+    // flushed, synced). Only regular files below a logger volume's root are
+    // written, and no symbolic link is followed. When the final write fails the
+    // temporary copy stays and the result is false.
+    static bool WriteFile(const QString &path, const QByteArray &data);
+    // The application's private folder for temporary copies; created when missing.
+    static QString TemporaryFolder();
+    // Whether path names a file below the root of a mounted logger volume,
+    // reached without symbolic links.
+    static bool IsVolumeFilePath(const QString &path);
+
+    // The folder of path up to and including its last "/"; empty without "/".
+    static QString FolderOf(const QString &path);
+    // path with its ".vxl" suffix (any case; also ".wyl" when withWyl) replaced by
+    // newSuffix; empty when path has no such suffix.
+    static QString ReplaceDataSuffix(const QString &path, const QString &newSuffix, bool withWyl);
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+// Logger volumes as folders of a temporary TALVERIN_VOLUMES_DIR: plugging a
+// logger makes a folder named by its label, unplugging removes it.
+class FakeVolumes
+{
+public:
+    FakeVolumes() { qputenv("TALVERIN_VOLUMES_DIR", folder.path().toLocal8Bit()); }
+    ~FakeVolumes() { qunsetenv("TALVERIN_VOLUMES_DIR"); }
+    FakeVolumes(const FakeVolumes &) = delete;
+    FakeVolumes &operator=(const FakeVolumes &) = delete;
+
+    // Creates the volume "label" (when missing) and writes fileName into its root;
+    // returns the file's path.
+    QString Plug(const QString &label, const QString &fileName, const QByteArray &content)
+    {
+        const QString root = Root(label);
+        QDir().mkpath(root);
+        const QString path = root + fileName;
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            return QString();
+        return path;
+    }
+    void Unplug(const QString &label) { QDir(Root(label)).removeRecursively(); }
+    // The root folder of the volume "label", ending with "/".
+    QString Root(const QString &label) const { return folder.filePath(label) + "/"; }
+    QString Path() const { return folder.path(); }
+
+private:
+    QTemporaryDir folder;
+};
+
+// Reads a whole file; empty when it cannot be read.
+inline QByteArray ReadWholeFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}

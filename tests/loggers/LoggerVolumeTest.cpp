@@ -1,0 +1,252 @@
+#include "common/FakeVolumes.h"
+#include "common/TestRegistry.h"
+
+#include "loggers/LoggerCommand.h"
+#include "loggers/LoggerVolume.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+class LoggerVolumeTest : public QObject
+{
+    Q_OBJECT
+
+    static QStringList TemporaryCopies()
+    {
+        return QDir(LoggerVolume::TemporaryFolder()).entryList(QDir::Files);
+    }
+
+private slots:
+    void init()
+    {
+        for (const QString &name : TemporaryCopies())
+            QFile::remove(LoggerVolume::TemporaryFolder() + "/" + name);
+    }
+
+    void findsDataFileByExactLabelAndSuffix_data()
+    {
+        QTest::addColumn<quint16>("modelCode");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("TakLcd") << quint16(17) << "TakLcd"
+                                << "LOG.VXL" << true;
+        QTest::newRow("Pendra") << quint16(17) << "Pendra"
+                                << "A1.VXL" << true;
+        QTest::newRow("RulLcd wyl") << quint16(17) << "RulLcd"
+                                    << "LOG.WYL" << true;
+        QTest::newRow("RulLcd vxl") << quint16(17) << "RulLcd"
+                                    << "LOG.VXL" << false;
+        QTest::newRow("wrong-case label") << quint16(17) << "takLcd"
+                                          << "LOG.VXL" << false;
+        QTest::newRow("lower-case suffix") << quint16(17) << "TakLcd"
+                                           << "LOG.vxl" << false;
+        QTest::newRow("TakLcdMu") << quint16(18) << "TakLcdMu"
+                                  << "LOG.VXL" << true;
+        QTest::newRow("Qv7-ML") << quint16(18) << "Qv7-ML"
+                                << "LOG.VXL" << true;
+        QTest::newRow("RulLcdMu") << quint16(18) << "RulLcdMu"
+                                  << "LOG.WYL" << true;
+        QTest::newRow("TakLcd label for 18") << quint16(18) << "TakLcd"
+                                             << "LOG.VXL" << false;
+        QTest::newRow("TakMu") << quint16(16) << "TakMu"
+                               << "LOG.VXL" << true;
+        QTest::newRow("PendraMu") << quint16(16) << "PendraMu"
+                                  << "LOG.VXL" << true;
+        QTest::newRow("Qv7-M") << quint16(16) << "Qv7-M"
+                               << "LOG.VXL" << true;
+        QTest::newRow("RulMu") << quint16(16) << "RulMu"
+                               << "LOG.WYL" << true;
+        QTest::newRow("oTub") << quint16(33) << "oTub"
+                              << "LOG.VXL" << true;
+        QTest::newRow("uJar") << quint16(33) << "uJar"
+                              << "LOG.VXL" << true;
+        QTest::newRow("OTUB") << quint16(33) << "OTUB"
+                              << "LOG.VXL" << false;
+        QTest::newRow("other file") << quint16(33) << "oTub"
+                                    << "LOG.TXT" << false;
+        QTest::newRow("Tor never") << quint16(32) << "TakLcd"
+                                   << "LOG.VXL" << false;
+    }
+    void findsDataFileByExactLabelAndSuffix()
+    {
+        QFETCH(quint16, modelCode);
+        QFETCH(QString, label);
+        QFETCH(QString, fileName);
+        QFETCH(bool, found);
+        FakeVolumes volumes;
+        const QString path = volumes.Plug(label, fileName, "x");
+        QCOMPARE(LoggerVolume::FindDataFile(modelCode), found ? path : QString());
+    }
+
+    void takesFirstVolumeInOrderAndIgnoresFolders()
+    {
+        FakeVolumes volumes;
+        QDir().mkpath(volumes.Root("TakLcd") + "DIR.VXL");
+        QVERIFY(LoggerVolume::FindDataFile(17).isEmpty());
+        volumes.Plug("TakLcd", "TWO.VXL", "2");
+        const QString first = volumes.Plug("Pendra", "ONE.VXL", "1");
+        QCOMPARE(LoggerVolume::FindDataFile(17), first);
+    }
+
+    void writesVolumeFileThroughTemporaryCopy()
+    {
+        FakeVolumes volumes;
+        const QString path = volumes.Plug("TakLcdMu", "LOG.VXL", QByteArray(100, 'o'));
+        QVERIFY(LoggerVolume::WriteFile(path, "new"));
+        QCOMPARE(ReadWholeFile(path), QByteArray("new"));
+        QVERIFY(TemporaryCopies().isEmpty());
+        QCOMPARE(QFileInfo(LoggerVolume::TemporaryFolder()).permissions() & 0x0077, 0);
+    }
+
+    void refusesFilesOutsideLoggerVolumes()
+    {
+        FakeVolumes volumes;
+        const QString outside = volumes.Path() + "/OUTSIDE.VXL";
+        const QString other = volumes.Plug("USBSTICK", "LOG.VXL", "keep");
+        QVERIFY(!LoggerVolume::WriteFile(outside, "x"));
+        QVERIFY(!QFileInfo::exists(outside));
+        QVERIFY(!LoggerVolume::WriteFile(other, "x"));
+        QCOMPARE(ReadWholeFile(other), QByteArray("keep"));
+        QVERIFY(!LoggerVolume::WriteFile(volumes.Root("TakLcd") + "../USBSTICK/LOG.VXL", "x"));
+        QCOMPARE(ReadWholeFile(other), QByteArray("keep"));
+    }
+
+    void followsNoSymbolicLink()
+    {
+        FakeVolumes volumes;
+        const QString victim = volumes.Plug("USBSTICK", "VICTIM.TXT", "keep");
+        volumes.Plug("TakLcd", "LOG.VXL", "x");
+        QVERIFY(QFile::link(victim, volumes.Root("TakLcd") + "CMD.TXT"));
+        QVERIFY(!LoggerVolume::WriteFile(volumes.Root("TakLcd") + "CMD.TXT", "x"));
+        volumes.Plug("oTub", "LOG.VXL", "x");
+        QVERIFY(QFile::link(volumes.Root("USBSTICK"), volumes.Root("oTub") + "SYSTEM"));
+        QVERIFY(!LoggerVolume::WriteFile(volumes.Root("oTub") + "SYSTEM/VICTIM.TXT", "x"));
+        QCOMPARE(ReadWholeFile(victim), QByteArray("keep"));
+    }
+
+    void failedFinalWriteKeepsTemporaryCopy()
+    {
+        FakeVolumes volumes;
+        volumes.Plug("oTub", "LOG.VXL", "x");
+        QDir().mkpath(volumes.Root("oTub") + "SYSTEM/CMD.TXT");
+        QVERIFY(!LoggerVolume::WriteFile(volumes.Root("oTub") + "SYSTEM/CMD.TXT", "payload"));
+        QVERIFY(!LoggerVolume::WriteFile(volumes.Root("oTub") + "MISSING/CMD.TXT", "payload"));
+        const QStringList copies = TemporaryCopies();
+        QCOMPARE(copies.size(), 2);
+        QCOMPARE(ReadWholeFile(LoggerVolume::TemporaryFolder() + "/" + copies.first()),
+                 QByteArray("payload"));
+    }
+
+    void commandFiles()
+    {
+        FakeVolumes volumes;
+        const QString tak = volumes.Plug("TakLcd", "LOG.VXL", "x");
+        QVERIFY(LoggerCommand::Send(tak, ".FF\r\n"));
+        QCOMPARE(ReadWholeFile(volumes.Root("TakLcd") + "CMD.TXT"), QByteArray(".FF\r\n"));
+        QVERIFY(LoggerCommand::Send(tak, ".04\r\n"));
+        QCOMPARE(ReadWholeFile(volumes.Root("TakLcd") + "CMD.TXT"), QByteArray(".04\r\n"));
+
+        const QString oTub = volumes.Plug("oTub", "LOG.VXL", "x");
+        QDir().mkpath(volumes.Root("oTub") + "SYSTEM");
+        const QString system = LoggerCommand::SystemCommandFilePath(oTub);
+        QCOMPARE(system, volumes.Root("oTub") + "SYSTEM/CMD.TXT");
+        QVERIFY(LoggerCommand::SendSystem(system, ".0C\r\n"));
+        QCOMPARE(ReadWholeFile(system), QByteArray("CMD.TXT.0C\r\n"));
+        QVERIFY(TemporaryCopies().isEmpty());
+    }
+
+    void clockLine_data()
+    {
+        QTest::addColumn<QDateTime>("time");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("Friday") << QDateTime(QDate(2024, 5, 17), QTime(14, 5, 9))
+                                << ".310E050905110518\r\n";
+        QTest::newRow("Sunday") << QDateTime(QDate(2023, 12, 31), QTime(9, 8, 7))
+                                << ".31090807071F0C17\r\n";
+    }
+    void clockLine()
+    {
+        QFETCH(QDateTime, time);
+        QFETCH(QString, line);
+        QCOMPARE(LoggerCommand::ClockLine(time), line);
+    }
+
+    void clockTimeFollowsZone()
+    {
+        const QDateTime instant(QDate(2024, 5, 17), QTime(5, 5, 9), Qt::UTC);
+        QCOMPARE(LoggerCommand::ClockLine(LoggerCommand::ZoneTime("Asia/Tokyo", instant)),
+                 QString(".310E050905110518\r\n"));
+        QCOMPARE(LoggerCommand::ClockLine(LoggerCommand::ZoneTime("Europe/Paris", instant)),
+                 QString(".3107050905110518\r\n"));
+        QCOMPARE(LoggerCommand::ZoneTime("No/Such_Zone", instant).time(),
+                 instant.toLocalTime().time());
+    }
+
+    void sensorReply_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("withHumidity");
+        QTest::addColumn<bool>("hasTemperature");
+        QTest::addColumn<double>("temperature");
+        QTest::addColumn<bool>("hasHumidity");
+        QTest::addColumn<double>("humidity");
+        QTest::newRow("celsius") << QByteArray("21.50\\260C") << false << true << 21.5 << false
+                                 << 0.0;
+        QTest::newRow("fahrenheit")
+            << QByteArray("-3.25\\260F\r\n") << false << true << -3.25 << false << 0.0;
+        QTest::newRow("C and two blanks")
+            << QByteArray("18.00C  ") << false << true << 18.0 << false << 0.0;
+        QTest::newRow("C and one blank, Lcd")
+            << QByteArray("18.00C ") << false << false << 0.0 << false << 0.0;
+        QTest::newRow("no marker") << QByteArray("BUSY") << false << false << 0.0 << false << 0.0;
+        QTest::newRow("marker, no number")
+            << QByteArray("ERR\\260C") << false << false << 0.0 << false << 0.0;
+        QTest::newRow("humidity") << QByteArray("22.10\\260C 45.5%\r\n") << true << true << 22.1
+                                  << true << 45.5;
+        QTest::newRow("humidity fallback")
+            << QByteArray("22.10C 45.5%") << true << true << 22.1 << true << 45.5;
+        QTest::newRow("empty humidity part")
+            << QByteArray("22.10\\260C") << true << true << 22.1 << true << 0.0;
+        QTest::newRow("past 128 bytes")
+            << QByteArray(128, ' ') + "21.50\\260C" << false << false << 0.0 << false << 0.0;
+    }
+    void sensorReply()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, withHumidity);
+        QFETCH(bool, hasTemperature);
+        QFETCH(double, temperature);
+        QFETCH(bool, hasHumidity);
+        QFETCH(double, humidity);
+        const LoggerCommand::Reading reading = LoggerCommand::ParseSensorReply(reply, withHumidity);
+        QCOMPARE(reading.hasTemperature, hasTemperature);
+        QCOMPARE(reading.temperature, temperature);
+        QCOMPARE(reading.hasHumidity, hasHumidity);
+        QCOMPARE(reading.humidity, humidity);
+    }
+
+    void replacesDataSuffix_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("withWyl");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("VXL") << "/v/LOG.VXL" << false << "/v/LOG.PDF";
+        QTest::newRow("lower vxl") << "/v/log.vxl" << false << "/v/log.PDF";
+        QTest::newRow("WYL") << "/v/LOG.WYL" << true << "/v/LOG.PDF";
+        QTest::newRow("WYL not asked") << "/v/LOG.WYL" << false << "";
+        QTest::newRow("inner VXL only") << "/v/A.VXL.PDF" << true << "";
+        QTest::newRow("no suffix") << "/v/LOG" << true << "";
+    }
+    void replacesDataSuffix()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, withWyl);
+        QFETCH(QString, expected);
+        QCOMPARE(LoggerVolume::ReplaceDataSuffix(path, ".PDF", withWyl), expected);
+    }
+};
+
+TALVERIN_TEST(LoggerVolumeTest)
+#include "LoggerVolumeTest.moc"
