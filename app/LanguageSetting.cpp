@@ -25,7 +25,7 @@ int ReadLanguageSetting()
 QString TranslationResource(int index)
 {
     static const char *const suffixes[kLanguageCount] = {"cn", "dk", "de", nullptr, "fr", "nl",
-                                                         "it", "pl", "pt", "jp", "es", "vn"};
+                                                         "it", "pl", "pt", "jp",    "es", "vn"};
     if (index < 0 || index >= kLanguageCount || suffixes[index] == nullptr)
         return QString();
     return QString(":/Lang/VorixManager_%1.qm").arg(suffixes[index]);

@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+class CMainApp;
+
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -11,4 +13,6 @@ public:
     ~MainWindow() override;
 
     void OpenCommandLineFile(const QString &path);
+
+    CMainApp *mainApp;
 };

@@ -1,0 +1,3 @@
+#include "CFile.h"
+
+CFile::CFile(QObject *parent) : QObject(parent) {}

@@ -1,0 +1,393 @@
+#include "CFile.h"
+
+#include "app/CCipher.h"
+#include "app/LanguageSetting.h"
+#include "app/PasswordHash.h"
+#include "app/SettingsRecord.h"
+#include "platform/SettingsStore.h"
+
+#include <QtMath>
+#include <limits>
+#include <optional>
+
+namespace {
+
+const QString kAppVersion = QStringLiteral(TALVERIN_VERSION);
+const QString kLegacyVersion = QStringLiteral("1.04.79");
+constexpr double kDefaultActivationEnergy = 83.1447;
+constexpr int kMaxStartButtonDelay = 12;
+constexpr int kDefaultLogoutMinutes = 3;
+constexpr quint16 kDataColourBits = 0x00E0;
+constexpr quint16 kDataBackgroundColour = 0x0080;
+
+// An int member that the store keeps as an unsigned number.
+struct Unsigned
+{
+    qint32 &value;
+};
+
+QString ButtonKey(const char *name, int index)
+{
+    return QString("%1%2").arg(QLatin1String(name)).arg(index);
+}
+
+// Typed reads that turn a missing or malformed value into the given fallback.
+class StoreReader
+{
+public:
+    explicit StoreReader(QSettings &store) : store(store) {}
+
+    bool Contains(const QString &key) const { return store.contains(key); }
+
+    QString Text(const QString &key) const
+    {
+        const QVariant value = store.value(key);
+        return value.canConvert<QString>() ? value.toString() : QString();
+    }
+
+    qint32 Int(const QString &key, qint32 fallback) const
+    {
+        const std::optional<qint64> number = Integer(key);
+        if (!number || *number < std::numeric_limits<qint32>::min() ||
+            *number > std::numeric_limits<qint32>::max())
+            return fallback;
+        return qint32(*number);
+    }
+
+    // Accepts an unsigned value as well as the same bits written as a signed number.
+    quint32 UInt32(const QString &key, quint32 fallback) const
+    {
+        const std::optional<qint64> number = Integer(key);
+        if (!number || *number < std::numeric_limits<qint32>::min() ||
+            *number > std::numeric_limits<quint32>::max())
+            return fallback;
+        return quint32(*number);
+    }
+
+    std::optional<quint64> UInt64(const QString &key) const
+    {
+        bool ok = false;
+        const quint64 number = Text(key).trimmed().toULongLong(&ok, 0);
+        return ok ? std::optional<quint64>(number) : std::nullopt;
+    }
+
+    bool Bool(const QString &key, bool fallback) const
+    {
+        const QVariant value = store.value(key);
+        if (value.type() == QVariant::Bool)
+            return value.toBool();
+        const QString text = Text(key).trimmed().toLower();
+        if (text == "true" || text == "1")
+            return true;
+        if (text == "false" || text == "0")
+            return false;
+        return fallback;
+    }
+
+    double Double(const QString &key, double fallback) const
+    {
+        bool ok = false;
+        const double number = store.value(key).toDouble(&ok);
+        return ok && qIsFinite(number) ? number : fallback;
+    }
+
+    // Colours are kept as their packed RGB value and always rebuilt opaque.
+    QColor Color(const QString &key) const
+    {
+        const QRgb rgb = UInt32(key, 0);
+        return QColor(qRed(rgb), qGreen(rgb), qBlue(rgb));
+    }
+
+    std::optional<QRectF> Rect(const QString &key) const
+    {
+        const QVariant value = store.value(key);
+        if (value.type() != QVariant::RectF && value.type() != QVariant::Rect)
+            return std::nullopt;
+        const QRectF rect = value.toRectF();
+        if (!qIsFinite(rect.x()) || !qIsFinite(rect.y()) || !qIsFinite(rect.width()) ||
+            !qIsFinite(rect.height()))
+            return std::nullopt;
+        return rect;
+    }
+
+private:
+    std::optional<qint64> Integer(const QString &key) const
+    {
+        const QVariant value = store.value(key);
+        if (value.type() == QVariant::Double || value.type() == QVariant::Bool)
+            return std::nullopt;
+        bool ok = false;
+        const qint64 number = value.toLongLong(&ok);
+        return ok ? std::optional<qint64>(number) : std::nullopt;
+    }
+
+    QSettings &store;
+};
+
+class Loader
+{
+public:
+    explicit Loader(const StoreReader &reader) : reader(reader) {}
+    void operator()(const char *key, QString &member) const { member = reader.Text(key); }
+    void operator()(const char *key, bool &member) const { member = reader.Bool(key, false); }
+    void operator()(const char *key, qint32 &member) const { member = reader.Int(key, 0); }
+    void operator()(const char *key, double &member) const { member = reader.Double(key, 0.0); }
+    void operator()(const char *key, QColor &member) const { member = reader.Color(key); }
+    void operator()(const char *key, quint8 &member) const
+    {
+        member = quint8(reader.Int(key, 0) & 0xFF);
+    }
+    void operator()(const char *key, quint16 &member) const
+    {
+        member = quint16(reader.Int(key, 0) & 0xFFFF);
+    }
+    void operator()(const char *key, Unsigned member) const
+    {
+        member.value = qint32(reader.UInt32(key, 0));
+    }
+
+private:
+    const StoreReader &reader;
+};
+
+class Saver
+{
+public:
+    explicit Saver(QSettings &store) : store(store) {}
+    void operator()(const char *key, const QString &member) const { store.setValue(key, member); }
+    void operator()(const char *key, bool member) const { store.setValue(key, member); }
+    void operator()(const char *key, qint32 member) const { store.setValue(key, member); }
+    void operator()(const char *key, double member) const { store.setValue(key, member); }
+    void operator()(const char *key, const QColor &member) const
+    {
+        store.setValue(key, uint(member.rgb()));
+    }
+    void operator()(const char *key, quint8 member) const { store.setValue(key, int(member)); }
+    void operator()(const char *key, quint16 member) const { store.setValue(key, int(member)); }
+    void operator()(const char *key, Unsigned member) const
+    {
+        store.setValue(key, quint32(member.value));
+    }
+
+private:
+    QSettings &store;
+};
+
+// The members stored under their own name with no rule of their own, in store order.
+template <class Visit> void VisitPlainMembers(SettingsRecord &s, const Visit &visit)
+{
+    visit("HomePath", s.HomePath);
+    visit("language", s.language);
+    visit("modeCelsius", s.modeCelsius);
+    visit("timeZone", s.timeZone);
+    visit("GMT", s.GMT);
+    visit("subFolder", s.subFolder);
+    visit("automtion", s.automtion);
+    visit("autoSetTab", s.autoSetTab);
+
+    visit("curveWidth", s.curveWidth);
+    visit("curveWidth2", s.curveWidth2);
+    visit("curveColor", s.curveColor);
+    visit("curveColor2", s.curveColor2);
+    visit("alarmHHColor", s.alarmHHColor);
+    visit("alarmHColor", s.alarmHColor);
+    visit("alarmLColor", s.alarmLColor);
+    visit("alarmLLColor", s.alarmLLColor);
+    visit("alarmWidthHH", s.alarmWidthHH);
+    visit("alarmWidthH", s.alarmWidthH);
+    visit("alarmWidthL", s.alarmWidthL);
+    visit("alarmWidthLL", s.alarmWidthLL);
+    visit("alarmStyle", s.alarmStyle);
+    visit("backgroundColor", s.backgroundColor);
+    visit("zoomFitToScreen", s.zoomFitToScreen);
+    visit("showStatistics", s.showStatistics);
+    visit("showLegends", s.showLegends);
+    visit("showStatisticsTable", s.showStatisticsTable);
+    visit("showLegendSerial", s.showLegendSerial);
+    visit("showLegendDescription", s.showLegendDescription);
+    visit("textColor", s.textColor);
+    visit("textSize", s.textSize);
+    visit("gridColor", s.gridColor);
+    visit("gridWidth", s.gridWidth);
+    visit("currentGraphTheme", s.currentGraphTheme);
+
+    visit("curveLogPdfColor", s.curveLogPdfColor);
+    visit("curveLog2PdfColor", s.curveLog2PdfColor);
+    visit("curveLogPdfWidth", s.curveLogPdfWidth);
+    visit("curveLog2PdfWidth", s.curveLog2PdfWidth);
+    visit("logPdfAlarmColorHH", s.logPdfAlarmColorHH);
+    visit("logPdfAlarmColorH", s.logPdfAlarmColorH);
+    visit("logPdfAlarmColorL", s.logPdfAlarmColorL);
+    visit("logPdfAlarmColorLL", s.logPdfAlarmColorLL);
+    visit("logPdfAlarmWidthHH", s.logPdfAlarmWidthHH);
+    visit("logPdfAlarmWidthH", s.logPdfAlarmWidthH);
+    visit("logPdfAlarmWidthL", s.logPdfAlarmWidthL);
+    visit("logPdfAlarmWidthLL", s.logPdfAlarmWidthLL);
+
+    visit("prodPath", s.prodPath);
+    visit("prodFirmwarePath", s.prodFirmwarePath);
+    visit("prodDeviceName", s.prodDeviceName);
+    visit("prodStatus", Unsigned{s.prodStatus});
+    visit("prodVersion", s.prodVersion);
+    visit("prodTempMin", s.prodTempMin);
+    visit("prodTempMax", s.prodTempMax);
+    visit("prodHumMin", s.prodHumMin);
+    visit("prodHumMax", s.prodHumMax);
+    visit("prodTemplate", s.prodTemplate);
+
+    visit("pdfstatus", s.pdfstatus);
+    visit("dataStatus", s.dataStatus);
+    visit("csvSepIndex", s.csvSepIndex);
+    visit("csvDecIndex", s.csvDecIndex);
+
+    visit("CalHomePath", s.CalHomePath);
+    visit("calRepLoggerPath", s.calRepLoggerPath);
+    visit("calRepPdfPath", s.calRepPdfPath);
+    visit("calRepRefFile", s.calRepRefFile);
+    visit("calRepRefFileHum", s.calRepRefFileHum);
+    visit("calRepStability", s.calRepStability);
+    visit("calRepNbPoints", s.calRepNbPoints);
+    visit("calRepAccuracy", s.calRepAccuracy);
+    visit("calRepStabilityHum", s.calRepStabilityHum);
+    visit("calRepNbPointsHum", s.calRepNbPointsHum);
+    visit("calRepAccuracyHum", s.calRepAccuracyHum);
+    visit("calRepAutoSync", s.calRepAutoSync);
+    visit("calMergePathTemp", s.calMergePathTemp);
+    visit("calMergePathHum", s.calMergePathHum);
+    visit("calMergePathFinal", s.calMergePathFinal);
+
+    visit("flagSoundEnable", s.flagSoundEnable);
+    visit("calCertServerAddress", s.calCertServerAddress);
+    visit("calCertFtpUser", s.calCertFtpUser);
+    visit("flagAutoUpgradeDisable", s.flagAutoUpgradeDisable);
+    visit("modeCalUpdateEnable", s.modeCalUpdateEnable);
+    visit("modeCalDateUpdateEnable", s.modeCalDateUpdateEnable);
+
+    visit("latestProdSerial1S", s.latestProdSerial1S);
+    visit("latestProdSerial1M", s.latestProdSerial1M);
+    visit("latestProdSerialLS", s.latestProdSerialLS);
+    visit("latestProdSerialLM", s.latestProdSerialLM);
+    visit("latestProdSerial2L", s.latestProdSerial2L);
+}
+
+// A value that is neither 0 nor 1 switches the module off.
+qint32 ReadModeSwitch(const StoreReader &reader, const char *key)
+{
+    const qint32 mode = reader.Int(key, 0);
+    return mode == 0 || mode == 1 ? mode : 0;
+}
+
+// The certificate-server password is kept enciphered; a value that does not
+// decipher is an older plain-text entry and is enciphered at the next save.
+QString ReadServerPassword(const StoreReader &reader, CCipher &cipher)
+{
+    const QString stored = reader.Text("calCertFtpPass");
+    if (stored.isEmpty())
+        return stored;
+    const QString plain = cipher.DecryptToString(stored);
+    return cipher.lastError == CCipher::ErrorNone ? plain : stored;
+}
+
+// Returns true when an older cipher-text password was turned into a hash.
+bool ReadTemplateButtons(const StoreReader &reader, SettingsRecord *s, CCipher &cipher)
+{
+    bool converted = false;
+    const QString password = reader.Text("templateButtonPass");
+    if (password.isEmpty() || PasswordHash::IsHash(password)) {
+        s->templateButtonPass = password;
+    } else {
+        s->templateButtonPass = PasswordHash::Make(cipher.DecryptToString(password));
+        converted = true;
+    }
+    for (int i = 0; i < s->templateButtons.size(); ++i) {
+        TemplateButtonRecord &button = s->templateButtons[i];
+        button.enable = reader.UInt32(ButtonKey("templateButtonEnable", i), 0);
+        button.text = reader.Text(ButtonKey("templateButtonText", i));
+        button.picture = reader.Text(ButtonKey("templateButtonPict", i));
+        button.file = reader.Text(ButtonKey("templateButtonFile", i));
+    }
+    return converted;
+}
+
+void ApplyLoadFixUps(SettingsRecord *s)
+{
+    if ((s->dataStatus & kDataColourBits) == 0)
+        s->dataStatus |= kDataBackgroundColour;
+    if (!s->showLegendSerial && !s->showLegendDescription)
+        s->showLegendSerial = true;
+}
+
+} // namespace
+
+void CFile::LoadSettings(SettingsRecord *s)
+{
+    bool saveNow = false;
+    {
+        auto store = SettingsStore::Open();
+        const StoreReader reader(*store);
+        s->appVersion = reader.Text("appVersion");
+        if (s->appVersion.isEmpty())
+            return;
+        if (const std::optional<quint64> key = reader.UInt64("cipherKey"))
+            s->cipherKey = *key;
+        CCipher cipher(s->cipherKey);
+
+        VisitPlainMembers(*s, Loader(reader));
+        const double energy = reader.Double("mktActivationEvergy", kDefaultActivationEnergy);
+        s->mktActivationEvergy = energy > 0.0 ? energy : kDefaultActivationEnergy;
+        s->calCertFtpPass = ReadServerPassword(reader, cipher);
+        const qint32 delay = reader.Int("startButtonDelay", kMaxStartButtonDelay);
+        s->startButtonDelay =
+            delay >= 0 && delay <= kMaxStartButtonDelay ? delay : kMaxStartButtonDelay;
+
+        s->modeTemplateEnable = 0;
+        const qint32 templateMode = reader.Int("modeTemplateEnable", -1);
+        if (templateMode == 0 || templateMode == 1) {
+            s->modeTemplateEnable = templateMode;
+            saveNow = ReadTemplateButtons(reader, s, cipher);
+        }
+        s->modeUAEnable = ReadModeSwitch(reader, "modeUAEnable");
+        s->userMaintenance = 0;
+        if (const std::optional<QRectF> legend = reader.Rect("plotLegendPosition")) {
+            s->plotLegendPosition = *legend;
+            s->plotLegendCurrent = *legend;
+        }
+        s->UserAdminLogoutTime = reader.Int("UserAdminLogoutTime", s->UserAdminLogoutTime);
+    }
+    if (s->appVersion == kLegacyVersion) {
+        s->language = RemapLegacyLanguage(s->language);
+        saveNow = true;
+    }
+    if (saveNow)
+        SaveSettings(s);
+    ApplyLoadFixUps(s);
+}
+
+void CFile::SaveSettings(SettingsRecord *s)
+{
+    auto store = SettingsStore::Open();
+    s->appVersion = kAppVersion;
+    store->setValue("appVersion", s->appVersion);
+    const Saver saver(*store);
+    VisitPlainMembers(*s, saver);
+    saver("mktActivationEvergy", s->mktActivationEvergy);
+    saver("startButtonDelay", s->startButtonDelay);
+    CCipher cipher(s->cipherKey);
+    saver("calCertFtpPass",
+          s->calCertFtpPass.isEmpty() ? QString() : cipher.EncryptToString(s->calCertFtpPass));
+    saver("modeTemplateEnable", s->modeTemplateEnable);
+    saver("templateButtonPass", s->templateButtonPass);
+    if (s->modeTemplateEnable != 0) {
+        for (int i = 0; i < s->templateButtons.size(); ++i) {
+            const TemplateButtonRecord &button = s->templateButtons.at(i);
+            store->setValue(ButtonKey("templateButtonEnable", i), button.enable);
+            store->setValue(ButtonKey("templateButtonText", i), button.text);
+            store->setValue(ButtonKey("templateButtonPict", i), button.picture);
+            store->setValue(ButtonKey("templateButtonFile", i), button.file);
+        }
+    }
+    saver("modeUAEnable", s->modeUAEnable);
+    store->setValue("plotLegendPosition", s->plotLegendPosition);
+    saver("UserAdminLogoutTime", s->UserAdminLogoutTime);
+    store->setValue("cipherKey", QString::number(s->cipherKey));
+}

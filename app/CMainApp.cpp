@@ -1,0 +1,103 @@
+#include "CMainApp.h"
+
+#include "app/CCipher.h"
+#include "app/CFile.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/SoundPlayer.h"
+
+#include <QDir>
+#include <QTimer>
+
+namespace {
+
+constexpr int kTemplateButtonCount = 30;
+constexpr int kSoundInterval = 500;
+constexpr int kPollInterval = 1000;
+const QRectF kDefaultLegend(0.8, 0.0, 1.2, 0.4);
+
+bool SameRect(const QRectF &a, const QRectF &b)
+{
+    return qFuzzyCompare(a.x(), b.x()) && qFuzzyCompare(a.y(), b.y()) &&
+           qFuzzyCompare(a.width(), b.width()) && qFuzzyCompare(a.height(), b.height());
+}
+
+} // namespace
+
+CMainApp::CMainApp(MainWindow *parent) : QObject(parent), mainWindow(parent)
+{
+    SetStartValues();
+    file = new CFile(this);
+    file->LoadSettings(&settings);
+    if (settings.HomePath.isEmpty()) {
+        settings.HomePath = QDir::homePath();
+        settings.timeZone = "Europe/Paris";
+    }
+    cipher = new CCipher(settings.cipherKey);
+    sound = new SoundPlayer;
+
+    timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &CMainApp::Timer);
+    timer->start(kSoundInterval);
+    timer1Sec = new QTimer(this);
+    timer1Sec->start(kPollInterval);
+}
+
+CMainApp::~CMainApp()
+{
+    SaveLegendIfMoved();
+    delete sound;
+    delete cipher;
+}
+
+void CMainApp::SetStartValues()
+{
+    settings.modeCelsius = true;
+    settings.rawData = false;
+    settings.extBrute = false;
+    settings.forceLcdOn = false;
+    settings.flagSoundEnable = false;
+    settings.cal.calNbPoint = 0;
+    std::fill(std::begin(settings.cal.calRef), std::end(settings.cal.calRef), 0.0);
+    std::fill(std::begin(settings.cal.calLogg), std::end(settings.cal.calLogg), 0.0);
+    settings.calRepLoggerPath.clear();
+    settings.calRepPdfPath.clear();
+    settings.calMergePathTemp.clear();
+    settings.calMergePathHum.clear();
+    settings.calMergePathFinal.clear();
+    settings.flagAutoUpgradeDisable = false;
+    settings.startButtonDelay = 12;
+    settings.cal.calNbPointHum = 0;
+    settings.plotLegendApplied = false;
+    settings.plotLegendPosition = kDefaultLegend;
+    settings.plotLegendCurrent = kDefaultLegend;
+    settings.modeTemplateEnable = 0;
+    settings.modeUAEnable = 0;
+    settings.cipherKey = CCipher::DefaultKey;
+    settings.templateButtons.clear();
+    for (int i = 0; i < kTemplateButtonCount; ++i)
+        settings.templateButtons.append(TemplateButtonRecord());
+}
+
+// The legend is the one setting not saved when it changes: it is stored at exit.
+void CMainApp::SaveLegendIfMoved()
+{
+    if (SameRect(settings.plotLegendCurrent, settings.plotLegendPosition))
+        return;
+    settings.plotLegendPosition = settings.plotLegendCurrent;
+    CFile::SaveSettings(&settings);
+}
+
+// Sounds are only queued while they are on: a queue kept while they are off
+// would grow without bound and play a stale backlog later.
+void CMainApp::PlaySound(const QString &path)
+{
+    if (settings.flagSoundEnable)
+        soundQueue.append(path);
+}
+
+void CMainApp::Timer()
+{
+    if (!settings.flagSoundEnable || !sound->IsFinished() || soundQueue.isEmpty())
+        return;
+    sound->Play(soundQueue.takeFirst());
+}

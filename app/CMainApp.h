@@ -1,0 +1,75 @@
+#pragma once
+
+#include "app/SettingsRecord.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QObject>
+#include <QPixmap>
+#include <QStringList>
+
+class CCipher;
+class CFile;
+class MainWindow;
+class QTimer;
+class SoundPlayer;
+
+// The application object: the state every window shares and the long-lived
+// objects that work on it. Created once by the main window, its parent.
+class CMainApp : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CMainApp(MainWindow *parent);
+    ~CMainApp() override;
+
+    void PlaySound(const QString &path);
+
+    static QString ToHex(const QString &text);
+    static QString HexDump(const QString &text, QByteArray &buffer);
+    static QString HexToBytes(const QString &hex, QByteArray &buffer);
+    static QString FromHex(const QString &hex);
+    static QPixmap LedPixmap(int alarmBits);
+    static QString Unscramble(const QByteArray &bytes);
+    static QByteArray Scramble(const QString &text);
+    static int DurationFromEdit(const QDateTime &edit);
+    static bool DurationToEdit(QDateTime &edit, int step);
+    bool MacAddress();
+
+    MainWindow *mainWindow;
+    QTimer *timer = nullptr;
+    QTimer *timer1Sec = nullptr;
+    CFile *file = nullptr;
+    SoundPlayer *sound = nullptr;
+    CCipher *cipher = nullptr;
+    SettingsRecord settings;
+    int currentLogger = -1;
+    QList<int> selectedLoggers;
+    int upgradeState = 0;
+    QStringList updateLines;
+    int appVersionNumber = 0;
+    int serverVersionNumber = 0;
+    QString upgradeFileName;
+    quint8 requestCalCoef = 0;
+    quint8 requestCalDates = 0;
+    quint8 requestCalCertInfo = 0;
+    quint8 requestCalCertUpdate = 0;
+    quint8 requestCalFile = 0;
+    quint8 applyCalFile = 0;
+    quint8 calCertDescUpdate = 0;
+    quint8 calCertDatesUpdate = 0;
+    quint8 calFileNotFound = 0;
+    QStringList soundQueue;
+    int currentTemplateButton = -1;
+    QString networkName;
+    QString networkAddress;
+    QString macAddress;
+
+public slots:
+    void Timer();
+
+private:
+    void SetStartValues();
+    void SaveLegendIfMoved();
+};

@@ -1,0 +1,143 @@
+#include "CMainApp.h"
+
+#include <QNetworkInterface>
+#include <QPainter>
+
+namespace {
+
+constexpr int kSecondsPerDay = 86400;
+constexpr int kDurationEpochYear = 2000;
+const QString kNoHardwareAddress = QStringLiteral("00:00:00:00:00:00");
+
+int Latin1Code(QChar c)
+{
+    return c.unicode() <= 0xFF ? c.unicode() : 0;
+}
+
+// Exchanges bits 0 and 7 and inverts all eight bits; its own inverse.
+quint8 ScrambleByte(quint8 byte)
+{
+    const quint8 swapped = quint8((byte & 0x7E) | ((byte & 0x01) << 7) | ((byte & 0x80) >> 7));
+    return quint8(~swapped);
+}
+
+QString TextUpToZero(const QByteArray &bytes)
+{
+    const int end = bytes.indexOf('\0');
+    return QString::fromLatin1(end < 0 ? bytes : bytes.left(end));
+}
+
+} // namespace
+
+QString CMainApp::ToHex(const QString &text)
+{
+    QString hex;
+    for (const QChar c : text)
+        hex += QString::asprintf("%02X", Latin1Code(c));
+    return hex;
+}
+
+QString CMainApp::HexToBytes(const QString &hex, QByteArray &buffer)
+{
+    const QStringList parts = hex.split(' ');
+    buffer.resize(parts.size() + 1);
+    for (int i = 0; i < parts.size(); ++i)
+        buffer[i] = char(parts.at(i).toULongLong(nullptr, 16) & 0xFF);
+    buffer[parts.size()] = '\0';
+    return TextUpToZero(buffer);
+}
+
+QString CMainApp::HexDump(const QString &text, QByteArray &buffer)
+{
+    QString hex;
+    for (const QChar c : text)
+        hex += QString::asprintf("%02X ", Latin1Code(c));
+    return HexToBytes(hex, buffer);
+}
+
+QString CMainApp::FromHex(const QString &hex)
+{
+    QString text;
+    for (int i = 0; i < hex.size(); i += 2)
+        text += QChar(hex.mid(i, 2).toUInt(nullptr, 16) & 0xFF);
+    return text;
+}
+
+QPixmap CMainApp::LedPixmap(int alarmBits)
+{
+    const QString off = ":/Pictures/LedOff.png";
+    const QString blue = ":/Pictures/LedBlue.png";
+    const QString red = ":/Pictures/LedRed.png";
+    const QString leds[5] = {
+        alarmBits & 0x08 ? blue : off,
+        alarmBits & 0x04 ? blue : off,
+        alarmBits & 0x0F ? off : QString(":/Pictures/LedGreen.png"),
+        alarmBits & 0x02 ? red : off,
+        alarmBits & 0x01 ? red : off,
+    };
+    QPixmap strip(750, 150);
+    strip.fill(Qt::transparent);
+    QPainter painter(&strip);
+    const int width = QPixmap(leds[0]).width();
+    for (int k = 0; k < 5; ++k)
+        painter.drawPixmap(k * width, 0, QPixmap(leds[k]));
+    return strip;
+}
+
+QString CMainApp::Unscramble(const QByteArray &bytes)
+{
+    QString text;
+    for (const char byte : bytes)
+        text += QChar(ScrambleByte(quint8(byte)));
+    return text;
+}
+
+QByteArray CMainApp::Scramble(const QString &text)
+{
+    QByteArray bytes = text.toUtf8();
+    for (char &byte : bytes)
+        byte = char(ScrambleByte(quint8(byte)));
+    return bytes;
+}
+
+int CMainApp::DurationFromEdit(const QDateTime &edit)
+{
+    const QTime time = edit.time();
+    return time.second() + 60 * time.minute() + 3600 * time.hour() +
+           kSecondsPerDay * (edit.date().year() - kDurationEpochYear);
+}
+
+bool CMainApp::DurationToEdit(QDateTime &edit, int step)
+{
+    const int duration = DurationFromEdit(edit);
+    if (step <= 0)
+        return false;
+    const int remainder = duration % step;
+    if (remainder == 0 && duration != 0)
+        return false;
+    const int down = duration - remainder;
+    const int up = down + step;
+    const int middle = (down + up) / 2;
+    const int value = duration < middle ? down : up;
+    edit.setTime(QTime(0, 0).addSecs(value % kSecondsPerDay));
+    edit.setDate(QDate(kDurationEpochYear + value / kSecondsPerDay, 1, 1));
+    return true;
+}
+
+bool CMainApp::MacAddress()
+{
+    for (const QNetworkInterface &interface : QNetworkInterface::allInterfaces()) {
+        if (!(interface.flags() & QNetworkInterface::IsRunning))
+            continue;
+        for (const QNetworkAddressEntry &entry : interface.addressEntries()) {
+            if (interface.hardwareAddress() == kNoHardwareAddress ||
+                !entry.ip().toString().contains('.'))
+                continue;
+            networkName = interface.name();
+            macAddress = interface.hardwareAddress();
+            networkAddress = entry.ip().toString();
+            return true;
+        }
+    }
+    return false;
+}

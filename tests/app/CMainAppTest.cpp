@@ -1,0 +1,154 @@
+#include "common/TestRegistry.h"
+#include "common/TestSupport.h"
+
+#include "app/CMainApp.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/SettingsStore.h"
+
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+QColor StoredColor(const QString &key)
+{
+    return QColor::fromRgb(TestSupport::StoredSetting(key).toUInt());
+}
+
+void StoreExistingRecord()
+{
+    TestSupport::StoreSetting("appVersion", "1.20.10");
+    TestSupport::StoreSetting("HomePath", "/data/out");
+}
+
+} // namespace
+
+class CMainAppTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { TestSupport::ClearSettingsStore(); }
+
+    void firstRunAppliesAndSavesDefaults()
+    {
+        MainWindow window;
+        const SettingsRecord &settings = window.mainApp->settings;
+        QCOMPARE(settings.automtion, quint16(0x0001));
+        QCOMPARE(settings.currentGraphTheme, 1);
+        QCOMPARE(settings.backgroundColor, QColor(255, 255, 255));
+        QCOMPARE(settings.language, 3);
+        QCOMPARE(settings.mktActivationEvergy, 83.1447);
+        QCOMPARE(settings.HomePath, QDir::homePath());
+        QCOMPARE(settings.timeZone, QString("Europe/Paris"));
+        QCOMPARE(settings.templateButtons.size(), 30);
+        QCOMPARE(settings.startButtonDelay, 12);
+        QCOMPARE(settings.plotLegendPosition, QRectF(0.8, 0.0, 1.2, 0.4));
+        QCOMPARE(window.mainApp->currentLogger, -1);
+        QCOMPARE(window.mainApp->currentTemplateButton, -1);
+
+        QCOMPARE(TestSupport::StoredSetting("appVersion").toString(), QString("1.20.10"));
+        QCOMPARE(TestSupport::StoredSetting("automtion").toInt(), 1);
+        QCOMPARE(TestSupport::StoredSetting("language").toInt(), 3);
+        QCOMPARE(TestSupport::StoredSetting("HomePath").toString(), QDir::homePath());
+    }
+
+    void storedHomePathKeepsTimeZone()
+    {
+        StoreExistingRecord();
+        TestSupport::StoreSetting("backgroundColor", 0xFFFFFFFFu);
+        MainWindow window;
+        QCOMPARE(window.mainApp->settings.HomePath, QString("/data/out"));
+        QCOMPARE(window.mainApp->settings.timeZone, QString());
+    }
+
+    void blackGraphRestoresOnlyThoseColours_data()
+    {
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("curve");
+        QTest::addColumn<QColor>("expectedBackground");
+        QTest::addColumn<QColor>("expectedCurve");
+        const QColor black(0, 0, 0), white(255, 255, 255), red(255, 0, 0);
+        QTest::newRow("both black") << black << black << white << black;
+        QTest::newRow("black background, red curve") << black << red << black << red;
+        QTest::newRow("white background, black curve") << white << black << white << black;
+    }
+    void blackGraphRestoresOnlyThoseColours()
+    {
+        QFETCH(QColor, background);
+        QFETCH(QColor, curve);
+        QFETCH(QColor, expectedBackground);
+        QFETCH(QColor, expectedCurve);
+        StoreExistingRecord();
+        TestSupport::StoreSetting("backgroundColor", uint(background.rgb()));
+        TestSupport::StoreSetting("curveColor", uint(curve.rgb()));
+        TestSupport::StoreSetting("language", 5);
+        TestSupport::StoreSetting("automtion", 0x12);
+        TestSupport::StoreSetting("textColor", uint(QColor(1, 2, 3).rgb()));
+
+        MainWindow window;
+        const SettingsRecord &settings = window.mainApp->settings;
+        QCOMPARE(settings.backgroundColor, expectedBackground);
+        QCOMPARE(settings.curveColor, expectedCurve);
+        QCOMPARE(settings.language, 5);
+        QCOMPARE(settings.automtion, quint16(0x12));
+        QCOMPARE(settings.textColor, QColor(1, 2, 3));
+        QCOMPARE(StoredColor("backgroundColor"), expectedBackground);
+    }
+
+    void legendSavedAtExitOnlyWhenMoved()
+    {
+        auto window = std::make_unique<MainWindow>();
+        SettingsStore::Open()->remove("plotLegendPosition");
+        window.reset();
+        QVERIFY(!TestSupport::HasStoredSetting("plotLegendPosition"));
+
+        window = std::make_unique<MainWindow>();
+        window->mainApp->settings.plotLegendCurrent = QRectF(0.1, 0.2, 0.5, 0.25);
+        window.reset();
+        QCOMPARE(TestSupport::StoredSetting("plotLegendPosition").toRectF(),
+                 QRectF(0.1, 0.2, 0.5, 0.25));
+
+        MainWindow again;
+        QCOMPARE(again.mainApp->settings.plotLegendPosition, QRectF(0.1, 0.2, 0.5, 0.25));
+        QCOMPARE(again.mainApp->settings.plotLegendCurrent, QRectF(0.1, 0.2, 0.5, 0.25));
+    }
+
+    void soundsAreNotQueuedWhileOff()
+    {
+        MainWindow window;
+        CMainApp *app = window.mainApp;
+        app->settings.flagSoundEnable = false;
+        app->PlaySound("://Sound/Connected.wav");
+        QVERIFY(app->soundQueue.isEmpty());
+    }
+
+    void queuedSoundsPlayOnePerTickOldestFirst()
+    {
+        MainWindow window;
+        CMainApp *app = window.mainApp;
+        app->timer->stop();
+        app->settings.flagSoundEnable = true;
+        app->PlaySound("://Sound/Connected.wav");
+        app->PlaySound("://Sound/Diconnect.wav");
+        app->PlaySound("://Sound/Configuration.wav");
+        app->Timer();
+        QCOMPARE(app->soundQueue,
+                 QStringList({"://Sound/Diconnect.wav", "://Sound/Configuration.wav"}));
+
+        app->settings.flagSoundEnable = false;
+        app->Timer();
+        QCOMPARE(app->soundQueue.size(), 2);
+
+        app->settings.flagSoundEnable = true;
+        app->Timer();
+        app->Timer();
+        app->Timer();
+        QVERIFY(app->soundQueue.isEmpty());
+    }
+};
+
+TALVERIN_TEST(CMainAppTest)
+#include "CMainAppTest.moc"
