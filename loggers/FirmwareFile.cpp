@@ -1,0 +1,148 @@
+#include "loggers/FirmwareFile.h"
+
+#include "loggers/LoggerCommand.h"
+#include "loggers/LoggerVolume.h"
+
+#include <QFile>
+
+const FirmwareLayout FirmwareLayout::TakLcd = {0xFC00, {64506, 64507, 64508}, 64509, 64510, false,
+                                               false};
+const FirmwareLayout FirmwareLayout::TakLcdMu = {
+    0x1F800, {129018, 129019, 129020}, 129021, 129022, true, false};
+const FirmwareLayout FirmwareLayout::TakMu = FirmwareLayout::TakLcd;
+const FirmwareLayout FirmwareLayout::OTub = {
+    0x2A800, {174068, 174069, 174072}, 174073, 174076, true, true};
+
+namespace {
+
+const QString kEndRecord = QStringLiteral(":00000001FF");
+
+// A hexadecimal field of line by position; 0 when it is not hexadecimal.
+int Field(const QString &line, int position, int length)
+{
+    bool ok = false;
+    const int value = line.mid(position, length).toInt(&ok, 16);
+    return ok ? value : 0;
+}
+
+bool ChecksumMatches(int sum, int checksum)
+{
+    return ((-checksum) & 0xFF) == (sum & 0xFF);
+}
+
+// Takes one record into image; false when its checksum is wrong.
+bool TakeRecord(const QString &line, const FirmwareLayout &layout, QByteArray *image, int *base)
+{
+    const int count = Field(line, 1, 2);
+    const int address = Field(line, 3, 4);
+    const int type = Field(line, 7, 2);
+    if (type == 0) {
+        const qint64 start = qint64(*base) + address;
+        if (start >= layout.imageSize)
+            return true;
+        int sum = count + (start & 0xFF) + ((start >> 8) & 0xFF);
+        for (int i = 0; i < count; ++i) {
+            const int value = Field(line, 9 + 2 * i, 2);
+            sum += value;
+            if (start + i < layout.imageSize)
+                (*image)[int(start + i)] = char(value);
+        }
+        return ChecksumMatches(sum, Field(line, 9 + 2 * count, 2));
+    }
+    if (type == 4 && layout.extendedAddress) {
+        if (!layout.strictRecords) {
+            *base = Field(line, 9, 4) * 65536;
+            return true;
+        }
+        if (address != 0)
+            return true;
+        const int sum = count + 4 + Field(line, 9, 2) + Field(line, 11, 2);
+        if (!ChecksumMatches(sum, Field(line, 13, 2)))
+            return false;
+        *base = Field(line, 9, 4) * 65536;
+    }
+    return true;
+}
+
+QByteArray ReadAll(const QString &path, bool *ok)
+{
+    QFile file(path);
+    *ok = file.open(QIODevice::ReadOnly);
+    return *ok ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+bool FirmwareFile::ParseHex(const QString &hexPath, const FirmwareLayout &layout, QByteArray *image)
+{
+    *image = QByteArray(layout.imageSize, char(0xFF));
+    if (!hexPath.endsWith(".hex"))
+        return false;
+    QFile file(hexPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    int base = 0;
+    QString last;
+    while (!file.atEnd()) {
+        const QString line = QString::fromLatin1(file.readLine(512)).remove('\r').remove('\n');
+        if (line.isEmpty())
+            continue;
+        last = line;
+        if (!TakeRecord(line, layout, image, &base))
+            return false;
+    }
+    file.close();
+    if (layout.strictRecords && last != kEndRecord)
+        return false;
+    const quint16 checksum = Checksum(*image, layout);
+    (*image)[layout.checksumOffset] = char(checksum >> 8);
+    (*image)[layout.checksumOffset + 1] = char(checksum & 0xFF);
+
+    QFile output(hexPath.left(hexPath.size() - 4) + ".vxf");
+    if (!output.open(QIODevice::ReadWrite | QIODevice::Truncate))
+        return false;
+    return output.write(*image) == image->size();
+}
+
+quint16 FirmwareFile::Checksum(const QByteArray &image, const FirmwareLayout &layout)
+{
+    quint32 sum = 0;
+    for (int i = 0; i < layout.checksumOffset && i < image.size(); ++i)
+        sum += quint8(image.at(i));
+    return quint16(0x10000 - (sum & 0xFFFF));
+}
+
+FirmwareVersion FirmwareFile::Version(const QByteArray &image, const FirmwareLayout &layout)
+{
+    FirmwareVersion version;
+    if (image.size() < layout.imageSize)
+        return version;
+    for (int i = 0; i < 3; ++i)
+        version.numbers[i] = quint8(image.at(layout.versionOffsets[i]));
+    version.letter = QChar::fromLatin1(image.at(layout.letterOffset));
+    version.checksum = (quint8(image.at(layout.checksumOffset)) << 8) |
+                       quint8(image.at(layout.checksumOffset + 1));
+    return version;
+}
+
+bool FirmwareFile::UpgradeTak(const QString &dataFilePath, const QString &firmwarePath)
+{
+    const QString target = LoggerVolume::ReplaceDataSuffix(dataFilePath, ".TXT", false);
+    bool ok = false;
+    const QByteArray firmware = ReadAll(firmwarePath, &ok);
+    if (!ok || target.isEmpty() || !LoggerCommand::Send(dataFilePath, ".FD\r\n"))
+        return false;
+    return LoggerVolume::WriteFile(target, firmware);
+}
+
+bool FirmwareFile::UpgradeOTub(const QString &dataFilePath, const QString &firmwarePath)
+{
+    const QString folder = LoggerVolume::FolderOf(dataFilePath);
+    const QString command = LoggerCommand::SystemCommandFilePath(dataFilePath);
+    bool ok = false;
+    const QByteArray firmware = ReadAll(firmwarePath, &ok);
+    return ok && !folder.isEmpty() && LoggerCommand::SendSystem(command, ".0B01\r\n") &&
+           LoggerVolume::WriteFile(folder + "FIRMWARE.VXL", firmware) &&
+           LoggerCommand::SendSystem(command, ".08\r\n") &&
+           LoggerCommand::SendSystem(command, ".26\r\n");
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+
+// Where a family's firmware image keeps its version and checksum, and which
+// Intel HEX records its parser takes.
+struct FirmwareLayout
+{
+    int imageSize;
+    int versionOffsets[3];
+    int letterOffset;
+    // Big-endian checksum word; it covers the bytes before it.
+    int checksumOffset;
+    // Extended linear address records (type 04) are taken.
+    bool extendedAddress;
+    // Type 04 records must have address 0 and a valid checksum, and the file
+    // must end with ":00000001FF".
+    bool strictRecords;
+
+    static const FirmwareLayout TakLcd;
+    static const FirmwareLayout TakLcdMu;
+    static const FirmwareLayout TakMu;
+    static const FirmwareLayout OTub;
+};
+
+// The version shown for a firmware image.
+struct FirmwareVersion
+{
+    int numbers[3] = {0, 0, 0};
+    int checksum = 0;
+    QChar letter;
+};
+
+// Firmware files: Intel HEX text converted into a binary ".vxf" image, and the
+// transfer of a firmware file onto a logger volume.
+class FirmwareFile
+{
+public:
+    // Parses the ".hex" file at hexPath into image (resized to the layout and
+    // prefilled with 0xFF), stores the checksum word and writes the image to the
+    // same name ending in ".vxf". False for a name not ending in ".hex", an
+    // unreadable file or a record with a wrong checksum.
+    static bool ParseHex(const QString &hexPath, const FirmwareLayout &layout, QByteArray *image);
+    // The two's complement of the sum of the bytes before the checksum word.
+    static quint16 Checksum(const QByteArray &image, const FirmwareLayout &layout);
+    static FirmwareVersion Version(const QByteArray &image, const FirmwareLayout &layout);
+
+    // Tak families: ".FD" command, then the firmware file written beside the
+    // data file with its suffix replaced by ".TXT".
+    static bool UpgradeTak(const QString &dataFilePath, const QString &firmwarePath);
+    // oTub family: ".0B01" system command, "FIRMWARE.VXL" at the root of the
+    // volume, then ".08" and ".26".
+    static bool UpgradeOTub(const QString &dataFilePath, const QString &firmwarePath);
+};

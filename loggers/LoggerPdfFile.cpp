@@ -1,0 +1,111 @@
+#include "loggers/LoggerPdfFile.h"
+
+#include "loggers/LoggerVolume.h"
+
+#include <QFile>
+
+namespace {
+
+bool ReadText(const QString &path, QString *text)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return false;
+    *text = QString::fromUtf8(file.readAll());
+    return true;
+}
+
+// Copies the report's PDF strings over the reference where both lie at the
+// same positions.
+void TakeStrings(const QString &report, QString *reference)
+{
+    int open = report.indexOf('(');
+    int close = report.indexOf(')');
+    while (open >= 0 && close >= 0) {
+        const int length = qMin(close - open - 1, reference->size() - open - 1);
+        if (length > 0) {
+            const QString text = report.mid(open + 1, length);
+            if (reference->midRef(open + 1, length) != text)
+                reference->replace(open + 1, length, text);
+        }
+        open = report.indexOf('(', open + 1);
+        close = report.indexOf(')', close + 1);
+    }
+}
+
+QChar At(const QString &text, int index)
+{
+    return index >= 0 && index < text.size() ? text.at(index) : QChar();
+}
+
+// How far a tolerated difference at index reaches; 0 when it is not tolerated.
+int ToleratedSkip(const QString &text, int i)
+{
+    const QChar op = At(text, i + 4);
+    if (At(text, i - 1) == ' ' && At(text, i + 3) == ' ' && (op == 'l' || op == 'n' || op == 'm') &&
+        At(text, i + 5) == '\n')
+        return 6;
+    if (At(text, i - 2) == ' ' && At(text, i - 1) == '-' && At(text, i + 2) == ' ')
+        return 4;
+    if (i >= 4 && text.midRef(i - 4, 4) == QLatin1String("rg 1"))
+        return 4;
+    return 0;
+}
+
+} // namespace
+
+QString LoggerPdfFile::ReportPath(const QString &dataFilePath, bool withWyl)
+{
+    return LoggerVolume::ReplaceDataSuffix(dataFilePath, ".PDF", withWyl);
+}
+
+bool LoggerPdfFile::Copy(const QString &source, const QString &dataFilePath, bool withWyl)
+{
+    const QString report = ReportPath(dataFilePath, withWyl);
+    QFile file(source);
+    if (report.isEmpty() || report == dataFilePath || !file.open(QIODevice::ReadOnly))
+        return false;
+    return LoggerVolume::WriteFile(report, file.readAll());
+}
+
+QDateTime LoggerPdfFile::CreatedAt(const QString &dataFilePath, const QString &label)
+{
+    QString text;
+    if (!ReadText(ReportPath(dataFilePath, false), &text))
+        return QDateTime();
+    const int at = text.indexOf(label);
+    const int colon = at < 0 ? -1 : text.indexOf(": ", at);
+    const int end = colon < 0 ? -1 : text.indexOf(')', colon + 2);
+    if (end < 0)
+        return QDateTime();
+    QString value = text.mid(colon + 2, end - colon - 2);
+    value.insert(value.lastIndexOf('/') + 1, "20");
+    return QDateTime::fromString(value, "dd/MM/yyyy hh:mm:ss");
+}
+
+bool LoggerPdfFile::Check(const QString &dataFilePath, const QString &referencePath)
+{
+    QString report;
+    QString reference;
+    if (!ReadText(ReportPath(dataFilePath, true), &report) || !ReadText(referencePath, &reference))
+        return false;
+    TakeStrings(report, &reference);
+    reference.replace("130 399 10 10 re", "100 100  0  0 re");
+    reference.replace("130 397 10 10 re", "100 100  0  0 re");
+    const QString blanks(18, ' ');
+    report.replace("0.99 0.99 0.999 rg", blanks);
+    report.replace("0.90 0.00 0.000 rg", blanks);
+    report.replace("370 521 Td", "371 521 Td");
+
+    bool differs = false;
+    for (int i = 0; i < report.size();) {
+        if (i < reference.size() && report.at(i) == reference.at(i)) {
+            ++i;
+            continue;
+        }
+        const int skip = ToleratedSkip(report, i);
+        differs = differs || skip == 0;
+        i += skip == 0 ? 1 : skip;
+    }
+    return !differs && report.size() == reference.size();
+}

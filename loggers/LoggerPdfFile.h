@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// The logger's own PDF report on its volume, beside the data file under the
+// data file's name ending in ".PDF".
+class LoggerPdfFile
+{
+public:
+    // The report path of a data file; empty when its suffix is not ".vxl"
+    // (any case; also ".wyl" when withWyl).
+    static QString ReportPath(const QString &dataFilePath, bool withWyl);
+    // Writes the prepared PDF at source as the logger's report; never replaces
+    // the data file itself.
+    static bool Copy(const QString &source, const QString &dataFilePath, bool withWyl);
+    // The "File Created at:" time printed in the report (label as given, which
+    // may be translated); invalid when missing.
+    static QDateTime CreatedAt(const QString &dataFilePath, const QString &label);
+    // Whether the logger's report matches the reference, apart from texts in
+    // PDF strings and the figures a logger draws itself.
+    static bool Check(const QString &dataFilePath, const QString &referencePath);
+};

@@ -1,0 +1,111 @@
+#include "common/FakeVolumes.h"
+#include "common/TestRegistry.h"
+
+#include "loggers/LoggerPdfFile.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+class LoggerPdfFileTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir folder;
+
+    QString WriteFile(const QString &name, const QByteArray &content)
+    {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return QString();
+        file.write(content);
+        return path;
+    }
+
+private slots:
+    void copiesBesideDataFile_data()
+    {
+        QTest::addColumn<QString>("dataFile");
+        QTest::addColumn<bool>("withWyl");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("VXL") << "LOG.VXL" << false << "LOG.PDF";
+        QTest::newRow("lower-case vxl") << "log.vxl" << false << "log.PDF";
+        QTest::newRow("WYL for Tak") << "LOG.WYL" << true << "LOG.PDF";
+        QTest::newRow("WYL refused") << "LOG.WYL" << false << "";
+        QTest::newRow("no suffix refused") << "LOG" << true << "";
+    }
+    void copiesBesideDataFile()
+    {
+        QFETCH(QString, dataFile);
+        QFETCH(bool, withWyl);
+        QFETCH(QString, report);
+        FakeVolumes volumes;
+        const QString data = volumes.Plug("TakLcdMu", dataFile, "data");
+        const QString source = WriteFile("temp.pdf", "%PDF-1.4 template");
+        QCOMPARE(LoggerPdfFile::Copy(source, data, withWyl), !report.isEmpty());
+        QCOMPARE(ReadWholeFile(data), QByteArray("data"));
+        if (!report.isEmpty())
+            QCOMPARE(ReadWholeFile(volumes.Root("TakLcdMu") + report),
+                     QByteArray("%PDF-1.4 template"));
+    }
+
+    void createdAt_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QDateTime>("expected");
+        QTest::newRow("printed time") << QByteArray("BT (File Created at: 31/12/20 23:59:58) Tj ET")
+                                      << QDateTime(QDate(2020, 12, 31), QTime(23, 59, 58));
+        QTest::newRow("no label") << QByteArray("BT (Created 31/12/20 23:59:58) Tj ET")
+                                  << QDateTime();
+        QTest::newRow("no closing parenthesis")
+            << QByteArray("(File Created at: 31/12/20 23:59:58") << QDateTime();
+        QTest::newRow("garbage value") << QByteArray("(File Created at: soon)") << QDateTime();
+    }
+    void createdAt()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QDateTime, expected);
+        FakeVolumes volumes;
+        const QString data = volumes.Plug("TakLcd", "LOG.VXL", "data");
+        volumes.Plug("TakLcd", "LOG.PDF", content);
+        QCOMPARE(LoggerPdfFile::CreatedAt(data, "File Created at:"), expected);
+    }
+
+    void checksAgainstReference_data()
+    {
+        QTest::addColumn<QByteArray>("report");
+        QTest::addColumn<QByteArray>("reference");
+        QTest::addColumn<bool>("matches");
+        const QByteArray page = "q 10 20 m\n 123 456 l\nBT (Serial AB) Tj ET";
+        QTest::newRow("identical") << page << page << true;
+        QTest::newRow("one byte longer") << page + " " << page << false;
+        QTest::newRow("string text differs")
+            << page << QByteArray(page).replace("(Serial AB)", "(Serial ZZ)") << true;
+        QTest::newRow("curve coordinate, first digit")
+            << QByteArray(" 123 l\n") << QByteArray(" 923 l\n") << true;
+        QTest::newRow("curve coordinate, second digit")
+            << QByteArray(" 123 l\n") << QByteArray(" 193 l\n") << false;
+        QTest::newRow("negative number") << QByteArray(" -12 x") << QByteArray(" -98 x") << true;
+        QTest::newRow("colour rg 1") << QByteArray("rg 1234") << QByteArray("rg 1999") << true;
+        QTest::newRow("other difference") << QByteArray("abc") << QByteArray("abd") << false;
+        QTest::newRow("logger colour blanked")
+            << QByteArray("q 0.90 0.00 0.000 rg Q") << QByteArray("q " + QByteArray(18, ' ') + " Q")
+            << true;
+        QTest::newRow("box replaced in reference")
+            << QByteArray("100 100  0  0 re") << QByteArray("130 399 10 10 re") << true;
+    }
+    void checksAgainstReference()
+    {
+        QFETCH(QByteArray, report);
+        QFETCH(QByteArray, reference);
+        QFETCH(bool, matches);
+        FakeVolumes volumes;
+        const QString data = volumes.Plug("TakLcd", "LOG.VXL", "data");
+        volumes.Plug("TakLcd", "LOG.PDF", report);
+        QCOMPARE(LoggerPdfFile::Check(data, WriteFile("reference.pdf", reference)), matches);
+        QVERIFY(!LoggerPdfFile::Check(data, folder.filePath("missing.pdf")));
+    }
+};
+
+TALVERIN_TEST(LoggerPdfFileTest)
+#include "LoggerPdfFileTest.moc"
