@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+// Offsets inside a channel block, from its base (64 for the first temperature channel).
+namespace ChannelBlock {
+constexpr int rangeLow = 10;
+constexpr int rangeHigh = 12;
+constexpr int lastValue = 8;
+constexpr int minimum = 14;
+constexpr int average = 16;
+constexpr int maximum = 18;
+constexpr int thresholds = 22; // HH, H, L, LL
+constexpr int consecutiveDelays = 30;
+constexpr int totalDelays = 38;
+constexpr int levelCounters = 46;
+constexpr int enable = 54;
+constexpr int reached = 55;
+} // namespace ChannelBlock
+
+struct ReassessmentOptions
+{
+    bool valuesInFahrenheit = false;  // the list holds degrees Fahrenheit: compare in Celsius
+    bool resetStatePerSample = false; // a level counts only samples that are themselves beyond it
+};
+
+// Re-evaluates the four alarm levels of the channel block at base over values and writes the
+// reached bits, level counters, last value, minimum, average and maximum into the image. With no
+// value only the reached bits and counters are cleared.
+void ReassessChannel(QByteArray &image, int base, const QList<double> &values,
+                     ReassessmentOptions options = {});
+
+struct LoggerRecord;
+
+// ReassessChannel over the record's value list curve (no value when the record lacks it).
+void ReassessCurve(QByteArray &image, int base, const LoggerRecord &record, int curve,
+                   ReassessmentOptions options = {});

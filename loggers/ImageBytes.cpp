@@ -1,0 +1,119 @@
+#include "loggers/ImageBytes.h"
+
+#include <cstring>
+
+namespace ImageBytes {
+
+namespace {
+
+bool Fits(const QByteArray &bytes, int offset, int length)
+{
+    return offset >= 0 && length >= 0 && offset <= bytes.size() - length;
+}
+
+quint32 Unsigned(const QByteArray &bytes, int offset, int length)
+{
+    if (!Fits(bytes, offset, length))
+        return 0;
+    quint32 value = 0;
+    for (int i = length - 1; i >= 0; --i)
+        value = value << 8 | static_cast<quint8>(bytes[offset + i]);
+    return value;
+}
+
+void SetUnsigned(QByteArray &bytes, int offset, int length, quint32 value)
+{
+    if (!Fits(bytes, offset, length))
+        return;
+    for (int i = 0; i < length; ++i)
+        bytes[offset + i] = static_cast<char>(value >> (8 * i));
+}
+
+} // namespace
+
+quint8 U8(const QByteArray &bytes, int offset)
+{
+    return static_cast<quint8>(Unsigned(bytes, offset, 1));
+}
+
+quint16 U16(const QByteArray &bytes, int offset)
+{
+    return static_cast<quint16>(Unsigned(bytes, offset, 2));
+}
+
+qint16 I16(const QByteArray &bytes, int offset)
+{
+    return static_cast<qint16>(U16(bytes, offset));
+}
+
+quint32 U32(const QByteArray &bytes, int offset)
+{
+    return Unsigned(bytes, offset, 4);
+}
+
+float F32(const QByteArray &bytes, int offset)
+{
+    const quint32 pattern = U32(bytes, offset);
+    float value;
+    std::memcpy(&value, &pattern, sizeof value);
+    return value;
+}
+
+quint16 U16BigEndian(const QByteArray &bytes, int offset)
+{
+    const quint16 value = U16(bytes, offset);
+    return static_cast<quint16>(value >> 8 | value << 8);
+}
+
+void SetU8(QByteArray &bytes, int offset, quint8 value)
+{
+    SetUnsigned(bytes, offset, 1, value);
+}
+
+void SetU16(QByteArray &bytes, int offset, quint16 value)
+{
+    SetUnsigned(bytes, offset, 2, value);
+}
+
+void SetU32(QByteArray &bytes, int offset, quint32 value)
+{
+    SetUnsigned(bytes, offset, 4, value);
+}
+
+void SetF32(QByteArray &bytes, int offset, float value)
+{
+    quint32 pattern;
+    std::memcpy(&pattern, &value, sizeof pattern);
+    SetU32(bytes, offset, pattern);
+}
+
+void Fill(QByteArray &bytes, int offset, int length, quint8 value)
+{
+    if (Fits(bytes, offset, length))
+        std::memset(bytes.data() + offset, value, static_cast<size_t>(length));
+}
+
+QByteArray TextBytes(const QByteArray &bytes, int offset, int width)
+{
+    if (!Fits(bytes, offset, 0))
+        return QByteArray();
+    const QByteArray field = bytes.mid(offset, width);
+    const int end = field.indexOf('\0');
+    return end < 0 ? field : field.left(end);
+}
+
+QString Text(const QByteArray &bytes, int offset, int width)
+{
+    return QString::fromLatin1(TextBytes(bytes, offset, width));
+}
+
+void SetText(QByteArray &bytes, int offset, int width, const QString &text)
+{
+    if (width < 1 || !Fits(bytes, offset, width))
+        return;
+    const QByteArray latin1 = text.toLatin1().left(width - 1);
+    std::memcpy(bytes.data() + offset, latin1.constData(), static_cast<size_t>(latin1.size()));
+    bytes[offset + latin1.size()] = '\0';
+}
+
+} // namespace ImageBytes

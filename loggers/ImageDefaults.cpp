@@ -1,0 +1,132 @@
+#include "loggers/ImageDefaults.h"
+
+#include "app/SettingsRecord.h"
+#include "loggers/ChannelReassessment.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/RecordFilling.h"
+#include "loggers/VxlFile.h"
+
+namespace {
+
+constexpr quint32 defaultCoefficients[7] = {0x43048438, 0xBCEE1441, 0x365051CA, 0xAE569DED,
+                                            0xA8EFB28A, 0x2232DE29, 0x9A9FE9A5};
+constexpr int calibrationOffset = 120;
+constexpr int calibrationFlags = 119;
+
+quint8 SeparatorByte(int index)
+{
+    switch (index) {
+    case 0:
+        return '\t';
+    case 2:
+        return ',';
+    case 3:
+        return ' ';
+    default:
+        return ';';
+    }
+}
+
+void SetBit(QByteArray &image, int offset, quint8 bit, bool on)
+{
+    const quint8 value = ImageBytes::U8(image, offset);
+    ImageBytes::SetU8(image, offset, on ? value | bit : value & ~bit);
+}
+
+} // namespace
+
+void SetNewFileHeader(QByteArray &image, const NewFileHeader &header,
+                      const SettingsRecord &settings)
+{
+    ImageBytes::SetU8(image, 0, 0xAA);
+    ImageBytes::SetU8(image, 1, static_cast<quint8>(header.modelCode));
+    ImageBytes::SetU8(image, 2, 0x01);
+    ImageBytes::SetU8(image, 3, 0x01);
+    ImageBytes::SetU16(image, 4, 0);
+    ImageBytes::SetU16(image, 6, header.tripsAllowed);
+    ImageBytes::SetU8(image, 8, 0x06);
+    ImageBytes::SetU8(image, 9, (settings.modeCelsius ? 0 : 0x01) | (header.setsFlagB5 ? 0x20 : 0));
+    ImageBytes::SetU8(image, 10, 0);
+    ImageBytes::SetU8(image, 11, header.layout);
+    ImageBytes::SetU32(image, 12, 60);
+    if (!header.keepsStartDelay)
+        ImageBytes::Fill(image, 16, 4, 0);
+    ImageBytes::Fill(image, 20, 20, 0);
+    ImageBytes::SetF32(image, 40, static_cast<float>(settings.mktActivationEvergy));
+    ImageBytes::SetU16(image, 64, 0);
+    ImageBytes::SetU16(image, 66, header.capacity);
+}
+
+void SetNewChannelBlock(QByteArray &image, int base, const NewChannelBlock &block)
+{
+    using namespace ChannelBlock;
+    ImageBytes::SetU16(image, base + 4, block.blockWord);
+    ImageBytes::SetU16(image, base + lastValue, 0);
+    ImageBytes::SetU16(image, base + rangeLow, static_cast<quint16>(block.rangeLow));
+    ImageBytes::SetU16(image, base + rangeHigh, static_cast<quint16>(block.rangeHigh));
+    ImageBytes::Fill(image, base + minimum, 8, 0);
+    for (int level = 0; level < 4; ++level) {
+        ImageBytes::SetU16(image, base + thresholds + 2 * level,
+                           static_cast<quint16>(block.thresholds[level]));
+        ImageBytes::SetU16(image, base + consecutiveDelays + 2 * level, 1);
+        ImageBytes::SetU16(image, base + totalDelays + 2 * level, 1);
+    }
+    ImageBytes::Fill(image, base + levelCounters, 8, 0);
+    ImageBytes::SetU8(image, base + enable, 0x80);
+    ImageBytes::SetU8(image, base + reached, 0);
+}
+
+void ResetRunState(QByteArray &image, const ResetOffsets &offsets, quint32 pdfFileSize,
+                   const SettingsRecord &settings)
+{
+    ImageBytes::SetU8(image, 8, (ImageBytes::U8(image, 8) | 0x20) & ~0xC1);
+    ImageBytes::SetU8(image, 10, 0);
+    ImageBytes::SetU16(image, 64, 0);
+    for (const int base : offsets.channelBlocks) {
+        if (base >= 0)
+            SetBit(image, base + ChannelBlock::reached, 0x0F, false);
+    }
+    ImageBytes::SetU8(image, offsets.bookmarkCount, 0);
+    ImageBytes::SetU32(image, offsets.pdfSize, pdfFileSize);
+    SetBit(image, 9, 0x01, !settings.modeCelsius);
+    ImageBytes::SetU8(image, offsets.separator, SeparatorByte(settings.csvSepIndex));
+    ImageBytes::SetU8(image, offsets.decimalMark, settings.csvDecIndex == 1 ? ',' : '.');
+    ImageBytes::SetF32(image, 40, static_cast<float>(settings.mktActivationEvergy));
+}
+
+void ResetTakCalibration(QByteArray &image, bool belowFirmwareLimit, const SettingsRecord &settings)
+{
+    if (belowFirmwareLimit) {
+        for (int i = 0; i < 7; ++i)
+            ImageBytes::SetU32(image, calibrationOffset + 4 * i, defaultCoefficients[i]);
+        SetBit(image, calibrationFlags, 0x80, true);
+    } else if ((ImageBytes::U8(image, calibrationFlags) & 0x80) &&
+               ImageBytes::U32(image, calibrationOffset) == defaultCoefficients[0]) {
+        SetBit(image, calibrationFlags, 0x80, false);
+    }
+    SetBit(image, calibrationFlags, 0x40, settings.rawData);
+    if (belowFirmwareLimit)
+        SetBit(image, calibrationFlags, 0x80, !settings.rawData);
+    SetBit(image, 11, 0x80, settings.forceLcdOn);
+}
+
+quint16 FirmwareWord(const QByteArray &image)
+{
+    return ImageBytes::U16BigEndian(image, 2);
+}
+
+void SetNewTexts(QByteArray &image, const IdentityOffsets &offsets, const QString &deviceName,
+                 const QString &description)
+{
+    ImageBytes::SetText(image, offsets.deviceName, Vxl::deviceNameWidth, deviceName);
+    ImageBytes::SetText(image, offsets.serial, Vxl::serialWidth, QStringLiteral("00000000"));
+    ImageBytes::SetText(image, offsets.description, Vxl::descriptionWidth, description);
+    ImageBytes::SetU8(image, offsets.password, 0);
+}
+
+void ClearTakCalibration(QByteArray &image)
+{
+    ImageBytes::SetU8(image, 118, ImageBytes::U8(image, 118) & 0xBF);
+    ImageBytes::SetU8(image, calibrationFlags, ImageBytes::U8(image, calibrationFlags) & 0x4F);
+    ImageBytes::Fill(image, calibrationOffset, 28, 0);
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "loggers/ChannelInfo.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <memory>
+
+class CTakMu;
+class CTakLcd;
+class CTakLcdMu;
+class CTor;
+class CoTub;
+
+// Raw 760-byte configuration image of a Tor-family file.
+struct loggerInternalStruct
+{
+    static constexpr int size = 760;
+    quint8 bytes[size] = {};
+};
+
+// One connected logger or opened file: curves, statistics and settings copied from its image.
+// The record owns its model object; copies share it, and the last copy dropped deletes it.
+struct LoggerRecord
+{
+    loggerInternalStruct internal;
+    std::shared_ptr<CTakMu> takMu;       // modelCode 16
+    std::shared_ptr<CTakLcd> takLcd;     // modelCode 17
+    std::shared_ptr<CTakLcdMu> takLcdMu; // modelCode 18
+    std::shared_ptr<CTor> tor;           // modelCode 32
+    std::shared_ptr<CoTub> oTub;         // modelCode 33
+    QList<QList<double>> timeValues;     // list 0: sample times, seconds since 1970
+    QList<QList<double>> channelValues;  // per channel, in the display unit
+    quint8 dataValid = 0;
+    // Statistics of the shown range; not a number, with index -1, when the range holds no sample.
+    double rangeMax1 = 0;
+    double rangeAvg1 = 0;
+    double rangeMin1 = 0;
+    double rangeMax2 = 0;
+    double rangeAvg2 = 0;
+    double rangeMin2 = 0;
+    qint32 rangeMaxIndex1 = -1;
+    qint32 rangeMinIndex1 = -1;
+    qint32 rangeExtraIndex1 = -1;
+    qint32 rangeMaxIndex2 = -1;
+    qint32 rangeMinIndex2 = -1;
+    qint32 rangeExtraIndex2 = -1;
+    quint16 modelCode = 0;
+    QString name;
+    QString serial;
+    QString deviceName;
+    QString description;
+    QString password;
+    quint16 firmwareVersion = 0;
+    quint32 interval = 0;
+    quint8 hasChannel1 = 0;
+    quint8 hasChannel2 = 0;
+    quint8 bookmarkCount = 0;
+    quint16 bookmarks[8] = {};
+    ChannelInfo channelInfo[4];
+    QDateTime startTime;
+    qint32 sensorRange[4] = {};
+    QString fileName;
+    quint8 fromFile = 0;
+    quint8 removeFlag = 0;
+    quint32 recordCount = 0;
+    quint32 wordsPerSample = 0;
+    QString filePath;
+    QDateTime pdfCreatedTime;
+};

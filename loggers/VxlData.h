@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+// What a model object keeps of one logger's data file: its configuration image, the whole raw
+// file, the trailer and the whole recording's count and times taken when the file was read.
+struct VxlData
+{
+    QString dataFilePath;
+    QString pdfFilePath;
+    quint32 pdfFileSize = 0;
+    QByteArray image; // byte-for-byte copy of the file's header
+    QDateTime downloadTime;
+    QString note;
+    QByteArray rawFile;
+    quint16 savedCount = 0;
+    QDateTime savedStart;
+    QDateTime savedStop;
+};

@@ -1,0 +1,154 @@
+#include "loggers/VxlFile.h"
+
+#include "loggers/ImageBytes.h"
+#include "loggers/LoggerDateTime.h"
+
+#include <QDataStream>
+#include <QFile>
+
+namespace VxlFile {
+
+namespace {
+
+constexpr auto streamVersion = QDataStream::Qt_5_12;
+
+void EmptyUnwrittenText(QByteArray &image, int offset)
+{
+    if (ImageBytes::U8(image, offset) == 0xFF)
+        ImageBytes::SetU8(image, offset, 0);
+}
+
+void ReadTrailer(VxlData &data, int offset)
+{
+    data.downloadTime = QDateTime();
+    data.note.clear();
+    if (offset >= data.rawFile.size())
+        return;
+    QDataStream stream(data.rawFile);
+    stream.setVersion(streamVersion);
+    stream.skipRawData(offset);
+    QDateTime downloadTime;
+    stream >> downloadTime;
+    if (stream.status() != QDataStream::Ok)
+        return;
+    data.downloadTime = downloadTime;
+    QString note;
+    stream >> note;
+    if (stream.status() == QDataStream::Ok)
+        data.note = note;
+}
+
+void SwitchOffUnusableWindow(QByteArray &image, const VxlLayout &layout)
+{
+    const quint16 first = ImageBytes::U16(image, layout.windowFirstOffset);
+    const quint16 last = ImageBytes::U16(image, layout.windowLastOffset);
+    if (ImageBytes::U32(image, layout.windowFlagsOffset) == 0xFFFFFFFF || first == 0xFFFF ||
+        last == 0xFFFF || last == 0) {
+        ImageBytes::SetU32(image, layout.windowFlagsOffset, 0);
+        ImageBytes::SetU16(image, layout.windowFirstOffset, 0);
+        ImageBytes::SetU16(image, layout.windowLastOffset, 0);
+    }
+}
+
+} // namespace
+
+bool Load(VxlData &data, const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    data.rawFile = file.readAll();
+    const int imageBytes = qMin(data.image.size(), data.rawFile.size());
+    data.image.replace(0, imageBytes, data.rawFile.constData(), imageBytes);
+    return true;
+}
+
+void TakeContent(VxlData &data, const VxlLayout &layout)
+{
+    QByteArray &image = data.image;
+    EmptyUnwrittenText(image, layout.deviceNameOffset);
+    EmptyUnwrittenText(image, layout.serialOffset);
+    EmptyUnwrittenText(image, layout.descriptionOffset);
+    const int present = UnitsPresent(data.rawFile, layout.sampleStart, layout.unitBytes);
+    if (ImageBytes::U16(image, Vxl::countOffset) > present)
+        ImageBytes::SetU16(image, Vxl::countOffset, static_cast<quint16>(present));
+    data.savedCount = ImageBytes::U16(image, Vxl::countOffset);
+    data.savedStart = BcdTime(image, Vxl::startTimeOffset);
+    data.savedStop = BcdTime(image, Vxl::stopTimeOffset);
+    ReadTrailer(data, layout.sampleStart + layout.unitBytes * data.savedCount);
+    SwitchOffUnusableWindow(image, layout);
+}
+
+bool Write(VxlData &data, const VxlLayout &layout, const QString &path)
+{
+    data.dataFilePath = path;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
+        return false;
+    QByteArray head = data.image;
+    if (WindowOn(head, layout)) {
+        ImageBytes::SetU16(head, Vxl::countOffset, data.savedCount);
+        if (data.savedStart.isValid())
+            SetBcdTime(head, Vxl::startTimeOffset, data.savedStart);
+        if (data.savedStop.isValid())
+            SetBcdTime(head, Vxl::stopTimeOffset, data.savedStop);
+    }
+    const int present = UnitsPresent(data.rawFile, layout.sampleStart, layout.unitBytes);
+    const int count = qMin<int>(ImageBytes::U16(head, Vxl::countOffset), present);
+    ImageBytes::SetU16(head, Vxl::countOffset, static_cast<quint16>(count));
+
+    QDataStream stream(&file);
+    stream.setVersion(streamVersion);
+    stream.writeRawData(head.constData(), qMin(layout.headerBytes, head.size()));
+    stream.writeRawData(QByteArray(layout.fillerBytes, '\xFF').constData(), layout.fillerBytes);
+    if (count > 0)
+        stream.writeRawData(data.rawFile.constData() + layout.sampleStart,
+                            count * layout.unitBytes);
+    stream << data.downloadTime;
+    if (data.note.isEmpty())
+        stream << QByteArray(1, '\0');
+    else
+        stream << data.note;
+    const bool written = stream.status() == QDataStream::Ok && file.flush();
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
+}
+
+int UnitsPresent(const QByteArray &raw, int offset, int unitBytes)
+{
+    if (unitBytes <= 0 || offset < 0 || raw.size() <= offset)
+        return 0;
+    return (raw.size() - offset) / unitBytes;
+}
+
+bool WindowOn(const QByteArray &image, const VxlLayout &layout)
+{
+    return ImageBytes::U8(image, layout.windowFlagsOffset) & 0x01;
+}
+
+void ApplyWindowTimes(QByteArray &image, const VxlLayout &layout)
+{
+    const int first = ImageBytes::U16(image, layout.windowFirstOffset);
+    const int last = ImageBytes::U16(image, layout.windowLastOffset);
+    const qint64 interval = ImageBytes::U32(image, Vxl::intervalOffset);
+    const QDateTime start = BcdTime(image, Vxl::startTimeOffset);
+    if (!start.isValid())
+        return;
+    const QDateTime windowStart = start.addSecs(first * interval);
+    SetBcdTime(image, Vxl::startTimeOffset, windowStart);
+    SetBcdTime(image, Vxl::stopTimeOffset, windowStart.addSecs((last - first) * interval));
+}
+
+void SetBcdTime(QByteArray &image, int offset, const QDateTime &dateTime)
+{
+    if (offset < 0 || offset + 8 > image.size())
+        return;
+    DateTimeToBcd(reinterpret_cast<quint8 *>(image.data() + offset), dateTime);
+}
+
+QDateTime BcdTime(const QByteArray &image, int offset)
+{
+    return BcdToDateTime(ImageBytes::U32(image, offset), ImageBytes::U32(image, offset + 4));
+}
+
+} // namespace VxlFile

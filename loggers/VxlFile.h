@@ -1,0 +1,53 @@
+#pragma once
+
+#include "loggers/VxlData.h"
+
+// Where one family keeps its samples, texts and window in a .vxl file.
+struct VxlLayout
+{
+    int headerBytes; // image bytes written at the head of the file
+    int fillerBytes; // 0xFF bytes after them
+    int sampleStart; // file offset of the first sample
+    int unitBytes;   // bytes per unit of the count at offset 64
+    int deviceNameOffset;
+    int serialOffset;
+    int descriptionOffset;
+    int windowFlagsOffset;
+    int windowFirstOffset;
+    int windowLastOffset;
+};
+
+// Common image offsets and field widths.
+namespace Vxl {
+constexpr int modelCodeOffset = 1;
+constexpr int intervalOffset = 12;
+constexpr int startTimeOffset = 48;
+constexpr int stopTimeOffset = 56;
+constexpr int countOffset = 64;
+constexpr int deviceNameWidth = 17;
+constexpr int serialWidth = 17;
+constexpr int descriptionWidth = 33;
+constexpr int passwordWidth = 17;
+} // namespace Vxl
+
+namespace VxlFile {
+
+// Reads the whole file into rawFile and its first bytes into the image (bytes past the end of a
+// short file keep their values). False when the file cannot be opened; nothing changes then.
+bool Load(VxlData &data, const QString &path);
+// Empties unwritten texts, clamps the count to the samples present, keeps the saved count, start
+// and stop, reads the trailer and switches off an unusable window.
+void TakeContent(VxlData &data, const VxlLayout &layout);
+// Writes image, filler, samples and trailer; with the window on, the whole recording is written
+// from a copy of the image. Remembers path. False when the file cannot be written.
+bool Write(VxlData &data, const VxlLayout &layout, const QString &path);
+
+// Samples of unitBytes bytes present in raw from offset on.
+int UnitsPresent(const QByteArray &raw, int offset, int unitBytes);
+bool WindowOn(const QByteArray &image, const VxlLayout &layout);
+// Moves start and stop time to the window first..last.
+void ApplyWindowTimes(QByteArray &image, const VxlLayout &layout);
+void SetBcdTime(QByteArray &image, int offset, const QDateTime &dateTime);
+QDateTime BcdTime(const QByteArray &image, int offset);
+
+} // namespace VxlFile

@@ -1,0 +1,119 @@
+#include "common/TestRegistry.h"
+
+#include "loggers/LoggerDateTime.h"
+
+#include <QTest>
+
+namespace {
+
+QByteArray Record(const QDateTime &dateTime, quint8 unusedByte = 0x5A)
+{
+    QByteArray bytes(8, '\0');
+    bytes[1] = static_cast<char>(unusedByte);
+    DateTimeToBcd(reinterpret_cast<quint8 *>(bytes.data()), dateTime);
+    return bytes;
+}
+
+QDateTime Local(int year, int month, int day, int hour, int minute, int second)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute, second), Qt::LocalTime);
+}
+
+} // namespace
+
+class LoggerDateTimeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void encodesBcd_data()
+    {
+        QTest::addColumn<QDateTime>("dateTime");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("Monday 2020-06-15 14:05:09")
+            << Local(2020, 6, 15, 14, 5, 9) << QByteArray::fromHex("205a150614010905");
+        QTest::newRow("Saturday 2000-01-01")
+            << Local(2000, 1, 1, 0, 0, 0) << QByteArray::fromHex("005a010100060000");
+        QTest::newRow("2099-12-31 23:59:59")
+            << Local(2099, 12, 31, 23, 59, 59) << QByteArray::fromHex("995a311223045959");
+        QTest::newRow("2100 is outside BCD")
+            << Local(2100, 1, 1, 0, 0, 0) << QByteArray::fromHex("a05a010100050000");
+    }
+    void encodesBcd()
+    {
+        QFETCH(QDateTime, dateTime);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(Record(dateTime).toHex(), expected.toHex());
+    }
+
+    void decodesBcd_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QDateTime>("expected");
+        QTest::newRow("weekday not checked")
+            << QByteArray::fromHex("9900311223045959") << Local(2099, 12, 31, 23, 59, 59);
+        QTest::newRow("byte 1 ignored")
+            << QByteArray::fromHex("20ff150614010905") << Local(2020, 6, 15, 14, 5, 9);
+        QTest::newRow("month 0") << QByteArray::fromHex("2000150014010905") << QDateTime();
+        QTest::newRow("month 13") << QByteArray::fromHex("2000151314010905") << QDateTime();
+        QTest::newRow("hour 24") << QByteArray::fromHex("2000150624010905") << QDateTime();
+        QTest::newRow("erased flash") << QByteArray(8, '\xFF') << QDateTime();
+        QTest::newRow("minute 0x5A") << QByteArray::fromHex("200015061401095a") << QDateTime();
+    }
+    void decodesBcd()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QDateTime, expected);
+        const QDateTime decoded = BcdToDateTime(reinterpret_cast<const quint8 *>(record.data()));
+        QCOMPARE(decoded.isValid(), expected.isValid());
+        if (expected.isValid())
+            QCOMPARE(decoded, expected);
+    }
+
+    void decodesFromWords()
+    {
+        QCOMPARE(BcdToDateTime(0x06150020u, 0x05090114u), Local(2020, 6, 15, 14, 5, 9));
+    }
+
+    void durations_data()
+    {
+        QTest::addColumn<QDateTime>("duration");
+        QTest::addColumn<quint32>("seconds");
+        QTest::newRow("2003-01-01 01:02:03") << Local(2003, 1, 1, 1, 2, 3) << 262923u;
+        QTest::newRow("year 2000 is the time of day") << Local(2000, 7, 4, 0, 1, 0) << 60u;
+        QTest::newRow("year 3005 counts 5 days") << Local(3005, 1, 1, 0, 0, 0) << 432000u;
+        QTest::newRow("2105 counts 105 days") << Local(2105, 1, 1, 0, 0, 10) << 9072010u;
+    }
+    void durations()
+    {
+        QFETCH(QDateTime, duration);
+        QFETCH(quint32, seconds);
+        QCOMPARE(DateTimeToSeconds(duration), seconds);
+    }
+
+    void secondsRoundTrip()
+    {
+        const QDateTime duration = SecondsToDateTime(90061);
+        QCOMPARE(duration, Local(2001, 1, 1, 1, 1, 1));
+        QCOMPARE(DateTimeToSeconds(duration), 90061u);
+        QCOMPARE(SecondsToDateTime(0), Local(2000, 1, 1, 0, 0, 0));
+    }
+
+    void minutes_data()
+    {
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<QDateTime>("expected");
+        QTest::newRow("whole days dropped") << 1500 << Local(2000, 1, 1, 1, 0, 0);
+        QTest::newRow("exactly a day") << 1440 << Local(2000, 1, 1, 0, 0, 0);
+        QTest::newRow("negative wraps from midnight") << -60 << Local(2000, 1, 1, 23, 0, 0);
+    }
+    void minutes()
+    {
+        QFETCH(int, minutes);
+        QFETCH(QDateTime, expected);
+        QCOMPARE(MinutesToDateTime(minutes), expected);
+    }
+};
+
+TALVERIN_TEST(LoggerDateTimeTest)
+#include "LoggerDateTimeTest.moc"
