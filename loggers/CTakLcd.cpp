@@ -14,6 +14,7 @@ namespace {
 
 constexpr int windowFlagsOffset = 276;
 constexpr int bookmarkCountOffset = 291;
+constexpr int batteryOffset = 288;
 constexpr IdentityOffsets identity = {CTakLcd::modelCode, 164, 181, 198, 231, bookmarkCountOffset};
 
 } // namespace
@@ -32,6 +33,7 @@ void CTakLcd::NewFile()
     SetNewChannelBlock(image, Vxl::countOffset, newTemperatureBlock);
     ImageBytes::Fill(image, 120, 20, 0);
     SetNewTexts(image, identity, QStringLiteral("Pendra"), tr("New file..."));
+    ImageBytes::SetU16(image, batteryOffset, 290);
 }
 
 void CTakLcd::ResetConfig(LoggerRecord *)
@@ -129,10 +131,5 @@ bool CTakLcd::LoadConfigFile(const QString &path, const QString &serial)
 
 void CTakLcd::ApplyReassessmentWindow()
 {
-    if (!VxlFile::WindowOn(image, layout))
-        return;
-    const int first = ImageBytes::U16(image, 280);
-    const int last = ImageBytes::U16(image, 282);
-    ImageBytes::SetU16(image, Vxl::countOffset, static_cast<quint16>(last - first + 1));
-    VxlFile::ApplyWindowTimes(image, layout);
+    VxlFile::ApplyWindow(image, layout, 1);
 }

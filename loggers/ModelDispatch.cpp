@@ -6,6 +6,15 @@ bool CreateModel(LoggerRecord &record, quint16 modelCode, CMainApp *owner)
     case CTakLcd::modelCode:
         record.takLcd = std::make_shared<CTakLcd>(owner);
         break;
+    case CTakLcdMu::modelCode:
+        record.takLcdMu = std::make_shared<CTakLcdMu>(owner);
+        break;
+    case CTor::modelCode:
+        record.tor = std::make_shared<CTor>(owner);
+        break;
+    case CoTub::modelCode:
+        record.oTub = std::make_shared<CoTub>(owner);
+        break;
     default:
         return false;
     }

@@ -1,11 +1,23 @@
 #pragma once
 
 #include "loggers/CTakLcd.h"
+#include "loggers/CTakLcdMu.h"
+#include "loggers/CTor.h"
+#include "loggers/CoTub.h"
 #include "loggers/LoggerRecord.h"
 
 #include <memory>
 
 class CMainApp;
+
+template <typename Model, typename Visitor>
+bool VisitIfPresent(const std::shared_ptr<Model> &model, Visitor &visit)
+{
+    if (!model)
+        return false;
+    visit(*model);
+    return true;
+}
 
 // Calls visit with the model object of a record of a .vxl family, chosen by its model code.
 // False, with nothing called, for any other code or a record without its object.
@@ -13,14 +25,17 @@ template <typename Visitor> bool VisitVxlModel(LoggerRecord &record, Visitor &&v
 {
     switch (record.modelCode) {
     case CTakLcd::modelCode:
-        if (!record.takLcd)
-            return false;
-        visit(*record.takLcd);
-        return true;
+        return VisitIfPresent(record.takLcd, visit);
+    case CTakLcdMu::modelCode:
+        return VisitIfPresent(record.takLcdMu, visit);
+    case CoTub::modelCode:
+        return VisitIfPresent(record.oTub, visit);
     default:
         return false;
     }
 }
+
+// The Tor family (code 32) has its own operations: use record.tor.
 
 // Gives the record a new, empty model object of the family of modelCode and sets modelCode.
 // False for a code that selects no family.

@@ -126,10 +126,14 @@ bool WindowOn(const QByteArray &image, const VxlLayout &layout)
     return ImageBytes::U8(image, layout.windowFlagsOffset) & 0x01;
 }
 
-void ApplyWindowTimes(QByteArray &image, const VxlLayout &layout)
+void ApplyWindow(QByteArray &image, const VxlLayout &layout, int unitsPerSample)
 {
+    if (!WindowOn(image, layout))
+        return;
     const int first = ImageBytes::U16(image, layout.windowFirstOffset);
     const int last = ImageBytes::U16(image, layout.windowLastOffset);
+    ImageBytes::SetU16(image, Vxl::countOffset,
+                       static_cast<quint16>((last - first + 1) * unitsPerSample));
     const qint64 interval = ImageBytes::U32(image, Vxl::intervalOffset);
     const QDateTime start = BcdTime(image, Vxl::startTimeOffset);
     if (!start.isValid())

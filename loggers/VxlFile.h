@@ -45,8 +45,9 @@ bool Write(VxlData &data, const VxlLayout &layout, const QString &path);
 // Samples of unitBytes bytes present in raw from offset on.
 int UnitsPresent(const QByteArray &raw, int offset, int unitBytes);
 bool WindowOn(const QByteArray &image, const VxlLayout &layout);
-// Moves start and stop time to the window first..last.
-void ApplyWindowTimes(QByteArray &image, const VxlLayout &layout);
+// With the window on, cuts count (window length times unitsPerSample), start and stop time to
+// the window.
+void ApplyWindow(QByteArray &image, const VxlLayout &layout, int unitsPerSample);
 void SetBcdTime(QByteArray &image, int offset, const QDateTime &dateTime);
 QDateTime BcdTime(const QByteArray &image, int offset);
 

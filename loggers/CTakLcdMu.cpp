@@ -1,0 +1,295 @@
+#include "loggers/CTakLcdMu.h"
+
+#include "app/CMainApp.h"
+#include "loggers/CMkt.h"
+#include "loggers/ChannelReassessment.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/ImageDefaults.h"
+#include "loggers/ImageTemplates.h"
+#include "loggers/LoggerRecord.h"
+#include "loggers/RecordFilling.h"
+#include "loggers/SampleStatistics.h"
+
+namespace {
+
+constexpr int layoutOffset = 11;
+constexpr int windowFlagsOffset = 248;
+constexpr int windowFirstOffset = 282;
+constexpr int windowLastOffset = 284;
+constexpr int bookmarkCountOffset = 291;
+constexpr quint16 firmwareWithFiller = 0x0114;
+constexpr IdentityOffsets identity = {CTakLcdMu::modelCode, 164, 181, 198, 231,
+                                      bookmarkCountOffset};
+
+bool EndsWith(const QString &text, const char *ending)
+{
+    return text.endsWith(QLatin1String(ending));
+}
+
+// Decodes one-word temperature samples by the variant that the device name selects.
+class VariantDecoder
+{
+public:
+    VariantDecoder(const QString &deviceName, quint16 firmware)
+        : deviceName(deviceName), newFirmware(firmware >= 0x0120)
+    {
+    }
+
+    int Decode(quint16 w)
+    {
+        if (EndsWith(deviceName, "EL"))
+            return Fourteen(w, 7168);
+        if (EndsWith(deviceName, "EC"))
+            return Fourteen(w, 5384);
+        if (EndsWith(deviceName, "E") && newFirmware) {
+            const int c = (w & 0x4000) ? w - 32768 : w;
+            return c >= -4100 ? c : w;
+        }
+        if (EndsWith(deviceName, "E")) {
+            const int c = DecodeTak14(w);
+            const bool usable = c >= -3200 || (c >= -4100 && !previousAboveQuarter);
+            const int v = usable ? c : w;
+            previousAboveQuarter = v > 25;
+            return v;
+        }
+        const int c = Fourteen(w, 7168);
+        return c >= -4100 ? c : w;
+    }
+
+private:
+    static int Fourteen(quint16 w, int negativeFrom)
+    {
+        return (w & 0x2000) || w >= negativeFrom ? w - 16384 : w;
+    }
+
+    QString deviceName;
+    bool newFirmware;
+    bool previousAboveQuarter = false;
+};
+
+} // namespace
+
+CTakLcdMu::CTakLcdMu(CMainApp *owner) : owner(owner)
+{
+    image = QByteArray(imageSize, '\0');
+}
+
+VxlLayout CTakLcdMu::Layout() const
+{
+    const bool filler = FirmwareWord(image) >= firmwareWithFiller;
+    return {filler ? imageSize : 512, filler ? 1024 - imageSize : 0,
+            filler ? 1024 : 512,      2,
+            identity.deviceName,      identity.serial,
+            identity.description,     windowFlagsOffset,
+            windowFirstOffset,        windowLastOffset};
+}
+
+quint32 CTakLcdMu::WordsPerSample(quint8 recordLayout)
+{
+    if (recordLayout & 0x03)
+        return 1;
+    if (recordLayout & 0x04)
+        return 2;
+    return (recordLayout & 0x08) ? 1 : 0;
+}
+
+void CTakLcdMu::NewFile(const QString &modelId)
+{
+    const quint8 recordLayout = modelId.endsWith(QLatin1Char('H')) ? 0x24 : 0x21;
+    SetNewFileHeader(image, {modelCode, 0xFFFF, true, recordLayout, 44543, false}, owner->settings);
+    SetNewChannelBlock(image, Vxl::countOffset, newTemperatureBlock);
+    SetNewChannelBlock(image, humidityBlock, newHumidityBlock);
+    ImageBytes::Fill(image, 120, 20, 0);
+    ImageBytes::Fill(image, 564, 20, 0);
+    SetNewTexts(image, identity, modelId, tr("New file..."));
+    ImageBytes::SetU16(image, 288, 290);
+    ImageBytes::SetU16(image, 148, 9215);
+    ImageBytes::SetU8(image, 252, 0);
+    ImageBytes::SetU8(image, 267, 0);
+    ImageBytes::Fill(image, windowFirstOffset, 4, 0);
+}
+
+void CTakLcdMu::ResetConfig(LoggerRecord *record)
+{
+    const SettingsRecord &settings = owner->settings;
+    ImageBytes::SetU16(image, 78, ImageBytes::U16(image, 76));
+    ImageBytes::SetU16(image, 80, 0);
+    ImageBytes::SetU16(image, 82, ImageBytes::U16(image, 74));
+    ImageBytes::Fill(image, 522, 6, 0);
+    ResetRunState(image, {{Vxl::countOffset, humidityBlock}, bookmarkCountOffset, 160, 159, 152},
+                  pdfFileSize, settings);
+    ImageBytes::SetU8(image, 150, static_cast<quint8>(settings.startButtonDelay));
+    ImageBytes::SetU8(image, 151, static_cast<quint8>(settings.language));
+    const quint16 firmware = FirmwareWord(image);
+    ResetTakCalibration(image, firmware < 0x0117 && firmware != 0x010F, settings);
+    const QString deviceName =
+        record ? record->deviceName
+               : ImageBytes::Text(image, identity.deviceName, Vxl::deviceNameWidth);
+    if (EndsWith(deviceName, "E") || EndsWith(deviceName, "EL") || EndsWith(deviceName, "EC"))
+        ImageBytes::SetU8(image, layoutOffset, ImageBytes::U8(image, layoutOffset) | 0x80);
+}
+
+void CTakLcdMu::ToRecording(LoggerRecord *record)
+{
+    FillRecordFromImage(*record, *this, identity);
+    record->firmwareVersion = FirmwareWord(image);
+    SetRangeIndexesNone(*record);
+    const quint8 recordLayout = ImageBytes::U8(image, layoutOffset);
+    record->wordsPerSample = WordsPerSample(recordLayout);
+    ChannelInfo &humidity = record->channelInfo[2];
+    FillChannelRange(humidity, image, humidityBlock);
+    record->sensorRange[2] = humidity.rangeLow;
+    record->sensorRange[3] = humidity.rangeHigh;
+    const bool hasHumidity = recordLayout & 0x04;
+    if (hasHumidity)
+        FillChannelAlarms(humidity, image, humidityBlock);
+    record->hasChannel2 = hasHumidity ? 1 : 0;
+}
+
+void CTakLcdMu::Statistics(LoggerRecord *record, bool wholeRecording)
+{
+    const QDateTime start = VxlFile::BcdTime(image, Vxl::startTimeOffset);
+    record->startTime = start;
+    const double t0 = start.isValid() ? static_cast<quint32>(start.toSecsSinceEpoch()) : 0;
+    const bool celsius = owner->settings.modeCelsius;
+    const bool raw = ImageBytes::U8(image, 119) & 0x40;
+    const double divisor = raw ? 1.0 : 100.0;
+    const quint8 recordLayout = ImageBytes::U8(image, layoutOffset);
+    const int count = ImageBytes::U16(image, Vxl::countOffset);
+    const VxlLayout layout = Layout();
+    const int first =
+        wholeRecording || !VxlFile::WindowOn(image, layout) ? 0 : ImageBytes::U16(image, 282);
+    CMkt mkt(owner->settings.mktActivationEvergy);
+    QList<double> times;
+    CurveStatistics temperature;
+    CurveStatistics humidity;
+    const auto addTemperature = [&](double v) {
+        times.append(t0 + double(record->interval) * temperature.values.size());
+        mkt.Add(v);
+        temperature.Add(v, ShownTemperature(v, celsius));
+    };
+    if (recordLayout & 0x01) {
+        const int offset = layout.sampleStart + 2 * first;
+        const int n = qMin(count, VxlFile::UnitsPresent(rawFile, offset, 2));
+        VariantDecoder decoder(ImageBytes::Text(image, identity.deviceName, Vxl::deviceNameWidth),
+                               FirmwareWord(image));
+        for (int i = 0; i < n; ++i) {
+            const quint16 w = ImageBytes::U16BigEndian(rawFile, offset + 2 * i);
+            addTemperature((raw ? w : decoder.Decode(w)) / divisor);
+        }
+    } else if (recordLayout & 0x04) {
+        const int offset = layout.sampleStart + 4 * first;
+        const int n = qMin<int>(count / WordsPerSample(recordLayout),
+                                VxlFile::UnitsPresent(rawFile, offset, 4));
+        for (int i = 0; i < n; ++i) {
+            addTemperature(DecodeTak14(ImageBytes::U16BigEndian(rawFile, offset + 4 * i)) /
+                           divisor);
+            const double h = ImageBytes::U16BigEndian(rawFile, offset + 4 * i + 2) / divisor;
+            humidity.Add(h, h);
+        }
+    }
+    QList<QList<double>> channels = {temperature.values};
+    if (recordLayout & 0x04)
+        channels.append(humidity.values);
+    StoreCurves(*record, times, channels, record->interval);
+    StoreChannel1(*record, temperature);
+    StoreChannel2(*record, humidity);
+    if (!temperature.values.isEmpty())
+        ImageBytes::SetU16(image, 84, static_cast<quint16>(TruncatedInt16(mkt.Result() * 100)));
+    UpdateMaximum(record);
+}
+
+void CTakLcdMu::Reassess(LoggerRecord *record)
+{
+    ReassessTemperature(record);
+    ReassessHumidity(record);
+}
+
+void CTakLcdMu::ReassessTemperature(LoggerRecord *record)
+{
+    ReassessCurve(image, Vxl::countOffset, *record, 0, {!owner->settings.modeCelsius, false});
+}
+
+void CTakLcdMu::ReassessHumidity(LoggerRecord *record)
+{
+    ReassessCurve(image, humidityBlock, *record, 1);
+}
+
+void CTakLcdMu::UpdateMaximum(LoggerRecord *record)
+{
+    const int count = ImageBytes::U16(image, Vxl::countOffset);
+    const quint32 wordsPerSample = WordsPerSample(ImageBytes::U8(image, layoutOffset));
+    if (count == 0 || ImageBytes::U16(image, 82) != 0 || wordsPerSample == 0 ||
+        record->channelValues.isEmpty())
+        return;
+    const QList<double> &values = record->channelValues.first();
+    const int n = qMin<int>(count / wordsPerSample, values.size());
+    if (n == 0)
+        return;
+    const bool celsius = owner->settings.modeCelsius;
+    double highest = CelsiusOf(values.first(), celsius);
+    for (int i = 1; i < n; ++i)
+        highest = qMax(highest, CelsiusOf(values.at(i), celsius));
+    ImageBytes::SetU16(image, 82, static_cast<quint16>(RoundedInt16(highest * 100)));
+}
+
+void CTakLcdMu::ClearCalibration()
+{
+    ClearTakCalibration(image);
+    ImageBytes::SetU8(image, 563, ImageBytes::U8(image, 563) & 0x7F);
+    ImageBytes::Fill(image, 564, 8, 0);
+}
+
+bool CTakLcdMu::ReadFile(const QString &path, bool noWindow)
+{
+    if (!VxlFile::Load(*this, path))
+        return false;
+    VxlFile::TakeContent(*this, Layout());
+    ComputeStopTime();
+    if (!noWindow)
+        ApplyReassessmentWindow();
+    return true;
+}
+
+bool CTakLcdMu::WriteFile(const QString &path)
+{
+    return VxlFile::Write(*this, Layout(), path);
+}
+
+void CTakLcdMu::LoadTemplate(const QString &path)
+{
+    QList<ByteRange> kept = {{0, 4}, {286, 1}, {120, 28}, {564, 8}};
+    if (EndsWith(ImageBytes::Text(image, identity.deviceName, Vxl::deviceNameWidth), "EL"))
+        kept.append({672, 130});
+    const TemplateKeep keep(image, kept, {{118, 0x40}, {119, 0xB0}, {562, 0x40}, {563, 0xB0}},
+                            identity.deviceName, identity.serial);
+    ReadFile(path, false);
+    keep.Restore(image);
+    ClearCountAndWindow(image, Layout());
+}
+
+bool CTakLcdMu::LoadConfigFile(const QString &path, const QString &serial)
+{
+    static const QList<ByteRange> ownFields = {{48, 16}, {514, 4}, {522, 8}};
+    return SameTakConfiguration(image, path, serial, ownFields, imageSize);
+}
+
+void CTakLcdMu::ComputeStopTime()
+{
+    const int count = ImageBytes::U16(image, Vxl::countOffset);
+    const quint32 wordsPerSample = WordsPerSample(ImageBytes::U8(image, layoutOffset));
+    const QDateTime start = VxlFile::BcdTime(image, Vxl::startTimeOffset);
+    if ((ImageBytes::U8(image, 8) & 0x40) || count == 0 || wordsPerSample == 0 || !start.isValid())
+        return;
+    const quint32 samplesBefore = static_cast<quint32>(count / wordsPerSample - 1);
+    const qint32 seconds =
+        static_cast<qint32>(samplesBefore * ImageBytes::U32(image, Vxl::intervalOffset));
+    VxlFile::SetBcdTime(image, Vxl::stopTimeOffset, start.addSecs(seconds));
+}
+
+void CTakLcdMu::ApplyReassessmentWindow()
+{
+    const quint32 wordsPerSample = WordsPerSample(ImageBytes::U8(image, layoutOffset));
+    if (wordsPerSample != 0)
+        VxlFile::ApplyWindow(image, Layout(), static_cast<int>(wordsPerSample));
+}

@@ -1,0 +1,53 @@
+#include "loggers/CTor.h"
+
+#include "loggers/LoggerRecord.h"
+
+#include <QDataStream>
+#include <QFile>
+
+CTor::CTor(CMainApp *owner) : owner(owner) {}
+
+bool CTor::ReadFile(const QString &path, loggerInternalStruct &destination)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream stream(&file);
+    for (quint8 &byte : destination.bytes) {
+        qint8 value = 0;
+        stream >> value;
+        byte = static_cast<quint8>(value);
+    }
+    return true;
+}
+
+quint8 *CTor::DateTimeToRtc(quint8 *out, const QDateTime &dateTime)
+{
+    const QDate date = dateTime.date();
+    const QTime time = dateTime.time();
+    out[0] = static_cast<quint8>(date.year() + 48);
+    out[2] = static_cast<quint8>(date.day());
+    out[3] = static_cast<quint8>(date.month());
+    out[4] = static_cast<quint8>(time.hour());
+    out[5] = static_cast<quint8>(date.dayOfWeek());
+    out[6] = static_cast<quint8>(time.second());
+    out[7] = static_cast<quint8>(time.minute());
+    return out;
+}
+
+QDateTime CTor::RtcToDateTime(quint32 word0, quint32 word1)
+{
+    const auto byte = [](quint32 word, int index) { return int(word >> (8 * index) & 0xFF); };
+    const QDate date(2000 + byte(word0, 0), byte(word0, 3), byte(word0, 2));
+    const QTime time(byte(word1, 0), byte(word1, 3), byte(word1, 2));
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time, Qt::LocalTime);
+}
+
+quint32 CTor::DateTimeToSeconds(const QDateTime &duration)
+{
+    const QTime time = duration.time();
+    return static_cast<quint32>(duration.date().year() % 100) * 86400u +
+           static_cast<quint32>(time.hour() * 3600 + time.minute() * 60 + time.second());
+}

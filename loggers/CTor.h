@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+
+class CMainApp;
+struct loggerInternalStruct;
+
+// Model class of the Tor family (model code 32): files only; the 760-byte image lives in the
+// record. Its clock records are binary and its durations count days modulo 100.
+class CTor : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr quint16 modelCode = 32;
+
+    explicit CTor(CMainApp *owner);
+
+    // Reads the first 760 bytes of the file (zero past the end of a short file). False, with the
+    // destination unchanged, when the file cannot be opened.
+    bool ReadFile(const QString &path, loggerInternalStruct &destination);
+
+    // Writes bytes 0 and 2..7 of a binary clock record (byte 1 keeps its value); returns out.
+    static quint8 *DateTimeToRtc(quint8 *out, const QDateTime &dateTime);
+    // Reads a binary clock record given as its two little-endian words; invalid when a field is
+    // out of range.
+    static QDateTime RtcToDateTime(quint32 word0, quint32 word1);
+    // Seconds of a duration date-time, days counted modulo 100.
+    static quint32 DateTimeToSeconds(const QDateTime &duration);
+
+    CMainApp *owner;
+};
