@@ -148,6 +148,22 @@ private slots:
         app->Timer();
         QVERIFY(app->soundQueue.isEmpty());
     }
+
+    void macAddressTakesARunningIpv4Interface()
+    {
+        MainWindow window;
+        CMainApp *app = window.mainApp;
+        app->networkName = "unset";
+        if (app->MacAddress()) {
+            QVERIFY(app->macAddress != "00:00:00:00:00:00");
+            QVERIFY(!app->macAddress.isEmpty());
+            QVERIFY(app->networkAddress.contains('.'));
+            QVERIFY(app->networkName != "unset");
+        } else {
+            QCOMPARE(app->networkName, QString("unset"));
+            QVERIFY(app->macAddress.isEmpty());
+        }
+    }
 };
 
 TALVERIN_TEST(CMainAppTest)

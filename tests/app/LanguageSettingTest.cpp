@@ -21,7 +21,8 @@ private slots:
         QTest::newRow("empty store") << QVariant() << QVariant() << 3;
         QTest::newRow("no version, language set") << QVariant() << QVariant(4) << 3;
         QTest::newRow("current version keeps index") << QVariant("1.20.10") << QVariant(4) << 4;
-        QTest::newRow("current version, language missing") << QVariant("1.20.10") << QVariant() << 0;
+        QTest::newRow("current version, language missing")
+            << QVariant("1.20.10") << QVariant() << 0;
         QTest::newRow("1.04.79 French->Danish") << QVariant("1.04.79") << QVariant(4) << 1;
         QTest::newRow("1.04.79 index 0") << QVariant("1.04.79") << QVariant(0) << 3;
         QTest::newRow("1.04.79 index 9") << QVariant("1.04.79") << QVariant(9) << 0;

@@ -1,0 +1,426 @@
+#include "common/TestRegistry.h"
+#include "common/TestSupport.h"
+
+#include "app/CCipher.h"
+#include "app/CFile.h"
+#include "app/PasswordHash.h"
+#include "app/SettingsRecord.h"
+#include "platform/SettingsStore.h"
+
+#include <QTest>
+#include <functional>
+
+// Members kept under their own name with no rule of their own.
+#define PLAIN_STORED_MEMBERS(X)                                                                    \
+    X(HomePath)                                                                                    \
+    X(language)                                                                                    \
+    X(modeCelsius) X(timeZone) X(GMT) X(subFolder) X(automtion) X(autoSetTab) X(curveWidth) X(     \
+        curveWidth2) X(curveColor) X(curveColor2) X(alarmHHColor) X(alarmHColor) X(alarmLColor)    \
+        X(alarmLLColor) X(alarmWidthHH) X(alarmWidthH) X(alarmWidthL) X(alarmWidthLL) X(           \
+            alarmStyle) X(backgroundColor) X(zoomFitToScreen) X(showStatistics) X(showLegends)     \
+            X(showStatisticsTable) X(showLegendSerial) X(showLegendDescription) X(textColor) X(    \
+                textSize) X(gridColor) X(gridWidth) X(currentGraphTheme) X(curveLogPdfColor)       \
+                X(curveLog2PdfColor) X(curveLogPdfWidth) X(curveLog2PdfWidth) X(                   \
+                    logPdfAlarmColorHH) X(logPdfAlarmColorH) X(logPdfAlarmColorL)                  \
+                    X(logPdfAlarmColorLL) X(logPdfAlarmWidthHH) X(logPdfAlarmWidthH) X(            \
+                        logPdfAlarmWidthL) X(logPdfAlarmWidthLL) X(prodPath) X(prodFirmwarePath)   \
+                        X(prodDeviceName) X(prodVersion) X(prodTempMin) X(prodTempMax) X(          \
+                            prodHumMin) X(prodHumMax) X(prodTemplate) X(pdfstatus) X(csvSepIndex)  \
+                            X(csvDecIndex) X(mktActivationEvergy) X(CalHomePath) X(                \
+                                calRepLoggerPath) X(calRepPdfPath) X(calRepRefFile)                \
+                                X(calRepRefFileHum) X(calRepStability) X(calRepNbPoints) X(        \
+                                    calRepAccuracy) X(calRepStabilityHum) X(calRepNbPointsHum)     \
+                                    X(calRepAccuracyHum) X(calRepAutoSync) X(calMergePathTemp)     \
+                                        X(calMergePathHum) X(calMergePathFinal) X(flagSoundEnable) \
+                                            X(calCertServerAddress) X(calCertFtpUser) X(           \
+                                                calCertFtpPass) X(flagAutoUpgradeDisable)          \
+                                                X(modeCalUpdateEnable) X(modeCalDateUpdateEnable)  \
+                                                    X(UserAdminLogoutTime) X(latestProdSerial1S)   \
+                                                        X(latestProdSerial1M)                      \
+                                                            X(latestProdSerialLS)                  \
+                                                                X(latestProdSerialLM)              \
+                                                                    X(latestProdSerial2L)
+
+#define SPECIAL_STORED_MEMBERS(X)                                                                  \
+    X(appVersion)                                                                                  \
+    X(prodStatus)                                                                                  \
+    X(dataStatus) X(startButtonDelay) X(modeTemplateEnable) X(templateButtonPass) X(modeUAEnable)  \
+        X(plotLegendPosition) X(cipherKey)
+
+#define NOT_STORED_MEMBERS(X)                                                                      \
+    X(prodSerial)                                                                                  \
+    X(rawData) X(extBrute) X(forceLcdOn) X(calFileName) X(userMaintenance) X(plotLegendApplied)
+
+namespace {
+
+void Distinct(QString &member, int seed)
+{
+    member = QString("value %1, \"quoted\" ü/é;x").arg(seed);
+}
+void Distinct(bool &member, int)
+{
+    member = true;
+}
+void Distinct(qint32 &member, int seed)
+{
+    member = 1000 + seed;
+}
+void Distinct(double &member, int seed)
+{
+    member = 0.5 + 1.25 * seed;
+}
+void Distinct(quint8 &member, int seed)
+{
+    member = quint8(0x80 + seed);
+}
+void Distinct(quint16 &member, int seed)
+{
+    member = quint16(0x8100 + seed);
+}
+void Distinct(QColor &member, int seed)
+{
+    member = QColor((seed * 7) % 256, (seed * 13 + 50) % 256, (seed * 31 + 100) % 256);
+}
+
+// A record as the application object prepares it before loading.
+SettingsRecord FreshRecord()
+{
+    SettingsRecord record;
+    record.startButtonDelay = 12;
+    record.plotLegendPosition = QRectF(0.8, 0.0, 1.2, 0.4);
+    record.plotLegendCurrent = record.plotLegendPosition;
+    record.cipherKey = CCipher::DefaultKey;
+    for (int i = 0; i < 30; ++i)
+        record.templateButtons.append(TemplateButtonRecord());
+    return record;
+}
+
+SettingsRecord DistinctRecord()
+{
+    SettingsRecord record = FreshRecord();
+    int seed = 0;
+#define FILL(member) Distinct(record.member, ++seed);
+    PLAIN_STORED_MEMBERS(FILL)
+#undef FILL
+    record.prodStatus = -5;
+    record.dataStatus = 0x1264;
+    record.startButtonDelay = 7;
+    record.modeTemplateEnable = 1;
+    static const QString adminHash = PasswordHash::Make("admin");
+    record.templateButtonPass = adminHash;
+    record.modeUAEnable = 1;
+    record.plotLegendPosition = QRectF(0.125, 0.25, 0.5, 0.375);
+    record.cipherKey = 0x1122334455667788ULL;
+    for (int i = 0; i < record.templateButtons.size(); ++i)
+        record.templateButtons[i] = {quint32(i % 3), QString("Button %1").arg(i),
+                                     QString("/pict/%1.png").arg(i), QString("/tpl/%1.vxl").arg(i)};
+    record.prodSerial = "LS120042";
+    record.rawData = record.extBrute = record.forceLcdOn = true;
+    record.calFileName = "sensor";
+    record.userMaintenance = 1;
+    record.plotLegendApplied = true;
+    return record;
+}
+
+SettingsRecord Load()
+{
+    SettingsRecord record = FreshRecord();
+    CFile().LoadSettings(&record);
+    return record;
+}
+
+void CompareStoredMembers(const SettingsRecord &actual, const SettingsRecord &expected)
+{
+#define COMPARE(member) QCOMPARE(actual.member, expected.member);
+    PLAIN_STORED_MEMBERS(COMPARE)
+    SPECIAL_STORED_MEMBERS(COMPARE)
+#undef COMPARE
+    QCOMPARE(actual.templateButtons.size(), expected.templateButtons.size());
+    for (int i = 0; i < actual.templateButtons.size(); ++i) {
+        QCOMPARE(actual.templateButtons.at(i).enable, expected.templateButtons.at(i).enable);
+        QCOMPARE(actual.templateButtons.at(i).text, expected.templateButtons.at(i).text);
+        QCOMPARE(actual.templateButtons.at(i).picture, expected.templateButtons.at(i).picture);
+        QCOMPARE(actual.templateButtons.at(i).file, expected.templateButtons.at(i).file);
+    }
+}
+
+QVariant Member(const SettingsRecord &s, const QString &name)
+{
+    static const QMap<QString, std::function<QVariant(const SettingsRecord &)>> members = {
+        {"startButtonDelay", [](const SettingsRecord &r) { return QVariant(r.startButtonDelay); }},
+        {"mktActivationEvergy",
+         [](const SettingsRecord &r) { return QVariant(r.mktActivationEvergy); }},
+        {"dataStatus", [](const SettingsRecord &r) { return QVariant(int(r.dataStatus)); }},
+        {"subFolder", [](const SettingsRecord &r) { return QVariant(int(r.subFolder)); }},
+        {"automtion", [](const SettingsRecord &r) { return QVariant(int(r.automtion)); }},
+        {"prodStatus", [](const SettingsRecord &r) { return QVariant(r.prodStatus); }},
+        {"modeUAEnable", [](const SettingsRecord &r) { return QVariant(r.modeUAEnable); }},
+        {"modeTemplateEnable",
+         [](const SettingsRecord &r) { return QVariant(r.modeTemplateEnable); }},
+        {"modeCalUpdateEnable",
+         [](const SettingsRecord &r) { return QVariant(r.modeCalUpdateEnable); }},
+        {"language", [](const SettingsRecord &r) { return QVariant(r.language); }},
+        {"GMT", [](const SettingsRecord &r) { return QVariant(r.GMT); }},
+        {"curveColor", [](const SettingsRecord &r) { return QVariant(r.curveColor); }},
+        {"showLegendSerial", [](const SettingsRecord &r) { return QVariant(r.showLegendSerial); }},
+        {"showLegendDescription",
+         [](const SettingsRecord &r) { return QVariant(r.showLegendDescription); }},
+        {"modeCelsius", [](const SettingsRecord &r) { return QVariant(r.modeCelsius); }},
+        {"calRepStability", [](const SettingsRecord &r) { return QVariant(r.calRepStability); }},
+        {"UserAdminLogoutTime",
+         [](const SettingsRecord &r) { return QVariant(r.UserAdminLogoutTime); }},
+        {"plotLegendPosition",
+         [](const SettingsRecord &r) { return QVariant(r.plotLegendPosition); }},
+        {"cipherKey", [](const SettingsRecord &r) { return QVariant(r.cipherKey); }},
+        {"HomePath", [](const SettingsRecord &r) { return QVariant(r.HomePath); }},
+    };
+    return members.value(name)(s);
+}
+
+} // namespace
+
+class CFileSettingsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { TestSupport::ClearSettingsStore(); }
+
+    void fullRoundTrip()
+    {
+        SettingsRecord saved = DistinctRecord();
+        CFile::SaveSettings(&saved);
+        QCOMPARE(saved.appVersion, QString("1.20.10"));
+
+        const SettingsRecord loaded = Load();
+        CompareStoredMembers(loaded, saved);
+        QCOMPARE(loaded.plotLegendCurrent, saved.plotLegendPosition);
+        const SettingsRecord fresh = FreshRecord();
+#define UNCHANGED(member) QCOMPARE(loaded.member, fresh.member);
+        NOT_STORED_MEMBERS(UNCHANGED)
+#undef UNCHANGED
+    }
+
+    void emptyStoreLoadsNothing()
+    {
+        const SettingsRecord loaded = Load();
+        const SettingsRecord fresh = FreshRecord();
+        CompareStoredMembers(loaded, fresh);
+        QCOMPARE(loaded.dataStatus, quint16(0));
+        QVERIFY(!loaded.showLegendSerial);
+        QVERIFY(!TestSupport::HasStoredSetting("appVersion"));
+    }
+
+    void loadFixUps_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QVariant>("expected");
+        QTest::addColumn<QString>("member");
+        const auto row = [](const char *name, const char *key, const QVariant &stored,
+                            const QVariant &expected, const char *member = nullptr) {
+            QTest::newRow(name) << QString(key) << stored << expected
+                                << QString(member ? member : key);
+        };
+        row("delay -1", "startButtonDelay", -1, 12);
+        row("delay 13", "startButtonDelay", 13, 12);
+        row("delay missing", "startButtonDelay", QVariant(), 12);
+        row("delay 0 kept", "startButtonDelay", 0, 0);
+        row("delay 5 kept", "startButtonDelay", 5, 5);
+        row("delay garbage", "startButtonDelay", "soon", 12);
+        row("energy 0", "mktActivationEvergy", 0.0, 83.1447);
+        row("energy negative", "mktActivationEvergy", -4.5, 83.1447);
+        row("energy missing", "mktActivationEvergy", QVariant(), 83.1447);
+        row("energy nan", "mktActivationEvergy", "nan", 83.1447);
+        row("energy infinite", "mktActivationEvergy", "inf", 83.1447);
+        row("energy kept", "mktActivationEvergy", 90.25, 90.25);
+        row("dataStatus 15", "dataStatus", 15, 143);
+        row("dataStatus 47 kept", "dataStatus", 47, 47);
+        row("dataStatus missing", "dataStatus", QVariant(), 128);
+        row("legend flags both false", "showLegendSerial", false, true);
+        row("legend description kept", "showLegendDescription", true, false, "showLegendSerial");
+        row("colour alpha 0 opaque", "curveColor", 0x00FF0000u, QColor(255, 0, 0));
+        row("colour signed form", "curveColor", -1, QColor(255, 255, 255));
+        row("colour garbage", "curveColor", "red", QColor(0, 0, 0));
+        row("colour missing", "curveColor", QVariant(), QColor(0, 0, 0));
+        row("UA mode 2", "modeUAEnable", 2, 0);
+        row("UA mode 1", "modeUAEnable", 1, 1);
+        row("template mode 2", "modeTemplateEnable", 2, 0);
+        row("template mode -1", "modeTemplateEnable", -1, 0);
+        row("subFolder low 8 bits", "subFolder", 0x1FF, 0xFF);
+        row("automtion low 16 bits", "automtion", 0x1FFFF, 0xFFFF);
+        row("prodStatus unsigned", "prodStatus", 4294967291u, -5);
+        row("language 1.20.10 kept", "language", 9, 9);
+        row("int garbage", "GMT", "half past", 0);
+        row("int out of range", "GMT", "99999999999", 0);
+        row("int from float text", "GMT", "1.5", 0);
+        row("bool garbage", "modeCelsius", "maybe", false);
+        row("bool numeric", "modeCelsius", 1, true);
+        row("double garbage", "calRepStability", "abc", 0.0);
+        row("logout missing unchanged", "UserAdminLogoutTime", QVariant(), 0);
+        row("logout garbage unchanged", "UserAdminLogoutTime", "never", 0);
+        row("logout kept", "UserAdminLogoutTime", -5, -5);
+        row("legend garbage unchanged", "plotLegendPosition", "top right",
+            QRectF(0.8, 0.0, 1.2, 0.4));
+        row("legend stored", "plotLegendPosition", QRectF(0.1, 0.2, 0.3, 0.4),
+            QRectF(0.1, 0.2, 0.3, 0.4));
+        row("cipher key hex", "cipherKey", "0x10", quint64(16));
+        row("cipher key garbage", "cipherKey", "secret", quint64(CCipher::DefaultKey));
+        row("text from list", "HomePath", QStringList({"a", "b"}), QString());
+    }
+    void loadFixUps()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, stored);
+        QFETCH(QVariant, expected);
+        QFETCH(QString, member);
+        TestSupport::StoreSetting("appVersion", "1.20.10");
+        if (stored.isValid())
+            TestSupport::StoreSetting(key, stored);
+        const QVariant actual = Member(Load(), member);
+        if (expected.type() == QVariant::Double)
+            QCOMPARE(actual.toDouble(), expected.toDouble());
+        else
+            QCOMPARE(actual, expected);
+    }
+
+    void fixUpsAreNotSaved()
+    {
+        TestSupport::StoreSetting("appVersion", "1.20.10");
+        TestSupport::StoreSetting("dataStatus", 15);
+        Load();
+        QCOMPARE(TestSupport::StoredSetting("dataStatus").toInt(), 15);
+    }
+
+    void legacyLanguageIsRemappedAndSavedOnce_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("Japanese index 9 -> Chinese") << 9 << 0;
+        QTest::newRow("0 -> English") << 0 << 3;
+        QTest::newRow("4 -> Danish") << 4 << 1;
+        QTest::newRow("Spanish kept") << 10 << 10;
+        QTest::newRow("Vietnamese kept") << 11 << 11;
+    }
+    void legacyLanguageIsRemappedAndSavedOnce()
+    {
+        QFETCH(int, stored);
+        QFETCH(int, expected);
+        TestSupport::StoreSetting("appVersion", "1.04.79");
+        TestSupport::StoreSetting("language", stored);
+        TestSupport::StoreSetting("dataStatus", 15);
+        const SettingsRecord first = Load();
+        QCOMPARE(first.language, expected);
+        QCOMPARE(first.appVersion, QString("1.20.10"));
+        QCOMPARE(TestSupport::StoredSetting("appVersion").toString(), QString("1.20.10"));
+        QCOMPARE(TestSupport::StoredSetting("dataStatus").toInt(), 15);
+        QCOMPARE(Load().language, expected);
+    }
+
+    void templateModeOffStillReadsPasswordAndButtons()
+    {
+        SettingsRecord saved = DistinctRecord();
+        CFile::SaveSettings(&saved);
+        TestSupport::StoreSetting("modeTemplateEnable", 0);
+        const SettingsRecord loaded = Load();
+        QCOMPARE(loaded.modeTemplateEnable, 0);
+        QCOMPARE(loaded.templateButtonPass, saved.templateButtonPass);
+        QCOMPARE(loaded.templateButtons.at(29).file, QString("/tpl/29.vxl"));
+    }
+
+    void invalidTemplateModeSkipsPasswordAndButtons()
+    {
+        SettingsRecord saved = DistinctRecord();
+        CFile::SaveSettings(&saved);
+        TestSupport::StoreSetting("modeTemplateEnable", 2);
+        const SettingsRecord loaded = Load();
+        QCOMPARE(loaded.modeTemplateEnable, 0);
+        QVERIFY(loaded.templateButtonPass.isEmpty());
+        QVERIFY(loaded.templateButtons.at(5).text.isEmpty());
+    }
+
+    void savingWithTemplateModeOffWritesNoButtonKeys()
+    {
+        SettingsRecord record = DistinctRecord();
+        record.modeTemplateEnable = 0;
+        CFile::SaveSettings(&record);
+        QCOMPARE(TestSupport::StoredSetting("templateButtonPass").toString(),
+                 record.templateButtonPass);
+        QVERIFY(!TestSupport::HasStoredSetting("templateButtonText0"));
+        QVERIFY(!TestSupport::HasStoredSetting("templateButtonEnable29"));
+
+        record.modeTemplateEnable = 1;
+        CFile::SaveSettings(&record);
+        QCOMPARE(TestSupport::StoredSetting("templateButtonText0").toString(), QString("Button 0"));
+        QCOMPARE(TestSupport::StoredSetting("templateButtonPict29").toString(),
+                 QString("/pict/29.png"));
+        QVERIFY(!TestSupport::HasStoredSetting("templateButtonText30"));
+    }
+
+    void legacyTemplatePasswordBecomesHash()
+    {
+        CCipher cipher(CCipher::DefaultKey);
+        TestSupport::StoreSetting("appVersion", "1.20.10");
+        TestSupport::StoreSetting("modeTemplateEnable", 1);
+        TestSupport::StoreSetting("templateButtonPass", cipher.EncryptToString("s3cret"));
+        const SettingsRecord loaded = Load();
+        QVERIFY(PasswordHash::IsHash(loaded.templateButtonPass));
+        QVERIFY(PasswordHash::Verify(loaded.templateButtonPass, "s3cret"));
+        QVERIFY(!PasswordHash::Verify(loaded.templateButtonPass, "other"));
+        QCOMPARE(TestSupport::StoredSetting("templateButtonPass").toString(),
+                 loaded.templateButtonPass);
+    }
+
+    void serverPasswordIsStoredEnciphered()
+    {
+        SettingsRecord record = FreshRecord();
+        record.calCertFtpPass = "ftp-pass";
+        CFile::SaveSettings(&record);
+        const QString stored = TestSupport::StoredSetting("calCertFtpPass").toString();
+        QVERIFY(!stored.contains("ftp-pass"));
+        QCOMPARE(CCipher(record.cipherKey).DecryptToString(stored), QString("ftp-pass"));
+        QCOMPARE(Load().calCertFtpPass, QString("ftp-pass"));
+    }
+
+    void plainServerPasswordIsEncipheredAtNextSave()
+    {
+        TestSupport::StoreSetting("appVersion", "1.20.10");
+        TestSupport::StoreSetting("calCertFtpPass", "older plain text");
+        SettingsRecord loaded = Load();
+        QCOMPARE(loaded.calCertFtpPass, QString("older plain text"));
+        CFile::SaveSettings(&loaded);
+        QVERIFY(TestSupport::StoredSetting("calCertFtpPass").toString() != "older plain text");
+        QCOMPARE(Load().calCertFtpPass, QString("older plain text"));
+    }
+
+    void damagedStoreLoadsAndNextSaveIsSound()
+    {
+        SettingsRecord reference = DistinctRecord();
+        CFile::SaveSettings(&reference);
+        for (const QString &key : SettingsStore::Open()->allKeys()) {
+            if (key != "appVersion")
+                TestSupport::StoreSetting(key, "\x01garbage, \"x");
+        }
+        SettingsRecord damaged = Load();
+        QCOMPARE(damaged.startButtonDelay, 12);
+        QCOMPARE(damaged.mktActivationEvergy, 83.1447);
+        QCOMPARE(damaged.modeTemplateEnable, 0);
+        QCOMPARE(damaged.cipherKey, quint64(CCipher::DefaultKey));
+        QCOMPARE(damaged.curveColor, QColor(0, 0, 0));
+
+        CFile::SaveSettings(&damaged);
+        QCOMPARE(TestSupport::StoredSetting("startButtonDelay").toInt(), 12);
+        QCOMPARE(TestSupport::StoredSetting("curveColor").toUInt(), 0xFF000000u);
+        QCOMPARE(TestSupport::StoredSetting("modeCelsius").toString(), QString("false"));
+        QCOMPARE(TestSupport::StoredSetting("plotLegendPosition").toRectF(),
+                 QRectF(0.8, 0.0, 1.2, 0.4));
+        // With the template module off, button keys are left as they were.
+        SettingsRecord reloaded = Load();
+        QCOMPARE(reloaded.templateButtons.at(3).enable, 0u);
+        reloaded.templateButtons = damaged.templateButtons;
+        CompareStoredMembers(reloaded, damaged);
+    }
+};
+
+TALVERIN_TEST(CFileSettingsTest)
+#include "CFileSettingsTest.moc"
