@@ -15,4 +15,19 @@ public:
 
     void LoadSettings(SettingsRecord *settings);
     static void SaveSettings(SettingsRecord *settings);
+
+    // Calibration files: false for a file without "[Settings]" or without a
+    // sensor id (the record is then left as it was).
+    static bool ReadCalibration(const QString &path, SettingsRecord *settings);
+    static bool SaveCalibration(SettingsRecord *settings, bool withTimeStamp);
+    // The calibration file name's stem for a sensor id: one safe name component.
+    static QString CalibrationFileStem(const QString &sensorId);
+
+    static void AppendText(const QString &path, const QString &text);
+    static bool WriteText(const QString &path, const QString &text);
+    // The model code in byte 1 of a data file; 0 when unreadable.
+    static int ReadVxlModel(const QString &path);
+    // Writes a copy of a recording with a new serial and device name into folder.
+    static bool RenameVxl(const QString &sourcePath, const QString &folder, const QString &serial,
+                          const QString &deviceName);
 };

@@ -37,6 +37,16 @@ public:
     static bool DurationToEdit(QDateTime &edit, int step);
     bool MacAddress();
 
+    // The byte at offset 1 of a file; 0 when unreadable.
+    static char ReadFileByte1(const QString &path);
+    // Merges a temperature and a humidity recording into folder; the path
+    // written, empty on failure.
+    static QString MergeVxl(const QString &firstPath, const QString &secondPath,
+                            const QString &folder);
+    // Merges the temperature and humidity reference files into folder.
+    static bool MergeDbf(const QString &firstPath, const QString &secondPath,
+                         const QString &folder);
+
     MainWindow *mainWindow;
     QTimer *timer = nullptr;
     QTimer *timer1Sec = nullptr;

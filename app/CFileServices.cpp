@@ -1,0 +1,76 @@
+#include "app/CFile.h"
+
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+
+constexpr int kDeviceNameOffset = 164;
+constexpr int kSerialOffset = 181;
+constexpr int kTextFieldSize = 17;
+
+// Writes text into its NUL-padded field; false when it does not fit with its
+// terminator.
+bool PutField(QByteArray *bytes, int offset, const QString &text)
+{
+    const QByteArray latin1 = text.toLatin1();
+    if (latin1.size() >= kTextFieldSize || latin1.contains('\0'))
+        return false;
+    if (bytes->size() < offset + kTextFieldSize)
+        bytes->append(QByteArray(offset + kTextFieldSize - bytes->size(), '\0'));
+    bytes->replace(offset, kTextFieldSize, latin1.leftJustified(kTextFieldSize, '\0'));
+    return true;
+}
+
+} // namespace
+
+void CFile::AppendText(const QString &path, const QString &text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::Append))
+        return;
+    QTextStream stream(&file);
+    stream << text;
+}
+
+bool CFile::WriteText(const QString &path, const QString &text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
+        return false;
+    QByteArray bytes = text.toUtf8();
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    return file.write(bytes) > 0;
+}
+
+int CFile::ReadVxlModel(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray head = file.read(2);
+    return head.size() < 2 ? 0 : quint8(head.at(1));
+}
+
+bool CFile::RenameVxl(const QString &sourcePath, const QString &folder, const QString &serial,
+                      const QString &deviceName)
+{
+    if (serial.isEmpty() || serial.contains('/') || serial.contains('\\'))
+        return false;
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = source.readAll();
+    source.close();
+    if (!PutField(&bytes, kSerialOffset, serial) ||
+        !PutField(&bytes, kDeviceNameOffset, deviceName))
+        return false;
+    const QString name = sourcePath.mid(sourcePath.lastIndexOf('/'));
+    const int underscore = name.indexOf('_');
+    QFile output(folder + "/" + serial + (underscore < 0 ? name : name.mid(underscore)));
+    if (!output.open(QIODevice::ReadWrite | QIODevice::Truncate))
+        return false;
+    return output.write(bytes) == bytes.size();
+}
