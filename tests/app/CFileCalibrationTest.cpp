@@ -1,3 +1,4 @@
+#include "common/FakeVolumes.h"
 #include "common/TestRegistry.h"
 
 #include "app/CFile.h"
@@ -15,14 +16,9 @@ class CFileCalibrationTest : public QObject
 
     QTemporaryDir folder;
 
-    QString WriteIni(const QString &name, const QByteArray &text)
+    QString WriteIni(const QString &name, const QByteArray &content)
     {
-        const QString path = folder.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return QString();
-        file.write(text);
-        return path;
+        return WriteFileIn(folder, name, content);
     }
 
     static SettingsRecord FilledRecord()

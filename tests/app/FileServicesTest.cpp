@@ -16,12 +16,7 @@ class FileServicesTest : public QObject
 
     QString Write(const QString &name, const QByteArray &content)
     {
-        const QString path = folder.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return QString();
-        file.write(content);
-        return path;
+        return WriteFileIn(folder, name, content);
     }
 
     static QByteArray Recording(int size, char fill)

@@ -43,3 +43,15 @@ inline QByteArray ReadWholeFile(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// Writes content as the file name in folder; returns its path, empty on failure.
+inline QString WriteFileIn(const QTemporaryDir &folder, const QString &name,
+                           const QByteArray &content)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(content) != content.size())
+        return QString();
+    return path;
+}

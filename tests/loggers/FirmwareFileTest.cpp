@@ -16,14 +16,9 @@ class FirmwareFileTest : public QObject
 
     QTemporaryDir folder;
 
-    QString WriteHex(const QString &name, const QByteArray &text)
+    QString WriteHex(const QString &name, const QByteArray &content)
     {
-        const QString path = folder.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return QString();
-        file.write(text);
-        return path;
+        return WriteFileIn(folder, name, content);
     }
 
 private slots:

@@ -14,12 +14,7 @@ class LoggerPdfFileTest : public QObject
 
     QString WriteFile(const QString &name, const QByteArray &content)
     {
-        const QString path = folder.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            return QString();
-        file.write(content);
-        return path;
+        return WriteFileIn(folder, name, content);
     }
 
 private slots:
