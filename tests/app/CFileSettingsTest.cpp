@@ -10,46 +10,37 @@
 #include <QTest>
 #include <functional>
 
+// clang-format off
 // Members kept under their own name with no rule of their own.
-#define PLAIN_STORED_MEMBERS(X)                                                                    \
-    X(HomePath)                                                                                    \
-    X(language)                                                                                    \
-    X(modeCelsius) X(timeZone) X(GMT) X(subFolder) X(automtion) X(autoSetTab) X(curveWidth) X(     \
-        curveWidth2) X(curveColor) X(curveColor2) X(alarmHHColor) X(alarmHColor) X(alarmLColor)    \
-        X(alarmLLColor) X(alarmWidthHH) X(alarmWidthH) X(alarmWidthL) X(alarmWidthLL) X(           \
-            alarmStyle) X(backgroundColor) X(zoomFitToScreen) X(showStatistics) X(showLegends)     \
-            X(showStatisticsTable) X(showLegendSerial) X(showLegendDescription) X(textColor) X(    \
-                textSize) X(gridColor) X(gridWidth) X(currentGraphTheme) X(curveLogPdfColor)       \
-                X(curveLog2PdfColor) X(curveLogPdfWidth) X(curveLog2PdfWidth) X(                   \
-                    logPdfAlarmColorHH) X(logPdfAlarmColorH) X(logPdfAlarmColorL)                  \
-                    X(logPdfAlarmColorLL) X(logPdfAlarmWidthHH) X(logPdfAlarmWidthH) X(            \
-                        logPdfAlarmWidthL) X(logPdfAlarmWidthLL) X(prodPath) X(prodFirmwarePath)   \
-                        X(prodDeviceName) X(prodVersion) X(prodTempMin) X(prodTempMax) X(          \
-                            prodHumMin) X(prodHumMax) X(prodTemplate) X(pdfstatus) X(csvSepIndex)  \
-                            X(csvDecIndex) X(mktActivationEvergy) X(CalHomePath) X(                \
-                                calRepLoggerPath) X(calRepPdfPath) X(calRepRefFile)                \
-                                X(calRepRefFileHum) X(calRepStability) X(calRepNbPoints) X(        \
-                                    calRepAccuracy) X(calRepStabilityHum) X(calRepNbPointsHum)     \
-                                    X(calRepAccuracyHum) X(calRepAutoSync) X(calMergePathTemp)     \
-                                        X(calMergePathHum) X(calMergePathFinal) X(flagSoundEnable) \
-                                            X(calCertServerAddress) X(calCertFtpUser) X(           \
-                                                calCertFtpPass) X(flagAutoUpgradeDisable)          \
-                                                X(modeCalUpdateEnable) X(modeCalDateUpdateEnable)  \
-                                                    X(UserAdminLogoutTime) X(latestProdSerial1S)   \
-                                                        X(latestProdSerial1M)                      \
-                                                            X(latestProdSerialLS)                  \
-                                                                X(latestProdSerialLM)              \
-                                                                    X(latestProdSerial2L)
+#define PLAIN_STORED_MEMBERS(X) \
+    X(HomePath) X(language) X(modeCelsius) X(timeZone) X(GMT) X(subFolder) X(automtion) \
+    X(autoSetTab) X(curveWidth) X(curveWidth2) X(curveColor) X(curveColor2) X(alarmHHColor) \
+    X(alarmHColor) X(alarmLColor) X(alarmLLColor) X(alarmWidthHH) X(alarmWidthH) X(alarmWidthL) \
+    X(alarmWidthLL) X(alarmStyle) X(backgroundColor) X(zoomFitToScreen) X(showStatistics) \
+    X(showLegends) X(showStatisticsTable) X(showLegendSerial) X(showLegendDescription) \
+    X(textColor) X(textSize) X(gridColor) X(gridWidth) X(currentGraphTheme) \
+    X(curveLogPdfColor) X(curveLog2PdfColor) X(curveLogPdfWidth) X(curveLog2PdfWidth) \
+    X(logPdfAlarmColorHH) X(logPdfAlarmColorH) X(logPdfAlarmColorL) X(logPdfAlarmColorLL) \
+    X(logPdfAlarmWidthHH) X(logPdfAlarmWidthH) X(logPdfAlarmWidthL) X(logPdfAlarmWidthLL) \
+    X(prodPath) X(prodFirmwarePath) X(prodDeviceName) X(prodVersion) X(prodTempMin) \
+    X(prodTempMax) X(prodHumMin) X(prodHumMax) X(prodTemplate) X(pdfstatus) X(csvSepIndex) \
+    X(csvDecIndex) X(mktActivationEvergy) X(CalHomePath) X(calRepLoggerPath) X(calRepPdfPath) \
+    X(calRepRefFile) X(calRepRefFileHum) X(calRepStability) X(calRepNbPoints) X(calRepAccuracy) \
+    X(calRepStabilityHum) X(calRepNbPointsHum) X(calRepAccuracyHum) X(calRepAutoSync) \
+    X(calMergePathTemp) X(calMergePathHum) X(calMergePathFinal) X(flagSoundEnable) \
+    X(calCertServerAddress) X(calCertFtpUser) X(calCertFtpPass) X(flagAutoUpgradeDisable) \
+    X(modeCalUpdateEnable) X(modeCalDateUpdateEnable) X(UserAdminLogoutTime) \
+    X(latestProdSerial1S) X(latestProdSerial1M) X(latestProdSerialLS) X(latestProdSerialLM) \
+    X(latestProdSerial2L)
 
-#define SPECIAL_STORED_MEMBERS(X)                                                                  \
-    X(appVersion)                                                                                  \
-    X(prodStatus)                                                                                  \
-    X(dataStatus) X(startButtonDelay) X(modeTemplateEnable) X(templateButtonPass) X(modeUAEnable)  \
-        X(plotLegendPosition) X(cipherKey)
+#define SPECIAL_STORED_MEMBERS(X) \
+    X(appVersion) X(prodStatus) X(dataStatus) X(startButtonDelay) X(modeTemplateEnable) \
+    X(templateButtonPass) X(modeUAEnable) X(plotLegendPosition) X(cipherKey)
 
-#define NOT_STORED_MEMBERS(X)                                                                      \
-    X(prodSerial)                                                                                  \
-    X(rawData) X(extBrute) X(forceLcdOn) X(calFileName) X(userMaintenance) X(plotLegendApplied)
+#define NOT_STORED_MEMBERS(X) \
+    X(prodSerial) X(rawData) X(extBrute) X(forceLcdOn) X(calFileName) X(userMaintenance) \
+    X(plotLegendApplied)
+// clang-format on
 
 namespace {
 
