@@ -1,0 +1,62 @@
+#include "app/CDownloader.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+
+const char *const kRequestProperty = "serverRequest";
+
+} // namespace
+
+CDownloader::CDownloader(QObject *parent)
+    : QObject(parent), manager(new QNetworkAccessManager(this))
+{
+    connect(manager, &QNetworkAccessManager::finished, this, &CDownloader::Read);
+}
+
+void CDownloader::Download(const QString &url)
+{
+    Download(url, RequestOf(QUrl(url, QUrl::TolerantMode)));
+}
+
+void CDownloader::Download(const QString &url, Request request)
+{
+    QNetworkRequest networkRequest(QUrl(url, QUrl::TolerantMode));
+    networkRequest.setTransferTimeout(timeoutMs);
+    QNetworkReply *reply = manager->get(networkRequest);
+    reply->setProperty(kRequestProperty, QVariant::fromValue(request));
+}
+
+CDownloader::Request CDownloader::RequestOf(const QUrl &url)
+{
+    const QString path = url.path();
+    if (path.endsWith("/TalverinUpdate.txt"))
+        return Request::VersionText;
+    if (path.endsWith("/vUpgrade.exe"))
+        return Request::UpgradeTool;
+    if (path.endsWith("/update.php")) {
+        const QString set = QUrlQuery(url).queryItemValue("set", QUrl::FullyDecoded);
+        return set.startsWith("PATH=") ? Request::CalCertRecord : Request::CalCertUpdate;
+    }
+    if (path.contains("/calCoef/"))
+        return Request::CalCoef;
+    if (path.contains("/calCert/") && path.endsWith("_Latest.pdf"))
+        return Request::CalCertificate;
+    if (path.contains("/calCert/") && path.endsWith(".ini"))
+        return Request::CalFile;
+    return Request::Unknown;
+}
+
+void CDownloader::Read(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError && status == 200)
+        status = 0;
+    buffer = status != 0 ? reply->readAll() : QByteArray();
+    emit DataReadyRead(&buffer, reply->property(kRequestProperty).value<Request>(), status);
+}

@@ -1,0 +1,65 @@
+#include "TestHttpServer.h"
+
+#include <QTcpSocket>
+#include <QUrl>
+
+TestHttpServer::TestHttpServer(QObject *parent) : QObject(parent)
+{
+    connect(&server, &QTcpServer::newConnection, this, &TestHttpServer::Accept);
+}
+
+bool TestHttpServer::Start()
+{
+    return server.listen(QHostAddress::LocalHost, 0);
+}
+
+QString TestHttpServer::BaseUrl() const
+{
+    return QString("http://127.0.0.1:%1").arg(server.serverPort());
+}
+
+void TestHttpServer::Serve(const QString &path, const QByteArray &body, int status)
+{
+    routes.insert(path, {status, body});
+}
+
+void TestHttpServer::Stall(const QString &path)
+{
+    stalled.insert(path);
+}
+
+void TestHttpServer::Accept()
+{
+    while (QTcpSocket *socket = server.nextPendingConnection()) {
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket]() {
+            const QByteArray request =
+                socket->property("request").toByteArray() + socket->readAll();
+            socket->setProperty("request", request);
+            if (!request.contains("\r\n\r\n"))
+                return;
+            socket->setProperty("request", QByteArray());
+            const QList<QByteArray> requestLine = request.left(request.indexOf("\r\n")).split(' ');
+            const QString target =
+                requestLine.size() > 1 ? QString::fromLatin1(requestLine.at(1)) : QString();
+            targets.append(target);
+            Answer(socket, target);
+        });
+    }
+}
+
+void TestHttpServer::Answer(QTcpSocket *socket, const QString &target)
+{
+    const QString path = QUrl(target).path();
+    if (stalled.contains(path))
+        return;
+    const Route route =
+        routes.value(path, {404, "<html><body><h1>404 Not Found</h1></body></html>"});
+    QByteArray reply = "HTTP/1.1 " + QByteArray::number(route.status) +
+                       (route.status == 200 ? " OK" : " Error") + "\r\n";
+    reply += "Content-Length: " + QByteArray::number(route.body.size()) + "\r\n";
+    reply += "Connection: close\r\n\r\n";
+    reply += route.body;
+    socket->write(reply);
+    socket->disconnectFromHost();
+}
