@@ -2,6 +2,7 @@
 
 #include "app/CCipher.h"
 #include "app/CFile.h"
+#include "app/LanguageSetting.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/SoundPlayer.h"
 
@@ -32,14 +33,24 @@ CMainApp::CMainApp(MainWindow *parent) : QObject(parent), mainWindow(parent)
         settings.HomePath = QDir::homePath();
         settings.timeZone = "Europe/Paris";
     }
+    RemoveLeftoverUpgradeTool();
     cipher = new CCipher(settings.cipherKey);
     sound = new SoundPlayer;
+    downloader = new CDownloader(this);
+    connect(downloader, &CDownloader::DataReadyRead, this, &CMainApp::ReceivedData);
 
     timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &CMainApp::Timer);
     timer->start(kSoundInterval);
     timer1Sec = new QTimer(this);
     timer1Sec->start(kPollInterval);
+
+    if (settings.language == kLanguageChinese)
+        InitChineseLabels();
+    else if (settings.language == kLanguageJapanese)
+        InitJapaneseLabels();
+    if (!settings.flagAutoUpgradeDisable)
+        CheckUpdate();
 }
 
 CMainApp::~CMainApp()

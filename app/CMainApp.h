@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/CDownloader.h"
+#include "app/CjkLabel.h"
 #include "app/SettingsRecord.h"
 
 #include <QByteArray>
@@ -47,10 +49,24 @@ public:
     static bool MergeDbf(const QString &firstPath, const QString &secondPath,
                          const QString &folder);
 
+    void CheckUpdate();
+    void CheckVersion(const QByteArray &body);
+    // Private folder that receives the downloaded upgrade tool.
+    static QString UpgradeFolder();
+
+    void InitChineseLabels();
+    void InitJapaneseLabels();
+    int AddCjkLabel(const QString &label, const QString &hex);
+    // bytes: at least CjkLabel::kSize bytes.
+    QString FindCjkLabel(const QString &text, char *bytes) const;
+    QString CjkLabelToHex(const QString &text) const;
+    static int StrLen128(const char *bytes);
+
     MainWindow *mainWindow;
     QTimer *timer = nullptr;
     QTimer *timer1Sec = nullptr;
     CFile *file = nullptr;
+    CDownloader *downloader = nullptr;
     SoundPlayer *sound = nullptr;
     CCipher *cipher = nullptr;
     SettingsRecord settings;
@@ -71,6 +87,7 @@ public:
     quint8 calCertDatesUpdate = 0;
     quint8 calFileNotFound = 0;
     QStringList soundQueue;
+    QList<CjkLabel> cjkLabels;
     int currentTemplateButton = -1;
     QString networkName;
     QString networkAddress;
@@ -78,8 +95,16 @@ public:
 
 public slots:
     void Timer();
+    void ReceivedData(QByteArray *body, CDownloader::Request request, int status);
 
 private:
+    static QString MessageTitle();
+    void ShowServerStatus(const QString &text);
+    void RemoveLeftoverUpgradeTool();
+    void ReceivedUpgradeTool(const QByteArray &body, bool ok);
+    void ReceivedCalCertificate(bool ok);
+    void ReceivedCalFile(const QByteArray &body, int status);
+    const CjkLabel *MatchCjkLabel(const QString &text) const;
     void SetStartValues();
     void SaveLegendIfMoved();
 };

@@ -3,7 +3,9 @@
 #include <QString>
 
 // Interface languages by settings index; 3 is English, which has no translation.
+constexpr int kLanguageChinese = 0;
 constexpr int kLanguageEnglish = 3;
+constexpr int kLanguageJapanese = 9;
 constexpr int kLanguageCount = 12;
 
 // The language index to start with, read from the settings store before any window exists.

@@ -1,0 +1,66 @@
+#include "app/CMainApp.h"
+
+#include "app/CjkLabelTables.h"
+
+#include <algorithm>
+#include <cstring>
+
+void CMainApp::InitChineseLabels()
+{
+    for (int i = 0; i < kChineseLabelsCount; ++i)
+        AddCjkLabel(QString::fromUtf8(kChineseLabels[i].label), kChineseLabels[i].hex);
+}
+
+void CMainApp::InitJapaneseLabels()
+{
+    for (int i = 0; i < kJapaneseLabelsCount; ++i)
+        AddCjkLabel(QString::fromUtf8(kJapaneseLabels[i].label), kJapaneseLabels[i].hex);
+}
+
+int CMainApp::AddCjkLabel(const QString &label, const QString &hex)
+{
+    QByteArray bytes;
+    HexToBytes(hex, bytes);
+    CjkLabel row;
+    row.label = label;
+    std::copy_n(bytes.constData(), std::min<int>(bytes.size(), CjkLabel::kSize - 1),
+                row.bytes.begin());
+    cjkLabels.append(row);
+    return cjkLabels.size();
+}
+
+// The first row whose label begins the text; longer labels stand before their prefixes.
+const CjkLabel *CMainApp::MatchCjkLabel(const QString &text) const
+{
+    const auto row = std::find_if(cjkLabels.cbegin(), cjkLabels.cend(),
+                                  [&text](const CjkLabel &l) { return text.startsWith(l.label); });
+    return row == cjkLabels.cend() ? nullptr : &*row;
+}
+
+QString CMainApp::FindCjkLabel(const QString &text, char *bytes) const
+{
+    const CjkLabel *row = MatchCjkLabel(text);
+    if (!row)
+        return QString();
+    std::memcpy(bytes, row->bytes.data(), StrLen128(row->bytes.data()) + 1);
+    return row->label;
+}
+
+QString CMainApp::CjkLabelToHex(const QString &text) const
+{
+    const CjkLabel *row = MatchCjkLabel(text);
+    if (!row)
+        return ">NoStr<";
+    QString hex;
+    for (int i = 0; row->bytes[i] != 0; ++i)
+        hex += QString::asprintf("%02X", quint8(row->bytes[i]));
+    return hex;
+}
+
+int CMainApp::StrLen128(const char *bytes)
+{
+    int length = 0;
+    while (length < 128 && bytes[length] != 0)
+        ++length;
+    return length;
+}

@@ -1,0 +1,197 @@
+#include "app/CMainApp.h"
+
+#include "app/CFile.h"
+#include "app/ServerText.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/Desktop.h"
+#include "platform/HiddenFolder.h"
+#include "platform/ServerAddress.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTemporaryFile>
+
+using Request = CDownloader::Request;
+
+namespace {
+
+const char *const kVersionTextPath = "/app/Windows/TalverinUpdate.txt";
+const char *const kUpgradeToolPath = "/app/Windows/vUpgrade.exe";
+constexpr int kHttpOk = 200;
+constexpr int kHttpNotFound = 404;
+constexpr int kUpgradeAwaited = 10;
+constexpr int kStatusSeconds = 10;
+
+QString UpgradeToolName()
+{
+    const QString path = kUpgradeToolPath;
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+} // namespace
+
+QString CMainApp::MessageTitle()
+{
+    return QString("%1 %2").arg("Talverin Manager", TALVERIN_VERSION);
+}
+
+void CMainApp::ShowServerStatus(const QString &text)
+{
+    if (mainWindow)
+        mainWindow->statusBar()->showMessage(text, kStatusSeconds * 1000);
+}
+
+QString CMainApp::UpgradeFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           "/Talverin/Talverin Manager/upgrade";
+}
+
+void CMainApp::RemoveLeftoverUpgradeTool()
+{
+    QFile::remove(QDir(UpgradeFolder()).filePath(UpgradeToolName()));
+}
+
+void CMainApp::CheckUpdate()
+{
+    requestCalCoef = 0;
+    requestCalDates = 0;
+    requestCalCertInfo = 0;
+    requestCalFile = 0;
+    applyCalFile = 0;
+    upgradeState = 0;
+    updateLines.clear();
+    downloader->Download(ServerAddress::Get() + kVersionTextPath, Request::VersionText);
+}
+
+void CMainApp::CheckVersion(const QByteArray &body)
+{
+    upgradeState = 0;
+    updateLines = QString::fromUtf8(body).split('\n');
+    if (updateLines.size() < 2 || !updateLines.first().startsWith("Ver="))
+        return;
+    const QString serverVersion = QString(updateLines.first()).remove("Ver=");
+    const int packed = ServerText::PackedVersion(serverVersion);
+    if (packed < 0)
+        return;
+    serverVersionNumber = packed;
+    appVersionNumber = ServerText::PackedVersion(TALVERIN_VERSION);
+    if (serverVersionNumber == appVersionNumber)
+        return;
+    const auto answer =
+        QMessageBox::question(mainWindow, MessageTitle(),
+                              tr("This new version is available: ") + serverVersion + "\n " +
+                                  tr("Do you want this upgrade ?"),
+                              QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+    if (answer != QMessageBox::Ok)
+        return;
+    updateLines.removeFirst();
+    upgradeState = kUpgradeAwaited;
+    upgradeFileName = UpgradeToolName();
+    downloader->Download(ServerAddress::Get() + kUpgradeToolPath, Request::UpgradeTool);
+}
+
+void CMainApp::ReceivedData(QByteArray *body, CDownloader::Request request, int status)
+{
+    const bool ok = status == kHttpOk;
+    switch (request) {
+    case Request::VersionText:
+        if (ok)
+            CheckVersion(*body);
+        break;
+    case Request::UpgradeTool:
+        ReceivedUpgradeTool(*body, ok);
+        break;
+    case Request::CalCertificate:
+        ReceivedCalCertificate(ok);
+        break;
+    case Request::CalFile:
+        ReceivedCalFile(*body, status);
+        break;
+    default:
+        break;
+    }
+}
+
+// The tool is kept in a private folder and started, with an argument list, only
+// once the user has confirmed it by name and origin.
+void CMainApp::ReceivedUpgradeTool(const QByteArray &body, bool ok)
+{
+    if (upgradeState != kUpgradeAwaited)
+        return;
+    if (!ok || body.isEmpty()) {
+        upgradeState = 0;
+        ShowServerStatus(tr("The upgrade tool could not be downloaded."));
+        return;
+    }
+    const QString folder = UpgradeFolder();
+    QFile tool(QDir(folder).filePath(upgradeFileName));
+    if (!HiddenFolder::Hide(folder) || !tool.open(QIODevice::ReadWrite | QIODevice::Truncate))
+        return;
+    tool.write(body);
+    tool.close();
+    tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    upgradeState = 0;
+
+    const QString server = ServerAddress::Get();
+    const auto answer = QMessageBox::question(
+        mainWindow, MessageTitle(),
+        tr("The upgrade tool %1 was downloaded from %2.\nStart it now and close the program?")
+            .arg(tool.fileName(), server),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes) {
+        tool.remove();
+        return;
+    }
+    const QStringList arguments = {server + kVersionTextPath, QCoreApplication::applicationName()};
+    if (!Desktop::StartProgram(tool.fileName(), arguments)) {
+        ShowServerStatus(tr("The upgrade tool could not be started."));
+        return;
+    }
+    if (mainWindow)
+        mainWindow->close();
+}
+
+void CMainApp::ReceivedCalCertificate(bool ok)
+{
+    if (!requestCalDates)
+        return;
+    requestCalDates = 0;
+    if (!ok)
+        ShowServerStatus(tr("The calibration certificate could not be downloaded."));
+}
+
+// Any failure counts as a missing file, so that nothing goes on with the old calibration.
+void CMainApp::ReceivedCalFile(const QByteArray &body, int status)
+{
+    if (!requestCalFile)
+        return;
+    requestCalFile = 0;
+    const bool apply = applyCalFile;
+    applyCalFile = 0;
+    QString text;
+    const bool isText = ServerText::ToPlainText(body, text);
+    if (status == kHttpNotFound || (status == kHttpOk && text.contains("404 Not Found"))) {
+        ShowServerStatus(tr("Calibration file not found on the server."));
+        calFileNotFound = 1;
+        return;
+    }
+    static const QRegularExpression sensorId("^sensorId=\\S", QRegularExpression::MultilineOption);
+    if (status != kHttpOk || !isText || !sensorId.match(text).hasMatch()) {
+        ShowServerStatus(tr("The calibration file could not be downloaded."));
+        calFileNotFound = 1;
+        return;
+    }
+    calFileNotFound = 0;
+    if (apply)
+        QMessageBox::information(mainWindow, MessageTitle(),
+                                 tr("New calibration coeficient have been downloaded and will be "
+                                    "transfered into the logger during the next configuration."),
+                                 QMessageBox::Ok);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Texts exchanged with the maker's server: values put into queries and the
+// checks that a reply holds what its request expects.
+namespace ServerText {
+
+// A serial goes into a query only as 1 to 32 visible ASCII characters.
+bool IsQuerySerial(const QString &serial);
+// Percent-encoded; an ordinary serial (letters, digits, "-", ".", "_") is unchanged.
+QString QuerySerial(const QString &serial);
+// Blanks become "~"; "%", "=" and other white space or control characters are
+// percent-encoded, so that a description cannot add fields to a record.
+QString QueryDescription(const QString &description);
+// "major.minor.patch" as major * 65536 + minor * 256 + patch; -1 when malformed.
+int PackedVersion(const QString &version);
+// The body as UTF-8 text; false when it is not text (bad UTF-8, NUL or other controls).
+bool ToPlainText(const QByteArray &body, QString &text);
+// Fields "Name=value" separated by " %&% ".
+bool IsCertificateRecord(const QString &text);
+extern const char *const kRecordSeparator;
+
+} // namespace ServerText

@@ -1,0 +1,299 @@
+#include "MessageBoxAnswerer.h"
+#include "TestHttpServer.h"
+#include "common/TestRegistry.h"
+#include "common/TestSupport.h"
+
+#include "app/CMainApp.h"
+#include "mainwindow/MainWindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const char *const kVersionPath = "/app/Windows/TalverinUpdate.txt";
+const char *const kToolPath = "/app/Windows/vUpgrade.exe";
+
+// Counts the replies that the application object has handled.
+class ReplyCounter : public QObject
+{
+public:
+    explicit ReplyCounter(CDownloader *downloader)
+    {
+        connect(downloader, &CDownloader::DataReadyRead, this, [this]() { ++count; });
+    }
+    int count = 0;
+};
+
+} // namespace
+
+class CMainAppServerTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    TestHttpServer server;
+
+    std::unique_ptr<MainWindow> Start(bool checkUpdate = false)
+    {
+        TestSupport::ClearSettingsStore();
+        TestSupport::StoreSetting("appVersion", "1.20.10");
+        TestSupport::StoreSetting("serverUrl", server.BaseUrl());
+        TestSupport::StoreSetting("flagAutoUpgradeDisable", !checkUpdate);
+        return std::make_unique<MainWindow>();
+    }
+
+    static bool WaitForReplies(const ReplyCounter &replies, int count)
+    {
+        return QTest::qWaitFor([&replies, count]() { return replies.count >= count; }, 10000);
+    }
+
+    static QString StatusText(MainWindow &window) { return window.statusBar()->currentMessage(); }
+
+    static QString ToolPath() { return QDir(CMainApp::UpgradeFolder()).filePath("vUpgrade.exe"); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(server.Start());
+        server.Stall("/bramo/calCert/slow.ini");
+    }
+
+    void noRequestAtStartWhenAutomaticUpgradeIsOff()
+    {
+        const auto window = Start(false);
+        QVERIFY(window->mainApp->downloader->manager->findChildren<QNetworkReply *>().isEmpty());
+    }
+
+    void updateOfferedForOtherVersions_data()
+    {
+        QTest::addColumn<QByteArray>("versionText");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("same version") << QByteArray("Ver=1.20.10\nNotes") << false;
+        QTest::newRow("newer") << QByteArray("Ver=1.21.0\nNotes") << true;
+        QTest::newRow("older") << QByteArray("Ver=1.19.9\n") << true;
+        QTest::newRow("line ends with CR") << QByteArray("Ver=1.21.0\r\nNotes") << true;
+        QTest::newRow("one line") << QByteArray("Ver=1.21.0") << false;
+        QTest::newRow("no Ver=") << QByteArray("Version=1.21.0\nNotes") << false;
+        QTest::newRow("two numbers") << QByteArray("Ver=1.21\nNotes") << false;
+        QTest::newRow("garbage") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10) << false;
+    }
+    void updateOfferedForOtherVersions()
+    {
+        QFETCH(QByteArray, versionText);
+        QFETCH(bool, offered);
+        server.Serve(kVersionPath, versionText);
+        MessageBoxAnswerer answerer(QMessageBox::Cancel);
+        const auto window = Start(true);
+        CMainApp *app = window->mainApp;
+        ReplyCounter replies(app->downloader);
+        QVERIFY(WaitForReplies(replies, 1));
+        QCOMPARE(answerer.texts.size(), offered ? 1 : 0);
+        if (offered) {
+            const QString version = QString::fromUtf8(versionText).section('\n', 0, 0).mid(4);
+            QCOMPARE(answerer.texts.first(),
+                     "This new version is available: " + version + "\n Do you want this upgrade ?");
+        }
+        QCOMPARE(app->upgradeState, 0);
+        QCOMPARE(server.targets.last(), QString(kVersionPath));
+    }
+
+    void versionTextThatFailsIsIgnored()
+    {
+        server.Serve(kVersionPath, "Ver=1.21.0\nNotes", 500);
+        MessageBoxAnswerer answerer(QMessageBox::Ok);
+        const auto window = Start(true);
+        ReplyCounter replies(window->mainApp->downloader);
+        QVERIFY(WaitForReplies(replies, 1));
+        QVERIFY(answerer.texts.isEmpty());
+    }
+
+    void checkUpdateClearsPendingRequests()
+    {
+        const auto window = Start();
+        CMainApp *app = window->mainApp;
+        app->requestCalCoef = app->requestCalDates = app->requestCalCertInfo = 1;
+        app->requestCalFile = app->applyCalFile = 1;
+        app->upgradeState = 10;
+        app->updateLines = QStringList{"old"};
+        app->CheckUpdate();
+        QCOMPARE(app->requestCalCoef + app->requestCalDates + app->requestCalCertInfo +
+                     app->requestCalFile + app->applyCalFile,
+                 0);
+        QCOMPARE(app->upgradeState, 0);
+        QVERIFY(app->updateLines.isEmpty());
+    }
+
+    void acceptedUpgradeStartsTheConfirmedTool()
+    {
+        QTemporaryDir folder;
+        const QString argumentsFile = folder.filePath("arguments.txt");
+        server.Serve(kVersionPath, "Ver=1.21.0\nNew graph colours");
+        server.Serve(kToolPath,
+                     "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + argumentsFile.toUtf8() + "'\n");
+        MessageBoxAnswerer answerer(QMessageBox::Ok);
+        const auto window = Start(true);
+        CMainApp *app = window->mainApp;
+        ReplyCounter replies(app->downloader);
+        QVERIFY(WaitForReplies(replies, 1));
+        QCOMPARE(app->upgradeState, 10);
+        QCOMPARE(app->upgradeFileName, QString("vUpgrade.exe"));
+        QCOMPARE(app->updateLines, QStringList{"New graph colours"});
+        answerer.answer = QMessageBox::Yes;
+        QVERIFY(WaitForReplies(replies, 2));
+        QCOMPARE(server.targets.last(), QString(kToolPath));
+        QCOMPARE(answerer.texts.size(), 2);
+        QVERIFY(answerer.texts.at(1).contains(ToolPath()));
+        QVERIFY(answerer.texts.at(1).contains(server.BaseUrl()));
+        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        QCOMPARE(QFileInfo(CMainApp::UpgradeFolder()).permissions() & others, QFile::Permissions());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(argumentsFile).size() > 0, 10000);
+        QFile arguments(argumentsFile);
+        QVERIFY(arguments.open(QIODevice::ReadOnly));
+        QCOMPARE(
+            QString::fromUtf8(arguments.readAll()).split('\n', Qt::SkipEmptyParts),
+            QStringList({server.BaseUrl() + kVersionPath, QCoreApplication::applicationName()}));
+        QCOMPARE(app->upgradeState, 0);
+    }
+
+    void declinedToolIsRemovedUnstarted()
+    {
+        server.Serve(kVersionPath, "Ver=1.21.0\n");
+        server.Serve(kToolPath, "#!/bin/sh\nexit 0\n");
+        MessageBoxAnswerer answerer(QMessageBox::Ok);
+        const auto window = Start(true);
+        ReplyCounter replies(window->mainApp->downloader);
+        QVERIFY(WaitForReplies(replies, 1));
+        answerer.answer = QMessageBox::No;
+        QVERIFY(WaitForReplies(replies, 2));
+        QCOMPARE(answerer.texts.size(), 2);
+        QVERIFY(!QFile::exists(ToolPath()));
+        QCOMPARE(window->mainApp->upgradeState, 0);
+    }
+
+    void missingToolChangesNothing()
+    {
+        server.Serve(kVersionPath, "Ver=1.21.0\n");
+        server.Serve(kToolPath, "gone", 404);
+        MessageBoxAnswerer answerer(QMessageBox::Ok);
+        const auto window = Start(true);
+        ReplyCounter replies(window->mainApp->downloader);
+        QVERIFY(WaitForReplies(replies, 2));
+        QCOMPARE(answerer.texts.size(), 1);
+        QVERIFY(!QFile::exists(ToolPath()));
+        QCOMPARE(window->mainApp->upgradeState, 0);
+        QCOMPARE(StatusText(*window), QString("The upgrade tool could not be downloaded."));
+    }
+
+    void leftoverToolIsRemovedAtStart()
+    {
+        QVERIFY(QDir().mkpath(CMainApp::UpgradeFolder()));
+        QFile tool(ToolPath());
+        QVERIFY(tool.open(QIODevice::WriteOnly));
+        tool.close();
+        const auto window = Start();
+        QVERIFY(!QFile::exists(ToolPath()));
+    }
+
+    void calibrationFileReplies_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("notFound");
+        QTest::addColumn<QString>("statusText");
+        QTest::addColumn<int>("boxes");
+        const QString failed = "The calibration file could not be downloaded.";
+        const QString missing = "Calibration file not found on the server.";
+        QTest::newRow("file") << "good"
+                              << QByteArray("[calTable]\nsensorId=TK2A0042\ncalNbPoint=0\n") << 200
+                              << 0 << QString() << 1;
+        QTest::newRow("HTTP 404") << "absent" << QByteArray() << 0 << 1 << missing << 0;
+        QTest::newRow("page saying 404")
+            << "page" << QByteArray("<h1>404 Not Found</h1>\nsensorId=X") << 200 << 1 << missing
+            << 0;
+        QTest::newRow("garbage") << "garbage" << QByteArray("sensorId=\x01\xff\xfe", 12) << 200 << 1
+                                 << failed << 0;
+        QTest::newRow("no sensor id")
+            << "nosensor" << QByteArray("[Settings]\ncalNbPoint=3\n") << 200 << 1 << failed << 0;
+        QTest::newRow("server error")
+            << "error" << QByteArray("sensorId=A") << 500 << 1 << failed << 0;
+        QTest::newRow("timeout") << "slow" << QByteArray() << 0 << 1 << failed << 0;
+    }
+    void calibrationFileReplies()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QFETCH(int, notFound);
+        QFETCH(QString, statusText);
+        QFETCH(int, boxes);
+        const QString path = "/bramo/calCert/" + name + ".ini";
+        if (status != 0)
+            server.Serve(path, body, status);
+        MessageBoxAnswerer answerer(QMessageBox::Ok);
+        const auto window = Start();
+        CMainApp *app = window->mainApp;
+        app->downloader->SetTimeout(300);
+        const CalibrationRecord before = app->settings.cal;
+        app->calFileNotFound = notFound ? 0 : 1;
+        app->requestCalFile = 1;
+        app->downloader->Download(server.BaseUrl() + path);
+        app->applyCalFile = 1;
+        ReplyCounter replies(app->downloader);
+        QVERIFY(WaitForReplies(replies, 1));
+        QCOMPARE(int(app->requestCalFile), 0);
+        QCOMPARE(int(app->applyCalFile), 0);
+        QCOMPARE(int(app->calFileNotFound), notFound);
+        QCOMPARE(StatusText(*window), statusText);
+        QCOMPARE(answerer.texts.size(), boxes);
+        QCOMPARE(app->settings.cal.sensorId, before.sensorId);
+        QCOMPARE(app->settings.cal.calNbPoint, before.calNbPoint);
+    }
+
+    void replyToASupersededRequestIsIgnored()
+    {
+        const auto window = Start();
+        CMainApp *app = window->mainApp;
+        app->requestCalFile = 1;
+        app->downloader->Download(server.BaseUrl() + "/bramo/calCert/absent.ini");
+        app->requestCalFile = 0;
+        ReplyCounter replies(app->downloader);
+        QVERIFY(WaitForReplies(replies, 1));
+        QCOMPARE(int(app->calFileNotFound), 0);
+        QVERIFY(StatusText(*window).isEmpty());
+    }
+
+    void certificateReplies_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("statusText");
+        QTest::newRow("found") << "CalCert_TK1_Latest.pdf" << QString();
+        QTest::newRow("missing") << "CalCert_TK2_Latest.pdf"
+                                 << "The calibration certificate could not be downloaded.";
+    }
+    void certificateReplies()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, statusText);
+        server.Serve("/bramo/calCert/CalCert_TK1_Latest.pdf",
+                     "Calibrated (15-06-2020) (15-06-2021)");
+        const auto window = Start();
+        CMainApp *app = window->mainApp;
+        app->requestCalDates = 1;
+        app->downloader->Download(server.BaseUrl() + "/bramo/calCert/" + name);
+        ReplyCounter replies(app->downloader);
+        QVERIFY(WaitForReplies(replies, 1));
+        QCOMPARE(int(app->requestCalDates), 0);
+        QCOMPARE(StatusText(*window), statusText);
+    }
+};
+
+TALVERIN_TEST(CMainAppServerTest)
+#include "CMainAppServerTest.moc"
