@@ -102,6 +102,7 @@ private:
     void ShowServerStatus(const QString &text);
     void RemoveLeftoverUpgradeTool();
     void ReceivedUpgradeTool(const QByteArray &body, bool ok);
+    void ReceivedCalCoef(const QByteArray &body, bool ok);
     void ReceivedCalCertificate(bool ok);
     void ReceivedCalFile(const QByteArray &body, int status);
     const CjkLabel *MatchCjkLabel(const QString &text) const;

@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryFile>
@@ -108,6 +107,9 @@ void CMainApp::ReceivedData(QByteArray *body, CDownloader::Request request, int 
     case Request::UpgradeTool:
         ReceivedUpgradeTool(*body, ok);
         break;
+    case Request::CalCoef:
+        ReceivedCalCoef(*body, ok);
+        break;
     case Request::CalCertificate:
         ReceivedCalCertificate(ok);
         break;
@@ -156,6 +158,29 @@ void CMainApp::ReceivedUpgradeTool(const QByteArray &body, bool ok)
     }
     if (mainWindow)
         mainWindow->close();
+}
+
+void CMainApp::ReceivedCalCoef(const QByteArray &body, bool ok)
+{
+    if (!requestCalCoef)
+        return;
+    requestCalCoef = 0;
+    upgradeState = 0;
+    QString text;
+    if (!ok || !body.startsWith("[Settings]") || !ServerText::ToPlainText(body, text))
+        return;
+    QTemporaryFile reply;
+    if (!reply.open() || reply.write(body) != body.size() || !reply.flush() ||
+        !CFile::ReadCalibration(reply.fileName(), &settings))
+        return;
+    QMessageBox::information(
+        mainWindow, MessageTitle(),
+        tr("New calibration coeficient have been downloaded and will be transfered into the uJar "
+           "during the next configuration.\n") +
+            tr("The new calibration date is: %1\n")
+                .arg(settings.cal.calDate.toString("dd/MM/yyyy")) +
+            tr("The due calibration date is: %1").arg(settings.cal.calDue.toString("dd/MM/yyyy")),
+        QMessageBox::Ok);
 }
 
 void CMainApp::ReceivedCalCertificate(bool ok)

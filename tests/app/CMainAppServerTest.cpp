@@ -257,6 +257,57 @@ private slots:
         QCOMPARE(app->settings.cal.calNbPoint, before.calNbPoint);
     }
 
+    void coefficientReplies_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("applied");
+        const QByteArray file = "[Settings]\nsensorId=S1\ncalDate=06/15/2020\ncalDue=06/15/2021\n"
+                                "calNbPoint=2\ncalCoeff0=0.5\n";
+        QTest::newRow("coefficients") << "good" << file << 200 << true;
+        QTest::newRow("not starting with [Settings]") << "late"
+                                                      << "\n" + file << 200 << false;
+        QTest::newRow("garbage") << "garbage" << file + QByteArray("\0\xff", 2) << 200 << false;
+        QTest::newRow("no sensor id")
+            << "anonymous" << QByteArray("[Settings]\ncalNbPoint=2\n") << 200 << false;
+        QTest::newRow("HTTP 404") << "absent" << QByteArray() << 0 << false;
+        QTest::newRow("timeout") << "slow" << QByteArray() << 0 << false;
+    }
+    void coefficientReplies()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, body);
+        QFETCH(int, status);
+        QFETCH(bool, applied);
+        const QString path = "/Talverin/calCoef/" + name + ".ini";
+        if (status != 0)
+            server.Serve(path, body, status);
+        server.Stall("/Talverin/calCoef/slow.ini");
+        MessageBoxAnswerer answerer(QMessageBox::Ok);
+        const auto window = Start();
+        CMainApp *app = window->mainApp;
+        app->downloader->SetTimeout(300);
+        app->settings.cal.sensorId = "before";
+        app->requestCalCoef = 1;
+        app->upgradeState = 10;
+        app->downloader->Download(server.BaseUrl() + path);
+        ReplyCounter replies(app->downloader);
+        QVERIFY(WaitForReplies(replies, 1));
+        QCOMPARE(int(app->requestCalCoef), 0);
+        QCOMPARE(app->upgradeState, 0);
+        QCOMPARE(app->settings.cal.sensorId, applied ? QString("S1") : QString("before"));
+        QCOMPARE(answerer.texts.size(), applied ? 1 : 0);
+        if (applied) {
+            QCOMPARE(app->settings.cal.calCoeff[0], 0.5);
+            QCOMPARE(answerer.texts.first(),
+                     QString("New calibration coeficient have been downloaded and will be "
+                             "transfered into the uJar during the next configuration.\n"
+                             "The new calibration date is: 15/06/2020\n"
+                             "The due calibration date is: 15/06/2021"));
+        }
+    }
+
     void replyToASupersededRequestIsIgnored()
     {
         const auto window = Start();
