@@ -68,4 +68,5 @@ struct LoggerRecord
     quint32 wordsPerSample = 0;
     QString filePath;
     QDateTime pdfCreatedTime;
+    quint8 channelShown[3] = {1, 1, 1}; // per curve: 1 = drawn (the device tree's check boxes)
 };

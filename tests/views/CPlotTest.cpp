@@ -1,0 +1,705 @@
+#include "common/TestRegistry.h"
+#include "views/PlotFixture.h"
+
+#include "loggers/CTakLcd.h"
+#include "views/CPlot.h"
+
+#include <qcustomplot.h>
+
+#include <QClipboard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+template <typename Item> QList<Item *> ItemsOf(QCustomPlot &plot)
+{
+    QList<Item *> items;
+    for (int i = 0; i < plot.itemCount(); ++i)
+        if (auto *item = qobject_cast<Item *>(plot.item(i)))
+            items.append(item);
+    return items;
+}
+
+QList<QCPItemText *> TextsStartingWith(QCustomPlot &plot, const QString &prefix)
+{
+    QList<QCPItemText *> found;
+    for (QCPItemText *text : ItemsOf<QCPItemText>(plot))
+        if (text->text().startsWith(prefix))
+            found.append(text);
+    return found;
+}
+
+QString TitleOf(QCustomPlot &plot)
+{
+    auto *title = qobject_cast<QCPTextElement *>(plot.plotLayout()->element(0, 0));
+    return title ? title->text() : QString("<none>");
+}
+
+QPoint PixelOf(QCustomPlot &plot, double key, double value)
+{
+    return QPoint(int(std::lround(plot.xAxis->coordToPixel(key))),
+                  int(std::lround(plot.yAxis->coordToPixel(value))));
+}
+
+} // namespace
+
+class CPlotTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QCustomPlot> widget;
+    std::unique_ptr<CPlot> plot;
+    QList<LoggerRecord> loggers;
+    QList<int> selection;
+    SettingsRecord settings;
+
+    void Draw(bool resetRange = true)
+    {
+        plot.reset(new CPlot);
+        plot->Draw(&loggers, &selection, widget.get(), &settings, resetRange, false);
+    }
+
+private slots:
+    void init()
+    {
+        widget.reset(new QCustomPlot);
+        widget->resize(900, 600);
+        widget->show();
+        QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
+        widget->replot();
+        loggers.clear();
+        selection.clear();
+        settings = PlotFixture::Settings();
+    }
+    void cleanup()
+    {
+        plot.reset();
+        widget.reset();
+    }
+
+    void oneLoggerCurvesAxesAndLegend_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("deviceName");
+        QTest::addColumn<bool>("humidity");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("valueLabel");
+        QTest::newRow("TakLcd °C") << 17 << "Pendra" << false << true
+                                   << QStringList{"Internal Temperature(°C)"} << "Temperature (°C)";
+        QTest::newRow("external probe EC °F")
+            << 17 << "PendraEC" << false << false << QStringList{"External Temperature(°F)"}
+            << "Temperature (°F)";
+        QTest::newRow("trailing blank is internal")
+            << 17 << "PendraEC " << false << true << QStringList{"Internal Temperature(°C)"}
+            << "Temperature (°C)";
+        QTest::newRow("TakLcdMu humidity °F")
+            << 18 << "TakLcdMuH" << true << false
+            << QStringList{"Internal Temperature(°F)", "Internal Humidity (%RH)"}
+            << "Temperature (°F) / Humidity (%RH)";
+        QTest::newRow("oTub second temperature")
+            << 33 << "uJar" << true << true
+            << QStringList{"Internal Temperature(°C)", "External Temperature(°C)"}
+            << "Temperature (°C)";
+    }
+    void oneLoggerCurvesAxesAndLegend()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, deviceName);
+        QFETCH(bool, humidity);
+        QFETCH(bool, celsius);
+        QFETCH(QStringList, names);
+        QFETCH(QString, valueLabel);
+        settings.modeCelsius = celsius;
+        LoggerRecord record =
+            PlotFixture::Record(quint16(model), PlotFixture::Wave(100),
+                                humidity ? PlotFixture::Wave(100, 30) : QVector<double>{});
+        record.deviceName = deviceName;
+        loggers << record;
+        selection << 0;
+        Draw();
+
+        QCOMPARE(widget->graphCount(), names.size());
+        for (int i = 0; i < names.size(); ++i) {
+            QCOMPARE(widget->graph(i)->name(), names.at(i));
+            QCOMPARE(widget->graph(i)->dataCount(), 100);
+            QCOMPARE(widget->graph(i)->layer()->name(), QString("abovemain"));
+        }
+        QCOMPARE(widget->graph(0)->pen().color(), settings.curveColor);
+        QCOMPARE(widget->xAxis->label(), QString("Date & Time"));
+        QCOMPARE(widget->yAxis->label(), valueLabel);
+        QCOMPARE(widget->xAxis->range().lower, record.timeValues[0].first());
+        QCOMPARE(widget->xAxis->range().upper, record.timeValues[0].last());
+        QCOMPARE(widget->legend->visible(), settings.showLegends);
+        QCOMPARE(widget->legend->itemCount(), names.size());
+        QCOMPARE(TitleOf(*widget), QString(deviceName + " 12345678 Trip A"));
+        auto ticker = widget->xAxis->ticker().dynamicCast<QCPAxisTickerDateTime>();
+        QVERIFY(ticker);
+        QCOMPARE(ticker->dateTimeFormat(), QString("hh:mm:ss\ndd/MM/yy"));
+    }
+
+    void valueRangeFollowsSensorOrData_data()
+    {
+        QTest::addColumn<bool>("fit");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<double>("lower");
+        QTest::addColumn<double>("upper");
+        QTest::newRow("sensor range °C") << false << true << -40.001 << 80.001;
+        QTest::newRow("sensor range °F") << false << false << -40.001 << 176.001;
+        QTest::newRow("fitted") << true << true << 15.0 << 25.0;
+    }
+    void valueRangeFollowsSensorOrData()
+    {
+        QFETCH(bool, fit);
+        QFETCH(bool, celsius);
+        QFETCH(double, lower);
+        QFETCH(double, upper);
+        settings.zoomFitToScreen = fit;
+        settings.modeCelsius = celsius;
+        loggers << PlotFixture::Record(17, {16.2, 24.5, 20.0});
+        selection << 0;
+        Draw();
+        QVERIFY(qFuzzyCompare(widget->yAxis->range().lower, lower));
+        QVERIFY(qFuzzyCompare(widget->yAxis->range().upper, upper));
+    }
+
+    void severalLoggersColoursNamesAndSkippedRecord()
+    {
+        for (int i = 0; i < 17; ++i) {
+            LoggerRecord record = PlotFixture::Record(17, PlotFixture::Wave(50, i));
+            record.description = QString("Trip %1").arg(i);
+            record.serial = QString("S%1").arg(i);
+            loggers << record;
+            selection << i;
+        }
+        loggers[3].recordCount = 0; // no samples: skipped, the loggers after it are drawn
+        loggers[0].recordCount = 50;
+        Draw();
+        QCOMPARE(widget->graphCount(), 16);
+        QCOMPARE(widget->graph(0)->name(), QString("Trip 0"));
+        QCOMPARE(widget->graph(3)->name(), QString("Trip 4"));
+        QCOMPARE(widget->graph(0)->pen().color(), QColor(Qt::black));
+        QCOMPARE(widget->graph(1)->pen().color(), QColor(Qt::red));
+        QCOMPARE(widget->graph(15)->name(), QString("Trip 16"));
+        QCOMPARE(widget->graph(15)->pen().color(), QColor(Qt::black)); // 17th of the selection
+        QCOMPARE(TitleOf(*widget), QString());
+        // No alarm decorations with several loggers.
+        QCOMPARE(ItemsOf<QCPItemLine>(*widget).size(), 0);
+
+        settings.showLegendSerial = true;
+        Draw();
+        QCOMPARE(widget->graph(0)->name(), QString("S0"));
+    }
+
+    void synchronisedDisplayKeepsEachInterval()
+    {
+        settings.dataStatus |= 0x10;
+        loggers << PlotFixture::Record(17, PlotFixture::Wave(10), {}, 600)
+                << PlotFixture::Record(17, PlotFixture::Wave(20), {}, 60);
+        loggers[1].startTime = loggers[1].startTime.addDays(3);
+        for (double &t : loggers[1].timeValues[0])
+            t += 3 * 86400;
+        selection << 0 << 1;
+        Draw();
+        const double origin = double(QDateTime(QDate(2000, 1, 1), QTime(0, 0)).toSecsSinceEpoch());
+        QCOMPARE(widget->graph(0)->data()->at(1)->key, origin + 600);
+        QCOMPARE(widget->graph(1)->data()->at(1)->key, origin + 60);
+        QCOMPARE(widget->graph(1)->dataCount(), 20);
+        QCOMPARE(widget->xAxis->range().lower, origin);
+        QCOMPARE(widget->xAxis->range().upper, origin + 9 * 600);
+        auto ticker = widget->xAxis->ticker().dynamicCast<QCPAxisTickerDateTime>();
+        QCOMPARE(ticker->dateTimeFormat(), QString("dd hh:mm:ss"));
+    }
+
+    void valueRangeCoversEveryDrawnRecord()
+    {
+        settings.zoomFitToScreen = true;
+        loggers << PlotFixture::Record(17, QVector<double>(30, -12.0))
+                << PlotFixture::Record(17, QVector<double>(30, 41.0));
+        selection << 0 << 1;
+        Draw();
+        QCOMPARE(widget->yAxis->range().lower, -15.0);
+        QCOMPARE(widget->yAxis->range().upper, 45.0);
+    }
+
+    void titleCarriesGraphText_data()
+    {
+        QTest::addColumn<int>("loggerCount");
+        QTest::addColumn<QString>("firstText");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("one logger") << 1 << "Cold chain"
+                                    << "Pendra 12345678 Trip A\nCold chain";
+        QTest::newRow("one logger, no text") << 1 << ""
+                                             << "Pendra 12345678 Trip A";
+        QTest::newRow("several: first text alone") << 2 << "Cold chain"
+                                                   << "Cold chain";
+        QTest::newRow("several, first without text") << 2 << ""
+                                                     << "";
+    }
+    void titleCarriesGraphText()
+    {
+        QFETCH(int, loggerCount);
+        QFETCH(QString, firstText);
+        QFETCH(QString, title);
+        for (const QString &text : {firstText, QString("Second")}) {
+            LoggerRecord record = PlotFixture::Record(17, PlotFixture::Wave(50));
+            record.takLcd = std::make_shared<CTakLcd>(nullptr);
+            record.takLcd->image = QByteArray(CTakLcd::imageSize, 0);
+            record.takLcd->note = text;
+            loggers << record;
+        }
+        for (int i = 0; i < loggerCount; ++i)
+            selection << i;
+        Draw();
+        QCOMPARE(TitleOf(*widget), title);
+        QCOMPARE(widget->plotLayout()->rowCount(), 2);
+    }
+
+    void reassessmentShading_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("stop");
+        QTest::addColumn<QList<double>>("edges"); // sample indexes of the two x coordinates
+        QTest::newRow("both sides") << 10 << 80 << QList<double>{0, 10, 99, 80};
+        QTest::newRow("window from 0") << 0 << 80 << QList<double>{99, 80};
+        QTest::newRow("stop not after start") << 10 << 10 << QList<double>{0, 10};
+    }
+    void reassessmentShading()
+    {
+        QFETCH(int, start);
+        QFETCH(int, stop);
+        QFETCH(QList<double>, edges);
+        LoggerRecord record = PlotFixture::Record(17, PlotFixture::Wave(100));
+        record.takLcd = std::make_shared<CTakLcd>(nullptr);
+        QByteArray &image = record.takLcd->image;
+        image = QByteArray(CTakLcd::imageSize, 0);
+        image[CTakLcd::layout.windowFlagsOffset] = 1;
+        image[CTakLcd::layout.windowFirstOffset] = char(start);
+        image[CTakLcd::layout.windowLastOffset] = char(stop);
+        loggers << record;
+        selection << 0;
+        plot.reset(new CPlot);
+        plot->Draw(&loggers, &selection, widget.get(), &settings, true, true);
+        const QList<QCPItemRect *> shades = ItemsOf<QCPItemRect>(*widget);
+        QCOMPARE(shades.size(), edges.size() / 2);
+        const QList<double> &t = record.timeValues[0];
+        for (int i = 0; i < shades.size(); ++i) {
+            QCOMPARE(shades[i]->topLeft->key(), t.at(int(edges[2 * i])));
+            QCOMPARE(shades[i]->bottomRight->key(), t.at(int(edges[2 * i + 1])));
+            QCOMPARE(shades[i]->brush().style(), Qt::Dense3Pattern);
+            QCOMPARE(shades[i]->layer()->name(), QString("abovemain"));
+        }
+        plot.reset(new CPlot);
+        plot->Draw(&loggers, &selection, widget.get(), &settings, true, false);
+        QVERIFY(ItemsOf<QCPItemRect>(*widget).isEmpty());
+    }
+
+    void alarmLinesPerFamily_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<int>("widthH");
+        QTest::addColumn<QList<double>>("temperatureLines");
+        QTest::addColumn<QList<double>>("humidityLines");
+        QTest::newRow("TakLcd °C")
+            << 17 << true << 2 << QList<double>{30.0, 2.0} << QList<double>{};
+        QTest::newRow("TakLcd °F")
+            << 17 << false << 2 << QList<double>{86.0, 35.6} << QList<double>{};
+        QTest::newRow("width 0 draws no line")
+            << 17 << true << 0 << QList<double>{2.0} << QList<double>{};
+        QTest::newRow("TakLcdMu humidity stays %RH")
+            << 18 << false << 2 << QList<double>{86.0, 35.6} << QList<double>{75.0};
+        QTest::newRow("oTub second channel has none")
+            << 33 << true << 2 << QList<double>{30.0, 2.0} << QList<double>{};
+    }
+    void alarmLinesPerFamily()
+    {
+        QFETCH(int, model);
+        QFETCH(bool, celsius);
+        QFETCH(int, widthH);
+        QFETCH(QList<double>, temperatureLines);
+        QFETCH(QList<double>, humidityLines);
+        settings.modeCelsius = celsius;
+        settings.alarmStyle = 1;
+        settings.alarmWidthH = widthH;
+        settings.alarmWidthL = 3;
+        const bool second = model != 17;
+        LoggerRecord record =
+            PlotFixture::Record(quint16(model), PlotFixture::Wave(100),
+                                second ? PlotFixture::Wave(100, 40) : QVector<double>{});
+        record.channelInfo[0].alarmH = 30.0;
+        record.channelInfo[0].alarmL = 2.0;
+        record.channelInfo[0].alarmEnable = 0x02 | 0x04;
+        record.channelInfo[2].alarmHH = 75.0;
+        record.channelInfo[2].alarmEnable = 0x01;
+        loggers << record;
+        selection << 0;
+        Draw();
+
+        QList<double> solid, dotted;
+        for (QCPItemLine *line : ItemsOf<QCPItemLine>(*widget)) {
+            QCOMPARE(line->start->key(), record.timeValues[0].first());
+            QCOMPARE(line->end->key(), record.timeValues[0].last());
+            QCOMPARE(line->layer()->name(), QString("main"));
+            (line->pen().style() == Qt::DotLine ? dotted : solid).append(line->start->value());
+        }
+        QCOMPARE(solid.size(), temperatureLines.size());
+        for (int i = 0; i < solid.size(); ++i)
+            QVERIFY2(qFuzzyCompare(solid[i], temperatureLines[i]),
+                     qPrintable(QString::number(solid[i])));
+        QCOMPARE(dotted, humidityLines);
+    }
+
+    void alarmBandsFillToSensorLimits()
+    {
+        settings.alarmStyle = 2;
+        settings.alarmWidthH = 0; // widths are not consulted for bands
+        LoggerRecord record = PlotFixture::Record(17, PlotFixture::Wave(100));
+        record.channelInfo[0].alarmH = 30.0;
+        record.channelInfo[0].alarmL = 2.0;
+        record.channelInfo[0].alarmEnable = 0x02 | 0x04;
+        loggers << record;
+        selection << 0;
+        Draw();
+        const QList<QCPItemRect *> bands = ItemsOf<QCPItemRect>(*widget);
+        QCOMPARE(bands.size(), 2);
+        QCOMPARE(bands[0]->topLeft->value(), 80.0);
+        QCOMPARE(bands[0]->bottomRight->value(), 30.0);
+        QCOMPARE(bands[0]->brush().color(), settings.alarmHColor);
+        QCOMPARE(bands[1]->topLeft->value(), 2.0);
+        QCOMPARE(bands[1]->bottomRight->value(), -40.0);
+    }
+
+    void bookmarksFirstEightOnly()
+    {
+        LoggerRecord record = PlotFixture::Record(17, PlotFixture::Wave(100));
+        record.bookmarkCount = 10;
+        for (int i = 0; i < 8; ++i)
+            record.bookmarks[i] = quint16(i * 10);
+        loggers << record;
+        selection << 0;
+        Draw();
+        QList<QCPItemLine *> lines = ItemsOf<QCPItemLine>(*widget);
+        QCOMPARE(lines.size(), 8);
+        QCOMPARE(lines[3]->start->key(), record.timeValues[0].at(30));
+        QCOMPARE(lines[3]->start->value(), -40.0);
+        QCOMPARE(lines[3]->end->value(), 80.0);
+        QCOMPARE(lines[3]->pen().color(), QColor(Qt::red));
+        QCOMPARE(lines[3]->pen().widthF(), 3.0);
+    }
+
+    void findMinMax_data()
+    {
+        QTest::addColumn<QVector<double>>("values");
+        QTest::addColumn<int>("upper");
+        QTest::addColumn<int>("lower");
+        QTest::newRow("21.3..24.8") << QVector<double>{21.3, 24.8} << 25 << 20;
+        QTest::newRow("-7.2..3.1") << QVector<double>{-7.2, 3.1} << 5 << -10;
+        QTest::newRow("exact 25 gets headroom") << QVector<double>{20.0, 25.0} << 30 << 20;
+        QTest::newRow("maximum exactly 0") << QVector<double>{-3.0, 0.0} << 0 << -5;
+        QTest::newRow("no samples: sensor limits") << QVector<double>{} << -35 << 80;
+    }
+    void findMinMax()
+    {
+        QFETCH(QVector<double>, values);
+        QFETCH(int, upper);
+        QFETCH(int, lower);
+        LoggerRecord record = PlotFixture::Record(17, values);
+        CPlot fresh;
+        const QPair<int, int> range = fresh.FindMinMax(&record, 5);
+        QCOMPARE(range.first, upper);
+        QCOMPARE(range.second, lower);
+    }
+
+    void rangeStatisticsOfKnownRecording()
+    {
+        // 0..99: a ramp with a doubled maximum at 40 and 41 and a doubled minimum at 60 and 61.
+        QVector<double> values(100);
+        for (int i = 0; i < 100; ++i)
+            values[i] = 20.0 + (i % 10) * 0.1;
+        values[40] = values[41] = 30.0;
+        values[60] = values[61] = 10.0;
+        values[90] = 35.0; // outside the zoom below
+        loggers << PlotFixture::Record(17, values);
+        selection << 0;
+        Draw();
+        LoggerRecord &record = loggers[0];
+        const double t0 = record.timeValues[0].first();
+        widget->xAxis->setRange(t0 + 20 * 60, t0 + 80 * 60 + 30);
+        QVERIFY(plot->TakeRangeChanged());
+        QVERIFY(!plot->TakeRangeChanged());
+        QCOMPARE(plot->ZoomRect(&record).left(), 20);
+        QCOMPARE(plot->ZoomRect(&record).right(), 80);
+        plot->ZoomStatistics(record, 0);
+        QCOMPARE(record.rangeMax1, 30.0);
+        QCOMPARE(record.rangeMaxIndex1, 40);
+        QCOMPARE(record.rangeMin1, 10.0);
+        QCOMPARE(record.rangeMinIndex1, 60);
+        double sum = 0;
+        for (int i = 20; i <= 80; ++i)
+            sum += values[i];
+        QVERIFY(qFuzzyCompare(record.rangeAvg1, sum / 61));
+
+        plot->DrawMinMax(record, widget.get(), &settings, 0, true);
+        const QString at40 =
+            QDateTime::fromSecsSinceEpoch(qint64(t0 + 40 * 60)).toString("hh:mm:ss");
+        QCOMPARE(TextsStartingWith(*widget, "Max:").size(), 1);
+        QCOMPARE(TextsStartingWith(*widget, "Max:")[0]->text(), "Max:" + at40 + " 30.00°C");
+        QCOMPARE(TextsStartingWith(*widget, "Max:")[0]->position->coords(), QPointF(0.6, 0.0));
+        QCOMPARE(TextsStartingWith(*widget, "Avg: ")[0]->position->coords(), QPointF(0.35, 0.0));
+        QCOMPARE(TextsStartingWith(*widget, "Min:")[0]->position->coords(), QPointF(0.0, 0.0));
+        QCOMPARE(ItemsOf<QCPItemCurve>(*widget).size(), 2);
+        QCOMPARE(ItemsOf<QCPItemCurve>(*widget)[0]->end->value(), 30.0);
+
+        settings.showLegends = false;
+        plot->DrawMinMax(record, widget.get(), &settings, 0, true);
+        QCOMPARE(TextsStartingWith(*widget, "Max:").size(), 1);
+        QCOMPARE(TextsStartingWith(*widget, "Max:")[0]->position->coords(), QPointF(0.85, 0.0));
+        QCOMPARE(TextsStartingWith(*widget, "Avg: ")[0]->position->coords(), QPointF(0.45, 0.0));
+    }
+
+    void emptyRangeLeavesLimitsAndDrawsNoMarker()
+    {
+        settings.modeCelsius = false;
+        loggers << PlotFixture::Record(17, PlotFixture::Wave(100));
+        selection << 0;
+        Draw();
+        LoggerRecord &record = loggers[0];
+        widget->xAxis->setRange(record.timeValues[0].last() + 600,
+                                record.timeValues[0].last() + 1200);
+        plot->ZoomStatistics(record, 0);
+        QCOMPARE(record.rangeMax1, -40.0); // sensor low in °F
+        QCOMPARE(record.rangeMin1, 176.0);
+        QCOMPARE(record.rangeMaxIndex1, -1);
+        QCOMPARE(record.rangeMinIndex1, -1);
+        QVERIFY(std::isnan(record.rangeAvg1));
+        plot->DrawMinMax(record, widget.get(), &settings, 0, true);
+        QVERIFY(TextsStartingWith(*widget, "Max:").isEmpty());
+        QVERIFY(TextsStartingWith(*widget, "Min:").isEmpty());
+        QVERIFY(TextsStartingWith(*widget, "Avg: ").isEmpty());
+    }
+
+    void markerUnits_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<int>("channel");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("°C") << 17 << true << 0 << "°C";
+        QTest::newRow("°F") << 17 << false << 0 << "°F";
+        QTest::newRow("humidity keeps %R.H.") << 18 << false << 1 << "%R.H.";
+        QTest::newRow("oTub second temperature °F") << 33 << false << 1 << "°F";
+    }
+    void markerUnits()
+    {
+        QFETCH(int, model);
+        QFETCH(bool, celsius);
+        QFETCH(int, channel);
+        QFETCH(QString, unit);
+        settings.modeCelsius = celsius;
+        loggers << PlotFixture::Record(quint16(model), PlotFixture::Wave(100),
+                                       model == 17 ? QVector<double>{}
+                                                   : PlotFixture::Wave(100, 30));
+        selection << 0;
+        Draw();
+        LoggerRecord &record = loggers[0];
+        widget->xAxis->setRange(record.timeValues[0].first() - 30,
+                                record.timeValues[0].last() + 30);
+        plot->ZoomStatistics(record, channel);
+        plot->DrawMinMax(record, widget.get(), &settings, channel, true);
+        for (const char *prefix : {"Max:", "Min:", "Avg: "}) {
+            const QList<QCPItemText *> texts = TextsStartingWith(*widget, prefix);
+            QCOMPARE(texts.size(), 1);
+            QVERIFY2(texts[0]->text().endsWith(unit), qPrintable(texts[0]->text()));
+        }
+    }
+
+    void fewerThanTwoSamplesNeverCrash()
+    {
+        loggers << PlotFixture::Record(17, {21.5});
+        selection << 0;
+        Draw();
+        LoggerRecord &record = loggers[0];
+        record.rangeMax1 = 1.0;
+        plot->ZoomStatistics(record, 0);
+        QCOMPARE(record.rangeMax1, 1.0);
+        plot->ShowTracer(QPoint(400, 300), widget.get(), &loggers, &selection, &settings);
+        QCOMPARE(CPlot::IndexAt(QPoint(400, 300), widget.get(), &record), 0);
+    }
+
+    void indexAt_data()
+    {
+        QTest::addColumn<double>("offset");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("before the first") << -3000.0 << 0;
+        QTest::newRow("sample 10") << 10 * 60.0 + 30 << 10;
+        QTest::newRow("beyond the last") << 110 * 60.0 << 99;
+    }
+    void indexAt()
+    {
+        QFETCH(double, offset);
+        QFETCH(int, expected);
+        loggers << PlotFixture::Record(18, PlotFixture::Wave(100), PlotFixture::Wave(100, 30));
+        selection << 0;
+        Draw();
+        LoggerRecord &record = loggers[0];
+        const double t0 = record.timeValues[0].first();
+        widget->xAxis->setRange(t0 - 3600, t0 + 7200);
+        widget->replot();
+        const QPoint pos = PixelOf(*widget, t0 + offset, 20);
+        QCOMPARE(CPlot::IndexAt(pos, widget.get(), &record), expected);
+    }
+
+    void tracerTextOneLogger()
+    {
+        settings.modeCelsius = false;
+        QVector<double> values(100, 70.0);
+        values[50] = 71.5;
+        loggers << PlotFixture::Record(17, values);
+        selection << 0;
+        Draw();
+        const double t = loggers[0].timeValues[0].at(50);
+        plot->ShowTracer(PixelOf(*widget, t + 5, 71.5), widget.get(), &loggers, &selection,
+                         &settings);
+        const QList<QCPItemTracer *> tracers = ItemsOf<QCPItemTracer>(*widget);
+        QCOMPARE(tracers.size(), 1);
+        QCOMPARE(tracers[0]->brush().color(), QColor(0, 255, 0));
+        const QString expected =
+            QDateTime::fromSecsSinceEpoch(qint64(t)).toString("dd/MM/yyyy hh:mm:ss: ") + "71.50°F ";
+        QCOMPARE(ItemsOf<QCPItemText>(*widget).last()->text(), expected);
+
+        plot->ShowTracer(QPoint(0, 0), widget.get(), &loggers, &selection, &settings);
+        QVERIFY(ItemsOf<QCPItemTracer>(*widget).isEmpty());
+        QVERIFY(ItemsOf<QCPItemText>(*widget).isEmpty());
+    }
+
+    void tracerTextSeveralLoggers()
+    {
+        loggers << PlotFixture::Record(18, QVector<double>(100, 20.0), QVector<double>(100, 55.0))
+                << PlotFixture::Record(17, QVector<double>(100, 5.0));
+        loggers[1].serial = "87654321";
+        selection << 0 << 1;
+        Draw();
+        const double t = loggers[0].timeValues[0].at(10);
+        plot->ShowTracer(PixelOf(*widget, t, 5.0), widget.get(), &loggers, &selection, &settings);
+        const QString time =
+            QDateTime::fromSecsSinceEpoch(qint64(t)).toString("dd/MM/yyyy hh:mm:ss: ");
+        QCOMPARE(ItemsOf<QCPItemText>(*widget).last()->text(),
+                 "12345678 " + time + "20.00 55.00%R.H.\r\n>87654321 " + time + "5.00");
+    }
+
+    void tracerRefreshesStatisticsOnceAfterRangeChange()
+    {
+        settings.showStatistics = true;
+        loggers << PlotFixture::Record(18, PlotFixture::Wave(100), QVector<double>(100, 60.0));
+        selection << 0;
+        Draw();
+        LoggerRecord &record = loggers[0];
+        const double t0 = record.timeValues[0].first();
+        widget->xAxis->setRange(t0 - 30, t0 + 99 * 60 + 30);
+        widget->replot();
+        plot->ShowTracer(PixelOf(*widget, t0 + 600, 60.0), widget.get(), &loggers, &selection,
+                         &settings);
+        QCOMPARE(plot->StatisticsChannel(), 1);
+        QCOMPARE(record.rangeMaxIndex2, 0); // all equal: the earliest
+        QVERIFY(record.rangeMaxIndex1 >= 0);
+        QVERIFY(TextsStartingWith(*widget, "Max:")[0]->text().endsWith("°C")); // channel 0 markers
+        record.rangeMaxIndex1 = -7;
+        plot->ShowTracer(PixelOf(*widget, t0 + 900, 60.0), widget.get(), &loggers, &selection,
+                         &settings);
+        QCOMPARE(record.rangeMaxIndex1, -7); // no range change: no recomputation
+    }
+
+    void zoomResetAndWheelAxes()
+    {
+        loggers << PlotFixture::Record(17, PlotFixture::Wave(100));
+        selection << 0;
+        Draw();
+        const QCPRange full = widget->xAxis->range();
+        widget->xAxis->setRange(full.lower, full.lower + 600);
+        Draw(false);
+        QCOMPARE(widget->xAxis->range().upper, full.lower + 600);
+        Draw(true);
+        QCOMPARE(widget->xAxis->range(), full);
+
+        CPlot::WheelZoomAxes(widget.get());
+        QCOMPARE(widget->axisRect()->rangeZoom(), Qt::Horizontal | Qt::Vertical);
+        widget->xAxis->setSelectedParts(QCPAxis::spAxis);
+        CPlot::WheelZoomAxes(widget.get());
+        QCOMPARE(widget->axisRect()->rangeZoom(), Qt::Horizontal);
+        widget->xAxis->setSelectedParts(QCPAxis::spNone);
+        widget->yAxis->setSelectedParts(QCPAxis::spAxis);
+        CPlot::WheelZoomAxes(widget.get());
+        QCOMPARE(widget->axisRect()->rangeZoom(), Qt::Vertical);
+    }
+
+    void redrawLeavesNoStaleItems()
+    {
+        settings.showStatistics = true;
+        LoggerRecord record = PlotFixture::Record(17, PlotFixture::Wave(100));
+        record.channelInfo[0].alarmEnable = 0x0F;
+        record.rangeMaxIndex1 = 5;
+        record.rangeMinIndex1 = 6;
+        loggers << record;
+        selection << 0;
+        Draw();
+        const int items = widget->itemCount();
+        QVERIFY(items > 4);
+        plot->ShowTracer(PixelOf(*widget, loggers[0].timeValues[0].at(3), 20), widget.get(),
+                         &loggers, &selection, &settings);
+        Draw(); // the old plot is dropped without clearing
+        QCOMPARE(widget->itemCount(), items);
+        QCOMPARE(widget->plotLayout()->rowCount(), 2);
+        plot->Draw(nullptr, nullptr, widget.get(), &settings, true, false);
+        QCOMPARE(widget->itemCount(), 0);
+        QCOMPARE(widget->graphCount(), 0);
+        QCOMPARE(widget->plotLayout()->rowCount(), 1);
+    }
+
+    void legendPlacedOnceFromStoredRectangle()
+    {
+        loggers << PlotFixture::Record(17, PlotFixture::Wave(100));
+        selection << 0;
+        settings.plotLegendPosition = QRectF(0.1, 0.2, 0.3, 0.1);
+        Draw();
+        QCPLayoutInset *inset = widget->axisRect()->insetLayout();
+        QCOMPARE(inset->insetPlacement(0), QCPLayoutInset::ipFree);
+        QCOMPARE(inset->insetRect(0), QRectF(0.1, 0.2, 0.3, 0.1));
+        QVERIFY(settings.plotLegendApplied);
+        inset->setInsetRect(0, QRectF(0.5, 0.5, 0.3, 0.1));
+        Draw();
+        QCOMPARE(inset->insetRect(0), QRectF(0.5, 0.5, 0.3, 0.1));
+    }
+
+    void jpgIs1024x768()
+    {
+        loggers << PlotFixture::Record(17, PlotFixture::Wave(100));
+        selection << 0;
+        Draw();
+        QTemporaryDir dir;
+        const QString path = dir.filePath("graph.jpg");
+        CPlot::SaveImage(widget.get(), path);
+        QImage image(path, "JPG");
+        QCOMPARE(image.size(), QSize(1024, 768));
+    }
+
+    void clipboardGetsGraphOnWhite()
+    {
+        loggers << PlotFixture::Record(17, PlotFixture::Wave(100));
+        selection << 0;
+        Draw();
+        QApplication::clipboard()->clear();
+        CPlot::CopyToClipboard(widget.get());
+        const QPixmap pixmap = QApplication::clipboard()->pixmap();
+        QCOMPARE(pixmap.size(), widget->size());
+        QCOMPARE(widget->palette().brush(QPalette::Inactive, QPalette::Window).color(),
+                 QColor(Qt::white));
+    }
+};
+
+TALVERIN_TEST(CPlotTest)
+#include "CPlotTest.moc"
