@@ -4,6 +4,20 @@
 #include "loggers/ModelDispatch.h"
 #include "loggers/VxlFile.h"
 
+namespace {
+
+VxlLayout LayoutOf(const CTakLcdMu &model)
+{
+    return model.Layout();
+}
+
+template <typename Model> VxlLayout LayoutOf(const Model &)
+{
+    return Model::layout;
+}
+
+} // namespace
+
 QString GraphTextOf(LoggerRecord &record)
 {
     QString text;
@@ -15,9 +29,10 @@ ReassessmentWindow ReassessmentWindowOf(LoggerRecord &record)
 {
     ReassessmentWindow window;
     VisitVxlModel(record, [&](auto &model) {
-        window.enabled = VxlFile::WindowOn(model.image, model.layout);
-        window.start = ImageBytes::U16(model.image, model.layout.windowFirstOffset);
-        window.stop = ImageBytes::U16(model.image, model.layout.windowLastOffset);
+        const VxlLayout layout = LayoutOf(model);
+        window.enabled = VxlFile::WindowOn(model.image, layout);
+        window.start = ImageBytes::U16(model.image, layout.windowFirstOffset);
+        window.stop = ImageBytes::U16(model.image, layout.windowLastOffset);
     });
     return window;
 }
