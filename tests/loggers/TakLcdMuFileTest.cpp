@@ -64,6 +64,7 @@ private slots:
     void init()
     {
         app->settings.modeCelsius = true;
+        app->settings.mktActivationEvergy = 83.1447;
         app->settings.rawData = false;
         app->settings.forceLcdOn = false;
     }
