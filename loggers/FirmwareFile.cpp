@@ -73,10 +73,11 @@ QByteArray ReadAll(const QString &path, bool *ok)
 
 } // namespace
 
-bool FirmwareFile::ParseHex(const QString &hexPath, const FirmwareLayout &layout, QByteArray *image)
+bool FirmwareFile::ParseHex(const QString &hexPath, const FirmwareLayout &layout, QByteArray *image,
+                            Qt::CaseSensitivity suffixCase)
 {
     *image = QByteArray(layout.imageSize, char(0xFF));
-    if (!hexPath.endsWith(".hex"))
+    if (!hexPath.endsWith(".hex", suffixCase))
         return false;
     QFile file(hexPath);
     if (!file.open(QIODevice::ReadOnly))

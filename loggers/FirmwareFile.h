@@ -40,9 +40,10 @@ class FirmwareFile
 public:
     // Parses the ".hex" file at hexPath into image (resized to the layout and
     // prefilled with 0xFF), stores the checksum word and writes the image to the
-    // same name ending in ".vxf". False for a name not ending in ".hex", an
-    // unreadable file or a record with a wrong checksum.
-    static bool ParseHex(const QString &hexPath, const FirmwareLayout &layout, QByteArray *image);
+    // same name ending in ".vxf". False for a name not ending in ".hex" (compared
+    // with suffixCase), an unreadable file or a record with a wrong checksum.
+    static bool ParseHex(const QString &hexPath, const FirmwareLayout &layout, QByteArray *image,
+                         Qt::CaseSensitivity suffixCase = Qt::CaseSensitive);
     // The two's complement of the sum of the bytes before the checksum word.
     static quint16 Checksum(const QByteArray &image, const FirmwareLayout &layout);
     static FirmwareVersion Version(const QByteArray &image, const FirmwareLayout &layout);

@@ -15,9 +15,12 @@ TemplateKeep::TemplateKeep(const QByteArray &image, const QList<ByteRange> &kept
 void TemplateKeep::Restore(QByteArray &image) const
 {
     QList<ByteRange> restored = kept;
-    if (!ImageBytes::Text(saved, serialOffset, Vxl::serialWidth).endsWith(QLatin1String("000000")))
-        restored << ByteRange{deviceNameOffset, Vxl::deviceNameWidth}
-                 << ByteRange{serialOffset, Vxl::serialWidth};
+    if (!ImageBytes::Text(saved, serialOffset, Vxl::serialWidth)
+             .endsWith(QLatin1String("000000"))) {
+        if (deviceNameOffset >= 0)
+            restored << ByteRange{deviceNameOffset, Vxl::deviceNameWidth};
+        restored << ByteRange{serialOffset, Vxl::serialWidth};
+    }
     for (const ByteRange &range : restored)
         image.replace(range.offset, range.length, saved.mid(range.offset, range.length));
     for (const MaskedByte &byte : masked) {

@@ -20,7 +20,8 @@ struct MaskedByte
 };
 
 // What loading a template keeps of the logger's own image: bytes, partly kept bytes, and the
-// identity (device name and serial) unless the serial is a blank one ending in "000000".
+// identity (device name and serial) unless the serial is a blank one ending in "000000". A
+// deviceNameOffset of -1 keeps the serial alone.
 class TemplateKeep
 {
 public:

@@ -3,6 +3,9 @@
 bool CreateModel(LoggerRecord &record, quint16 modelCode, CMainApp *owner)
 {
     switch (modelCode) {
+    case CTakMu::modelCode:
+        record.takMu = std::make_shared<CTakMu>(owner);
+        break;
     case CTakLcd::modelCode:
         record.takLcd = std::make_shared<CTakLcd>(owner);
         break;

@@ -2,6 +2,7 @@
 
 #include "loggers/CTakLcd.h"
 #include "loggers/CTakLcdMu.h"
+#include "loggers/CTakMu.h"
 #include "loggers/CTor.h"
 #include "loggers/CoTub.h"
 #include "loggers/LoggerRecord.h"
@@ -24,6 +25,8 @@ bool VisitIfPresent(const std::shared_ptr<Model> &model, Visitor &visit)
 template <typename Visitor> bool VisitVxlModel(LoggerRecord &record, Visitor &&visit)
 {
     switch (record.modelCode) {
+    case CTakMu::modelCode:
+        return VisitIfPresent(record.takMu, visit);
     case CTakLcd::modelCode:
         return VisitIfPresent(record.takLcd, visit);
     case CTakLcdMu::modelCode:

@@ -1,0 +1,60 @@
+#include "loggers/CTakMu.h"
+
+#include "loggers/ChannelReassessment.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/ImageDefaults.h"
+#include "loggers/LoggerRecord.h"
+#include "loggers/RecordFilling.h"
+
+namespace Field = TakMuImage;
+
+const VxlLayout CTakMu::layout = {imageSize,
+                                  sampleStart - imageSize,
+                                  sampleStart,
+                                  2,
+                                  Field::deviceName,
+                                  Field::serial,
+                                  Field::description,
+                                  Field::reassessWindow,
+                                  Field::reassessFirst,
+                                  Field::reassessLast};
+
+CTakMu::CTakMu(CMainApp *owner) : owner(owner)
+{
+    image = QByteArray(imageSize, '\0');
+}
+
+int CTakMu::WordsPerSample() const
+{
+    const quint8 layoutBits = ImageBytes::U8(image, Field::layoutFlags);
+    if (layoutBits & 0x03)
+        return 1;
+    if (layoutBits & Field::layoutHumidity)
+        return 2;
+    return (layoutBits & 0x08) ? 1 : 0;
+}
+
+void CTakMu::ClearCalibration()
+{
+    const int humidityFlags = Field::humidityBlock + ChannelBlock::reached;
+    ClearTakCalibration(image);
+    ImageBytes::SetU8(image, humidityFlags, ImageBytes::U8(image, humidityFlags) & 0x7F);
+}
+
+void CTakMu::ToRecording(LoggerRecord *record)
+{
+    FillRecordFromImage(*record, *this,
+                        {modelCode, Field::deviceName, Field::serial, Field::description,
+                         Field::password, Field::bookmarkCount});
+    const quint8 layoutBits = ImageBytes::U8(image, Field::layoutFlags);
+    const bool humidity = layoutBits & Field::layoutHumidity;
+    record->sensorRange[2] = ImageBytes::I16(image, Field::humidityBlock + ChannelBlock::rangeLow);
+    record->sensorRange[3] = ImageBytes::I16(image, Field::humidityBlock + ChannelBlock::rangeHigh);
+    FillChannelRange(record->channelInfo[2], image, Field::humidityBlock);
+    record->wordsPerSample = (layoutBits & Field::layoutTemperature) ? 1 : humidity ? 2 : 1;
+    if (humidity)
+        FillChannelAlarms(record->channelInfo[2], image, Field::humidityBlock);
+    record->firmwareVersion = ImageBytes::U16BigEndian(image, Field::firmwareMajor);
+    record->hasChannel2 = humidity ? 1 : 0;
+    SetRangeIndexesNone(*record);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "loggers/TakMuImage.h"
+#include "loggers/VxlData.h"
+#include "loggers/VxlFile.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class CMainApp;
+struct FirmwareVersion;
+struct LoggerRecord;
+
+// Model class of the TakMu family (model code 16): the temperature logger "TakMu", its
+// humidity variant "TakMuH" and the single-use "Tak". Its image is laid out as TakMuImage.
+class CTakMu : public QObject, public VxlData
+{
+    Q_OBJECT
+
+public:
+    static constexpr quint16 modelCode = 16;
+    static constexpr int imageSize = 764;
+    static constexpr int sampleStart = 1024;
+
+    explicit CTakMu(CMainApp *owner);
+
+    // Logger volume and command file
+    bool FindLogger();
+    bool ReadRaw(const QString &path);
+    bool WriteConfig(const QString &path);
+    static bool SendCommand(const QString &path, const QString &command);
+    bool ResetLogger(LoggerRecord *record);
+    bool StopLogger(LoggerRecord *record);
+    bool TurnOffLogger(LoggerRecord *record);
+    bool SetClock(LoggerRecord *record);
+    bool ReadSensor(const QString &path);
+    bool LoadFirmwareFile(const QString &path, FirmwareVersion *info);
+    bool ParseFirmware(const QString &path);
+    void ClearCalibration();
+
+    // Data files
+    bool ReadFile(const QString &path, bool wholeFile);
+    bool WriteFile(const QString &path);
+    void NewFile(const QString &modelId);
+    void ResetConfig(LoggerRecord *record);
+    bool LoadTemplate(const QString &path);
+    bool LoadConfigFile(const QString &path, const QString &serial);
+    void ComputeStopTime();
+    void ApplyReassessmentWindow();
+    int CountSamples() const;
+
+    // Recording
+    void ToRecording(LoggerRecord *record);
+    void Statistics(LoggerRecord *record, bool wholeFile);
+    void Reassess(LoggerRecord *record);
+    void ReassessTemperature(LoggerRecord *record);
+    void ReassessHumidity(LoggerRecord *record);
+
+    // Sample words that make one sample: 0 when the layout byte names none.
+    int WordsPerSample() const;
+
+    static const VxlLayout layout;
+
+    CMainApp *owner;
+    QString pdfTexts[6];
+    qint32 graphMin = 0;
+    qint32 graphMax = 0;
+    qint32 graphStep = 0;
+    double pdfGraphRange[4] = {};
+    quint8 pdfGraphRangeManual[2] = {};
+    quint32 pdfKindCopy = 0;
+    double sensorTemperature = 0;
+    double sensorHumidity = 0;
+    quint8 reassessPending = 0;
+    QByteArray firmware;
+    qint32 histogram[24] = {};
+    QString alarmLabelTexts[2];
+};

@@ -1,0 +1,175 @@
+#include "loggers/CTakMu.h"
+
+#include "app/CMainApp.h"
+#include "loggers/ChannelReassessment.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/ImageDefaults.h"
+#include "loggers/ImageTemplates.h"
+#include "loggers/LoggerRecord.h"
+#include "loggers/RecordFilling.h"
+
+#include <QFile>
+
+namespace Field = TakMuImage;
+
+namespace {
+
+constexpr IdentityOffsets kIdentity = {CTakMu::modelCode,  Field::deviceName, Field::serial,
+                                       Field::description, Field::password,   Field::bookmarkCount};
+
+// Fields a logger changes by itself or that come from the computer.
+const QList<ByteRange> kLoggerOwnFields = {
+    {2, 2},   {25, 1},  {33, 1},  {49, 1},  {57, 1},  {70, 4},  {78, 8},  {150, 4},
+    {158, 8}, {231, 1}, {232, 1}, {233, 6}, {239, 1}, {328, 1}, {329, 1}, {330, 2}};
+
+// Single-precision bit patterns of the sensor coefficients for firmware 1.00..1.18.
+constexpr quint32 kDefaultCoefficients[7] = {0x43029947, 0xBCE6A8FC, 0x363D6381, 0xACECC1D1,
+                                             0xA9054566, 0x223961C9, 0x9AA1497E};
+
+void SetBits(QByteArray &image, int offset, quint8 set, quint8 clear)
+{
+    ImageBytes::SetU8(image, offset, quint8((ImageBytes::U8(image, offset) & ~clear) | set));
+}
+
+bool WindowUsable(const QByteArray &image, int samples)
+{
+    const int last = ImageBytes::U16(image, Field::reassessLast);
+    return last >= ImageBytes::U16(image, Field::reassessFirst) && last < samples;
+}
+
+} // namespace
+
+bool CTakMu::ReadFile(const QString &path, bool wholeFile)
+{
+    VxlData loaded(*this);
+    if (!VxlFile::Load(loaded, path) || loaded.rawFile.size() < imageSize)
+        return false;
+    static_cast<VxlData &>(*this) = loaded;
+    VxlFile::TakeContent(*this, layout);
+    ComputeStopTime();
+    const quint8 flags = ImageBytes::U8(image, Field::startStopFlags);
+    if (ImageBytes::U16(image, Field::wordCount) < 2 &&
+        (flags & (Field::recording | Field::stopTimeKept))) {
+        savedCount = quint16(CountSamples());
+        ImageBytes::SetU16(image, Field::wordCount, savedCount);
+        reassessPending = 1;
+    }
+    if (image.mid(Field::serial, 2) == "LS")
+        image.replace(Field::serial, 2, "1M");
+
+    if (ImageBytes::U32(image, Field::reassessWindow) & ~1u)
+        ImageBytes::SetU32(image, Field::reassessWindow, 0);
+    const int wordsPerSample = WordsPerSample();
+    if (!WindowUsable(image, wordsPerSample ? savedCount / wordsPerSample : 0))
+        ImageBytes::Fill(image, Field::reassessWindow, 8, 0);
+    if (!wholeFile && VxlFile::WindowOn(image, layout))
+        ApplyReassessmentWindow();
+    return true;
+}
+
+bool CTakMu::WriteFile(const QString &path)
+{
+    return VxlFile::Write(*this, layout, path);
+}
+
+void CTakMu::NewFile(const QString &modelId)
+{
+    const quint16 tripsAllowed = modelId.contains("Mu") ? 0xFFFF : 1;
+    const quint8 layoutBits = modelId.endsWith("H") ? 0x24 : 0x21;
+    SetNewFileHeader(image, {modelCode, tripsAllowed, false, layoutBits, Field::capacity, false},
+                     owner->settings);
+    SetNewChannelBlock(image, Field::temperatureBlock, newTemperatureBlock);
+    SetNewChannelBlock(image, Field::humidityBlock, newHumidityBlock);
+    for (int base : {Field::temperatureBlock, Field::humidityBlock})
+        ImageBytes::SetU16(image, base + Field::blockLoggerWord, 0);
+    ImageBytes::Fill(image, Field::calCoefficients, 5 * 4, 0);
+    ImageBytes::Fill(image, Field::reserved200, 20, 0);
+    SetNewTexts(image, kIdentity, modelId, tr("New file..."));
+    ImageBytes::SetU16(image, Field::battery, 290);
+}
+
+void CTakMu::ResetConfig(LoggerRecord *record)
+{
+    CTakMu *model = record->takMu.get();
+    if (!model)
+        return;
+    const SettingsRecord &settings = owner->settings;
+    QByteArray &target = model->image;
+    ResetRunState(target,
+                  {{Field::temperatureBlock, Field::humidityBlock},
+                   Field::bookmarkCount,
+                   Field::pdfFileSize,
+                   Field::csvSeparator,
+                   Field::decimalMark},
+                  model->pdfFileSize, settings);
+    for (int base : {Field::temperatureBlock, Field::humidityBlock})
+        ImageBytes::Fill(target, base + ChannelBlock::minimum, 6, 0);
+    ImageBytes::SetU8(target, Field::language, quint8(settings.language));
+    ImageBytes::SetU8(target, Field::startButtonDelay, quint8(settings.startButtonDelay));
+    if (ImageBytes::U8(target, Field::firmwareMajor) == 1 &&
+        ImageBytes::U8(target, Field::firmwareMinor) < 0x13) {
+        for (int i = 0; i < 7; ++i)
+            ImageBytes::SetU32(target, Field::calCoefficients + 4 * i, kDefaultCoefficients[i]);
+        SetBits(target, Field::temperatureBlock + ChannelBlock::reached, 0x80, 0);
+    }
+}
+
+bool CTakMu::LoadTemplate(const QString &path)
+{
+    const TemplateKeep keep(image, {{0, 4}, {328, 1}, {120, 28}, {200, 8}},
+                            {{118, 0x40}, {119, 0xB0}, {198, 0x40}, {199, 0xB0}}, -1,
+                            Field::serial);
+    if (!ReadFile(path, false))
+        return false;
+    keep.Restore(image);
+    ClearCountAndWindow(image, layout);
+    return true;
+}
+
+bool CTakMu::LoadConfigFile(const QString &path, const QString &serial)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray other = file.read(imageSize);
+    if (other.size() < imageSize)
+        return false;
+    for (const ByteRange &range : kLoggerOwnFields)
+        other.replace(range.offset, range.length, image.mid(range.offset, range.length));
+    ImageBytes::SetText(other, Field::serial, Vxl::serialWidth, serial);
+    return other == image;
+}
+
+void CTakMu::ComputeStopTime()
+{
+    const int wordsPerSample = WordsPerSample();
+    if ((ImageBytes::U8(image, Field::startStopFlags) & Field::stopTimeKept) || wordsPerSample == 0)
+        return;
+    const int samples = ImageBytes::U16(image, Field::wordCount) / wordsPerSample;
+    const QDateTime start = VxlFile::BcdTime(image, Field::startTime);
+    if (samples == 0 || !start.isValid())
+        return;
+    const qint64 interval = ImageBytes::U32(image, Field::interval);
+    VxlFile::SetBcdTime(image, Field::stopTime, start.addSecs((samples - 1) * interval));
+}
+
+void CTakMu::ApplyReassessmentWindow()
+{
+    const int wordsPerSample = WordsPerSample();
+    const int first = ImageBytes::U16(image, Field::reassessFirst);
+    const int last = ImageBytes::U16(image, Field::reassessLast);
+    if (!VxlFile::WindowOn(image, layout) || wordsPerSample == 0 || last < first)
+        return;
+    ImageBytes::SetU16(image, Field::wordCount, quint16((last - first + 1) * wordsPerSample));
+    VxlFile::ApplyWindowTimes(image, layout);
+}
+
+int CTakMu::CountSamples() const
+{
+    const int limit = qMin<int>(ImageBytes::U16(image, Field::capacityWords),
+                                VxlFile::UnitsPresent(rawFile, sampleStart, 2));
+    int count = 0;
+    while (count < limit && ImageBytes::U16BigEndian(rawFile, sampleStart + 2 * count) != 0xFFFF)
+        ++count;
+    return count;
+}

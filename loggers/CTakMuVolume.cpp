@@ -1,0 +1,130 @@
+#include "loggers/CTakMu.h"
+
+#include "app/CMainApp.h"
+#include "loggers/FirmwareFile.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/LoggerCommand.h"
+#include "loggers/LoggerRecord.h"
+#include "loggers/LoggerVolume.h"
+
+#include <QFile>
+
+namespace Field = TakMuImage;
+
+namespace {
+
+const FirmwareLayout &kFirmware = FirmwareLayout::TakMu;
+
+bool HasSuffix(const QString &path, const QString &suffix)
+{
+    return path.endsWith(suffix, Qt::CaseInsensitive) && path.size() > suffix.size();
+}
+
+// A whole firmware image whose checksum word matches its bytes.
+bool ValidFirmware(const QByteArray &image)
+{
+    return image.size() == kFirmware.imageSize &&
+           FirmwareFile::Version(image, kFirmware).checksum ==
+               FirmwareFile::Checksum(image, kFirmware);
+}
+
+} // namespace
+
+bool CTakMu::FindLogger()
+{
+    const QString path = LoggerVolume::FindDataFile(modelCode);
+    if (path.isEmpty())
+        return false;
+    dataFilePath = path;
+    return true;
+}
+
+bool CTakMu::ReadRaw(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray content = file.readAll();
+    if (content.size() < imageSize)
+        return false;
+    rawFile = content;
+    image = content.left(imageSize);
+    pdfKindCopy = ImageBytes::U8(image, Field::pdfKind);
+    ComputeStopTime();
+    if (image.mid(Field::serial, 2) == "LS")
+        image.replace(Field::serial, 2, "1M");
+    ImageBytes::Fill(image, Field::reassessWindow, 8, 0);
+    downloadTime = QDateTime::currentDateTime();
+    return true;
+}
+
+bool CTakMu::WriteConfig(const QString &path)
+{
+    QByteArray content = image;
+    content.append(QByteArray(Field::volumeFileSize - imageSize, '\xFF'));
+    return LoggerVolume::WriteFile(path, content);
+}
+
+bool CTakMu::SendCommand(const QString &path, const QString &command)
+{
+    return LoggerCommand::Send(path, command);
+}
+
+bool CTakMu::ResetLogger(LoggerRecord *record)
+{
+    return SendCommand(record->filePath, ".FF\r\n");
+}
+
+bool CTakMu::StopLogger(LoggerRecord *record)
+{
+    return SendCommand(record->filePath, ".2000\r\n");
+}
+
+bool CTakMu::TurnOffLogger(LoggerRecord *record)
+{
+    return SendCommand(record->filePath, ".04\r\n");
+}
+
+bool CTakMu::SetClock(LoggerRecord *record)
+{
+    const QDateTime now =
+        LoggerCommand::ZoneTime(owner->settings.timeZone.toLatin1(), QDateTime::currentDateTime());
+    return SendCommand(record->filePath, LoggerCommand::ClockLine(now));
+}
+
+bool CTakMu::ReadSensor(const QString &path)
+{
+    const LoggerCommand::Reading reading = LoggerCommand::ReadSensorReply(path, true);
+    if (reading.hasTemperature)
+        sensorTemperature = reading.temperature;
+    if (reading.hasHumidity)
+        sensorHumidity = reading.humidity;
+    return reading.hasTemperature;
+}
+
+bool CTakMu::LoadFirmwareFile(const QString &path, FirmwareVersion *info)
+{
+    if (HasSuffix(path, ".hex")) {
+        if (!ParseFirmware(path))
+            return false;
+    } else if (HasSuffix(path, ".vxf")) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        firmware = file.read(kFirmware.imageSize + 1);
+    }
+    if (!ValidFirmware(firmware)) {
+        firmware.clear();
+        return false;
+    }
+    *info = FirmwareFile::Version(firmware, kFirmware);
+    return true;
+}
+
+bool CTakMu::ParseFirmware(const QString &path)
+{
+    if (FirmwareFile::ParseHex(path, kFirmware, &firmware, Qt::CaseInsensitive))
+        return true;
+    firmware.clear();
+    return false;
+}
