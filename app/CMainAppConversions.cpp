@@ -84,12 +84,15 @@ QPixmap CMainApp::LedPixmap(int alarmBits)
     return strip;
 }
 
+// The scrambled bytes are UTF-8 as Scramble writes them; bytes that are not valid UTF-8 are
+// taken one character each.
 QString CMainApp::Unscramble(const QByteArray &bytes)
 {
-    QString text;
-    for (const char byte : bytes)
-        text += QChar(ScrambleByte(quint8(byte)));
-    return text;
+    QByteArray plain = bytes;
+    for (char &byte : plain)
+        byte = char(ScrambleByte(quint8(byte)));
+    const QString text = QString::fromUtf8(plain);
+    return text.contains(QChar::ReplacementCharacter) ? QString::fromLatin1(plain) : text;
 }
 
 QByteArray CMainApp::Scramble(const QString &text)
