@@ -91,8 +91,10 @@ QString CMainApp::Unscramble(const QByteArray &bytes)
     QByteArray plain = bytes;
     for (char &byte : plain)
         byte = char(ScrambleByte(quint8(byte)));
-    const QString text = QString::fromUtf8(plain);
-    return text.contains(QChar::ReplacementCharacter) ? QString::fromLatin1(plain) : text;
+    const QString text = QString::fromUtf8(plain.constData(), plain.size());
+    return text.contains(QChar::ReplacementCharacter)
+               ? QString::fromLatin1(plain.constData(), plain.size())
+               : text;
 }
 
 QByteArray CMainApp::Scramble(const QString &text)

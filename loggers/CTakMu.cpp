@@ -1,5 +1,6 @@
 #include "loggers/CTakMu.h"
 
+#include "loggers/CTakLcdMu.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ImageDefaults.h"
@@ -26,12 +27,7 @@ CTakMu::CTakMu(CMainApp *owner) : owner(owner)
 
 int CTakMu::WordsPerSample() const
 {
-    const quint8 layoutBits = ImageBytes::U8(image, Field::layoutFlags);
-    if (layoutBits & 0x03)
-        return 1;
-    if (layoutBits & Field::layoutHumidity)
-        return 2;
-    return (layoutBits & 0x08) ? 1 : 0;
+    return int(CTakLcdMu::WordsPerSample(ImageBytes::U8(image, Field::layoutFlags)));
 }
 
 void CTakMu::ClearCalibration()

@@ -158,10 +158,8 @@ void CTakMu::ApplyReassessmentWindow()
     const int wordsPerSample = WordsPerSample();
     const int first = ImageBytes::U16(image, Field::reassessFirst);
     const int last = ImageBytes::U16(image, Field::reassessLast);
-    if (!VxlFile::WindowOn(image, layout) || wordsPerSample == 0 || last < first)
-        return;
-    ImageBytes::SetU16(image, Field::wordCount, quint16((last - first + 1) * wordsPerSample));
-    VxlFile::ApplyWindowTimes(image, layout);
+    if (wordsPerSample > 0 && last >= first)
+        VxlFile::ApplyWindow(image, layout, wordsPerSample);
 }
 
 int CTakMu::CountSamples() const

@@ -119,7 +119,7 @@ private slots:
     {
         QCOMPARE(CMainApp::Unscramble(CMainApp::Scramble("Pass1234")), QString("Pass1234"));
         QCOMPARE(CMainApp::Unscramble(CMainApp::Scramble(QString::fromUtf8("é"))),
-                 QString::fromLatin1("\xC3\xA9"));
+                 QString::fromUtf8("é"));
         QCOMPARE(CMainApp::Unscramble(Bytes({0x3F, 0xFF, 0x3F})).size(), 3);
     }
 
