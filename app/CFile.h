@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
+struct DataRow;
 struct SettingsRecord;
 
 // Settings store, calibration files, text export and small file services.
@@ -30,4 +32,9 @@ public:
     // Writes a copy of a recording with a new serial and device name into folder.
     static bool RenameVxl(const QString &sourcePath, const QString &folder, const QString &serial,
                           const QString &deviceName);
+
+    // Writes the report table's data rows as text: tab-separated with a decimal point, or with
+    // the preference separator and decimal mark for a ".csv" name; false when it cannot be opened.
+    static bool ExportText(const QString &path, const QList<int> &selection,
+                           const QList<DataRow> &rows, int csvSepIndex, int csvDecIndex);
 };

@@ -5,6 +5,7 @@
 #include "app/LanguageSetting.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/SoundPlayer.h"
+#include "views/CTable.h"
 
 #include <QDir>
 #include <QTimer>
@@ -34,6 +35,7 @@ CMainApp::CMainApp(MainWindow *parent) : QObject(parent), mainWindow(parent)
         settings.timeZone = "Europe/Paris";
     }
     RemoveLeftoverUpgradeTool();
+    table = new CTable(this);
     cipher = new CCipher(settings.cipherKey);
     sound = new SoundPlayer;
     downloader = new CDownloader(this);

@@ -3,6 +3,7 @@
 #include "app/CDownloader.h"
 #include "app/CjkLabel.h"
 #include "app/SettingsRecord.h"
+#include "loggers/LoggerRecord.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -12,6 +13,7 @@
 
 class CCipher;
 class CFile;
+class CTable;
 class MainWindow;
 class QTimer;
 class SoundPlayer;
@@ -62,6 +64,9 @@ public:
     QString CjkLabelToHex(const QString &text) const;
     static int StrLen128(const char *bytes);
 
+    // The folder for saved files: the home path plus the chosen sub-folder, created when missing.
+    QString OutputFolder();
+
     MainWindow *mainWindow;
     QTimer *timer = nullptr;
     QTimer *timer1Sec = nullptr;
@@ -69,7 +74,9 @@ public:
     CDownloader *downloader = nullptr;
     SoundPlayer *sound = nullptr;
     CCipher *cipher = nullptr;
+    CTable *table = nullptr;
     SettingsRecord settings;
+    QList<LoggerRecord> loggers;
     int currentLogger = -1;
     QList<int> selectedLoggers;
     int upgradeState = 0;

@@ -1,0 +1,120 @@
+#include "app/CFile.h"
+
+#include "views/TableRecords.h"
+
+#include <QFile>
+
+namespace {
+
+QChar Separator(int index)
+{
+    switch (index) {
+    case 0:
+        return '\t';
+    case 2:
+        return ',';
+    case 3:
+        return ' ';
+    default:
+        return ';';
+    }
+}
+
+// Builds one exported line field by field.
+class ExportLine
+{
+public:
+    ExportLine(QChar separator, QChar decimal, bool csv)
+        : separator(separator), decimal(decimal), csv(csv)
+    {
+    }
+
+    // The field followed by the separator; in CSV a field holding the separator is quoted.
+    void Add(QString field)
+    {
+        if (decimal != '.')
+            field.replace('.', decimal);
+        if (csv && (field.contains(separator) || field.contains('"')))
+            field = '"' + field.replace("\"", "\"\"") + '"';
+        text += field;
+        text += separator;
+    }
+    void AddSeparator() { text += separator; }
+    QByteArray Finish()
+    {
+        const QByteArray bytes = (text + "\r\n").toLatin1();
+        text.clear();
+        return bytes;
+    }
+
+private:
+    QChar separator;
+    QChar decimal;
+    bool csv;
+    QString text;
+};
+
+// Whole days of an elapsed date-time counted from 1 January 2000, not wrapped.
+qint64 ElapsedDays(const QDateTime &elapsed)
+{
+    return QDate(2000, 1, 1).daysTo(elapsed.date());
+}
+
+} // namespace
+
+bool CFile::ExportText(const QString &path, const QList<int> &selection, const QList<DataRow> &rows,
+                       int csvSepIndex, int csvDecIndex)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
+        return false;
+    const bool csv = path.contains(".csv", Qt::CaseInsensitive);
+    const bool aligned = path.contains(".txt");
+    const QChar separator = csv ? Separator(csvSepIndex) : QChar('\t');
+    const QChar decimal = csv && csvDecIndex == 1 ? QChar(',') : QChar('.');
+    const bool several = selection.size() > 1;
+    ExportLine line(separator, decimal, csv);
+
+    if (rows.isEmpty()) {
+        QString noData = "No data...";
+        if (decimal != '.')
+            noData.replace('.', decimal);
+        file.write((noData + "\r\n").toLatin1());
+        return true;
+    }
+    const QStringList &labels = rows.first().labels;
+    for (int column = 0; column < labels.size(); ++column) {
+        if (column == 2) {
+            line.Add(tr("Date"));
+            if (aligned)
+                line.AddSeparator();
+        }
+        line.Add(labels.at(column));
+        if (aligned && (column == 1 || column == 2))
+            line.AddSeparator();
+    }
+    file.write(line.Finish());
+
+    for (int r = 0; r < rows.size(); ++r) {
+        const DataRow &row = rows.at(r);
+        line.Add(QString::number(r + 1));
+        line.Add(QString::asprintf("%03lld ", ElapsedDays(row.elapsed)) +
+                 row.elapsed.toString("hh:mm:ss"));
+        line.Add(row.time.toString("dd/MM/yyyy"));
+        line.Add(row.time.toString("hh:mm:ss"));
+        for (int j = 0; j < row.texts.size(); ++j) {
+            line.Add(row.texts.at(j));
+            if (aligned && several)
+                line.AddSeparator();
+            if (j < row.texts2.size()) {
+                if (aligned)
+                    line.AddSeparator();
+                line.Add(row.texts2.at(j));
+                if (aligned && several)
+                    line.AddSeparator();
+            }
+        }
+        file.write(line.Finish());
+    }
+    return true;
+}

@@ -1,0 +1,164 @@
+#include "common/TestRegistry.h"
+#include "views/TableFixture.h"
+
+#include "app/CFile.h"
+#include "views/CTable.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QDateTime kStart(QDate(2020, 5, 19), QTime(14, 0));
+const QDateTime kElapsedBase(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+
+DataRow Row(int index, const QStringList &texts, const QStringList &texts2 = {})
+{
+    DataRow row;
+    row.time = kStart.addSecs(index * 300);
+    row.elapsed = kElapsedBase.addSecs(index * 300);
+    row.texts = texts;
+    row.texts2 = texts2;
+    return row;
+}
+
+// Two rows of one logger whose value labels are given.
+QList<DataRow> OneLogger()
+{
+    QList<DataRow> rows{Row(0, {" 5.25"}), Row(2, {"-3.50"})};
+    rows.first().labels = QStringList{"#", "Elapsed", "Time", "Internal T.°C"};
+    return rows;
+}
+
+// Two humidity loggers, each with its temperature and humidity column.
+QList<DataRow> TwoHumidityLoggers()
+{
+    QList<DataRow> rows{Row(0, {" 5.25", "  -  "}, {"50.00", "  -  "})};
+    rows.first().labels =
+        QStringList{"#", "Elapsed", "Time", "A T.°C", "A R.H.%", "B T.°C", "B R.H.%"};
+    return rows;
+}
+
+QByteArray Export(const QString &name, const QList<int> &selection, const QList<DataRow> &rows,
+                  int separator, int decimal)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(name);
+    if (!CFile::ExportText(path, selection, rows, separator, decimal))
+        return "failed";
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+} // namespace
+
+class ExportTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void exportOneLogger_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("separator");
+        QTest::addColumn<int>("decimal");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("text") << "r.txt" << 1 << 1
+                              << QByteArray("#\tElapsed\t\tDate\t\tTime\t\tInternal T.\xB0"
+                                            "C\t\r\n"
+                                            "1\t000 00:00:00\t19/05/2020\t14:00:00\t 5.25\t\r\n"
+                                            "2\t000 00:10:00\t19/05/2020\t14:10:00\t-3.50\t\r\n");
+        QTest::newRow("plain, tab")
+            << "r.dat" << 1 << 1
+            << QByteArray("#\tElapsed\tDate\tTime\tInternal T.\xB0"
+                          "C\t\r\n"
+                          "1\t000 00:00:00\t19/05/2020\t14:00:00\t 5.25\t\r\n"
+                          "2\t000 00:10:00\t19/05/2020\t14:10:00\t-3.50\t\r\n");
+        QTest::newRow("csv ; .") << "r.csv" << 1 << 0
+                                 << QByteArray("#;Elapsed;Date;Time;Internal T.\xB0"
+                                               "C;\r\n"
+                                               "1;000 00:00:00;19/05/2020;14:00:00; 5.25;\r\n"
+                                               "2;000 00:10:00;19/05/2020;14:10:00;-3.50;\r\n");
+        QTest::newRow("csv , , quoted")
+            << "r.csv" << 2 << 1
+            << QByteArray("#,Elapsed,Date,Time,\"Internal T,\xB0"
+                          "C\",\r\n"
+                          "1,000 00:00:00,19/05/2020,14:00:00,\" 5,25\",\r\n"
+                          "2,000 00:10:00,19/05/2020,14:10:00,\"-3,50\",\r\n");
+        QTest::newRow("csv upper-case name")
+            << "REPORT.CSV" << 1 << 1
+            << QByteArray("#;Elapsed;Date;Time;Internal T,\xB0"
+                          "C;\r\n"
+                          "1;000 00:00:00;19/05/2020;14:00:00; 5,25;\r\n"
+                          "2;000 00:10:00;19/05/2020;14:10:00;-3,50;\r\n");
+        QTest::newRow("unknown separator index")
+            << "r.csv" << 7 << 0
+            << QByteArray("#;Elapsed;Date;Time;Internal T.\xB0"
+                          "C;\r\n"
+                          "1;000 00:00:00;19/05/2020;14:00:00; 5.25;\r\n"
+                          "2;000 00:10:00;19/05/2020;14:10:00;-3.50;\r\n");
+    }
+    void exportOneLogger()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, separator);
+        QFETCH(int, decimal);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(Export(name, {0}, OneLogger(), separator, decimal), expected);
+    }
+
+    void humidityLoggers_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("text") << "r.txt"
+                              << QByteArray(
+                                     "#\tElapsed\t\tDate\t\tTime\t\tA T.\xB0"
+                                     "C\tA R.H.%\tB T.\xB0"
+                                     "C\tB R.H.%\t\r\n"
+                                     "1\t000 00:00:00\t19/05/2020\t14:00:00\t 5.25\t\t\t50.00"
+                                     "\t\t  -  \t\t\t  -  \t\t\r\n");
+        QTest::newRow("csv") << "r.csv"
+                             << QByteArray("#;Elapsed;Date;Time;A T.\xB0"
+                                           "C;A R.H.%;B T.\xB0"
+                                           "C;B R.H.%;\r\n"
+                                           "1;000 00:00:00;19/05/2020;14:00:00; 5.25;50.00;  -  ;"
+                                           "  -  ;\r\n");
+    }
+    void humidityLoggers()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(Export(name, {0, 1}, TwoHumidityLoggers(), 1, 0), expected);
+    }
+
+    void noRows()
+    {
+        QCOMPARE(Export("r.txt", {0}, {}, 1, 0), QByteArray("No data...\r\n"));
+        QCOMPARE(Export("r.csv", {0}, {}, 1, 1), QByteArray("No data,,,\r\n"));
+    }
+
+    void unwritablePath()
+    {
+        QVERIFY(!CFile::ExportText("/nonexistent-folder/r.csv", {0}, OneLogger(), 1, 0));
+    }
+
+    void exportsTheReportTable()
+    {
+        TableFixture fixture;
+        fixture.Add(17, {5.25, 6.5}, {}, 600, kStart);
+        CTable &table = *fixture.app->table;
+        table.FillHeader(&fixture.table, {0});
+        table.FillReport(&fixture.table, {0});
+        QCOMPARE(Export("r.csv", {0}, table.dataRows, 1, 0),
+                 QByteArray("#;Elapsed;Date;Time;Internal T.\xB0"
+                            "C;\r\n"
+                            "1;000 00:00:00;19/05/2020;14:00:00; 5.25;\r\n"
+                            "2;000 00:10:00;19/05/2020;14:10:00; 6.50;\r\n"));
+    }
+};
+
+TALVERIN_TEST(ExportTest)
+#include "ExportTest.moc"

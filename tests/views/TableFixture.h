@@ -1,0 +1,99 @@
+#pragma once
+
+#include "app/CMainApp.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/LoggerRecord.h"
+#include "loggers/ModelDispatch.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QTableWidget>
+#include <memory>
+
+// An application object with report-table settings fixed for tests, and
+// logger records built in code from the image layout.
+class TableFixture
+{
+public:
+    TableFixture() : app(std::make_unique<CMainApp>(nullptr))
+    {
+        SettingsRecord &settings = app->settings;
+        settings.modeCelsius = true;
+        settings.dataStatus = 0x08;
+        settings.showStatisticsTable = true;
+        settings.alarmHHColor = QColor(255, 0, 0);
+        settings.alarmHColor = QColor(255, 128, 0);
+        settings.alarmLColor = QColor(0, 0, 255);
+        settings.alarmLLColor = QColor(0, 128, 255);
+    }
+
+    // A record of the given family with these samples (second channel optional),
+    // its image holding interval, word count and layout byte.
+    LoggerRecord &Add(quint16 model, const QList<double> &first, const QList<double> &second = {},
+                      quint32 interval = 60,
+                      const QDateTime &start = QDateTime(QDate(2020, 3, 5), QTime(10, 0)))
+    {
+        LoggerRecord record;
+        if (!CreateModel(record, model, app.get()))
+            qFatal("no model class for code %d", model);
+        const bool humidity = (model == 18 || model == 16) && !second.isEmpty();
+        record.serial = QString("LS%1").arg(app->loggers.size() + 1, 6, 10, QChar('0'));
+        record.deviceName = "TakLcd";
+        record.interval = interval;
+        record.startTime = start;
+        record.wordsPerSample = humidity ? 2 : 1;
+        record.recordCount = quint32(first.size()) * record.wordsPerSample;
+        record.channelValues << first;
+        if (!second.isEmpty())
+            record.channelValues << second;
+        app->loggers << record;
+        LoggerRecord &added = app->loggers.last();
+        ImageBytes::SetU8(Image(added), 1, quint8(model));
+        ImageBytes::SetU8(Image(added), 11, humidity ? 0x04 : 0x01);
+        ImageBytes::SetU32(Image(added), 12, interval);
+        ImageBytes::SetU16(Image(added), 64, quint16(record.recordCount));
+        return added;
+    }
+
+    static QByteArray &Image(LoggerRecord &record)
+    {
+        QByteArray *image = nullptr;
+        VisitVxlModel(record, [&image](auto &model) { image = &model.image; });
+        return *image;
+    }
+
+    QList<int> All() const
+    {
+        QList<int> selection;
+        for (int i = 0; i < app->loggers.size(); ++i)
+            selection << i;
+        return selection;
+    }
+
+    static QString Text(const QTableWidget &table, int row, int column)
+    {
+        const QTableWidgetItem *item = table.item(row, column);
+        return item != nullptr ? item->text() : QString();
+    }
+
+    static QStringList RowTexts(const QTableWidget &table, int row)
+    {
+        QStringList texts;
+        for (int column = 0; column < table.columnCount(); ++column)
+            texts << Text(table, row, column);
+        return texts;
+    }
+
+    static QStringList Header(const QTableWidget &table)
+    {
+        QStringList labels;
+        for (int column = 0; column < table.columnCount(); ++column) {
+            const QTableWidgetItem *item = table.horizontalHeaderItem(column);
+            labels << (item != nullptr ? item->text() : QString());
+        }
+        return labels;
+    }
+
+    std::unique_ptr<CMainApp> app;
+    QTableWidget table;
+};

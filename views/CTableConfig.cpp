@@ -1,0 +1,218 @@
+#include "views/CTable.h"
+
+#include "app/CMainApp.h"
+#include "loggers/ChannelReassessment.h"
+#include "loggers/LoggerDateTime.h"
+#include "loggers/LoggerRecord.h"
+#include "loggers/VxlFile.h"
+#include "views/DurationText.h"
+#include "views/RecordImage.h"
+#include "views/ReportSection.h"
+
+#include <QTableWidget>
+#include <cmath>
+
+namespace {
+
+// Where a family keeps the fields of this section; -1: the family has none.
+struct ConfigOffsets
+{
+    int deviceName, serial, description, firmwareLetter, timeZone, battery;
+    int humidityRange, calibrationDue;
+};
+
+ConfigOffsets OffsetsOf(int modelCode)
+{
+    switch (modelCode) {
+    case kModelTakLcd:
+        return {164, 181, -1, 286, 287, 288, -1, -1};
+    case kModelTakLcdMu:
+        return {164, 181, 198, 286, 287, 288, 518, 156};
+    case kModelTakMu:
+        return {261, 261, 278, 328, 329, 330, 154, 236};
+    default: // oTub
+        return {461, 461, -1, 566, 567, 568, -1, -1};
+    }
+}
+
+constexpr int kFirstEnableByte = 64 + ChannelBlock::enable;
+
+QString TimeZoneText(quint8 zone)
+{
+    QString offset =
+        QString::asprintf((zone & 0x04) ? "-%d:%02d" : "+%d:%02d", zone >> 4, (zone & 0x03) * 15);
+    if (zone & 0x08)
+        offset += " " + CTable::tr("Daylight");
+    return QString("GMT:%1 ").arg(offset);
+}
+
+QString BatteryText(int modelCode, quint16 stored)
+{
+    const int volts = qMin<int>(stored, 300);
+    const int percent =
+        modelCode == kModelTakMu ? qMax(0, (volts - 260) * 100 / 40) : volts * 100 / 300;
+    return QString::asprintf("%d.%02dV - %3d%%", volts / 100, volts % 100, percent);
+}
+
+int ToDisplayUnit(int celsius, bool modeCelsius)
+{
+    return modeCelsius ? celsius : int(std::trunc(celsius * 9.0 / 5.0 + 32.0));
+}
+
+// Seconds of the recording as the family counts them; -1 when the layout
+// byte gives no divisor.
+qint64 RecordingSeconds(const LoggerRecord &record, const RecordImage &image)
+{
+    const qint64 interval = image.U32(Vxl::intervalOffset);
+    const qint64 words = image.U16(Vxl::countOffset);
+    switch (record.modelCode) {
+    case kModelTakLcd:
+        return words * interval;
+    case kModelOTub:
+        return qint64(image.U32(20)) * interval;
+    default: {
+        const quint8 layout = image.U8(ImageOffset::kLayout);
+        int divisor = 0;
+        if (layout & 0x01)
+            divisor = 1;
+        else if (layout & 0x02)
+            divisor = 1;
+        else if (layout & 0x04)
+            divisor = 2;
+        else if (layout & 0x08)
+            divisor = 1;
+        if (divisor == 0)
+            return -1;
+        return qMax<qint64>(0, words / divisor - 1) * interval;
+    }
+    }
+}
+
+QString LoggerTimeText(const RecordImage &image, int offset, quint8 flag)
+{
+    if (!(image.U8(ImageOffset::kStatus) & flag))
+        return CTable::tr("Parameter not set");
+    return BcdToDateTime(image.U32(offset), image.U32(offset + 4)).toString("dd/MM/yy hh:mm");
+}
+
+QString DueDateText(const LoggerRecord &record, const RecordImage &image)
+{
+    const int offset = OffsetsOf(record.modelCode).calibrationDue;
+    if (offset < 0)
+        return QString();
+    const QDate due(2000 + image.U8(offset + 2), image.U8(offset + 1), image.U8(offset));
+    return due.isValid() ? due.toString("dd/MM/yyyy") : QString();
+}
+
+bool ShowsDueDate(const LoggerRecord &last)
+{
+    const int offset = OffsetsOf(last.modelCode).calibrationDue;
+    if (offset < 0)
+        return false;
+    const RecordImage image(last);
+    return image.U8(offset + 2) != 0 && !(image.U8(kFirstEnableByte) & 0x20);
+}
+
+using ValueOf = ReportSection::RowValue;
+
+} // namespace
+
+int CTable::FillConfig(QTableWidget *table, const QList<int> &selection, int row)
+{
+    reportRows.clear();
+    const QList<const LoggerRecord *> records = Records(selection);
+    const SectionLayout layout = SectionLayout::For(records);
+    const bool celsius = parent->settings.modeCelsius;
+    const QString unit = temperatureUnit;
+    const bool humidityLayout = ReportSection::AnyHumidity(records);
+
+    auto field = [](int ConfigOffsets::*member) {
+        return ValueOf([member](const LoggerRecord &record, const RecordImage &image) {
+            const int offset = OffsetsOf(record.modelCode).*member;
+            return offset < 0 ? QString() : image.Text(offset);
+        });
+    };
+    auto addRow = [&](const QString &label, const ValueOf &value, const ValueOf &second = {}) {
+        reportRows << ReportSection::BuildRow(label, records, value, second);
+    };
+
+    if (layout.Listed()) {
+        const int model = layout.model;
+        const bool identityRows = model == kModelTakLcd || model == kModelTakLcdMu;
+        addRow(tr("Device Name:"),
+               identityRows ? field(&ConfigOffsets::deviceName) : field(&ConfigOffsets::serial));
+        if (identityRows)
+            addRow(tr("Serial Number:"), field(&ConfigOffsets::serial));
+        addRow(tr("Time Zone:"), [](const LoggerRecord &record, const RecordImage &image) {
+            return TimeZoneText(image.U8(OffsetsOf(record.modelCode).timeZone));
+        });
+        addRow(tr("Firmware Version:"), [](const LoggerRecord &record, const RecordImage &image) {
+            return QString::asprintf("%d.%02d%c", image.U8(2), image.U8(3),
+                                     image.U8(OffsetsOf(record.modelCode).firmwareLetter));
+        });
+        if (model == kModelTakLcdMu || model == kModelTakMu)
+            addRow(tr("Description:"), field(&ConfigOffsets::description));
+        addRow(tr("Trip Number:"), [](const LoggerRecord &, const RecordImage &image) {
+            return QString::number(image.U16(4));
+        });
+        addRow(tr("Trips Remaining:"), [](const LoggerRecord &, const RecordImage &image) {
+            if (image.U16(6) == 0xFFFF)
+                return tr("Multiple:");
+            return QString::number(int(image.U16(6)) - int(image.U16(4)));
+        });
+        const ValueOf temperatureUnitText = [](const LoggerRecord &, const RecordImage &image) {
+            return (image.U8(ImageOffset::kLoggerUnit) & 0x01) ? tr("Fahrenheit") : tr("Celsius");
+        };
+        const ValueOf temperatureRange = [celsius, unit](const LoggerRecord &,
+                                                         const RecordImage &image) {
+            return QString::asprintf("%d to +%d", ToDisplayUnit(image.I16(74), celsius),
+                                     ToDisplayUnit(image.I16(76), celsius)) +
+                   unit;
+        };
+        if (humidityLayout) {
+            addRow(tr("Temp. Unit:") + " / " + tr("Hum. Unit:"), temperatureUnitText,
+                   [](const LoggerRecord &, const RecordImage &) { return tr("%R.H."); });
+            addRow(tr("Temp. Range:") + " / " + tr("Hum. Range:"), temperatureRange,
+                   [](const LoggerRecord &record, const RecordImage &image) {
+                       const int offset = OffsetsOf(record.modelCode).humidityRange;
+                       return QString::asprintf("%d to %d%%R.H.", image.I16(offset),
+                                                image.I16(offset + 2));
+                   });
+        } else {
+            addRow(tr("Temp. Unit:"), temperatureUnitText);
+            addRow(tr("Temp. Range:"), temperatureRange);
+        }
+        addRow(tr("Battery:"), [](const LoggerRecord &record, const RecordImage &image) {
+            return BatteryText(record.modelCode, image.U16(OffsetsOf(record.modelCode).battery));
+        });
+        addRow(tr("Total Records:"), [](const LoggerRecord &, const RecordImage &image) {
+            return QString::number(image.U16(Vxl::countOffset));
+        });
+        addRow(tr("Sampling Rate:"), [](const LoggerRecord &, const RecordImage &image) {
+            return DurationText(image.U32(Vxl::intervalOffset));
+        });
+        addRow(tr("Start Delay:"), [](const LoggerRecord &, const RecordImage &image) {
+            return DurationText(image.U32(16));
+        });
+        addRow(tr("Start Time:"), [](const LoggerRecord &, const RecordImage &image) {
+            return LoggerTimeText(image, 48, 0x08);
+        });
+        addRow(tr("Stop Time:"), [](const LoggerRecord &, const RecordImage &image) {
+            return LoggerTimeText(image, 56, 0x10);
+        });
+        addRow(tr("Recording Duration:"), [](const LoggerRecord &record, const RecordImage &image) {
+            const qint64 seconds = RecordingSeconds(record, image);
+            return seconds < 0 ? QString() : LongDurationText(seconds);
+        });
+        if ((model == kModelTakLcdMu || model == kModelTakMu) && ShowsDueDate(*records.last()))
+            addRow(tr("Calibration Due:"), DueDateText);
+    }
+
+    ReportSection::Prepare(table, row, reportRows.size(), true);
+    ReportSection::WriteTitle(table, row, tr("Specification & Configuration"),
+                              layout.Listed() ? layout.FullWidth() : 0);
+    ReportSection::WriteRows(table, row + 1, reportRows, layout);
+    const int closing = row + 1 + reportRows.size();
+    ReportSection::WriteClosing(table, closing, layout.Listed() ? 3 + layout.stride : 0);
+    return closing + 1;
+}

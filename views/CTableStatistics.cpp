@@ -1,0 +1,121 @@
+#include "views/CTable.h"
+
+#include "app/CMainApp.h"
+#include "loggers/ChannelReassessment.h"
+#include "loggers/LoggerRecord.h"
+#include "pdf/CPdf.h"
+#include "views/RecordImage.h"
+#include "views/ReportSection.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableWidget>
+
+namespace {
+
+constexpr int kMaximumHeight = 128;
+
+// A range value of one channel at a sample index; empty for an index out of the curve.
+QString RangeText(const LoggerRecord &record, int channel, int index)
+{
+    const QList<double> values = record.channelValues.value(channel);
+    if (index < 0 || index >= values.size())
+        return QString();
+    return QString::number(values.at(index), 'f', 2);
+}
+
+QString Bare(const QString &text, const QString &unit)
+{
+    return text.endsWith(unit) ? text.left(text.size() - unit.size()) : text;
+}
+
+} // namespace
+
+void CTable::FillStatistics(QTableWidget *table, const QList<int> &selection)
+{
+    if (!parent->settings.showStatisticsTable || parent->loggers.isEmpty())
+        return;
+    QList<const LoggerRecord *> records;
+    for (int index : selection) {
+        if (const LoggerRecord *record = Record(index))
+            records << record;
+    }
+    const bool several = selection.size() > 1;
+    CPdf formatter(parent);
+    const QString uT = temperatureUnit;
+    const QString uH = humidityUnit;
+
+    reportRows.clear();
+    const char *const labels[4] = {QT_TRANSLATE_NOOP("CTable", "Maximum Temperature:"),
+                                   QT_TRANSLATE_NOOP("CTable", "Minimum Temperature:"),
+                                   QT_TRANSLATE_NOOP("CTable", "Average Temperature:"),
+                                   QT_TRANSLATE_NOOP("CTable", "Mean Kinetic Temperature:")};
+    const int imageWords[4] = {ChannelBlock::maximum, ChannelBlock::minimum, ChannelBlock::average,
+                               kMktInBlock};
+    for (int r = 0; r < 4; ++r) {
+        ReportRow row;
+        row.label = tr(labels[r]);
+        for (const LoggerRecord *record : records) {
+            QString first, second;
+            if (IsListedFamily(record->modelCode)) {
+                const RecordImage image(*record);
+                const int block = ImageOffset::kTemperatureBlock;
+                const int humidityBlock = HumidityBlock(record->modelCode);
+                const bool humidity = HasHumidity(*record) && r < 3;
+                if (several || r == 3) {
+                    first = formatter.TemperatureToString(image.I16(block + imageWords[r])) + uT;
+                    if (humidity)
+                        second = CPdf::ValueToString(image.I16(humidityBlock + imageWords[r])) + uH;
+                } else {
+                    const int maxIndex = record->rangeMaxIndex1;
+                    const int indexes1[3] = {maxIndex, record->rangeMinIndex1, maxIndex};
+                    const int indexes2[3] = {record->rangeMaxIndex2, record->rangeMinIndex2,
+                                             record->rangeMinIndex2};
+                    if (r < 2)
+                        first = RangeText(*record, 0, indexes1[r]);
+                    else if (maxIndex >= 0)
+                        first = QString::number(record->rangeAvg1, 'f', 2);
+                    if (!first.isEmpty())
+                        first += uT;
+                    if (humidity && r < 2)
+                        second = RangeText(*record, 1, indexes2[r]);
+                    else if (humidity && indexes2[r] >= 0)
+                        second = QString::number(record->rangeAvg2, 'f', 2);
+                    if (!second.isEmpty())
+                        second += uH;
+                }
+            }
+            row.values << first;
+            row.values2 << second;
+        }
+        reportRows << row;
+    }
+
+    const QFont font = ReportSection::Font("Courier New", 9, true);
+    table->clearContents();
+    table->clear();
+    table->setColumnCount(8);
+    table->setHorizontalHeaderLabels({"#", "Max.T." + uT, "Min.T." + uT, "Avg.T." + uT, "MKT" + uT,
+                                      "Max.H." + uH, "Min.H." + uH, "Avg.H." + uH});
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setRowCount(records.size());
+    table->setFont(font);
+    table->verticalHeader()->setDefaultSectionSize(ReportSection::kRowHeight);
+    auto put = [&](int row, int column, const QString &text) {
+        QTableWidgetItem *item = ReportSection::NewItem(text, Qt::AlignCenter);
+        item->setFont(font);
+        table->setItem(row, column, item);
+    };
+    for (int i = 0; i < records.size(); ++i) {
+        put(i, 0, records.at(i)->serial);
+        for (int r = 0; r < 4; ++r)
+            put(i, 1 + r, Bare(reportRows.at(r).values.at(i), uT));
+        for (int r = 0; r < 3; ++r)
+            put(i, 5 + r, Bare(reportRows.at(r).values2.at(i), uH));
+    }
+    const QScrollBar *scrollBar = table->verticalScrollBar();
+    const int width = table->horizontalHeader()->length() + table->verticalHeader()->width() +
+                      (scrollBar->isVisible() ? scrollBar->width() : 0);
+    const int height = table->horizontalHeader()->height() + 2 + table->verticalHeader()->length();
+    table->setFixedSize(width, qMin(height, kMaximumHeight));
+}

@@ -1,0 +1,217 @@
+#include "views/CTable.h"
+
+#include "app/CMainApp.h"
+#include "loggers/ChannelReassessment.h"
+#include "loggers/LoggerDateTime.h"
+#include "loggers/LoggerRecord.h"
+#include "loggers/VxlFile.h"
+#include "pdf/CPdf.h"
+#include "views/RecordImage.h"
+#include "views/ReportSection.h"
+
+#include <QTableWidget>
+
+namespace {
+
+int BookmarkCountOffset(int modelCode)
+{
+    switch (modelCode) {
+    case kModelTakMu:
+        return 333;
+    case kModelOTub:
+        return 571;
+    default:
+        return 291;
+    }
+}
+
+QString StartReason(quint8 causes)
+{
+    if (causes & 0x20)
+        return CTable::tr("Manual");
+    if (causes & 0x40)
+        return CTable::tr("Start timer");
+    if (causes & 0x80)
+        return CTable::tr("Temperature");
+    return QString();
+}
+
+QString StopReason(quint8 causes)
+{
+    if ((causes & 0x03) == 0x03)
+        return CTable::tr("Low batt.");
+    if (causes & 0x01)
+        return CTable::tr("Manual");
+    if (causes & 0x08)
+        return CTable::tr("Memory full");
+    if (causes & 0x02)
+        return CTable::tr("#Records reached");
+    if (causes & 0x10)
+        return CTable::tr("Reset");
+    if (causes & 0x04)
+        return CTable::tr("Stop  timer");
+    return QString();
+}
+
+QString StateText(quint8 state)
+{
+    if (state & 0x20)
+        return CTable::tr("Ready");
+    if (state & 0x80)
+        return CTable::tr("In start delay");
+    if (state & 0x01)
+        return CTable::tr("Recording");
+    if (state & 0x40)
+        return CTable::tr("Stopped");
+    return QString();
+}
+
+// Trip seconds and samples within specification, as each family counts them.
+struct TripCounts
+{
+    qint64 tripSeconds;
+    qint64 withinSamples;
+};
+
+TripCounts CountTrip(const LoggerRecord &record, const RecordImage &image)
+{
+    const qint64 words = image.U16(Vxl::countOffset);
+    const qint64 interval = image.U32(Vxl::intervalOffset);
+    const qint64 above = image.U16(ImageOffset::kTemperatureBlock + 48);
+    const qint64 below = image.U16(ImageOffset::kTemperatureBlock + 50);
+    if (record.modelCode == kModelTakLcd || record.modelCode == kModelOTub)
+        return {words * interval, qMax<qint64>(0, words - below - above)};
+    const qint64 samples = words / qMax<qint64>(1, record.wordsPerSample);
+    return {qMax<qint64>(0, samples - 1) * interval, qMax<qint64>(0, samples - below - above - 1)};
+}
+
+QString DateTimeText(const QDateTime &time)
+{
+    return time.toString("dd/MM/yy hh:mm:ss");
+}
+
+QString DayMonthYearText(const RecordImage &image, int offset)
+{
+    return QString::asprintf("%02d/%02d/20%02d", image.U8(offset), image.U8(offset + 1),
+                             image.U8(offset + 2));
+}
+
+using ValueOf = ReportSection::RowValue;
+
+} // namespace
+
+int CTable::FillSummary(QTableWidget *table, const QList<int> &selection, int row)
+{
+    reportRows.clear();
+    const QList<const LoggerRecord *> records = Records(selection);
+    const SectionLayout layout = SectionLayout::For(records);
+    const bool humidityLayout = ReportSection::AnyHumidity(records);
+    CPdf formatter(parent);
+    const QString unitT = temperatureUnit;
+    const QString unitH = humidityUnit;
+
+    auto addRow = [&](const QString &label, const ValueOf &value, const ValueOf &second = {}) {
+        reportRows << ReportSection::BuildRow(label, records, value, second);
+    };
+    auto temperature = [&](int offset) {
+        return ValueOf([&formatter, unitT, offset](const LoggerRecord &, const RecordImage &image) {
+            return formatter.TemperatureToString(
+                       image.I16(ImageOffset::kTemperatureBlock + offset)) +
+                   unitT;
+        });
+    };
+    auto humidity = [&](int offset) -> ValueOf {
+        if (!humidityLayout)
+            return {};
+        return [unitH, offset](const LoggerRecord &record, const RecordImage &image) {
+            return CPdf::ValueToString(image.I16(HumidityBlock(record.modelCode) + offset)) + unitH;
+        };
+    };
+    auto ifRecorded = [](const ValueOf &value) {
+        return ValueOf([value](const LoggerRecord &record, const RecordImage &image) {
+            return image.U16(Vxl::countOffset) == 0 ? QString() : value(record, image);
+        });
+    };
+
+    if (layout.Listed()) {
+        addRow(tr("Maximum Temperature:"), temperature(ChannelBlock::maximum),
+               humidity(ChannelBlock::maximum));
+        addRow(tr("Minimum Temperature:"), temperature(ChannelBlock::minimum),
+               humidity(ChannelBlock::minimum));
+        addRow(tr("Average Temperature:"), temperature(ChannelBlock::average),
+               humidity(ChannelBlock::average));
+        addRow(tr("Mean Kinetic Temperature:"), temperature(kMktInBlock),
+               humidityLayout
+                   ? ValueOf([](const LoggerRecord &, const RecordImage &) { return QString(); })
+                   : ValueOf());
+        addRow(tr("Active Bookmarks:"), [](const LoggerRecord &record, const RecordImage &image) {
+            return QString::number(image.U8(BookmarkCountOffset(record.modelCode)));
+        });
+        addRow(tr("Started by:"), [](const LoggerRecord &, const RecordImage &image) {
+            return StartReason(image.U8(ImageOffset::kCauses));
+        });
+        addRow(tr("Stopped by:"), [](const LoggerRecord &, const RecordImage &image) {
+            return StopReason(image.U8(ImageOffset::kCauses));
+        });
+        addRow(tr("Status:"), [](const LoggerRecord &, const RecordImage &image) {
+            return StateText(image.U8(ImageOffset::kStatus));
+        });
+        addRow(tr("Trip Duration:"),
+               ifRecorded([](const LoggerRecord &record, const RecordImage &image) {
+                   return FormatDurationShort(CountTrip(record, image).tripSeconds);
+               }));
+        addRow(tr("Time within Specifications:"),
+               ifRecorded([](const LoggerRecord &record, const RecordImage &image) {
+                   return FormatDuration(CountTrip(record, image).withinSamples,
+                                         image.U32(Vxl::intervalOffset));
+               }));
+        addRow(tr("Started Time:"), ifRecorded([](const LoggerRecord &, const RecordImage &image) {
+                   return DateTimeText(BcdToDateTime(image.U32(48), image.U32(52)));
+               }));
+        addRow(tr("Stopped Time:"),
+               ifRecorded([](const LoggerRecord &record, const RecordImage &image) {
+                   const bool stopped = image.U8(ImageOffset::kStatus) & 0x40;
+                   if (record.modelCode != kModelOTub && !stopped)
+                       return QString();
+                   return DateTimeText(BcdToDateTime(image.U32(56), image.U32(60)));
+               }));
+        addRow(tr("Memory Used:"), [](const LoggerRecord &, const RecordImage &image) {
+            const int words = image.U16(Vxl::countOffset);
+            const int capacity = image.U16(ImageOffset::kCapacity);
+            return QString::asprintf("%d%% %d/%d", capacity == 0 ? 0 : words * 100 / capacity,
+                                     words, capacity);
+        });
+        addRow(tr("Downloaded at:"), [](const LoggerRecord &record, const RecordImage &) {
+            const QDateTime downloaded = DownloadTime(record);
+            return DateTimeText(downloaded.isValid() ? downloaded : QDateTime::currentDateTime());
+        });
+        if (layout.model == kModelOTub) {
+            auto oTubOnly = [](const ValueOf &value) {
+                return ValueOf([value](const LoggerRecord &record, const RecordImage &image) {
+                    return record.modelCode == kModelOTub ? value(record, image) : QString();
+                });
+            };
+            addRow(tr("Sensor Serial:"),
+                   oTubOnly([](const LoggerRecord &, const RecordImage &image) {
+                       return QString::asprintf("%08X%08X", image.U32(128), image.U32(132));
+                   }));
+            addRow(tr("Calibration Date:"),
+                   oTubOnly([](const LoggerRecord &, const RecordImage &image) {
+                       return DayMonthYearText(image, 121);
+                   }));
+            addRow(tr("Calibration Due:"),
+                   oTubOnly([](const LoggerRecord &, const RecordImage &image) {
+                       return DayMonthYearText(image, 124);
+                   }));
+            addRow(tr("Odometer:"), oTubOnly([](const LoggerRecord &, const RecordImage &image) {
+                       return FormatDuration(image.U32(592), 60);
+                   }));
+        }
+    }
+
+    ReportSection::Prepare(table, row, reportRows.size(), true);
+    ReportSection::WriteTitle(table, row, tr("Summary / Statistics"),
+                              layout.Listed() ? layout.FullWidth() : 0);
+    ReportSection::WriteRows(table, row + 1, reportRows, layout);
+    return row + 1 + reportRows.size();
+}

@@ -1,0 +1,45 @@
+#include "views/DurationText.h"
+
+namespace {
+
+struct Split
+{
+    qint64 days, hours, minutes, seconds;
+};
+
+Split SplitSeconds(qint64 total)
+{
+    Split split;
+    split.days = total / 86400;
+    qint64 rest = total - split.days * 86400;
+    split.hours = rest / 3600;
+    rest -= split.hours * 3600;
+    split.minutes = rest / 60;
+    split.seconds = rest - split.minutes * 60;
+    return split;
+}
+
+} // namespace
+
+QString SplitDurationText(qint64 seconds, const char *withDays)
+{
+    const Split s = SplitSeconds(seconds);
+    if (s.days != 0)
+        return QString::asprintf(withDays, s.days, s.hours, s.minutes, s.seconds);
+    return QString::asprintf("%02lld:%02lld:%02lld", s.hours, s.minutes, s.seconds);
+}
+
+QString DurationText(qint64 seconds)
+{
+    const Split s = SplitSeconds(seconds);
+    if (s.days == 0 && s.hours == 0 && s.minutes == 0)
+        return QString::asprintf("%lld sec", s.seconds);
+    return SplitDurationText(seconds);
+}
+
+QString LongDurationText(qint64 seconds)
+{
+    const Split s = SplitSeconds(seconds);
+    return QString::asprintf("%03lldd %02lldh%02lldm%02llds", s.days, s.hours, s.minutes,
+                             s.seconds);
+}

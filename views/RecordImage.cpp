@@ -1,0 +1,85 @@
+#include "views/RecordImage.h"
+
+#include "loggers/ImageBytes.h"
+#include "loggers/ModelDispatch.h"
+
+namespace {
+
+const VxlData *ModelData(const LoggerRecord &record)
+{
+    const VxlData *data = nullptr;
+    VisitVxlModel(const_cast<LoggerRecord &>(record),
+                  [&data](const auto &model) { data = &static_cast<const VxlData &>(model); });
+    return data;
+}
+
+constexpr int kIdentityWidth = 17;
+
+} // namespace
+
+RecordImage::RecordImage(const LoggerRecord &record)
+{
+    if (const VxlData *data = ModelData(record))
+        bytes = data->image;
+}
+
+quint8 RecordImage::U8(int offset) const
+{
+    return ImageBytes::U8(bytes, offset);
+}
+
+quint16 RecordImage::U16(int offset) const
+{
+    return ImageBytes::U16(bytes, offset);
+}
+
+qint16 RecordImage::I16(int offset) const
+{
+    return ImageBytes::I16(bytes, offset);
+}
+
+quint32 RecordImage::U32(int offset) const
+{
+    return ImageBytes::U32(bytes, offset);
+}
+
+QString RecordImage::Text(int offset) const
+{
+    return ImageBytes::Text(bytes, offset, kIdentityWidth);
+}
+
+bool IsListedFamily(int modelCode)
+{
+    return modelCode == kModelTakMu || modelCode == kModelTakLcd || modelCode == kModelTakLcdMu ||
+           modelCode == kModelOTub;
+}
+
+bool HasHumidity(const LoggerRecord &record)
+{
+    if (record.modelCode != kModelTakLcdMu && record.modelCode != kModelTakMu)
+        return false;
+    return RecordImage(record).U8(ImageOffset::kLayout) & 0x04;
+}
+
+bool HasSecondChannel(const LoggerRecord &record)
+{
+    return record.modelCode == kModelOTub || HasHumidity(record);
+}
+
+int HumidityBlock(int modelCode)
+{
+    switch (modelCode) {
+    case kModelTakLcdMu:
+        return 508;
+    case kModelTakMu:
+        return 144;
+    default:
+        return 0;
+    }
+}
+
+QDateTime DownloadTime(const LoggerRecord &record)
+{
+    const VxlData *data = ModelData(record);
+    return data != nullptr ? data->downloadTime : QDateTime();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+struct LoggerRecord;
+
+// Little-endian reads from a logger's configuration image; a field outside the
+// image (or a record without its model object) reads as zero or an empty text.
+class RecordImage
+{
+public:
+    explicit RecordImage(const LoggerRecord &record);
+
+    quint8 U8(int offset) const;
+    quint16 U16(int offset) const;
+    qint16 I16(int offset) const;
+    quint32 U32(int offset) const;
+    // NUL-terminated text of a 17-byte identity field.
+    QString Text(int offset) const;
+
+private:
+    QByteArray bytes;
+};
+
+// Model codes of the logger families.
+enum ModelCode : int
+{
+    kModelTakMu = 16,
+    kModelTakLcd = 17,
+    kModelTakLcdMu = 18,
+    kModelTor = 32,
+    kModelOTub = 33,
+};
+
+// Offsets of the configuration image shared by the four listed families.
+namespace ImageOffset {
+constexpr int kStatus = 8;
+constexpr int kLoggerUnit = 9;
+constexpr int kCauses = 10;
+constexpr int kLayout = 11;
+constexpr int kCapacity = 66;
+constexpr int kTemperatureBlock = 64;
+} // namespace ImageOffset
+
+// Offset of the mean kinetic temperature in the temperature channel block.
+constexpr int kMktInBlock = 20;
+
+// The families that the report table lists: TakMu, TakLcd, TakLcdMu, oTub.
+bool IsListedFamily(int modelCode);
+// A TakLcdMu or TakMu logger whose image says it records humidity.
+bool HasHumidity(const LoggerRecord &record);
+// oTub (second temperature) or a humidity logger.
+bool HasSecondChannel(const LoggerRecord &record);
+// Base of the humidity channel block, 0 for a family without one.
+int HumidityBlock(int modelCode);
+// When the recording was read from the logger; invalid when unknown.
+QDateTime DownloadTime(const LoggerRecord &record);
