@@ -1,34 +1,15 @@
 #include "MessageBoxAnswerer.h"
-#include "TestHttpServer.h"
+#include "ServerTestSupport.h"
 #include "common/TestRegistry.h"
-#include "common/TestSupport.h"
-
-#include "app/CMainApp.h"
-#include "mainwindow/MainWindow.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStatusBar>
 #include <QTemporaryDir>
-#include <QTest>
-
-#include <memory>
 
 namespace {
 
 const char *const kVersionPath = "/app/Windows/TalverinUpdate.txt";
 const char *const kToolPath = "/app/Windows/vUpgrade.exe";
-
-// Counts the replies that the application object has handled.
-class ReplyCounter : public QObject
-{
-public:
-    explicit ReplyCounter(CDownloader *downloader)
-    {
-        connect(downloader, &CDownloader::DataReadyRead, this, [this]() { ++count; });
-    }
-    int count = 0;
-};
 
 } // namespace
 
@@ -41,19 +22,8 @@ private:
 
     std::unique_ptr<MainWindow> Start(bool checkUpdate = false)
     {
-        TestSupport::ClearSettingsStore();
-        TestSupport::StoreSetting("appVersion", "1.20.10");
-        TestSupport::StoreSetting("serverUrl", server.BaseUrl());
-        TestSupport::StoreSetting("flagAutoUpgradeDisable", !checkUpdate);
-        return std::make_unique<MainWindow>();
+        return StartWithServer(server, checkUpdate);
     }
-
-    static bool WaitForReplies(const ReplyCounter &replies, int count)
-    {
-        return QTest::qWaitFor([&replies, count]() { return replies.count >= count; }, 10000);
-    }
-
-    static QString StatusText(MainWindow &window) { return window.statusBar()->currentMessage(); }
 
     static QString ToolPath() { return QDir(CMainApp::UpgradeFolder()).filePath("vUpgrade.exe"); }
 
@@ -67,7 +37,7 @@ private slots:
     void noRequestAtStartWhenAutomaticUpgradeIsOff()
     {
         const auto window = Start(false);
-        QVERIFY(window->mainApp->downloader->manager->findChildren<QNetworkReply *>().isEmpty());
+        QVERIFY(!HasRequestInFlight(*window->mainApp));
     }
 
     void updateOfferedForOtherVersions_data()
@@ -92,7 +62,7 @@ private slots:
         const auto window = Start(true);
         CMainApp *app = window->mainApp;
         ReplyCounter replies(app->downloader);
-        QVERIFY(WaitForReplies(replies, 1));
+        QVERIFY(replies.WaitFor(1));
         QCOMPARE(answerer.texts.size(), offered ? 1 : 0);
         if (offered) {
             const QString version = QString::fromUtf8(versionText).section('\n', 0, 0).mid(4);
@@ -109,7 +79,7 @@ private slots:
         MessageBoxAnswerer answerer(QMessageBox::Ok);
         const auto window = Start(true);
         ReplyCounter replies(window->mainApp->downloader);
-        QVERIFY(WaitForReplies(replies, 1));
+        QVERIFY(replies.WaitFor(1));
         QVERIFY(answerer.texts.isEmpty());
     }
 
@@ -140,12 +110,12 @@ private slots:
         const auto window = Start(true);
         CMainApp *app = window->mainApp;
         ReplyCounter replies(app->downloader);
-        QVERIFY(WaitForReplies(replies, 1));
+        QVERIFY(replies.WaitFor(1));
         QCOMPARE(app->upgradeState, 10);
         QCOMPARE(app->upgradeFileName, QString("vUpgrade.exe"));
         QCOMPARE(app->updateLines, QStringList{"New graph colours"});
         answerer.answer = QMessageBox::Yes;
-        QVERIFY(WaitForReplies(replies, 2));
+        QVERIFY(replies.WaitFor(2));
         QCOMPARE(server.targets.last(), QString(kToolPath));
         QCOMPARE(answerer.texts.size(), 2);
         QVERIFY(answerer.texts.at(1).contains(ToolPath()));
@@ -169,9 +139,9 @@ private slots:
         MessageBoxAnswerer answerer(QMessageBox::Ok);
         const auto window = Start(true);
         ReplyCounter replies(window->mainApp->downloader);
-        QVERIFY(WaitForReplies(replies, 1));
+        QVERIFY(replies.WaitFor(1));
         answerer.answer = QMessageBox::No;
-        QVERIFY(WaitForReplies(replies, 2));
+        QVERIFY(replies.WaitFor(2));
         QCOMPARE(answerer.texts.size(), 2);
         QVERIFY(!QFile::exists(ToolPath()));
         QCOMPARE(window->mainApp->upgradeState, 0);
@@ -184,7 +154,7 @@ private slots:
         MessageBoxAnswerer answerer(QMessageBox::Ok);
         const auto window = Start(true);
         ReplyCounter replies(window->mainApp->downloader);
-        QVERIFY(WaitForReplies(replies, 2));
+        QVERIFY(replies.WaitFor(2));
         QCOMPARE(answerer.texts.size(), 1);
         QVERIFY(!QFile::exists(ToolPath()));
         QCOMPARE(window->mainApp->upgradeState, 0);
@@ -247,7 +217,7 @@ private slots:
         app->downloader->Download(server.BaseUrl() + path);
         app->applyCalFile = 1;
         ReplyCounter replies(app->downloader);
-        QVERIFY(WaitForReplies(replies, 1));
+        QVERIFY(replies.WaitFor(1));
         QCOMPARE(int(app->requestCalFile), 0);
         QCOMPARE(int(app->applyCalFile), 0);
         QCOMPARE(int(app->calFileNotFound), notFound);
@@ -293,7 +263,7 @@ private slots:
         app->upgradeState = 10;
         app->downloader->Download(server.BaseUrl() + path);
         ReplyCounter replies(app->downloader);
-        QVERIFY(WaitForReplies(replies, 1));
+        QVERIFY(replies.WaitFor(1));
         QCOMPARE(int(app->requestCalCoef), 0);
         QCOMPARE(app->upgradeState, 0);
         QCOMPARE(app->settings.cal.sensorId, applied ? QString("S1") : QString("before"));
@@ -316,7 +286,7 @@ private slots:
         app->downloader->Download(server.BaseUrl() + "/bramo/calCert/absent.ini");
         app->requestCalFile = 0;
         ReplyCounter replies(app->downloader);
-        QVERIFY(WaitForReplies(replies, 1));
+        QVERIFY(replies.WaitFor(1));
         QCOMPARE(int(app->calFileNotFound), 0);
         QVERIFY(StatusText(*window).isEmpty());
     }
@@ -340,7 +310,7 @@ private slots:
         app->requestCalDates = 1;
         app->downloader->Download(server.BaseUrl() + "/bramo/calCert/" + name);
         ReplyCounter replies(app->downloader);
-        QVERIFY(WaitForReplies(replies, 1));
+        QVERIFY(replies.WaitFor(1));
         QCOMPARE(int(app->requestCalDates), 0);
         QCOMPARE(StatusText(*window), statusText);
     }

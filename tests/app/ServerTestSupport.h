@@ -1,0 +1,50 @@
+#pragma once
+
+#include "TestHttpServer.h"
+#include "common/TestSupport.h"
+
+#include "app/CMainApp.h"
+#include "mainwindow/MainWindow.h"
+
+#include <QNetworkReply>
+#include <QStatusBar>
+#include <QTest>
+
+#include <memory>
+
+// Counts the replies that the application object has handled.
+class ReplyCounter : public QObject
+{
+public:
+    explicit ReplyCounter(CDownloader *downloader)
+    {
+        connect(downloader, &CDownloader::DataReadyRead, this, [this]() { ++count; });
+    }
+    bool WaitFor(int replies) const
+    {
+        return QTest::qWaitFor([this, replies]() { return count >= replies; }, 10000);
+    }
+    int count = 0;
+};
+
+// A main window whose application object talks to the test server; the update
+// check at start only when asked for.
+inline std::unique_ptr<MainWindow> StartWithServer(const TestHttpServer &server,
+                                                   bool checkUpdate = false)
+{
+    TestSupport::ClearSettingsStore();
+    TestSupport::StoreSetting("appVersion", "1.20.10");
+    TestSupport::StoreSetting("serverUrl", server.BaseUrl());
+    TestSupport::StoreSetting("flagAutoUpgradeDisable", !checkUpdate);
+    return std::make_unique<MainWindow>();
+}
+
+inline bool HasRequestInFlight(const CMainApp &app)
+{
+    return !app.downloader->manager->findChildren<QNetworkReply *>().isEmpty();
+}
+
+inline QString StatusText(MainWindow &window)
+{
+    return window.statusBar()->currentMessage();
+}
