@@ -53,6 +53,10 @@ public:
 
     void CheckUpdate();
     void CheckVersion(const QByteArray &body);
+    void UpdateCalCertDates(int days);
+    void UpdateCalCertDescription(const QString &serial, const QString &description);
+    // Asks for the certificate record of a serial; false when the serial cannot be sent.
+    bool RequestCalCertRecord(const QString &serial);
     // Private folder that receives the downloaded upgrade tool.
     static QString UpgradeFolder();
 
@@ -112,7 +116,14 @@ private:
     void ReceivedCalCoef(const QByteArray &body, bool ok);
     void ReceivedCalCertificate(bool ok);
     void ReceivedCalFile(const QByteArray &body, int status);
+    void ReceivedCalCertRecord(const QByteArray &body, bool ok);
+    void ReceivedCalCertUpdate(bool ok);
+    void SendCalCertUpdate(const QString &fields);
+    const LoggerRecord *CurrentLoggerRecord() const;
     const CjkLabel *MatchCjkLabel(const QString &text) const;
     void SetStartValues();
     void SaveLegendIfMoved();
+
+    // The serial whose certificate record was asked for last.
+    QString calCertRecordSerial;
 };

@@ -113,10 +113,16 @@ void CMainApp::ReceivedData(QByteArray *body, CDownloader::Request request, int 
     case Request::CalCertificate:
         ReceivedCalCertificate(ok);
         break;
+    case Request::CalCertRecord:
+        ReceivedCalCertRecord(*body, ok);
+        break;
+    case Request::CalCertUpdate:
+        ReceivedCalCertUpdate(ok);
+        break;
     case Request::CalFile:
         ReceivedCalFile(*body, status);
         break;
-    default:
+    case Request::Unknown:
         break;
     }
 }
