@@ -58,5 +58,6 @@ void CDownloader::Read(QNetworkReply *reply)
     if (reply->error() != QNetworkReply::NoError && status == 200)
         status = 0;
     buffer = status != 0 ? reply->readAll() : QByteArray();
+    url = reply->url();
     emit DataReadyRead(&buffer, reply->property(kRequestProperty).value<Request>(), status);
 }

@@ -3,10 +3,10 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 class QNetworkAccessManager;
 class QNetworkReply;
-class QUrl;
 
 // HTTP client for the maker's server: plain GET requests, each reply handed on
 // whole together with the request that asked for it.
@@ -40,6 +40,8 @@ public:
     static Request RequestOf(const QUrl &url);
 
     QByteArray buffer;
+    // The address that the last reply answered.
+    QUrl url;
     QNetworkAccessManager *manager;
 
 signals:

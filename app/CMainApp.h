@@ -123,7 +123,4 @@ private:
     const CjkLabel *MatchCjkLabel(const QString &text) const;
     void SetStartValues();
     void SaveLegendIfMoved();
-
-    // The serial whose certificate record was asked for last.
-    QString calCertRecordSerial;
 };

@@ -30,7 +30,6 @@ bool CMainApp::RequestCalCertRecord(const QString &serial)
     requestCalCoef = 0;
     requestCalDates = 0;
     upgradeState = 0;
-    calCertRecordSerial = serial;
     downloader->Download(ServerAddress::Get() + kCalCertQuery +
                              " SERIAL=" + ServerText::QuerySerial(serial) + " GET",
                          Request::CalCertRecord);
@@ -88,7 +87,7 @@ void CMainApp::ReceivedCalCertRecord(const QByteArray &body, bool ok)
     if (!ok || !ServerText::ToPlainText(body, text) || !ServerText::IsCertificateRecord(text))
         return;
     const LoggerRecord *logger = CurrentLoggerRecord();
-    if (!logger || logger->serial != calCertRecordSerial)
+    if (!logger || logger->serial != ServerText::SerialOfRecordRequest(downloader->url))
         return;
     QString description;
     for (QString part : text.split(ServerText::kRecordSeparator)) {

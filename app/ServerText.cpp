@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include <algorithm>
 
@@ -55,6 +56,13 @@ bool ToPlainText(const QByteArray &body, QString &text)
         return c == QChar::ReplacementCharacter ||
                (c.category() == QChar::Other_Control && c != '\n' && c != '\r' && c != '\t');
     });
+}
+
+QString SerialOfRecordRequest(const QUrl &url)
+{
+    static const QRegularExpression serialField("^PATH=\\S* SERIAL=(\\S+) GET$");
+    const QString set = QUrlQuery(url).queryItemValue("set", QUrl::FullyDecoded);
+    return serialField.match(set).captured(1);
 }
 
 bool IsCertificateRecord(const QString &text)

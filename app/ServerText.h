@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QUrl;
+
 // Texts exchanged with the maker's server: values put into queries and the
 // checks that a reply holds what its request expects.
 namespace ServerText {
@@ -18,6 +20,8 @@ QString QueryDescription(const QString &description);
 int PackedVersion(const QString &version);
 // The body as UTF-8 text; false when it is not text (bad UTF-8, NUL or other controls).
 bool ToPlainText(const QByteArray &body, QString &text);
+// The serial that a certificate-record request asked for; empty for any other address.
+QString SerialOfRecordRequest(const QUrl &url);
 // Fields "Name=value" separated by " %&% ".
 bool IsCertificateRecord(const QString &text);
 extern const char *const kRecordSeparator;

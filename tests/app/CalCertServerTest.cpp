@@ -230,6 +230,23 @@ private slots:
                  QString(kRecordPath) + " SERIAL=TK2A0042 DESC=" + sent);
     }
 
+    void recordRequestSentDirectlyIsServedToo()
+    {
+        server.Serve("/update.php", "Desc=Cold room");
+        const auto window = StartWithLogger("TK1", "Deep freeze");
+        CMainApp *app = window->mainApp;
+        ReplyCounter replies(app->downloader);
+        app->requestCalCertInfo = 1;
+        app->downloader->Download(server.BaseUrl() + "/update.php?set=" + kRecordPath +
+                                  " SERIAL=TK1 GET");
+        QVERIFY(replies.WaitFor(1));
+        server.Serve("/update.php", "OK");
+        QCOMPARE(int(app->calCertDescUpdate), 1);
+        QVERIFY(replies.WaitFor(2));
+        QCOMPARE(Deciphered(*app, server.targets.last()),
+                 QString(kRecordPath) + " SERIAL=TK1 DESC=Deep~freeze");
+    }
+
     void recordForAnotherLoggerIsIgnored()
     {
         server.Serve("/update.php", "Desc=Cold room");

@@ -3,6 +3,7 @@
 #include "app/ServerText.h"
 
 #include <QTest>
+#include <QUrl>
 
 class ServerTextTest : public QObject
 {
@@ -93,6 +94,29 @@ private slots:
         QCOMPARE(ServerText::ToPlainText(body, text), plain);
         if (plain)
             QCOMPARE(text, QString::fromUtf8(body));
+    }
+
+    void serialOfRecordRequest_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("serial");
+        const QString path = "/update.php?set=PATH=/var/www/html/Talverin/calCert/";
+        QTest::newRow("record") << path + "%20SERIAL=TK2A0042%20GET"
+                                << "TK2A0042";
+        QTest::newRow("encoded serial") << path + "%20SERIAL=A%2526B%20GET"
+                                        << "A%26B";
+        QTest::newRow("query character") << path + "%20SERIAL=A%26B%20GET"
+                                         << "A&B";
+        QTest::newRow("update") << "/update.php?set=AwKx%25PLUS%25y/=="
+                                << "";
+        QTest::newRow("other") << "/bramo/calCert/TK2A0042.ini"
+                               << "";
+    }
+    void serialOfRecordRequest()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, serial);
+        QCOMPARE(ServerText::SerialOfRecordRequest(QUrl("http://h" + target)), serial);
     }
 
     void certificateRecords_data()
