@@ -75,7 +75,7 @@ void CMainApp::CheckVersion(const QByteArray &body)
     updateLines = QString::fromUtf8(body).split('\n');
     if (updateLines.size() < 2 || !updateLines.first().startsWith("Ver="))
         return;
-    const QString serverVersion = QString(updateLines.first()).remove("Ver=");
+    const QString serverVersion = QString(updateLines.first()).remove("Ver=").trimmed();
     const int packed = ServerText::PackedVersion(serverVersion);
     if (packed < 0)
         return;

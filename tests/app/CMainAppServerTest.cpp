@@ -65,7 +65,8 @@ private slots:
         QVERIFY(replies.WaitFor(1));
         QCOMPARE(answerer.texts.size(), offered ? 1 : 0);
         if (offered) {
-            const QString version = QString::fromUtf8(versionText).section('\n', 0, 0).mid(4);
+            const QString version =
+                QString::fromUtf8(versionText).section('\n', 0, 0).mid(4).trimmed();
             QCOMPARE(answerer.texts.first(),
                      "This new version is available: " + version + "\n Do you want this upgrade ?");
         }
