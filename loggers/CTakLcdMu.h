@@ -1,8 +1,10 @@
 #pragma once
 
+#include "loggers/FirmwareFile.h"
 #include "loggers/VxlData.h"
 #include "loggers/VxlFile.h"
 
+#include <QDateTime>
 #include <QObject>
 
 class CMainApp;
@@ -43,5 +45,27 @@ public:
     // Units of the count per sample from the record layout (byte 11); 0 when it names none.
     static quint32 WordsPerSample(quint8 recordLayout);
 
+    // Logger volume, commands, firmware and the logger's PDF (CTakLcdMuVolume.cpp).
+    bool FindLogger();
+    bool ReadRaw(const QString &path);
+    bool WriteConfig(const QString &path);
+    static bool SendCommand(const QString &path, const QString &text);
+    bool ResetLogger(LoggerRecord *record);
+    bool StopLogger(LoggerRecord *record);
+    bool TurnOffLogger(LoggerRecord *record);
+    bool SetClock(LoggerRecord *record);
+    bool ReadSensor(const QString &path);
+    bool ParseFirmware(const QString &path);
+    bool LoadFirmwareFile(const QString &path, FirmwareVersion *version);
+    bool UpgradeFirmware(const QString &path);
+    int SetPdfFile(const QString &path);
+    static bool CopyPdfToLogger(const QString &source, const QString &dataFilePath);
+    static bool CheckPdf(const QString &dataFilePath, const QString &referencePath);
+    static QDateTime PdfCreatedAt(const QString &dataFilePath);
+
     CMainApp *owner;
+    double sensorTemperature = 0;
+    double sensorHumidity = 0;
+    quint8 byte290AtDownload = 0;
+    QByteArray firmware;
 };

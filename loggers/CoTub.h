@@ -1,8 +1,10 @@
 #pragma once
 
+#include "loggers/FirmwareFile.h"
 #include "loggers/VxlData.h"
 #include "loggers/VxlFile.h"
 
+#include <QDateTime>
 #include <QObject>
 
 class CMainApp;
@@ -36,5 +38,24 @@ public:
 
     static const VxlLayout layout;
 
+    // Logger volume, commands, firmware and the logger's PDF (CoTubVolume.cpp).
+    bool FindLogger();
+    bool ReadRaw(const QString &path);
+    bool WriteConfig(const QString &path);
+    // path is the command file itself.
+    static bool SendCommand(const QString &path, const QString &text);
+    bool SendSystemCommand(LoggerRecord *record, const QString &text);
+    bool SetClock(LoggerRecord *record);
+    static QString SiblingPath(const QString &path, const QString &name);
+    // The server path of this logger's calibration coefficient file when its
+    // calibration is missing or past; empty otherwise.
+    QString CalCoefPath() const;
+    bool ParseFirmware(const QString &path);
+    bool LoadFirmwareFile(const QString &path, FirmwareVersion *version);
+    bool UpgradeFirmware(const QString &path);
+    int SetPdfFile(const QString &path);
+    static bool CopyPdfToLogger(const QString &source, const QString &dataFilePath);
+
     CMainApp *owner;
+    QByteArray firmware;
 };

@@ -105,6 +105,24 @@ bool FirmwareFile::ParseHex(const QString &hexPath, const FirmwareLayout &layout
     return output.write(*image) == image->size();
 }
 
+bool FirmwareFile::Load(const QString &path, const FirmwareLayout &layout, bool readsVxf,
+                        QByteArray *image, FirmwareVersion *version)
+{
+    if (path.endsWith(".hex") && !ParseHex(path, layout, image))
+        return false;
+    if (readsVxf && path.endsWith(".vxf")) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray bytes = file.read(layout.imageSize);
+        if (image->size() < layout.imageSize)
+            image->append(QByteArray(layout.imageSize - image->size(), char(0xFF)));
+        image->replace(0, bytes.size(), bytes);
+    }
+    *version = Version(*image, layout);
+    return true;
+}
+
 quint16 FirmwareFile::Checksum(const QByteArray &image, const FirmwareLayout &layout)
 {
     quint32 sum = 0;

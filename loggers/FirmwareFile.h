@@ -44,6 +44,10 @@ public:
     // with suffixCase), an unreadable file or a record with a wrong checksum.
     static bool ParseHex(const QString &hexPath, const FirmwareLayout &layout, QByteArray *image,
                          Qt::CaseSensitivity suffixCase = Qt::CaseSensitive);
+    // Loads a firmware file for its version: ".hex" through ParseHex, ".vxf" read
+    // into image only when readsVxf; any other name keeps image as it stands.
+    static bool Load(const QString &path, const FirmwareLayout &layout, bool readsVxf,
+                     QByteArray *image, FirmwareVersion *version);
     // The two's complement of the sum of the bytes before the checksum word.
     static quint16 Checksum(const QByteArray &image, const FirmwareLayout &layout);
     static FirmwareVersion Version(const QByteArray &image, const FirmwareLayout &layout);

@@ -32,6 +32,11 @@ bool LoggerCommand::SendSystem(const QString &commandFilePath, const QString &te
     return LoggerVolume::WriteFile(commandFilePath, "CMD.TXT" + text.toLatin1());
 }
 
+bool LoggerCommand::SendClock(const QString &dataFilePath, const QByteArray &zoneId)
+{
+    return Send(dataFilePath, ClockLine(ZoneTime(zoneId, QDateTime::currentDateTime())));
+}
+
 QString LoggerCommand::ClockLine(const QDateTime &time)
 {
     const QDate date = time.date();

@@ -19,6 +19,10 @@ public:
     // Writes "CMD.TXT" followed by text (Latin-1) to the command file itself.
     static bool SendSystem(const QString &commandFilePath, const QString &text);
 
+    // Sets the clock of a Tak-family logger to the wall-clock time of zoneId
+    // (the local time when zoneId names no valid zone).
+    static bool SendClock(const QString &dataFilePath, const QByteArray &zoneId);
+
     // The set-clock line ".31hhmmsswwddMMyy\r\n" (binary numbers in hexadecimal).
     static QString ClockLine(const QDateTime &time);
     // The wall-clock time of the zone zoneId at instant; the local time of

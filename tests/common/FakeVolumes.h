@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
 
 // Logger volumes as folders of a temporary TALVERIN_VOLUMES_DIR: plugging a
 // logger makes a folder named by its label, unplugging removes it.
@@ -55,3 +56,26 @@ inline QString WriteFileIn(const QTemporaryDir &folder, const QString &name,
         return QString();
     return path;
 }
+
+// Plays a logger's side of the command file: while running, it answers the
+// command line "request" in the command file at path with "reply".
+class LoggerStandIn
+{
+public:
+    LoggerStandIn(const QString &commandFile, const QByteArray &request, const QByteArray &reply)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [=] {
+            if (ReadWholeFile(commandFile) != request)
+                return;
+            QFile file(commandFile);
+            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.write(reply);
+            ++answers;
+        });
+        timer.start(5);
+    }
+    int answers = 0;
+
+private:
+    QTimer timer;
+};

@@ -1,0 +1,105 @@
+#include "loggers/CTakLcdMu.h"
+
+#include "app/CMainApp.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/LoggerCommand.h"
+#include "loggers/LoggerPdfFile.h"
+#include "loggers/LoggerRecord.h"
+#include "loggers/LoggerVolume.h"
+#include "loggers/VolumeDataFile.h"
+
+namespace {
+
+constexpr int dataFileSize = 65520;
+
+} // namespace
+
+bool CTakLcdMu::FindLogger()
+{
+    dataFilePath = LoggerVolume::FindDataFile(modelCode);
+    return !dataFilePath.isEmpty();
+}
+
+bool CTakLcdMu::ReadRaw(const QString &path)
+{
+    if (!VolumeDataFile::Read(*this, Layout(), imageSize, path))
+        return false;
+    byte290AtDownload = ImageBytes::U8(image, 290);
+    ComputeStopTime();
+    return true;
+}
+
+bool CTakLcdMu::WriteConfig(const QString &path)
+{
+    return VolumeDataFile::WriteConfig(image, imageSize, dataFileSize, path);
+}
+
+bool CTakLcdMu::SendCommand(const QString &path, const QString &text)
+{
+    return LoggerCommand::Send(path, text);
+}
+
+bool CTakLcdMu::ResetLogger(LoggerRecord *record)
+{
+    return SendCommand(record->filePath, ".FF\r\n");
+}
+
+bool CTakLcdMu::StopLogger(LoggerRecord *record)
+{
+    return SendCommand(record->filePath, ".2000\r\n");
+}
+
+bool CTakLcdMu::TurnOffLogger(LoggerRecord *record)
+{
+    return SendCommand(record->filePath, ".04\r\n");
+}
+
+bool CTakLcdMu::SetClock(LoggerRecord *record)
+{
+    return LoggerCommand::SendClock(record->filePath, owner->settings.timeZone.toLatin1());
+}
+
+bool CTakLcdMu::ReadSensor(const QString &path)
+{
+    const LoggerCommand::Reading reading = LoggerCommand::ReadSensorReply(path, true);
+    if (reading.hasTemperature)
+        sensorTemperature = reading.temperature;
+    if (reading.hasHumidity)
+        sensorHumidity = reading.humidity;
+    return reading.hasTemperature;
+}
+
+bool CTakLcdMu::ParseFirmware(const QString &path)
+{
+    return FirmwareFile::ParseHex(path, FirmwareLayout::TakLcdMu, &firmware);
+}
+
+bool CTakLcdMu::LoadFirmwareFile(const QString &path, FirmwareVersion *version)
+{
+    return FirmwareFile::Load(path, FirmwareLayout::TakLcdMu, true, &firmware, version);
+}
+
+bool CTakLcdMu::UpgradeFirmware(const QString &path)
+{
+    return FirmwareFile::UpgradeTak(dataFilePath, path);
+}
+
+int CTakLcdMu::SetPdfFile(const QString &path)
+{
+    return VolumeDataFile::SetPdfFile(*this, path);
+}
+
+bool CTakLcdMu::CopyPdfToLogger(const QString &source, const QString &dataFilePath)
+{
+    return LoggerPdfFile::Copy(source, dataFilePath, true);
+}
+
+bool CTakLcdMu::CheckPdf(const QString &dataFilePath, const QString &referencePath)
+{
+    return LoggerPdfFile::Check(dataFilePath, referencePath);
+}
+
+QDateTime CTakLcdMu::PdfCreatedAt(const QString &dataFilePath)
+{
+    return LoggerPdfFile::CreatedAt(dataFilePath, QStringLiteral("File Created at:"));
+}

@@ -1,0 +1,102 @@
+#include "loggers/CTakLcd.h"
+
+#include "app/CMainApp.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/LoggerCommand.h"
+#include "loggers/LoggerPdfFile.h"
+#include "loggers/LoggerRecord.h"
+#include "loggers/LoggerVolume.h"
+#include "loggers/VolumeDataFile.h"
+
+namespace {
+
+constexpr int dataFileSize = 65520;
+
+} // namespace
+
+bool CTakLcd::FindLogger()
+{
+    dataFilePath = LoggerVolume::FindDataFile(modelCode);
+    return !dataFilePath.isEmpty();
+}
+
+bool CTakLcd::ReadRaw(const QString &path)
+{
+    if (!VolumeDataFile::Read(*this, layout, imageSize, path))
+        return false;
+    byte290AtDownload = ImageBytes::U8(image, 290);
+    return true;
+}
+
+bool CTakLcd::WriteConfig(const QString &path)
+{
+    return VolumeDataFile::WriteConfig(image, imageSize, dataFileSize, path);
+}
+
+bool CTakLcd::SendCommand(const QString &path, const QString &text)
+{
+    return LoggerCommand::Send(path, text);
+}
+
+bool CTakLcd::ResetLogger(LoggerRecord *record)
+{
+    return SendCommand(record->filePath, ".FF\r\n");
+}
+
+bool CTakLcd::StopLogger(LoggerRecord *record)
+{
+    return SendCommand(record->filePath, ".2000\r\n");
+}
+
+bool CTakLcd::TurnOffLogger(LoggerRecord *record)
+{
+    return SendCommand(record->filePath, ".04\r\n");
+}
+
+bool CTakLcd::SetClock(LoggerRecord *record)
+{
+    return LoggerCommand::SendClock(record->filePath, owner->settings.timeZone.toLatin1());
+}
+
+bool CTakLcd::ReadSensor(const QString &path)
+{
+    const LoggerCommand::Reading reading = LoggerCommand::ReadSensorReply(path, false);
+    if (reading.hasTemperature)
+        sensorTemperature = reading.temperature;
+    return reading.hasTemperature;
+}
+
+bool CTakLcd::ParseFirmware(const QString &path)
+{
+    return FirmwareFile::ParseHex(path, FirmwareLayout::TakLcd, &firmware);
+}
+
+bool CTakLcd::LoadFirmwareFile(const QString &path, FirmwareVersion *version)
+{
+    return FirmwareFile::Load(path, FirmwareLayout::TakLcd, false, &firmware, version);
+}
+
+bool CTakLcd::UpgradeFirmware(const QString &path)
+{
+    return FirmwareFile::UpgradeTak(dataFilePath, path);
+}
+
+int CTakLcd::SetPdfFile(const QString &path)
+{
+    return VolumeDataFile::SetPdfFile(*this, path);
+}
+
+bool CTakLcd::CopyPdfToLogger(const QString &source, const QString &dataFilePath)
+{
+    return LoggerPdfFile::Copy(source, dataFilePath, true);
+}
+
+bool CTakLcd::CheckPdf(const QString &dataFilePath, const QString &referencePath)
+{
+    return LoggerPdfFile::Check(dataFilePath, referencePath);
+}
+
+QDateTime CTakLcd::PdfCreatedAt(const QString &dataFilePath)
+{
+    return LoggerPdfFile::CreatedAt(dataFilePath, tr("File Created at:"));
+}

@@ -1,0 +1,99 @@
+#include "loggers/CoTub.h"
+
+#include "loggers/ImageBytes.h"
+#include "loggers/LoggerCommand.h"
+#include "loggers/LoggerPdfFile.h"
+#include "loggers/LoggerRecord.h"
+#include "loggers/LoggerVolume.h"
+#include "loggers/VolumeDataFile.h"
+
+namespace {
+
+constexpr int dataFileSize = 1024;
+constexpr int statusFlagsOffset = 8;
+constexpr int calibratedOffset = 120;
+constexpr int calibrationDateOffset = 124;
+constexpr int sensorIdOffset = 128;
+
+} // namespace
+
+bool CoTub::FindLogger()
+{
+    dataFilePath = LoggerVolume::FindDataFile(modelCode);
+    return !dataFilePath.isEmpty();
+}
+
+bool CoTub::ReadRaw(const QString &path)
+{
+    if (!VolumeDataFile::Read(*this, layout, imageSize, path))
+        return false;
+    if (ImageBytes::U8(image, statusFlagsOffset) & 0x01)
+        VxlFile::SetBcdTime(image, Vxl::stopTimeOffset, downloadTime);
+    return true;
+}
+
+bool CoTub::WriteConfig(const QString &path)
+{
+    return VolumeDataFile::WriteConfig(image, imageSize, dataFileSize, path);
+}
+
+bool CoTub::SendCommand(const QString &path, const QString &text)
+{
+    return LoggerCommand::SendSystem(path, text);
+}
+
+bool CoTub::SendSystemCommand(LoggerRecord *record, const QString &text)
+{
+    return SendCommand(LoggerCommand::SystemCommandFilePath(record->filePath), text);
+}
+
+bool CoTub::SetClock(LoggerRecord *record)
+{
+    return SendSystemCommand(record, LoggerCommand::ClockLine(QDateTime::currentDateTime()));
+}
+
+QString CoTub::SiblingPath(const QString &path, const QString &name)
+{
+    const QString folder = LoggerVolume::FolderOf(path);
+    return folder.isEmpty() ? QString() : folder + name;
+}
+
+QString CoTub::CalCoefPath() const
+{
+    const QDate calibrated(2000 + ImageBytes::U8(image, calibrationDateOffset + 2),
+                           ImageBytes::U8(image, calibrationDateOffset + 1),
+                           ImageBytes::U8(image, calibrationDateOffset));
+    const bool needed = ImageBytes::U8(image, calibratedOffset) == 0 || !calibrated.isValid() ||
+                        calibrated < QDate::currentDate();
+    if (!needed)
+        return QString();
+    return "Talverin/calCoef/" +
+           QString::asprintf("%08X%08X", ImageBytes::U32(image, sensorIdOffset),
+                             ImageBytes::U32(image, sensorIdOffset + 4)) +
+           ".ini";
+}
+
+bool CoTub::ParseFirmware(const QString &path)
+{
+    return FirmwareFile::ParseHex(path, FirmwareLayout::OTub, &firmware);
+}
+
+bool CoTub::LoadFirmwareFile(const QString &path, FirmwareVersion *version)
+{
+    return FirmwareFile::Load(path, FirmwareLayout::OTub, false, &firmware, version);
+}
+
+bool CoTub::UpgradeFirmware(const QString &path)
+{
+    return FirmwareFile::UpgradeOTub(dataFilePath, path);
+}
+
+int CoTub::SetPdfFile(const QString &path)
+{
+    return VolumeDataFile::SetPdfFile(*this, path);
+}
+
+bool CoTub::CopyPdfToLogger(const QString &source, const QString &dataFilePath)
+{
+    return LoggerPdfFile::Copy(source, dataFilePath, false);
+}

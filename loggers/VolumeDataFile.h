@@ -1,0 +1,19 @@
+#pragma once
+
+#include "loggers/VxlFile.h"
+
+// A logger's data file on its volume: the raw read at download and the
+// configuration image written as the logger's new data file.
+namespace VolumeDataFile {
+
+// Reads the data file at path whole into data: the image (imageSize bytes, those
+// past the end of a short file 0), the path, the window switched off and the
+// download time. False when the file cannot be read; data is then unchanged.
+bool Read(VxlData &data, const VxlLayout &layout, int imageSize, const QString &path);
+// Writes the first imageSize bytes of image, then 0xFF up to fileSize bytes.
+bool WriteConfig(const QByteArray &image, int imageSize, int fileSize, const QString &path);
+
+// Remembers the prepared logger PDF at path and its size (0 when missing); returns the size.
+int SetPdfFile(VxlData &data, const QString &path);
+
+} // namespace VolumeDataFile

@@ -1,0 +1,238 @@
+#include "common/FakeVolumes.h"
+#include "common/TestRegistry.h"
+
+#include "app/CMainApp.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/LoggerCommand.h"
+#include "loggers/LoggerRecord.h"
+#include "loggers/ModelDispatch.h"
+
+#include <QDir>
+#include <QTest>
+#include <memory>
+
+class ModelVolumeTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<CMainApp> app;
+
+    // A record of the family of modelCode whose data file is on the volume "label".
+    LoggerRecord Plugged(FakeVolumes &volumes, quint16 modelCode, const QString &label,
+                         const QByteArray &content = QByteArray(2048, '\x11'))
+    {
+        LoggerRecord record;
+        CreateModel(record, modelCode, app.get());
+        record.filePath = volumes.Plug(label, "LOG.VXL", content);
+        VisitVxlModel(record, [&](auto &model) { model.dataFilePath = record.filePath; });
+        return record;
+    }
+
+private slots:
+    void initTestCase() { app = std::make_unique<CMainApp>(nullptr); }
+
+    void writeConfigSizesAndFiller_data()
+    {
+        QTest::addColumn<quint16>("modelCode");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("imageSize");
+        QTest::addColumn<int>("fileSize");
+        QTest::newRow("TakLcd") << quint16(17) << "TakLcd" << 512 << 65520;
+        QTest::newRow("TakLcdMu") << quint16(18) << "TakLcdMu" << 876 << 65520;
+        QTest::newRow("oTub") << quint16(33) << "oTub" << 796 << 1024;
+    }
+    void writeConfigSizesAndFiller()
+    {
+        QFETCH(quint16, modelCode);
+        QFETCH(QString, label);
+        QFETCH(int, imageSize);
+        QFETCH(int, fileSize);
+        FakeVolumes volumes;
+        LoggerRecord record = Plugged(volumes, modelCode, label, QByteArray(70000, '\x11'));
+        QByteArray image(imageSize, '\0');
+        for (int i = 0; i < imageSize; ++i)
+            image[i] = char(i % 251);
+        bool written = false;
+        VisitVxlModel(record, [&](auto &model) {
+            model.image = image;
+            written = model.WriteConfig(record.filePath);
+        });
+        QVERIFY(written);
+        const QByteArray file = ReadWholeFile(record.filePath);
+        QCOMPARE(file.size(), fileSize);
+        QCOMPARE(file.left(imageSize), image);
+        QCOMPARE(file.mid(imageSize), QByteArray(fileSize - imageSize, '\xFF'));
+        VisitVxlModel(record, [&](auto &model) {
+            QVERIFY(!model.WriteConfig(volumes.Path() + "/elsewhere.VXL"));
+        });
+    }
+
+    void findsAndReadsRaw()
+    {
+        FakeVolumes volumes;
+        QByteArray content(600, '\x22');
+        ImageBytes::SetU32(content, 248, 0xFFFFFFFF);
+        ImageBytes::SetU16(content, 282, 7);
+        ImageBytes::SetU16(content, 284, 9);
+        content[290] = char(0x42);
+        const QString path = volumes.Plug("Qv7-ML", "LOG.VXL", content);
+        CTakLcdMu model(app.get());
+        QVERIFY(!CTakLcd(app.get()).FindLogger());
+        QVERIFY(model.FindLogger());
+        QCOMPARE(model.dataFilePath, path);
+        QVERIFY(model.ReadRaw(model.dataFilePath));
+        QCOMPARE(model.rawFile, content);
+        QCOMPARE(model.image.size(), CTakLcdMu::imageSize);
+        QCOMPARE(model.image.mid(600), QByteArray(CTakLcdMu::imageSize - 600, '\0'));
+        QCOMPARE(ImageBytes::U32(model.image, 248), 0u);
+        QCOMPARE(ImageBytes::U16(model.image, 282), quint16(0));
+        QCOMPARE(ImageBytes::U16(model.image, 284), quint16(0));
+        QCOMPARE(model.byte290AtDownload, quint8(0x42));
+        QVERIFY(model.downloadTime.isValid());
+        volumes.Unplug("Qv7-ML");
+        QVERIFY(!model.ReadRaw(path));
+        QCOMPARE(model.rawFile, content);
+    }
+
+    void recordingOTubGetsStopTimeNow()
+    {
+        FakeVolumes volumes;
+        QByteArray content(1024, '\0');
+        content[8] = 0x01;
+        const QString path = volumes.Plug("uJar", "LOG.VXL", content);
+        CoTub model(app.get());
+        QVERIFY(model.FindLogger());
+        QVERIFY(model.ReadRaw(path));
+        const QDateTime stop = VxlFile::BcdTime(model.image, Vxl::stopTimeOffset);
+        QVERIFY(qAbs(stop.secsTo(QDateTime::currentDateTime())) <= 2);
+    }
+
+    void takCommands()
+    {
+        FakeVolumes volumes;
+        LoggerRecord record = Plugged(volumes, 17, "TakLcd");
+        const QString command = volumes.Root("TakLcd") + "CMD.TXT";
+        CTakLcd &model = *record.takLcd;
+        QVERIFY(model.ResetLogger(&record));
+        QCOMPARE(ReadWholeFile(command), QByteArray(".FF\r\n"));
+        QVERIFY(model.StopLogger(&record));
+        QCOMPARE(ReadWholeFile(command), QByteArray(".2000\r\n"));
+        QVERIFY(model.TurnOffLogger(&record));
+        QCOMPARE(ReadWholeFile(command), QByteArray(".04\r\n"));
+        QVERIFY(CTakLcd::SendCommand(record.filePath, ".1234\r\n"));
+        QCOMPARE(ReadWholeFile(command), QByteArray(".1234\r\n"));
+    }
+
+    void clockInSettingsZone()
+    {
+        FakeVolumes volumes;
+        LoggerRecord record = Plugged(volumes, 18, "TakLcdMu");
+        app->settings.timeZone = "Asia/Tokyo";
+        const QDateTime before = QDateTime::currentDateTime();
+        QVERIFY(record.takLcdMu->SetClock(&record));
+        const QDateTime after = QDateTime::currentDateTime();
+        const QString line = ReadWholeFile(volumes.Root("TakLcdMu") + "CMD.TXT");
+        QStringList expected;
+        for (const QDateTime &instant : {before, after})
+            expected << LoggerCommand::ClockLine(LoggerCommand::ZoneTime("Asia/Tokyo", instant));
+        QVERIFY2(expected.contains(line), qPrintable(line));
+    }
+
+    void oTubSystemCommands()
+    {
+        FakeVolumes volumes;
+        LoggerRecord record = Plugged(volumes, 33, "oTub");
+        QDir().mkpath(volumes.Root("oTub") + "SYSTEM");
+        const QString command = volumes.Root("oTub") + "SYSTEM/CMD.TXT";
+        QVERIFY(record.oTub->SendSystemCommand(&record, ".0C\r\n"));
+        QCOMPARE(ReadWholeFile(command), QByteArray("CMD.TXT.0C\r\n"));
+        QVERIFY(record.oTub->SetClock(&record));
+        QVERIFY(ReadWholeFile(command).startsWith("CMD.TXT.31"));
+        QCOMPARE(CoTub::SiblingPath(record.filePath, "FIRMWARE.VXL"),
+                 volumes.Root("oTub") + "FIRMWARE.VXL");
+        QCOMPARE(CoTub::SiblingPath("LOG.VXL", "FIRMWARE.VXL"), QString());
+    }
+
+    void sensorReadingThroughCommandFile()
+    {
+        FakeVolumes volumes;
+        LoggerRecord record = Plugged(volumes, 18, "TakLcdMu");
+        const QString command = volumes.Root("TakLcdMu") + "CMD.TXT";
+        LoggerStandIn logger(command, ".20\r\n", "23.75\\260C 51.5%\r\n");
+        CTakLcdMu &model = *record.takLcdMu;
+        QVERIFY(CTakLcdMu::SendCommand(record.filePath, ".20\r\n"));
+        QTRY_COMPARE(logger.answers, 1);
+        QVERIFY(model.ReadSensor(record.filePath));
+        QCOMPARE(model.sensorTemperature, 23.75);
+        QCOMPARE(model.sensorHumidity, 51.5);
+
+        QVERIFY(CTakLcdMu::SendCommand(record.filePath, ".21\r\n"));
+        QVERIFY(!model.ReadSensor(record.filePath));
+        QCOMPARE(model.sensorTemperature, 23.75);
+        volumes.Unplug("TakLcdMu");
+        QVERIFY(!model.ReadSensor(record.filePath));
+    }
+
+    void firmwareThroughModels()
+    {
+        FakeVolumes volumes;
+        QTemporaryDir folder;
+        const QString vxf = WriteFileIn(folder, "FW.vxf", QByteArray(0x1F800, '\x01'));
+        CTakLcdMu mu(app.get());
+        FirmwareVersion version;
+        QVERIFY(mu.LoadFirmwareFile(vxf, &version));
+        QCOMPARE(version.numbers[0], 1);
+        CTakLcd lcd(app.get());
+        QVERIFY(lcd.LoadFirmwareFile(vxf, &version));
+        QCOMPARE(version.numbers[0], 0);
+        QVERIFY(!lcd.LoadFirmwareFile(WriteFileIn(folder, "bad.hex", ":0100000001FF\n"), &version));
+
+        lcd.dataFilePath = volumes.Plug("Pendra", "LOG.VXL", "data");
+        QVERIFY(lcd.UpgradeFirmware(vxf));
+        QCOMPARE(ReadWholeFile(volumes.Root("Pendra") + "LOG.TXT").size(), 0x1F800);
+        QCOMPARE(ReadWholeFile(volumes.Root("Pendra") + "CMD.TXT"), QByteArray(".FD\r\n"));
+    }
+
+    void loggerPdf()
+    {
+        FakeVolumes volumes;
+        QTemporaryDir folder;
+        const QString data = volumes.Plug("TakLcdMu", "LOG.WYL", "data");
+        const QString prepared =
+            WriteFileIn(folder, "temp.pdf", "(File Created at: 01/02/23 04:05:06)");
+        CTakLcdMu model(app.get());
+        QCOMPARE(model.SetPdfFile(prepared), 36);
+        QCOMPARE(model.pdfFilePath, prepared);
+        QCOMPARE(model.SetPdfFile(folder.filePath("missing.pdf")), 0);
+        QVERIFY(CTakLcdMu::CopyPdfToLogger(prepared, data));
+        QCOMPARE(ReadWholeFile(volumes.Root("TakLcdMu") + "LOG.PDF"), ReadWholeFile(prepared));
+        QVERIFY(!CoTub::CopyPdfToLogger(prepared, data));
+        QCOMPARE(ReadWholeFile(data), QByteArray("data"));
+
+        const QString vxl = volumes.Plug("TakLcd", "LOG.VXL", "data");
+        volumes.Plug("TakLcd", "LOG.PDF", ReadWholeFile(prepared));
+        QCOMPARE(CTakLcdMu::PdfCreatedAt(vxl), QDateTime(QDate(2023, 2, 1), QTime(4, 5, 6)));
+        QCOMPARE(CTakLcd::PdfCreatedAt(vxl), QDateTime(QDate(2023, 2, 1), QTime(4, 5, 6)));
+        QVERIFY(CTakLcd::CheckPdf(vxl, prepared));
+    }
+
+    void oTubCalibrationCoefficientPath()
+    {
+        CoTub model(app.get());
+        model.image = QByteArray(CoTub::imageSize, '\0');
+        ImageBytes::SetU32(model.image, 128, 0x0012ABCD);
+        ImageBytes::SetU32(model.image, 132, 0xFFFFFFFE);
+        QCOMPARE(model.CalCoefPath(), QString("Talverin/calCoef/0012ABCDFFFFFFFE.ini"));
+        const QDate later = QDate::currentDate().addDays(1);
+        model.image[120] = 1;
+        model.image[124] = char(later.day());
+        model.image[125] = char(later.month());
+        model.image[126] = char(later.year() - 2000);
+        QCOMPARE(model.CalCoefPath(), QString());
+        model.image[126] = char(later.year() - 2001);
+        QVERIFY(!model.CalCoefPath().isEmpty());
+    }
+};
+
+TALVERIN_TEST(ModelVolumeTest)
+#include "ModelVolumeTest.moc"
