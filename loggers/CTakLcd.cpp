@@ -69,7 +69,9 @@ void CTakLcd::Statistics(LoggerRecord *record, bool wholeRecording)
     const int count = qMin<int>(ImageBytes::U16(image, Vxl::countOffset),
                                 VxlFile::UnitsPresent(rawFile, offset, 2));
     QList<double> times;
+    times.reserve(count);
     CurveStatistics temperature;
+    temperature.values.reserve(count);
     for (int i = 0; i < count; ++i) {
         double v = DecodeTak14(ImageBytes::U16BigEndian(rawFile, offset + 2 * i));
         if (!raw)

@@ -161,7 +161,9 @@ void CTakLcdMu::Statistics(LoggerRecord *record, bool wholeRecording)
         wholeRecording || !VxlFile::WindowOn(image, layout) ? 0 : ImageBytes::U16(image, 282);
     CMkt mkt(owner->settings.mktActivationEvergy);
     QList<double> times;
+    times.reserve(count);
     CurveStatistics temperature;
+    temperature.values.reserve(count);
     CurveStatistics humidity;
     const auto addTemperature = [&](double v) {
         times.append(t0 + double(record->interval) * temperature.values.size());

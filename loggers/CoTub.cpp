@@ -65,8 +65,11 @@ void CoTub::Statistics(LoggerRecord *record, bool)
                                 VxlFile::UnitsPresent(rawFile, sampleStart, 4));
     CMkt mkt(owner->settings.mktActivationEvergy);
     QList<double> times;
+    times.reserve(count);
     CurveStatistics first;
+    first.values.reserve(count);
     QList<double> second;
+    second.reserve(count);
     for (int i = 0; i < count; ++i) {
         const double t1 = DecodeTak14(ImageBytes::U16(rawFile, sampleStart + 4 * i)) / 100.0;
         const double t2 = DecodeTak14(ImageBytes::U16(rawFile, sampleStart + 4 * i + 2)) / 100.0;
