@@ -5,12 +5,15 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QTimeZone>
 
 namespace VxlFile {
 
 namespace {
 
 constexpr auto streamVersion = QDataStream::Qt_5_12;
+// Far beyond the largest recording (1024 + 4 x 65535 bytes) and its note.
+constexpr qint64 maxFileBytes = 16 * 1024 * 1024;
 
 void EmptyUnwrittenText(QByteArray &image, int offset)
 {
@@ -31,6 +34,10 @@ void ReadTrailer(VxlData &data, int offset)
     stream >> downloadTime;
     if (stream.status() != QDataStream::Ok)
         return;
+    // A time zone unknown here would make the time unwritable: keep no download time then.
+    if (!downloadTime.isValid() ||
+        (downloadTime.timeSpec() == Qt::TimeZone && !downloadTime.timeZone().isValid()))
+        downloadTime = QDateTime();
     data.downloadTime = downloadTime;
     QString note;
     stream >> note;
@@ -57,7 +64,7 @@ bool Load(VxlData &data, const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    data.rawFile = file.readAll();
+    data.rawFile = file.read(maxFileBytes);
     const int imageBytes = qMin(data.image.size(), data.rawFile.size());
     data.image.replace(0, imageBytes, data.rawFile.constData(), imageBytes);
     return true;

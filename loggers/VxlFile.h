@@ -32,7 +32,7 @@ constexpr int passwordWidth = 17;
 
 namespace VxlFile {
 
-// Reads the whole file into rawFile and its first bytes into the image (bytes past the end of a
+// Reads the file (at most its first 16 MiB) into rawFile and its first bytes into the image (bytes past the end of a
 // short file keep their values). False when the file cannot be opened; nothing changes then.
 bool Load(VxlData &data, const QString &path);
 // Empties unwritten texts, clamps the count to the samples present, keeps the saved count, start

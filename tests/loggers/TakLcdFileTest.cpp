@@ -242,6 +242,24 @@ private slots:
         QCOMPARE(logger->note, note);
     }
 
+    void unknownTimeZoneInTrailerIsDropped()
+    {
+        VxlBuilder file = TakLcdFile({1});
+        QByteArray trailer = QByteArray::fromHex("00000000002585ab"
+                                                 "00000000"
+                                                 "03");
+        const QString zone = "Nowhere/Zone";
+        trailer += QByteArray::fromHex("00000018");
+        for (const QChar c : zone)
+            trailer.append('\0').append(c.toLatin1());
+        file.bytes += trailer;
+        QVERIFY(file.WriteTo(Path("zone.vxl")));
+        CTakLcd logger(app.get());
+        QVERIFY(logger.ReadFile(Path("zone.vxl"), false));
+        QVERIFY(logger.downloadTime.isNull());
+        QVERIFY(logger.WriteFile(Path("zone-out.vxl")));
+    }
+
     void writeReadsBackByteForByte_data()
     {
         QTest::addColumn<QString>("note");

@@ -75,6 +75,17 @@ private slots:
         QCOMPARE(DateTimeToSeconds(duration), 105u * 86400u + 10u);
     }
 
+    void imageTextsAreLatin1AndCutToTheirField()
+    {
+        QByteArray image(40, '\x55');
+        ImageBytes::SetText(image, 4, 17, QString::fromUtf8("Kühlraum Süd, Halle 12"));
+        QCOMPARE(image.mid(4, 17), QByteArray("K\xFChlraum S\xFC" "d, Ha\0", 17));
+        QCOMPARE(image.at(21), '\x55');
+        QCOMPARE(ImageBytes::Text(image, 4, 17), QString::fromUtf8("Kühlraum Süd, Ha"));
+        image[20] = 'x';
+        QCOMPARE(ImageBytes::Text(image, 4, 17).size(), 17);
+    }
+
     void createModelByCode_data()
     {
         QTest::addColumn<int>("code");
