@@ -5,6 +5,7 @@
 #include "loggers/VxlFile.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -37,7 +38,14 @@ public:
     bool ReadSensor(const QString &path);
     bool LoadFirmwareFile(const QString &path, FirmwareVersion *info);
     bool ParseFirmware(const QString &path);
+    bool UpgradeFirmware(const QString &path);
     void ClearCalibration();
+
+    // The logger's own PDF on its volume
+    int SetPdfFile(const QString &path);
+    static bool CopyPdfToLogger(const QString &source, const QString &dataFilePath);
+    static bool CheckPdf(const QString &dataFilePath, const QString &referencePath);
+    static QDateTime PdfCreatedAt(const QString &dataFilePath);
 
     // Data files
     bool ReadFile(const QString &path, bool wholeFile);

@@ -4,8 +4,10 @@
 #include "loggers/FirmwareFile.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"
+#include "loggers/LoggerPdfFile.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/LoggerVolume.h"
+#include "loggers/VolumeDataFile.h"
 
 #include <QFile>
 
@@ -41,28 +43,20 @@ bool CTakMu::FindLogger()
 
 bool CTakMu::ReadRaw(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    VxlData loaded(*this);
+    if (!VolumeDataFile::Read(loaded, layout, imageSize, path) || loaded.rawFile.size() < imageSize)
         return false;
-    const QByteArray content = file.readAll();
-    if (content.size() < imageSize)
-        return false;
-    rawFile = content;
-    image = content.left(imageSize);
+    static_cast<VxlData &>(*this) = loaded;
     pdfKindCopy = ImageBytes::U8(image, Field::pdfKind);
     ComputeStopTime();
     if (image.mid(Field::serial, 2) == "LS")
         image.replace(Field::serial, 2, "1M");
-    ImageBytes::Fill(image, Field::reassessWindow, 8, 0);
-    downloadTime = QDateTime::currentDateTime();
     return true;
 }
 
 bool CTakMu::WriteConfig(const QString &path)
 {
-    QByteArray content = image;
-    content.append(QByteArray(Field::volumeFileSize - imageSize, '\xFF'));
-    return LoggerVolume::WriteFile(path, content);
+    return VolumeDataFile::WriteConfig(image, imageSize, Field::volumeFileSize, path);
 }
 
 bool CTakMu::SendCommand(const QString &path, const QString &command)
@@ -87,9 +81,7 @@ bool CTakMu::TurnOffLogger(LoggerRecord *record)
 
 bool CTakMu::SetClock(LoggerRecord *record)
 {
-    const QDateTime now =
-        LoggerCommand::ZoneTime(owner->settings.timeZone.toLatin1(), QDateTime::currentDateTime());
-    return SendCommand(record->filePath, LoggerCommand::ClockLine(now));
+    return LoggerCommand::SendClock(record->filePath, owner->settings.timeZone.toLatin1());
 }
 
 bool CTakMu::ReadSensor(const QString &path)
@@ -127,4 +119,29 @@ bool CTakMu::ParseFirmware(const QString &path)
         return true;
     firmware.clear();
     return false;
+}
+
+bool CTakMu::UpgradeFirmware(const QString &path)
+{
+    return FirmwareFile::UpgradeTak(dataFilePath, path);
+}
+
+int CTakMu::SetPdfFile(const QString &path)
+{
+    return VolumeDataFile::SetPdfFile(*this, path);
+}
+
+bool CTakMu::CopyPdfToLogger(const QString &source, const QString &dataFilePath)
+{
+    return LoggerPdfFile::Copy(source, dataFilePath, true);
+}
+
+bool CTakMu::CheckPdf(const QString &dataFilePath, const QString &referencePath)
+{
+    return LoggerPdfFile::Check(dataFilePath, referencePath);
+}
+
+QDateTime CTakMu::PdfCreatedAt(const QString &dataFilePath)
+{
+    return LoggerPdfFile::CreatedAt(dataFilePath, tr("File Created at:"));
 }

@@ -138,6 +138,26 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
+    void firmwareAndReportThroughVolume()
+    {
+        const QString data = volumes->Plug("TakMu", "LOGGER.VXL", TakMuFixture().File());
+        QVERIFY(Model().FindLogger());
+        QTemporaryDir folder;
+        const QString firmware = folder.filePath("FW_1_26.vxf");
+        const QString pdf = folder.filePath("report.pdf");
+        QVERIFY(WriteText(firmware, "FIRMWARE") && WriteText(pdf, "%PDF-1.4 report"));
+        QVERIFY(Model().UpgradeFirmware(firmware));
+        QCOMPARE(ReadWholeFile(volumes->Root("TakMu") + "CMD.TXT"), QByteArray(".FD\r\n"));
+        QCOMPARE(ReadWholeFile(volumes->Root("TakMu") + "LOGGER.TXT"), QByteArray("FIRMWARE"));
+
+        QCOMPARE(Model().SetPdfFile(pdf), 15);
+        QCOMPARE(Model().pdfFileSize, 15u);
+        QVERIFY(CTakMu::CopyPdfToLogger(pdf, data));
+        QCOMPARE(ReadWholeFile(volumes->Root("TakMu") + "LOGGER.PDF"),
+                 QByteArray("%PDF-1.4 report"));
+        QCOMPARE(ReadWholeFile(data), TakMuFixture().File());
+    }
+
     void commandLines_data()
     {
         QTest::addColumn<int>("command");
