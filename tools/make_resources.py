@@ -9,6 +9,8 @@ import struct
 import wave
 import zlib
 
+import drawings
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
 
 
@@ -59,6 +61,7 @@ PICTURES = {
     "LedRed.png": led((220, 40, 40)),
     "LedBlue.png": led((50, 110, 230)),
 }
+PICTURES.update(drawings.PICTURES)
 
 # (file, [(frequency Hz, seconds)]): a short rising chime, a falling one, a triple beep.
 SOUNDS = {
@@ -88,6 +91,8 @@ def main():
     os.makedirs(os.path.join(ROOT, "Sound"), exist_ok=True)
     for name, (width, height, pixel) in PICTURES.items():
         write_png(os.path.join(ROOT, "Pictures", name), width, height, pixel)
+    for name, (width, height, pixel) in drawings.JPEGS.items():
+        drawings.write_jpeg(os.path.join(ROOT, "Pictures", name), width, height, pixel)
     for name, notes in SOUNDS.items():
         write_wav(os.path.join(ROOT, "Sound", name), notes)
 
