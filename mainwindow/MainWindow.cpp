@@ -3,17 +3,176 @@
 #include "app/CFile.h"
 #include "app/CMainApp.h"
 #include "dialogs/PreferenceDefaults.h"
+#include "ui_MainWindow.h"
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), mainApp(new CMainApp(this))
+#include <QProgressBar>
+#include <QTimer>
+
+namespace {
+
+constexpr int kTimerInterval = 10;
+constexpr int kTimer1sInterval = 1000;
+constexpr int kWindowHeight = 900;
+constexpr int kTreeWidth = 1000;
+constexpr int kCalDateDaysBack = 10;
+const char *const kRedChunk = " QProgressBar::chunk { background: red; }";
+const char *const kGreenChunk = " QProgressBar::chunk { background: rgb(0,200,0); }";
+
+} // namespace
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWindow)
 {
-    setWindowTitle(QString("Talverin Manager %1").arg(TALVERIN_VERSION));
+    ui->setupUi(this);
+    setAcceptDrops(true);
+    setWindowTitle(QString("%1 %2").arg("Talverin Manager", TALVERIN_VERSION));
+    ui->m_lineEditConfPassword->setReadOnly(false);
+    ui->m_tabWidget->setCurrentWidget(ui->m_configure);
+    TrimForm();
+
+    progressCountdown = 0;
+    progressBar = new QProgressBar(this);
+    ui->statusBar->addPermanentWidget(progressBar, 0);
+    progressBar->setMinimum(0);
+    progressBar->setMaximum(100);
+    progressBar->setAlignment(Qt::AlignCenter);
+
+    mainApp = new CMainApp(this);
+
+    ui->m_dateTimeEditConfStartTime->setDateTime(QDateTime::currentDateTime());
+    ui->m_dateTimeEditConfStopTime->setDateTime(QDateTime::currentDateTime());
+    if (mainApp->settings.modeTemplateEnable == 0)
+        RemoveTab(ui->m_tabTemplate);
+    ui->m_actionDeviceList->setChecked(true);
+
+    timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &MainWindow::Timer);
+    timer->start(kTimerInterval);
+    timer1s = new QTimer(this);
+    connect(timer1s, &QTimer::timeout, this, &MainWindow::Timer1s);
+    timer1s->start(kTimer1sInterval);
+
     if (PreferenceDefaults::ApplyAtStart(&mainApp->settings))
         CFile::SaveSettings(&mainApp->settings);
+
+    ui->m_comboBoxConfStartTemp->clear();
+    ui->m_pushButtonConfMax->hide();
+    ui->m_pushButtonConfMaxUnder->show();
+    ui->m_comboBoxConfStartTemp->addItems({">=", "<="});
+
+    resize(width(), kWindowHeight);
+    ui->m_treeWidgetLogger->resize(kTreeWidth, ui->m_treeWidgetLogger->height());
+
+    const QDate today = QDate::currentDate();
+    ui->m_dateEditCalDate->setDate(today);
+    ui->m_dateEditCalRepDate->setDate(today);
+    ui->m_dateEditCalDue->setDate(today.addYears(1));
+    ui->m_dateEditCalRepDue->setDate(today.addYears(1));
+
+    ui->m_comboBoxProdDeviceType->clear();
+    ui->m_comboBoxProdDeviceType->addItems({"Tak", "TakMu", "TakLcdSu", "TakLcdMu", "uJar"});
+    flagUpdating = 0;
+
+    RemoveTab(ui->m_tabDebug);
+    ui->m_actionDebug->setVisible(false);
+    ui->m_tabWidgetCalibration->setCurrentWidget(ui->m_tabActive);
+    ui->m_checkBoxConfManualResetAlarms->hide();
+    if (mainApp->settings.modeUAEnable == 0)
+        RemoveTab(ui->m_tabUserAdmin);
+    ui->m_dateEditUserAdminDate->setDateTime(QDateTime::currentDateTime());
+    RemoveTab(ui->m_tabHome);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    delete ui;
+}
+
+// Hides what this edition does not offer and gives the form its start values.
+void MainWindow::TrimForm()
+{
+    RemoveTab(ui->m_tabProduction);
+    RemoveTab(ui->m_tabCalibration);
+    for (QWidget *widget :
+         std::initializer_list<QWidget *>{ui->m_checkBoxProdCreateStatementOfAccuracy,
+                                          ui->m_checkBoxProdRenameVxl, ui->m_labelDebugNameID1})
+        widget->hide();
+    ui->m_actionNew_TakLcd->setText(tr("Pendra"));
+    for (QWidget *widget : std::initializer_list<QWidget *>{
+             ui->m_labelConfCurrentTrip, ui->m_lineEditConfCurrentTrip, ui->m_labelConfMaxTrip,
+             ui->m_lineEditConfMaxTrip, ui->m_labelConfCalDate, ui->m_labelConfCalDue,
+             ui->m_dateEditConfCalDate, ui->m_dateEditConfCalDue})
+        widget->hide();
+    for (QAction *action :
+         {ui->m_actionGetCalibrationDates, ui->m_actionSetAllCalibrationAdjust,
+          ui->m_actionResetAllCalibrationAdjust, ui->m_actionSetAllFirstCalibration,
+          ui->m_actionResetAllFirstCalibration, ui->m_actionGetCalibrationFromCloud,
+          ui->m_actionOpenCalibrationFile, ui->m_actionHelpProductionTab})
+        action->setVisible(false);
+    for (QLabel *label : {ui->m_labelProgressBar, ui->m_labelConfStartStopArrow,
+                          ui->m_labelConfDurationMax, ui->m_labelBatt})
+        label->setFrameShape(QFrame::NoFrame);
+    ui->m_labelBatt->setStyleSheet(QString());
+
+    ui->m_comboBoxCalDateUpdate->clear();
+    ui->m_comboBoxCalDateUpdate->addItem(tr("Today"));
+    for (int days = 1; days <= kCalDateDaysBack; ++days)
+        ui->m_comboBoxCalDateUpdate->addItem(tr("D-%1").arg(days));
+}
+
+void MainWindow::RemoveTab(QWidget *page)
+{
+    const int index = ui->m_tabWidget->indexOf(page);
+    if (index >= 0)
+        ui->m_tabWidget->removeTab(index);
+}
 
 void MainWindow::OpenCommandLineFile(const QString &path)
 {
     Q_UNUSED(path);
+}
+
+void MainWindow::Timer() {}
+
+void MainWindow::Timer1s() {}
+
+void MainWindow::ShowStatus(const QString &text, int seconds)
+{
+    ui->statusBar->showMessage(text, seconds * 1000);
+}
+
+void MainWindow::SetProgress(int value, int countdown)
+{
+    QString sheet = progressBar->property("defaultStyleSheet").toString();
+    if (value != 0 && value < 100)
+        sheet += kRedChunk;
+    else if (value == 100)
+        sheet += kGreenChunk;
+    else
+        sheet.clear();
+    progressBar->setStyleSheet(sheet);
+    progressBar->setValue(value);
+    if (countdown != 0)
+        progressCountdown = countdown;
+    QCoreApplication::processEvents();
+}
+
+bool MainWindow::IsCalReportMode() const
+{
+    return ui->m_checkBoxCalReportEnable->isChecked();
+}
+
+void MainWindow::on_m_actionDeviceList_toggled(bool checked)
+{
+    ui->m_dockWidgetFile->setVisible(checked);
+}
+
+void MainWindow::on_m_tabWidget_currentChanged(int index)
+{
+    if (mainApp == nullptr)
+        return;
+    ui->m_pushButtonCalSet->setChecked(false);
+    if (index == -1) {
+        lastTableLogger = -1;
+        lastTableCount = -1;
+    }
 }

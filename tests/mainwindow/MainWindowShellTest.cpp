@@ -1,0 +1,203 @@
+#include "common/TestRegistry.h"
+#include "common/TestSupport.h"
+
+#include "app/CMainApp.h"
+#include "mainwindow/MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include <QProgressBar>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+QTimer *TimerWithInterval(QObject *owner, int interval)
+{
+    for (QTimer *timer : owner->findChildren<QTimer *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (timer->interval() == interval)
+            return timer;
+    }
+    return nullptr;
+}
+
+QStringList TabTitles(QTabWidget *tabs)
+{
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    return titles;
+}
+
+} // namespace
+
+class MainWindowShellTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> window;
+    Ui_MainWindow *ui = nullptr;
+
+    void Open()
+    {
+        window = std::make_unique<MainWindow>();
+        ui = window->Form();
+    }
+
+    QProgressBar *ProgressBar() const { return ui->statusBar->findChild<QProgressBar *>(); }
+
+private slots:
+    void init() { TestSupport::ClearSettingsStore(); }
+    void cleanup() { window.reset(); }
+
+    void hiddenTabsAreRemoved_data()
+    {
+        QTest::addColumn<int>("templateMode");
+        QTest::addColumn<int>("userAdminMode");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("both modes off") << 0 << 0 << QStringList({"Configure", "Graph", "Data"});
+        QTest::newRow("template mode")
+            << 1 << 0 << QStringList({"Configure", "Graph", "Data", "Template"});
+        QTest::newRow("both modes on")
+            << 1 << 1 << QStringList({"Configure", "Graph", "Data", "Template", "User / Admin"});
+    }
+    void hiddenTabsAreRemoved()
+    {
+        QFETCH(int, templateMode);
+        QFETCH(int, userAdminMode);
+        QFETCH(QStringList, titles);
+        TestSupport::StoreSetting("appVersion", "1.20.10");
+        TestSupport::StoreSetting("modeTemplateEnable", templateMode);
+        TestSupport::StoreSetting("modeUAEnable", userAdminMode);
+        Open();
+        QCOMPARE(TabTitles(ui->m_tabWidget), titles);
+        QCOMPARE(ui->m_tabWidget->currentWidget(), ui->m_configure);
+        QCOMPARE(ui->m_tabWidgetCalibration->currentWidget(), ui->m_tabActive);
+    }
+
+    void startStateOfTheWindow()
+    {
+        Open();
+        QCOMPARE(window->windowTitle(), QString("Talverin Manager 1.20.10"));
+        QVERIFY(window->acceptDrops());
+        QCOMPARE(window->height(), 900);
+        QVERIFY(window->mainApp);
+        QCOMPARE(window->mainApp->parent(), window.get());
+        QVERIFY(!ui->m_lineEditConfPassword->isReadOnly());
+        QCOMPARE(ui->m_actionNew_TakLcd->text(), QString("Pendra"));
+        QVERIFY(ui->m_actionDeviceList->isChecked());
+        QVERIFY(!ui->m_dockWidgetFile->isHidden());
+        for (QWidget *hidden : std::initializer_list<QWidget *>{
+                 ui->m_checkBoxProdRenameVxl, ui->m_labelDebugNameID1, ui->m_labelConfCurrentTrip,
+                 ui->m_lineEditConfMaxTrip, ui->m_dateEditConfCalDue, ui->m_pushButtonConfMax,
+                 ui->m_checkBoxConfManualResetAlarms})
+            QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
+        QVERIFY(!ui->m_pushButtonConfMaxUnder->isHidden());
+        for (QAction *action : {ui->m_actionGetCalibrationDates, ui->m_actionOpenCalibrationFile,
+                                ui->m_actionHelpProductionTab, ui->m_actionDebug})
+            QVERIFY2(!action->isVisible(), qPrintable(action->objectName()));
+        QVERIFY(ui->m_actionHelpPendraMu->isVisible());
+        QCOMPARE(ui->m_labelBatt->styleSheet(), QString());
+        QCOMPARE(ui->m_labelBatt->frameShape(), QFrame::NoFrame);
+        QCOMPARE(ui->m_comboBoxCalDateUpdate->count(), 11);
+        QCOMPARE(ui->m_comboBoxCalDateUpdate->itemText(0), QString("Today"));
+        QCOMPARE(ui->m_comboBoxCalDateUpdate->itemText(10), QString("D-10"));
+        QCOMPARE(ui->m_comboBoxConfStartTemp->count(), 2);
+        QCOMPARE(ui->m_comboBoxConfStartTemp->itemText(1), QString("<="));
+        QCOMPARE(ui->m_comboBoxProdDeviceType->itemText(2), QString("TakLcdSu"));
+        QCOMPARE(ui->m_dateEditCalRepDue->date(), QDate::currentDate().addYears(1));
+        QCOMPARE(ui->m_dateTimeEditConfStartTime->date(), QDate::currentDate());
+    }
+
+    void deviceListActionSwitchesTheDock()
+    {
+        Open();
+        ui->m_actionDeviceList->setChecked(false);
+        QVERIFY(ui->m_dockWidgetFile->isHidden());
+        ui->m_actionDeviceList->trigger();
+        QVERIFY(!ui->m_dockWidgetFile->isHidden());
+    }
+
+    void timersRun()
+    {
+        Open();
+        QTimer *fast = TimerWithInterval(window.get(), 10);
+        QTimer *slow = TimerWithInterval(window.get(), 1000);
+        QVERIFY(fast && fast->isActive());
+        QVERIFY(slow && slow->isActive());
+    }
+
+    void statusMessage()
+    {
+        Open();
+        window->ShowStatus("Saved:/tmp/a.vxl", 10);
+        QCOMPARE(ui->statusBar->currentMessage(), QString("Saved:/tmp/a.vxl"));
+        window->ShowStatus("gone", 0);
+        QCOMPARE(ui->statusBar->currentMessage(), QString("gone"));
+    }
+
+    void progressColours_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("styleSheet");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("empty") << 0 << QString() << 0;
+        QTest::newRow("working") << 40 << " QProgressBar::chunk { background: red; }" << 40;
+        QTest::newRow("done") << 100 << " QProgressBar::chunk { background: rgb(0,200,0); }" << 100;
+        QTest::newRow("beyond") << 150 << QString() << 0;
+    }
+    void progressColours()
+    {
+        QFETCH(int, value);
+        QFETCH(QString, styleSheet);
+        QFETCH(int, shown);
+        Open();
+        QProgressBar *bar = ProgressBar();
+        QVERIFY(bar);
+        QCOMPARE(bar->maximum(), 100);
+        window->SetProgress(0, 0);
+        window->SetProgress(value, 0);
+        QCOMPARE(bar->styleSheet(), styleSheet);
+        QCOMPARE(bar->value(), shown);
+        QCOMPARE(window->progressCountdown, 0);
+    }
+
+    void progressCountdownIsKeptUnlessZero()
+    {
+        Open();
+        window->SetProgress(50, 4);
+        QCOMPARE(window->progressCountdown, 4);
+        window->SetProgress(60, 0);
+        QCOMPARE(window->progressCountdown, 4);
+    }
+
+    void calibrationReportMode()
+    {
+        Open();
+        QVERIFY(!window->IsCalReportMode());
+        ui->m_checkBoxCalReportEnable->setChecked(true);
+        QVERIFY(window->IsCalReportMode());
+    }
+
+    void tabChangeReleasesCalibrationSet()
+    {
+        Open();
+        ui->m_pushButtonCalSet->setChecked(true);
+        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+        QVERIFY(!ui->m_pushButtonCalSet->isChecked());
+    }
+
+    void windowShowsWithWebEngine()
+    {
+        Open();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(ui->m_widgetWebHome);
+        QVERIFY(!ui->m_mainToolBar->isHidden());
+        QVERIFY(ui->m_dockWidgetFile->isVisible());
+        QVERIFY(ui->m_widgetGraph->isVisible() || ui->m_configure->isVisible());
+    }
+};
+
+TALVERIN_TEST(MainWindowShellTest)
+#include "MainWindowShellTest.moc"
