@@ -15,6 +15,7 @@ constexpr int kTimer1sInterval = 1000;
 constexpr int kWindowHeight = 900;
 constexpr int kTreeWidth = 1000;
 constexpr int kCalDateDaysBack = 10;
+constexpr int kDisconnectCountdown = 5;
 const char *const kRedChunk = " QProgressBar::chunk { background: red; }";
 const char *const kGreenChunk = " QProgressBar::chunk { background: rgb(0,200,0); }";
 
@@ -133,7 +134,28 @@ void MainWindow::OpenCommandLineFile(const QString &path)
 
 void MainWindow::Timer() {}
 
-void MainWindow::Timer1s() {}
+void MainWindow::Timer1s()
+{
+    if (progressCountdown != 0 && --progressCountdown == 0)
+        CompleteProgress();
+}
+
+// After a configuration: the bar turns green at 100 % and asks to unplug the logger.
+void MainWindow::CompleteProgress()
+{
+    if (mainApp->loggers.isEmpty() || progressBar->value() == 100)
+        return;
+    progressBar->setStyleSheet(progressBar->property("defaultStyleSheet").toString() + kGreenChunk);
+    progressBar->setValue(100);
+    progressCountdown = kDisconnectCountdown;
+    QCoreApplication::processEvents();
+    mainApp->PlaySound("://Sound/Configuration.wav");
+    const int current = mainApp->currentLogger;
+    const QString name = current >= 0 && current < mainApp->loggers.size()
+                             ? mainApp->loggers.at(current).name
+                             : QString();
+    progressBar->setFormat(tr("Ready, please disconnect logger: ") + name);
+}
 
 void MainWindow::ShowStatus(const QString &text, int seconds)
 {

@@ -63,6 +63,7 @@ private slots:
 
 private:
     void TrimForm();
+    void CompleteProgress();
     void RemoveTab(QWidget *page);
 
     Ui_MainWindow *ui;

@@ -171,6 +171,43 @@ private slots:
         QCOMPARE(window->progressCountdown, 4);
     }
 
+    void progressCompletesAfterCountdown_data()
+    {
+        QTest::addColumn<bool>("loggerLeft");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("format");
+        QTest::newRow("logger still there")
+            << true << 100 << "Ready, please disconnect logger: Pendra 7";
+        QTest::newRow("no logger left") << false << 80 << "%p%";
+    }
+    void progressCompletesAfterCountdown()
+    {
+        QFETCH(bool, loggerLeft);
+        QFETCH(int, value);
+        QFETCH(QString, format);
+        Open();
+        if (loggerLeft) {
+            LoggerRecord record;
+            record.name = "Pendra 7";
+            window->mainApp->loggers.append(record);
+            window->mainApp->currentLogger = 0;
+        }
+        window->SetProgress(80, 2);
+        window->Timer1s();
+        QCOMPARE(ProgressBar()->value(), 80);
+        window->Timer1s();
+        QCOMPARE(ProgressBar()->value(), value);
+        QCOMPARE(ProgressBar()->format(), format);
+        QCOMPARE(window->progressCountdown, loggerLeft ? 5 : 0);
+        if (loggerLeft) {
+            QVERIFY(ProgressBar()->styleSheet().contains("rgb(0,200,0)"));
+            for (int tick = 0; tick < 5; ++tick)
+                window->Timer1s();
+            QCOMPARE(ProgressBar()->value(), 100);
+            QCOMPARE(window->progressCountdown, 0);
+        }
+    }
+
     void calibrationReportMode()
     {
         Open();
