@@ -13,7 +13,6 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QStatusBar>
 #include <QTemporaryFile>
 
 using Request = CDownloader::Request;
@@ -43,7 +42,7 @@ QString CMainApp::MessageTitle()
 void CMainApp::ShowServerStatus(const QString &text)
 {
     if (mainWindow)
-        mainWindow->statusBar()->showMessage(text, kStatusSeconds * 1000);
+        mainWindow->ShowStatus(text, kStatusSeconds);
 }
 
 QString CMainApp::UpgradeFolder()
