@@ -64,7 +64,7 @@ bool Load(VxlData &data, const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    data.rawFile = file.read(maxFileBytes);
+    data.rawFile = file.read(qMin(file.size(), maxFileBytes));
     const int imageBytes = qMin(data.image.size(), data.rawFile.size());
     data.image.replace(0, imageBytes, data.rawFile.constData(), imageBytes);
     return true;
