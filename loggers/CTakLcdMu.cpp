@@ -246,6 +246,7 @@ bool CTakLcdMu::ReadFile(const QString &path, bool noWindow)
 {
     if (!VxlFile::Load(*this, path))
         return false;
+    dataFilePath = path;
     VxlFile::TakeContent(*this, Layout());
     ComputeStopTime();
     if (!noWindow)
@@ -265,7 +266,9 @@ void CTakLcdMu::LoadTemplate(const QString &path)
         kept.append({672, 130});
     const TemplateKeep keep(image, kept, {{118, 0x40}, {119, 0xB0}, {562, 0x40}, {563, 0xB0}},
                             identity.deviceName, identity.serial);
+    const QString ownDataFile = dataFilePath;
     ReadFile(path, false);
+    dataFilePath = ownDataFile;
     keep.Restore(image);
     ClearCountAndWindow(image, Layout());
 }

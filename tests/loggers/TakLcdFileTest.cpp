@@ -99,6 +99,7 @@ private slots:
         file.U8(291, 2).U16(292, 10).U16(294, 20);
         QVERIFY(Open(file, record));
         QCOMPARE(record.modelCode, quint16(17));
+        QCOMPARE(record.filePath, Path("in.vxl"));
         QCOMPARE(record.deviceName, QString("TakLcd"));
         QCOMPARE(record.serial, QString("12345678"));
         QCOMPARE(record.description, QString("Trip to Lyon"));
@@ -509,7 +510,9 @@ private slots:
         ImageBytes::SetU8(logger.image, 118, 0x40);
         ImageBytes::SetU8(logger.image, 119, 0x30);
         ImageBytes::SetU32(logger.image, 120, 0x22222222);
+        logger.dataFilePath = Path("volume/DATA.vxl");
         logger.LoadTemplate(Path("template.vxl"));
+        QCOMPARE(logger.dataFilePath, Path("volume/DATA.vxl"));
         const QByteArray &image = logger.image;
         QCOMPARE(ImageBytes::U32(image, 12), 300u);
         QCOMPARE(ImageBytes::U8(image, 3), quint8(0x07));
