@@ -4,6 +4,7 @@
 #include "app/CMainApp.h"
 #include "dialogs/PreferenceDefaults.h"
 #include "ui_MainWindow.h"
+#include "views/CPlot.h"
 
 #include <QProgressBar>
 #include <QTimer>
@@ -85,6 +86,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
 
 MainWindow::~MainWindow()
 {
+    delete plot;
     delete ui;
 }
 
@@ -132,7 +134,37 @@ void MainWindow::OpenCommandLineFile(const QString &path)
     Q_UNUSED(path);
 }
 
-void MainWindow::Timer() {}
+void MainWindow::Timer()
+{
+    if (plot != nullptr && plot->TakeRangeChanged())
+        UpdateRangeStatistics();
+    if (flagTracerRedraw != 0 && !ui->m_graph->underMouse()) {
+        flagTracerRedraw = 0;
+        if (plot != nullptr && CurrentRecord() != nullptr)
+            plot->ShowTracer(QPoint(0, 0), ui->m_widgetGraph, &mainApp->loggers,
+                             &mainApp->selectedLoggers, &mainApp->settings);
+    }
+}
+
+// Statistics of the visible range, shown for a single selected logger only.
+void MainWindow::UpdateRangeStatistics()
+{
+    LoggerRecord *record = CurrentRecord();
+    if (!mainApp->settings.showStatistics || mainApp->selectedLoggers.size() != 1 ||
+        record == nullptr)
+        return;
+    const int channel = plot->StatisticsChannel();
+    plot->ZoomStatistics(*record, channel);
+    plot->DrawMinMax(*record, ui->m_widgetGraph, &mainApp->settings, channel, true);
+}
+
+LoggerRecord *MainWindow::CurrentRecord() const
+{
+    const int current = mainApp->currentLogger;
+    if (current < 0 || current >= mainApp->loggers.size())
+        return nullptr;
+    return &mainApp->loggers[current];
+}
 
 void MainWindow::Timer1s()
 {
@@ -150,11 +182,9 @@ void MainWindow::CompleteProgress()
     progressCountdown = kDisconnectCountdown;
     QCoreApplication::processEvents();
     mainApp->PlaySound("://Sound/Configuration.wav");
-    const int current = mainApp->currentLogger;
-    const QString name = current >= 0 && current < mainApp->loggers.size()
-                             ? mainApp->loggers.at(current).name
-                             : QString();
-    progressBar->setFormat(tr("Ready, please disconnect logger: ") + name);
+    const LoggerRecord *record = CurrentRecord();
+    progressBar->setFormat(tr("Ready, please disconnect logger: ") +
+                           (record != nullptr ? record->name : QString()));
 }
 
 void MainWindow::ShowStatus(const QString &text, int seconds)

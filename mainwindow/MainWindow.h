@@ -3,6 +3,8 @@
 #include <QMainWindow>
 
 class CMainApp;
+class CPlot;
+struct LoggerRecord;
 class QProgressBar;
 class QTimer;
 class Ui_MainWindow;
@@ -25,6 +27,8 @@ public:
     Ui_MainWindow *Form() const { return ui; }
 
     CMainApp *mainApp = nullptr;
+    // Graph of the selected loggers; null while none is drawn.
+    CPlot *plot = nullptr;
     QString commandLineFile;
 
     quint8 flagPassAsk = 0;
@@ -64,6 +68,8 @@ private slots:
 private:
     void TrimForm();
     void CompleteProgress();
+    void UpdateRangeStatistics();
+    LoggerRecord *CurrentRecord() const;
     void RemoveTab(QWidget *page);
 
     Ui_MainWindow *ui;

@@ -4,6 +4,7 @@
 #include "app/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
+#include "views/CPlot.h"
 
 #include <QProgressBar>
 #include <QTest>
@@ -125,6 +126,21 @@ private slots:
         QTimer *slow = TimerWithInterval(window.get(), 1000);
         QVERIFY(fast && fast->isActive());
         QVERIFY(slow && slow->isActive());
+    }
+
+    // One tick serves every request that is set: the plot's range change and the tracer.
+    void timerTickServesGraphRequests()
+    {
+        Open();
+        window->plot = new CPlot;
+        window->plot->Clear(ui->m_widgetGraph);
+        window->plot->PlotxAxisChanged(QCPRange(0, 10));
+        window->flagTracerRedraw = 1;
+        window->Timer();
+        QCOMPARE(window->flagTracerRedraw, quint8(0));
+        QVERIFY(!window->plot->TakeRangeChanged());
+        window->flagTracerRedraw = 1;
+        QTRY_COMPARE(window->flagTracerRedraw, quint8(0));
     }
 
     void statusMessage()
