@@ -96,7 +96,7 @@ void CTable::FillHeader(QTableWidget *table, const QList<int> &selection)
 
     const QList<const LoggerRecord *> records = Records(selection);
     const SectionLayout layout = SectionLayout::For(records);
-    const bool several = records.size() > 1;
+    const bool several = selection.size() > 1;
     const QStringList leading{"#", tr("Elapsed"), tr("Time")};
     QStringList header = leading;
     for (const LoggerRecord *record : records) {

@@ -48,6 +48,8 @@ public:
             record.channelValues << second;
         app->loggers << record;
         LoggerRecord &added = app->loggers.last();
+        if (model == 32)
+            return added;
         ImageBytes::SetU8(Image(added), 1, quint8(model));
         ImageBytes::SetU8(Image(added), 11, humidity ? 0x04 : 0x01);
         ImageBytes::SetU32(Image(added), 12, interval);

@@ -153,29 +153,57 @@ private slots:
     {
         QTest::addColumn<QList<int>>("models");
         QTest::addColumn<bool>("celsius");
+        QTest::addColumn<bool>("secondChannel");
+        QTest::addColumn<QString>("deviceName");
         QTest::addColumn<QStringList>("labels");
-        QTest::newRow("one TakLcd")
-            << QList<int>{17} << true << QStringList{"#", "Elapsed", "Time", "Internal T.°C"};
-        QTest::newRow("one TakLcd, Fahrenheit")
-            << QList<int>{17} << false << QStringList{"#", "Elapsed", "Time", "Internal T.°F"};
-        QTest::newRow("two TakLcd") << QList<int>{17, 17} << true
-                                    << QStringList{"#", "Elapsed", "Time", "LS000001", "LS000002"};
+        const QStringList leading{"#", "Elapsed", "Time"};
+        QTest::newRow("one TakLcd") << QList<int>{17} << true << false << "TakLcd"
+                                    << leading + QStringList{"Internal T.°C"};
+        QTest::newRow("one TakLcd, Fahrenheit") << QList<int>{17} << false << false << "TakLcd"
+                                                << leading + QStringList{"Internal T.°F"};
+        QTest::newRow("two TakLcd") << QList<int>{17, 17} << true << false << "TakLcd"
+                                    << leading + QStringList{"LS000001", "LS000002"};
+        QTest::newRow("TakLcd and Tor")
+            << QList<int>{17, 32} << true << false << "TakLcd" << leading + QStringList{"LS000001"};
+        QTest::newRow("TakLcdMu external probe, humidity, Fahrenheit")
+            << QList<int>{18} << false << true << "TakLcdMuEC"
+            << leading + QStringList{"External T.°F", "Internal R.H.%"};
+        QTest::newRow("TakLcdMu without humidity")
+            << QList<int>{18} << true << false << "TakLcdMuE1"
+            << leading + QStringList{"Internal T.°C"};
+        QTest::newRow("two TakMu with humidity")
+            << QList<int>{16, 16} << true << true << "TakMuH"
+            << leading + QStringList{"LS000001 T.°C", "LS000001 R.H.%", "LS000002 T.°C",
+                                     "LS000002 R.H.%"};
+        QTest::newRow("one oTub") << QList<int>{33} << true << true << "uJar"
+                                  << leading + QStringList{"Internal T.°C", "External T.°C"};
+        QTest::newRow("two oTub keep their own columns")
+            << QList<int>{33, 33} << true << true << "uJar"
+            << leading +
+                   QStringList{"Internal T.°C", "External T.°C", "Internal T.°C", "External T.°C"};
+        QTest::newRow("Tor first") << QList<int>{32, 17} << true << false << "Tor" << QStringList{};
     }
     void headerLabels()
     {
         QFETCH(QList<int>, models);
         QFETCH(bool, celsius);
+        QFETCH(bool, secondChannel);
+        QFETCH(QString, deviceName);
         QFETCH(QStringList, labels);
         TableFixture fixture;
         fixture.app->settings.modeCelsius = celsius;
-        for (int model : models)
-            fixture.Add(quint16(model), {1.0});
+        for (int model : models) {
+            const QList<double> second = secondChannel ? QList<double>{50.0} : QList<double>{};
+            fixture.Add(quint16(model), {1.0}, second).deviceName = deviceName;
+        }
         CTable &table = *fixture.app->table;
         table.FillHeader(&fixture.table, fixture.All());
         QCOMPARE(TableFixture::Header(fixture.table), labels);
-        QCOMPARE(table.columns.size(), models.size());
-        QCOMPARE(table.columns.first().labels, labels);
-        QCOMPARE(fixture.table.columnWidth(2), 148);
+        if (!labels.isEmpty()) {
+            QCOMPARE(table.columns.first().labels, labels);
+            QCOMPARE(fixture.table.columnWidth(2), 148);
+            QCOMPARE(fixture.table.columnWidth(labels.size() - 1), 100);
+        }
     }
 
     void configurationSectionOfTakLcd()

@@ -1,0 +1,142 @@
+#include "common/TestRegistry.h"
+#include "views/TableFixture.h"
+
+#include "views/CTable.h"
+
+#include <QTest>
+
+namespace {
+
+// A logger whose range statistics point at its samples and whose image holds
+// whole-recording statistics.
+LoggerRecord &AddLogger(TableFixture &fixture, quint16 model, bool humidity)
+{
+    LoggerRecord &record = fixture.Add(model, {5.25, -3.25, 1.0},
+                                       humidity ? QList<double>{40.0, 9.5, 45.0} : QList<double>{});
+    record.rangeMaxIndex1 = 0;
+    record.rangeMinIndex1 = 1;
+    record.rangeAvg1 = 1.0;
+    if (humidity) {
+        record.rangeMaxIndex2 = 2;
+        record.rangeMinIndex2 = 1;
+        record.rangeAvg2 = 31.5;
+    }
+    QByteArray &image = TableFixture::Image(record);
+    ImageBytes::SetU16(image, 78, quint16(-500));
+    ImageBytes::SetU16(image, 80, 100);
+    ImageBytes::SetU16(image, 82, 600);
+    ImageBytes::SetU16(image, 84, 150);
+    ImageBytes::SetU16(image, 508 + 14, 900);
+    ImageBytes::SetU16(image, 508 + 16, 2000);
+    ImageBytes::SetU16(image, 508 + 18, 4600);
+    return record;
+}
+
+QStringList Row(const QTableWidget &table, int row)
+{
+    return TableFixture::RowTexts(table, row);
+}
+
+} // namespace
+
+class StatisticsTableTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void oneLoggerShowsTheRange()
+    {
+        TableFixture fixture;
+        AddLogger(fixture, 17, false);
+        fixture.app->table->FillStatistics(&fixture.table, {0});
+        QCOMPARE(TableFixture::Header(fixture.table),
+                 (QStringList{"#", "Max.T.°C", "Min.T.°C", "Avg.T.°C", "MKT°C", "Max.H.%",
+                              "Min.H.%", "Avg.H.%"}));
+        QCOMPARE(Row(fixture.table, 0),
+                 (QStringList{"LS000001", "5.25", "-3.25", "1.00", "+1.50", "", "", ""}));
+        QVERIFY(fixture.table.item(0, 1)->font().bold());
+        QVERIFY(fixture.table.height() <= 128);
+    }
+
+    void oneHumidityLogger()
+    {
+        TableFixture fixture;
+        AddLogger(fixture, 18, true);
+        fixture.app->table->FillStatistics(&fixture.table, {0});
+        QCOMPARE(Row(fixture.table, 0), (QStringList{"LS000001", "5.25", "-3.25", "1.00", "+1.50",
+                                                     "45.00", "9.50", "31.50"}));
+    }
+
+    void severalLoggersKeepTheirOwnCells()
+    {
+        TableFixture fixture;
+        AddLogger(fixture, 17, false);
+        AddLogger(fixture, 18, true);
+        fixture.app->table->FillStatistics(&fixture.table, {0, 1});
+        QCOMPARE(fixture.table.rowCount(), 2);
+        QCOMPARE(Row(fixture.table, 0),
+                 (QStringList{"LS000001", "+6.00", "-5.00", "+1.00", "+1.50", "", "", ""}));
+        QCOMPARE(Row(fixture.table, 1), (QStringList{"LS000002", "+6.00", "-5.00", "+1.00", "+1.50",
+                                                     "+46.00", "+9.00", "+20.00"}));
+    }
+
+    void fahrenheit()
+    {
+        TableFixture fixture;
+        fixture.app->settings.modeCelsius = false;
+        AddLogger(fixture, 17, false);
+        AddLogger(fixture, 17, false);
+        CTable &table = *fixture.app->table;
+        table.FillHeader(&fixture.table, {0, 1});
+        QTableWidget statistics;
+        table.FillStatistics(&statistics, {0, 1});
+        QCOMPARE(TableFixture::Header(statistics).at(1), QString("Max.T.°F"));
+        QCOMPARE(TableFixture::Text(statistics, 0, 1), QString("+42.80"));
+    }
+
+    void emptyRangeLeavesCellsEmpty()
+    {
+        TableFixture fixture;
+        LoggerRecord &record = AddLogger(fixture, 17, false);
+        record.rangeMaxIndex1 = -1;
+        record.rangeMinIndex1 = -1;
+        fixture.app->table->FillStatistics(&fixture.table, {0});
+        QCOMPARE(Row(fixture.table, 0), (QStringList{"LS000001", "", "", "", "+1.50", "", "", ""}));
+    }
+
+    void torLoggerHasEmptyValues()
+    {
+        TableFixture fixture;
+        fixture.Add(32, {}).serial = "TOR00001";
+        AddLogger(fixture, 17, false);
+        fixture.app->table->FillStatistics(&fixture.table, {0, 1});
+        QCOMPARE(Row(fixture.table, 0), (QStringList{"TOR00001", "", "", "", "", "", "", ""}));
+        QCOMPARE(TableFixture::Text(fixture.table, 1, 1), QString("+6.00"));
+    }
+
+    void switchedOffKeepsTheTable()
+    {
+        TableFixture fixture;
+        AddLogger(fixture, 17, false);
+        fixture.app->settings.showStatisticsTable = false;
+        fixture.table.setColumnCount(2);
+        fixture.app->table->FillStatistics(&fixture.table, {0});
+        QCOMPARE(fixture.table.columnCount(), 2);
+    }
+
+    void heightStopsAt128()
+    {
+        TableFixture fixture;
+        QList<int> selection;
+        for (int i = 0; i < 12; ++i) {
+            AddLogger(fixture, 17, false);
+            selection << i;
+        }
+        fixture.app->table->FillStatistics(&fixture.table, selection);
+        QCOMPARE(fixture.table.rowCount(), 12);
+        QCOMPARE(fixture.table.height(), 128);
+    }
+};
+
+TALVERIN_TEST(StatisticsTableTest)
+#include "StatisticsTableTest.moc"
