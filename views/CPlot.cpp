@@ -803,6 +803,8 @@ void CPlot::ShowTracer(QPoint pos, QCustomPlot *plotWidget, QList<LoggerRecord> 
     double bestDistance = std::numeric_limits<double>::max();
     QVector<int> nearest(plotWidget->graphCount(), -1);
     for (int i = 0; i < plotWidget->graphCount(); ++i) {
+        if (SerialOf(i, loggers, selection).isNull())
+            continue; // not a curve of this drawing
         nearest[i] = NearestSample(plotWidget->graph(i), graphKey);
         if (nearest[i] < 0)
             continue;
@@ -871,6 +873,20 @@ void CPlot::ShowTracer(QPoint pos, QCustomPlot *plotWidget, QList<LoggerRecord> 
     plotWidget->replot();
 }
 
+// Serial of the logger that graph i of this drawing shows; a null text for a graph that is
+// not this drawing's or a logger no longer in the lists.
+QString CPlot::SerialOf(int graph, QList<LoggerRecord> *loggers, QList<int> *selection) const
+{
+    if (graph < 0 || graph >= graphOwners.size() || graph >= customPlot->graphCount() ||
+        graphOwners.at(graph).graph != customPlot->graph(graph))
+        return QString();
+    const int index = selection->value(graphOwners.at(graph).logger, -1);
+    if (index < 0 || index >= loggers->size())
+        return QString();
+    const QString &serial = loggers->at(index).serial;
+    return serial.isNull() ? QString("") : serial;
+}
+
 QString CPlot::MultiLoggerText(const QVector<int> &nearest, int best, QList<LoggerRecord> *loggers,
                                QList<int> *selection, SettingsRecord *settings) const
 {
@@ -881,7 +897,6 @@ QString CPlot::MultiLoggerText(const QVector<int> &nearest, int best, QList<Logg
         if (nearest[i] < 0)
             continue;
         const GraphOwner &owner = graphOwners.at(i);
-        const LoggerRecord &record = loggers->at(selection->at(owner.logger));
         const QCPGraphData sample = *(owner.graph->data()->constBegin() + nearest[i]);
         const bool humidity = owner.graph->name().contains("Hum");
         const bool continuesLine =
@@ -890,14 +905,13 @@ QString CPlot::MultiLoggerText(const QVector<int> &nearest, int best, QList<Logg
             text += " " + TwoDecimals(sample.value) + kHumidityUnit;
             continue;
         }
-        text += "\r\n" + record.serial + " " + FormatTime(sample.key, timeFormat) +
-                TwoDecimals(sample.value);
+        text += "\r\n" + SerialOf(i, loggers, selection) + " " +
+                FormatTime(sample.key, timeFormat) + TwoDecimals(sample.value);
         if (humidity)
             text += kHumidityUnit;
     }
     text.remove(0, 2);
-    const QString bestSerial = loggers->at(selection->at(graphOwners.at(best).logger)).serial;
-    const int at = text.indexOf(bestSerial);
+    const int at = text.indexOf(SerialOf(best, loggers, selection));
     if (at >= 0)
         text.insert(at, '>');
     return text;

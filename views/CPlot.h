@@ -86,6 +86,7 @@ private:
     void RemoveItems();
     void RemoveMarkers();
     void RemoveTitle(QCustomPlot *plotWidget);
+    QString SerialOf(int graph, QList<LoggerRecord> *loggers, QList<int> *selection) const;
     QString MultiLoggerText(const QVector<int> &nearest, int best, QList<LoggerRecord> *loggers,
                             QList<int> *selection, SettingsRecord *settings) const;
     bool IsHumidityChannel(const LoggerRecord &record, int channel) const;
