@@ -1,0 +1,284 @@
+#include "MainWindow.h"
+
+#include "app/CMainApp.h"
+#include "loggers/LoggerRecord.h"
+#include "ui_MainWindow.h"
+#include "views/CPlot.h"
+#include "views/CTable.h"
+#include "views/RecordImage.h"
+
+#include <QMenu>
+#include <QSignalBlocker>
+
+namespace {
+
+constexpr int kTreeColumns = 7;
+constexpr int kLedColumn = 3;
+constexpr int kColumnWidths[] = {106, 80, 80, 80};
+constexpr int kCountOffset = 64;
+constexpr int kReachedFirstChannel = 119;
+constexpr quint8 kHumidityRecorded = 0x04;
+constexpr quint16 kTorModelWord = 32;
+
+struct ChannelRow
+{
+    QString text;
+    int reachedOffset; // 0: no LED
+};
+
+// What the tree shows of one record, read from its configuration image.
+struct TreeRow
+{
+    QString type;
+    QString serial;
+    int topLeds = 0;
+    bool showLeds = false;
+    QList<ChannelRow> channels;
+};
+
+bool IsTorRecord(const LoggerRecord &record)
+{
+    const quint16 word = quint16(record.internal.bytes[2] | (record.internal.bytes[3] << 8));
+    return record.modelCode == kModelTor || word == kTorModelWord;
+}
+
+TreeRow RowOf(const LoggerRecord &record)
+{
+    TreeRow row;
+    const RecordImage image(record);
+    const bool humidity = image.U8(ImageOffset::kLayout) & kHumidityRecorded;
+    const ChannelRow temperature{"intTemp.", kReachedFirstChannel};
+    auto identity = [&](int deviceNameOffset, int serialOffset) {
+        row.type = image.Text(deviceNameOffset);
+        row.serial = image.Text(serialOffset);
+        row.showLeds = image.U16(kCountOffset) != 0;
+    };
+    switch (record.modelCode) {
+    case kModelTakLcd:
+        identity(164, 181);
+        row.topLeds = image.U8(kReachedFirstChannel);
+        row.channels = {temperature};
+        return row;
+    case kModelTakLcdMu:
+    case kModelTakMu: {
+        const int humidityReached = record.modelCode == kModelTakLcdMu ? 563 : 199;
+        if (record.modelCode == kModelTakLcdMu)
+            identity(164, 181);
+        else
+            identity(244, 261);
+        row.topLeds = image.U8(kReachedFirstChannel) | image.U8(humidityReached);
+        row.channels = {temperature};
+        if (humidity)
+            row.channels.append({"intHum.", humidityReached});
+        return row;
+    }
+    default:
+        break;
+    }
+    if (IsTorRecord(record)) {
+        row.type = "Tor";
+        return row;
+    }
+    if (record.modelCode == kModelOTub) {
+        identity(444, 461);
+        row.topLeds = image.U8(kReachedFirstChannel);
+        row.channels = {temperature, {"extTemp.", 0}};
+    }
+    return row;
+}
+
+QPixmap LedPicture(int bits)
+{
+    return CMainApp::LedPixmap(bits).scaled(75, 15, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
+void MainWindow::UpdateDeviceTree(int index)
+{
+    if (flagKeepTree)
+        return;
+    QTreeWidget *tree = ui->m_treeWidgetLogger;
+    {
+        const QSignalBlocker blocker(tree);
+        tree->clear();
+        tree->setColumnCount(kTreeColumns);
+        for (int column = 0; column < 4; ++column)
+            tree->setColumnWidth(column, kColumnWidths[column]);
+        const QList<LoggerRecord> loggers = mainApp->loggers;
+        for (const LoggerRecord &record : loggers) {
+            const TreeRow row = RowOf(record);
+            auto *top = new QTreeWidgetItem(tree);
+            top->setText(0, row.type);
+            top->setText(1, record.name);
+            top->setText(2, row.serial);
+            if (row.showLeds)
+                top->setData(kLedColumn, Qt::DecorationRole, LedPicture(row.topLeds));
+            const RecordImage image(record);
+            for (int j = 0; j < row.channels.size(); ++j) {
+                const ChannelRow &channel = row.channels.at(j);
+                auto *child = new QTreeWidgetItem(top);
+                child->setFlags(top->flags() | Qt::ItemIsUserCheckable);
+                child->setText(1, channel.text);
+                child->setCheckState(0, record.channelShown[j] ? Qt::Checked : Qt::Unchecked);
+                if (row.showLeds && channel.reachedOffset != 0)
+                    child->setData(kLedColumn, Qt::DecorationRole,
+                                   LedPicture(image.U8(channel.reachedOffset)));
+            }
+        }
+    }
+    if (index != -1) {
+        const bool calReport = ui->m_checkBoxCalReportEnable->isChecked();
+        const bool single = mainApp->selectedLoggers.size() <= 1;
+        if (!calReport && single && index < tree->topLevelItemCount())
+            tree->setCurrentItem(tree->topLevelItem(index));
+        if (calReport && single && tree->topLevelItemCount() > 0)
+            tree->setCurrentItem(tree->topLevelItem(0));
+    } else if (mainApp) {
+        ui->m_pushButtonCalSet->setChecked(false);
+        lastTableLogger = -1;
+        lastTableCount = -1;
+    }
+}
+
+void MainWindow::UpdateSelectedLoggers()
+{
+    QList<int> &selection = mainApp->selectedLoggers;
+    selection.clear();
+    int current = -1;
+    QTreeWidget *tree = ui->m_treeWidgetLogger;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *top = tree->topLevelItem(i);
+        if (top->isSelected()) {
+            current = i;
+            selection.append(i);
+        }
+        for (int j = 0; j < top->childCount(); ++j) {
+            if (top->child(j)->isSelected()) {
+                current = i;
+                selection.append(i);
+            }
+        }
+    }
+    mainApp->currentLogger = current;
+    if (current != -1) {
+        flagKeepTree = 1;
+        ShowGraphRows();
+        PlotSelected(&selection, true);
+        UpdateReportTable(current);
+        tree->setFocus(Qt::OtherFocusReason);
+        ui->m_widgetGraph->setEnabled(true);
+        ui->m_tableWidgetTable->setEnabled(true);
+        flagKeepTree = 0;
+        return;
+    }
+    flagUpdating = 1;
+    ui->m_groupBoxConfGeneral->setEnabled(false);
+    ui->m_groupBoxConfAlarm->setEnabled(false);
+    ui->m_gridLayoutConfiguration->setEnabled(false);
+    ui->m_widgetGraph->setEnabled(false);
+    ui->m_tableWidgetTable->setEnabled(false);
+    flagUpdating = 0;
+}
+
+void MainWindow::ClearPlot(bool rescale)
+{
+    plot->Draw(nullptr, nullptr, ui->m_widgetGraph, &mainApp->settings, rescale,
+               ui->m_actionReassessment->isChecked());
+    plot->ShowTracer(QPoint(0, 0), ui->m_widgetGraph, &mainApp->loggers, &mainApp->selectedLoggers,
+                     &mainApp->settings);
+}
+
+void MainWindow::DrawNewPlot(bool rescale)
+{
+    delete plot;
+    plot = new CPlot;
+    plot->Draw(&mainApp->loggers, &mainApp->selectedLoggers, ui->m_widgetGraph, &mainApp->settings,
+               rescale, ui->m_actionReassessment->isChecked());
+}
+
+void MainWindow::PlotSelected(QList<int> *selection, bool rescale)
+{
+    if (selection->isEmpty())
+        return;
+    const int first = selection->first();
+    if (plot && first >= 0 && first < mainApp->loggers.size() &&
+        mainApp->loggers.at(first).recordCount != 0)
+        ClearPlot(rescale);
+    DrawNewPlot(rescale);
+    mainApp->table->FillStatistics(ui->m_tableWidgetMultiStat, *selection);
+}
+
+void MainWindow::UpdateGraphs()
+{
+    if (plot) {
+        ClearPlot(true);
+        delete plot;
+        plot = nullptr;
+        mainApp->table->FillStatistics(ui->m_tableWidgetMultiStat, mainApp->selectedLoggers);
+    }
+    if (mainApp->currentLogger == -1 || mainApp->loggers.isEmpty())
+        return;
+    DrawNewPlot(true);
+}
+
+void MainWindow::UpdateReportTable(int index)
+{
+    if (index == -1) {
+        QTableWidget *table = ui->m_tableWidgetTable;
+        table->clear();
+        table->setColumnCount(0);
+        table->setRowCount(0);
+        return;
+    }
+    if (ui->m_tabWidget->currentWidget() == ui->m_table)
+        FillReportTable();
+}
+
+void MainWindow::FillReportTable()
+{
+    mainApp->table->FillHeader(ui->m_tableWidgetTable, mainApp->selectedLoggers);
+    mainApp->table->FillReport(ui->m_tableWidgetTable, mainApp->selectedLoggers);
+}
+
+void MainWindow::on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem *item, int column)
+{
+    Q_UNUSED(item);
+    if (flagUpdating || column != 0)
+        return;
+    QTreeWidget *tree = ui->m_treeWidgetLogger;
+    for (int i = 0; i < tree->topLevelItemCount() && i < mainApp->loggers.size(); ++i) {
+        QTreeWidgetItem *top = tree->topLevelItem(i);
+        LoggerRecord &record = mainApp->loggers[i];
+        for (int j = 0; j < top->childCount() && j < 3; ++j)
+            record.channelShown[j] = top->child(j)->checkState(0) == Qt::Checked ? 1 : 0;
+    }
+    PlotSelected(&mainApp->selectedLoggers, true);
+}
+
+void MainWindow::on_m_treeWidgetLogger_itemSelectionChanged()
+{
+    if (!flagUpdating && !mainApp->loggers.isEmpty())
+        UpdateSelectedLoggers();
+}
+
+void MainWindow::on_m_treeWidgetLogger_pressed(const QModelIndex &index)
+{
+    Q_UNUSED(index);
+    if (QGuiApplication::mouseButtons() != Qt::RightButton)
+        return;
+    TreeContextMenu()->popup(QCursor::pos());
+}
+
+QMenu *MainWindow::TreeContextMenu()
+{
+    auto *menu = new QMenu(ui->m_treeWidgetLogger);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions({ui->m_actionCloseCurrentFile, ui->m_actionCloseAllFiles,
+                      ui->m_actionCalibrationReport, ui->m_actionGetCalibrationFromCloud,
+                      ui->m_actionOpenCalibrationFile});
+    if (mainApp->selectedLoggers.size() > 1)
+        menu->addActions({ui->m_actionExportBatchText, ui->m_actionExportBatchExcel,
+                          ui->m_actionExportBatchPdf});
+    return menu;
+}

@@ -1,0 +1,261 @@
+#include "MainWindow.h"
+
+#include "app/CFile.h"
+#include "app/CMainApp.h"
+#include "loggers/ModelDispatch.h"
+#include "ui_MainWindow.h"
+#include "views/CPlot.h"
+#include "views/CTable.h"
+
+#include <qcustomplot.h>
+
+#include <QMenu>
+
+namespace {
+
+constexpr int kStatusSeconds = 10;
+// The legend's top-left corner stays inside the axis rectangle, so it can always be grabbed.
+constexpr double kLegendCornerMax = 0.95;
+
+} // namespace
+
+void MainWindow::ConnectGraph()
+{
+    QCustomPlot *graph = ui->m_widgetGraph;
+    connect(graph, &QCustomPlot::mousePress, this, &MainWindow::on_mousePressSignal);
+    connect(graph, &QCustomPlot::mouseRelease, this, &MainWindow::on_mouseRelease);
+    connect(graph, &QCustomPlot::beforeReplot, this, &MainWindow::on_beforeReplot);
+    connect(graph, &QCustomPlot::mouseMove, this, &MainWindow::on_mouseMove);
+    connect(graph, &QCustomPlot::mouseWheel, this, &MainWindow::on_mouseWheel);
+    graph->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(graph, &QWidget::customContextMenuRequested, this, &MainWindow::on_contextMenuRequest);
+}
+
+// The add-text row under the graph and the statistics group beside it.
+void MainWindow::ShowGraphRows()
+{
+    if (mainApp->loggers.isEmpty()) {
+        flagEditText = 0;
+        ui->m_lineEditAddEditText2Graph->clear();
+    } else if (mainApp->currentLogger >= 0 &&
+               mainApp->loggers.at(mainApp->currentLogger).dataValid) {
+        flagEditText = 0;
+    }
+    const bool editing = flagEditText != 0;
+    ui->m_labelAddEditText2Graph->setVisible(editing);
+    ui->m_lineEditAddEditText2Graph->setVisible(editing);
+    ui->m_pushButtonAddEditText2Graph->setVisible(editing);
+    ui->m_groupBoxMultiStat->setVisible(mainApp->settings.showStatisticsTable);
+}
+
+bool MainWindow::HasCurrentPlot() const
+{
+    return plot && mainApp->currentLogger >= 0 && mainApp->currentLogger < mainApp->loggers.size();
+}
+
+void MainWindow::RedrawGraph(bool fillStatistics, bool saveSettings)
+{
+    SettingsRecord &settings = mainApp->settings;
+    plot->Draw(&mainApp->loggers, &mainApp->selectedLoggers, ui->m_widgetGraph, &settings, true,
+               ui->m_actionReassessment->isChecked());
+    plot->ShowTracer(mousePos, ui->m_widgetGraph, &mainApp->loggers, &mainApp->selectedLoggers,
+                     &settings);
+    if (fillStatistics)
+        mainApp->table->FillStatistics(ui->m_tableWidgetMultiStat, mainApp->selectedLoggers);
+    if (saveSettings)
+        CFile::SaveSettings(&settings);
+}
+
+void MainWindow::on_mousePressSignal(QMouseEvent *event)
+{
+    QCustomPlot *graph = ui->m_widgetGraph;
+    if (!graph->legend->visible() || graph->legend->selectTest(event->pos(), false) <= 0.0)
+        return;
+    flagMousePressed = 1;
+    // The widget would pan the axes under the legend as well.
+    graph->setInteraction(QCP::iRangeDrag, false);
+    const QRect r = graph->axisRect(0)->rect();
+    const QRectF legend = graph->axisRect(0)->insetLayout()->insetRect(0);
+    pressPos = QPointF((event->pos().x() - r.left()) / double(r.width()) - legend.left(),
+                       (event->pos().y() - r.top()) / double(r.height()) - legend.top());
+}
+
+void MainWindow::on_mouseMove(QMouseEvent *event)
+{
+    QCustomPlot *graph = ui->m_widgetGraph;
+    if (flagMousePressed) {
+        const QRect r = graph->axisRect(0)->rect();
+        QCPLayoutInset *inset = graph->axisRect(0)->insetLayout();
+        QRectF legend = inset->insetRect(0);
+        const double left = (event->pos().x() - r.left()) / double(r.width()) - pressPos.x();
+        const double top = (event->pos().y() - r.top()) / double(r.height()) - pressPos.y();
+        legend.moveTopLeft(
+            QPointF(qBound(0.0, left, kLegendCornerMax), qBound(0.0, top, kLegendCornerMax)));
+        mainApp->settings.plotLegendCurrent = legend;
+        inset->setInsetRect(0, legend);
+        graph->replot(QCustomPlot::rpQueuedReplot);
+        return;
+    }
+    if (!HasCurrentPlot() || mainApp->loggers.at(mainApp->currentLogger).recordCount == 0)
+        return;
+    plot->ShowTracer(event->pos(), graph, &mainApp->loggers, &mainApp->selectedLoggers,
+                     &mainApp->settings);
+    mainApp->table->FillStatistics(ui->m_tableWidgetMultiStat, mainApp->selectedLoggers);
+    mousePos = event->pos();
+    flagTracerRedraw = 1;
+}
+
+void MainWindow::on_mouseRelease(QMouseEvent *event)
+{
+    Q_UNUSED(event);
+    if (flagMousePressed)
+        ui->m_widgetGraph->setInteraction(QCP::iRangeDrag, true);
+    flagMousePressed = 0;
+}
+
+void MainWindow::on_mouseWheel()
+{
+    if (plot)
+        CPlot::WheelZoomAxes(ui->m_widgetGraph);
+}
+
+void MainWindow::on_beforeReplot()
+{
+    QCPLegend *legend = ui->m_widgetGraph->legend;
+    legend->setMinimumSize(legend->minimumOuterSizeHint());
+}
+
+void MainWindow::on_contextMenuRequest(QPoint pos)
+{
+    QMenu *menu = GraphContextMenu();
+    if (menu)
+        menu->popup(ui->m_widgetGraph->mapToGlobal(pos));
+}
+
+QMenu *MainWindow::GraphContextMenu()
+{
+    if (!HasCurrentPlot())
+        return nullptr;
+    const SettingsRecord &settings = mainApp->settings;
+    const LoggerRecord &record = mainApp->loggers.at(mainApp->currentLogger);
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    auto add = [&](const char *text, void (MainWindow::*slot)(), int checked = -1) {
+        QAction *action = menu->addAction(QString::fromUtf8(text), this, slot);
+        if (checked >= 0) {
+            action->setCheckable(true);
+            action->setChecked(checked != 0);
+        }
+    };
+    add("Zoom Fit to Screen", &MainWindow::on_fitToScreen, settings.zoomFitToScreen);
+    add("Reset Zoom", &MainWindow::on_resetZoom);
+    add("Show Statistics", &MainWindow::on_showStatistics, settings.showStatistics);
+    add("Show Legends", &MainWindow::on_showLegends, settings.showLegends);
+    add("Show Statistics Table", &MainWindow::on_showStatisticsTable, settings.showStatisticsTable);
+    add("Capture Graph", &MainWindow::ScreenShot);
+    if (record.dataValid == 0)
+        add("Add / Edit Text", &MainWindow::AddEditText2Graph, flagEditText);
+    return menu;
+}
+
+void MainWindow::on_fitToScreen()
+{
+    if (!plot)
+        return;
+    mainApp->settings.zoomFitToScreen = !mainApp->settings.zoomFitToScreen;
+    RedrawGraph(true, false);
+}
+
+void MainWindow::on_resetZoom()
+{
+    if (plot)
+        RedrawGraph(true, false);
+}
+
+void MainWindow::on_showStatistics()
+{
+    mainApp->settings.showStatistics = !mainApp->settings.showStatistics;
+    RedrawGraph(false, true);
+}
+
+void MainWindow::on_showLegends()
+{
+    mainApp->settings.showLegends = !mainApp->settings.showLegends;
+    RedrawGraph(false, true);
+}
+
+void MainWindow::on_showStatisticsTable()
+{
+    mainApp->settings.showStatisticsTable = !mainApp->settings.showStatisticsTable;
+    RedrawGraph(true, true);
+    ShowGraphRows();
+}
+
+void MainWindow::ScreenShot()
+{
+    if (!HasCurrentPlot())
+        return;
+    CPlot::CopyToClipboard(ui->m_widgetGraph);
+    ShowStatus(tr("Copy Graph to Clipboard."), kStatusSeconds);
+}
+
+// Served by the 10 ms timer: statistics of a changed visible range, and the tracer taken
+// away once the pointer has left the graph page.
+void MainWindow::ServeGraphRequests()
+{
+    const SettingsRecord &settings = mainApp->settings;
+    if (plot && plot->TakeRangeChanged() && settings.showStatistics &&
+        mainApp->selectedLoggers.size() == 1 && HasCurrentPlot()) {
+        LoggerRecord &record = mainApp->loggers[mainApp->currentLogger];
+        plot->ZoomStatistics(record, plot->StatisticsChannel());
+        plot->DrawMinMax(record, ui->m_widgetGraph, &mainApp->settings, plot->StatisticsChannel(),
+                         true);
+        ui->m_widgetGraph->replot(QCustomPlot::rpQueuedReplot);
+    }
+    if (flagTracerRedraw && !ui->m_graph->underMouse()) {
+        flagTracerRedraw = 0;
+        if (HasCurrentPlot())
+            plot->ShowTracer(QPoint(0, 0), ui->m_widgetGraph, &mainApp->loggers,
+                             &mainApp->selectedLoggers, &mainApp->settings);
+    }
+}
+
+void MainWindow::SaveGraphJpg(const QString &fileName)
+{
+    if (!mainApp->loggers.isEmpty() && plot)
+        CPlot::SaveImage(ui->m_widgetGraph, fileName);
+}
+
+void MainWindow::AddEditText2Graph()
+{
+    if (mainApp->currentLogger == -1)
+        return;
+    flagEditText = flagEditText ? 0 : 1;
+    ShowGraphRows();
+    if (flagEditText)
+        ui->m_lineEditAddEditText2Graph->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::on_m_pushButtonAddEditText2Graph_clicked()
+{
+    flagEditText = 0;
+    if (mainApp->currentLogger == -1)
+        return;
+    const QString text = ui->m_lineEditAddEditText2Graph->text();
+    const QList<int> selection = mainApp->selectedLoggers;
+    for (int index : selection) {
+        if (index < 0 || index >= mainApp->loggers.size())
+            continue;
+        LoggerRecord &record = mainApp->loggers[index];
+        // Only files opened from disk: a connected logger's own data file is never rewritten.
+        if (record.dataValid || record.filePath.isEmpty())
+            continue;
+        VisitVxlModel(record, [&](auto &model) {
+            model.note = text;
+            model.WriteFile(record.filePath);
+            ShowStatus(tr("Saved:") + record.filePath, kStatusSeconds);
+        });
+    }
+    ShowGraphRows();
+    UpdateGraphs();
+}

@@ -1,0 +1,385 @@
+#include "common/TestRegistry.h"
+#include "common/TestSupport.h"
+#include "views/PlotFixture.h"
+
+#include "app/CMainApp.h"
+#include "loggers/CTakLcd.h"
+#include "loggers/CTakLcdMu.h"
+#include "loggers/CoTub.h"
+#include "loggers/ImageBytes.h"
+#include "mainwindow/MainWindow.h"
+#include "ui_MainWindow.h"
+#include "views/CPlot.h"
+
+#include <qcustomplot.h>
+
+#include <QClipboard>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+constexpr int kLedColumn = 3;
+
+// Identity texts, sample count and reached bits written into a model's image.
+template <typename Model>
+void FillImage(Model &model, int identity, int count, quint8 reached, int reachedOffset2 = 0,
+               quint8 reached2 = 0)
+{
+    model.image = QByteArray(Model::imageSize, 0);
+    ImageBytes::SetText(model.image, identity, 17, "Dev" + QString::number(Model::modelCode));
+    ImageBytes::SetText(model.image, identity + 17, 17, "SN" + QString::number(Model::modelCode));
+    ImageBytes::SetU16(model.image, 64, quint16(count));
+    ImageBytes::SetU8(model.image, 119, reached);
+    if (reachedOffset2)
+        ImageBytes::SetU8(model.image, reachedOffset2, reached2);
+}
+
+QImage Led(int bits)
+{
+    return CMainApp::LedPixmap(bits)
+        .scaled(75, 15, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+        .toImage();
+}
+
+QImage LedOf(QTreeWidgetItem *item)
+{
+    return item->data(kLedColumn, Qt::DecorationRole).value<QPixmap>().toImage();
+}
+
+QMenu *OpenMenu(QWidget *window)
+{
+    for (QMenu *menu : window->findChildren<QMenu *>())
+        if (menu->isVisible())
+            return menu;
+    return nullptr;
+}
+
+QStringList TextsOf(QMenu *menu)
+{
+    QStringList texts;
+    for (QAction *action : menu->actions())
+        if (action->isVisible())
+            texts << action->text();
+    return texts;
+}
+
+QAction *ActionOf(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+} // namespace
+
+class MainWindowGraphTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> window;
+    Ui_MainWindow *ui = nullptr;
+    CMainApp *app = nullptr;
+
+    // Two connected loggers (TakLcd, TakLcdMu with humidity) and an oTub file.
+    void AddLoggers()
+    {
+        LoggerRecord takLcd = PlotFixture::Record(17, PlotFixture::Wave(100));
+        takLcd.takLcd = std::make_shared<CTakLcd>(app);
+        FillImage(*takLcd.takLcd, 164, 100, 0x01);
+        takLcd.dataValid = 1;
+        takLcd.name = "Cold room";
+
+        LoggerRecord takLcdMu =
+            PlotFixture::Record(18, PlotFixture::Wave(100), QVector<double>(100, 55.0));
+        takLcdMu.takLcdMu = std::make_shared<CTakLcdMu>(app);
+        FillImage(*takLcdMu.takLcdMu, 164, 200, 0x00, 563, 0x04);
+        ImageBytes::SetU8(takLcdMu.takLcdMu->image, 11, 0x04);
+        takLcdMu.dataValid = 1;
+
+        LoggerRecord oTub =
+            PlotFixture::Record(33, PlotFixture::Wave(100), PlotFixture::Wave(100, 3));
+        oTub.oTub = std::make_shared<CoTub>(app);
+        FillImage(*oTub.oTub, 444, 100, 0x02);
+        oTub.fromFile = 1;
+
+        app->loggers << takLcd << takLcdMu << oTub;
+    }
+
+    void Select(int index)
+    {
+        window->UpdateDeviceTree(index);
+        QCOMPARE(app->currentLogger, index);
+    }
+
+    // A pointer move as the widget receives it, with the buttons held.
+    static void MoveTo(QWidget *widget, QPoint pos, Qt::MouseButtons buttons = Qt::NoButton)
+    {
+        QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, buttons,
+                         Qt::NoModifier);
+        QApplication::sendEvent(widget, &move);
+    }
+
+    void RightClickGraph() { emit ui->m_widgetGraph->customContextMenuRequested(QPoint(100, 100)); }
+
+private slots:
+    void init()
+    {
+        TestSupport::ClearSettingsStore();
+        window = std::make_unique<MainWindow>();
+        ui = window->Form();
+        app = window->mainApp;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+    }
+    void cleanup() { window.reset(); }
+
+    void treeRowsAndLeds()
+    {
+        AddLoggers();
+        LoggerRecord tor{};
+        tor.internal.bytes[2] = 32;
+        app->loggers << tor;
+        Select(2);
+        QTreeWidget *tree = ui->m_treeWidgetLogger;
+        QCOMPARE(tree->topLevelItemCount(), 4);
+        QCOMPARE(tree->columnCount(), 7);
+        QCOMPARE(tree->columnWidth(0), 106);
+        QTreeWidgetItem *takLcd = tree->topLevelItem(0);
+        QCOMPARE(takLcd->text(0), QString("Dev17"));
+        QCOMPARE(takLcd->text(1), QString("Cold room"));
+        QCOMPARE(takLcd->text(2), QString("SN17"));
+        QCOMPARE(LedOf(takLcd), Led(0x01));
+        QCOMPARE(takLcd->childCount(), 1);
+        QCOMPARE(takLcd->child(0)->text(1), QString("intTemp."));
+
+        QTreeWidgetItem *takLcdMu = tree->topLevelItem(1);
+        QCOMPARE(takLcdMu->childCount(), 2);
+        QCOMPARE(takLcdMu->child(1)->text(1), QString("intHum."));
+        QCOMPARE(LedOf(takLcdMu), Led(0x04));
+        QCOMPARE(LedOf(takLcdMu->child(0)), Led(0x00));
+        QCOMPARE(LedOf(takLcdMu->child(1)), Led(0x04));
+        QCOMPARE(takLcdMu->child(1)->checkState(0), Qt::Checked);
+
+        QTreeWidgetItem *oTub = tree->topLevelItem(2);
+        QCOMPARE(oTub->text(0), QString("Dev33"));
+        QCOMPARE(oTub->childCount(), 2);
+        QCOMPARE(oTub->child(1)->text(1), QString("extTemp."));
+        QVERIFY(oTub->child(1)->data(kLedColumn, Qt::DecorationRole).isNull());
+        QCOMPARE(LedOf(oTub), Led(0x02));
+
+        QTreeWidgetItem *torItem = tree->topLevelItem(3);
+        QCOMPARE(torItem->text(0), QString("Tor"));
+        QCOMPARE(torItem->childCount(), 0);
+        QVERIFY(torItem->data(kLedColumn, Qt::DecorationRole).isNull());
+
+        // Making the row current selected the file and drew its two curves.
+        QCOMPARE(tree->currentItem(), oTub);
+        QCOMPARE(app->selectedLoggers, QList<int>{2});
+        QVERIFY(window->plot);
+        QCOMPARE(ui->m_widgetGraph->graphCount(), 2);
+        QVERIFY(ui->m_widgetGraph->isEnabled());
+    }
+
+    void selectionOfChannelsListsTheLogger()
+    {
+        AddLoggers();
+        Select(0);
+        QTreeWidget *tree = ui->m_treeWidgetLogger;
+        tree->clearSelection();
+        tree->topLevelItem(1)->child(1)->setSelected(true);
+        QCOMPARE(app->selectedLoggers, QList<int>{1});
+        QCOMPARE(app->currentLogger, 1);
+        tree->topLevelItem(1)->setSelected(true);
+        QCOMPARE(app->selectedLoggers, (QList<int>{1, 1}));
+    }
+
+    void uncheckedChannelHidesItsCurveAcrossRebuilds()
+    {
+        AddLoggers();
+        Select(1);
+        QCOMPARE(ui->m_widgetGraph->graphCount(), 2);
+        QTreeWidgetItem *humidity = ui->m_treeWidgetLogger->topLevelItem(1)->child(1);
+        humidity->setCheckState(0, Qt::Unchecked);
+        emit ui->m_treeWidgetLogger->itemClicked(humidity, 0);
+        QCOMPARE(app->loggers[1].channelShown[1], quint8(0));
+        QCOMPARE(ui->m_widgetGraph->graphCount(), 1);
+        window->UpdateDeviceTree(1);
+        QCOMPARE(ui->m_treeWidgetLogger->topLevelItem(1)->child(1)->checkState(0), Qt::Unchecked);
+    }
+
+    void emptyListDisablesGraphAndTable()
+    {
+        window->UpdateDeviceTree(-1);
+        window->UpdateSelectedLoggers();
+        QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), 0);
+        QCOMPARE(app->currentLogger, -1);
+        QVERIFY(!ui->m_widgetGraph->isEnabled());
+        QVERIFY(!ui->m_tableWidgetTable->isEnabled());
+        QVERIFY(!ui->m_groupBoxConfGeneral->isEnabled());
+        window->UpdateGraphs();
+        QVERIFY(!window->plot);
+    }
+
+    void graphMenuEntries_data()
+    {
+        QTest::addColumn<int>("logger");
+        QTest::addColumn<QStringList>("entries");
+        const QStringList common{"Zoom Fit to Screen",    "Reset Zoom",
+                                 "Show Statistics",       "Show Legends",
+                                 "Show Statistics Table", "Capture Graph"};
+        QTest::newRow("downloaded logger") << 0 << common;
+        QTest::newRow("file opened from disk") << 2 << (QStringList(common) << "Add / Edit Text");
+    }
+    void graphMenuEntries()
+    {
+        QFETCH(int, logger);
+        QFETCH(QStringList, entries);
+        RightClickGraph();
+        QVERIFY(!OpenMenu(window.get())); // nothing open: no menu
+
+        AddLoggers();
+        app->settings.showLegends = true;
+        app->settings.zoomFitToScreen = false;
+        Select(logger);
+        RightClickGraph();
+        QMenu *menu = OpenMenu(window.get());
+        QVERIFY(menu);
+        QCOMPARE(TextsOf(menu), entries);
+        QVERIFY(ActionOf(menu, "Show Legends")->isChecked());
+        QVERIFY(!ActionOf(menu, "Zoom Fit to Screen")->isChecked());
+        QVERIFY(!ActionOf(menu, "Reset Zoom")->isCheckable());
+        menu->close();
+    }
+
+    void resetZoomAndFitToScreen()
+    {
+        AddLoggers();
+        Select(0);
+        QCustomPlot *graph = ui->m_widgetGraph;
+        const QCPRange full = graph->xAxis->range();
+        graph->xAxis->setRange(full.lower, full.lower + 600);
+        RightClickGraph();
+        ActionOf(OpenMenu(window.get()), "Reset Zoom")->trigger();
+        QCOMPARE(graph->xAxis->range(), full);
+
+        RightClickGraph();
+        ActionOf(OpenMenu(window.get()), "Zoom Fit to Screen")->trigger();
+        QVERIFY(app->settings.zoomFitToScreen);
+        QVERIFY(!TestSupport::HasStoredSetting("zoomFitToScreen") ||
+                !TestSupport::StoredSetting("zoomFitToScreen").toBool());
+        QCOMPARE(graph->yAxis->range().upper, 25.0);
+        QCOMPARE(graph->yAxis->range().lower, 20.0);
+
+        const bool legends = app->settings.showLegends;
+        RightClickGraph();
+        ActionOf(OpenMenu(window.get()), "Show Legends")->trigger();
+        QCOMPARE(TestSupport::StoredSetting("showLegends").toBool(), !legends);
+        QCOMPARE(graph->legend->visible(), !legends);
+    }
+
+    void legendDragMovesLegendNotAxes()
+    {
+        AddLoggers();
+        app->settings.showLegends = true;
+        Select(0);
+        QCustomPlot *graph = ui->m_widgetGraph;
+        QCPLayoutInset *inset = graph->axisRect()->insetLayout();
+        inset->setInsetRect(0, QRectF(0.5, 0.1, 0.3, 0.1));
+        graph->replot();
+        const QCPRange range = graph->xAxis->range();
+        const QPoint start = graph->legend->outerRect().center();
+        const QRect r = graph->axisRect()->rect();
+        const QPoint end = start + QPoint(-r.width() / 10, r.height() / 5);
+        QTest::mousePress(graph, Qt::LeftButton, {}, start);
+        MoveTo(graph, end, Qt::LeftButton);
+        QTest::mouseRelease(graph, Qt::LeftButton, {}, end);
+        const QRectF moved = app->settings.plotLegendCurrent;
+        QVERIFY(qAbs(moved.left() - 0.4) < 0.01);
+        QVERIFY(qAbs(moved.top() - 0.3) < 0.01);
+        QCOMPARE(moved.size(), QSizeF(0.3, 0.1));
+        QCOMPARE(graph->xAxis->range(), range);
+        QVERIFY(ItemsOf<QCPItemTracer>(graph).isEmpty());
+
+        // Never wholly out of the plot.
+        QTest::mousePress(graph, Qt::LeftButton, {}, graph->legend->outerRect().center());
+        MoveTo(graph, QPoint(graph->width() + 500, graph->height() + 500), Qt::LeftButton);
+        QTest::mouseRelease(graph, Qt::LeftButton, {},
+                            QPoint(graph->width() - 1, graph->height() - 1));
+        QVERIFY(app->settings.plotLegendCurrent.left() < 1.0);
+        QVERIFY(app->settings.plotLegendCurrent.top() < 1.0);
+    }
+
+    void tracerFollowsPointerAndLeavesWithIt()
+    {
+        AddLoggers();
+        Select(0);
+        QCustomPlot *graph = ui->m_widgetGraph;
+        const QPoint inside = graph->axisRect()->rect().center();
+        MoveTo(graph, inside);
+        QCOMPARE(ItemsOf<QCPItemTracer>(graph).size(), 1);
+        QCOMPARE(window->mousePos, inside);
+        QCOMPARE(window->flagTracerRedraw, quint8(1));
+        QVERIFY(!ui->m_graph->underMouse());
+        window->Timer();
+        QCOMPARE(window->flagTracerRedraw, quint8(0));
+        QVERIFY(ItemsOf<QCPItemTracer>(graph).isEmpty());
+    }
+
+    void captureAndJpg()
+    {
+        AddLoggers();
+        Select(0);
+        QApplication::clipboard()->clear();
+        RightClickGraph();
+        ActionOf(OpenMenu(window.get()), "Capture Graph")->trigger();
+        QCOMPARE(QApplication::clipboard()->pixmap().size(), ui->m_widgetGraph->size());
+        QCOMPARE(ui->statusBar->currentMessage(), QString("Copy Graph to Clipboard."));
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("auto.jpg");
+        window->SaveGraphJpg(path);
+        QCOMPARE(QImage(path).size(), QSize(1024, 768));
+    }
+
+    void addTextWritesFileAndTitle()
+    {
+        AddLoggers();
+        QTemporaryDir dir;
+        LoggerRecord &file = app->loggers[0];
+        file.dataValid = 0;
+        file.filePath = dir.filePath("trip.vxl");
+        Select(0);
+        RightClickGraph();
+        ActionOf(OpenMenu(window.get()), "Add / Edit Text")->trigger();
+        QVERIFY(ui->m_lineEditAddEditText2Graph->isVisible());
+        ui->m_lineEditAddEditText2Graph->setText("Pallet 4");
+        QTest::mouseClick(ui->m_pushButtonAddEditText2Graph, Qt::LeftButton);
+        QVERIFY(!ui->m_lineEditAddEditText2Graph->isVisible());
+        QCOMPARE(ui->statusBar->currentMessage(), "Saved:" + file.filePath);
+        CTakLcd reread(app);
+        QVERIFY(reread.ReadFile(file.filePath, true));
+        QCOMPARE(reread.note, QString("Pallet 4"));
+        auto *title =
+            qobject_cast<QCPTextElement *>(ui->m_widgetGraph->plotLayout()->element(0, 0));
+        QVERIFY(title);
+        QVERIFY(title->text().endsWith("\nPallet 4"));
+    }
+
+private:
+    template <typename Item> static QList<Item *> ItemsOf(QCustomPlot *plot)
+    {
+        QList<Item *> items;
+        for (int i = 0; i < plot->itemCount(); ++i)
+            if (auto *item = qobject_cast<Item *>(plot->item(i)))
+                items.append(item);
+        return items;
+    }
+};
+
+TALVERIN_TEST(MainWindowGraphTest)
+#include "MainWindowGraphTest.moc"
