@@ -42,6 +42,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
 
     ui->m_dateTimeEditConfStartTime->setDateTime(QDateTime::currentDateTime());
     ui->m_dateTimeEditConfStopTime->setDateTime(QDateTime::currentDateTime());
+    ConnectGraph();
     if (mainApp->settings.modeTemplateEnable == 0)
         RemoveTab(ui->m_tabTemplate);
     ui->m_actionDeviceList->setChecked(true);

@@ -1,10 +1,16 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
+#include <QPointF>
 
 class CMainApp;
 class CPlot;
 struct LoggerRecord;
+class QMenu;
+class QModelIndex;
+class QMouseEvent;
+class QTreeWidgetItem;
 class QProgressBar;
 class QTimer;
 class Ui_MainWindow;
@@ -48,6 +54,19 @@ public:
     int lastTableLogger = -1;
     int lastTableCount = -1;
 
+    // Device tree, selection and the views rebuilt from them.
+    void UpdateDeviceTree(int index);
+    void UpdateSelectedLoggers();
+    void PlotSelected(QList<int> *selection, bool rescale);
+    void UpdateGraphs();
+    void UpdateReportTable(int index);
+    void FillReportTable();
+    void SaveGraphJpg(const QString &fileName);
+
+    QPoint mousePos;  // last pointer position on the graph
+    QPointF pressPos; // pointer offset from the legend corner, in axis-rectangle fractions
+    quint8 flagMousePressed = 0; // a legend drag is under way
+
 public slots:
     void Timer();
     void Timer1s();
@@ -64,6 +83,10 @@ private slots:
     void on_m_actionHelpPendraRu_triggered();
     void on_m_actionHelpPendraRuTH_triggered();
     void on_m_actionHelpProductionTab_triggered();
+    void on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem *item, int column);
+    void on_m_treeWidgetLogger_itemSelectionChanged();
+    void on_m_treeWidgetLogger_pressed(const QModelIndex &index);
+    void on_m_pushButtonAddEditText2Graph_clicked();
 
 private:
     void TrimForm();
@@ -71,6 +94,29 @@ private:
     void UpdateRangeStatistics();
     LoggerRecord *CurrentRecord() const;
     void RemoveTab(QWidget *page);
+
+    // Graph widget signals and the graph's context menu.
+    void ConnectGraph();
+    void on_mousePressSignal(QMouseEvent *event);
+    void on_mouseMove(QMouseEvent *event);
+    void on_mouseRelease(QMouseEvent *event);
+    void on_mouseWheel();
+    void on_beforeReplot();
+    void on_contextMenuRequest(QPoint pos);
+    QMenu *GraphContextMenu();
+    QMenu *TreeContextMenu();
+    void on_fitToScreen();
+    void on_resetZoom();
+    void on_showStatistics();
+    void on_showLegends();
+    void on_showStatisticsTable();
+    void ScreenShot();
+    void AddEditText2Graph();
+    void ShowGraphRows();
+    bool HasCurrentPlot() const;
+    void RedrawGraph(bool fillStatistics, bool saveSettings);
+    void ClearPlot(bool rescale);
+    void DrawNewPlot(bool rescale);
 
     Ui_MainWindow *ui;
     QTimer *timer = nullptr;

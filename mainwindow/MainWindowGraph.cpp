@@ -50,7 +50,7 @@ void MainWindow::ShowGraphRows()
 
 bool MainWindow::HasCurrentPlot() const
 {
-    return plot && mainApp->currentLogger >= 0 && mainApp->currentLogger < mainApp->loggers.size();
+    return plot && CurrentRecord();
 }
 
 void MainWindow::RedrawGraph(bool fillStatistics, bool saveSettings)
@@ -197,27 +197,6 @@ void MainWindow::ScreenShot()
         return;
     CPlot::CopyToClipboard(ui->m_widgetGraph);
     ShowStatus(tr("Copy Graph to Clipboard."), kStatusSeconds);
-}
-
-// Served by the 10 ms timer: statistics of a changed visible range, and the tracer taken
-// away once the pointer has left the graph page.
-void MainWindow::ServeGraphRequests()
-{
-    const SettingsRecord &settings = mainApp->settings;
-    if (plot && plot->TakeRangeChanged() && settings.showStatistics &&
-        mainApp->selectedLoggers.size() == 1 && HasCurrentPlot()) {
-        LoggerRecord &record = mainApp->loggers[mainApp->currentLogger];
-        plot->ZoomStatistics(record, plot->StatisticsChannel());
-        plot->DrawMinMax(record, ui->m_widgetGraph, &mainApp->settings, plot->StatisticsChannel(),
-                         true);
-        ui->m_widgetGraph->replot(QCustomPlot::rpQueuedReplot);
-    }
-    if (flagTracerRedraw && !ui->m_graph->underMouse()) {
-        flagTracerRedraw = 0;
-        if (HasCurrentPlot())
-            plot->ShowTracer(QPoint(0, 0), ui->m_widgetGraph, &mainApp->loggers,
-                             &mainApp->selectedLoggers, &mainApp->settings);
-    }
 }
 
 void MainWindow::SaveGraphJpg(const QString &fileName)
