@@ -121,8 +121,10 @@ void MainWindow::on_mouseWheel()
 
 void MainWindow::on_beforeReplot()
 {
+    // In free placement the legend keeps the size of its entries.
     QCPLegend *legend = ui->m_widgetGraph->legend;
     legend->setMinimumSize(legend->minimumOuterSizeHint());
+    legend->setMaximumSize(legend->minimumOuterSizeHint());
 }
 
 void MainWindow::on_contextMenuRequest(QPoint pos)
