@@ -70,6 +70,8 @@ public:
 
     // The folder for saved files: the home path plus the chosen sub-folder, created when missing.
     QString OutputFolder();
+    // Saves the current logger's files chosen by the automatic-saving options.
+    void AutoSave();
 
     MainWindow *mainWindow;
     QTimer *timer = nullptr;

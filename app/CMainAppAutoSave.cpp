@@ -1,9 +1,39 @@
 #include "app/CMainApp.h"
 
+#include "app/CFile.h"
 #include "app/SafeFileName.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/ModelDispatch.h"
+#include "mainwindow/MainWindow.h"
+#include "ui_MainWindow.h"
+#include "views/CTable.h"
 
 #include <QDate>
 #include <QDir>
+
+namespace {
+
+constexpr int kSerialWidth = 17;
+constexpr int kTripsUsedOffset = 4;
+constexpr int kFailureSeconds = 10;
+
+// Offset of the serial text in the family's image; -1 for a family that is not saved.
+int SerialOffset(int modelCode)
+{
+    switch (modelCode) {
+    case CTakLcd::modelCode:
+    case CTakLcdMu::modelCode:
+        return 181;
+    case CTakMu::modelCode:
+        return 261;
+    case CoTub::modelCode:
+        return 461;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
 
 QString CMainApp::OutputFolder()
 {
@@ -24,4 +54,47 @@ QString CMainApp::OutputFolder()
     if (!QDir(folder).exists())
         QDir().mkpath(folder);
     return folder;
+}
+
+void CMainApp::AutoSave()
+{
+    if (mainWindow == nullptr || currentLogger < 0 || currentLogger >= loggers.size())
+        return;
+    LoggerRecord &record = loggers[currentLogger];
+    const int serialOffset = SerialOffset(record.modelCode);
+    QByteArray image;
+    if (serialOffset < 0 || !VisitVxlModel(record, [&image](auto &model) { image = model.image; }))
+        return;
+    const QString serial =
+        SafeFileNameComponent(ImageBytes::Text(image, serialOffset, kSerialWidth));
+    const quint16 trips = ImageBytes::U16(image, kTripsUsedOffset);
+    const quint16 options = settings.automtion;
+    auto fileName = [&](const char *extension) {
+        QString name = OutputFolder() + "/" + serial + QString::asprintf("_%04d", trips);
+        if (options & 0x80)
+            name += QDateTime::currentDateTime().toString("_yyyyMMdd_hhmmss");
+        return name + extension;
+    };
+
+    QStringList failed;
+    if (options & 0x02) {
+        const QString path = fileName(".vxl");
+        bool written = false;
+        VisitVxlModel(record, [&](auto &model) { written = model.WriteFile(path); });
+        if (!written)
+            failed << path;
+    }
+    for (const auto &[bit, extension] : {std::pair{0x04, ".txt"}, std::pair{0x08, ".csv"}}) {
+        if (!(options & bit))
+            continue;
+        QTableWidget *report = mainWindow->Form()->m_tableWidgetTable;
+        table->FillHeader(report, selectedLoggers);
+        table->FillReport(report, selectedLoggers);
+        const QString path = fileName(extension);
+        if (!CFile::ExportText(path, selectedLoggers, table->dataRows, settings.csvSepIndex,
+                               settings.csvDecIndex))
+            failed << path;
+    }
+    if (!failed.isEmpty())
+        mainWindow->ShowStatus(tr("Automatic save failed: ") + failed.join(", "), kFailureSeconds);
 }

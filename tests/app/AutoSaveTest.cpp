@@ -1,0 +1,187 @@
+#include "common/TestRegistry.h"
+#include "common/TestSupport.h"
+
+#include "app/CMainApp.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/ModelDispatch.h"
+#include "mainwindow/MainWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A downloaded logger of the given family made current and selected.
+LoggerRecord &AddCurrentLogger(CMainApp &app, quint16 model)
+{
+    LoggerRecord record;
+    CreateModel(record, model, &app);
+    record.serial = "LS9A0042";
+    record.deviceName = "TakLcd";
+    record.description = "Fridge 4";
+    record.interval = 60;
+    record.wordsPerSample = 1;
+    record.recordCount = 2;
+    record.startTime = QDateTime(QDate(2020, 5, 19), QTime(14, 0));
+    record.channelValues << QList<double>{5.25, 6.5};
+    app.loggers << record;
+    app.currentLogger = app.loggers.size() - 1;
+    app.selectedLoggers = {app.currentLogger};
+    LoggerRecord &added = app.loggers.last();
+    VisitVxlModel(added, [](auto &logger) {
+        QByteArray &image = logger.image;
+        ImageBytes::SetU8(image, 1, quint8(logger.modelCode));
+        ImageBytes::SetU32(image, 12, 60);
+        ImageBytes::SetU16(image, 64, 2);
+        ImageBytes::SetU16(image, 4, 3);
+        ImageBytes::SetText(image, 181, 17, "LS9A0042");
+    });
+    return added;
+}
+
+QStringList Files(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace
+
+class AutoSaveTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { TestSupport::ClearSettingsStore(); }
+
+    void outputFolder_data()
+    {
+        QTest::addColumn<int>("subFolder");
+        QTest::addColumn<bool>("current");
+        QTest::addColumn<QString>("deviceName");
+        QTest::addColumn<QString>("expected");
+        const QString today = QDate::currentDate().toString("yyyyMMdd");
+        QTest::newRow("none") << 0 << true << "TakLcd"
+                              << "";
+        QTest::newRow("device name and serial: device name") << 6 << true << "TakLcd"
+                                                             << "/TakLcd";
+        QTest::newRow("date and description: date") << 9 << true << "TakLcd"
+                                                    << "/" + today;
+        QTest::newRow("serial without a current logger") << 4 << false << "TakLcd"
+                                                         << "";
+        QTest::newRow("description") << 8 << true << "TakLcd"
+                                     << "/Fridge 4";
+        QTest::newRow("device name with separators") << 2 << true << "../a/b"
+                                                     << "/.._a_b";
+        QTest::newRow("device name ..") << 2 << true << ".."
+                                        << "/__";
+    }
+    void outputFolder()
+    {
+        QFETCH(int, subFolder);
+        QFETCH(bool, current);
+        QFETCH(QString, deviceName);
+        QFETCH(QString, expected);
+        QTemporaryDir home;
+        MainWindow window;
+        CMainApp &app = *window.mainApp;
+        app.settings.HomePath = home.filePath("out");
+        app.settings.subFolder = quint8(subFolder);
+        AddCurrentLogger(app, 17).deviceName = deviceName;
+        if (!current)
+            app.currentLogger = -1;
+        const QString folder = app.OutputFolder();
+        QCOMPARE(folder, home.filePath("out") + expected);
+        QVERIFY(QDir(folder).exists());
+        QCOMPARE(QDir(home.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList{"out"});
+    }
+
+    void savesTheChosenFiles_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("automtion");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("data file, text and CSV")
+            << 17 << 0x0E
+            << QStringList{"LS9A0042_0003.csv", "LS9A0042_0003.txt", "LS9A0042_0003.vxl"};
+        QTest::newRow("oTub data file") << 33 << 0x02 << QStringList{};
+        QTest::newRow("switch tab only") << 17 << 0x01 << QStringList{};
+        QTest::newRow("time stamp alone") << 17 << 0x80 << QStringList{};
+        QTest::newRow("Tor saves nothing") << 32 << 0xFE << QStringList{};
+    }
+    void savesTheChosenFiles()
+    {
+        QFETCH(int, model);
+        QFETCH(int, automtion);
+        QFETCH(QStringList, files);
+        QTemporaryDir home;
+        MainWindow window;
+        CMainApp &app = *window.mainApp;
+        app.settings.HomePath = home.path();
+        app.settings.subFolder = 0;
+        app.settings.automtion = quint16(automtion);
+        app.settings.dataStatus = 0x08;
+        app.settings.csvSepIndex = 1;
+        app.settings.csvDecIndex = 0;
+        LoggerRecord &record = AddCurrentLogger(app, quint16(model));
+        if (model == 33) {
+            ImageBytes::SetText(record.oTub->image, 461, 17, "OT000007");
+            files = QStringList{"OT000007_0003.vxl"};
+        }
+        app.AutoSave();
+        QCOMPARE(Files(home.path()), files);
+        if (files.contains("LS9A0042_0003.csv")) {
+            QFile csv(home.filePath("LS9A0042_0003.csv"));
+            QVERIFY(csv.open(QIODevice::ReadOnly));
+            QCOMPARE(csv.readAll(), QByteArray("#;Elapsed;Date;Time;Internal T.\xB0"
+                                               "C;\r\n"
+                                               "1;000 00:00:00;19/05/2020;14:00:00; 5.25;\r\n"
+                                               "2;000 00:01:00;19/05/2020;14:01:00; 6.50;\r\n"));
+            QFile vxl(home.filePath("LS9A0042_0003.vxl"));
+            QVERIFY(vxl.open(QIODevice::ReadOnly));
+            QCOMPARE(vxl.read(2).at(1), char(17));
+        }
+        QVERIFY(window.statusBar()->currentMessage().isEmpty());
+    }
+
+    void timeStampAndSubFolder()
+    {
+        QTemporaryDir home;
+        MainWindow window;
+        CMainApp &app = *window.mainApp;
+        app.settings.HomePath = home.path();
+        app.settings.subFolder = 4;
+        app.settings.automtion = 0x80 | 0x08;
+        AddCurrentLogger(app, 17);
+        app.AutoSave();
+        const QStringList files = Files(home.filePath("LS9A0042"));
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(QRegularExpression("^LS9A0042_0003_\\d{8}_\\d{6}\\.csv$")
+                     .match(files.first())
+                     .hasMatch(),
+                 qPrintable(files.first()));
+    }
+
+    void failuresAreShownAndTheRestIsSaved()
+    {
+        QTemporaryDir home;
+        MainWindow window;
+        CMainApp &app = *window.mainApp;
+        app.settings.HomePath = home.path();
+        app.settings.subFolder = 0;
+        app.settings.automtion = 0x0E;
+        AddCurrentLogger(app, 17);
+        QVERIFY(QDir(home.path()).mkdir("LS9A0042_0003.vxl"));
+        app.AutoSave();
+        QCOMPARE(Files(home.path()), (QStringList{"LS9A0042_0003.csv", "LS9A0042_0003.txt"}));
+        const QString message = window.statusBar()->currentMessage();
+        QVERIFY2(message.contains(home.filePath("LS9A0042_0003.vxl")), qPrintable(message));
+    }
+};
+
+TALVERIN_TEST(AutoSaveTest)
+#include "AutoSaveTest.moc"
