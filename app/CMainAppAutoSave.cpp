@@ -5,11 +5,11 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
-#include "ui_MainWindow.h"
 #include "views/CTable.h"
 
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -31,6 +31,13 @@ int SerialOffset(int modelCode)
     default:
         return -1;
     }
+}
+
+// A file written at or after `since`.
+bool WrittenSince(const QString &path, const QDateTime &since)
+{
+    const QFileInfo info(path);
+    return info.exists() && info.lastModified() >= since;
 }
 
 } // namespace
@@ -87,12 +94,17 @@ void CMainApp::AutoSave()
     for (const auto &[bit, extension] : {std::pair{0x04, ".txt"}, std::pair{0x08, ".csv"}}) {
         if (!(options & bit))
             continue;
-        QTableWidget *report = mainWindow->Form()->m_tableWidgetTable;
-        table->FillHeader(report, selectedLoggers);
-        table->FillReport(report, selectedLoggers);
+        mainWindow->FillReportTable();
         const QString path = fileName(extension);
         if (!CFile::ExportText(path, selectedLoggers, table->dataRows, settings.csvSepIndex,
                                settings.csvDecIndex))
+            failed << path;
+    }
+    if (options & 0x20) {
+        const QString path = fileName(".jpg");
+        const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
+        mainWindow->SaveGraphJpg(path);
+        if (!WrittenSince(path, started))
             failed << path;
     }
     if (!failed.isEmpty())

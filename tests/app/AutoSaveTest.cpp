@@ -111,6 +111,7 @@ private slots:
         QTest::newRow("oTub data file") << 33 << 0x02 << QStringList{};
         QTest::newRow("switch tab only") << 17 << 0x01 << QStringList{};
         QTest::newRow("time stamp alone") << 17 << 0x80 << QStringList{};
+        QTest::newRow("picture without a graph fails") << 17 << 0x20 << QStringList{};
         QTest::newRow("Tor saves nothing") << 32 << 0xFE << QStringList{};
     }
     void savesTheChosenFiles()
@@ -145,7 +146,7 @@ private slots:
             QVERIFY(vxl.open(QIODevice::ReadOnly));
             QCOMPARE(vxl.read(2).at(1), char(17));
         }
-        QVERIFY(window.statusBar()->currentMessage().isEmpty());
+        QCOMPARE(window.statusBar()->currentMessage().isEmpty(), automtion != 0x20);
     }
 
     void timeStampAndSubFolder()
