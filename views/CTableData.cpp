@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QTimeZone>
 #include <limits>
 #include <vector>
 
@@ -150,11 +151,13 @@ int CTable::FillDataRows(QTableWidget *table, const QList<int> &selection, int r
         times.interval = interval;
         times.times.reserve(count);
         const qint64 start = record.startTime.toSecsSinceEpoch();
+        // One zone object per fill: its transitions are read once, not per sample.
+        const QTimeZone zone = record.startTime.timeZone();
         entry.samples.reserve(count);
         for (int s = 0; s < count; ++s) {
             const qint64 offset = s * interval;
             DataSample sample;
-            sample.time = record.startTime.addSecs(offset);
+            sample.time = QDateTime::fromSecsSinceEpoch(start + offset, zone);
             sample.elapsed = kElapsedBase.addSecs(offset);
             times.times.push_back(start + offset);
             if (humidity && s < second.size()) {
