@@ -8,6 +8,7 @@
 #include <QObject>
 
 class CMainApp;
+class Ui_MainWindow;
 struct LoggerRecord;
 
 // Model class of the TakLcd family (model code 17): 512-byte image, samples from offset 512.
@@ -35,6 +36,11 @@ public:
     void LoadTemplate(const QString &path);
     bool LoadConfigFile(const QString &path, const QString &serial);
     void ApplyReassessmentWindow();
+
+    // Configuration tab: widgets to image and back, and the longest recording at an interval.
+    void UiToConfig(Ui_MainWindow *ui);
+    void ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record);
+    QString MaxDurationText(int interval, int wordsPerSample);
 
     static const VxlLayout layout;
 

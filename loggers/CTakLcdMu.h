@@ -8,6 +8,7 @@
 #include <QObject>
 
 class CMainApp;
+class Ui_MainWindow;
 struct LoggerRecord;
 
 // Model class of the TakLcdMu family (model code 18): 876-byte image, temperature or temperature
@@ -39,6 +40,11 @@ public:
     bool LoadConfigFile(const QString &path, const QString &serial);
     void ComputeStopTime();
     void ApplyReassessmentWindow();
+
+    // Configuration tab: widgets to image and back, and the longest recording at an interval.
+    void UiToConfig(Ui_MainWindow *ui);
+    void ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record);
+    QString MaxDurationText(int interval, int wordsPerSample);
 
     // File layout for the image's firmware word.
     VxlLayout Layout() const;

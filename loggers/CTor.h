@@ -4,6 +4,8 @@
 #include <QObject>
 
 class CMainApp;
+class Ui_MainWindow;
+struct LoggerRecord;
 struct loggerInternalStruct;
 
 // Model class of the Tor family (model code 32): files only; the 760-byte image lives in the
@@ -28,6 +30,10 @@ public:
     static QDateTime RtcToDateTime(quint32 word0, quint32 word1);
     // Seconds of a duration date-time, days counted modulo 100.
     static quint32 DateTimeToSeconds(const QDateTime &duration);
+
+    // Configuration tab to the record's image and back.
+    void ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record);
+    void UiToConfig(Ui_MainWindow *ui, LoggerRecord *record);
 
     CMainApp *owner;
 };

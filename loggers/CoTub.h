@@ -8,6 +8,7 @@
 #include <QObject>
 
 class CMainApp;
+class Ui_MainWindow;
 struct LoggerRecord;
 
 // Model class of the oTub family (model code 33): 796-byte image, records of two little-endian
@@ -35,6 +36,10 @@ public:
     bool WriteFile(const QString &path);
     void LoadTemplate(const QString &path);
     void ApplyReassessmentWindow();
+
+    // Configuration tab: widgets to image and back, and the longest recording at an interval.
+    void UiToConfig(Ui_MainWindow *ui);
+    void ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record);
 
     static const VxlLayout layout;
 

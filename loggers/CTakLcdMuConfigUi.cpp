@@ -1,0 +1,191 @@
+#include "loggers/CTakLcdMu.h"
+
+#include "app/CMainApp.h"
+#include "loggers/ConfigPage.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/LoggerRecord.h"
+#include "mainwindow/MainWindow.h"
+#include "ui_MainWindow.h"
+
+using namespace ConfigPage;
+
+namespace {
+
+constexpr int channelBlock = 64;
+constexpr int enableByte = channelBlock + enableOffset;
+constexpr int passwordOffset = 231;
+constexpr int batteryOffset = 288;
+constexpr int firmwareLetterOffset = 286;
+constexpr int calDateOffset = 153;
+constexpr int calDueOffset = 156;
+constexpr int cloudMarkerOffset = 78;
+constexpr quint16 cloudMarker = 8100;
+constexpr quint32 longestInterval = 86400;
+constexpr quint32 replacementInterval = 300;
+constexpr TextFields texts = {164, 181, 198};
+constexpr WindowFields window = {248, 282, 284};
+
+struct Range
+{
+    int low;
+    int high;
+};
+
+// Sensor range of the first channel in degrees Celsius, by the probe the device name names.
+Range ProbeRange(const QString &deviceName)
+{
+    if (deviceName.contains("LcdMuEL") || deviceName.contains("LcdMuEC"))
+        return {-90, 40};
+    if (deviceName.endsWith("LcdMuE"))
+        return {-40, 130};
+    return {-40, 80};
+}
+
+double Fahrenheit(int celsius)
+{
+    return celsius * 9.0 / 5 + 32;
+}
+
+bool ExternalProbe(const QString &deviceName)
+{
+    for (const char *suffix : {"E", "ET", "T1", "EL", "EC"})
+        if (deviceName.endsWith(suffix))
+            return true;
+    return false;
+}
+
+bool StatementDevice(const QString &deviceName)
+{
+    return deviceName == "Pendra-R" || deviceName == "Pendra-RE" || deviceName == "Pendra-RH";
+}
+
+} // namespace
+
+QString CTakLcdMu::MaxDurationText(int interval, int wordsPerSample)
+{
+    const qint64 seconds = MaxDurationSeconds(ImageBytes::U16(image, 66), interval, wordsPerSample);
+    return ConfigPage::MaxDurationText(seconds, tr("yyyy'd' hh'h'mm'm'ss's'"),
+                                       owner->settings.language == 2);
+}
+
+void CTakLcdMu::UiToConfig(Ui_MainWindow *ui)
+{
+    const Unit unit = TemperatureUnit(owner->settings);
+    const quint8 layout = ImageBytes::U8(image, 11);
+    StoreTexts(ui, image, texts);
+    ImageBytes::SetU8(image, 287, static_cast<quint8>(owner->settings.GMT & 0xFF));
+    ImageBytes::SetU8(image, 290, 2);
+    const QString deviceName = ImageBytes::Text(image, texts.deviceName, Vxl::deviceNameWidth);
+    if (deviceName.endsWith("E") || deviceName.endsWith("EC") || deviceName.endsWith("EL"))
+        SetBit(image, 9, 5, true);
+    ImageBytes::SetU16(image, 68, deviceName.endsWith("EC") ? 2 : 1);
+    SetBit(image, enableByte, 7, true);
+    StoreLevels(Alarms(ui, Channel::IntTemp), image, channelBlock, unit);
+    const quint32 interval = StoreStartStop(ui, image, unit);
+    StoreDelays(Alarms(ui, Channel::IntTemp), image, channelBlock, interval);
+    if (layout & 0x04) {
+        StoreLevels(Alarms(ui, Channel::Hum), image, humidityBlock, Unit::Plain);
+        StoreDelays(Alarms(ui, Channel::Hum), image, humidityBlock, interval);
+    }
+    StoreStopDelay(ui, image, interval, WordsPerSample(layout));
+    SetBit(image, 11, 4, ui->m_checkBoxConfManualRestartEnable->isChecked());
+    SetBit(image, enableByte, 5, ui->m_checkBoxConfStatementOfAccuracy->isChecked());
+    ui->m_checkBoxConfManualResetAlarms->hide();
+    StoreCalDates(ui, image, calDateOffset, calDueOffset);
+    StorePassword(ui, image, passwordOffset);
+}
+
+void CTakLcdMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
+{
+    const Unit unit = TemperatureUnit(owner->settings);
+    const bool celsius = unit == Unit::Celsius;
+    const quint8 layout = ImageBytes::U8(image, 11);
+    const quint16 battery = ImageBytes::U16(image, batteryOffset);
+    const QString imageDeviceName = ImageBytes::Text(image, texts.deviceName, Vxl::deviceNameWidth);
+    const AlarmChannel temperature = Alarms(ui, Channel::IntTemp);
+    const AlarmChannel humidity = Alarms(ui, Channel::Hum);
+
+    ui->m_labelPassword->show();
+    ui->m_lineEditConfPassword->show();
+    ui->m_pushButtonConfPassword->show();
+    if (ImageBytes::U32(image, 12) > longestInterval)
+        ImageBytes::SetU32(image, 12, replacementInterval);
+    const quint32 interval = ImageBytes::U32(image, 12);
+    const quint8 major = ImageBytes::U8(image, 2);
+    const quint8 minor = ImageBytes::U8(image, 3);
+    ui->m_pushButtonConfLcdMenu->setVisible(((major << 8) | minor) >= 0x0118 ||
+                                            (major == 1 && minor == 1));
+
+    const Range probe = ProbeRange(imageDeviceName);
+    SetRange(temperature, celsius ? probe.low : Fahrenheit(probe.low),
+             celsius ? probe.high : Fahrenheit(probe.high));
+    SetRange(humidity, 0, 100);
+
+    ui->m_tabIntTemp->setEnabled(layout & 0x05);
+    ui->m_tabIntHum->setEnabled(layout & 0x04);
+    ui->m_tabExtTemp->setEnabled(layout & 0x02);
+    if (ExternalProbe(record->deviceName)) {
+        const int index = ui->m_tabWidgetAlarm->indexOf(ui->m_tabExtTemp);
+        if (index >= 0)
+            ui->m_tabWidgetAlarm->removeTab(index);
+        ui->m_tabWidgetAlarm->setTabText(ui->m_tabWidgetAlarm->indexOf(ui->m_tabIntTemp),
+                                         tr("Ext. Temp."));
+    } else {
+        ui->m_tabWidgetAlarm->setTabText(ui->m_tabWidgetAlarm->indexOf(ui->m_tabIntTemp),
+                                         tr("Int. Temp."));
+    }
+    ui->m_labelConfDurationMax->setText(
+        MaxDurationText(static_cast<int>(interval), static_cast<int>(record->wordsPerSample)));
+    if (layout & 0x01) {
+        Range sensor = {-40, 80};
+        if (imageDeviceName.contains("LcdMuEL"))
+            sensor = {-90, 40};
+        else if (imageDeviceName.endsWith("LcdMuE") || imageDeviceName.endsWith("RE"))
+            sensor = {-40, 130};
+        ImageBytes::SetU16(image, 74, static_cast<quint16>(sensor.low));
+        ImageBytes::SetU16(image, 76, static_cast<quint16>(sensor.high));
+    } else if (layout & 0x04) {
+        ImageBytes::SetU16(image, 74, static_cast<quint16>(-40));
+        ImageBytes::SetU16(image, 76, 80);
+        ImageBytes::SetU16(image, humidityBlock + 10, 0);
+        ImageBytes::SetU16(image, humidityBlock + 12, 100);
+    }
+    ShowTexts(ui, image, texts);
+    ui->m_lineEditConfFirmwareVersion->setText(FirmwareText(image, firmwareLetterOffset));
+    record->name = ui->m_lineEditConfDeviceSerial->text();
+    record->deviceName = ui->m_lineEditConfDeviceName->text();
+    ShowLevels(temperature, image, channelBlock, unit);
+    ShowDelays(temperature, image, channelBlock, interval);
+    ShowLevels(humidity, image, humidityBlock, Unit::Plain);
+    ShowDelays(humidity, image, humidityBlock, interval);
+    ShowStartStop(ui, image, unit, -40, celsius ? 80 : 176);
+    ui->m_checkBoxConfManualRestartEnable->setVisible(ImageBytes::U16(image, 6) > 1);
+    ui->m_checkBoxConfManualRestartEnable->setChecked(layout & 0x10);
+    ui->m_checkBoxConfStatementOfAccuracy->show();
+    ui->m_checkBoxConfStatementOfAccuracy->setChecked(ImageBytes::U8(image, enableByte) & 0x20);
+    ShowStopDelay(ui, image, record->wordsPerSample);
+    ui->m_progressBarMem->setMaximum(ImageBytes::U16(image, 66));
+    ui->m_progressBarMem->setValue(ImageBytes::U16(image, 64));
+    ui->m_progressBarMem->setFormat(MemoryText(tr("Memory Used:"), ImageBytes::U16(image, 64),
+                                               ImageBytes::U16(image, 66), true, false));
+    ShowCalDates(ui, image, calDateOffset, calDueOffset);
+    ui->m_labelBatt->show();
+    ui->m_labelBatt->setStyleSheet(BatteryStyle(battery));
+    ShowConfigureButton(ui, battery, TripLeft(image),
+                        {tr("Configure"), tr("Low Batt."), tr("No more trip available.")});
+    ShowTrips(ui, image, true, owner->settings.userMaintenance);
+    ui->m_tableWidgetCalRepLoggerList->setVisible(record->hasChannel1);
+    ui->m_tableWidgetCalRepLoggerListHum->setVisible(record->hasChannel2);
+    if (StatementDevice(record->deviceName)) {
+        const bool general = record->name.mid(2, 2).toUInt(nullptr, 16) < 0x85;
+        ShowLink(ui, StatementLink("TakLcdMu", record->name, general));
+    } else {
+        ShowLink(ui, CalibrationReportLink(ui->m_lineEditConfDeviceSerial->text()));
+    }
+    ApplyPassword(ui, *record);
+    const bool cloud = ImageBytes::U16(image, cloudMarkerOffset) == cloudMarker;
+    ui->m_actionGetCalibrationFromCloud->setVisible(cloud);
+    ui->m_actionOpenCalibrationFile->setVisible(cloud);
+    ShowReassessmentWindow(ui, image, window, *record, owner->mainWindow->flagUpdating);
+    ui->m_lineEditAddEditText2Graph->setText(note);
+}

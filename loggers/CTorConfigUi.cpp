@@ -1,0 +1,173 @@
+#include "loggers/CTor.h"
+
+#include "loggers/ConfigPage.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/LoggerDateTime.h"
+#include "loggers/LoggerRecord.h"
+#include "ui_MainWindow.h"
+
+#include <QtEndian>
+
+#include <cmath>
+#include <cstring>
+
+using namespace ConfigPage;
+
+namespace {
+
+constexpr int optionsOffset = 12;
+constexpr int sensorsOffset = 15;
+constexpr int intervalOffset = 16;
+constexpr int startDelayOffset = 20;
+constexpr int stopDelayOffset = 24;
+constexpr int startTimeOffset = 28;
+constexpr int stopTimeOffset = 36;
+constexpr int thresholdsOffset = 88;
+constexpr int delaysOffset = 120;
+constexpr int totalsOffset = 136;
+constexpr int temperatureEnableOffset = 168;
+constexpr int externalEnableOffset = 304;
+constexpr int humidityEnableOffset = 440;
+constexpr int textWidth = 16;
+constexpr TextFields texts = {608, 624, 640};
+
+double F64(const QByteArray &image, int offset)
+{
+    quint64 bits = 0;
+    if (offset >= 0 && offset + 8 <= image.size())
+        bits = qFromLittleEndian<quint64>(image.constData() + offset);
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+void SetF64(QByteArray &image, int offset, double value)
+{
+    quint64 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    if (offset >= 0 && offset + 8 <= image.size())
+        qToLittleEndian(bits, image.data() + offset);
+}
+
+QDateTime ClockRecord(const QByteArray &image, int offset)
+{
+    return CTor::RtcToDateTime(ImageBytes::U32(image, offset), ImageBytes::U32(image, offset + 4));
+}
+
+void SetClockRecord(QByteArray &image, int offset, const QDateTime &dateTime)
+{
+    quint8 record[8];
+    std::memcpy(record, image.constData() + offset, sizeof record);
+    CTor::DateTimeToRtc(record, dateTime);
+    std::memcpy(image.data() + offset, record, sizeof record);
+}
+
+void SetEnables(Ui_MainWindow *ui, Channel channel, quint8 bits)
+{
+    const AlarmChannel alarms = Alarms(ui, channel);
+    for (int k = 0; k < 4; ++k)
+        alarms.levels[k].enable->setChecked(bits & (1 << k));
+}
+
+QDateTime Duration(const QByteArray &image, int offset)
+{
+    return SecondsToDateTime(
+        static_cast<qint32>(qMin<quint32>(ImageBytes::U32(image, offset), 100 * 86400 - 1)));
+}
+
+QByteArray ImageOf(const LoggerRecord &record)
+{
+    return QByteArray(reinterpret_cast<const char *>(record.internal.bytes),
+                      loggerInternalStruct::size);
+}
+
+void StoreImage(LoggerRecord &record, const QByteArray &image)
+{
+    std::memcpy(record.internal.bytes, image.constData(), loggerInternalStruct::size);
+}
+
+} // namespace
+
+void CTor::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
+{
+    QByteArray image = ImageOf(*record);
+    const quint8 sensors = ImageBytes::U8(image, sensorsOffset);
+    ui->m_tabIntTemp->setEnabled(sensors & 0x01);
+    ui->m_tabIntHum->setEnabled(sensors & 0x0C);
+    ui->m_tabExtTemp->setEnabled(sensors & 0x02);
+    if (sensors & 0x01) {
+        ImageBytes::SetU16(image, 70, static_cast<quint16>(-40));
+        ImageBytes::SetU16(image, 72, 85);
+    }
+    ui->m_lineEditConfDeviceName->setText(ImageBytes::Text(image, texts.deviceName, textWidth));
+    ui->m_lineEditConfDeviceSerial->setText(ImageBytes::Text(image, texts.serial, textWidth));
+    ui->m_lineEditConfDeviceDescription->setText(
+        ImageBytes::Text(image, texts.description, textWidth));
+    record->name = ui->m_lineEditConfDeviceName->text();
+
+    const AlarmChannel temperature = Alarms(ui, Channel::IntTemp);
+    SetRange(temperature, -40, 85);
+    SetEnables(ui, Channel::IntTemp, ImageBytes::U8(image, temperatureEnableOffset));
+    for (int k = 0; k < 4; ++k) {
+        const AlarmLevel &level = temperature.levels[k];
+        level.value->setValue(F64(image, thresholdsOffset + 8 * k) / 100.0);
+        level.slider->setValue(static_cast<int>(level.value->value()));
+        level.delay->setDateTime(Duration(image, delaysOffset + 4 * k));
+        level.total->setDateTime(Duration(image, totalsOffset + 4 * k));
+    }
+    SetEnables(ui, Channel::Hum, ImageBytes::U8(image, humidityEnableOffset));
+    SetEnables(ui, Channel::ExtTemp, ImageBytes::U8(image, externalEnableOffset));
+
+    ui->m_checkBoxConfStartTime->setChecked(Bit(image, optionsOffset, 3));
+    ui->m_checkBoxConfStartDelay->setChecked(Bit(image, optionsOffset, 1));
+    ui->m_checkBoxConfStopTime->setChecked(Bit(image, optionsOffset, 4));
+    ui->m_checkBoxConfStopDelay->setChecked(Bit(image, optionsOffset, 2));
+    ui->m_dateTimeEditConfStartDelay->setDateTime(Duration(image, startDelayOffset));
+    ui->m_dateTimeEditConfStopDelay->setDateTime(
+        StopDelayEditValue(ImageBytes::U32(image, stopDelayOffset)));
+    ui->m_dateTimeEditConfInterval->setDateTime(Duration(image, intervalOffset));
+    const QDateTime start = ClockRecord(image, startTimeOffset);
+    if (start.isValid())
+        ui->m_dateTimeEditConfStartTime->setDateTime(start);
+    const QDateTime stop = ClockRecord(image, stopTimeOffset);
+    if (stop.isValid())
+        ui->m_dateTimeEditConfStopTime->setDateTime(stop);
+    StoreImage(*record, image);
+}
+
+void CTor::UiToConfig(Ui_MainWindow *ui, LoggerRecord *record)
+{
+    QByteArray image = ImageOf(*record);
+    ImageBytes::SetU32(image, intervalOffset,
+                       CTor::DateTimeToSeconds(ui->m_dateTimeEditConfInterval->dateTime()));
+    for (int i = 0; i < 4; ++i)
+        ImageBytes::SetU8(image, i, static_cast<quint8>(QByteArray("\xA5\xA5\x20\x00", 4).at(i)));
+    ImageBytes::SetText(image, texts.deviceName, textWidth, ui->m_lineEditConfDeviceName->text());
+    ImageBytes::SetText(image, texts.serial, textWidth, ui->m_lineEditConfDeviceSerial->text());
+    ImageBytes::SetText(image, texts.description, textWidth,
+                        ui->m_lineEditConfDeviceDescription->text());
+    ImageBytes::SetU8(image, sensorsOffset, (ImageBytes::U8(image, sensorsOffset) & 0xE1) | 0x01);
+    ImageBytes::SetU16(image, temperatureEnableOffset, 0x0080);
+    const AlarmChannel temperature = Alarms(ui, Channel::IntTemp);
+    for (int k = 0; k < 4; ++k) {
+        const AlarmLevel &level = temperature.levels[k];
+        SetBit(image, temperatureEnableOffset, k, level.enable->isChecked());
+        SetF64(image, thresholdsOffset + 8 * k, std::round(level.value->value() * 100.0));
+        ImageBytes::SetU32(image, delaysOffset + 4 * k,
+                           CTor::DateTimeToSeconds(level.delay->dateTime()));
+        ImageBytes::SetU32(image, totalsOffset + 4 * k,
+                           CTor::DateTimeToSeconds(level.total->dateTime()));
+    }
+    ImageBytes::SetU32(image, startDelayOffset,
+                       CTor::DateTimeToSeconds(ui->m_dateTimeEditConfStartDelay->dateTime()));
+    ImageBytes::SetU32(
+        image, stopDelayOffset,
+        static_cast<quint32>(StopDelaySeconds(ui->m_dateTimeEditConfStopDelay->dateTime())));
+    SetClockRecord(image, startTimeOffset, ui->m_dateTimeEditConfStartTime->dateTime());
+    SetClockRecord(image, stopTimeOffset, ui->m_dateTimeEditConfStopTime->dateTime());
+    SetBit(image, optionsOffset, 1, ui->m_checkBoxConfStartDelay->isChecked());
+    SetBit(image, optionsOffset, 2, ui->m_checkBoxConfStopDelay->isChecked());
+    SetBit(image, optionsOffset, 3, ui->m_checkBoxConfStartTime->isChecked());
+    SetBit(image, optionsOffset, 4, ui->m_checkBoxConfStopTime->isChecked());
+    StoreImage(*record, image);
+}

@@ -1,0 +1,462 @@
+#include "loggers/ConfigPage.h"
+
+#include "app/CMainApp.h"
+#include "app/SettingsRecord.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/LoggerDateTime.h"
+#include "loggers/LoggerRecord.h"
+#include "loggers/VxlFile.h"
+#include "platform/ServerAddress.h"
+#include "ui_MainWindow.h"
+
+#include <QUrl>
+
+#include <cmath>
+#include <limits>
+
+namespace ConfigPage {
+
+namespace {
+
+constexpr qint64 secondsPerDay = 86400;
+constexpr qint64 maxDays = 999;
+constexpr qint64 maxDurationSeconds = maxDays * secondsPerDay + secondsPerDay - 1;
+constexpr int intervalOffset = 12;
+constexpr int startDelayOffset = 16;
+constexpr int stopDelayOffset = 20;
+constexpr int startTimeOffset = 24;
+constexpr int stopTimeOffset = 32;
+constexpr int startTempDelayOffset = 44;
+constexpr int startTempOffset = 46;
+constexpr int tripsUsedOffset = 4;
+constexpr int tripsAllowedOffset = 6;
+constexpr quint16 noTripLimit = 0xFFFF;
+constexpr quint16 lowBatteryLevel = 270;
+
+QDateTime DurationValue(qint64 seconds)
+{
+    return SecondsToDateTime(static_cast<qint32>(qBound<qint64>(0, seconds, maxDurationSeconds)));
+}
+
+quint16 ClampedU16(qint64 value)
+{
+    return static_cast<quint16>(qBound<qint64>(0, value, std::numeric_limits<quint16>::max()));
+}
+
+void SetIfValid(QDateTimeEdit *edit, const QDateTime &value)
+{
+    if (value.isValid())
+        edit->setDateTime(value);
+}
+
+} // namespace
+
+bool Bit(const QByteArray &image, int offset, int bit)
+{
+    return ImageBytes::U8(image, offset) & (1 << bit);
+}
+
+void SetBit(QByteArray &image, int offset, int bit, bool on)
+{
+    const quint8 mask = static_cast<quint8>(1 << bit);
+    const quint8 value = ImageBytes::U8(image, offset);
+    ImageBytes::SetU8(image, offset, on ? (value | mask) : (value & ~mask));
+}
+
+AlarmChannel Alarms(Ui_MainWindow *ui, Channel channel)
+{
+    switch (channel) {
+    case Channel::IntTemp:
+        return {{{ui->m_checkBoxConfAlarm_IT_HH, ui->m_spinBoxConfAlarm_IT_HH,
+                  ui->m_horizontalSlider_IT_HH, ui->m_timeEditConfAlarmDelayIntTempHH,
+                  ui->m_timeEditConfAlarmTotalIntTempHH},
+                 {ui->m_checkBoxConfAlarm_IT_H, ui->m_spinBoxConfAlarm_IT_H,
+                  ui->m_horizontalSlider_IT_H, ui->m_timeEditConfAlarmDelayIntTempH,
+                  ui->m_timeEditConfAlarmTotalIntTempH},
+                 {ui->m_checkBoxConfAlarm_IT_L, ui->m_spinBoxConfAlarm_IT_L,
+                  ui->m_horizontalSlider_IT_L, ui->m_timeEditConfAlarmDelayIntTempL,
+                  ui->m_timeEditConfAlarmTotalIntTempL},
+                 {ui->m_checkBoxConfAlarm_IT_LL, ui->m_spinBoxConfAlarm_IT_LL,
+                  ui->m_horizontalSlider_IT_LL, ui->m_timeEditConfAlarmDelayIntTempLL,
+                  ui->m_timeEditConfAlarmTotalIntTempLL}}};
+    case Channel::Hum:
+        return {{{ui->m_checkBoxConfAlarm_IH_HH, ui->m_spinBoxConfAlarm_IH_HH,
+                  ui->m_horizontalSlider_IH_HH, ui->m_timeEditConfAlarmDelayHumHH,
+                  ui->m_timeEditConfAlarmTotalHumHH},
+                 {ui->m_checkBoxConfAlarm_IH_H, ui->m_spinBoxConfAlarm_IH_H,
+                  ui->m_horizontalSlider_IH_H, ui->m_timeEditConfAlarmDelayHumH,
+                  ui->m_timeEditConfAlarmTotalHumH},
+                 {ui->m_checkBoxConfAlarm_IH_L, ui->m_spinBoxConfAlarm_IH_L,
+                  ui->m_horizontalSlider_IH_L, ui->m_timeEditConfAlarmDelayHumL,
+                  ui->m_timeEditConfAlarmTotalHumL},
+                 {ui->m_checkBoxConfAlarm_IH_LL, ui->m_spinBoxConfAlarm_IH_LL,
+                  ui->m_horizontalSlider_IH_LL, ui->m_timeEditConfAlarmDelayHumLL,
+                  ui->m_timeEditConfAlarmTotalHumLL}}};
+    case Channel::ExtTemp:
+        break;
+    }
+    return {
+        {{ui->m_checkBoxConfAlarm_ET_HH, ui->m_spinBoxConfAlarm_ET_HH, ui->m_horizontalSlider_ET_HH,
+          ui->m_timeEditConfAlarmDelayExtTempHH, ui->m_timeEditConfAlarmTotalExtTempHH},
+         {ui->m_checkBoxConfAlarm_ET_H, ui->m_spinBoxConfAlarm_ET_H, ui->m_horizontalSlider_ET_H,
+          ui->m_timeEditConfAlarmDelayExtTempH, ui->m_timeEditConfAlarmTotalExtTempH},
+         {ui->m_checkBoxConfAlarm_ET_L, ui->m_spinBoxConfAlarm_ET_L, ui->m_horizontalSlider_ET_L,
+          ui->m_timeEditConfAlarmDelayExtTempL, ui->m_timeEditConfAlarmTotalExtTempL},
+         {ui->m_checkBoxConfAlarm_ET_LL, ui->m_spinBoxConfAlarm_ET_LL, ui->m_horizontalSlider_ET_LL,
+          ui->m_timeEditConfAlarmDelayExtTempLL, ui->m_timeEditConfAlarmTotalExtTempLL}}};
+}
+
+Unit TemperatureUnit(const SettingsRecord &settings)
+{
+    return settings.modeCelsius ? Unit::Celsius : Unit::Fahrenheit;
+}
+
+double ShownValue(double hundredths, Unit unit)
+{
+    const double value = hundredths / 100.0;
+    return unit == Unit::Fahrenheit ? value * 9 / 5 + 32 : value;
+}
+
+qint16 StoredValue(double shown, Unit unit)
+{
+    const double value = unit == Unit::Fahrenheit ? (shown - 32) * 5 / 9 : shown;
+    const double hundredths = std::round(value * 100);
+    return static_cast<qint16>(qBound<double>(std::numeric_limits<qint16>::min(), hundredths,
+                                              std::numeric_limits<qint16>::max()));
+}
+
+void SetRange(const AlarmChannel &channel, double low, double high)
+{
+    for (const AlarmLevel &level : channel.levels) {
+        level.slider->setRange(static_cast<int>(low), static_cast<int>(high));
+        level.value->setRange(low, high);
+    }
+}
+
+void ShowLevels(const AlarmChannel &channel, const QByteArray &image, int base, Unit unit)
+{
+    for (int k = 0; k < 4; ++k) {
+        const AlarmLevel &level = channel.levels[k];
+        level.enable->setChecked(Bit(image, base + enableOffset, k));
+        level.value->setValue(
+            ShownValue(ImageBytes::I16(image, base + thresholdOffset + 2 * k), unit));
+        level.slider->setValue(static_cast<int>(level.value->value()));
+    }
+}
+
+void ShowDelays(const AlarmChannel &channel, const QByteArray &image, int base, quint32 interval)
+{
+    for (int k = 0; k < 4; ++k) {
+        const qint64 delay = ImageBytes::U16(image, base + delayOffset + 2 * k);
+        const qint64 total = ImageBytes::U16(image, base + totalOffset + 2 * k);
+        channel.levels[k].delay->setDateTime(DurationValue(delay * interval));
+        channel.levels[k].total->setDateTime(DurationValue(total * interval));
+    }
+}
+
+void StoreLevels(const AlarmChannel &channel, QByteArray &image, int base, Unit unit)
+{
+    for (int k = 0; k < 4; ++k) {
+        const AlarmLevel &level = channel.levels[k];
+        SetBit(image, base + enableOffset, k, level.enable->isChecked());
+        ImageBytes::SetU16(image, base + thresholdOffset + 2 * k,
+                           static_cast<quint16>(StoredValue(level.value->value(), unit)));
+    }
+}
+
+void StoreDelays(const AlarmChannel &channel, QByteArray &image, int base, quint32 interval)
+{
+    if (interval == 0)
+        return;
+    for (int k = 0; k < 4; ++k) {
+        const AlarmLevel &level = channel.levels[k];
+        ImageBytes::SetU16(image, base + delayOffset + 2 * k,
+                           ClampedU16(DateTimeToSeconds(level.delay->dateTime()) / interval));
+        ImageBytes::SetU16(image, base + totalOffset + 2 * k,
+                           ClampedU16(DateTimeToSeconds(level.total->dateTime()) / interval));
+    }
+}
+
+QDateTime StopDelayEditValue(qint64 seconds)
+{
+    const qint64 bounded = qBound<qint64>(0, seconds, maxDurationSeconds);
+    const int days = static_cast<int>(bounded / secondsPerDay);
+    const int rest = static_cast<int>(bounded % secondsPerDay);
+    return QDateTime(QDate(2000, 1, 1), QTime(rest / 3600, rest / 60 % 60, rest % 60, days));
+}
+
+qint64 StopDelaySeconds(const QDateTime &editValue)
+{
+    const QTime time = editValue.time();
+    return time.msec() * secondsPerDay + time.hour() * 3600 + time.minute() * 60 + time.second();
+}
+
+QString MaxDurationText(qint64 seconds, const QString &format, bool german)
+{
+    QString text = DurationValue(seconds).toString(format);
+    if (german) {
+        text.chop(1);
+        text += 's';
+    }
+    return "(=" + text.mid(1) + " max.)";
+}
+
+qint64 MaxDurationSeconds(quint16 capacity, qint64 interval, int wordsPerSample)
+{
+    const qint64 seconds = capacity * interval;
+    return wordsPerSample > 0 ? seconds / wordsPerSample : seconds;
+}
+
+QString FirmwareText(const QByteArray &image, int letterOffset)
+{
+    const quint8 letter = ImageBytes::U8(image, letterOffset);
+    QString text = QString::asprintf("%d.%02d", ImageBytes::U8(image, 2), ImageBytes::U8(image, 3));
+    if (letter != 0 && letter != 0xFF)
+        text += QChar(letter);
+    return text;
+}
+
+QString BatteryStyle(quint16 level)
+{
+    int picture = 0;
+    if (level >= 290)
+        picture = 4;
+    else if (level >= 280)
+        picture = 3;
+    else if (level >= 270)
+        picture = 2;
+    else if (level >= 260)
+        picture = 1;
+    return QString("image: url(:/Pictures/batt%1.png)").arg(picture);
+}
+
+QString MemoryText(const QString &label, quint16 recorded, quint16 capacity, bool leadingBlank,
+                   bool zeroWhenEmpty)
+{
+    if (capacity == 0 && !zeroWhenEmpty)
+        return label;
+    const int percent = capacity == 0 ? 0 : recorded * 100 / capacity;
+    return label + (leadingBlank ? " " : "") +
+           QString::asprintf("%d%% %d/%d", percent, recorded, capacity);
+}
+
+void ShowTexts(Ui_MainWindow *ui, const QByteArray &image, const TextFields &fields)
+{
+    ui->m_lineEditConfDeviceName->setText(
+        ImageBytes::Text(image, fields.deviceName, Vxl::deviceNameWidth));
+    ui->m_lineEditConfDeviceSerial->setText(
+        ImageBytes::Text(image, fields.serial, Vxl::serialWidth));
+    ui->m_lineEditConfDeviceDescription->setText(
+        ImageBytes::Text(image, fields.description, Vxl::descriptionWidth));
+}
+
+void StoreTexts(Ui_MainWindow *ui, QByteArray &image, const TextFields &fields)
+{
+    ImageBytes::SetText(image, fields.deviceName, Vxl::deviceNameWidth,
+                        ui->m_lineEditConfDeviceName->text());
+    ImageBytes::SetText(image, fields.serial, Vxl::serialWidth,
+                        ui->m_lineEditConfDeviceSerial->text());
+    ImageBytes::SetText(image, fields.description, Vxl::descriptionWidth,
+                        ui->m_lineEditConfDeviceDescription->text());
+}
+
+void StorePassword(Ui_MainWindow *ui, QByteArray &image, int offset)
+{
+    const QByteArray bytes =
+        CMainApp::Scramble(ui->m_lineEditConfPassword->text()).left(Vxl::passwordWidth - 1);
+    for (int i = 0; i < bytes.size(); ++i)
+        ImageBytes::SetU8(image, offset + i, static_cast<quint8>(bytes.at(i)));
+    ImageBytes::SetU8(image, offset + bytes.size(), 0);
+}
+
+void ShowStartStop(Ui_MainWindow *ui, const QByteArray &image, Unit unit, double tempLow,
+                   double tempHigh)
+{
+    ui->m_checkBoxConfStartTime->setChecked(Bit(image, 8, 3));
+    ui->m_checkBoxConfStartDelay->setChecked(Bit(image, 8, 1));
+    ui->m_checkBoxConfStartTemp->setChecked(Bit(image, 9, 2));
+    ui->m_checkBoxConfStopTime->setChecked(Bit(image, 8, 4));
+    ui->m_checkBoxConfStopDelay->setChecked(Bit(image, 8, 2));
+    ui->m_checkBoxConfStopButtonEnable->setChecked(Bit(image, 11, 5));
+    ui->m_dateTimeEditConfStartDelay->setDateTime(
+        DurationValue(ImageBytes::U32(image, startDelayOffset)));
+    ui->m_dateTimeEditConfInterval->setDateTime(
+        DurationValue(ImageBytes::U32(image, intervalOffset)));
+    SetIfValid(ui->m_dateTimeEditConfStartTime, VxlFile::BcdTime(image, startTimeOffset));
+    SetIfValid(ui->m_dateTimeEditConfStopTime, VxlFile::BcdTime(image, stopTimeOffset));
+    ui->m_dateTimeEditConfStartTempDelay->setDateTime(
+        MinutesToDateTime(ImageBytes::I16(image, startTempDelayOffset)));
+    ui->m_spinBoxConfStartTemp->setRange(tempLow, tempHigh);
+    ui->m_spinBoxConfStartTemp->setValue(ShownValue(ImageBytes::I16(image, startTempOffset), unit));
+    ui->m_comboBoxConfStartTemp->setCurrentIndex(Bit(image, 9, 3) ? 0 : 1);
+}
+
+void ShowStopDelay(Ui_MainWindow *ui, const QByteArray &image, quint32 divisor)
+{
+    qint64 seconds =
+        qint64(ImageBytes::U32(image, stopDelayOffset)) * ImageBytes::U32(image, intervalOffset);
+    if (divisor != 0)
+        seconds /= divisor;
+    ui->m_dateTimeEditConfStopDelay->setDateTime(StopDelayEditValue(seconds));
+}
+
+quint32 StoreStartStop(Ui_MainWindow *ui, QByteArray &image, Unit unit)
+{
+    const quint32 interval = DateTimeToSeconds(ui->m_dateTimeEditConfInterval->dateTime());
+    ImageBytes::SetU32(image, intervalOffset, interval);
+    ImageBytes::SetU32(image, startDelayOffset,
+                       DateTimeToSeconds(ui->m_dateTimeEditConfStartDelay->dateTime()));
+    VxlFile::SetBcdTime(image, startTimeOffset, ui->m_dateTimeEditConfStartTime->dateTime());
+    VxlFile::SetBcdTime(image, stopTimeOffset, ui->m_dateTimeEditConfStopTime->dateTime());
+    ImageBytes::SetU8(image, startTimeOffset + 1, 0);
+    ImageBytes::SetU8(image, stopTimeOffset + 1, 0);
+    SetBit(image, 8, 1, ui->m_checkBoxConfStartDelay->isChecked());
+    SetBit(image, 9, 2, ui->m_checkBoxConfStartTemp->isChecked());
+    SetBit(image, 8, 2, ui->m_checkBoxConfStopDelay->isChecked());
+    SetBit(image, 8, 3, ui->m_checkBoxConfStartTime->isChecked());
+    SetBit(image, 8, 4, ui->m_checkBoxConfStopTime->isChecked());
+    SetBit(image, 11, 5, ui->m_checkBoxConfStopButtonEnable->isChecked());
+    QDateTimeEdit *tempDelay = ui->m_dateTimeEditConfStartTempDelay;
+    tempDelay->setDate(QDate(2000, 1, 1));
+    ImageBytes::SetU16(
+        image, startTempDelayOffset,
+        static_cast<quint16>(tempDelay->time().hour() * 60 + tempDelay->time().minute()));
+    ImageBytes::SetU16(
+        image, startTempOffset,
+        static_cast<quint16>(StoredValue(ui->m_spinBoxConfStartTemp->value(), unit)));
+    SetBit(image, 9, 3, ui->m_comboBoxConfStartTemp->currentIndex() == 0);
+    return interval;
+}
+
+void StoreStopDelay(Ui_MainWindow *ui, QByteArray &image, quint32 interval, quint32 factor)
+{
+    if (interval == 0)
+        return;
+    const qint64 seconds = StopDelaySeconds(ui->m_dateTimeEditConfStopDelay->dateTime());
+    ImageBytes::SetU32(image, stopDelayOffset, static_cast<quint32>(seconds * factor / interval));
+}
+
+void ShowCalDates(Ui_MainWindow *ui, const QByteArray &image, int dateOffset, int dueOffset)
+{
+    for (const auto &field : {std::make_pair(ui->m_dateEditConfCalDate, dateOffset),
+                              std::make_pair(ui->m_dateEditConfCalDue, dueOffset)}) {
+        const QDate date(2000 + ImageBytes::U8(image, field.second + 2),
+                         ImageBytes::U8(image, field.second + 1),
+                         ImageBytes::U8(image, field.second));
+        field.first->setDate(date.isValid() ? date : QDate(2000, 1, 1));
+    }
+}
+
+void StoreCalDates(Ui_MainWindow *ui, QByteArray &image, int dateOffset, int dueOffset)
+{
+    for (const auto &field : {std::make_pair(ui->m_dateEditConfCalDate, dateOffset),
+                              std::make_pair(ui->m_dateEditConfCalDue, dueOffset)}) {
+        const QDate date = field.first->date();
+        ImageBytes::SetU8(image, field.second, static_cast<quint8>(date.day()));
+        ImageBytes::SetU8(image, field.second + 1, static_cast<quint8>(date.month()));
+        ImageBytes::SetU8(image, field.second + 2, static_cast<quint8>((date.year() + 48) % 256));
+    }
+}
+
+void ShowConfigureButton(Ui_MainWindow *ui, int battery, bool tripLeft, const ConfigureTexts &texts)
+{
+    QPushButton *button = ui->m_pushButtonConfigureLogger;
+    button->setEnabled(ui->m_checkBoxConfStartTime->isChecked() ||
+                       ui->m_checkBoxConfStartDelay->isChecked() ||
+                       ui->m_checkBoxConfStartTemp->isChecked());
+    if (battery >= 0 && battery < lowBatteryLevel) {
+        button->setText(texts.lowBattery);
+        button->setEnabled(false);
+    } else if (!tripLeft) {
+        button->setText(texts.noTrip);
+        button->setEnabled(false);
+    } else {
+        button->setText(texts.configure);
+    }
+}
+
+bool TripLeft(const QByteArray &image)
+{
+    const quint16 allowed = ImageBytes::U16(image, tripsAllowedOffset);
+    return allowed == noTripLimit || ImageBytes::U16(image, tripsUsedOffset) < allowed;
+}
+
+void ApplyPassword(Ui_MainWindow *ui, const LoggerRecord &record)
+{
+    const bool match = ui->m_lineEditConfPassword->text() == record.password;
+    ui->m_groupBoxConfAlarm->setEnabled(match);
+    ui->m_pushButtonConfPassword->setEnabled(match);
+    ui->m_actionProgramLogger->setEnabled(match);
+    ui->m_lineEditConfPassword->setEnabled(!record.password.isEmpty());
+}
+
+void ShowReassessmentWindow(Ui_MainWindow *ui, const QByteArray &image, const WindowFields &window,
+                            const LoggerRecord &record, quint8 &updating)
+{
+    const bool on = Bit(image, window.flags, 0);
+    const quint16 first = ImageBytes::U16(image, window.first);
+    const quint16 last = ImageBytes::U16(image, window.last);
+    ui->m_checkBoxReassessmentStart->setChecked(on && first != 0);
+    ui->m_checkBoxReassessmentStop->setChecked(on && last != 0);
+    if (!on)
+        return;
+    const quint8 previous = updating;
+    updating = 1;
+    ui->m_dateTimeEditReassessmentStart->setDateTime(
+        record.startTime.addSecs(qint64(first) * record.interval));
+    ui->m_dateTimeEditReassessmentStop->setDateTime(
+        record.startTime.addSecs(qint64(last) * record.interval));
+    updating = previous;
+}
+
+void ShowTrips(Ui_MainWindow *ui, const QByteArray &image, bool current, bool maximum)
+{
+    if (current)
+        ui->m_lineEditConfCurrentTrip->setText(
+            QString("%1").arg(ImageBytes::U16(image, tripsUsedOffset)));
+    if (maximum)
+        ui->m_lineEditConfMaxTrip->setText(
+            QString("%1").arg(ImageBytes::U16(image, tripsAllowedOffset)));
+}
+
+QString StatementLink(const QString &family, const QString &serial, bool general)
+{
+    QString path = "Vorix/calCert/TalverinStatementOfAccuracy_" + family + ".pdf";
+    if (!general) {
+        path.replace(family, QString::fromLatin1(QUrl::toPercentEncoding(serial)));
+        path.replace(
+            "calCert",
+            QString::asprintf("%04d", ProductionYear(serial.size() > 2 ? serial.at(2) : QChar())));
+    }
+    return "<a href=\"" + ServerAddress::Get() + "/" + path + "\">Statement of Accuracy</a>";
+}
+
+QString CalibrationReportLink(const QString &serial)
+{
+    const QString file =
+        QString("CalCert_%1_Latest.pdf").arg(QString::fromLatin1(QUrl::toPercentEncoding(serial)));
+    return "<a href=\"" + ServerAddress::Get() + "/bramo/calCert/" + file +
+           "\">Calibration Report</a>";
+}
+
+int ProductionYear(QChar digit)
+{
+    if (digit == '8')
+        return 2018;
+    if (digit == '9')
+        return 2019;
+    return 2020 + (digit.isDigit() ? digit.digitValue() : 0);
+}
+
+void ShowLink(Ui_MainWindow *ui, const QString &html)
+{
+    QLabel *label = ui->m_labelCalCert;
+    label->show();
+    label->setText(html);
+    label->setTextFormat(Qt::RichText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse |
+                                   Qt::LinksAccessibleByKeyboard);
+    label->setOpenExternalLinks(true);
+}
+
+} // namespace ConfigPage

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+class QCheckBox;
+class QDateTimeEdit;
+class QDoubleSpinBox;
+class QSlider;
+class Ui_MainWindow;
+struct LoggerRecord;
+struct SettingsRecord;
+
+// Building blocks shared by the model classes when they copy a configuration image to the
+// configuration tab and back. Offsets are image (file header) offsets.
+namespace ConfigPage {
+
+enum class Channel
+{
+    IntTemp,
+    Hum,
+    ExtTemp
+};
+
+// How a stored value in hundredths is shown: degrees Celsius, degrees Fahrenheit or unconverted.
+enum class Unit
+{
+    Celsius,
+    Fahrenheit,
+    Plain
+};
+
+// The widgets of one alarm level and of the four levels HH, H, L, LL of a channel.
+struct AlarmLevel
+{
+    QCheckBox *enable;
+    QDoubleSpinBox *value;
+    QSlider *slider;
+    QDateTimeEdit *delay;
+    QDateTimeEdit *total;
+};
+
+struct AlarmChannel
+{
+    AlarmLevel levels[4];
+};
+
+AlarmChannel Alarms(Ui_MainWindow *ui, Channel channel);
+
+bool Bit(const QByteArray &image, int offset, int bit);
+// Sets or clears one bit; the other bits of the byte stay.
+void SetBit(QByteArray &image, int offset, int bit, bool on);
+
+// Offsets inside a channel block.
+constexpr int thresholdOffset = 22;
+constexpr int delayOffset = 30;
+constexpr int totalOffset = 38;
+constexpr int enableOffset = 54;
+
+Unit TemperatureUnit(const SettingsRecord &settings);
+double ShownValue(double hundredths, Unit unit);
+// A shown value back in hundredths, rounded to the nearest hundredth and kept within 16 bits.
+qint16 StoredValue(double shown, Unit unit);
+
+void SetRange(const AlarmChannel &channel, double low, double high);
+// Enable boxes, values and sliders (the slider gets the clamped value cut to a whole number).
+void ShowLevels(const AlarmChannel &channel, const QByteArray &image, int base, Unit unit);
+// Delay and total edits of count x interval seconds.
+void ShowDelays(const AlarmChannel &channel, const QByteArray &image, int base, quint32 interval);
+void StoreLevels(const AlarmChannel &channel, QByteArray &image, int base, Unit unit);
+// Delays and totals in samples; nothing when the interval is 0.
+void StoreDelays(const AlarmChannel &channel, QByteArray &image, int base, quint32 interval);
+
+// The recording-duration edit keeps whole days (0..999) in its milliseconds field.
+QDateTime StopDelayEditValue(qint64 seconds);
+qint64 StopDelaySeconds(const QDateTime &editValue);
+// "(=ddd'd' hh'h'mm'm'ss's' max.)" for a duration given in seconds; format is the translated
+// "yyyy'd' hh'h'mm'm'ss's'".
+QString MaxDurationText(qint64 seconds, const QString &format, bool german);
+// Seconds the memory holds: capacity x interval, divided by the words per sample when not 0.
+qint64 MaxDurationSeconds(quint16 capacity, qint64 interval, int wordsPerSample);
+
+QString FirmwareText(const QByteArray &image, int letterOffset);
+QString BatteryStyle(quint16 level);
+QString MemoryText(const QString &label, quint16 recorded, quint16 capacity, bool leadingBlank,
+                   bool zeroWhenEmpty);
+
+struct TextFields
+{
+    int deviceName;
+    int serial;
+    int description;
+};
+
+void ShowTexts(Ui_MainWindow *ui, const QByteArray &image, const TextFields &fields);
+void StoreTexts(Ui_MainWindow *ui, QByteArray &image, const TextFields &fields);
+// The password edit scrambled into the field, or an empty field.
+void StorePassword(Ui_MainWindow *ui, QByteArray &image, int offset);
+
+// Start and stop options, start delay, interval, start and stop times, start by temperature.
+void ShowStartStop(Ui_MainWindow *ui, const QByteArray &image, Unit unit, double tempLow,
+                   double tempHigh);
+// The stop delay (u32 at 20): count x interval / divisor (not divided when the divisor is 0).
+void ShowStopDelay(Ui_MainWindow *ui, const QByteArray &image, quint32 divisor);
+// Interval, start delay, start and stop times, option bits and start by temperature; returns
+// the interval stored.
+quint32 StoreStartStop(Ui_MainWindow *ui, QByteArray &image, Unit unit);
+// The stop delay as seconds x factor / interval; nothing when the interval is 0.
+void StoreStopDelay(Ui_MainWindow *ui, QByteArray &image, quint32 interval, quint32 factor);
+
+void ShowCalDates(Ui_MainWindow *ui, const QByteArray &image, int dateOffset, int dueOffset);
+void StoreCalDates(Ui_MainWindow *ui, QByteArray &image, int dateOffset, int dueOffset);
+
+// Enabled when a start option is ticked; with a battery below 270 "Low Batt.", with no trip
+// left "No more trip available." (both disabled), else "Configure".
+struct ConfigureTexts
+{
+    QString configure;
+    QString lowBattery;
+    QString noTrip;
+};
+void ShowConfigureButton(Ui_MainWindow *ui, int battery, bool tripLeft,
+                         const ConfigureTexts &texts);
+bool TripLeft(const QByteArray &image);
+
+// Alarm group, password button and program action follow the typed password.
+void ApplyPassword(Ui_MainWindow *ui, const LoggerRecord &record);
+
+struct WindowFields
+{
+    int flags;
+    int first;
+    int last;
+};
+void ShowReassessmentWindow(Ui_MainWindow *ui, const QByteArray &image, const WindowFields &window,
+                            const LoggerRecord &record, quint8 &updating);
+
+void ShowTrips(Ui_MainWindow *ui, const QByteArray &image, bool current, bool maximum);
+
+// Links to documents on the maker's server; the serial goes into the address percent-encoded.
+QString StatementLink(const QString &family, const QString &serial, bool general);
+QString CalibrationReportLink(const QString &serial);
+// 2018 for '8', 2019 for '9', else 2020 plus the digit (2020 when it is no digit).
+int ProductionYear(QChar digit);
+void ShowLink(Ui_MainWindow *ui, const QString &html);
+
+} // namespace ConfigPage
