@@ -10,6 +10,7 @@
 #include <QString>
 
 class CMainApp;
+class Ui_MainWindow;
 struct FirmwareVersion;
 struct LoggerRecord;
 
@@ -57,6 +58,11 @@ public:
     void ComputeStopTime();
     void ApplyReassessmentWindow();
     int CountSamples() const;
+
+    // Configuration tab: widgets to image and back, and the longest recording at an interval.
+    void UiToConfig(Ui_MainWindow *ui);
+    void ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record);
+    QString MaxDurationText(int interval, int wordsPerSample);
 
     // Recording
     void ToRecording(LoggerRecord *record);

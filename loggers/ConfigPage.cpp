@@ -2,6 +2,10 @@
 
 #include "app/CMainApp.h"
 #include "app/SettingsRecord.h"
+#include "loggers/CTakLcd.h"
+#include "loggers/CTakLcdMu.h"
+#include "loggers/CTakMu.h"
+#include "loggers/CoTub.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerRecord.h"
@@ -238,6 +242,21 @@ QString MemoryText(const QString &label, quint16 recorded, quint16 capacity, boo
     const int percent = capacity == 0 ? 0 : recorded * 100 / capacity;
     return label + (leadingBlank ? " " : "") +
            QString::asprintf("%d%% %d/%d", percent, recorded, capacity);
+}
+
+IdentityFields IdentityOf(quint16 modelCode)
+{
+    switch (modelCode) {
+    case CTakLcd::modelCode:
+    case CTakLcdMu::modelCode:
+        return {164, 181};
+    case CTakMu::modelCode:
+        return {TakMuImage::deviceName, TakMuImage::serial};
+    case CoTub::modelCode:
+        return {444, 461};
+    default:
+        return {-1, -1};
+    }
 }
 
 void ShowTexts(Ui_MainWindow *ui, const QByteArray &image, const TextFields &fields)

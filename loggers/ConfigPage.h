@@ -93,6 +93,14 @@ struct TextFields
     int description;
 };
 
+// Device name and serial fields of a .vxl family; both -1 for any other model code.
+struct IdentityFields
+{
+    int deviceName;
+    int serial;
+};
+IdentityFields IdentityOf(quint16 modelCode);
+
 void ShowTexts(Ui_MainWindow *ui, const QByteArray &image, const TextFields &fields);
 void StoreTexts(Ui_MainWindow *ui, QByteArray &image, const TextFields &fields);
 // The password edit scrambled into the field, or an empty field.

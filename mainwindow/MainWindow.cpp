@@ -130,11 +130,6 @@ void MainWindow::RemoveTab(QWidget *page)
         ui->m_tabWidget->removeTab(index);
 }
 
-void MainWindow::OpenCommandLineFile(const QString &path)
-{
-    Q_UNUSED(path);
-}
-
 void MainWindow::Timer()
 {
     if (plot != nullptr && plot->TakeRangeChanged())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QPoint>
 #include <QPointF>
@@ -11,6 +12,11 @@ class QMenu;
 class QModelIndex;
 class QMouseEvent;
 class QTreeWidgetItem;
+class QCheckBox;
+class QDragEnterEvent;
+class QDropEvent;
+struct AccessRights;
+struct LoggerRecord;
 class QProgressBar;
 class QTimer;
 class Ui_MainWindow;
@@ -67,6 +73,18 @@ public:
     QPointF pressPos; // pointer offset from the legend corner, in axis-rectangle fractions
     quint8 flagMousePressed = 0; // a legend drag is under way
 
+    // Configuration tab: display, access and editing.
+    void RefreshUi();
+    void ClearConfigurationTab();
+    void StoreConfiguration();
+    void UpdateConfiguration();
+    void UpdateAlarmTimes();
+
+    // Opening, new records, saving and exporting.
+    void OpenLoggerFiles(const QStringList &paths);
+
+    quint8 flagIntervalChanged = 0;
+
 public slots:
     void Timer();
     void Timer1s();
@@ -88,7 +106,139 @@ private slots:
     void on_m_treeWidgetLogger_pressed(const QModelIndex &index);
     void on_m_pushButtonAddEditText2Graph_clicked();
 
+    void on_m_horizontalSlider_IT_HH_valueChanged(int value);
+    void on_m_horizontalSlider_IT_H_valueChanged(int value);
+    void on_m_horizontalSlider_IT_L_valueChanged(int value);
+    void on_m_horizontalSlider_IT_LL_valueChanged(int value);
+    void on_m_horizontalSlider_IH_HH_valueChanged(int value);
+    void on_m_horizontalSlider_IH_H_valueChanged(int value);
+    void on_m_horizontalSlider_IH_L_valueChanged(int value);
+    void on_m_horizontalSlider_IH_LL_valueChanged(int value);
+    void on_m_horizontalSlider_ET_HH_valueChanged(int value);
+    void on_m_horizontalSlider_ET_H_valueChanged(int value);
+    void on_m_horizontalSlider_ET_L_valueChanged(int value);
+    void on_m_horizontalSlider_ET_LL_valueChanged(int value);
+    void on_m_spinBoxConfAlarm_IT_HH_editingFinished();
+    void on_m_spinBoxConfAlarm_IT_H_editingFinished();
+    void on_m_spinBoxConfAlarm_IT_L_editingFinished();
+    void on_m_spinBoxConfAlarm_IT_LL_editingFinished();
+    void on_m_spinBoxConfAlarm_IH_HH_editingFinished();
+    void on_m_spinBoxConfAlarm_IH_H_editingFinished();
+    void on_m_spinBoxConfAlarm_IH_L_editingFinished();
+    void on_m_spinBoxConfAlarm_IH_LL_editingFinished();
+    void on_m_spinBoxConfAlarm_ET_HH_editingFinished();
+    void on_m_spinBoxConfAlarm_ET_H_editingFinished();
+    void on_m_spinBoxConfAlarm_ET_L_editingFinished();
+    void on_m_spinBoxConfAlarm_ET_LL_editingFinished();
+    void on_m_checkBoxConfAlarm_IT_HH_clicked();
+    void on_m_checkBoxConfAlarm_IT_H_clicked();
+    void on_m_checkBoxConfAlarm_IT_L_clicked();
+    void on_m_checkBoxConfAlarm_IT_LL_clicked();
+    void on_m_checkBoxConfAlarm_IH_HH_clicked();
+    void on_m_checkBoxConfAlarm_IH_H_clicked();
+    void on_m_checkBoxConfAlarm_IH_L_clicked();
+    void on_m_checkBoxConfAlarm_IH_LL_clicked();
+    void on_m_checkBoxConfAlarm_ET_HH_clicked();
+    void on_m_checkBoxConfAlarm_ET_H_clicked();
+    void on_m_checkBoxConfAlarm_ET_L_clicked();
+    void on_m_checkBoxConfAlarm_ET_LL_clicked();
+    void on_m_timeEditConfAlarmDelayIntTempHH_editingFinished();
+    void on_m_timeEditConfAlarmTotalIntTempHH_editingFinished();
+    void on_m_timeEditConfAlarmDelayIntTempH_editingFinished();
+    void on_m_timeEditConfAlarmTotalIntTempH_editingFinished();
+    void on_m_timeEditConfAlarmDelayIntTempL_editingFinished();
+    void on_m_timeEditConfAlarmTotalIntTempL_editingFinished();
+    void on_m_timeEditConfAlarmDelayIntTempLL_editingFinished();
+    void on_m_timeEditConfAlarmTotalIntTempLL_editingFinished();
+    void on_m_timeEditConfAlarmDelayHumHH_editingFinished();
+    void on_m_timeEditConfAlarmTotalHumHH_editingFinished();
+    void on_m_timeEditConfAlarmDelayHumH_editingFinished();
+    void on_m_timeEditConfAlarmTotalHumH_editingFinished();
+    void on_m_timeEditConfAlarmDelayHumL_editingFinished();
+    void on_m_timeEditConfAlarmTotalHumL_editingFinished();
+    void on_m_timeEditConfAlarmDelayHumLL_editingFinished();
+    void on_m_timeEditConfAlarmTotalHumLL_editingFinished();
+    void on_m_timeEditConfAlarmDelayExtTempHH_editingFinished();
+    void on_m_timeEditConfAlarmTotalExtTempHH_editingFinished();
+    void on_m_timeEditConfAlarmDelayExtTempH_editingFinished();
+    void on_m_timeEditConfAlarmTotalExtTempH_editingFinished();
+    void on_m_timeEditConfAlarmDelayExtTempL_editingFinished();
+    void on_m_timeEditConfAlarmTotalExtTempL_editingFinished();
+    void on_m_timeEditConfAlarmDelayExtTempLL_editingFinished();
+    void on_m_timeEditConfAlarmTotalExtTempLL_editingFinished();
+    void on_m_checkBoxConfManualRestartEnable_clicked();
+    void on_m_checkBoxConfStopButtonEnable_clicked();
+    void on_m_checkBoxConfManualResetAlarms_clicked();
+    void on_m_checkBoxConfStartDelay_clicked();
+    void on_m_checkBoxConfStartTime_clicked();
+    void on_m_checkBoxConfStartTemp_clicked();
+    void on_m_checkBoxConfStopTime_clicked();
+    void on_m_checkBoxConfStopDelay_clicked();
+    void on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime &dateTime);
+    void on_m_dateTimeEditConfInterval_editingFinished();
+    void on_m_dateTimeEditConfStartTime_dateTimeChanged(const QDateTime &dateTime);
+    void on_m_dateTimeEditConfStopTime_dateTimeChanged(const QDateTime &dateTime);
+    void on_m_dateTimeEditConfStopDelay_editingFinished();
+    void on_m_pushButtonConfMax_clicked();
+    void on_m_pushButtonConfMaxUnder_clicked();
+    void on_m_lineEditConfCurrentTrip_textChanged(const QString &text);
+    void on_m_lineEditConfMaxTrip_textChanged(const QString &text);
+    void on_m_lineEditConfDeviceDescription_textChanged(const QString &text);
+    void on_m_lineEditConfDeviceDescription_editingFinished();
+    void on_m_lineEditConfDeviceName_editingFinished();
+    void on_m_lineEditConfDeviceSerial_editingFinished();
+    void on_m_lineEditConfPassword_textChanged(const QString &text);
+    void on_m_actionOpen_triggered();
+    void on_m_actionLoadTemplate_triggered();
+    void on_m_actionNew_oTub_triggered();
+    void on_m_actionNew_TakLcdMuEL_triggered();
+    void on_m_actionNew_TakLcdMuE_triggered();
+    void on_m_actionNew_TakLcdMuH_triggered();
+    void on_m_actionNew_TakLcdMu_triggered();
+    void on_m_actionNew_TakLcd_triggered();
+    void on_m_actionNew_TakMuH_triggered();
+    void on_m_actionNew_TakMu_triggered();
+    void on_m_actionNew_Tak_triggered();
+    void on_m_actionNew_Tor_triggered();
+    void on_m_actionCloseCurrentFile_triggered();
+    void on_m_actionCloseAllFiles_triggered();
+    void on_m_actionSave_triggered();
+    void on_m_actionSave_As_triggered();
+    void on_m_actionSaveTextFile_triggered();
+    void on_m_actionSaveExcelFile_triggered();
+    void on_m_actionExportBatchText_triggered();
+    void on_m_actionExportBatchExcel_triggered();
+
 private:
+
+    // Configuration tab helpers.
+    LoggerRecord *CurrentRecord();
+    void ShowCurrentRecord(LoggerRecord *record);
+    AccessRights CurrentAccess() const;
+    void FollowCheckBoxes();
+    void ShowStartStopArrow();
+    void MirrorProduction();
+    void MirrorCalibration();
+    void AlarmSliderMoved(int channel, int level, int value);
+    void AlarmSpinFinished(int channel, int level);
+    void AlarmBoxClicked(int channel, bool upper);
+    void StartOptionClicked(QCheckBox *box);
+    void StopOptionClicked(QCheckBox *other);
+    void StartOrStopTimeChanged(bool start, QDateTime value);
+    void WriteImageTime(int offset, const QDateTime &value);
+    QByteArray *CurrentImage();
+    void SetStopDelaySeconds(qint64 seconds);
+    void AddNewRecord(quint16 modelCode, const QString &modelId);
+    void ExportText(const QString &suffix);
+    void ExportBatch(const QString &suffix);
+    QString SavedFileBase(const LoggerRecord &record);
+    void ReportSaved(const QString &path, bool written);
+
+    const void *passwordRecord = nullptr;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void TrimForm();
     void CompleteProgress();
     void UpdateRangeStatistics();

@@ -1,0 +1,138 @@
+#include "loggers/CTakMu.h"
+
+#include "app/CMainApp.h"
+#include "loggers/ConfigPage.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/LoggerRecord.h"
+#include "mainwindow/MainWindow.h"
+#include "ui_MainWindow.h"
+
+using namespace ConfigPage;
+namespace Image = TakMuImage;
+
+namespace {
+
+constexpr int enableByte = Image::temperatureBlock + enableOffset;
+constexpr int cloudMarkerOffset = 82;
+constexpr quint16 cloudMarker = 6815;
+constexpr quint16 resetAlarmsFirmware = 0x0302;
+constexpr TextFields texts = {Image::deviceName, Image::serial, Image::description};
+constexpr WindowFields window = {Image::reassessWindow, Image::reassessFirst, Image::reassessLast};
+
+bool StatementDevice(const QString &deviceName)
+{
+    return deviceName == "PendraOne" || deviceName.startsWith("PendraMu") ||
+           deviceName.startsWith("Pendra-T");
+}
+
+} // namespace
+
+QString CTakMu::MaxDurationText(int interval, int wordsPerSample)
+{
+    const qint64 seconds =
+        MaxDurationSeconds(ImageBytes::U16(image, Image::capacityWords), interval, wordsPerSample);
+    return ConfigPage::MaxDurationText(seconds, tr("yyyy'd' hh'h'mm'm'ss's'"),
+                                       owner->settings.language == 2);
+}
+
+void CTakMu::UiToConfig(Ui_MainWindow *ui)
+{
+    const Unit unit = TemperatureUnit(owner->settings);
+    StoreTexts(ui, image, texts);
+    ImageBytes::SetU8(image, Image::utcOffsetCode, static_cast<quint8>(owner->settings.GMT & 0xFF));
+    SetBit(image, enableByte, 7, true);
+    ImageBytes::SetU8(image, Image::pdfKind, 2);
+    ImageBytes::SetU16(image, 68, 1);
+    StoreLevels(Alarms(ui, Channel::IntTemp), image, Image::temperatureBlock, unit);
+    const quint32 interval = StoreStartStop(ui, image, unit);
+    StoreDelays(Alarms(ui, Channel::IntTemp), image, Image::temperatureBlock, interval);
+    if (ImageBytes::U8(image, Image::layoutFlags) & Image::layoutHumidity) {
+        StoreLevels(Alarms(ui, Channel::Hum), image, Image::humidityBlock, Unit::Plain);
+        StoreDelays(Alarms(ui, Channel::Hum), image, Image::humidityBlock, interval);
+    }
+    StoreStopDelay(ui, image, interval, static_cast<quint32>(WordsPerSample()));
+    SetBit(image, Image::layoutFlags, 4, ui->m_checkBoxConfLedOnDemand->isChecked());
+    SetBit(image, Image::optionFlags, 5, ui->m_checkBoxConfManualRestartEnable->isChecked());
+    SetBit(image, Image::optionFlags, 7, ui->m_checkBoxConfManualResetAlarms->isChecked());
+    SetBit(image, enableByte, 5, ui->m_checkBoxConfStatementOfAccuracy->isChecked());
+    StoreCalDates(ui, image, Image::calDate, Image::calDue);
+    StorePassword(ui, image, Image::password);
+}
+
+void CTakMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
+{
+    const Unit unit = TemperatureUnit(owner->settings);
+    const double high = unit == Unit::Celsius ? 80 : 176;
+    const quint8 layout = ImageBytes::U8(image, Image::layoutFlags);
+    const quint32 interval = ImageBytes::U32(image, Image::interval);
+    const quint16 battery = ImageBytes::U16(image, Image::battery);
+    const quint16 firmware =
+        static_cast<quint16>((ImageBytes::U8(image, Image::firmwareMajor) << 8) |
+                             ImageBytes::U8(image, Image::firmwareMinor));
+    const AlarmChannel temperature = Alarms(ui, Channel::IntTemp);
+    const AlarmChannel humidity = Alarms(ui, Channel::Hum);
+
+    ui->m_labelPassword->hide();
+    ui->m_lineEditConfPassword->hide();
+    ui->m_pushButtonConfPassword->hide();
+    ui->m_checkBoxConfLedOnDemand->show();
+    SetRange(temperature, -40, high);
+    SetRange(humidity, 0, 100);
+    ui->m_tabIntTemp->setEnabled(layout & 0x05);
+    ui->m_tabIntHum->setEnabled(layout & 0x04);
+    ui->m_tabExtTemp->setEnabled(layout & 0x02);
+    ui->m_labelConfDurationMax->setText(
+        MaxDurationText(static_cast<int>(interval), static_cast<int>(record->wordsPerSample)));
+    if (layout & 0x01) {
+        ImageBytes::SetU16(image, 74, static_cast<quint16>(-40));
+        ImageBytes::SetU16(image, 76, 80);
+    } else if (layout & 0x04) {
+        ImageBytes::SetU16(image, 154, 0);
+        ImageBytes::SetU16(image, 156, 100);
+        ImageBytes::SetU16(image, 74, static_cast<quint16>(-40));
+        ImageBytes::SetU16(image, 76, 80);
+    }
+    ShowTexts(ui, image, texts);
+    ui->m_lineEditConfFirmwareVersion->setText(FirmwareText(image, Image::firmwareLetter));
+    record->name = ui->m_lineEditConfDeviceSerial->text();
+    record->deviceName = ui->m_lineEditConfDeviceName->text();
+    ShowLevels(temperature, image, Image::temperatureBlock, unit);
+    ShowDelays(temperature, image, Image::temperatureBlock, interval);
+    ShowLevels(humidity, image, Image::humidityBlock, Unit::Plain);
+    ShowDelays(humidity, image, Image::humidityBlock, interval);
+    ShowStartStop(ui, image, unit, -40, high);
+    ui->m_checkBoxConfLedOnDemand->setChecked(layout & 0x10);
+    ui->m_checkBoxConfManualRestartEnable->setVisible(ImageBytes::U16(image, Image::tripsAllowed) >
+                                                      1);
+    ui->m_checkBoxConfManualRestartEnable->setChecked(Bit(image, Image::optionFlags, 5));
+    ui->m_checkBoxConfStatementOfAccuracy->show();
+    ui->m_checkBoxConfStatementOfAccuracy->setChecked(Bit(image, enableByte, 5));
+    ui->m_checkBoxConfManualResetAlarms->setVisible(firmware >= resetAlarmsFirmware);
+    ui->m_checkBoxConfManualResetAlarms->setChecked(Bit(image, Image::optionFlags, 7));
+    ShowStopDelay(ui, image, record->wordsPerSample);
+    const quint16 recorded = ImageBytes::U16(image, Image::wordCount);
+    const quint16 capacity = ImageBytes::U16(image, Image::capacityWords);
+    ui->m_progressBarMem->setMaximum(capacity);
+    ui->m_progressBarMem->setValue(recorded);
+    ui->m_progressBarMem->setFormat(
+        MemoryText(tr("Memory Used:"), recorded, capacity, true, false));
+    ui->m_labelBatt->show();
+    ui->m_labelBatt->setStyleSheet(BatteryStyle(battery));
+    ShowConfigureButton(ui, battery, true, {tr("Configure"), tr("Low Batt."), QString()});
+    ShowTrips(ui, image, owner->settings.userMaintenance, owner->settings.userMaintenance);
+    ui->m_tableWidgetCalRepLoggerList->setVisible(record->hasChannel1);
+    ui->m_tableWidgetCalRepLoggerListHum->setVisible(record->hasChannel2);
+    const QString serial = record->name;
+    if (StatementDevice(record->deviceName) && Bit(image, enableByte, 5) &&
+        serial.startsWith("1M") && serial.mid(2, 2).toUInt(nullptr, 16) >= 0x85)
+        ShowLink(ui, StatementLink("Tak", serial, false));
+    else
+        ShowLink(ui, CalibrationReportLink(serial));
+    ShowCalDates(ui, image, Image::calDate, Image::calDue);
+    ApplyPassword(ui, *record);
+    const bool cloud = ImageBytes::U16(image, cloudMarkerOffset) == cloudMarker;
+    ui->m_actionGetCalibrationFromCloud->setVisible(cloud);
+    ui->m_actionOpenCalibrationFile->setVisible(cloud);
+    ShowReassessmentWindow(ui, image, window, *record, owner->mainWindow->flagUpdating);
+    ui->m_lineEditAddEditText2Graph->setText(note);
+}

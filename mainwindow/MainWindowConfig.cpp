@@ -1,0 +1,332 @@
+#include "MainWindow.h"
+
+#include "app/CMainApp.h"
+#include "loggers/ConfigPage.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/LoggerDateTime.h"
+#include "loggers/ModelDispatch.h"
+#include "loggers/VxlFile.h"
+#include "ui_MainWindow.h"
+
+namespace {
+
+constexpr int tripsUsedOffset = 4;
+constexpr int tripsAllowedOffset = 6;
+constexpr int startTimeOffset = 24;
+constexpr int stopTimeOffset = 32;
+constexpr int capacityOffset = 66;
+constexpr int descriptionLength = 32;
+constexpr int passwordLength = 16;
+constexpr int defaultInterval = 5;
+constexpr qint64 longestRecording = 31536000;
+constexpr int pastTimeMargin = 180;
+constexpr int stopAfterStart = 60;
+
+bool TripText(const QString &text, quint16 &value)
+{
+    bool ok = false;
+    const qint64 number = text.toLongLong(&ok);
+    value = static_cast<quint16>(ok ? qBound<qint64>(0, number, 65535) : 0);
+    return ok && number > 65535;
+}
+
+} // namespace
+
+void MainWindow::StoreConfiguration()
+{
+    LoggerRecord *record = CurrentRecord();
+    if (!record)
+        return;
+    if (record->tor) {
+        record->tor->UiToConfig(ui, record);
+        return;
+    }
+    VisitVxlModel(*record, [&](auto &model) { model.UiToConfig(ui); });
+}
+
+void MainWindow::UpdateConfiguration()
+{
+    LoggerRecord *record = CurrentRecord();
+    if (record)
+        VisitVxlModel(*record, [&](auto &model) { model.UiToConfig(ui); });
+}
+
+void MainWindow::on_m_checkBoxConfManualRestartEnable_clicked()
+{
+    UpdateConfiguration();
+}
+
+void MainWindow::on_m_checkBoxConfStopButtonEnable_clicked()
+{
+    UpdateConfiguration();
+}
+
+void MainWindow::on_m_checkBoxConfManualResetAlarms_clicked()
+{
+    UpdateConfiguration();
+}
+
+void MainWindow::StartOptionClicked(QCheckBox *box)
+{
+    if (flagUpdating || !CurrentRecord())
+        return;
+    if (!ui->m_checkBoxConfStartDelay->isChecked() && !ui->m_checkBoxConfStartTime->isChecked() &&
+        !ui->m_checkBoxConfStartTemp->isChecked()) {
+        box->setChecked(true);
+        return;
+    }
+    const bool on = box->isChecked();
+    QByteArray *image = CurrentImage();
+    const bool atTime = box == ui->m_checkBoxConfStartTime;
+    if (image) {
+        if (box == ui->m_checkBoxConfStartDelay)
+            ConfigPage::SetBit(*image, 8, 1, on);
+        else if (box == ui->m_checkBoxConfStartTemp)
+            ConfigPage::SetBit(*image, 9, 2, on);
+        else {
+            if (on)
+                VxlFile::SetBcdTime(*image, startTimeOffset, QDateTime::currentDateTime());
+            ConfigPage::SetBit(*image, 8, 3, on);
+        }
+    }
+    if (atTime) {
+        RefreshUi();
+        StoreConfiguration();
+    } else {
+        StoreConfiguration();
+        RefreshUi();
+    }
+}
+
+void MainWindow::on_m_checkBoxConfStartDelay_clicked()
+{
+    StartOptionClicked(ui->m_checkBoxConfStartDelay);
+}
+
+void MainWindow::on_m_checkBoxConfStartTime_clicked()
+{
+    StartOptionClicked(ui->m_checkBoxConfStartTime);
+}
+
+void MainWindow::on_m_checkBoxConfStartTemp_clicked()
+{
+    StartOptionClicked(ui->m_checkBoxConfStartTemp);
+}
+
+void MainWindow::StopOptionClicked(QCheckBox *other)
+{
+    if (flagUpdating || !CurrentRecord())
+        return;
+    const bool both =
+        ui->m_checkBoxConfStopTime->isChecked() && ui->m_checkBoxConfStopDelay->isChecked();
+    const bool neither =
+        !ui->m_checkBoxConfStopTime->isChecked() && !ui->m_checkBoxConfStopDelay->isChecked();
+    if (both)
+        other->setChecked(false);
+    else if (neither)
+        other->setChecked(true);
+    StoreConfiguration();
+    RefreshUi();
+}
+
+void MainWindow::on_m_checkBoxConfStopTime_clicked()
+{
+    StopOptionClicked(ui->m_checkBoxConfStopDelay);
+}
+
+void MainWindow::on_m_checkBoxConfStopDelay_clicked()
+{
+    StopOptionClicked(ui->m_checkBoxConfStopTime);
+}
+
+void MainWindow::on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime &dateTime)
+{
+    if (flagUpdating)
+        return;
+    const QDateTime epoch(QDate(2000, 1, 1), QTime(0, 0), Qt::LocalTime);
+    const QDateTime longest(QDate(2001, 1, 1), QTime(0, 0), Qt::LocalTime);
+    if (dateTime <= epoch) {
+        ui->m_dateTimeEditConfInterval->setDateTime(SecondsToDateTime(defaultInterval));
+        return;
+    }
+    if (dateTime > longest) {
+        ui->m_dateTimeEditConfInterval->setDateTime(longest);
+        return;
+    }
+    flagIntervalChanged = 1;
+    LoggerRecord *record = CurrentRecord();
+    if (!record)
+        return;
+    const quint16 code = record->modelCode;
+    if ((code == CTakLcd::modelCode || code == CTakMu::modelCode) &&
+        DateTimeToSeconds(ui->m_dateTimeEditConfInterval->dateTime()) < 60) {
+        flagUpdating = 1;
+        ui->m_dateTimeEditConfInterval->setDateTime(SecondsToDateTime(60));
+        flagUpdating = 0;
+    }
+    if (code == CoTub::modelCode)
+        return;
+    const int interval =
+        static_cast<int>(DateTimeToSeconds(ui->m_dateTimeEditConfInterval->dateTime()));
+    const bool known = VisitVxlModel(*record, [&](auto &model) {
+        if constexpr (!std::is_same_v<std::decay_t<decltype(model)>, CoTub>)
+            ui->m_labelConfDurationMax->setText(
+                model.MaxDurationText(interval, static_cast<int>(record->wordsPerSample)));
+    });
+    if (!known)
+        return;
+    on_m_pushButtonConfMax_clicked();
+    StoreConfiguration();
+}
+
+void MainWindow::on_m_dateTimeEditConfInterval_editingFinished()
+{
+    if (!flagIntervalChanged)
+        return;
+    flagIntervalChanged = 0;
+    UpdateAlarmTimes();
+}
+
+void MainWindow::WriteImageTime(int offset, const QDateTime &value)
+{
+    QByteArray *image = CurrentImage();
+    if (image)
+        VxlFile::SetBcdTime(*image, offset, value);
+    RefreshUi();
+}
+
+void MainWindow::StartOrStopTimeChanged(bool start, QDateTime value)
+{
+    if (flagUpdating || !CurrentRecord())
+        return;
+    const QDateTime now = QDateTime::currentDateTime();
+    if (value < now)
+        value = now.addSecs(pastTimeMargin);
+    WriteImageTime(start ? startTimeOffset : stopTimeOffset, value);
+    const QDateTime startValue = start ? value : ui->m_dateTimeEditConfStartTime->dateTime();
+    const QDateTime stopValue = start ? ui->m_dateTimeEditConfStopTime->dateTime() : value;
+    if (!(startValue < stopValue))
+        WriteImageTime(stopTimeOffset, startValue.addSecs(stopAfterStart));
+}
+
+void MainWindow::on_m_dateTimeEditConfStartTime_dateTimeChanged(const QDateTime &dateTime)
+{
+    StartOrStopTimeChanged(true, dateTime);
+}
+
+void MainWindow::on_m_dateTimeEditConfStopTime_dateTimeChanged(const QDateTime &dateTime)
+{
+    StartOrStopTimeChanged(false, dateTime);
+}
+
+void MainWindow::SetStopDelaySeconds(qint64 seconds)
+{
+    ui->m_dateTimeEditConfStopDelay->setDateTime(ConfigPage::StopDelayEditValue(seconds));
+}
+
+void MainWindow::on_m_dateTimeEditConfStopDelay_editingFinished()
+{
+    const qint64 seconds =
+        ConfigPage::StopDelaySeconds(ui->m_dateTimeEditConfStopDelay->dateTime());
+    const int step = CMainApp::DurationFromEdit(ui->m_dateTimeEditConfInterval->dateTime());
+    QDateTime duration = SecondsToDateTime(static_cast<qint32>(seconds));
+    if (seconds != 0 && CMainApp::DurationToEdit(duration, step))
+        SetStopDelaySeconds(CMainApp::DurationFromEdit(duration));
+}
+
+void MainWindow::on_m_pushButtonConfMax_clicked()
+{
+    LoggerRecord *record = CurrentRecord();
+    QByteArray *image = CurrentImage();
+    if (!record || !image)
+        return;
+    const qint64 interval = DateTimeToSeconds(ui->m_dateTimeEditConfInterval->dateTime());
+    const quint16 capacity = ImageBytes::U16(*image, capacityOffset);
+    const int wordsPerSample =
+        record->modelCode == CoTub::modelCode ? 0 : static_cast<int>(record->wordsPerSample);
+    const qint64 longest =
+        qMin(ConfigPage::MaxDurationSeconds(capacity, interval, wordsPerSample), longestRecording);
+    SetStopDelaySeconds(longest);
+    const quint8 previous = flagUpdating;
+    flagUpdating = 1;
+    if (ui->m_checkBoxConfStartTime->isChecked())
+        ui->m_dateTimeEditConfStopTime->setDateTime(
+            ui->m_dateTimeEditConfStartTime->dateTime().addSecs(longest));
+    flagUpdating = previous;
+    UpdateConfiguration();
+}
+
+void MainWindow::on_m_pushButtonConfMaxUnder_clicked()
+{
+    on_m_pushButtonConfMax_clicked();
+}
+
+void MainWindow::on_m_lineEditConfCurrentTrip_textChanged(const QString &text)
+{
+    QByteArray *image = CurrentImage();
+    if (flagUpdating || !image)
+        return;
+    quint16 value = 0;
+    TripText(text, value);
+    ImageBytes::SetU16(*image, tripsUsedOffset, value);
+    RefreshUi();
+}
+
+void MainWindow::on_m_lineEditConfMaxTrip_textChanged(const QString &text)
+{
+    QByteArray *image = CurrentImage();
+    if (flagUpdating || !image)
+        return;
+    quint16 value = 0;
+    if (TripText(text, value)) {
+        ui->m_lineEditConfMaxTrip->setText("65535");
+        return;
+    }
+    ImageBytes::SetU16(*image, tripsAllowedOffset, value);
+    RefreshUi();
+}
+
+void MainWindow::on_m_lineEditConfDeviceDescription_textChanged(const QString &text)
+{
+    if (flagUpdating || !CurrentImage())
+        return;
+    if (text.size() > descriptionLength)
+        ui->m_lineEditConfDeviceDescription->setText(text.left(descriptionLength));
+}
+
+void MainWindow::on_m_lineEditConfDeviceDescription_editingFinished()
+{
+    const QString text = ui->m_lineEditConfDeviceDescription->text();
+    if (text.size() > descriptionLength)
+        ui->m_lineEditConfDeviceDescription->setText(text.left(descriptionLength));
+}
+
+void MainWindow::on_m_lineEditConfDeviceName_editingFinished()
+{
+    LoggerRecord *record = CurrentRecord();
+    QByteArray *image = CurrentImage();
+    if (flagUpdating || !image)
+        return;
+    const QString text = ui->m_lineEditConfDeviceName->text();
+    ImageBytes::SetText(*image, ConfigPage::IdentityOf(record->modelCode).deviceName,
+                        Vxl::deviceNameWidth, text);
+    record->deviceName = text;
+}
+
+void MainWindow::on_m_lineEditConfDeviceSerial_editingFinished()
+{
+    LoggerRecord *record = CurrentRecord();
+    QByteArray *image = CurrentImage();
+    if (flagUpdating || !image)
+        return;
+    const QString text = ui->m_lineEditConfDeviceSerial->text();
+    ImageBytes::SetText(*image, ConfigPage::IdentityOf(record->modelCode).serial, Vxl::serialWidth,
+                        text);
+    record->serial = text;
+}
+
+void MainWindow::on_m_lineEditConfPassword_textChanged(const QString &text)
+{
+    if (text.size() > passwordLength)
+        ui->m_lineEditConfPassword->setText(text.left(passwordLength));
+}

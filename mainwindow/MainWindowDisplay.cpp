@@ -1,0 +1,379 @@
+#include "MainWindow.h"
+
+#include "app/CMainApp.h"
+#include "loggers/ConfigPage.h"
+#include "loggers/ModelDispatch.h"
+#include "mainwindow/AccessRights.h"
+#include "ui_MainWindow.h"
+
+#include <QFileInfo>
+#include <QProgressBar>
+
+namespace {
+
+constexpr quint32 barcodeReaderBit = 1u << 14;
+constexpr quint32 upgradeFirmwareBit = 1u << 9;
+constexpr quint32 turnOffBit = 1u << 12;
+
+// The model object of a record, as an identity that survives moves in the logger list.
+const void *ModelIdentity(const LoggerRecord &record)
+{
+    if (record.takLcd)
+        return record.takLcd.get();
+    if (record.takLcdMu)
+        return record.takLcdMu.get();
+    if (record.takMu)
+        return record.takMu.get();
+    if (record.oTub)
+        return record.oTub.get();
+    return record.tor.get();
+}
+
+bool TurnOffAllowed(const QString &deviceName)
+{
+    return deviceName == "Tak" || deviceName == "TakMu" || deviceName.startsWith("TakLcd") ||
+           deviceName.startsWith("Qv7");
+}
+
+} // namespace
+
+LoggerRecord *MainWindow::CurrentRecord()
+{
+    const int index = mainApp->currentLogger;
+    if (index < 0 || index >= mainApp->loggers.size())
+        return nullptr;
+    return &mainApp->loggers[index];
+}
+
+QByteArray *MainWindow::CurrentImage()
+{
+    LoggerRecord *record = CurrentRecord();
+    QByteArray *image = nullptr;
+    if (record)
+        VisitVxlModel(*record, [&](auto &model) { image = &model.image; });
+    return image;
+}
+
+AccessRights MainWindow::CurrentAccess() const
+{
+    return AccessRights();
+}
+
+void MainWindow::RefreshUi()
+{
+    const SettingsRecord &settings = mainApp->settings;
+    flagUpdating = 1;
+    UpdateDeviceTree(mainApp->currentLogger);
+    const bool hasLoggers = !mainApp->loggers.isEmpty();
+    LoggerRecord *record = CurrentRecord();
+
+    ui->m_groupBoxConfAlarm->setEnabled(hasLoggers);
+    ui->m_groupBoxConfGeneral->setEnabled(hasLoggers);
+    for (QWidget *widget : {static_cast<QWidget *>(ui->m_pushButtonCalDateUpdate),
+                            static_cast<QWidget *>(ui->m_comboBoxCalDateUpdate)}) {
+        widget->setVisible(settings.modeCalDateUpdateEnable != 0);
+        widget->setEnabled(!settings.flagAutoUpgradeDisable);
+    }
+    const bool batch = mainApp->selectedLoggers.size() > 1;
+    for (QAction *action :
+         {ui->m_actionExportBatchText, ui->m_actionExportBatchExcel, ui->m_actionExportBatchPdf})
+        action->setVisible(batch);
+
+    if (record) {
+        const void *identity = ModelIdentity(*record);
+        if (identity != passwordRecord) {
+            if (ui->m_lineEditConfPassword->text() != record->password ||
+                record->password.isEmpty())
+                ui->m_lineEditConfPassword->clear();
+            passwordRecord = identity;
+        }
+        if (!record->password.isEmpty())
+            ui->m_groupBoxConfAlarm->setEnabled(ui->m_lineEditConfPassword->text() ==
+                                                record->password);
+    } else {
+        ui->m_actionGetCalibrationFromCloud->setVisible(false);
+        ui->m_actionOpenCalibrationFile->setVisible(false);
+        flagEditText = 0;
+        ui->m_lineEditAddEditText2Graph->clear();
+        ui->m_lineEditConfPassword->clear();
+        passwordRecord = nullptr;
+    }
+    ui->m_checkBoxConfLedOnDemand->hide();
+    ui->m_pushButtonConfLcdMenu->hide();
+    ui->m_checkBoxConfTurnOff->hide();
+
+    if (record) {
+        ShowCurrentRecord(record);
+        if (settings.prodStatus & barcodeReaderBit) {
+            ui->m_lineEditProdBarcodeSerial->setFocus();
+            ui->m_lineEditProdBarcodeSerial->selectAll();
+        }
+        if (record->dataValid)
+            flagEditText = 0;
+    } else {
+        ClearConfigurationTab();
+    }
+
+    ui->m_actionSave->setEnabled(record && !record->filePath.isEmpty());
+    ui->m_actionSave_As->setEnabled(record != nullptr);
+    FollowCheckBoxes();
+
+    ui->m_actionLoadTemplate->setEnabled(hasLoggers);
+    ui->m_actionCalibrationReport->setEnabled(hasLoggers);
+    ui->m_actionFirmware->setEnabled(false);
+    ui->m_actionReassessment->setEnabled(false);
+
+    if (record) {
+        const bool editable =
+            ui->m_lineEditConfDeviceSerial->text().right(6) == "000000" || settings.userMaintenance;
+        ui->m_lineEditConfDeviceName->setReadOnly(!editable);
+        ui->m_lineEditConfDeviceSerial->setReadOnly(!editable);
+        ui->m_lineEditConfFirmwareVersion->setReadOnly(true);
+        for (QLineEdit *edit : {ui->m_lineEditConfDeviceName, ui->m_lineEditConfDeviceSerial,
+                                ui->m_lineEditConfFirmwareVersion})
+            edit->setFrame(false);
+        if (settings.userMaintenance)
+            for (QWidget *widget : {static_cast<QWidget *>(ui->m_labelConfCurrentTrip),
+                                    static_cast<QWidget *>(ui->m_lineEditConfCurrentTrip),
+                                    static_cast<QWidget *>(ui->m_labelConfMaxTrip),
+                                    static_cast<QWidget *>(ui->m_lineEditConfMaxTrip)})
+                widget->show();
+        const quint16 code = record->modelCode;
+        if (code == CTakLcd::modelCode || code == CTakLcdMu::modelCode || code == 16) {
+            ui->m_actionFirmware->setEnabled(true);
+            ui->m_actionReassessment->setEnabled(true);
+            QString dataFile;
+            VisitVxlModel(*record, [&](auto &model) { dataFile = model.dataFilePath; });
+            const QFileInfo info(dataFile);
+            if (info.exists() && info.fileName().endsWith(".WYL"))
+                ui->m_actionFirmware->setEnabled(false);
+        } else if (code == CoTub::modelCode) {
+            ui->m_actionFirmware->setEnabled(true);
+            ui->m_actionReassessment->setEnabled(true);
+        }
+    }
+
+    const AccessRights rights = CurrentAccess();
+    ui->m_actionUserAdminLogout->setVisible(settings.modeUAEnable != 0);
+    ui->m_actionUserAdminBackup->setVisible(settings.modeUAEnable != 0 && rights.admin);
+    ui->m_actionUserAdminRestore->setVisible(settings.modeUAEnable != 0 && rights.admin);
+    ApplyAccessRights(ui, rights);
+
+    ui->m_dateTimeEditConfStartTime->setEnabled(ui->m_checkBoxConfStartTime->isChecked());
+    ui->m_dateTimeEditConfStartDelay->setEnabled(ui->m_checkBoxConfStartDelay->isChecked());
+    for (QWidget *widget : {static_cast<QWidget *>(ui->m_comboBoxConfStartTemp),
+                            static_cast<QWidget *>(ui->m_dateTimeEditConfStartTempDelay),
+                            static_cast<QWidget *>(ui->m_spinBoxConfStartTemp)})
+        widget->setEnabled(ui->m_checkBoxConfStartTemp->isChecked());
+    ui->m_dateTimeEditConfStopTime->setEnabled(ui->m_checkBoxConfStopTime->isChecked());
+    ui->m_dateTimeEditConfStopDelay->setEnabled(ui->m_checkBoxConfStopDelay->isChecked());
+    ShowStartStopArrow();
+    MirrorProduction();
+    MirrorCalibration();
+
+    ui->m_groupBoxReassessment->setVisible(ui->m_actionReassessment->isChecked());
+    ui->m_groupBoxMultiStat->setVisible(settings.showStatisticsTable);
+    for (QWidget *widget : {static_cast<QWidget *>(ui->m_labelAddEditText2Graph),
+                            static_cast<QWidget *>(ui->m_lineEditAddEditText2Graph),
+                            static_cast<QWidget *>(ui->m_pushButtonAddEditText2Graph)})
+        widget->setVisible(flagEditText);
+    flagUpdating = 0;
+}
+
+void MainWindow::ShowCurrentRecord(LoggerRecord *record)
+{
+    if (record->tor) {
+        record->modelCode = CTor::modelCode;
+        record->tor->ConfigToUi(ui, record);
+        return;
+    }
+    const bool shown = VisitVxlModel(*record, [&](auto &model) { model.ConfigToUi(ui, record); });
+    if (!shown)
+        ClearConfigurationTab();
+}
+
+void MainWindow::FollowCheckBoxes()
+{
+    using namespace ConfigPage;
+    for (Channel channel : {Channel::IntTemp, Channel::Hum, Channel::ExtTemp})
+        for (const AlarmLevel &level : Alarms(ui, channel).levels) {
+            const bool on = level.enable->isChecked();
+            level.value->setEnabled(on);
+            level.slider->setEnabled(on);
+            level.delay->setEnabled(on);
+            level.total->setEnabled(on);
+        }
+    ui->m_dateTimeEditReassessmentStart->setEnabled(ui->m_checkBoxReassessmentStart->isChecked());
+    ui->m_dateTimeEditReassessmentStop->setEnabled(ui->m_checkBoxReassessmentStop->isChecked());
+}
+
+void MainWindow::ShowStartStopArrow()
+{
+    QLabel *arrow = ui->m_labelConfStartStopArrow;
+    arrow->setScaledContents(true);
+    const bool atTime = ui->m_checkBoxConfStartTime->isChecked();
+    const bool delayed = ui->m_checkBoxConfStartDelay->isChecked();
+    const bool byTemperature = ui->m_checkBoxConfStartTemp->isChecked();
+    const bool stopAtTime = ui->m_checkBoxConfStopTime->isChecked();
+    const bool stopDelay = ui->m_checkBoxConfStopDelay->isChecked();
+    if (!atTime && !delayed)
+        arrow->setStyleSheet(QString());
+    QString start;
+    if (atTime)
+        start += 'H';
+    if (delayed)
+        start += 'M';
+    if (byTemperature)
+        start += 'T';
+    if (start.isEmpty() || stopAtTime == stopDelay)
+        return;
+    arrow->setStyleSheet(
+        QString("image: url(:/Pictures/confArrow_%1_%2.png)").arg(start, stopAtTime ? "H" : "M"));
+}
+
+void MainWindow::ClearConfigurationTab()
+{
+    using namespace ConfigPage;
+    for (QLineEdit *edit : {ui->m_lineEditConfDeviceName, ui->m_lineEditConfFirmwareVersion,
+                            ui->m_lineEditConfDeviceSerial, ui->m_lineEditConfDeviceDescription})
+        edit->clear();
+    for (Channel channel : {Channel::IntTemp, Channel::Hum, Channel::ExtTemp})
+        for (const AlarmLevel &level : Alarms(ui, channel).levels) {
+            level.enable->setChecked(false);
+            level.value->setValue(0);
+        }
+    const QDateTime zero(QDate(2000, 1, 1), QTime(0, 0), Qt::LocalTime);
+    for (const AlarmLevel &level : Alarms(ui, Channel::IntTemp).levels) {
+        level.delay->setDateTime(zero);
+        level.total->setDateTime(zero);
+    }
+    ui->m_dateTimeEditConfStartDelay->setDateTime(zero);
+    ui->m_dateTimeEditConfInterval->setDateTime(zero);
+    ui->m_dateTimeEditConfStopDelay->setDateTime(StopDelayEditValue(0));
+    for (QCheckBox *box :
+         {ui->m_checkBoxConfStartTime, ui->m_checkBoxConfStopTime, ui->m_checkBoxConfStartDelay,
+          ui->m_checkBoxConfStartTemp, ui->m_checkBoxConfStopDelay})
+        box->setChecked(false);
+    ui->m_spinBoxConfStartTemp->setValue(0);
+    ui->m_dateTimeEditConfStartTempDelay->setTime(QTime(0, 0));
+    ui->m_labelConfDurationMax->clear();
+    ui->m_progressBarMem->setValue(0);
+    ui->m_progressBarMem->setFormat(tr("Memory Used:"));
+    ui->m_labelConfStartStopArrow->clear();
+    ui->m_labelConfStartStopArrow->setStyleSheet(QString());
+    ui->m_labelProgressBar->clear();
+    ui->m_lineEditConfCurrentTrip->clear();
+    ui->m_lineEditConfMaxTrip->clear();
+    ui->m_actionProgramLogger->setEnabled(false);
+    ui->m_labelCalCert->hide();
+    ui->m_labelQualityReport->hide();
+    ui->m_dateEditConfCalDate->setDate(QDate(2000, 1, 1));
+    ui->m_dateEditConfCalDue->setDate(QDate(2000, 1, 1));
+    if (ui->m_checkBoxProdStressTestEnable->isChecked() &&
+        !ui->m_checkBoxProdSerialNumber->isChecked())
+        ui->m_lineEditProdSerial->clear();
+    ui->m_lineEditProdBarcodeSerial->clear();
+    ui->m_labelBatt->setStyleSheet(QString());
+    ui->m_labelBatt->hide();
+    ui->m_pushButtonConfigureLogger->setEnabled(true);
+    ui->m_pushButtonConfigureLogger->setText(tr("Configure"));
+    ui->m_pushButtonCalOffsetConf->setEnabled(true);
+    ui->m_lineEditConfPassword->clear();
+    ui->m_checkBoxConfStatementOfAccuracy->hide();
+    ui->m_tableWidgetCal->clear();
+    ui->m_tableWidgetCal->setRowCount(0);
+    ui->m_tableWidgetCal->setColumnCount(0);
+    progressBar->setStyleSheet(QString());
+    progressBar->setValue(0);
+    progressBar->setFormat(QString());
+}
+
+void MainWindow::MirrorProduction()
+{
+    SettingsRecord &settings = mainApp->settings;
+    if (!ui->m_checkBoxProdCheckVersion->isChecked()) {
+        ui->m_checkBoxProdUpgradeFirmware->setChecked(false);
+        settings.prodStatus &= ~upgradeFirmwareBit;
+    }
+    const quint32 status = static_cast<quint32>(settings.prodStatus);
+    QCheckBox *const boxes[] = {ui->m_checkBoxProdStressTestEnable,
+                                ui->m_checkBoxProdStopLogger,
+                                ui->m_checkBoxProdSaveVxl,
+                                ui->m_checkBoxProdSaveTxt,
+                                ui->m_checkBoxProdSaveCsv,
+                                ui->m_checkBoxProdSavePdf,
+                                ui->m_checkBoxProdSaveLoggerPdf,
+                                ui->m_checkBoxProdSaveJpg,
+                                ui->m_checkBoxProdConfigure,
+                                ui->m_checkBoxProdUpgradeFirmware,
+                                ui->m_checkBoxProdSerialNumber,
+                                ui->m_checkBoxProdReadSensor,
+                                ui->m_checkBoxProdTurnOffLogger,
+                                ui->m_checkBoxProdCheckVersion,
+                                ui->m_checkBoxProdBarcodeReader,
+                                ui->m_checkBoxProdCleanCalibration,
+                                ui->m_checkBoxProdStatementOfAccuracy,
+                                ui->m_checkBoxProdDoubleCheck,
+                                ui->m_checkBoxProdGetCalibration,
+                                ui->m_checkBoxProdCreateStatementOfAccuracy,
+                                ui->m_checkBoxProdCheckTime,
+                                ui->m_checkBoxProdCheckHistory,
+                                ui->m_checkBoxProdRenameVxl};
+    for (int bit = 0; bit < int(std::size(boxes)); ++bit)
+        boxes[bit]->setChecked(status & (1u << bit));
+    const auto enableWith = [&](int bit, std::initializer_list<QWidget *> widgets) {
+        for (QWidget *widget : widgets)
+            widget->setEnabled(status & (1u << bit));
+    };
+    enableWith(8, {ui->m_lineEditProdTemplate, ui->m_pushButtonProdTemplatePath});
+    enableWith(9, {ui->m_lineEditProdFirmwareFile, ui->m_pushButtonFirmwareFilePath});
+    enableWith(10, {ui->m_lineEditProdSerial, ui->m_pushButtonProdGenerateSerial});
+    enableWith(11, {ui->m_lineEditProdTempMin, ui->m_lineEditProdTempMax, ui->m_lineEditProdHumMin,
+                    ui->m_lineEditProdHumMax});
+    enableWith(13, {ui->m_lineEditProdVersion, ui->m_pushButtonProdGetVersion});
+    enableWith(14, {ui->m_lineEditProdBarcodeSerial});
+    ui->m_checkBoxProdUpgradeFirmware->setEnabled(ui->m_checkBoxProdCheckVersion->isChecked());
+    const int type = QStringList{"Tak", "TakMu", "TakLcdSu", "TakLcdMu", "uJar"}.indexOf(
+        settings.prodDeviceName);
+    if (type >= 0)
+        ui->m_comboBoxProdDeviceType->setCurrentIndex(type);
+    const bool turnOff = TurnOffAllowed(settings.prodDeviceName);
+    ui->m_checkBoxProdTurnOffLogger->setEnabled(turnOff);
+    if (!turnOff) {
+        settings.prodStatus &= ~turnOffBit;
+        ui->m_checkBoxProdTurnOffLogger->setChecked(false);
+    }
+    ui->m_lineEditProdPath->setText(settings.prodPath);
+    ui->m_lineEditProdSerial->setText(settings.prodSerial);
+    ui->m_lineEditProdVersion->setText(settings.prodVersion);
+    ui->m_lineEditProdTemplate->setText(settings.prodTemplate);
+    ui->m_lineEditProdFirmwareFile->setText(settings.prodFirmwarePath);
+    ui->m_lineEditProdTempMin->setText(settings.prodTempMin);
+    ui->m_lineEditProdTempMax->setText(settings.prodTempMax);
+    ui->m_lineEditProdHumMin->setText(settings.prodHumMin);
+    ui->m_lineEditProdHumMax->setText(settings.prodHumMax);
+}
+
+void MainWindow::MirrorCalibration()
+{
+    const SettingsRecord &settings = mainApp->settings;
+    ui->m_pushButtonCalSave->setEnabled(!ui->m_lineEditCalId->text().isEmpty());
+    ui->m_lineEditCalReportLoggerPath->setText(settings.calRepLoggerPath);
+    ui->m_lineEditCalReportPdfPath->setText(settings.calRepPdfPath);
+    ui->m_pushButtonCalRepPdf->setEnabled(!settings.calRepPdfPath.isEmpty() &&
+                                          QFileInfo(settings.calRepPdfPath).isDir());
+    ui->m_lineEditCalReportRefFile->setText(settings.calRepRefFile);
+    ui->m_lineEditCalReportRefFileHum->setText(settings.calRepRefFileHum);
+    ui->m_lineEditCalReportStability->setText(QString::number(settings.calRepStability, 'f', 3));
+    ui->m_lineEditCalReportNbPoints->setText(QString::number(settings.calRepNbPoints));
+    ui->m_lineEditCalReportAccuracy->setText(QString::number(settings.calRepAccuracy, 'f', 2));
+    ui->m_lineEditCalReportStabilityHum->setText(
+        QString::number(settings.calRepStabilityHum, 'f', 3));
+    ui->m_lineEditCalReportNbPointsHum->setText(QString::number(settings.calRepNbPointsHum));
+    ui->m_lineEditCalReportAccuracyHum->setText(
+        QString::number(settings.calRepAccuracyHum, 'f', 2));
+    ui->m_checkBoxCalReportAutoSync->setChecked(settings.calRepAutoSync);
+    ui->m_lineEditCalMergePathTemp->setText(settings.calMergePathTemp);
+    ui->m_lineEditCalMergePathHum->setText(settings.calMergePathHum);
+    ui->m_lineEditCalMergePathFinal->setText(settings.calMergePathFinal);
+}

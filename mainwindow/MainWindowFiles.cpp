@@ -1,0 +1,252 @@
+#include "MainWindow.h"
+
+#include "app/CFile.h"
+#include "app/CMainApp.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/ModelDispatch.h"
+#include "mainwindow/AccessRights.h"
+#include "ui_MainWindow.h"
+#include "views/CTable.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QMimeData>
+
+namespace {
+
+const char *const applicationName = "Talverin Manager";
+const char *const dataFileSuffix = ".vxl";
+
+template <typename Model> void NewImage(Model &model, const QString &modelId)
+{
+    model.NewFile(modelId);
+}
+
+void NewImage(CTakLcd &model, const QString &)
+{
+    model.NewFile();
+}
+
+void NewImage(CoTub &model, const QString &)
+{
+    model.NewFile();
+}
+
+bool IsDataFile(const QString &path)
+{
+    return path.mid(path.lastIndexOf('/') + 1).right(4).toLower() == dataFileSuffix;
+}
+
+} // namespace
+
+void MainWindow::OpenLoggerFiles(const QStringList &paths)
+{
+    const bool reassessment = ui->m_actionReassessment->isChecked();
+    for (const QString &path : paths) {
+        if (path.isEmpty() || !IsDataFile(path))
+            continue;
+        const quint16 code = static_cast<quint16>(CFile::ReadVxlModel(path));
+        LoggerRecord record;
+        if (!CreateModel(record, code, mainApp))
+            continue;
+        if (record.tor) {
+            if (!record.tor->ReadFile(path, record.internal))
+                continue;
+            record.fileName = path;
+            record.filePath = path;
+            record.fromFile = 1;
+            int shown = -1;
+            for (int i = 0; i < mainApp->loggers.size(); ++i)
+                if (mainApp->loggers.at(i).tor && mainApp->loggers.at(i).fileName == path)
+                    shown = i;
+            if (shown < 0) {
+                mainApp->loggers.append(record);
+                shown = mainApp->loggers.size() - 1;
+            }
+            mainApp->currentLogger = shown;
+            RefreshUi();
+            UpdateDeviceTree(mainApp->currentLogger);
+            continue;
+        }
+        bool read = false;
+        VisitVxlModel(record, [&](auto &model) {
+            read = model.ReadFile(path, reassessment);
+            if (!read)
+                return;
+            model.ToRecording(&record);
+            record.modelCode = ImageBytes::U8(model.image, 1);
+        });
+        if (!read)
+            continue;
+        record.filePath = path;
+        record.dataValid = 0;
+        record.fromFile = 1;
+        mainApp->loggers.append(record);
+        mainApp->currentLogger = mainApp->loggers.size() - 1;
+        LoggerRecord &added = mainApp->loggers.last();
+        if (!added.password.isEmpty())
+            flagPassAsk = 1;
+        flagRefresh = 1;
+        VisitVxlModel(added, [&](auto &model) { model.Statistics(&added, reassessment); });
+        PlotSelected(&mainApp->selectedLoggers, true);
+        UpdateReportTable(mainApp->currentLogger);
+        const SettingsRecord &settings = mainApp->settings;
+        if ((settings.automtion & 0x01) && !ui->m_checkBoxCalReportEnable->isChecked() &&
+            mainApp->currentTemplateButton == -1 &&
+            !ui->m_checkBoxProdStressTestEnable->isChecked()) {
+            QWidget *const pages[] = {ui->m_configure, ui->m_graph, ui->m_table};
+            if (settings.autoSetTab >= 0 && settings.autoSetTab < 3)
+                ui->m_tabWidget->setCurrentWidget(pages[settings.autoSetTab]);
+        }
+    }
+}
+
+void MainWindow::on_m_actionOpen_triggered()
+{
+    if (!CurrentAccess().MayOpen())
+        return;
+    const QStringList paths =
+        QFileDialog::getOpenFileNames(this, tr("%1 File Open").arg(applicationName),
+                                      mainApp->OutputFolder(), QString("*") + dataFileSuffix);
+    OpenLoggerFiles(paths);
+}
+
+void MainWindow::OpenCommandLineFile(const QString &path)
+{
+    commandLineFile = path;
+    OpenLoggerFiles({path});
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    QStringList paths;
+    for (const QUrl &url : event->mimeData()->urls())
+        paths.append(url.toLocalFile());
+    if (!paths.isEmpty() && ui->m_actionOpen->isEnabled() && CurrentAccess().MayOpen())
+        OpenLoggerFiles(paths);
+}
+
+void MainWindow::on_m_actionLoadTemplate_triggered()
+{
+    LoggerRecord *record = CurrentRecord();
+    if (!record || !CurrentAccess().MayConfigure() || !CurrentImage())
+        return;
+    const QString path =
+        QFileDialog::getOpenFileName(this, tr("%1 File Open").arg(applicationName),
+                                     mainApp->OutputFolder(), QString("*") + dataFileSuffix);
+    if (path.isEmpty())
+        return;
+    VisitVxlModel(*record, [&](auto &model) {
+        model.LoadTemplate(path);
+        model.ToRecording(record);
+        record->modelCode = ImageBytes::U8(model.image, 1);
+    });
+    record->fromFile = 0;
+    flagPassAsk = 0;
+    flagRefresh = 1;
+}
+
+void MainWindow::AddNewRecord(quint16 modelCode, const QString &modelId)
+{
+    LoggerRecord record;
+    if (!CreateModel(record, modelCode, mainApp))
+        return;
+    VisitVxlModel(record, [&](auto &model) {
+        NewImage(model, modelId);
+        model.ToRecording(&record);
+        record.modelCode = ImageBytes::U8(model.image, 1);
+    });
+    record.filePath.clear();
+    record.dataValid = 0;
+    record.fromFile = 0;
+    mainApp->loggers.append(record);
+    mainApp->currentLogger = mainApp->loggers.size() - 1;
+    flagPassAsk = 0;
+    flagRefresh = 1;
+    if (modelCode != CoTub::modelCode)
+        flagConfMax = 1;
+}
+
+void MainWindow::on_m_actionNew_oTub_triggered()
+{
+    AddNewRecord(CoTub::modelCode, QString());
+}
+
+void MainWindow::on_m_actionNew_TakLcdMuEL_triggered()
+{
+    AddNewRecord(CTakLcdMu::modelCode, "TakLcdMuEL");
+}
+
+void MainWindow::on_m_actionNew_TakLcdMuE_triggered()
+{
+    AddNewRecord(CTakLcdMu::modelCode, "TakLcdMuE");
+}
+
+void MainWindow::on_m_actionNew_TakLcdMuH_triggered()
+{
+    AddNewRecord(CTakLcdMu::modelCode, "TakLcdMuH");
+}
+
+void MainWindow::on_m_actionNew_TakLcdMu_triggered()
+{
+    AddNewRecord(CTakLcdMu::modelCode, "TakLcdMu");
+}
+
+void MainWindow::on_m_actionNew_TakLcd_triggered()
+{
+    AddNewRecord(CTakLcd::modelCode, QString());
+}
+
+void MainWindow::on_m_actionNew_TakMuH_triggered()
+{
+    AddNewRecord(CTakMu::modelCode, "TakMuH");
+}
+
+void MainWindow::on_m_actionNew_TakMu_triggered()
+{
+    AddNewRecord(CTakMu::modelCode, "TakMu");
+}
+
+void MainWindow::on_m_actionNew_Tak_triggered()
+{
+    AddNewRecord(CTakMu::modelCode, "Tak");
+}
+
+void MainWindow::on_m_actionNew_Tor_triggered() {}
+
+void MainWindow::on_m_actionCloseCurrentFile_triggered()
+{
+    const int current = mainApp->currentLogger;
+    if (current < 0 || current >= mainApp->loggers.size() || !CurrentAccess().MayOpen())
+        return;
+    mainApp->loggers.removeAt(current);
+    mainApp->selectedLoggers.clear();
+    if (mainApp->loggers.isEmpty()) {
+        mainApp->currentLogger = -1;
+    } else {
+        mainApp->currentLogger = 0;
+        mainApp->selectedLoggers = {0};
+    }
+    RefreshUi();
+    UpdateGraphs();
+    mainApp->table->FillHeader(ui->m_tableWidgetTable, mainApp->selectedLoggers);
+    mainApp->table->FillReport(ui->m_tableWidgetTable, mainApp->selectedLoggers);
+}
+
+void MainWindow::on_m_actionCloseAllFiles_triggered()
+{
+    mainApp->loggers.clear();
+    mainApp->currentLogger = -1;
+    mainApp->selectedLoggers.clear();
+    RefreshUi();
+    UpdateGraphs();
+    mainApp->table->FillHeader(ui->m_tableWidgetTable, mainApp->selectedLoggers);
+    mainApp->table->FillReport(ui->m_tableWidgetTable, mainApp->selectedLoggers);
+}

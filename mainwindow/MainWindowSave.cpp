@@ -1,0 +1,210 @@
+#include "MainWindow.h"
+
+#include "app/CFile.h"
+#include "app/CMainApp.h"
+#include "app/SafeFileName.h"
+#include "loggers/ConfigPage.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/ModelDispatch.h"
+#include "mainwindow/AccessRights.h"
+#include "ui_MainWindow.h"
+#include "views/CTable.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+
+const char *const applicationName = "Talverin Manager";
+constexpr int statusSeconds = 10;
+constexpr quint16 timeStampInNames = 0x80;
+
+QString TimeStamp()
+{
+    return QDateTime::currentDateTime().toString("_yyyyMMdd_hhmmss");
+}
+
+QString ImageSerial(LoggerRecord &record)
+{
+    QString serial;
+    VisitVxlModel(record, [&](auto &model) {
+        serial = ImageBytes::Text(model.image, ConfigPage::IdentityOf(record.modelCode).serial,
+                                  Vxl::serialWidth);
+    });
+    return serial;
+}
+
+quint16 TripsUsed(LoggerRecord &record)
+{
+    quint16 trips = 0;
+    VisitVxlModel(record, [&](auto &model) { trips = ImageBytes::U16(model.image, 4); });
+    return trips;
+}
+
+bool IsVxlFamily(LoggerRecord &record)
+{
+    return VisitVxlModel(record, [](auto &) {});
+}
+
+// Why a file could not be written, for the message.
+QString WriteFailure(const QString &path)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+        return MainWindow::tr("the folder does not exist");
+    if (!folder.isWritable())
+        return MainWindow::tr("the folder is not writable");
+    if (file.exists() && !file.isWritable())
+        return MainWindow::tr("the file is read-only");
+    return MainWindow::tr("the file could not be written");
+}
+
+} // namespace
+
+QString MainWindow::SavedFileBase(const LoggerRecord &record)
+{
+    return mainApp->OutputFolder() + "/" +
+           SafeFileNameComponent(ImageSerial(const_cast<LoggerRecord &>(record)));
+}
+
+void MainWindow::ReportSaved(const QString &path, bool written)
+{
+    if (written) {
+        ShowStatus(tr("Saved:") + path, statusSeconds);
+        return;
+    }
+    QMessageBox::warning(
+        this, QString("%1 %2").arg(applicationName, TALVERIN_VERSION),
+        tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), WriteFailure(path)));
+}
+
+void MainWindow::on_m_actionSave_triggered()
+{
+    LoggerRecord *record = CurrentRecord();
+    if (!record || !IsVxlFamily(*record) || !CurrentAccess().MaySave())
+        return;
+    QString path = SavedFileBase(*record) + QString::asprintf("_%04d", TripsUsed(*record));
+    if (mainApp->settings.automtion & timeStampInNames)
+        path += TimeStamp();
+    path += ".vxl";
+    bool written = false;
+    VisitVxlModel(*record, [&](auto &model) {
+        model.UiToConfig(ui);
+        written = model.WriteFile(path);
+    });
+    ReportSaved(path, written);
+}
+
+void MainWindow::ExportText(const QString &suffix)
+{
+    LoggerRecord *record = CurrentRecord();
+    if (!record || !IsVxlFamily(*record) || !CurrentAccess().MayExport())
+        return;
+    const QString path = SavedFileBase(*record) + TimeStamp() + suffix;
+    FillReportTable();
+    const SettingsRecord &settings = mainApp->settings;
+    ReportSaved(path, CFile::ExportText(path, mainApp->selectedLoggers, mainApp->table->dataRows,
+                                        settings.csvSepIndex, settings.csvDecIndex));
+}
+
+void MainWindow::on_m_actionSaveTextFile_triggered()
+{
+    ExportText(".txt");
+}
+
+void MainWindow::on_m_actionSaveExcelFile_triggered()
+{
+    ExportText(".csv");
+}
+
+void MainWindow::on_m_actionSave_As_triggered()
+{
+    LoggerRecord *record = CurrentRecord();
+    if (!record || !CurrentAccess().MaySave())
+        return;
+    const QString offered = mainApp->OutputFolder() + "/" +
+                            SafeFileNameComponent(ui->m_lineEditConfDeviceSerial->text()) +
+                            TimeStamp() + ".vxl";
+    const QString filter =
+        tr("%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)")
+            .arg(applicationName, ".vxl");
+    const QString name = QFileDialog::getSaveFileName(
+        this, tr("%1 File Save As...").arg(applicationName), offered, filter);
+    if (name.isEmpty())
+        return;
+    const QString remembered = record->filePath;
+    record->filePath = name;
+    const QString lower = name.toLower();
+    bool written = false;
+    VisitVxlModel(*record, [&](auto &model) {
+        model.UiToConfig(ui);
+        if (lower.endsWith(".vxl")) {
+            written = model.WriteFile(name);
+        } else if (lower.endsWith(".txt") || lower.endsWith(".csv")) {
+            mainApp->table->FillHeader(ui->m_tableWidgetTable, mainApp->selectedLoggers);
+            mainApp->table->FillReport(ui->m_tableWidgetTable, mainApp->selectedLoggers);
+            const SettingsRecord &settings = mainApp->settings;
+            written = CFile::ExportText(name, mainApp->selectedLoggers, mainApp->table->dataRows,
+                                        settings.csvSepIndex, settings.csvDecIndex);
+        }
+    });
+    ReportSaved(name, written);
+    record = CurrentRecord();
+    if (record && record->dataValid)
+        record->filePath = remembered;
+}
+
+void MainWindow::ExportBatch(const QString &suffix)
+{
+    if (!CurrentRecord() || !CurrentAccess().MayExport())
+        return;
+    const QList<int> remembered = mainApp->selectedLoggers;
+    const SettingsRecord &settings = mainApp->settings;
+    QStringList failed;
+    for (int index : remembered) {
+        if (index < 0 || index >= mainApp->loggers.size())
+            continue;
+        LoggerRecord &record = mainApp->loggers[index];
+        if (!IsVxlFamily(record))
+            continue;
+        mainApp->selectedLoggers = {index};
+        // A file of its own is exported beside it; a connected logger, a new record or a
+        // relative name go to the output folder instead of the logger volume or working folder.
+        const QFileInfo source(record.filePath);
+        QString path;
+        if (!record.dataValid && !record.filePath.isEmpty() && source.isAbsolute()) {
+            const int dot = record.filePath.lastIndexOf('.');
+            const int slash = record.filePath.lastIndexOf('/');
+            path = (dot > slash ? record.filePath.left(dot) : record.filePath) + suffix;
+        } else {
+            path = SavedFileBase(record) + TimeStamp() + suffix;
+        }
+        mainApp->table->FillHeader(ui->m_tableWidgetTable, mainApp->selectedLoggers);
+        mainApp->table->FillReport(ui->m_tableWidgetTable, mainApp->selectedLoggers);
+        if (CFile::ExportText(path, mainApp->selectedLoggers, mainApp->table->dataRows,
+                              settings.csvSepIndex, settings.csvDecIndex))
+            ShowStatus(tr("Saved:") + path, statusSeconds);
+        else
+            failed.append(
+                tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), WriteFailure(path)));
+    }
+    mainApp->selectedLoggers = remembered;
+    mainApp->table->FillHeader(ui->m_tableWidgetTable, mainApp->selectedLoggers);
+    mainApp->table->FillReport(ui->m_tableWidgetTable, mainApp->selectedLoggers);
+    if (!failed.isEmpty())
+        QMessageBox::warning(this, QString("%1 %2").arg(applicationName, TALVERIN_VERSION),
+                             failed.join("\n"));
+}
+
+void MainWindow::on_m_actionExportBatchText_triggered()
+{
+    ExportBatch(".txt");
+}
+
+void MainWindow::on_m_actionExportBatchExcel_triggered()
+{
+    ExportBatch(".csv");
+}
