@@ -1,0 +1,696 @@
+#include "common/TestRegistry.h"
+
+#include "app/CMainApp.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/LoggerDateTime.h"
+#include "loggers/ModelDispatch.h"
+#include "mainwindow/AccessRights.h"
+#include "mainwindow/MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Runs action on the next modal dialog once it is shown.
+void OnNextDialog(std::function<void(QWidget *)> action)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, action]() {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        action(dialog);
+    });
+    poll->start(10);
+}
+
+QByteArray &ImageOf(LoggerRecord &record)
+{
+    QByteArray *image = nullptr;
+    VisitVxlModel(record, [&](auto &model) { image = &model.image; });
+    return *image;
+}
+
+// Applies "u16:288=289;u8:2=1;u32:12=60" to an image.
+void Patch(QByteArray &image, const QString &patches)
+{
+    for (const QString &patch : patches.split(';', Qt::SkipEmptyParts)) {
+        const QStringList parts = patch.split(QRegExp("[:=]"));
+        const int offset = parts.at(1).toInt();
+        const qint64 value = parts.at(2).toLongLong();
+        if (parts.at(0) == "u8")
+            ImageBytes::SetU8(image, offset, quint8(value));
+        else if (parts.at(0) == "u16")
+            ImageBytes::SetU16(image, offset, quint16(value));
+        else
+            ImageBytes::SetU32(image, offset, quint32(value));
+    }
+}
+
+// Chooses path in the next file dialog.
+void ChooseFile(const QString &path)
+{
+    OnNextDialog([path](QWidget *dialog) {
+        qobject_cast<QFileDialog *>(dialog)->selectFile(path);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+}
+
+} // namespace
+
+class ConfigTabTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> window;
+    Ui_MainWindow *ui = nullptr;
+    CMainApp *app = nullptr;
+    std::unique_ptr<QTemporaryDir> home;
+
+    LoggerRecord &NewRecord(const QString &action)
+    {
+        window->findChild<QAction *>(action)->trigger();
+        window->RefreshUi();
+        return app->loggers.last();
+    }
+
+    // A saved file of the family of action, with image patches applied first.
+    QString SavedFile(const QString &action, const QString &name, const QString &patches = {})
+    {
+        LoggerRecord &record = NewRecord(action);
+        Patch(ImageOf(record), patches);
+        const QString path = home->filePath(name);
+        bool written = false;
+        VisitVxlModel(record, [&](auto &model) { written = model.WriteFile(path); });
+        [&] { QVERIFY(written); }();
+        ui->m_actionCloseAllFiles->trigger();
+        return path;
+    }
+
+    void Drop(const QStringList &paths)
+    {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString &path : paths)
+            urls.append(QUrl::fromLocalFile(path));
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &drop);
+    }
+
+private slots:
+    void init()
+    {
+        home = std::make_unique<QTemporaryDir>();
+        window = std::make_unique<MainWindow>();
+        ui = window->Form();
+        app = window->mainApp;
+        app->settings.HomePath = home->path();
+        app->settings.modeCelsius = true;
+        app->settings.subFolder = 0;
+        app->settings.automtion = 0;
+        app->settings.language = 3;
+    }
+    void cleanup()
+    {
+        window.reset();
+        home.reset();
+    }
+
+    void statusPanelShowsTheImage_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("patches");
+        QTest::addColumn<QString>("battery");
+        QTest::addColumn<QString>("memory");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<QString>("maximum");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("enabled");
+        const QString takLcd = "u16:64=5000;u16:66=20216;u8:2=1;u8:3=20;u8:286=98;u32:12=60;"
+                               "u8:8=2;u16:4=0;u16:6=65535;";
+        QTest::newRow("TakLcd") << "m_actionNew_TakLcd" << takLcd + "u16:288=289"
+                                << "batt3"
+                                << "Memory Used: 24% 5000/20216"
+                                << "1.20b"
+                                << "(=014d 00h56m00s max.)"
+                                << "Configure" << true;
+        QTest::newRow("TakLcd low battery") << "m_actionNew_TakLcd" << takLcd + "u16:288=269"
+                                            << "batt1"
+                                            << "Memory Used: 24% 5000/20216"
+                                            << "1.20b"
+                                            << "(=014d 00h56m00s max.)"
+                                            << "Low Batt." << false;
+        QTest::newRow("TakLcd without trips")
+            << "m_actionNew_TakLcd" << takLcd + "u16:288=290;u16:4=1;u16:6=1"
+            << "batt4"
+            << "Memory Used: 24% 5000/20216"
+            << "1.20b"
+            << "(=014d 00h56m00s max.)"
+            << "No more trip available." << false;
+        QTest::newRow("TakMu") << "m_actionNew_TakMu"
+                               << "u32:12=60;u16:66=12792;u16:64=0;u16:330=270;u8:8=2;u8:2=3;"
+                                  "u8:3=2;u8:328=0"
+                               << "batt2"
+                               << "Memory Used: 0% 0/12792"
+                               << "3.02"
+                               << "(=008d 21h12m00s max.)"
+                               << "Configure" << true;
+        QTest::newRow("TakLcdMu") << "m_actionNew_TakLcdMu"
+                                  << "u32:12=90000;u16:66=1000;u16:64=10;u16:288=280;u8:8=0;"
+                                     "u8:9=0;u8:2=1;u8:3=24;u8:286=97"
+                                  << "batt3"
+                                  << "Memory Used: 1% 10/1000"
+                                  << "1.24a"
+                                  << "(=003d 11h20m00s max.)"
+                                  << "Configure" << false;
+        QTest::newRow("oTub") << "m_actionNew_oTub"
+                              << "u16:64=100;u16:66=1000;u8:2=2;u8:3=5;u8:566=99;u8:8=2"
+                              << QString() << "Memory Used:10% 100/1000"
+                              << "2.05c" << QString() << QString() << true;
+    }
+    void statusPanelShowsTheImage()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, patches);
+        QFETCH(QString, battery);
+        QFETCH(QString, memory);
+        QFETCH(QString, firmware);
+        QFETCH(QString, maximum);
+        QFETCH(QString, button);
+        QFETCH(bool, enabled);
+        LoggerRecord &record = NewRecord(action);
+        Patch(ImageOf(record), patches);
+        window->RefreshUi();
+        if (!battery.isEmpty())
+            QCOMPARE(ui->m_labelBatt->styleSheet(),
+                     QString("image: url(:/Pictures/%1.png)").arg(battery));
+        QCOMPARE(ui->m_progressBarMem->format(), memory);
+        QCOMPARE(ui->m_lineEditConfFirmwareVersion->text(), firmware);
+        if (!maximum.isEmpty())
+            QCOMPARE(ui->m_labelConfDurationMax->text(), maximum);
+        if (!button.isEmpty())
+            QCOMPARE(ui->m_pushButtonConfigureLogger->text(), button);
+        QCOMPARE(ui->m_pushButtonConfigureLogger->isEnabled(), enabled);
+    }
+
+    void longIntervalOfTakLcdMuBecomesFiveMinutes()
+    {
+        LoggerRecord &record = NewRecord("m_actionNew_TakLcdMu");
+        Patch(ImageOf(record), "u32:12=90000");
+        window->RefreshUi();
+        QCOMPARE(ImageBytes::U32(ImageOf(record), 12), 300u);
+    }
+
+    void thresholdsAreStoredBack_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<QString>("spinBox");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("TakLcd 2.3 degC")
+            << "m_actionNew_TakLcd" << true << "m_spinBoxConfAlarm_IT_HH" << 2.3 << 86 << 230;
+        QTest::newRow("TakLcd 98.6 degF")
+            << "m_actionNew_TakLcd" << false << "m_spinBoxConfAlarm_IT_HH" << 98.6 << 86 << 3700;
+        QTest::newRow("TakLcd 46.4 degF")
+            << "m_actionNew_TakLcd" << false << "m_spinBoxConfAlarm_IT_L" << 46.4 << 90 << 800;
+        QTest::newRow("TakMu -18.7 degC")
+            << "m_actionNew_TakMu" << true << "m_spinBoxConfAlarm_IT_LL" << -18.7 << 92 << -1870;
+        QTest::newRow("TakMuH humidity")
+            << "m_actionNew_TakMuH" << false << "m_spinBoxConfAlarm_IH_L" << 20.3 << 170 << 2030;
+        QTest::newRow("TakLcdMuH humidity")
+            << "m_actionNew_TakLcdMuH" << true << "m_spinBoxConfAlarm_IH_H" << 55.5 << 532 << 5550;
+        QTest::newRow("oTub second channel")
+            << "m_actionNew_oTub" << false << "m_spinBoxConfAlarm_ET_HH" << 12.3 << 266 << 1230;
+    }
+    void thresholdsAreStoredBack()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, celsius);
+        QFETCH(QString, spinBox);
+        QFETCH(double, value);
+        QFETCH(int, offset);
+        QFETCH(int, stored);
+        app->settings.modeCelsius = celsius;
+        LoggerRecord &record = NewRecord(action);
+        auto *spin = window->findChild<QDoubleSpinBox *>(spinBox);
+        spin->setValue(value);
+        window->StoreConfiguration();
+        QCOMPARE(int(ImageBytes::I16(ImageOf(record), offset)), stored);
+        spin->setValue(0);
+        window->RefreshUi();
+        QCOMPARE(spin->value(), value);
+    }
+
+    void durationsKeepDaysBothWays_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("patches");
+        QTest::addColumn<QDateTime>("delayShown");
+        QTest::addColumn<QString>("stopShown");
+        QTest::newRow("TakLcd 90 samples at 1200 s")
+            << "m_actionNew_TakLcd"
+            << "u32:12=1200;u16:94=90;u32:20=30" << QDateTime(QDate(2001, 1, 1), QTime(6, 0))
+            << "000d 10h00m00s";
+        QTest::newRow("TakLcd 17610 samples at 60 s")
+            << "m_actionNew_TakLcd"
+            << "u32:12=60;u16:94=1500;u32:20=17610" << QDateTime(QDate(2001, 1, 1), QTime(1, 0))
+            << "012d 05h30m00s";
+        QTest::newRow("TakLcdMuH two words per sample")
+            << "m_actionNew_TakLcdMuH"
+            << "u32:12=60;u16:94=2;u32:20=17610" << QDateTime(QDate(2000, 1, 1), QTime(0, 2))
+            << "006d 02h45m00s";
+    }
+    void durationsKeepDaysBothWays()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, patches);
+        QFETCH(QDateTime, delayShown);
+        QFETCH(QString, stopShown);
+        LoggerRecord &record = NewRecord(action);
+        QByteArray &image = ImageOf(record);
+        Patch(image, patches);
+        const QByteArray before = image;
+        window->RefreshUi();
+        QCOMPARE(ui->m_timeEditConfAlarmDelayIntTempHH->dateTime(), delayShown);
+        QCOMPARE(ui->m_dateTimeEditConfStopDelay->dateTime().toString("zzz'd' hh'h'mm'm'ss's'"),
+                 stopShown);
+        window->StoreConfiguration();
+        QCOMPARE(ImageBytes::U16(image, 94), ImageBytes::U16(before, 94));
+        QCOMPARE(ImageBytes::U32(image, 20), ImageBytes::U32(before, 20));
+    }
+
+    void zeroIntervalKeepsDelays()
+    {
+        LoggerRecord &record = NewRecord("m_actionNew_TakLcd");
+        QByteArray &image = ImageOf(record);
+        Patch(image, "u32:12=0;u16:94=7;u32:20=99;u32:16=0");
+        window->RefreshUi();
+        ui->m_dateTimeEditConfStartDelay->setDateTime(QDateTime(QDate(2000, 1, 1), QTime(0, 5)));
+        window->StoreConfiguration();
+        QCOMPARE(ImageBytes::U16(image, 94), quint16(7));
+        QCOMPARE(ImageBytes::U32(image, 20), 99u);
+        QCOMPARE(ImageBytes::U32(image, 16), 300u);
+    }
+
+    void textsAndPasswordAreStored()
+    {
+        LoggerRecord &record = NewRecord("m_actionNew_TakLcd");
+        QByteArray &image = ImageOf(record);
+        ui->m_lineEditConfDeviceName->setText(QString::fromUtf8("Kühlkette-Nummer-Lang"));
+        ui->m_lineEditConfPassword->setText("abc");
+        window->StoreConfiguration();
+        QCOMPARE(ImageBytes::TextBytes(image, 164, 17), QByteArray("K\xFChlkette-Nummer"));
+        QCOMPARE(CMainApp::Unscramble(ImageBytes::TextBytes(image, 231, 17)), QString("abc"));
+        window->RefreshUi();
+        QCOMPARE(ui->m_lineEditConfDeviceName->text(), QString::fromUtf8("Kühlkette-Nummer"));
+    }
+
+    void startAndStopOptions()
+    {
+        LoggerRecord &record = NewRecord("m_actionNew_TakLcd");
+        QByteArray &image = ImageOf(record);
+        Patch(image, "u8:8=18");
+        window->RefreshUi();
+        ui->m_checkBoxConfStopDelay->click();
+        QVERIFY(ui->m_checkBoxConfStopDelay->isChecked());
+        QVERIFY(!ui->m_checkBoxConfStopTime->isChecked());
+        QCOMPARE(ImageBytes::U8(image, 8) & 0x1E, 0x06);
+        ui->m_checkBoxConfStartDelay->click();
+        QVERIFY(ui->m_checkBoxConfStartDelay->isChecked());
+        QCOMPARE(ImageBytes::U8(image, 8) & 0x1E, 0x06);
+        QCOMPARE(ui->m_labelConfStartStopArrow->styleSheet(),
+                 QString("image: url(:/Pictures/confArrow_M_M.png)"));
+    }
+
+    void tripCountsAreClamped()
+    {
+        app->settings.userMaintenance = 1;
+        LoggerRecord &record = NewRecord("m_actionNew_TakLcd");
+        ui->m_lineEditConfMaxTrip->setText("70000");
+        QCOMPARE(ui->m_lineEditConfMaxTrip->text(), QString("65535"));
+        QCOMPARE(ImageBytes::U16(ImageOf(record), 6), quint16(65535));
+        ui->m_lineEditConfCurrentTrip->setText("abc");
+        QCOMPARE(ImageBytes::U16(ImageOf(record), 4), quint16(0));
+    }
+
+    void alarmOrderRule()
+    {
+        NewRecord("m_actionNew_TakLcd");
+        ui->m_checkBoxConfAlarm_IT_H->setChecked(true);
+        ui->m_checkBoxConfAlarm_IT_HH->setChecked(true);
+        ui->m_spinBoxConfAlarm_IT_H->setValue(30.0);
+        ui->m_horizontalSlider_IT_HH->setValue(30);
+        QCOMPARE(ui->m_spinBoxConfAlarm_IT_HH->value(), 31.0);
+        ui->m_spinBoxConfAlarm_IT_HH->setValue(35.0);
+        ui->m_spinBoxConfAlarm_IT_H->setValue(35.5);
+        emit ui->m_spinBoxConfAlarm_IT_H->editingFinished();
+        QCOMPARE(ui->m_spinBoxConfAlarm_IT_H->value(), 34.0);
+        ui->m_spinBoxConfAlarm_IT_H->setValue(34.5);
+        emit ui->m_spinBoxConfAlarm_IT_H->editingFinished();
+        QCOMPARE(ui->m_spinBoxConfAlarm_IT_H->value(), 34.5);
+    }
+
+    void alarmTimesSnapToTheInterval_data()
+    {
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("delayAfter");
+        QTest::addColumn<int>("totalAfter");
+        QTest::newRow("tie goes up") << 60 << 330 << 600 << 360 << 600;
+        QTest::newRow("down") << 60 << 329 << 130 << 300 << 120;
+        QTest::newRow("both zero") << 60 << 0 << 0 << 0 << 60;
+        QTest::newRow("zero stays at 1 s") << 1 << 0 << 5 << 0 << 5;
+    }
+    void alarmTimesSnapToTheInterval()
+    {
+        QFETCH(int, interval);
+        QFETCH(int, delay);
+        QFETCH(int, total);
+        QFETCH(int, delayAfter);
+        QFETCH(int, totalAfter);
+        NewRecord("m_actionNew_TakLcdMu");
+        window->flagUpdating = 1;
+        ui->m_dateTimeEditConfInterval->setDateTime(SecondsToDateTime(interval));
+        ui->m_timeEditConfAlarmDelayIntTempH->setDateTime(SecondsToDateTime(delay));
+        ui->m_timeEditConfAlarmTotalIntTempH->setDateTime(SecondsToDateTime(total));
+        window->flagUpdating = 0;
+        window->UpdateAlarmTimes();
+        QCOMPARE(CMainApp::DurationFromEdit(ui->m_timeEditConfAlarmDelayIntTempH->dateTime()),
+                 delayAfter);
+        QCOMPARE(CMainApp::DurationFromEdit(ui->m_timeEditConfAlarmTotalIntTempH->dateTime()),
+                 totalAfter);
+    }
+
+    void newRecordOfEveryModel_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("modelCode");
+        QTest::addColumn<bool>("computesMaximum");
+        QTest::newRow("oTub") << "m_actionNew_oTub" << 33 << false;
+        QTest::newRow("TakLcdMuEL") << "m_actionNew_TakLcdMuEL" << 18 << true;
+        QTest::newRow("TakLcdMuE") << "m_actionNew_TakLcdMuE" << 18 << true;
+        QTest::newRow("TakLcdMuH") << "m_actionNew_TakLcdMuH" << 18 << true;
+        QTest::newRow("TakLcdMu") << "m_actionNew_TakLcdMu" << 18 << true;
+        QTest::newRow("TakLcd") << "m_actionNew_TakLcd" << 17 << true;
+        QTest::newRow("TakMuH") << "m_actionNew_TakMuH" << 16 << true;
+        QTest::newRow("TakMu") << "m_actionNew_TakMu" << 16 << true;
+        QTest::newRow("Tak") << "m_actionNew_Tak" << 16 << true;
+    }
+    void newRecordOfEveryModel()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, modelCode);
+        QFETCH(bool, computesMaximum);
+        window->flagConfMax = 0;
+        window->findChild<QAction *>(action)->trigger();
+        QCOMPARE(app->loggers.size(), 1);
+        const LoggerRecord &record = app->loggers.first();
+        QCOMPARE(int(record.modelCode), modelCode);
+        QCOMPARE(int(record.fromFile), 0);
+        QVERIFY(record.filePath.isEmpty());
+        QCOMPARE(app->currentLogger, 0);
+        QCOMPARE(bool(window->flagConfMax), computesMaximum);
+        QCOMPARE(int(window->flagRefresh), 1);
+        window->findChild<QAction *>("m_actionNew_Tor")->trigger();
+        QCOMPARE(app->loggers.size(), 1);
+    }
+
+    void openByCommandLineDropAndMenu()
+    {
+        const QString first = SavedFile("m_actionNew_TakLcd", "TRIP.VXL");
+        const QString second = SavedFile("m_actionNew_TakMu", "b.vxl");
+        const QString text = home->filePath("notes.txt");
+        QFile(text).open(QIODevice::WriteOnly);
+        const QString backup = home->filePath("x.vxl.bak");
+        QFile::copy(second, backup);
+
+        window->OpenCommandLineFile(first);
+        QCOMPARE(app->loggers.size(), 1);
+        QCOMPARE(app->loggers.at(0).filePath, first);
+        QCOMPARE(int(app->loggers.at(0).fromFile), 1);
+        QCOMPARE(int(app->loggers.at(0).dataValid), 0);
+        QCOMPARE(window->commandLineFile, first);
+
+        Drop({second, text, backup});
+        QCOMPARE(app->loggers.size(), 2);
+        QCOMPARE(app->currentLogger, 1);
+        QCOMPARE(int(app->loggers.at(1).modelCode), 16);
+
+        ui->m_actionOpen->setEnabled(false);
+        Drop({second});
+        QCOMPARE(app->loggers.size(), 2);
+        ui->m_actionOpen->setEnabled(true);
+
+        ChooseFile(first);
+        ui->m_actionOpen->trigger();
+        QCOMPARE(app->loggers.size(), 3);
+        QCOMPARE(app->loggers.at(2).filePath, first);
+    }
+
+    void passwordProtectedFileOfAnyFamilyIsAsked()
+    {
+        LoggerRecord &record = NewRecord("m_actionNew_oTub");
+        ui->m_lineEditConfPassword->setText("s3cret");
+        window->StoreConfiguration();
+        const QString path = home->filePath("locked.vxl");
+        QVERIFY(record.oTub->WriteFile(path));
+        ui->m_actionCloseAllFiles->trigger();
+        window->flagPassAsk = 0;
+        window->OpenCommandLineFile(path);
+        QCOMPARE(app->loggers.last().password, QString("s3cret"));
+        QCOMPARE(int(window->flagPassAsk), 1);
+    }
+
+    void passwordFieldIsClearedForAnotherRecord()
+    {
+        NewRecord("m_actionNew_TakLcd");
+        NewRecord("m_actionNew_TakMu");
+        ui->m_lineEditConfPassword->setText("typed");
+        app->currentLogger = 0;
+        window->RefreshUi();
+        QVERIFY(ui->m_lineEditConfPassword->text().isEmpty());
+    }
+
+    void torRecordKeepsItsOwnImage()
+    {
+        QByteArray tor(760, '\0');
+        tor[1] = 32;
+        tor[2] = 32;
+        tor[15] = 0x01;
+        tor[168] = char(0x82);
+        tor.replace(608, 6, "TorOne");
+        const QString path = home->filePath("old.vxl");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(tor);
+        file.close();
+        NewRecord("m_actionNew_TakLcd");
+        ui->m_checkBoxConfAlarm_IT_HH->setChecked(true);
+        window->OpenCommandLineFile(path);
+        const LoggerRecord &record = app->loggers.last();
+        QCOMPARE(int(record.modelCode), 32);
+        QCOMPARE(record.name, QString("TorOne"));
+        QCOMPARE(int(record.internal.bytes[168]), 0x82);
+        QVERIFY(!ui->m_checkBoxConfAlarm_IT_HH->isChecked());
+        QVERIFY(ui->m_checkBoxConfAlarm_IT_H->isChecked());
+        window->OpenCommandLineFile(path);
+        QCOMPARE(app->loggers.size(), 2);
+    }
+
+    void loadTemplate()
+    {
+        const QString path = SavedFile("m_actionNew_TakLcd", "template.vxl", "u16:86=2500");
+        LoggerRecord &record = NewRecord("m_actionNew_TakLcd");
+        const QByteArray before = ImageOf(record);
+        OnNextDialog([](QWidget *dialog) { qobject_cast<QFileDialog *>(dialog)->reject(); });
+        ui->m_actionLoadTemplate->trigger();
+        QCOMPARE(ImageOf(record), before);
+        ChooseFile(path);
+        ui->m_actionLoadTemplate->trigger();
+        QCOMPARE(ImageBytes::I16(ImageOf(app->loggers.last()), 86), qint16(2500));
+        QCOMPARE(int(window->flagRefresh), 1);
+    }
+
+    void closeAndCloseAll()
+    {
+        NewRecord("m_actionNew_TakLcd");
+        NewRecord("m_actionNew_TakMu");
+        NewRecord("m_actionNew_oTub");
+        app->currentLogger = 1;
+        ui->m_actionCloseCurrentFile->trigger();
+        QCOMPARE(app->loggers.size(), 2);
+        QCOMPARE(int(app->loggers.at(1).modelCode), 33);
+        QCOMPARE(app->currentLogger, 0);
+        QCOMPARE(app->selectedLoggers, QList<int>{0});
+        ui->m_actionCloseAllFiles->trigger();
+        QVERIFY(app->loggers.isEmpty());
+        QCOMPARE(app->currentLogger, -1);
+        QVERIFY(!ui->m_actionSave->isEnabled());
+        QVERIFY(!ui->m_actionSave_As->isEnabled());
+        QVERIFY(ui->m_lineEditConfDeviceName->text().isEmpty());
+    }
+
+    void saveNamesAndRoundTrip_data()
+    {
+        QTest::addColumn<int>("automtion");
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("counter") << 0 << "X7"
+                                 << "X7_0007\\.vxl";
+        QTest::newRow("time stamp") << 0x80 << "X7"
+                                    << "X7_0007_\\d{8}_\\d{6}\\.vxl";
+        QTest::newRow("serial with separators") << 0 << "../a/b"
+                                                << "[^/]*a_b_0007\\.vxl";
+    }
+    void saveNamesAndRoundTrip()
+    {
+        QFETCH(int, automtion);
+        QFETCH(QString, serial);
+        QFETCH(QString, pattern);
+        app->settings.automtion = quint16(automtion);
+        LoggerRecord &record = NewRecord("m_actionNew_TakMu");
+        ImageBytes::SetText(ImageOf(record), 261, 17, serial);
+        Patch(ImageOf(record), "u16:4=7");
+        window->RefreshUi();
+        ui->m_spinBoxConfAlarm_IT_HH->setValue(31.5);
+        ui->m_actionSave->setEnabled(true);
+        ui->m_actionSave->trigger();
+        const QStringList saved =
+            QDir(home->path()).entryList({"*.vxl"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(saved.size(), 1);
+        QVERIFY2(QRegularExpression("^" + pattern + "$").match(saved.first()).hasMatch(),
+                 qPrintable(saved.first()));
+        const QString path = home->filePath(saved.first());
+        QCOMPARE(ui->statusBar->currentMessage(), "Saved:" + path);
+        window->OpenCommandLineFile(path);
+        QCOMPARE(app->loggers.last().serial, serial);
+        QCOMPARE(ImageBytes::I16(ImageOf(app->loggers.last()), 86), qint16(3150));
+    }
+
+    void failedSaveIsReported()
+    {
+        app->settings.HomePath = "/proc/no-such-folder";
+        NewRecord("m_actionNew_TakLcd");
+        QString message;
+        OnNextDialog([&](QWidget *dialog) {
+            message = qobject_cast<QMessageBox *>(dialog)->text();
+            dialog->close();
+        });
+        ui->m_actionSave->trigger();
+        QVERIFY2(message.startsWith("Cannot write /proc/no-such-folder/"), qPrintable(message));
+        QVERIFY(message.contains("folder does not exist"));
+        QVERIFY(!ui->statusBar->currentMessage().startsWith("Saved:"));
+    }
+
+    void saveAs()
+    {
+        LoggerRecord &record = NewRecord("m_actionNew_TakLcdMu");
+        OnNextDialog([](QWidget *dialog) { qobject_cast<QFileDialog *>(dialog)->reject(); });
+        ui->m_actionSave_As->trigger();
+        QVERIFY(record.filePath.isEmpty());
+        const QString name = home->filePath("copy.VXL");
+        ChooseFile(name);
+        ui->m_actionSave_As->trigger();
+        QVERIFY(QFile::exists(name));
+        QCOMPARE(app->loggers.last().filePath, name);
+        QCOMPARE(ui->statusBar->currentMessage(), "Saved:" + name);
+    }
+
+    void accessRules_data()
+    {
+        QTest::addColumn<bool>("admin");
+        QTest::addColumn<bool>("configure");
+        QTest::addColumn<bool>("download");
+        QTest::addColumn<bool>("viewer");
+        QTest::addColumn<QString>("disabled");
+        QTest::newRow("viewer only") << false << false << false << true
+                                     << "m_actionProgramLogger m_pushButtonConfigureLogger "
+                                        "m_actionLoadTemplate m_actionPreferences";
+        QTest::newRow("configure and viewer")
+            << false << true << false << true
+            << "m_actionSaveTextFile m_actionSaveExcelFile m_actionSavePdfFile m_actionPreferences";
+        QTest::newRow("configure only")
+            << false << true << false << false
+            << "m_actionCloseCurrentFile m_actionCloseAllFiles m_actionOpen m_actionSave "
+               "m_actionSave_As m_actionSaveTextFile m_actionSaveExcelFile m_actionSavePdfFile "
+               "m_actionPreferences";
+        QTest::newRow("administrator") << true << true << true << true << "";
+    }
+    void accessRules()
+    {
+        QFETCH(bool, admin);
+        QFETCH(bool, configure);
+        QFETCH(bool, download);
+        QFETCH(bool, viewer);
+        QFETCH(QString, disabled);
+        const QStringList names = {"m_actionCloseCurrentFile", "m_actionCloseAllFiles",
+                                   "m_actionProgramLogger",    "m_actionOpen",
+                                   "m_actionSaveTextFile",     "m_actionSaveExcelFile",
+                                   "m_actionSavePdfFile",      "m_actionLoadTemplate",
+                                   "m_actionPreferences",      "m_actionSave",
+                                   "m_actionSave_As"};
+        for (const QString &name : names)
+            window->findChild<QAction *>(name)->setEnabled(true);
+        ui->m_pushButtonConfigureLogger->setEnabled(true);
+        ApplyAccessRights(ui, {true, admin, configure, download, viewer});
+        QStringList off;
+        for (const QString &name : names)
+            if (!window->findChild<QAction *>(name)->isEnabled())
+                off << name;
+        if (!ui->m_pushButtonConfigureLogger->isEnabled())
+            off << "m_pushButtonConfigureLogger";
+        QStringList expected = disabled.split(' ', Qt::SkipEmptyParts);
+        off.sort();
+        expected.sort();
+        QCOMPARE(off, expected);
+    }
+
+    void exportsAndBatchExports()
+    {
+        const QString first = SavedFile("m_actionNew_TakLcd", "A1.VXL", "");
+        const QString second = SavedFile("m_actionNew_oTub", "B2.vxl", "");
+        window->OpenLoggerFiles({first, second});
+        ImageBytes::SetText(ImageOf(app->loggers[1]), 461, 17, "SER2");
+        window->RefreshUi();
+        ui->m_actionSaveExcelFile->trigger();
+        const QStringList csv = QDir(home->path()).entryList({"SER2_*.csv"}, QDir::Files);
+        QCOMPARE(csv.size(), 1);
+        QVERIFY(QRegularExpression("^SER2_\\d{8}_\\d{6}\\.csv$").match(csv.first()).hasMatch());
+
+        QDir volume(home->filePath("volume"));
+        QVERIFY(volume.mkpath("."));
+        app->loggers[0].dataValid = 1;
+        app->loggers[0].filePath = volume.filePath("DATA.VXL");
+        app->selectedLoggers = {0, 1};
+        ui->m_actionExportBatchText->trigger();
+        QVERIFY(QFile::exists(home->filePath("B2.txt")));
+        QVERIFY(volume.entryList(QDir::Files).isEmpty());
+        QCOMPARE(app->selectedLoggers, (QList<int>{0, 1}));
+        QCOMPARE(app->loggers.at(1).filePath, second);
+        QCOMPARE(QDir(home->path()).entryList({"*.txt"}, QDir::Files).size(), 2);
+    }
+};
+
+TALVERIN_TEST(ConfigTabTest)
+#include "ConfigTabTest.moc"
