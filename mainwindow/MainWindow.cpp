@@ -74,6 +74,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     ui->m_comboBoxProdDeviceType->clear();
     ui->m_comboBoxProdDeviceType->addItems({"Tak", "TakMu", "TakLcdSu", "TakLcdMu", "uJar"});
     flagUpdating = 0;
+    RefreshUi();
 
     RemoveTab(ui->m_tabDebug);
     ui->m_actionDebug->setVisible(false);

@@ -231,8 +231,9 @@ private:
     void AddNewRecord(quint16 modelCode, const QString &modelId);
     void ExportText(const QString &suffix);
     void ExportBatch(const QString &suffix);
-    QString SavedFileBase(const LoggerRecord &record);
-    void ReportSaved(const QString &path, bool written);
+    QString SavedFileBase(LoggerRecord &record);
+    // "Saved:" in the status bar, or a warning with the reason the file was not written.
+    void ReportSaved(const QString &path, bool written, const QString &reason = QString());
 
     const void *passwordRecord = nullptr;
 

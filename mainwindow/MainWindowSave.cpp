@@ -64,13 +64,12 @@ QString WriteFailure(const QString &path)
 
 } // namespace
 
-QString MainWindow::SavedFileBase(const LoggerRecord &record)
+QString MainWindow::SavedFileBase(LoggerRecord &record)
 {
-    return mainApp->OutputFolder() + "/" +
-           SafeFileNameComponent(ImageSerial(const_cast<LoggerRecord &>(record)));
+    return mainApp->OutputFolder() + "/" + SafeFileNameComponent(ImageSerial(record));
 }
 
-void MainWindow::ReportSaved(const QString &path, bool written)
+void MainWindow::ReportSaved(const QString &path, bool written, const QString &reason)
 {
     if (written) {
         ShowStatus(tr("Saved:") + path, statusSeconds);
@@ -78,7 +77,8 @@ void MainWindow::ReportSaved(const QString &path, bool written)
     }
     QMessageBox::warning(
         this, QString("%1 %2").arg(applicationName, TALVERIN_VERSION),
-        tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), WriteFailure(path)));
+        tr("Cannot write %1: %2")
+            .arg(QDir::toNativeSeparators(path), reason.isEmpty() ? WriteFailure(path) : reason));
 }
 
 void MainWindow::on_m_actionSave_triggered()
@@ -139,8 +139,10 @@ void MainWindow::on_m_actionSave_As_triggered()
     record->filePath = name;
     const QString lower = name.toLower();
     bool written = false;
+    bool attempted = false;
     VisitVxlModel(*record, [&](auto &model) {
         model.UiToConfig(ui);
+        attempted = lower.endsWith(".vxl") || lower.endsWith(".txt") || lower.endsWith(".csv");
         if (lower.endsWith(".vxl")) {
             written = model.WriteFile(name);
         } else if (lower.endsWith(".txt") || lower.endsWith(".csv")) {
@@ -151,7 +153,7 @@ void MainWindow::on_m_actionSave_As_triggered()
                                         settings.csvSepIndex, settings.csvDecIndex);
         }
     });
-    ReportSaved(name, written);
+    ReportSaved(name, written, attempted ? QString() : tr("no file of this type can be written"));
     record = CurrentRecord();
     if (record && record->dataValid)
         record->filePath = remembered;

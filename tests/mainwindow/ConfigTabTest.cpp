@@ -615,6 +615,17 @@ private slots:
         QVERIFY(QFile::exists(name));
         QCOMPARE(app->loggers.last().filePath, name);
         QCOMPARE(ui->statusBar->currentMessage(), "Saved:" + name);
+
+        const QString other = home->filePath("copy.doc");
+        ChooseFile(other);
+        QString message;
+        OnNextDialog([&](QWidget *dialog) {
+            message = qobject_cast<QMessageBox *>(dialog)->text();
+            dialog->close();
+        });
+        ui->m_actionSave_As->trigger();
+        QVERIFY(!QFile::exists(other));
+        QCOMPARE(message, "Cannot write " + other + ": no file of this type can be written");
     }
 
     void accessRules_data()
