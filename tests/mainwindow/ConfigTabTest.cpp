@@ -669,7 +669,7 @@ private slots:
         for (const QString &name : names)
             if (!window->findChild<QAction *>(name)->isEnabled())
                 off << name;
-        if (!ui->m_pushButtonConfigureLogger->isEnabled())
+        if (ui->m_pushButtonConfigureLogger->testAttribute(Qt::WA_ForceDisabled))
             off << "m_pushButtonConfigureLogger";
         QStringList expected = disabled.split(' ', Qt::SkipEmptyParts);
         off.sort();

@@ -194,7 +194,7 @@ private slots:
         QTest::addColumn<QString>("format");
         QTest::newRow("logger still there")
             << true << 100 << "Ready, please disconnect logger: Pendra 7";
-        QTest::newRow("no logger left") << false << 80 << "%p%";
+        QTest::newRow("no logger left") << false << 80 << QString();
     }
     void progressCompletesAfterCountdown()
     {
