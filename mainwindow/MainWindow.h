@@ -212,7 +212,6 @@ private slots:
 private:
 
     // Configuration tab helpers.
-    LoggerRecord *CurrentRecord();
     void ShowCurrentRecord(LoggerRecord *record);
     AccessRights CurrentAccess() const;
     void FollowCheckBoxes();

@@ -37,14 +37,6 @@ bool TurnOffAllowed(const QString &deviceName)
 
 } // namespace
 
-LoggerRecord *MainWindow::CurrentRecord()
-{
-    const int index = mainApp->currentLogger;
-    if (index < 0 || index >= mainApp->loggers.size())
-        return nullptr;
-    return &mainApp->loggers[index];
-}
-
 QByteArray *MainWindow::CurrentImage()
 {
     LoggerRecord *record = CurrentRecord();
