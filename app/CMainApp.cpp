@@ -45,6 +45,7 @@ CMainApp::CMainApp(MainWindow *parent) : QObject(parent), mainWindow(parent)
     connect(timer, &QTimer::timeout, this, &CMainApp::Timer);
     timer->start(kSoundInterval);
     timer1Sec = new QTimer(this);
+    connect(timer1Sec, &QTimer::timeout, this, &CMainApp::Timer1Sec);
     timer1Sec->start(kPollInterval);
 
     if (settings.language == kLanguageChinese)

@@ -68,6 +68,11 @@ public:
     QString CjkLabelToHex(const QString &text) const;
     static int StrLen128(const char *bytes);
 
+    // True when a record of the model code with dataValid set is in the list.
+    bool IsLoggerConnected(quint16 modelCode) const;
+    // Drops the records whose data file is gone or whose removal flag is set.
+    void CheckDisconnected();
+
     // The folder for saved files: the home path plus the chosen sub-folder, created when missing.
     QString OutputFolder();
     // Saves the current logger's files chosen by the automatic-saving options.
@@ -108,6 +113,7 @@ public:
 
 public slots:
     void Timer();
+    void Timer1Sec();
     void ReceivedData(QByteArray *body, CDownloader::Request request, int status);
 
 private:

@@ -1,11 +1,13 @@
 #include "loggers/CoTub.h"
 
+#include "app/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerPdfFile.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/VolumeDataFile.h"
+#include "platform/ServerAddress.h"
 
 namespace {
 
@@ -71,6 +73,15 @@ QString CoTub::CalCoefPath() const
            QString::asprintf("%08X%08X", ImageBytes::U32(image, sensorIdOffset),
                              ImageBytes::U32(image, sensorIdOffset + 4)) +
            ".ini";
+}
+
+void CoTub::FetchCalCoef()
+{
+    const QString path = CalCoefPath();
+    if (path.isEmpty() || !owner || !owner->downloader)
+        return;
+    owner->requestCalCoef = 1;
+    owner->downloader->Download(ServerAddress::Get() + "/" + path, CDownloader::Request::CalCoef);
 }
 
 bool CoTub::ParseFirmware(const QString &path)

@@ -1,0 +1,88 @@
+#include "app/CMainApp.h"
+
+#include "loggers/CTakMu.h"
+#include "loggers/ModelDispatch.h"
+#include "mainwindow/MainWindow.h"
+
+#include <QFileInfo>
+#include <QStatusBar>
+#include <memory>
+
+namespace {
+
+constexpr int kStatusMilliseconds = 5000;
+
+// Reads a newly plugged logger of the family of Model into record; false when
+// the family is connected already, its volume is absent or its data file
+// cannot be read.
+template <typename Model>
+bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, LoggerRecord &record)
+{
+    if (app.IsLoggerConnected(Model::modelCode))
+        return false;
+    auto model = std::make_shared<Model>(&app);
+    if (!model->FindLogger())
+        return false;
+    if (!model->ReadRaw(model->dataFilePath)) {
+        if (app.mainWindow)
+            app.mainWindow->statusBar()->showMessage(
+                CMainApp::tr("The logger's data file %1 cannot be read.").arg(model->dataFilePath),
+                kStatusMilliseconds);
+        return false;
+    }
+    app.PlaySound("://Sound/Connected.wav");
+    record.*slot = model;
+    record.modelCode = Model::modelCode;
+    model->ToRecording(&record);
+    model->Statistics(&record, false);
+    return true;
+}
+
+} // namespace
+
+// One poll tick: at most one newly plugged logger is read, in the family order
+// 17, 18, 16, 33; a tick without one drops the records whose logger is gone.
+void CMainApp::Timer1Sec()
+{
+    LoggerRecord record;
+    if (ReadNewLogger(*this, &LoggerRecord::takLcd, record)) {
+        record.pdfCreatedTime = CTakLcd::PdfCreatedAt(record.filePath);
+    } else if (ReadNewLogger(*this, &LoggerRecord::takLcdMu, record) ||
+               ReadNewLogger(*this, &LoggerRecord::takMu, record)) {
+        record.pdfCreatedTime = CTakLcdMu::PdfCreatedAt(record.filePath);
+    } else if (ReadNewLogger(*this, &LoggerRecord::oTub, record)) {
+        record.oTub->FetchCalCoef();
+    } else {
+        CheckDisconnected();
+        return;
+    }
+    loggers.append(record);
+    currentLogger = loggers.size() - 1;
+    const bool certified =
+        record.modelCode == CTakLcdMu::modelCode || record.modelCode == CTakMu::modelCode;
+    if (certified && !settings.flagAutoUpgradeDisable && settings.modeCalUpdateEnable != 0)
+        RequestCalCertRecord(record.serial);
+}
+
+bool CMainApp::IsLoggerConnected(quint16 modelCode) const
+{
+    for (const LoggerRecord &record : loggers) {
+        if (record.dataValid && record.modelCode == modelCode)
+            return true;
+    }
+    return false;
+}
+
+void CMainApp::CheckDisconnected()
+{
+    for (int i = 0; i < loggers.size();) {
+        const LoggerRecord &record = loggers.at(i);
+        if (!record.dataValid || (QFileInfo::exists(record.filePath) && !record.removeFlag)) {
+            ++i;
+            continue;
+        }
+        loggers.removeAt(i);
+        currentLogger = loggers.isEmpty() ? -1 : 0;
+        PlaySound("://Sound/Diconnect.wav");
+    }
+}

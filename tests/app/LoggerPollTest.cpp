@@ -1,0 +1,260 @@
+#include "common/FakeVolumes.h"
+#include "common/TestRegistry.h"
+#include "common/TestSupport.h"
+#include "common/VxlBuilder.h"
+
+#include "app/CMainApp.h"
+#include "loggers/ModelDispatch.h"
+
+#include <QTest>
+#include <memory>
+
+namespace {
+
+const QDateTime start(QDate(2025, 6, 1), QTime(8, 0, 0));
+
+// A small data file of the family of modelCode holding serial and three samples.
+QByteArray LoggerFile(quint16 modelCode, const QByteArray &serial)
+{
+    switch (modelCode) {
+    case 17: {
+        VxlBuilder file(512, 512);
+        file.U8(1, 17).U8(2, 0x01).U8(3, 0x14).U32(12, 60).Time(48, start).U16(64, 3);
+        return file.Text(164, "TakLcd").Text(181, serial).Words({2150, 2160, 2170}).Bytes();
+    }
+    case 18: {
+        VxlBuilder file(876, 1024);
+        file.U8(1, 18).U8(2, 0x01).U8(3, 0x14).U8(11, 0x01).U32(12, 60).Time(48, start);
+        file.U16(64, 3).Text(164, "TakLcdMu").Text(181, serial);
+        return file.Words({2150, 2160, 2170}).Bytes();
+    }
+    case 16: {
+        VxlBuilder file(764, 1024);
+        file.U8(1, 16).U8(2, 0x01).U8(3, 0x14).U8(11, 0x01).U32(12, 60).Time(48, start);
+        file.U16(64, 3).U16(66, 12792).Text(244, "TakMu").Text(261, serial);
+        return file.Words({2150, 2160, 2170}).Bytes();
+    }
+    default: {
+        VxlBuilder file(796, 1024);
+        file.U8(1, 33).U8(2, 0x01).U8(3, 0x14).U32(12, 60).Time(48, start).U16(64, 3);
+        file.U8(120, 1).U8(124, 1).U8(125, 1).U8(126, 99);
+        file.Text(444, "oTub").Text(461, serial);
+        return file.Words({2150, 1000, 2160, 1010, 2170, 1020}, false).Bytes();
+    }
+    }
+}
+
+} // namespace
+
+class LoggerPollTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<CMainApp> app;
+
+    QList<quint16> Codes() const
+    {
+        QList<quint16> codes;
+        for (const LoggerRecord &record : app->loggers)
+            codes.append(record.modelCode);
+        return codes;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        TestSupport::StoreSetting("serverUrl", "http://127.0.0.1:9");
+        TestSupport::StoreSetting("flagAutoUpgradeDisable", true);
+    }
+    void init()
+    {
+        app = std::make_unique<CMainApp>(nullptr);
+        app->timer1Sec->stop();
+        app->settings.flagSoundEnable = true;
+        app->settings.flagAutoUpgradeDisable = true;
+    }
+    void cleanup() { app.reset(); }
+
+    void readsPluggedLoggerAndDropsItWhenUnplugged_data()
+    {
+        QTest::addColumn<quint16>("modelCode");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("TakLcd") << quint16(17) << "TakLcd";
+        QTest::newRow("TakLcdMu") << quint16(18) << "TakLcdMu";
+        QTest::newRow("TakMu") << quint16(16) << "PendraMu";
+        QTest::newRow("oTub") << quint16(33) << "oTub";
+    }
+    void readsPluggedLoggerAndDropsItWhenUnplugged()
+    {
+        QFETCH(quint16, modelCode);
+        QFETCH(QString, label);
+        FakeVolumes volumes;
+        const QString path = volumes.Plug(label, "LOG.VXL", LoggerFile(modelCode, "AB123456"));
+        app->Timer1Sec();
+        QCOMPARE(app->loggers.size(), 1);
+        QCOMPARE(app->currentLogger, 0);
+        const LoggerRecord &record = app->loggers.first();
+        QCOMPARE(record.modelCode, modelCode);
+        QVERIFY(record.dataValid);
+        QCOMPARE(record.filePath, path);
+        QCOMPARE(record.serial, QString("AB123456"));
+        QCOMPARE(record.timeValues.value(0).size(), 3);
+        QCOMPARE(record.channelValues.value(0).value(0), 21.5);
+        QCOMPARE(app->soundQueue, QStringList{"://Sound/Connected.wav"});
+
+        app->Timer1Sec();
+        QCOMPARE(app->loggers.size(), 1);
+        volumes.Unplug(label);
+        app->Timer1Sec();
+        QVERIFY(app->loggers.isEmpty());
+        QCOMPARE(app->currentLogger, -1);
+        QCOMPARE(app->soundQueue.last(), QString("://Sound/Diconnect.wav"));
+    }
+
+    void wrongCaseLabelOrSuffixIsNotDetected_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("label") << "takLcd"
+                               << "LOG.VXL";
+        QTest::newRow("suffix") << "TakLcd"
+                                << "LOG.vxl";
+    }
+    void wrongCaseLabelOrSuffixIsNotDetected()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, fileName);
+        FakeVolumes volumes;
+        volumes.Plug(label, fileName, LoggerFile(17, "AB123456"));
+        app->Timer1Sec();
+        QVERIFY(app->loggers.isEmpty());
+    }
+
+    void oneNewLoggerPerTickInFamilyOrder()
+    {
+        FakeVolumes volumes;
+        volumes.Plug("uJar", "LOG.VXL", LoggerFile(33, "OT000001"));
+        volumes.Plug("TakMu", "LOG.VXL", LoggerFile(16, "MU000001"));
+        volumes.Plug("Qv7-ML", "LOG.VXL", LoggerFile(18, "ML000001"));
+        volumes.Plug("Pendra", "LOG.VXL", LoggerFile(17, "LC000001"));
+        const QList<QList<quint16>> expected = {{17}, {17, 18}, {17, 18, 16}, {17, 18, 16, 33}};
+        for (const QList<quint16> &codes : expected) {
+            app->Timer1Sec();
+            QCOMPARE(Codes(), codes);
+            QCOMPARE(app->currentLogger, codes.size() - 1);
+        }
+    }
+
+    void connectedFamilyIsNotReadAgain()
+    {
+        FakeVolumes volumes;
+        volumes.Plug("Pendra", "LOG.VXL", LoggerFile(17, "LC000001"));
+        volumes.Plug("TakLcd", "LOG.VXL", LoggerFile(17, "LC000002"));
+        app->Timer1Sec();
+        app->Timer1Sec();
+        QCOMPARE(app->loggers.size(), 1);
+        QCOMPARE(app->loggers.first().serial, QString("LC000001"));
+        volumes.Unplug("Pendra");
+        app->Timer1Sec();
+        QVERIFY(app->loggers.isEmpty());
+        app->Timer1Sec();
+        QCOMPARE(app->loggers.first().serial, QString("LC000002"));
+    }
+
+    void openFileOfFamilyKeepsLoggerUndetected()
+    {
+        FakeVolumes volumes;
+        QTemporaryDir folder;
+        LoggerRecord opened;
+        CreateModel(opened, 18, app.get());
+        opened.dataValid = 1;
+        opened.filePath = WriteFileIn(folder, "saved.vxl", LoggerFile(18, "ML000009"));
+        app->loggers.append(opened);
+        volumes.Plug("TakLcdMu", "LOG.VXL", LoggerFile(18, "ML000001"));
+        app->Timer1Sec();
+        QCOMPARE(app->loggers.size(), 1);
+        QVERIFY(app->soundQueue.isEmpty());
+    }
+
+    void removalPassDropsEveryGoneRecord()
+    {
+        FakeVolumes volumes;
+        volumes.Plug("TakLcd", "LOG.VXL", LoggerFile(17, "LC000001"));
+        volumes.Plug("TakLcdMu", "LOG.VXL", LoggerFile(18, "ML000001"));
+        volumes.Plug("oTub", "LOG.VXL", LoggerFile(33, "OT000001"));
+        for (int i = 0; i < 3; ++i)
+            app->Timer1Sec();
+        QCOMPARE(Codes(), (QList<quint16>{17, 18, 33}));
+        volumes.Unplug("TakLcd");
+        volumes.Unplug("TakLcdMu");
+        volumes.Plug("TakMu", "LOG.VXL", LoggerFile(16, "MU000001"));
+        app->Timer1Sec();
+        QCOMPARE(Codes(), (QList<quint16>{17, 18, 33, 16}));
+        app->Timer1Sec();
+        QCOMPARE(Codes(), (QList<quint16>{33, 16}));
+        QCOMPARE(app->currentLogger, 0);
+    }
+
+    void refusedPasswordDropsRecordUntilDetectedAgain()
+    {
+        FakeVolumes volumes;
+        volumes.Plug("TakLcd", "LOG.VXL", LoggerFile(17, "LC000001"));
+        app->Timer1Sec();
+        app->loggers.first().removeFlag = 1;
+        app->Timer1Sec();
+        QVERIFY(app->loggers.isEmpty());
+        app->Timer1Sec();
+        QCOMPARE(app->loggers.size(), 1);
+    }
+
+    void certificateRecordRequest_data()
+    {
+        QTest::addColumn<quint16>("modelCode");
+        QTest::addColumn<bool>("upgradeDisabled");
+        QTest::addColumn<int>("calUpdate");
+        QTest::addColumn<int>("requested");
+        QTest::newRow("TakLcdMu") << quint16(18) << false << 1 << 1;
+        QTest::newRow("TakMu") << quint16(16) << false << 1 << 1;
+        QTest::newRow("TakLcd never") << quint16(17) << false << 1 << 0;
+        QTest::newRow("upgrade disabled") << quint16(18) << true << 1 << 0;
+        QTest::newRow("cal update off") << quint16(18) << false << 0 << 0;
+    }
+    void certificateRecordRequest()
+    {
+        QFETCH(quint16, modelCode);
+        QFETCH(bool, upgradeDisabled);
+        QFETCH(int, calUpdate);
+        QFETCH(int, requested);
+        FakeVolumes volumes;
+        const QString label = modelCode == 17 ? "TakLcd" : modelCode == 18 ? "TakLcdMu" : "TakMu";
+        volumes.Plug(label, "LOG.VXL", LoggerFile(modelCode, "AB123456"));
+        app->settings.flagAutoUpgradeDisable = upgradeDisabled;
+        app->settings.modeCalUpdateEnable = calUpdate;
+        app->Timer1Sec();
+        QCOMPARE(app->loggers.size(), 1);
+        QCOMPARE(int(app->requestCalCertInfo), requested);
+    }
+
+    void oTubAsksForMissingCalibration()
+    {
+        FakeVolumes volumes;
+        QByteArray file = LoggerFile(33, "OT000001");
+        file[120] = 0;
+        volumes.Plug("oTub", "LOG.VXL", file);
+        app->Timer1Sec();
+        QCOMPARE(int(app->requestCalCoef), 1);
+    }
+
+    void realTimerFindsLogger()
+    {
+        FakeVolumes volumes;
+        app->timer1Sec->start();
+        volumes.Plug("TakLcd", "LOG.VXL", LoggerFile(17, "LC000001"));
+        QTRY_COMPARE_WITH_TIMEOUT(app->loggers.size(), 1, 5000);
+        volumes.Unplug("TakLcd");
+        QTRY_VERIFY_WITH_TIMEOUT(app->loggers.isEmpty(), 5000);
+    }
+};
+
+TALVERIN_TEST(LoggerPollTest)
+#include "LoggerPollTest.moc"
