@@ -128,6 +128,8 @@ private:
     void ReceivedCalCertUpdate(bool ok);
     void SendCalCertUpdate(const QString &fields);
     const LoggerRecord *CurrentLoggerRecord() const;
+    // The tab the preferences choose for a newly read logger.
+    void SwitchTabForNewLogger();
     const CjkLabel *MatchCjkLabel(const QString &text) const;
     void SetStartValues();
     void SaveLegendIfMoved();

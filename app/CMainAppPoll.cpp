@@ -3,14 +3,14 @@
 #include "loggers/CTakMu.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
+#include "ui_MainWindow.h"
 
 #include <QFileInfo>
-#include <QStatusBar>
 #include <memory>
 
 namespace {
 
-constexpr int kStatusMilliseconds = 5000;
+constexpr int kStatusSeconds = 5;
 
 // Reads a newly plugged logger of the family of Model into record; false when
 // the family is connected already, its volume is absent or its data file
@@ -25,9 +25,9 @@ bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, Lo
         return false;
     if (!model->ReadRaw(model->dataFilePath)) {
         if (app.mainWindow)
-            app.mainWindow->statusBar()->showMessage(
+            app.mainWindow->ShowStatus(
                 CMainApp::tr("The logger's data file %1 cannot be read.").arg(model->dataFilePath),
-                kStatusMilliseconds);
+                kStatusSeconds);
         return false;
     }
     app.PlaySound("://Sound/Connected.wav");
@@ -58,10 +58,29 @@ void CMainApp::Timer1Sec()
     }
     loggers.append(record);
     currentLogger = loggers.size() - 1;
+    if (mainWindow) {
+        SwitchTabForNewLogger();
+        mainWindow->flagRefresh = 1;
+        mainWindow->flagAlarmTimes = 1;
+        mainWindow->flagAutoSave = 1;
+    }
     const bool certified =
         record.modelCode == CTakLcdMu::modelCode || record.modelCode == CTakMu::modelCode;
     if (certified && !settings.flagAutoUpgradeDisable && settings.modeCalUpdateEnable != 0)
         RequestCalCertRecord(record.serial);
+    if (mainWindow)
+        mainWindow->flagPassAsk = record.password.isEmpty() ? 0 : 1;
+}
+
+void CMainApp::SwitchTabForNewLogger()
+{
+    if (!(settings.automtion & 0x01) || mainWindow->IsCalReportMode() ||
+        currentTemplateButton != -1 || (settings.prodStatus & 0x01))
+        return;
+    Ui_MainWindow *form = mainWindow->Form();
+    QWidget *const pages[] = {form->m_configure, form->m_graph, form->m_table};
+    if (settings.autoSetTab >= 0 && settings.autoSetTab < 3)
+        form->m_tabWidget->setCurrentWidget(pages[settings.autoSetTab]);
 }
 
 bool CMainApp::IsLoggerConnected(quint16 modelCode) const

@@ -5,6 +5,8 @@
 
 #include "app/CMainApp.h"
 #include "loggers/ModelDispatch.h"
+#include "mainwindow/MainWindow.h"
+#include "ui_MainWindow.h"
 
 #include <QTest>
 #include <memory>
@@ -243,6 +245,47 @@ private slots:
         volumes.Plug("oTub", "LOG.VXL", file);
         app->Timer1Sec();
         QCOMPARE(int(app->requestCalCoef), 1);
+    }
+
+    void tellsMainWindowAndSwitchesTab_data()
+    {
+        QTest::addColumn<int>("automtion");
+        QTest::addColumn<int>("autoSetTab");
+        QTest::addColumn<int>("templateButton");
+        QTest::addColumn<int>("prodStatus");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("graph") << 1 << 1 << -1 << 0 << "m_graph";
+        QTest::newRow("table") << 3 << 2 << -1 << 0 << "m_table";
+        QTest::newRow("other value") << 1 << 5 << -1 << 0 << "m_configure";
+        QTest::newRow("switch off") << 0 << 2 << -1 << 0 << "m_configure";
+        QTest::newRow("template button") << 1 << 2 << 4 << 0 << "m_configure";
+        QTest::newRow("production") << 1 << 2 << -1 << 1 << "m_configure";
+    }
+    void tellsMainWindowAndSwitchesTab()
+    {
+        QFETCH(int, automtion);
+        QFETCH(int, autoSetTab);
+        QFETCH(int, templateButton);
+        QFETCH(int, prodStatus);
+        QFETCH(QString, page);
+        MainWindow window;
+        CMainApp *shown = window.mainApp;
+        shown->timer1Sec->stop();
+        shown->settings.flagAutoUpgradeDisable = true;
+        shown->settings.automtion = quint16(automtion);
+        shown->settings.autoSetTab = autoSetTab;
+        shown->settings.prodStatus = prodStatus;
+        shown->currentTemplateButton = templateButton;
+        window.Form()->m_tabWidget->setCurrentWidget(window.Form()->m_configure);
+        FakeVolumes volumes;
+        volumes.Plug("TakLcd", "LOG.VXL", LoggerFile(17, "LC000001"));
+        shown->Timer1Sec();
+        QCOMPARE(shown->loggers.size(), 1);
+        QCOMPARE(window.Form()->m_tabWidget->currentWidget()->objectName(), page);
+        QCOMPARE(int(window.flagRefresh), 1);
+        QCOMPARE(int(window.flagAlarmTimes), 1);
+        QCOMPARE(int(window.flagAutoSave), 1);
+        QCOMPARE(int(window.flagPassAsk), 0);
     }
 
     void realTimerFindsLogger()
