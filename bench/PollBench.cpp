@@ -1,0 +1,111 @@
+// Time from a logger volume appearing to its record decoded by the poll.
+#include "app/CMainApp.h"
+#include "loggers/ImageBytes.h"
+#include "platform/SettingsStore.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kTakLcdMuFullMemory = 44543;
+
+CMainApp *app = nullptr;
+QString volumesFolder;
+
+// A TakLcdMu data file whose memory is full of temperature samples.
+QByteArray FullTakLcdMuFile()
+{
+    QByteArray file(1024, '\xFF');
+    ImageBytes::Fill(file, 0, 876, 0);
+    ImageBytes::SetU8(file, 1, 18);
+    ImageBytes::SetU8(file, 2, 0x01);
+    ImageBytes::SetU8(file, 3, 0x20);
+    ImageBytes::SetU8(file, 11, 0x01);
+    ImageBytes::SetU32(file, 12, 60);
+    const char start[8] = {0x25, 0, 0x01, 0x06, 0x08, 7, 0, 0};
+    file.replace(48, 8, start, 8);
+    ImageBytes::SetU16(file, 64, kTakLcdMuFullMemory);
+    ImageBytes::SetU8(file, 118, 0x0F);
+    ImageBytes::SetText(file, 164, 17, "TakLcdMu");
+    ImageBytes::SetText(file, 181, 17, "ML000001");
+    file.reserve(1024 + 2 * kTakLcdMuFullMemory);
+    for (int i = 0; i < kTakLcdMuFullMemory; ++i) {
+        const quint16 word = static_cast<quint16>(1500 + i % 1200);
+        file.append(static_cast<char>(word >> 8)).append(static_cast<char>(word & 0xFF));
+    }
+    return file;
+}
+
+void Plug(const QString &label, const QByteArray &content)
+{
+    QDir(volumesFolder).mkpath(label);
+    QFile file(volumesFolder + "/" + label + "/LOG.VXL");
+    if (file.open(QIODevice::WriteOnly))
+        file.write(content);
+}
+
+void Unplug(const QString &label)
+{
+    QDir(volumesFolder + "/" + label).removeRecursively();
+}
+
+void FullTakLcdMuPluggedToDecoded(benchmark::State &state)
+{
+    const QByteArray content = FullTakLcdMuFile();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Plug("TakLcdMu", content);
+        state.ResumeTiming();
+        app->Timer1Sec();
+        state.PauseTiming();
+        if (app->loggers.size() != 1 || app->loggers.first().timeValues.value(0).size() == 0)
+            state.SkipWithError("logger not decoded");
+        Unplug("TakLcdMu");
+        app->Timer1Sec();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kTakLcdMuFullMemory);
+}
+
+// A tick in which nothing is plugged: every family looks for its volume.
+void IdleTick(benchmark::State &state)
+{
+    for (auto _ : state)
+        app->Timer1Sec();
+}
+
+} // namespace
+
+BENCHMARK(FullTakLcdMuPluggedToDecoded)->Unit(benchmark::kMillisecond);
+BENCHMARK(IdleTick)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home;
+    QTemporaryDir volumes;
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("TALVERIN_VOLUMES_DIR", volumes.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    volumesFolder = volumes.path();
+    QApplication application(argc, argv);
+    {
+        auto store = SettingsStore::Open();
+        store->setValue("flagAutoUpgradeDisable", true);
+        store->setValue("serverUrl", "http://127.0.0.1:9");
+    }
+    CMainApp owner(nullptr);
+    owner.timer1Sec->stop();
+    owner.settings.modeCelsius = true;
+    owner.settings.mktActivationEvergy = 83.1447;
+    app = &owner;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
