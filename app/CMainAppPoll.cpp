@@ -101,7 +101,23 @@ void CMainApp::CheckDisconnected()
             continue;
         }
         loggers.removeAt(i);
+        DropFromSelection(i);
         currentLogger = loggers.isEmpty() ? -1 : 0;
+        if (mainWindow != nullptr) {
+            mainWindow->RefreshUi();
+            mainWindow->UpdateGraphs();
+            mainWindow->UpdateReportTable(currentLogger);
+        }
         PlaySound("://Sound/Diconnect.wav");
+    }
+}
+
+// Keeps the selection pointing at the same records after record "index" is removed.
+void CMainApp::DropFromSelection(int index)
+{
+    selectedLoggers.removeAll(index);
+    for (int &selected : selectedLoggers) {
+        if (selected > index)
+            --selected;
     }
 }

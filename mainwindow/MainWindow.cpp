@@ -6,6 +6,8 @@
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
 
+#include <QDir>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QTimer>
 
@@ -133,6 +135,23 @@ void MainWindow::RemoveTab(QWidget *page)
 
 void MainWindow::Timer()
 {
+    if (flagRefresh != 0 && flagPassAsk == 0) {
+        flagRefresh = 0;
+        RefreshUi();
+        UpdateSelectedLoggers();
+    }
+    if (flagConfMax != 0) {
+        flagConfMax = 0;
+        on_m_pushButtonConfMax_clicked();
+    }
+    if (flagAlarmTimes != 0) {
+        flagAlarmTimes = 0;
+        UpdateAlarmTimes();
+    }
+    if (flagAutoSave != 0) {
+        flagAutoSave = 0;
+        AutoSaveDownload();
+    }
     if (plot != nullptr && plot->TakeRangeChanged())
         UpdateRangeStatistics();
     if (flagTracerRedraw != 0 && !ui->m_graph->underMouse()) {
@@ -141,6 +160,17 @@ void MainWindow::Timer()
             plot->ShowTracer(QPoint(0, 0), ui->m_widgetGraph, &mainApp->loggers,
                              &mainApp->selectedLoggers, &mainApp->settings);
     }
+}
+
+void MainWindow::AutoSaveDownload()
+{
+    const QString folder = mainApp->OutputFolder();
+    if (QDir(folder).exists()) {
+        mainApp->AutoSave();
+        return;
+    }
+    QMessageBox::warning(this, QString("%1 %2").arg("Talverin Manager", TALVERIN_VERSION),
+                         tr("This home path doesn't exist: ") + folder);
 }
 
 // Statistics of the visible range, shown for a single selected logger only.

@@ -210,7 +210,6 @@ private slots:
     void on_m_actionExportBatchExcel_triggered();
 
 private:
-
     // Configuration tab helpers.
     void ShowCurrentRecord(LoggerRecord *record);
     AccessRights CurrentAccess() const;
@@ -242,6 +241,7 @@ protected:
     void TrimForm();
     void CompleteProgress();
     void UpdateRangeStatistics();
+    void AutoSaveDownload();
     LoggerRecord *CurrentRecord() const;
     void RemoveTab(QWidget *page);
 

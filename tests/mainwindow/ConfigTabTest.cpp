@@ -83,7 +83,7 @@ class ConfigTabTest : public QObject
     LoggerRecord &NewRecord(const QString &action)
     {
         window->findChild<QAction *>(action)->trigger();
-        window->RefreshUi();
+        window->Timer();
         return app->loggers.last();
     }
 

@@ -1,0 +1,95 @@
+#include "common/FakeVolumes.h"
+#include "common/LoggerFiles.h"
+#include "common/TestRegistry.h"
+#include "common/TestSupport.h"
+
+#include "app/CMainApp.h"
+#include "mainwindow/MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+// A logger plugged in reaches the window through the request flags and goes when unplugged.
+class PlugInTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        TestSupport::StoreSetting("serverUrl", "http://127.0.0.1:9");
+        TestSupport::StoreSetting("flagAutoUpgradeDisable", true);
+    }
+
+    void downloadIsShownSavedAndDroppedOnUnplug()
+    {
+        QTemporaryDir home;
+        FakeVolumes volumes;
+        MainWindow window;
+        CMainApp &app = *window.mainApp;
+        app.timer1Sec->stop();
+        app.settings.HomePath = home.path();
+        app.settings.subFolder = 0;
+        app.settings.automtion = 0x02;
+        Ui_MainWindow *ui = window.Form();
+
+        volumes.Plug("TakLcd", "LOG.VXL", LoggerFile(17, "AB123456"));
+        volumes.Plug("oTub", "LOG.VXL", LoggerFile(33, "OT000001"));
+        app.Timer1Sec();
+        app.Timer1Sec();
+        window.Timer();
+
+        QCOMPARE(app.loggers.size(), 2);
+        QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), 2);
+        QCOMPARE(app.currentLogger, 1);
+        QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), QString("OT000001"));
+        QCOMPARE(window.flagRefresh, quint8(0));
+        QCOMPARE(window.flagAutoSave, quint8(0));
+        const QStringList saved = QDir(home.path()).entryList({"*.vxl"}, QDir::Files);
+        QCOMPARE(saved.size(), 1);
+        QVERIFY(saved.first().startsWith("OT000001"));
+
+        app.selectedLoggers = {0, 1};
+        volumes.Unplug("TakLcd");
+        app.Timer1Sec();
+        QCOMPARE(app.loggers.size(), 1);
+        QCOMPARE(app.selectedLoggers, QList<int>{0});
+        QCOMPARE(app.loggers.first().serial, QString("OT000001"));
+        QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), 1);
+    }
+
+    void missingHomePathIsReported()
+    {
+        FakeVolumes volumes;
+        MainWindow window;
+        CMainApp &app = *window.mainApp;
+        app.timer1Sec->stop();
+        app.settings.HomePath = "/proc/talverin-cannot-exist";
+        app.settings.automtion = 0x02;
+        volumes.Plug("TakLcd", "LOG.VXL", LoggerFile(17, "AB123456"));
+        app.Timer1Sec();
+
+        QString warning;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&]() {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (box == nullptr)
+                return;
+            poll.stop();
+            warning = box->text();
+            box->close();
+        });
+        poll.start(10);
+        window.Timer();
+        QVERIFY2(warning.startsWith("This home path doesn't exist: "), qPrintable(warning));
+        QCOMPARE(window.flagAutoSave, quint8(0));
+    }
+};
+
+TALVERIN_TEST(PlugInTest)
+#include "PlugInTest.moc"
