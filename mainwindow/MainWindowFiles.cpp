@@ -2,6 +2,7 @@
 
 #include "app/CFile.h"
 #include "app/CMainApp.h"
+#include "loggers/CoTub.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/AccessRights.h"
@@ -89,6 +90,8 @@ void MainWindow::OpenLoggerFiles(const QStringList &paths)
             flagPassAsk = 1;
         flagRefresh = 1;
         VisitVxlModel(added, [&](auto &model) { model.Statistics(&added, reassessment); });
+        if (added.oTub)
+            added.oTub->FetchCalCoef();
         PlotSelected(&mainApp->selectedLoggers, true);
         UpdateReportTable(mainApp->currentLogger);
         const SettingsRecord &settings = mainApp->settings;

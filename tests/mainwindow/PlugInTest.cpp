@@ -63,6 +63,24 @@ private slots:
         QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), 1);
     }
 
+    void openedOTubFileAsksForItsCalibrationCoefficients()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("TRIP.VXL");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray content = LoggerFile(33, "OT000001");
+        content[120] = 0; // not calibrated
+        file.write(content);
+        file.close();
+        MainWindow window;
+        window.mainApp->timer1Sec->stop();
+        QCOMPARE(int(window.mainApp->requestCalCoef), 0);
+        window.OpenCommandLineFile(path);
+        QCOMPARE(window.mainApp->loggers.size(), 1);
+        QCOMPARE(int(window.mainApp->requestCalCoef), 1);
+    }
+
     void missingHomePathIsReported()
     {
         FakeVolumes volumes;
