@@ -1,5 +1,6 @@
 #include "app/CFile.h"
 
+#include "views/RowTimeText.h"
 #include "views/TableRecords.h"
 
 #include <QFile>
@@ -54,12 +55,6 @@ private:
     QString text;
 };
 
-// Whole days of an elapsed date-time counted from 1 January 2000, not wrapped.
-qint64 ElapsedDays(const QDateTime &elapsed)
-{
-    return QDate(2000, 1, 1).daysTo(elapsed.date());
-}
-
 } // namespace
 
 bool CFile::ExportText(const QString &path, const QList<int> &selection, const QList<DataRow> &rows,
@@ -98,10 +93,9 @@ bool CFile::ExportText(const QString &path, const QList<int> &selection, const Q
     for (int r = 0; r < rows.size(); ++r) {
         const DataRow &row = rows.at(r);
         line.Add(QString::number(r + 1));
-        line.Add(QString::asprintf("%03lld ", ElapsedDays(row.elapsed)) +
-                 row.elapsed.toString("hh:mm:ss"));
-        line.Add(row.time.toString("dd/MM/yyyy"));
-        line.Add(row.time.toString("hh:mm:ss"));
+        line.Add(ElapsedText(row.elapsed));
+        line.Add(DateText(row.time));
+        line.Add(ClockText(row.time));
         for (int j = 0; j < row.texts.size(); ++j) {
             line.Add(row.texts.at(j));
             if (aligned && several)

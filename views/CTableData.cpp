@@ -4,11 +4,13 @@
 #include "loggers/LoggerRecord.h"
 #include "views/RecordImage.h"
 #include "views/ReportSection.h"
+#include "views/RowTimeText.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTimeZone>
 #include <limits>
+#include <list>
 #include <vector>
 
 namespace {
@@ -99,22 +101,63 @@ struct LoggerSamples
     qint64 interval = 0;
 };
 
-void StyleItem(QTableWidgetItem *item, const QFont &font, bool bold)
+// Data cells cloned from one prototype per style, so that each cell shares the
+// style's font and brushes instead of building them again.
+class DataItems
 {
-    item->setTextAlignment(Qt::AlignCenter);
-    if (bold)
-        item->setFont(font);
-}
+public:
+    DataItems(const QFont &bold, quint16 dataStatus) : bold(bold), dataStatus(dataStatus) {}
 
-void ColourItem(QTableWidgetItem *item, const QColor &colour, quint16 dataStatus)
-{
-    if (dataStatus & 0x40) {
-        item->setForeground(QBrush(colour));
-    } else if ((dataStatus & 0x80) && colour != QColor(Qt::black)) {
-        item->setBackground(QBrush(colour));
-        item->setForeground(QBrush(Qt::white));
+    QTableWidgetItem *Make(const QString &text, bool isBold) { return Make(text, isBold, nullptr); }
+    QTableWidgetItem *Make(const QString &text, bool isBold, const QColor *colour)
+    {
+        QTableWidgetItem *item = Prototype(isBold, colour).clone();
+        item->setText(text);
+        return item;
     }
-}
+
+private:
+    struct Style
+    {
+        bool bold;
+        bool coloured;
+        QColor colour;
+        QTableWidgetItem item;
+    };
+
+    const QTableWidgetItem &Prototype(bool isBold, const QColor *colour)
+    {
+        const bool coloured = colour != nullptr;
+        for (const Style &style : styles) {
+            if (style.bold == isBold && style.coloured == coloured &&
+                (!coloured || style.colour == *colour))
+                return style.item;
+        }
+        styles.push_back(
+            {isBold, coloured, coloured ? *colour : QColor(), QTableWidgetItem(QString())});
+        QTableWidgetItem &item = styles.back().item;
+        item.setTextAlignment(Qt::AlignCenter);
+        if (isBold)
+            item.setFont(bold);
+        if (coloured)
+            ColourItem(&item, *colour);
+        return item;
+    }
+
+    void ColourItem(QTableWidgetItem *item, const QColor &colour) const
+    {
+        if (dataStatus & 0x40) {
+            item->setForeground(QBrush(colour));
+        } else if ((dataStatus & 0x80) && colour != QColor(Qt::black)) {
+            item->setBackground(QBrush(colour));
+            item->setForeground(QBrush(Qt::white));
+        }
+    }
+
+    QFont bold;
+    quint16 dataStatus;
+    std::list<Style> styles;
+};
 
 } // namespace
 
@@ -258,29 +301,24 @@ int CTable::FillDataRows(QTableWidget *table, const QList<int> &selection, int r
     // Phase 4: write the rows.
     table->setRowCount(firstRow + dataRows.size());
     const bool signalsWereBlocked = table->model()->blockSignals(true);
+    DataItems items(bold, settings.dataStatus);
     for (int j = 0; j < dataRows.size(); ++j) {
         const DataRow &dataRow = dataRows.at(j);
         const int tableRow = firstRow + j;
         const bool boldRow = dataRow.texts.value(0).startsWith("-->");
-        auto put = [&](int column, const QString &text, bool isBold) {
-            auto *item = new QTableWidgetItem(text);
-            StyleItem(item, bold, isBold);
-            table->setItem(tableRow, column, item);
-            return item;
-        };
-        put(0, QString::number(j + 1), boldRow);
-        const qint64 days = kElapsedBase.date().daysTo(dataRow.elapsed.date());
-        put(1, QString::asprintf("%03lld ", days) + dataRow.elapsed.toString("hh:mm:ss"), boldRow);
-        put(2, byRecord && several ? QString() : dataRow.time.toString("dd/MM/yyyy hh:mm:ss"),
-            boldRow);
+        table->setItem(tableRow, 0, items.Make(QString::number(j + 1), boldRow));
+        table->setItem(tableRow, 1, items.Make(ElapsedText(dataRow.elapsed), boldRow));
+        table->setItem(
+            tableRow, 2,
+            items.Make(byRecord && several ? QString() : DateClockText(dataRow.time), boldRow));
         int column = 3;
         for (int k = 0; k < dataRow.texts.size(); ++k) {
             const bool boldCell = dataRow.texts.at(k).startsWith("-->");
-            ColourItem(put(column++, dataRow.texts.at(k), boldCell), dataRow.colours.at(k),
-                       settings.dataStatus);
+            table->setItem(tableRow, column++,
+                           items.Make(dataRow.texts.at(k), boldCell, &dataRow.colours.at(k)));
             if (k < dataRow.texts2.size())
-                ColourItem(put(column++, dataRow.texts2.at(k), boldCell), dataRow.colours2.at(k),
-                           settings.dataStatus);
+                table->setItem(tableRow, column++,
+                               items.Make(dataRow.texts2.at(k), boldCell, &dataRow.colours2.at(k)));
         }
     }
     table->model()->blockSignals(signalsWereBlocked);
