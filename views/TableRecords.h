@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // One row of a report section: a label and one value per selected logger.
 struct ReportRow
@@ -24,7 +25,7 @@ struct DataSample
     QDateTime elapsed;
     QStringList texts;
     QStringList texts2;
-    QList<QColor> colours;
+    QVector<QColor> colours;
     bool flag = false;
 };
 
@@ -45,6 +46,6 @@ struct DataRow
     QDateTime elapsed;
     QStringList texts;
     QStringList texts2;
-    QList<QColor> colours;
-    QList<QColor> colours2;
+    QVector<QColor> colours;
+    QVector<QColor> colours2;
 };
