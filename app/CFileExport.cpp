@@ -43,8 +43,9 @@ public:
     void AddSeparator() { text += separator; }
     QByteArray Finish()
     {
-        const QByteArray bytes = (text + "\r\n").toLatin1();
-        text.clear();
+        text += QLatin1String("\r\n");
+        const QByteArray bytes = text.toLatin1();
+        text.resize(0); // keeps the buffer for the next line
         return bytes;
     }
 
