@@ -54,6 +54,7 @@ bench)
     install_missing
     build build/bench -DCMAKE_BUILD_TYPE=Release -DTALVERIN_TESTS=OFF -DTALVERIN_BENCH=ON
     for benchmark in build/bench/bench/bench_*; do
+        [ -f "$benchmark" ] && [ -x "$benchmark" ] || continue
         QT_QPA_PLATFORM=offscreen "$benchmark"
     done
     ;;
