@@ -1,25 +1,13 @@
 #include "app/CFile.h"
 
+#include "app/SettingsRecord.h"
+
 #include "views/RowTimeText.h"
 #include "views/TableRecords.h"
 
 #include <QFile>
 
 namespace {
-
-QChar Separator(int index)
-{
-    switch (index) {
-    case 0:
-        return '\t';
-    case 2:
-        return ',';
-    case 3:
-        return ' ';
-    default:
-        return ';';
-    }
-}
 
 // Builds one exported line field by field.
 class ExportLine
@@ -66,8 +54,8 @@ bool CFile::ExportText(const QString &path, const QList<int> &selection, const Q
         return false;
     const bool csv = path.contains(".csv", Qt::CaseInsensitive);
     const bool aligned = path.contains(".txt");
-    const QChar separator = csv ? Separator(csvSepIndex) : QChar('\t');
-    const QChar decimal = csv && csvDecIndex == 1 ? QChar(',') : QChar('.');
+    const QChar separator = csv ? QChar(CsvSeparator(csvSepIndex)) : QChar('\t');
+    const QChar decimal = csv ? QChar(CsvDecimalMark(csvDecIndex)) : QChar('.');
     const bool several = selection.size() > 1;
     ExportLine line(separator, decimal, csv);
 

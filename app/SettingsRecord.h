@@ -126,3 +126,24 @@ struct SettingsRecord
     QString latestProdSerial2L;
     quint64 cipherKey = 0; // key of the string cipher
 };
+
+// The CSV separator of csvSepIndex: 0 tab, 1 ";", 2 ",", 3 space (anything else ";").
+inline char CsvSeparator(int csvSepIndex)
+{
+    switch (csvSepIndex) {
+    case 0:
+        return '\t';
+    case 2:
+        return ',';
+    case 3:
+        return ' ';
+    default:
+        return ';';
+    }
+}
+
+// The CSV decimal mark of csvDecIndex: 1 ",", anything else ".".
+inline char CsvDecimalMark(int csvDecIndex)
+{
+    return csvDecIndex == 1 ? ',' : '.';
+}

@@ -13,20 +13,6 @@ constexpr quint32 defaultCoefficients[7] = {0x43048438, 0xBCEE1441, 0x365051CA, 
 constexpr int calibrationOffset = 120;
 constexpr int calibrationFlags = 119;
 
-quint8 SeparatorByte(int index)
-{
-    switch (index) {
-    case 0:
-        return '\t';
-    case 2:
-        return ',';
-    case 3:
-        return ' ';
-    default:
-        return ';';
-    }
-}
-
 void SetBit(QByteArray &image, int offset, quint8 bit, bool on)
 {
     const quint8 value = ImageBytes::U8(image, offset);
@@ -89,8 +75,8 @@ void ResetRunState(QByteArray &image, const ResetOffsets &offsets, quint32 pdfFi
     ImageBytes::SetU8(image, offsets.bookmarkCount, 0);
     ImageBytes::SetU32(image, offsets.pdfSize, pdfFileSize);
     SetBit(image, 9, 0x01, !settings.modeCelsius);
-    ImageBytes::SetU8(image, offsets.separator, SeparatorByte(settings.csvSepIndex));
-    ImageBytes::SetU8(image, offsets.decimalMark, settings.csvDecIndex == 1 ? ',' : '.');
+    ImageBytes::SetU8(image, offsets.separator, quint8(CsvSeparator(settings.csvSepIndex)));
+    ImageBytes::SetU8(image, offsets.decimalMark, quint8(CsvDecimalMark(settings.csvDecIndex)));
     ImageBytes::SetF32(image, 40, static_cast<float>(settings.mktActivationEvergy));
 }
 
