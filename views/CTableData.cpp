@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QTimeZone>
+#include <charconv>
+#include <cmath>
 #include <limits>
 #include <list>
 #include <vector>
@@ -17,6 +19,75 @@ namespace {
 
 const QString kPlaceholder = QStringLiteral("  -  ");
 const QDateTime kElapsedBase(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+
+// "%5.2f" of a value, as QString::asprintf gives it (negative zero as "0.00").
+QString ValueText(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("  nan");
+    char digits[400];
+    const std::to_chars_result end = std::to_chars(
+        digits, digits + sizeof digits, value == 0 ? 0.0 : value, std::chars_format::fixed, 2);
+    const int length = int(end.ptr - digits);
+    const int padding = qMax(0, 5 - length);
+    QString text(padding + length, QLatin1Char(' '));
+    QChar *out = text.data() + padding;
+    for (int i = 0; i < length; ++i)
+        out[i] = QLatin1Char(digits[i]);
+    return text;
+}
+
+// One shared single-entry list, copied by every black sample.
+const QVector<QColor> &BlackColour()
+{
+    static const QVector<QColor> black{QColor(Qt::black)};
+    return black;
+}
+
+bool IsBookmarkText(const QString &text)
+{
+    return text.size() >= 3 && text.at(0) == QLatin1Char('-') && text.at(1) == QLatin1Char('-') &&
+           text.at(2) == QLatin1Char('>');
+}
+
+QString RawText(double value, quint32 mask)
+{
+    return QString::number(quint32(qint64(value)) & mask);
+}
+
+// Local times of a recording's samples: the UTC offsets of the start time's
+// zone are read once for the whole span, not looked up per sample.
+class SampleClock
+{
+public:
+    SampleClock(const QDateTime &start, qint64 lastSecs) : valid(start.isValid())
+    {
+        if (!valid)
+            return;
+        offset = start.offsetFromUtc();
+        if (start.timeSpec() == Qt::LocalTime || start.timeSpec() == Qt::TimeZone) {
+            const QDateTime last = QDateTime::fromSecsSinceEpoch(lastSecs, Qt::UTC);
+            for (const QTimeZone::OffsetData &change : start.timeZone().transitions(start, last))
+                transitions.push_back({change.atUtc.toSecsSinceEpoch(), change.offsetFromUtc});
+        }
+    }
+
+    // Sample times must not decrease from one call to the next.
+    QDateTime At(qint64 secs)
+    {
+        if (!valid)
+            return QDateTime();
+        while (next < transitions.size() && transitions[next].first <= secs)
+            offset = transitions[next++].second;
+        return QDateTime::fromSecsSinceEpoch(secs, Qt::OffsetFromUTC, offset);
+    }
+
+private:
+    bool valid;
+    int offset = 0;
+    std::vector<std::pair<qint64, int>> transitions;
+    size_t next = 0;
+};
 
 // Texts and colours of one channel's values by the alarm limits of its channel.
 class ValueRule
@@ -41,28 +112,26 @@ public:
     void Apply(DataSample &sample, int index, double value, bool marks) const
     {
         if (raw) {
-            sample.texts << QString::number(quint32(qint64(value)) & mask);
-            sample.colours << QColor(Qt::black);
+            sample.texts << RawText(value, mask);
+            sample.colours = black;
             return;
         }
-        QString text = QString::asprintf("%5.2f", value);
+        QString text = ValueText(value);
         if (marks && IsBookmark(index))
             text = "--> " + text + " <--";
         sample.texts << text;
-        QColor colour(Qt::black);
-        if (!marks) {
-            sample.colours << colour;
-            return;
+        const QVector<QColor> *colour = &black;
+        if (marks) {
+            if ((enable & 0x02) && value >= limitH)
+                colour = &high;
+            if ((enable & 0x01) && value >= limitHH)
+                colour = &extraHigh;
+            if ((enable & 0x04) && value <= limitL)
+                colour = &low;
+            if ((enable & 0x08) && value <= limitLL)
+                colour = &extraLow;
         }
-        if ((enable & 0x02) && value >= limitH)
-            colour = settings.alarmHColor;
-        if ((enable & 0x01) && value >= limitHH)
-            colour = settings.alarmHHColor;
-        if ((enable & 0x04) && value <= limitL)
-            colour = settings.alarmLColor;
-        if ((enable & 0x08) && value <= limitLL)
-            colour = settings.alarmLLColor;
-        sample.colours << colour;
+        sample.colours = *colour;
     }
 
 private:
@@ -82,6 +151,12 @@ private:
     quint32 mask;
     quint16 enable = 0;
     double limitHH, limitH, limitL, limitLL;
+    // One shared list per colour: samples copy it instead of building their own.
+    const QVector<QColor> black = BlackColour();
+    const QVector<QColor> extraHigh{settings.alarmHHColor};
+    const QVector<QColor> high{settings.alarmHColor};
+    const QVector<QColor> low{settings.alarmLColor};
+    const QVector<QColor> extraLow{settings.alarmLLColor};
 };
 
 quint32 FirstMask(int modelCode)
@@ -101,8 +176,33 @@ struct LoggerSamples
     qint64 interval = 0;
 };
 
-// Data cells cloned from one prototype per style, so that each cell shares the
-// style's font and brushes instead of building them again.
+// A data cell: its own text, and the alignment, font and brushes of its style,
+// which every cell of that style shares instead of building them again. The
+// text is served by data() rather than stored among the item's roles; the
+// report table is neither editable nor draggable, so only data() reads it.
+class DataCell : public QTableWidgetItem
+{
+public:
+    DataCell(const QString &text, const QTableWidgetItem &style)
+        : QTableWidgetItem(style), text(text)
+    {
+    }
+
+    QVariant data(int role) const override
+    {
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            const QVariant stored = QTableWidgetItem::data(role);
+            return stored.isValid() ? stored : QVariant(text);
+        }
+        return QTableWidgetItem::data(role);
+    }
+
+    QTableWidgetItem *clone() const override { return new DataCell(*this); }
+
+private:
+    QString text;
+};
+
 class DataItems
 {
 public:
@@ -111,9 +211,7 @@ public:
     QTableWidgetItem *Make(const QString &text, bool isBold) { return Make(text, isBold, nullptr); }
     QTableWidgetItem *Make(const QString &text, bool isBold, const QColor *colour)
     {
-        QTableWidgetItem *item = Prototype(isBold, colour).clone();
-        item->setText(text);
-        return item;
+        return new DataCell(text, Prototype(isBold, colour));
     }
 
 private:
@@ -133,8 +231,7 @@ private:
                 (!coloured || style.colour == *colour))
                 return style.item;
         }
-        styles.push_back(
-            {isBold, coloured, coloured ? *colour : QColor(), QTableWidgetItem(QString())});
+        styles.push_back({isBold, coloured, coloured ? *colour : QColor(), QTableWidgetItem()});
         QTableWidgetItem &item = styles.back().item;
         item.setTextAlignment(Qt::AlignCenter);
         if (isBold)
@@ -194,13 +291,12 @@ int CTable::FillDataRows(QTableWidget *table, const QList<int> &selection, int r
         times.interval = interval;
         times.times.reserve(count);
         const qint64 start = record.startTime.toSecsSinceEpoch();
-        // One zone object per fill: its transitions are read once, not per sample.
-        const QTimeZone zone = record.startTime.timeZone();
+        SampleClock clock(record.startTime, start + (count - 1) * interval);
         entry.samples.reserve(count);
         for (int s = 0; s < count; ++s) {
             const qint64 offset = s * interval;
             DataSample sample;
-            sample.time = QDateTime::fromSecsSinceEpoch(start + offset, zone);
+            sample.time = clock.At(start + offset);
             sample.elapsed = kElapsedBase.addSecs(offset);
             times.times.push_back(start + offset);
             if (humidity && s < second.size()) {
@@ -209,12 +305,8 @@ int CTable::FillDataRows(QTableWidget *table, const QList<int> &selection, int r
                 entry.samples2 << sample2;
             } else if (oTub && s < second.size()) {
                 DataSample sample3 = sample;
-                if (raw) {
-                    sample3.texts << QString::number(quint32(qint64(second.at(s))) & 0xFFFF);
-                } else {
-                    sample3.texts << QString::asprintf("%5.2f", second.at(s));
-                }
-                sample3.colours << QColor(Qt::black);
+                sample3.texts << (raw ? RawText(second.at(s), 0xFFFF) : ValueText(second.at(s)));
+                sample3.colours = BlackColour();
                 entry.samples3 << sample3;
             }
             firstRule.Apply(sample, s, first.at(s), true);
@@ -256,6 +348,12 @@ int CTable::FillDataRows(QTableWidget *table, const QList<int> &selection, int r
             break;
         earliest = qMin(earliest, candidate);
         DataRow dataRow;
+        dataRow.texts.reserve(records.size());
+        dataRow.colours.reserve(records.size());
+        if (twoChannels) {
+            dataRow.texts2.reserve(records.size());
+            dataRow.colours2.reserve(records.size());
+        }
         dataRow.time = columns.at(earliestLogger).samples.at(cursors[size_t(earliestLogger)]).time;
         for (int k = 0; k < records.size(); ++k) {
             const TableColumns &entry = columns.at(k);
@@ -305,7 +403,7 @@ int CTable::FillDataRows(QTableWidget *table, const QList<int> &selection, int r
     for (int j = 0; j < dataRows.size(); ++j) {
         const DataRow &dataRow = dataRows.at(j);
         const int tableRow = firstRow + j;
-        const bool boldRow = dataRow.texts.value(0).startsWith("-->");
+        const bool boldRow = IsBookmarkText(dataRow.texts.value(0));
         table->setItem(tableRow, 0, items.Make(QString::number(j + 1), boldRow));
         table->setItem(tableRow, 1, items.Make(ElapsedText(dataRow.elapsed), boldRow));
         table->setItem(
@@ -313,7 +411,7 @@ int CTable::FillDataRows(QTableWidget *table, const QList<int> &selection, int r
             items.Make(byRecord && several ? QString() : DateClockText(dataRow.time), boldRow));
         int column = 3;
         for (int k = 0; k < dataRow.texts.size(); ++k) {
-            const bool boldCell = dataRow.texts.at(k).startsWith("-->");
+            const bool boldCell = IsBookmarkText(dataRow.texts.at(k));
             table->setItem(tableRow, column++,
                            items.Make(dataRow.texts.at(k), boldCell, &dataRow.colours.at(k)));
             if (k < dataRow.texts2.size())

@@ -28,11 +28,15 @@ bool PlainDate(const QDate &date)
 
 void PutDate(QChar *&out, const QDate &date)
 {
-    PutDigits(out, date.day(), 2);
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    date.getDate(&year, &month, &day);
+    PutDigits(out, day, 2);
     *out++ = QLatin1Char('/');
-    PutDigits(out, date.month(), 2);
+    PutDigits(out, month, 2);
     *out++ = QLatin1Char('/');
-    PutDigits(out, date.year(), 4);
+    PutDigits(out, year, 4);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "views/CTable.h"
 
 #include <QTest>
+#include <ctime>
 
 namespace {
 
@@ -24,6 +25,30 @@ void SetLimits(LoggerRecord &record)
     info.alarmLL = 0.5;
     info.alarmEnable = 0x0F;
 }
+
+// The process's local time zone switched for one test.
+class LocalZone
+{
+public:
+    explicit LocalZone(const QByteArray &zone)
+        : saved(qgetenv("TZ")), wasSet(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~LocalZone()
+    {
+        if (wasSet)
+            qputenv("TZ", saved);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray saved;
+    bool wasSet;
+};
 
 } // namespace
 
@@ -53,6 +78,65 @@ private slots:
                  (QStringList{"#", "Elapsed", "Time", "Internal T.°C"}));
         QVERIFY(table.dataRows.at(1).labels.isEmpty());
         QCOMPARE(fixture.table.item(1, 3)->textAlignment(), int(Qt::AlignCenter));
+    }
+
+    void valueTexts_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("padded to five") << 5.5 << " 5.50";
+        QTest::newRow("rounded from the binary value") << 2.675 << " 2.67";
+        QTest::newRow("negative, wider than five") << -12.345 << "-12.35";
+        QTest::newRow("negative below a hundredth") << -0.001 << "-0.00";
+        QTest::newRow("negative zero") << -0.0 << " 0.00";
+        QTest::newRow("large") << 123456.789 << "123456.79";
+        QTest::newRow("not a number") << qQNaN() << "  nan";
+        QTest::newRow("infinite") << -qInf() << " -inf";
+    }
+    void valueTexts()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        TableFixture fixture;
+        fixture.Add(17, {value});
+        CTable &table = *fixture.app->table;
+        table.FillHeader(&fixture.table, {0});
+        table.FillReport(&fixture.table, {0});
+        QCOMPARE(TableFixture::Text(fixture.table, 1, 3), text);
+        QCOMPARE(table.dataRows.first().texts, QStringList{text});
+    }
+
+    void sampleTimesFollowDaylightSaving_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QTime>("start");
+        QTest::addColumn<QStringList>("times");
+        QTest::newRow("clocks go forward")
+            << QDate(2020, 3, 29) << QTime(1, 0)
+            << QStringList{"01:00:00", "01:30:00", "03:00:00", "03:30:00"};
+        QTest::newRow("clocks go back")
+            << QDate(2020, 10, 25) << QTime(1, 30)
+            << QStringList{"01:30:00", "02:00:00", "02:30:00", "02:00:00"};
+    }
+    void sampleTimesFollowDaylightSaving()
+    {
+        QFETCH(QDate, date);
+        QFETCH(QTime, start);
+        QFETCH(QStringList, times);
+        const LocalZone berlin("Europe/Berlin");
+        TableFixture fixture;
+        fixture.Add(17, {1.0, 2.0, 3.0, 4.0}, {}, 1800, QDateTime(date, start));
+        CTable &table = *fixture.app->table;
+        table.FillHeader(&fixture.table, {0});
+        table.FillReport(&fixture.table, {0});
+        for (int s = 0; s < times.size(); ++s) {
+            QCOMPARE(TableFixture::Text(fixture.table, s + 1, 2),
+                     date.toString("dd/MM/yyyy") + " " + times.at(s));
+            QCOMPARE(TableFixture::Text(fixture.table, s + 1, 1),
+                     QString("000 %1").arg(QTime(0, 0).addSecs(s * 1800).toString("hh:mm:ss")));
+            QCOMPARE(table.dataRows.at(s).time.toSecsSinceEpoch(),
+                     QDateTime(date, start).toSecsSinceEpoch() + s * 1800);
+        }
     }
 
     void dayCountIsNotWrapped()
