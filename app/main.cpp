@@ -1,6 +1,7 @@
 #include "app/LanguageSetting.h"
 #include "app/Resources.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/HeapTuning.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -8,6 +9,7 @@
 
 int main(int argc, char *argv[])
 {
+    KeepFreedHeapMemory();
     // Plug-in folders beside the executable, never the working folder.
     const QString programFolder = QFileInfo("/proc/self/exe").canonicalPath();
     QCoreApplication::addLibraryPath(programFolder + "/");

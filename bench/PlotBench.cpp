@@ -1,3 +1,4 @@
+#include "platform/HeapTuning.h"
 #include "tests/views/PlotFixture.h"
 #include "views/CPlot.h"
 
@@ -56,6 +57,7 @@ BENCHMARK(BM_ZoomStatistics65535)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    KeepFreedHeapMemory();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

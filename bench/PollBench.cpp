@@ -1,6 +1,7 @@
 // Time from a logger volume appearing to its record decoded by the poll.
 #include "app/CMainApp.h"
 #include "loggers/ImageBytes.h"
+#include "platform/HeapTuning.h"
 #include "platform/SettingsStore.h"
 
 #include <QApplication>
@@ -86,6 +87,7 @@ BENCHMARK(IdleTick)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
+    KeepFreedHeapMemory();
     QTemporaryDir home;
     QTemporaryDir volumes;
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());

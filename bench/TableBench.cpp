@@ -1,6 +1,7 @@
 #include "tests/views/TableFixture.h"
 
 #include "app/CFile.h"
+#include "platform/HeapTuning.h"
 #include "views/CTable.h"
 
 #include <benchmark/benchmark.h>
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -47,6 +49,28 @@ void BM_FillReportFourFullLoggers(benchmark::State &state)
 }
 BENCHMARK(BM_FillReportFourFullLoggers)->Unit(benchmark::kMillisecond);
 
+// The first fill after a download: the table is new, so there are no cells to
+// delete but all rows to add.
+void BM_FillNewReportTableFourFullLoggers(benchmark::State &state)
+{
+    TableFixture fixture;
+    AddFourFullLoggers(fixture);
+    const QList<int> selection = fixture.All();
+    CTable &table = *fixture.app->table;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto widget = std::make_unique<QTableWidget>();
+        state.ResumeTiming();
+        table.FillHeader(widget.get(), selection);
+        table.FillReport(widget.get(), selection);
+        state.PauseTiming();
+        widget.reset();
+        state.ResumeTiming();
+    }
+    state.counters["rows"] = table.dataRows.size();
+}
+BENCHMARK(BM_FillNewReportTableFourFullLoggers)->Unit(benchmark::kMillisecond);
+
 void BM_ExportCsvFourFullLoggers(benchmark::State &state)
 {
     TableFixture fixture;
@@ -67,6 +91,7 @@ BENCHMARK(BM_ExportCsvFourFullLoggers)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    KeepFreedHeapMemory();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

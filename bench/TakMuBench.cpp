@@ -4,6 +4,7 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelDispatch.h"
+#include "platform/HeapTuning.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -61,6 +62,7 @@ BENCHMARK(TakMuDecodeStatisticsAndReassessment)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
+    KeepFreedHeapMemory();
     QTemporaryDir settingsFolder;
     qputenv("XDG_CONFIG_HOME", settingsFolder.path().toLocal8Bit());
     QCoreApplication core(argc, argv);

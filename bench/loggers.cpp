@@ -5,6 +5,7 @@
 #include "loggers/CoTub.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
+#include "platform/HeapTuning.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -91,6 +92,7 @@ BENCHMARK(OTubFullMemory)->Arg(16128)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    KeepFreedHeapMemory();
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     QCoreApplication application(argc, argv);
