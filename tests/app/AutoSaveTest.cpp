@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -105,20 +106,28 @@ private slots:
         QTest::addColumn<int>("model");
         QTest::addColumn<int>("automtion");
         QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("graphShown");
+        QTest::addColumn<bool>("failed");
         QTest::newRow("data file, text and CSV")
             << 17 << 0x0E
-            << QStringList{"LS9A0042_0003.csv", "LS9A0042_0003.txt", "LS9A0042_0003.vxl"};
-        QTest::newRow("oTub data file") << 33 << 0x02 << QStringList{};
-        QTest::newRow("switch tab only") << 17 << 0x01 << QStringList{};
-        QTest::newRow("time stamp alone") << 17 << 0x80 << QStringList{};
-        QTest::newRow("picture without a graph fails") << 17 << 0x20 << QStringList{};
-        QTest::newRow("Tor saves nothing") << 32 << 0xFE << QStringList{};
+            << QStringList{"LS9A0042_0003.csv", "LS9A0042_0003.txt", "LS9A0042_0003.vxl"} << false
+            << false;
+        QTest::newRow("oTub data file") << 33 << 0x02 << QStringList{} << false << false;
+        QTest::newRow("switch tab only") << 17 << 0x01 << QStringList{} << false << false;
+        QTest::newRow("time stamp alone") << 17 << 0x80 << QStringList{} << false << false;
+        QTest::newRow("picture of the shown graph")
+            << 17 << 0x20 << QStringList{"LS9A0042_0003.jpg"} << true << false;
+        QTest::newRow("picture without a graph fails")
+            << 17 << 0x20 << QStringList{} << false << true;
+        QTest::newRow("Tor saves nothing") << 32 << 0xFE << QStringList{} << true << false;
     }
     void savesTheChosenFiles()
     {
         QFETCH(int, model);
         QFETCH(int, automtion);
         QFETCH(QStringList, files);
+        QFETCH(bool, graphShown);
+        QFETCH(bool, failed);
         QTemporaryDir home;
         MainWindow window;
         CMainApp &app = *window.mainApp;
@@ -133,6 +142,8 @@ private slots:
             ImageBytes::SetText(record.oTub->image, 461, 17, "OT000007");
             files = QStringList{"OT000007_0003.vxl"};
         }
+        if (graphShown)
+            window.UpdateGraphs();
         app.AutoSave();
         QCOMPARE(Files(home.path()), files);
         if (files.contains("LS9A0042_0003.csv")) {
@@ -146,7 +157,11 @@ private slots:
             QVERIFY(vxl.open(QIODevice::ReadOnly));
             QCOMPARE(vxl.read(2).at(1), char(17));
         }
-        QCOMPARE(window.statusBar()->currentMessage().isEmpty(), automtion != 0x20);
+        if (files.contains("LS9A0042_0003.jpg")) {
+            const QImage picture(home.filePath("LS9A0042_0003.jpg"), "JPG");
+            QCOMPARE(picture.size(), QSize(1024, 768));
+        }
+        QCOMPARE(window.statusBar()->currentMessage().isEmpty(), !failed);
     }
 
     void timeStampAndSubFolder()
