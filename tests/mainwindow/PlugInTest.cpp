@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -61,6 +63,30 @@ private slots:
         QCOMPARE(app.selectedLoggers, QList<int>{0});
         QCOMPARE(app.loggers.first().serial, QString("OT000001"));
         QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), 1);
+    }
+
+    void automaticSaveWritesEveryChosenFile()
+    {
+        QTemporaryDir home;
+        FakeVolumes volumes;
+        MainWindow window;
+        CMainApp &app = *window.mainApp;
+        app.timer1Sec->stop();
+        app.settings.HomePath = home.path();
+        app.settings.subFolder = 0x04;
+        app.settings.automtion = 0x80 | 0x20 | 0x08 | 0x04 | 0x02;
+        app.settings.dataStatus = 0x08;
+        volumes.Plug("TakLcd", "LOG.VXL", LoggerFile(17, "AB123456"));
+        app.Timer1Sec();
+        window.Timer();
+
+        const QStringList saved = QDir(home.filePath("AB123456")).entryList(QDir::Files);
+        QCOMPARE(saved.size(), 4);
+        const QRegularExpression name("^AB123456_\\d{4}_\\d{8}_\\d{6}\\.(csv|jpg|txt|vxl)$");
+        for (const QString &file : saved)
+            QVERIFY2(name.match(file).hasMatch(), qPrintable(file));
+        QVERIFY2(window.statusBar()->currentMessage().isEmpty(),
+                 qPrintable(window.statusBar()->currentMessage()));
     }
 
     void openedOTubFileAsksForItsCalibrationCoefficients()
