@@ -46,8 +46,7 @@ const QVector<QColor> &BlackColour()
 
 bool IsBookmarkText(const QString &text)
 {
-    return text.size() >= 3 && text.at(0) == QLatin1Char('-') && text.at(1) == QLatin1Char('-') &&
-           text.at(2) == QLatin1Char('>');
+    return text.startsWith(QLatin1String("-->"));
 }
 
 QString RawText(double value, quint32 mask)
@@ -113,14 +112,14 @@ public:
     {
         if (raw) {
             sample.texts << RawText(value, mask);
-            sample.colours = black;
+            sample.colours = BlackColour();
             return;
         }
         QString text = ValueText(value);
         if (marks && IsBookmark(index))
             text = "--> " + text + " <--";
         sample.texts << text;
-        const QVector<QColor> *colour = &black;
+        const QVector<QColor> *colour = &BlackColour();
         if (marks) {
             if ((enable & 0x02) && value >= limitH)
                 colour = &high;
@@ -152,7 +151,6 @@ private:
     quint16 enable = 0;
     double limitHH, limitH, limitL, limitLL;
     // One shared list per colour: samples copy it instead of building their own.
-    const QVector<QColor> black = BlackColour();
     const QVector<QColor> extraHigh{settings.alarmHHColor};
     const QVector<QColor> high{settings.alarmHColor};
     const QVector<QColor> low{settings.alarmLColor};
