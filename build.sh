@@ -29,7 +29,9 @@ jobs=$(nproc)
 build() { # folder, cmake options...
     local folder=$1
     shift
-    cmake -S . -B "$folder" -G Ninja "$@"
+    local launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    cmake -S . -B "$folder" -G Ninja "${launcher[@]}" "$@"
     cmake --build "$folder" --parallel "$jobs"
 }
 
