@@ -17,12 +17,32 @@ namespace {
 
 const QString kEndRecord = QStringLiteral(":00000001FF");
 
-// A hexadecimal field of line by position; 0 when it is not hexadecimal.
-int Field(const QString &line, int position, int length)
+int HexDigit(QChar c)
 {
-    bool ok = false;
-    const int value = line.mid(position, length).toInt(&ok, 16);
-    return ok ? value : 0;
+    const char ascii = c.toLatin1();
+    if (ascii >= '0' && ascii <= '9')
+        return ascii - '0';
+    if (ascii >= 'A' && ascii <= 'F')
+        return ascii - 'A' + 10;
+    if (ascii >= 'a' && ascii <= 'f')
+        return ascii - 'a' + 10;
+    return -1;
+}
+
+// An unsigned hexadecimal field of line by position and exact width; false for
+// anything else (a sign, a short line, a character that is not a hex digit).
+bool Field(const QString &line, int position, int length, int *value)
+{
+    if (line.size() < position + length)
+        return false;
+    *value = 0;
+    for (int i = position; i < position + length; ++i) {
+        const int digit = HexDigit(line.at(i));
+        if (digit < 0)
+            return false;
+        *value = *value * 16 + digit;
+    }
+    return true;
 }
 
 bool ChecksumMatches(int sum, int checksum)
@@ -30,36 +50,45 @@ bool ChecksumMatches(int sum, int checksum)
     return ((-checksum) & 0xFF) == (sum & 0xFF);
 }
 
-// Takes one record into image; false when its checksum is wrong.
-bool TakeRecord(const QString &line, const FirmwareLayout &layout, QByteArray *image, int *base)
+// Takes one record into image; false when a field it reads is malformed or
+// its checksum is wrong. Bytes outside the image are dropped.
+bool TakeRecord(const QString &line, const FirmwareLayout &layout, QByteArray *image, qint64 *base)
 {
-    const int count = Field(line, 1, 2);
-    const int address = Field(line, 3, 4);
-    const int type = Field(line, 7, 2);
+    int count = 0;
+    int address = 0;
+    int type = 0;
+    if (!Field(line, 1, 2, &count) || !Field(line, 3, 4, &address) || !Field(line, 7, 2, &type))
+        return false;
     if (type == 0) {
-        const qint64 start = qint64(*base) + address;
+        const qint64 start = *base + address;
         if (start >= layout.imageSize)
             return true;
         int sum = count + (start & 0xFF) + ((start >> 8) & 0xFF);
         for (int i = 0; i < count; ++i) {
-            const int value = Field(line, 9 + 2 * i, 2);
+            int value = 0;
+            if (!Field(line, 9 + 2 * i, 2, &value))
+                return false;
             sum += value;
-            if (start + i < layout.imageSize)
-                (*image)[int(start + i)] = char(value);
+            const qint64 target = start + i;
+            if (target >= 0 && target < layout.imageSize)
+                (*image)[int(target)] = char(value);
         }
-        return ChecksumMatches(sum, Field(line, 9 + 2 * count, 2));
+        int checksum = 0;
+        return Field(line, 9 + 2 * count, 2, &checksum) && ChecksumMatches(sum, checksum);
     }
     if (type == 4 && layout.extendedAddress) {
-        if (!layout.strictRecords) {
-            *base = Field(line, 9, 4) * 65536;
+        if (layout.strictRecords && address != 0)
             return true;
-        }
-        if (address != 0)
-            return true;
-        const int sum = count + 4 + Field(line, 9, 2) + Field(line, 11, 2);
-        if (!ChecksumMatches(sum, Field(line, 13, 2)))
+        int upper = 0;
+        if (!Field(line, 9, 4, &upper))
             return false;
-        *base = Field(line, 9, 4) * 65536;
+        if (layout.strictRecords) {
+            int checksum = 0;
+            if (!Field(line, 13, 2, &checksum) ||
+                !ChecksumMatches(count + 4 + (upper >> 8) + (upper & 0xFF), checksum))
+                return false;
+        }
+        *base = qint64(upper) * 65536;
     }
     return true;
 }
@@ -82,7 +111,7 @@ bool FirmwareFile::ParseHex(const QString &hexPath, const FirmwareLayout &layout
     QFile file(hexPath);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    int base = 0;
+    qint64 base = 0;
     QString last;
     while (!file.atEnd()) {
         const QString line = QString::fromLatin1(file.readLine(512)).remove('\r').remove('\n');

@@ -41,7 +41,9 @@ public:
     // Parses the ".hex" file at hexPath into image (resized to the layout and
     // prefilled with 0xFF), stores the checksum word and writes the image to the
     // same name ending in ".vxf". False for a name not ending in ".hex" (compared
-    // with suffixCase), an unreadable file or a record with a wrong checksum.
+    // with suffixCase), an unreadable file, or a record with a wrong checksum or a
+    // field that is not unsigned hexadecimal of its width. Bytes outside the
+    // image are dropped.
     static bool ParseHex(const QString &hexPath, const FirmwareLayout &layout, QByteArray *image,
                          Qt::CaseSensitivity suffixCase = Qt::CaseSensitive);
     // Loads a firmware file for its version: ".hex" through ParseHex, ".vxf" read

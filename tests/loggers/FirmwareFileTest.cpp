@@ -59,8 +59,28 @@ private slots:
             << oTub << QByteArray(":00000001ff\n") << false << 0 << QByteArray() << 0;
         QTest::newRow("oTub without end")
             << oTub << QByteArray(":03000000010203F7\n") << false << 0 << QByteArray() << 0;
-        QTest::newRow("garbage fields read as 0")
-            << lcd << QByteArray(":zz\n:0\n") << true << 0 << QByteArray("\xFF") << 0xFDFE;
+        QTest::newRow("garbage fields refused")
+            << lcd << QByteArray(":zz\n:0\n") << false << 0 << QByteArray() << 0;
+        QTest::newRow("sign in address refused")
+            << lcd << QByteArray(":01-FFF00AA5C\n") << false << 0 << QByteArray() << 0;
+        QTest::newRow("sign in count refused")
+            << lcd << QByteArray(":-1000000AA\n") << false << 0 << QByteArray() << 0;
+        QTest::newRow("short data refused")
+            << lcd << QByteArray(":0400000001\n") << false << 0 << QByteArray() << 0;
+        QTest::newRow("missing checksum refused")
+            << lcd << QByteArray(":0100000001\n") << false << 0 << QByteArray() << 0;
+        QTest::newRow("short extended address refused")
+            << mu << QByteArray(":02000004FF\n") << false << 0 << QByteArray() << 0;
+        QTest::newRow("top extended address dropped")
+            << mu << QByteArray(":02000004FFFF00\n:10FFF000AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA61\n")
+            << true << 0 << QByteArray("\xFF") << 0xF9FE;
+        QTest::newRow("high extended address dropped")
+            << mu << QByteArray(":0200000480007A\n:0100000042BD\n") << true << 0
+            << QByteArray("\xFF") << 0xF9FE;
+        QTest::newRow("bytes past the end dropped") << lcd << QByteArray(":04FBFD00112233445A\n")
+                                                    << true << 64509 << QByteArray("\x11") << -1;
+        QTest::newRow("lower-case digits") << lcd << QByteArray(":03000000abcdef96\n") << true << 0
+                                           << QByteArray("\xAB\xCD\xEF") << -1;
     }
     void parsesIntelHex()
     {
