@@ -1,5 +1,5 @@
-#include "MessageBoxAnswerer.h"
 #include "ServerTestSupport.h"
+#include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
 
 #include <QDir>
@@ -58,7 +58,8 @@ private slots:
         QFETCH(QByteArray, versionText);
         QFETCH(bool, offered);
         server.Serve(kVersionPath, versionText);
-        MessageBoxAnswerer answerer(QMessageBox::Cancel);
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Cancel);
         const auto window = Start(true);
         CMainApp *app = window->mainApp;
         ReplyCounter replies(app->downloader);
@@ -77,7 +78,8 @@ private slots:
     void versionTextThatFailsIsIgnored()
     {
         server.Serve(kVersionPath, "Ver=1.21.0\nNotes", 500);
-        MessageBoxAnswerer answerer(QMessageBox::Ok);
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
         const auto window = Start(true);
         ReplyCounter replies(window->mainApp->downloader);
         QVERIFY(replies.WaitFor(1));
@@ -107,7 +109,8 @@ private slots:
         server.Serve(kVersionPath, "Ver=1.21.0\nNew graph colours");
         server.Serve(kToolPath,
                      "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + argumentsFile.toUtf8() + "'\n");
-        MessageBoxAnswerer answerer(QMessageBox::Ok);
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
         const auto window = Start(true);
         CMainApp *app = window->mainApp;
         ReplyCounter replies(app->downloader);
@@ -115,7 +118,7 @@ private slots:
         QCOMPARE(app->upgradeState, 10);
         QCOMPARE(app->upgradeFileName, QString("vUpgrade.exe"));
         QCOMPARE(app->updateLines, QStringList{"New graph colours"});
-        answerer.answer = QMessageBox::Yes;
+        answerer.PressAlways(QMessageBox::Yes);
         QVERIFY(replies.WaitFor(2));
         QCOMPARE(server.targets.last(), QString(kToolPath));
         QCOMPARE(answerer.texts.size(), 2);
@@ -137,11 +140,12 @@ private slots:
     {
         server.Serve(kVersionPath, "Ver=1.21.0\n");
         server.Serve(kToolPath, "#!/bin/sh\nexit 0\n");
-        MessageBoxAnswerer answerer(QMessageBox::Ok);
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
         const auto window = Start(true);
         ReplyCounter replies(window->mainApp->downloader);
         QVERIFY(replies.WaitFor(1));
-        answerer.answer = QMessageBox::No;
+        answerer.PressAlways(QMessageBox::No);
         QVERIFY(replies.WaitFor(2));
         QCOMPARE(answerer.texts.size(), 2);
         QVERIFY(!QFile::exists(ToolPath()));
@@ -152,7 +156,8 @@ private slots:
     {
         server.Serve(kVersionPath, "Ver=1.21.0\n");
         server.Serve(kToolPath, "gone", 404);
-        MessageBoxAnswerer answerer(QMessageBox::Ok);
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
         const auto window = Start(true);
         ReplyCounter replies(window->mainApp->downloader);
         QVERIFY(replies.WaitFor(2));
@@ -208,7 +213,8 @@ private slots:
         const QString path = "/bramo/calCert/" + name + ".ini";
         if (status != 0)
             server.Serve(path, body, status);
-        MessageBoxAnswerer answerer(QMessageBox::Ok);
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
         const auto window = Start();
         CMainApp *app = window->mainApp;
         app->downloader->SetTimeout(300);
@@ -255,7 +261,8 @@ private slots:
         if (status != 0)
             server.Serve(path, body, status);
         server.Stall("/Talverin/calCoef/slow.ini");
-        MessageBoxAnswerer answerer(QMessageBox::Ok);
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
         const auto window = Start();
         CMainApp *app = window->mainApp;
         app->downloader->SetTimeout(300);

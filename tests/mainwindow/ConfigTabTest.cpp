@@ -1,3 +1,4 @@
+#include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
 
 #include "app/CMainApp.h"
@@ -10,32 +11,14 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 #include <memory>
 
 namespace {
-
-// Runs action on the next modal dialog once it is shown.
-void OnNextDialog(std::function<void(QWidget *)> action)
-{
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, action]() {
-        QWidget *dialog = QApplication::activeModalWidget();
-        if (dialog == nullptr)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        action(dialog);
-    });
-    poll->start(10);
-}
 
 QByteArray &ImageOf(LoggerRecord &record)
 {
@@ -58,15 +41,6 @@ void Patch(QByteArray &image, const QString &patches)
         else
             ImageBytes::SetU32(image, offset, quint32(value));
     }
-}
-
-// Chooses path in the next file dialog.
-void ChooseFile(const QString &path)
-{
-    OnNextDialog([path](QWidget *dialog) {
-        qobject_cast<QFileDialog *>(dialog)->selectFile(path);
-        static_cast<QDialog *>(dialog)->accept();
-    });
 }
 
 } // namespace
@@ -462,8 +436,10 @@ private slots:
         QCOMPARE(app->loggers.size(), 2);
         ui->m_actionOpen->setEnabled(true);
 
-        ChooseFile(first);
+        DialogAnswerer answers;
+        answers.ChooseFile(first);
         ui->m_actionOpen->trigger();
+        QCOMPARE(answers.Pending(), 0);
         QCOMPARE(app->loggers.size(), 3);
         QCOMPARE(app->loggers.at(2).filePath, first);
     }
@@ -523,11 +499,13 @@ private slots:
         const QString path = SavedFile("m_actionNew_TakLcd", "template.vxl", "u16:86=2500");
         LoggerRecord &record = NewRecord("m_actionNew_TakLcd");
         const QByteArray before = ImageOf(record);
-        OnNextDialog([](QWidget *dialog) { qobject_cast<QFileDialog *>(dialog)->reject(); });
+        DialogAnswerer answers;
+        answers.CancelFile();
         ui->m_actionLoadTemplate->trigger();
         QCOMPARE(ImageOf(record), before);
-        ChooseFile(path);
+        answers.ChooseFile(path);
         ui->m_actionLoadTemplate->trigger();
+        QCOMPARE(answers.Pending(), 0);
         QCOMPARE(ImageBytes::I16(ImageOf(app->loggers.last()), 86), qint16(2500));
         QCOMPARE(int(window->flagRefresh), 1);
     }
@@ -592,12 +570,11 @@ private slots:
     {
         app->settings.HomePath = "/proc/no-such-folder";
         NewRecord("m_actionNew_TakLcd");
-        QString message;
-        OnNextDialog([&](QWidget *dialog) {
-            message = qobject_cast<QMessageBox *>(dialog)->text();
-            dialog->close();
-        });
+        DialogAnswerer answers;
+        answers.Press(QMessageBox::Ok);
         ui->m_actionSave->trigger();
+        QCOMPARE(answers.texts.size(), 1);
+        const QString message = answers.texts.first();
         QVERIFY2(message.startsWith("Cannot write /proc/no-such-folder/"), qPrintable(message));
         QVERIFY(message.contains("folder does not exist"));
         QVERIFY(!ui->statusBar->currentMessage().startsWith("Saved:"));
@@ -606,26 +583,25 @@ private slots:
     void saveAs()
     {
         LoggerRecord &record = NewRecord("m_actionNew_TakLcdMu");
-        OnNextDialog([](QWidget *dialog) { qobject_cast<QFileDialog *>(dialog)->reject(); });
+        DialogAnswerer answers;
+        answers.CancelFile();
         ui->m_actionSave_As->trigger();
         QVERIFY(record.filePath.isEmpty());
         const QString name = home->filePath("copy.VXL");
-        ChooseFile(name);
+        answers.ChooseFile(name);
         ui->m_actionSave_As->trigger();
         QVERIFY(QFile::exists(name));
         QCOMPARE(app->loggers.last().filePath, name);
         QCOMPARE(ui->statusBar->currentMessage(), "Saved:" + name);
 
         const QString other = home->filePath("copy.doc");
-        ChooseFile(other);
-        QString message;
-        OnNextDialog([&](QWidget *dialog) {
-            message = qobject_cast<QMessageBox *>(dialog)->text();
-            dialog->close();
-        });
+        answers.ChooseFile(other).Press(QMessageBox::Ok);
         ui->m_actionSave_As->trigger();
+        QCOMPARE(answers.Pending(), 0);
         QVERIFY(!QFile::exists(other));
-        QCOMPARE(message, "Cannot write " + other + ": no file of this type can be written");
+        QCOMPARE(answers.texts.size(), 1);
+        QCOMPARE(answers.texts.first(),
+                 "Cannot write " + other + ": no file of this type can be written");
     }
 
     void accessRules_data()

@@ -1,3 +1,4 @@
+#include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
@@ -7,14 +8,12 @@
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 // A logger plugged in reaches the window through the request flags and goes when unplugged.
 class PlugInTest : public QObject
@@ -118,18 +117,11 @@ private slots:
         volumes.Plug("TakLcd", "LOG.VXL", LoggerFile(17, "AB123456"));
         app.Timer1Sec();
 
-        QString warning;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, [&]() {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (box == nullptr)
-                return;
-            poll.stop();
-            warning = box->text();
-            box->close();
-        });
-        poll.start(10);
+        DialogAnswerer answers;
+        answers.Press(QMessageBox::Ok);
         window.Timer();
+        QCOMPARE(answers.texts.size(), 1);
+        const QString warning = answers.texts.first();
         QVERIFY2(warning.startsWith("This home path doesn't exist: "), qPrintable(warning));
         QCOMPARE(window.flagAutoSave, quint8(0));
     }
