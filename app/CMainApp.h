@@ -72,6 +72,8 @@ public:
     bool IsLoggerConnected(quint16 modelCode) const;
     // Drops the records whose data file is gone or whose removal flag is set.
     void CheckDisconnected();
+    // Drops record index; the first remaining record becomes current.
+    void RemoveRecord(int index);
     void DropFromSelection(int index);
 
     // The folder for saved files: the home path plus the chosen sub-folder, created when missing.

@@ -100,15 +100,20 @@ void CMainApp::CheckDisconnected()
             ++i;
             continue;
         }
-        loggers.removeAt(i);
-        DropFromSelection(i);
-        currentLogger = loggers.isEmpty() ? -1 : 0;
-        if (mainWindow != nullptr) {
-            mainWindow->RefreshUi();
-            mainWindow->UpdateGraphs();
-            mainWindow->UpdateReportTable(currentLogger);
-        }
+        RemoveRecord(i);
         PlaySound("://Sound/Diconnect.wav");
+    }
+}
+
+void CMainApp::RemoveRecord(int index)
+{
+    loggers.removeAt(index);
+    DropFromSelection(index);
+    currentLogger = loggers.isEmpty() ? -1 : 0;
+    if (mainWindow != nullptr) {
+        mainWindow->RefreshUi();
+        mainWindow->UpdateGraphs();
+        mainWindow->UpdateReportTable(currentLogger);
     }
 }
 

@@ -249,13 +249,13 @@ IdentityFields IdentityOf(quint16 modelCode)
     switch (modelCode) {
     case CTakLcd::modelCode:
     case CTakLcdMu::modelCode:
-        return {164, 181};
+        return {164, 181, 231};
     case CTakMu::modelCode:
-        return {TakMuImage::deviceName, TakMuImage::serial};
+        return {TakMuImage::deviceName, TakMuImage::serial, TakMuImage::password};
     case CoTub::modelCode:
-        return {444, 461};
+        return {444, 461, 511};
     default:
-        return {-1, -1};
+        return {-1, -1, -1};
     }
 }
 

@@ -93,11 +93,13 @@ struct TextFields
     int description;
 };
 
-// Device name and serial fields of a .vxl family; both -1 for any other model code.
+// Device name, serial and scrambled password fields of a .vxl family; all -1 for any other
+// model code.
 struct IdentityFields
 {
     int deviceName;
     int serial;
+    int password;
 };
 IdentityFields IdentityOf(quint16 modelCode);
 

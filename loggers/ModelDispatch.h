@@ -40,6 +40,29 @@ template <typename Visitor> bool VisitVxlModel(LoggerRecord &record, Visitor &&v
 
 // The Tor family (code 32) has its own operations: use record.tor.
 
+// The model object of a record, as an identity that survives moves in the logger list.
+inline const void *ModelIdentity(const LoggerRecord &record)
+{
+    if (record.takLcd)
+        return record.takLcd.get();
+    if (record.takLcdMu)
+        return record.takLcdMu.get();
+    if (record.takMu)
+        return record.takMu.get();
+    if (record.oTub)
+        return record.oTub.get();
+    return record.tor.get();
+}
+
+// The index of the record whose model object is identity; -1 when none is.
+inline int IndexOfModel(const QList<LoggerRecord> &loggers, const void *identity)
+{
+    for (int i = 0; i < loggers.size(); ++i)
+        if (identity != nullptr && ModelIdentity(loggers.at(i)) == identity)
+            return i;
+    return -1;
+}
+
 // Gives the record a new, empty model object of the family of modelCode and sets modelCode.
 // False for a code that selects no family.
 bool CreateModel(LoggerRecord &record, quint16 modelCode, CMainApp *owner);

@@ -135,6 +135,8 @@ void MainWindow::RemoveTab(QWidget *page)
 
 void MainWindow::Timer()
 {
+    if (flagPassAsk != 0)
+        AskLoggerPassword();
     if (flagRefresh != 0 && flagPassAsk == 0) {
         flagRefresh = 0;
         RefreshUi();

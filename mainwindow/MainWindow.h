@@ -188,6 +188,7 @@ private slots:
     void on_m_lineEditConfDeviceName_editingFinished();
     void on_m_lineEditConfDeviceSerial_editingFinished();
     void on_m_lineEditConfPassword_textChanged(const QString &text);
+    void on_m_pushButtonConfPassword_clicked();
     void on_m_actionOpen_triggered();
     void on_m_actionLoadTemplate_triggered();
     void on_m_actionNew_oTub_triggered();
@@ -234,6 +235,8 @@ private:
     void ReportSaved(const QString &path, bool written, const QString &reason = QString());
 
     const void *passwordRecord = nullptr;
+    // The password prompt is open; the timer does not open a second one.
+    bool passAskOpen = false;
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -242,6 +245,7 @@ protected:
     void CompleteProgress();
     void UpdateRangeStatistics();
     void AutoSaveDownload();
+    void AskLoggerPassword();
     LoggerRecord *CurrentRecord() const;
     void RemoveTab(QWidget *page);
 

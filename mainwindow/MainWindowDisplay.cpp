@@ -15,20 +15,6 @@ constexpr quint32 barcodeReaderBit = 1u << 14;
 constexpr quint32 upgradeFirmwareBit = 1u << 9;
 constexpr quint32 turnOffBit = 1u << 12;
 
-// The model object of a record, as an identity that survives moves in the logger list.
-const void *ModelIdentity(const LoggerRecord &record)
-{
-    if (record.takLcd)
-        return record.takLcd.get();
-    if (record.takLcdMu)
-        return record.takLcdMu.get();
-    if (record.takMu)
-        return record.takMu.get();
-    if (record.oTub)
-        return record.oTub.get();
-    return record.tor.get();
-}
-
 bool TurnOffAllowed(const QString &deviceName)
 {
     return deviceName == "Tak" || deviceName == "TakMu" || deviceName.startsWith("TakLcd") ||

@@ -344,6 +344,104 @@ def logo(width, height):
     return canvas.picture()
 
 
+# ---------------------------------------------------------------- dialog pictures
+
+
+def tick(size):
+    """A white tick on a green disc: the password entries match."""
+    canvas = Canvas(size, size)
+    k = size / 64
+    canvas.fill(circle(32 * k, 32 * k, 28 * k), GREEN)
+    canvas.fill(polyline([(18 * k, 33 * k), (28 * k, 43 * k), (47 * k, 22 * k)], 7 * k), PAPER)
+    return canvas.picture()
+
+
+def mode_template():
+    canvas = Canvas(32, 32)
+    for row in range(2):
+        for column in range(2):
+            x, y = 3 + column * 14, 3 + row * 14
+            canvas.fill(box(x, y, x + 12, y + 12, 2.5), BLUE if row == column else GREY)
+    return canvas.picture()
+
+
+def mode_cal_update():
+    canvas = Canvas(32, 32)
+    canvas.fill(arc(16, 16, 12, 200, 470, 3), GREEN)
+    canvas.fill(arrow_head(16 + 12 * math.cos(math.radians(110)),
+                           16 + 12 * math.sin(math.radians(110)), 200, 8, 5), GREEN)
+    canvas.fill(segment(16, 9, 16, 19, 4), RED)
+    canvas.fill(circle(16, 21, 3.5), RED)
+    return canvas.picture()
+
+
+def mode_date():
+    canvas = Canvas(32, 32)
+    canvas.fill(box(4, 6, 28, 29, 3), INK)
+    canvas.fill(box(6, 12, 26, 27, 1.5), PAPER)
+    canvas.fill(union(segment(10, 3, 10, 9, 3), segment(22, 3, 22, 9, 3)), GREY)
+    canvas.fill(union(arc(16, 16.5, 2.8, 0, 360, 1.8), arc(16, 22.5, 3.2, 0, 360, 1.8)), RED)
+    return canvas.picture()
+
+
+def mode_unlock():
+    canvas = Canvas(32, 32)
+    canvas.fill(arc(22, 12, 6, 180, 360, 3), GREY)
+    canvas.fill(segment(16, 12, 16, 15, 3), GREY)
+    canvas.fill(box(4, 15, 22, 29, 2.5), AMBER)
+    canvas.fill(union(circle(13, 20.5, 2), segment(13, 21, 13, 25, 2)), INK)
+    return canvas.picture()
+
+
+def mode_audit():
+    """A shield with a tick: electronic records and signatures are kept."""
+    canvas = Canvas(32, 32)
+    canvas.fill(polygon([(16, 2), (28, 7), (26, 20), (16, 30), (6, 20), (4, 7)]), BLUE)
+    canvas.fill(polyline([(10, 16), (14.5, 20.5), (22, 11)], 3.5), PAPER)
+    return canvas.picture()
+
+
+def alarm_style(filled):
+    """A curve between a high and a low alarm level, drawn as lines or as bands."""
+    canvas = Canvas(111, 82, PAPER + (255,))
+    high, low = 20, 62
+    if filled:
+        canvas.fill(box(4, 4, 107, high), (255, 190, 190))
+        canvas.fill(box(4, low, 107, 78), (190, 200, 255))
+    canvas.fill(segment(4, high, 107, high, 2.5), (255, 0, 0))
+    canvas.fill(segment(4, low, 107, low, 2.5), (0, 0, 255))
+    points = [(6 + i * 3.3, 41 - 27 * math.sin(i / 5.0) * math.exp(-i / 40)) for i in range(31)]
+    canvas.fill(polyline(points, 2.5), INK)
+    return canvas.picture()
+
+
+def logger_tak():
+    """A flat logger with its display and button, for the firmware dialog."""
+    canvas = Canvas(270, 130)
+    canvas.fill(box(20, 15, 250, 115, 28), (70, 78, 90))
+    canvas.fill(box(26, 21, 244, 109, 23), (225, 228, 232))
+    canvas.fill(box(55, 38, 165, 92, 6), INK)
+    canvas.fill(box(60, 43, 160, 87, 4), (170, 200, 150))
+    canvas.fill(union(segment(75, 65, 95, 65, 4), segment(105, 55, 105, 75, 4),
+                      segment(115, 55, 140, 55, 4), segment(140, 55, 140, 75, 4)), INK)
+    canvas.fill(circle(205, 65, 17), BLUE)
+    canvas.fill(circle(205, 65, 11), (90, 150, 230))
+    canvas.fill(box(246, 52, 262, 78, 3), GREY)
+    return canvas.picture()
+
+
+def logger_otub():
+    """A round-lidded jar logger with its probe cable."""
+    canvas = Canvas(270, 130)
+    canvas.fill(box(70, 30, 170, 118, 14), (225, 228, 232))
+    canvas.fill(box(62, 12, 178, 34, 8), (70, 78, 90))
+    canvas.fill(box(95, 55, 145, 85, 5), INK)
+    canvas.fill(box(99, 59, 141, 81, 3), (170, 200, 150))
+    canvas.fill(polyline([(170, 90), (200, 95), (225, 80), (250, 60)], 5), INK)
+    canvas.fill(segment(248, 62, 262, 44, 7), GREY)
+    return canvas.picture()
+
+
 # ---------------------------------------------------------------- baseline JPEG
 
 
@@ -480,6 +578,16 @@ PICTURES = {
     "enable.png": icon_enable(),
     "cancel.png": icon_cancel(),
     "edit.png": icon_edit(),
+    "check.png": tick(24),
+    "template.png": mode_template(),
+    "calUpdate.png": mode_cal_update(),
+    "date8.png": mode_date(),
+    "unlock.png": mode_unlock(),
+    "fda.png": mode_audit(),
+    "alarmLine.png": alarm_style(False),
+    "alarmFill.png": alarm_style(True),
+    "TakLcd.png": logger_tak(),
+    "oTub.png": logger_otub(),
 }
 PICTURES.update({"batt%d.png" % level: battery(level) for level in range(5)})
 PICTURES.update({"confArrow_%s.png" % code: start_stop_arrow(*code.split("_"))
@@ -488,4 +596,5 @@ PICTURES.update({"confArrow_%s.png" % code: start_stop_arrow(*code.split("_"))
 JPEGS = {
     "TalverinLogo128.jpg": logo(128, 41),
     "logo-talverin2016.jpg": logo(250, 80),
+    "VorixLogo_002_small.jpeg": logo(160, 51),
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+namespace Ui {
+class CPassAsk;
+}
+
+// Asks for a password; ok follows every keystroke and is read by the caller after exec().
+class CPassAsk : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The typed text must equal expected; an empty expected password is never confirmed.
+    CPassAsk(QWidget *parent, const QString &expected, bool hideTitle);
+    // The typed text must satisfy matches (a stored hash, for instance).
+    CPassAsk(QWidget *parent, std::function<bool(const QString &)> matches, bool hideTitle);
+    ~CPassAsk() override;
+
+    void CheckPassword();
+
+    bool ok = false;
+    bool hideTitle;
+
+private slots:
+    void on_m_lineEditPassword_textChanged(const QString &text);
+    void on_m_pushButtonOk_clicked();
+
+private:
+    std::function<bool(const QString &)> matches;
+    std::unique_ptr<Ui::CPassAsk> ui;
+};

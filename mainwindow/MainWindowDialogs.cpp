@@ -1,0 +1,61 @@
+#include "MainWindow.h"
+
+#include "app/CMainApp.h"
+#include "dialogs/CPass.h"
+#include "dialogs/CPassAsk.h"
+#include "loggers/ConfigPage.h"
+#include "loggers/ModelDispatch.h"
+#include "ui_MainWindow.h"
+
+// The password of the current logger or file is asked once; a refused or cancelled prompt
+// closes the record (a logger still plugged in is read again by the next poll tick).
+void MainWindow::AskLoggerPassword()
+{
+    LoggerRecord *record = CurrentRecord();
+    if (passAskOpen || record == nullptr)
+        return;
+    if (record->password.isEmpty()) {
+        flagPassAsk = 0;
+        return;
+    }
+    const void *asked = ModelIdentity(*record);
+    passAskOpen = true;
+    CPassAsk prompt(this, record->password, false);
+    prompt.exec();
+    passAskOpen = false;
+
+    const int index = IndexOfModel(mainApp->loggers, asked);
+    if (index >= 0 && prompt.ok) {
+        const LoggerRecord &answered = mainApp->loggers.at(index);
+        if (index == mainApp->currentLogger) {
+            flagUpdating = 1;
+            ui->m_lineEditConfPassword->setText(answered.password);
+            flagUpdating = 0;
+        }
+    } else if (index >= 0) {
+        mainApp->RemoveRecord(index);
+    }
+    // A protected logger read while the prompt was open is asked for next.
+    const LoggerRecord *current = CurrentRecord();
+    flagPassAsk =
+        current != nullptr && ModelIdentity(*current) != asked && !current->password.isEmpty() ? 1
+                                                                                               : 0;
+}
+
+void MainWindow::on_m_pushButtonConfPassword_clicked()
+{
+    CPass dialog(this, ui->m_lineEditConfPassword->text(), false);
+    dialog.exec();
+    if (!dialog.valid)
+        return;
+    flagUpdating = 1;
+    ui->m_lineEditConfPassword->setText(dialog.password);
+    flagUpdating = 0;
+    LoggerRecord *record = CurrentRecord();
+    QByteArray *image = CurrentImage();
+    if (record != nullptr && image != nullptr) {
+        record->password = dialog.password;
+        ConfigPage::StorePassword(ui, *image, ConfigPage::IdentityOf(record->modelCode).password);
+    }
+    RefreshUi();
+}
