@@ -1,3 +1,4 @@
+#include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
 
 #include "dialogs/CPass.h"
@@ -109,6 +110,20 @@ private slots:
         QVERIFY(!dialog.isVisible());
         QVERIFY(!dialog.valid);
         QCOMPARE(dialog.password, QString("old"));
+    }
+
+    void seventeenthCharacterEmptiesTheFirstEntry()
+    {
+        CPass dialog(nullptr, QString(), true);
+        DialogAnswerer answers;
+        answers.Press(QMessageBox::Ok);
+        Child<QLineEdit>(dialog, "m_lineEditPass1")->setText(QString(16, 'a'));
+        QVERIFY(answers.texts.isEmpty());
+        Child<QLineEdit>(dialog, "m_lineEditPass2")->setText(QString(17, 'a'));
+        Child<QLineEdit>(dialog, "m_lineEditPass1")->setText(QString(17, 'a'));
+        QCOMPARE(answers.texts, QStringList{"Maximum password length: 16 characters"});
+        QVERIFY(Child<QLineEdit>(dialog, "m_lineEditPass1")->text().isEmpty());
+        QVERIFY(!OkOf(dialog)->isEnabled());
     }
 
     void setOnlyModeHidesTheNoPasswordChoice()
