@@ -72,10 +72,8 @@ void CMainApp::CheckVersion(const QByteArray &body)
 {
     upgradeState = 0;
     updateLines = QString::fromUtf8(body).split('\n');
-    if (updateLines.size() < 2 || !updateLines.first().startsWith("Ver="))
-        return;
-    const QString serverVersion = QString(updateLines.first()).remove("Ver=").trimmed();
-    const int packed = ServerText::PackedVersion(serverVersion);
+    QString serverVersion;
+    const int packed = ServerText::AnnouncedVersion(updateLines, &serverVersion);
     if (packed < 0)
         return;
     serverVersionNumber = packed;

@@ -49,6 +49,14 @@ int PackedVersion(const QString &version)
     return match.captured(1).toInt() * 65536 + minor * 256 + patch;
 }
 
+int AnnouncedVersion(const QStringList &lines, QString *version)
+{
+    if (lines.size() < 2 || !lines.first().startsWith("Ver="))
+        return -1;
+    *version = QString(lines.first()).remove("Ver=").trimmed();
+    return PackedVersion(*version);
+}
+
 bool ToPlainText(const QByteArray &body, QString &text)
 {
     text = QString::fromUtf8(body.constData(), body.size());

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class QUrl;
 
@@ -18,6 +19,9 @@ QString QuerySerial(const QString &serial);
 QString QueryDescription(const QString &description);
 // "major.minor.patch" as major * 65536 + minor * 256 + patch; -1 when malformed.
 int PackedVersion(const QString &version);
+// The version that an update text's first line "Ver=major.minor.patch" announces,
+// packed, with its text in version; -1 when there are fewer than two lines or no such line.
+int AnnouncedVersion(const QStringList &lines, QString *version);
 // The body as UTF-8 text; false when it is not text (bad UTF-8, NUL or other controls).
 bool ToPlainText(const QByteArray &body, QString &text);
 // The serial that a certificate-record request asked for; empty for any other address.

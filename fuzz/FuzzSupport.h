@@ -3,50 +3,41 @@
 #include "app/CMainApp.h"
 #include "loggers/LoggerRecord.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
+#include <QByteArray>
+#include <QString>
 #include <QTemporaryDir>
+#include <cstddef>
+#include <cstdint>
 
-// One application object and one scratch folder for the whole fuzzing run.
-struct FuzzSupport
+// What every target shares for the whole run: one application object (its
+// timers stopped) and one scratch folder, also holding the fake logger volumes.
+class FuzzSupport
 {
-    static FuzzSupport &Get()
-    {
-        static FuzzSupport support;
-        return support;
-    }
+public:
+    static FuzzSupport &Get();
 
-    // Writes the input as the file that the reader under test opens.
-    QString Input(const uint8_t *data, size_t size)
-    {
-        QFile file(inputPath);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            file.write(reinterpret_cast<const char *>(data), static_cast<qint64>(size));
-        return inputPath;
-    }
-
-    QString OutputPath() const { return folder.filePath("out.vxl"); }
+    // Writes bytes as the file name in the scratch folder, each time with a later
+    // modification time; returns its path.
+    QString Write(const QString &name, const QByteArray &bytes);
+    // Writes the input as the file name in the scratch folder; returns its path.
+    QString Input(const uint8_t *data, size_t size, const QString &name = "in.vxl");
+    // The path of name in the scratch folder; name itself when absolute.
+    QString Path(const QString &name) const;
+    // The folder standing for the mounted volumes (TALVERIN_VOLUMES_DIR).
+    QString VolumesPath() const;
 
     CMainApp *app;
 
 private:
-    FuzzSupport()
-    {
-        qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
-        static int argc = 1;
-        static char name[] = "fuzz";
-        static char *argv[] = {name, nullptr};
-        application = new QCoreApplication(argc, argv);
-        app = new CMainApp(nullptr);
-        app->settings.mktActivationEvergy = 83.1447;
-        inputPath = folder.filePath("in.vxl");
-    }
+    FuzzSupport();
 
     QTemporaryDir folder;
-    QCoreApplication *application;
-    QString inputPath;
 };
+
+inline QByteArray InputBytes(const uint8_t *data, size_t size)
+{
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
+}
 
 // Reads the input with a .vxl model class, then runs what opening, reassessing and saving do.
 template <typename Model> void FuzzVxlModel(const uint8_t *data, size_t size)
@@ -61,7 +52,7 @@ template <typename Model> void FuzzVxlModel(const uint8_t *data, size_t size)
         logger->ToRecording(&record);
         logger->Statistics(&record, noWindow);
         logger->Reassess(&record);
-        logger->WriteFile(support.OutputPath());
+        logger->WriteFile(support.Path("out.vxl"));
         logger->LoadTemplate(path);
     }
 }

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# fuzz/run.sh [seconds [target...]]  builds the libFuzzer targets with clang and runs each
+#                                    for seconds (default 600); all targets when none named
+# fuzz/run.sh seeds                  stores every target's small seeds in fuzz/corpus/
+# FUZZ_PARALLEL=2 runs two targets at once. New inputs go to build/fuzz/corpus/<target>,
+# findings to build/fuzz/findings/; each target's line of the summary gives executions,
+# executions per second, coverage (edges) at the end and seconds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=$root/build/fuzz
+
+# The largest real input of each target's format.
+max_len() {
+    case $1 in
+    takLcd | takLcdMu | takMu | oTub) echo 66560 ;; # volume file plus trailer and note
+    dispatch) echo 133120 ;;                        # two such files (merge)
+    volume) echo 65520 ;;
+    tor) echo 760 ;;
+    firmware) echo 524288 ;; # HEX text of the largest image (174 KiB)
+    sensorReply) echo 256 ;;
+    passwordHash) echo 1024 ;;
+    cipher) echo 4096 ;;
+    *) echo 65536 ;;
+    esac
+}
+
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DTALVERIN_FUZZ=ON -DTALVERIN_TESTS=OFF "${launcher[@]}" >/dev/null
+cmake --build "$build" --parallel "$(nproc)" >/dev/null
+
+all_targets() {
+    for source in fuzz/targets/*.cpp; do basename "$source" .cpp; done
+}
+
+export QT_QPA_PLATFORM=offscreen
+if [ "${1:-}" = seeds ]; then
+    for target in $(all_targets); do
+        rm -rf "$build/seeds/$target"
+        TALVERIN_FUZZ_SEEDS=$build/seeds/$target "$build/fuzz/fuzz_$target" -runs=0 \
+            "$build/seeds/$target" >/dev/null 2>&1
+        mkdir -p "fuzz/corpus/$target"
+        find "$build/seeds/$target" -type f -size -8193c -exec cp {} "fuzz/corpus/$target/" \;
+    done
+    exit 0
+fi
+
+seconds=${1:-600}
+shift || true
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && mapfile -t targets < <(all_targets)
+
+run_one() {
+    local target=$1 seconds=$2
+    local corpus=$build/corpus/$target seeds=$build/seeds/$target log=$build/logs/$target.log
+    mkdir -p "$corpus" "$build/findings" "$build/logs"
+    local options=(-max_total_time="$seconds" -max_len="$(max_len "$target")" -print_final_stats=1
+        -artifact_prefix="$build/findings/$target-" -detect_leaks=0 -rss_limit_mb=4096)
+    [ -f "fuzz/dict/$target.dict" ] && options+=(-dict="fuzz/dict/$target.dict")
+    local folders=("$corpus" "$seeds")
+    for stored in corpus reproducers; do
+        [ -d "fuzz/$stored/$target" ] && folders+=("fuzz/$stored/$target")
+    done
+    local start=$SECONDS status=0
+    TALVERIN_FUZZ_SEEDS=$seeds "$build/fuzz/fuzz_$target" "${options[@]}" "${folders[@]}" \
+        >"$log" 2>&1 || status=$?
+    local runs rate coverage
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+    coverage=$(grep -o 'cov: [0-9]*' "$log" | tail -1 | cut -d' ' -f2)
+    printf '%-14s executions %9s  exec/s %6s  cov %5s  seconds %4s  %s\n' "$target" \
+        "${runs:-?}" "${rate:-?}" "${coverage:-?}" $((SECONDS - start)) \
+        "$([ $status -eq 0 ] && echo ok || echo "FINDING (see $log)")"
+}
+export -f run_one max_len
+export build
+printf '%s\n' "${targets[@]}" | xargs -P "${FUZZ_PARALLEL:-1}" -I{} bash -c "run_one {} $seconds"
