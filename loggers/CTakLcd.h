@@ -1,6 +1,7 @@
 #pragma once
 
 #include "loggers/FirmwareFile.h"
+#include "loggers/ReportGraph.h"
 #include "loggers/VxlData.h"
 #include "loggers/VxlFile.h"
 
@@ -12,7 +13,7 @@ class Ui_MainWindow;
 struct LoggerRecord;
 
 // Model class of the TakLcd family (model code 17): 512-byte image, samples from offset 512.
-class CTakLcd : public QObject, public VxlData
+class CTakLcd : public QObject, public VxlData, public ReportGraph
 {
     Q_OBJECT
 
@@ -43,6 +44,13 @@ public:
     QString MaxDurationText(int interval, int wordsPerSample);
 
     static const VxlLayout layout;
+
+    // Report graph: y scale, column and threshold heights, reading histogram (ReportGraph).
+    void GraphScale();
+    QDateTime TripTimeAt(int k) const;
+    int GraphPixel(const LoggerRecord *record, int k) const;
+    int BarScale(int value) const;
+    void AlarmLabels(const LoggerRecord *record);
 
     // Logger volume, commands, firmware and the logger's PDF (CTakLcdVolume.cpp).
     bool FindLogger();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "loggers/FirmwareFile.h"
+#include "loggers/ReportGraph.h"
 #include "loggers/VxlData.h"
 #include "loggers/VxlFile.h"
 
@@ -13,7 +14,7 @@ struct LoggerRecord;
 
 // Model class of the oTub family (model code 33): 796-byte image, records of two little-endian
 // temperature words from offset 1024.
-class CoTub : public QObject, public VxlData
+class CoTub : public QObject, public VxlData, public ReportGraph
 {
     Q_OBJECT
 
@@ -42,6 +43,13 @@ public:
     void ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record);
 
     static const VxlLayout layout;
+
+    // Report graph: y scale, column and threshold heights, reading histogram (ReportGraph).
+    void GraphScale();
+    QDateTime TripTimeAt(int k) const;
+    int GraphPixel(const LoggerRecord *record, int k, int channel) const;
+    int BarScale(int value) const;
+    void AlarmLabels(const LoggerRecord *record);
 
     // Logger volume, commands, firmware and the logger's PDF (CoTubVolume.cpp).
     bool FindLogger();

@@ -1,18 +1,30 @@
 #pragma once
 
+#include "views/TableRecords.h"
+
 #include <QDateTime>
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <hpdf.h>
 
 class CMainApp;
+class RecordImage;
+struct LoggerRecord;
 
-// Writes the PDF reports; its formatters also serve the report table.
+// Writes the PDF reports; its formatters also serve the report table. One object
+// serves one report: each writer creates its document, draws, saves and frees it.
 class CPdf : public QObject
 {
     Q_OBJECT
 
 public:
     explicit CPdf(CMainApp *parent);
+
+    // "Today" and "now" of the reports (due dates, creation times); tests replace it.
+    static QDateTime (*now)();
 
     // Hundredths of a degree Celsius as "+%3.2f", in Fahrenheit while the
     // parent's Celsius setting is off; no unit.
@@ -25,7 +37,122 @@ public:
     // The same with four blanks in place of the day count below one day.
     static QString DurationToStringPadded(const QDateTime &duration);
 
-private:
-    CMainApp *parent;
+    // Reading-table rows: cells separated by "\t|\t", colour cells "%02X%02X%02X".
+    static QString FormatTableRowTakLcd(const DataSample &row, int index);
+    static QString FormatTableRowTakLcdMu(const LoggerRecord *record, const TableColumns *table,
+                                          int index);
+    static QString FormatTableRowTakMu(const LoggerRecord *record, const TableColumns *table,
+                                       int index);
+    static QString FormatTableRowoTub(const DataSample &internal, const DataSample &external,
+                                      int index);
+
+    // Data reports; false, with no file written, when the document failed or the file could
+    // not be written.
+    bool CreatePdfTakLcd(LoggerRecord *record, const QList<DataSample> &rows, const QString &path);
+    bool CreatePdfoTub(LoggerRecord *record, const QList<DataSample> &internal,
+                       const QList<DataSample> &external, const QString &path);
+
+    // Page toolkit: boxes with "[R]" (red) and "[B]" (bold) cell mark-up.
+    void AddSectionBox(int x, int y, int width, int height, const QString &title,
+                       const QStringList &lines, int column1, int column2, int column3, int column4,
+                       int modelCode);
+    void AddReadingBox(int x, int y, int width, int height, const QString &title,
+                       const QStringList &lines, int column1, int column2, int column3, int column4,
+                       int modelCode);
+    void AddReadingBoxoTub(int x, int y, int height, const QString &title, const QStringList &lines,
+                           const int *widths, int count, int modelCode);
+    void AddAlarmTable(int x, int y, int width, int height, bool extraHigh, bool high, bool low,
+                       bool extraLow);
+    void ShowTextCjk(HPDF_Page target, const QString &text);
+    void AddLogo(int x, int y, const QString &resource, bool alsoOnSecondPage);
+    void AddDefaultLogo(int x, int y);
+    void AddFamilyEmblem(int x, int y, int width, int height, bool frame);
+    void AddTextTable(int x, int y, int height, const QStringList &rows, const int *widths,
+                      int count, int fontSize);
+    void AddPageNumber();
+    void AddGraphTakLcd(LoggerRecord *record, int x, int y, int w, int h,
+                        const QString &descriptionLine, int *heights, int columns);
+    void AddGraphoTub(LoggerRecord *record, int x, int y, int w, int h,
+                      const QString &descriptionLine, int *heights, int columns);
+    void AddTablePagesTakLcd(LoggerRecord *record, const QList<DataSample> &rows);
+    void AddTablePagesTakLcdMu(LoggerRecord *record, const TableColumns *table);
+    void AddTablePagesTakMu(LoggerRecord *record, const TableColumns *table);
+    void AddTablePagesoTub(LoggerRecord *record, const QList<DataSample> &internal,
+                           const QList<DataSample> &external);
+
+    // Replaces the library's producer text by the application's, same length, in place.
+    static bool PatchProducer(const QString &path);
+    static bool PatchProducerBytes(QByteArray &bytes);
+    // Opens a saved report in the desktop's PDF viewer; false when none could be started.
+    static bool OpenPdf(const QString &path);
+    // Address of the calibration certificate of a serial on the maker's server.
+    static QString CalCertUrl(const QString &serial);
+
+    CMainApp *mainApp;
+    HPDF_Doc pdf = nullptr;
+    HPDF_Page page = nullptr;
+    HPDF_Page firstPage = nullptr;
+    HPDF_Page secondPage = nullptr;
+    HPDF_Font fontBold = nullptr;
+    HPDF_Font font = nullptr;
+    int pageCount = 0;
+    int pageWidth = 0;
+    int pageHeight = 0;
+    int titleSize = 0;
+    int fontSize = 0;
     QString unit;
+
+    // Starts a document with the error handler installed, sizes 10 and 8, Courier fonts.
+    void NewDocument();
+    // Adds a Letter landscape page and makes it current.
+    void AddLetterPage();
+    void LoadCourier();
+    // Saves the document (producer patched) through a temporary file and frees it; false when
+    // the document recorded an error or the file could not be written.
+    bool SaveDocument(const QString &path);
+
+private:
+    void ShowLatin1(const QString &text);
+    void SetSettingsStroke(const QColor &colour);
+    // Text centred on x.
+    void ShowCentred(const QString &text, double x, double y);
+    struct ReportLayout;
+    // The summary page of a data report: boxes, graph and alarm indicator.
+    void AddSummaryPage(LoggerRecord *record, const RecordImage &image, const ReportLayout &layout);
+    QStringList SpecificationRows(const RecordImage &image, const ReportLayout &layout) const;
+    QStringList AlarmRows(const RecordImage &image) const;
+    QStringList SummaryRows(const RecordImage &image, const ReportLayout &layout) const;
+    // The accuracy sentence, and the traceability line with the certificate link.
+    void AddAccuracyLines(const QString &sentence, const QString &serial, bool traceability);
+    // Reading-table pages: boxes of 92 rows side by side, perPage rows a page.
+    struct TablePages
+    {
+        int count;
+        int firstX;
+        int pitch;
+        int perPage;
+        int footerX;
+        QString footer;
+    };
+    void AddTablePages(const TablePages &layout, const std::function<QString(int)> &row,
+                       const std::function<void(int, const QStringList &)> &drawBox);
+    void AddTemperatureHumidityPages(LoggerRecord *record, const TableColumns *table, int width,
+                                     int valueWidth, int deviceNameOffset);
+    QString TableHeader(const QStringList &valueColumns, bool dutch) const;
+    QString TableFooter(const LoggerRecord &record, int deviceNameOffset) const;
+    enum class BoxKind
+    {
+        Section,
+        Reading,
+        ReadingoTub
+    };
+    void DrawBox(BoxKind kind, int x, int y, int width, int height, const QString &title,
+                 const QStringList &lines, const int *widths, int count, int modelCode);
+    struct GraphSource;
+    void DrawGraph(const LoggerRecord *record, int x, int y, int w, int h,
+                   const QString &descriptionLine, int *heights, int columns,
+                   const GraphSource &source);
+
+    static void ErrorHandler(HPDF_STATUS error, HPDF_STATUS detail, void *data);
+    HPDF_STATUS error = HPDF_OK;
 };

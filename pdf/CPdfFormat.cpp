@@ -2,6 +2,10 @@
 
 #include "app/CMainApp.h"
 #include "views/DurationText.h"
+#include "views/RecordImage.h"
+#include "views/RowTimeText.h"
+
+#include <QColor>
 
 namespace {
 
@@ -19,7 +23,7 @@ qint64 DurationSeconds(const QDateTime &duration)
 } // namespace
 
 CPdf::CPdf(CMainApp *parent)
-    : QObject(parent), parent(parent),
+    : QObject(parent), mainApp(parent),
       unit(parent->settings.modeCelsius ? QStringLiteral("°C") : QStringLiteral("°F"))
 {
 }
@@ -27,7 +31,7 @@ CPdf::CPdf(CMainApp *parent)
 QString CPdf::TemperatureToString(qint16 hundredths) const
 {
     double value = hundredths / 100.0;
-    if (!parent->settings.modeCelsius)
+    if (!mainApp->settings.modeCelsius)
         value = value * 9 / 5 + 32;
     return SignedHundredths(value);
 }
@@ -46,4 +50,55 @@ QString CPdf::DurationToStringPadded(const QDateTime &duration)
 {
     const QString text = SplitDurationText(DurationSeconds(duration));
     return DurationSeconds(duration) < 86400 ? "    " + text : text;
+}
+
+namespace {
+
+const QString kBar = QStringLiteral("\t|\t");
+
+QString ColourText(const DataSample &row)
+{
+    const QColor colour = row.colours.value(0);
+    return QString::asprintf("%02X%02X%02X", colour.red(), colour.green(), colour.blue());
+}
+
+// Number, elapsed time, date and time and the first value of a row.
+QString CommonCells(const DataSample &row, int index)
+{
+    return QString::asprintf("%05d", index + 1) + kBar + ElapsedText(row.elapsed) + kBar +
+           DateClockText(row.time) + kBar + row.texts.value(0);
+}
+
+QString TemperatureHumidityRow(const LoggerRecord *record, const TableColumns *table, int index)
+{
+    const DataSample &row = table->samples.at(index);
+    QString text = CommonCells(row, index) + kBar + ColourText(row);
+    if (HasHumidity(*record) && index < table->samples2.size()) {
+        const DataSample &humidity = table->samples2.at(index);
+        text += kBar + humidity.texts.value(0) + kBar + ColourText(humidity);
+    }
+    return text;
+}
+
+} // namespace
+
+QString CPdf::FormatTableRowTakLcd(const DataSample &row, int index)
+{
+    return CommonCells(row, index) + kBar + ColourText(row);
+}
+
+QString CPdf::FormatTableRowTakLcdMu(const LoggerRecord *record, const TableColumns *table,
+                                     int index)
+{
+    return TemperatureHumidityRow(record, table, index);
+}
+
+QString CPdf::FormatTableRowTakMu(const LoggerRecord *record, const TableColumns *table, int index)
+{
+    return TemperatureHumidityRow(record, table, index);
+}
+
+QString CPdf::FormatTableRowoTub(const DataSample &internal, const DataSample &external, int index)
+{
+    return CommonCells(internal, index) + kBar + external.texts.value(0);
 }

@@ -1,0 +1,44 @@
+#include "loggers/CoTub.h"
+
+#include "app/CMainApp.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/LoggerRecord.h"
+
+namespace {
+
+constexpr int kGraphHeightOffset = 604;
+constexpr int kBarLengthOffset = 730;
+
+} // namespace
+
+// One scale for both channels.
+void CoTub::GraphScale()
+{
+    const int lowest = qMin(ImageBytes::I16(image, 78), ImageBytes::I16(image, 258));
+    const int highest = qMax(ImageBytes::I16(image, 82), ImageBytes::I16(image, 262));
+    ScaleFrom(image, lowest, highest, owner->settings.modeCelsius);
+}
+
+QDateTime CoTub::TripTimeAt(int k) const
+{
+    return ReportGraph::TripTimeAt(image, k);
+}
+
+int CoTub::GraphPixel(const LoggerRecord *record, int k, int channel) const
+{
+    return PixelOf(record->channelValues.value(channel), ImageBytes::U16(image, Vxl::countOffset),
+                   k, ImageBytes::U16(image, kGraphHeightOffset));
+}
+
+int CoTub::BarScale(int value) const
+{
+    return BarHeight(value, owner->settings.modeCelsius,
+                     ImageBytes::U16(image, kGraphHeightOffset));
+}
+
+// The histogram of the internal channel.
+void CoTub::AlarmLabels(const LoggerRecord *record)
+{
+    Histogram(record->channelValues.value(0), ImageBytes::U16(image, Vxl::countOffset),
+              ImageBytes::U16(image, kBarLengthOffset), owner->settings.modeCelsius);
+}

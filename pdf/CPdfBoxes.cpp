@@ -1,0 +1,188 @@
+#include "pdf/CPdf.h"
+
+#include "app/CMainApp.h"
+
+#include <QColor>
+
+namespace {
+
+const QString kRed = QStringLiteral("[R]");
+const QString kBold = QStringLiteral("[B]");
+
+struct Rgb
+{
+    float red = 0;
+    float green = 0;
+    float blue = 0;
+};
+
+// A colour cell "%02X%02X%02X" after optional white space; black when it holds none.
+Rgb ColourCell(const QString &cell)
+{
+    const QString hex = cell.trimmed();
+    bool ok = hex.size() >= 6;
+    const uint value = ok ? hex.left(6).toUInt(&ok, 16) : 0;
+    if (!ok || value == 0)
+        return {};
+    return {((value >> 16) & 0xFF) / 255.0f, ((value >> 8) & 0xFF) / 255.0f,
+            (value & 0xFF) / 255.0f};
+}
+
+} // namespace
+
+void CPdf::SetSettingsStroke(const QColor &colour)
+{
+    // Whole hundredths of each component, as the settings colours are written.
+    auto component = [](int c) { return HPDF_REAL((c * 100 / 255) / 100.0); };
+    HPDF_Page_SetRGBStroke(page, component(colour.red()), component(colour.green()),
+                           component(colour.blue()));
+}
+
+void CPdf::AddSectionBox(int x, int y, int width, int height, const QString &title,
+                         const QStringList &lines, int column1, int column2, int column3,
+                         int column4, int modelCode)
+{
+    const int widths[] = {column1, column2, column3, column4};
+    DrawBox(BoxKind::Section, x, y, width, height, title, lines, widths, 4, modelCode);
+}
+
+void CPdf::AddReadingBox(int x, int y, int width, int height, const QString &title,
+                         const QStringList &lines, int column1, int column2, int column3,
+                         int column4, int modelCode)
+{
+    const int widths[] = {column1, column2, column3, column4};
+    DrawBox(BoxKind::Reading, x, y, width, height, title, lines, widths, 4, modelCode);
+}
+
+void CPdf::AddReadingBoxoTub(int x, int y, int height, const QString &title,
+                             const QStringList &lines, const int *widths, int count, int modelCode)
+{
+    int width = 0;
+    for (int k = 0; k < count; ++k)
+        width += widths[k];
+    DrawBox(BoxKind::ReadingoTub, x, y, width, height, title, lines, widths, count, modelCode);
+}
+
+void CPdf::DrawBox(BoxKind kind, int x, int y, int width, int height, const QString &title,
+                   const QStringList &lines, const int *widths, int count, int modelCode)
+{
+    const int T = titleSize;
+    const int S = fontSize;
+    const bool oTubTable = kind == BoxKind::ReadingoTub;
+    if (!title.isEmpty()) {
+        HPDF_Page_SetRGBFill(page, 0.9f, 0.9f, 0.9f);
+        HPDF_Page_Rectangle(page, x, y, width, -(T + 1));
+        HPDF_Page_Fill(page);
+    }
+    HPDF_Page_SetRGBStroke(page, 0, 0, 0);
+    HPDF_Page_SetLineWidth(page, 0.1f);
+    HPDF_Page_Rectangle(page, x, y, width, -height);
+    HPDF_Page_Stroke(page);
+
+    // Column rules, and the offset of each cell: at most 4 (10 in the oTub table) columns.
+    const int maxRules = oTubTable ? 11 : 4;
+    const int maxOffsets = oTubTable ? 10 : 4;
+    QVector<int> offsets{0};
+    int rule = 0;
+    for (int k = 0; k < count; ++k) {
+        rule += k < maxRules ? widths[k] : 0;
+        if (k < maxOffsets)
+            offsets << rule;
+        if (k < maxRules && widths[k] != 0) {
+            HPDF_Page_MoveTo(page, x + rule, y - T - 1);
+            HPDF_Page_LineTo(page, x + rule, y - height);
+            HPDF_Page_Stroke(page);
+        }
+    }
+
+    HPDF_Page_BeginText(page);
+    HPDF_Page_SetFontAndSize(page, fontBold, T);
+    HPDF_Page_SetRGBFill(page, 0, 0, 0);
+    HPDF_Page_MoveTextPos(page, x + 4, y - T + 1);
+    if (oTubTable)
+        ShowLatin1(title);
+    else
+        ShowTextCjk(page, title);
+    HPDF_Page_EndText(page);
+
+    if (title.startsWith(QLatin1String("Description:")) && modelCode == 33) {
+        for (const auto &[label, at] : {std::pair{"Internal:", 450}, std::pair{"External:", 600}}) {
+            HPDF_Page_BeginText(page);
+            HPDF_Page_MoveTextPos(page, x + at, y - T + 1);
+            HPDF_Page_ShowText(page, label);
+            HPDF_Page_EndText(page);
+        }
+        const SettingsRecord &settings = mainApp->settings;
+        const int h = (T + 1) / 2;
+        if (kind != BoxKind::Section)
+            HPDF_Page_SetLineWidth(page, 2.9f);
+        for (int channel = 0; channel < 2; ++channel) {
+            const int left = x + (channel == 0 ? 510 : 660);
+            if (kind == BoxKind::Section) {
+                SetSettingsStroke(channel == 0 ? settings.curveLogPdfColor
+                                               : settings.curveLog2PdfColor);
+                HPDF_Page_SetLineWidth(page, channel == 0 ? settings.curveLogPdfWidth
+                                                          : settings.curveLog2PdfWidth);
+            } else if (channel == 0) {
+                HPDF_Page_SetRGBStroke(page, 0.51f, 0.01f, 0.51f);
+            } else {
+                HPDF_Page_SetRGBStroke(page, 0.01f, 0.61f, 0.01f);
+            }
+            HPDF_Page_MoveTo(page, left, y - h);
+            HPDF_Page_LineTo(page, left + 40, y - h);
+            HPDF_Page_Stroke(page);
+            HPDF_Page_SetDash(page, nullptr, 0, 0);
+        }
+    }
+
+    for (int r = 0; r < lines.size(); ++r) {
+        QString line = lines.at(r);
+        bool bold = false;
+        if (kind == BoxKind::Reading && line.contains(QLatin1String("--> "))) {
+            line.remove(QStringLiteral("-->")).remove(QStringLiteral(" <--"));
+            bold = true;
+        }
+        QStringList cells = line.split('|');
+        Rgb colourA;
+        Rgb colourB;
+        if (kind == BoxKind::Reading) {
+            if (cells.size() < 6) {
+                colourA = ColourCell(cells.last());
+            } else {
+                colourA = ColourCell(cells.at(4));
+                colourB = ColourCell(cells.last());
+                cells.removeAt(4);
+            }
+            cells.removeLast();
+        }
+        const int baseline = y + 2 - 2 * T - S * r;
+        for (int i = 0; i < cells.size(); ++i) {
+            QString text = cells.at(i).trimmed();
+            const bool red = !oTubTable && text.startsWith(kRed);
+            if (!oTubTable)
+                text.remove(kRed);
+            if (text.startsWith(kBold))
+                bold = true;
+            if (bold)
+                text.remove(kBold);
+            HPDF_Page_BeginText(page);
+            HPDF_Page_SetFontAndSize(page, bold ? fontBold : font, S);
+            const Rgb fill = red                        ? Rgb{1, 0, 0}
+                             : kind != BoxKind::Reading ? Rgb{}
+                             : i == 3                   ? colourA
+                             : i == 4                   ? colourB
+                                                        : Rgb{};
+            const bool coloured = red || (kind == BoxKind::Reading && (i == 3 || i == 4));
+            if (coloured)
+                HPDF_Page_SetRGBFill(page, fill.red, fill.green, fill.blue);
+            HPDF_Page_MoveTextPos(page, x + 4 + offsets.at(qMin(i, offsets.size() - 1)), baseline);
+            if (oTubTable)
+                ShowLatin1(text);
+            else
+                ShowTextCjk(page, text);
+            HPDF_Page_EndText(page);
+            if (coloured)
+                HPDF_Page_SetRGBFill(page, 0, 0, 0);
+        }
+    }
+}

@@ -1,0 +1,135 @@
+#include "pdf/CPdf.h"
+
+#include "app/CMainApp.h"
+#include "loggers/LoggerRecord.h"
+#include "loggers/ModelDispatch.h"
+#include "views/RecordImage.h"
+
+namespace {
+
+constexpr int kRowsPerBox = 92;
+constexpr int kBoxHeight = 562;
+
+} // namespace
+
+QString CPdf::TableHeader(const QStringList &valueColumns, bool dutch) const
+{
+    // Only the heading's own "Elapsed" is written in capitals, as the reports always showed it.
+    QString header = (dutch ? " #   " : " #    ") +
+                     tr("Elapsed").replace(QLatin1String("Elapsed"), QLatin1String("ELAPSED")) +
+                     (dutch ? "       " : "         ") + tr("Time") + valueColumns.join(QString());
+    if (!mainApp->settings.modeCelsius)
+        header.replace(QStringLiteral("°C"), QStringLiteral("°F"));
+    return header;
+}
+
+QString CPdf::TableFooter(const LoggerRecord &record, int deviceNameOffset) const
+{
+    const RecordImage image(record);
+    const QString deviceName = image.Text(deviceNameOffset);
+    const QString serial = image.Text(deviceNameOffset + 17);
+    const QString description = image.Text(deviceNameOffset + 34);
+    const QString created = now().toString("dd/MM/yy hh:mm:ss");
+    if (record.modelCode != CoTub::modelCode)
+        return QString("%1 #%2 %3%4\t\t%5%6")
+            .arg(deviceName, serial, tr("Description:"), description, tr("File Created at:"),
+                 created);
+    return QString("%1#%2 %3#%4 %5%6\t\t%7%8")
+        .arg(deviceName, serial, tr("Sensor Serial:"),
+             QString::asprintf("%08X%08X", image.U32(128), image.U32(132)), tr("Description:"),
+             description, tr("File Created at:"), created);
+}
+
+void CPdf::AddTablePages(const TablePages &layout, const std::function<QString(int)> &row,
+                         const std::function<void(int, const QStringList &)> &drawBox)
+{
+    titleSize = 8;
+    fontSize = 6;
+    LoadCourier();
+    int boxIndex = 0;
+    for (int start = 0; start < layout.count; start += kRowsPerBox) {
+        if (start % layout.perPage == 0) {
+            AddLetterPage();
+            boxIndex = 0;
+            HPDF_Page_BeginText(page);
+            HPDF_Page_SetFontAndSize(page, font, 7);
+            HPDF_Page_SetRGBFill(page, 0, 0, 0);
+            HPDF_Page_MoveTextPos(page, layout.footerX, 20 - fontSize);
+            ShowLatin1(layout.footer);
+            HPDF_Page_EndText(page);
+            AddPageNumber();
+        }
+        QStringList lines;
+        const int end = qMin(start + kRowsPerBox, layout.count);
+        lines.reserve(end - start);
+        for (int i = start; i < end; ++i)
+            lines << row(i);
+        drawBox(layout.firstX + layout.pitch * boxIndex++, lines);
+    }
+}
+
+void CPdf::AddTablePagesTakLcd(LoggerRecord *record, const QList<DataSample> &rows)
+{
+    const int count = qMin<int>(RecordImage(*record).U16(64), rows.size());
+    const QString header = TableHeader({"      T°C"}, false);
+    AddTablePages(
+        {count, 25, 185, 368, 25, TableFooter(*record, 164)},
+        [&rows](int i) { return FormatTableRowTakLcd(rows.at(i), i); },
+        [&](int x, const QStringList &lines) {
+            AddReadingBox(x, pageHeight - 30, 180, kBoxHeight, header, lines, 25, 50, 75, 30,
+                          CTakLcd::modelCode);
+        });
+}
+
+void CPdf::AddTablePagesTakLcdMu(LoggerRecord *record, const TableColumns *table)
+{
+    AddTemperatureHumidityPages(record, table, 178, 28, 164);
+}
+
+void CPdf::AddTablePagesTakMu(LoggerRecord *record, const TableColumns *table)
+{
+    AddTemperatureHumidityPages(record, table, 175, 25, 244);
+}
+
+void CPdf::AddTemperatureHumidityPages(LoggerRecord *record, const TableColumns *table, int width,
+                                       int valueWidth, int deviceNameOffset)
+{
+    const bool humidity = HasHumidity(*record);
+    const bool takMu = record->modelCode == CTakMu::modelCode;
+    const int words = qMax<int>(1, int(record->wordsPerSample));
+    const int count = qMin<int>(RecordImage(*record).U16(64) / words, table->samples.size());
+    QStringList valueColumns{"      T°C"};
+    if (humidity)
+        valueColumns << "  %RH";
+    const QString header = TableHeader(valueColumns, mainApp->settings.language == 5);
+    const int boxWidth = humidity ? 200 : width;
+    const int perPage = takMu || words != 1 ? 276 : 368;
+    const int modelCode = takMu ? CTakMu::modelCode : CTakLcd::modelCode;
+    AddTablePages(
+        {count, 25, boxWidth + 5 + (humidity ? 60 : 0), perPage, 25,
+         TableFooter(*record, deviceNameOffset)},
+        [&](int i) {
+            return takMu ? FormatTableRowTakMu(record, table, i)
+                         : FormatTableRowTakLcdMu(record, table, i);
+        },
+        [&](int x, const QStringList &lines) {
+            AddReadingBox(x, pageHeight - 30, boxWidth, kBoxHeight, header, lines, 25, 50, 75,
+                          valueWidth, modelCode);
+        });
+}
+
+void CPdf::AddTablePagesoTub(LoggerRecord *record, const QList<DataSample> &internal,
+                             const QList<DataSample> &external)
+{
+    static const int widths[] = {25, 50, 75, 30, 30};
+    const int count =
+        std::min({int(RecordImage(*record).U16(64)), internal.size(), external.size()});
+    const QString header = TableHeader({"     iT°C", "  eT°C"}, false);
+    AddTablePages(
+        {count, 35, 252, 276, 35, TableFooter(*record, 444)},
+        [&](int i) { return FormatTableRowoTub(internal.at(i), external.at(i), i); },
+        [&](int x, const QStringList &lines) {
+            AddReadingBoxoTub(x, pageHeight - 30, kBoxHeight, header, lines, widths, 5,
+                              CoTub::modelCode);
+        });
+}

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "views/TableFixture.h"
+
+#include "loggers/VxlFile.h"
+#include "pdf/CPdf.h"
+#include "views/CTable.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+// Report fixtures: logger records with the image fields the reports read, the report table
+// filled from them, and the PDF tools that read a written report back.
+class PdfFixture : public TableFixture
+{
+public:
+    PdfFixture()
+    {
+        SettingsRecord &settings = app->settings;
+        settings.language = 3;
+        settings.curveLogPdfColor = QColor(0, 0, 255);
+        settings.curveLog2PdfColor = QColor(0, 160, 0);
+        settings.curveLogPdfWidth = 1;
+        settings.curveLog2PdfWidth = 1;
+        settings.logPdfAlarmColorH = QColor(255, 0, 0);
+        settings.logPdfAlarmWidthH = 1;
+        CPdf::now = [] { return QDateTime(QDate(2021, 6, 1), QTime(12, 0)); };
+    }
+    ~PdfFixture() { CPdf::now = &QDateTime::currentDateTime; }
+
+    // A recording of the given family (17 or 33) with its identity, trip times and the
+    // logger-PDF graph fields set.
+    LoggerRecord &AddLogger(quint16 model, const QList<double> &values, quint32 interval = 60,
+                            const QList<double> &second = {})
+    {
+        const QDateTime start(QDate(2021, 5, 3), QTime(8, 0));
+        LoggerRecord &record = Add(model, values, second, interval, start);
+        QByteArray &image = Image(record);
+        const bool oTub = model == 33;
+        const int name = oTub ? 444 : 164;
+        ImageBytes::SetText(image, name, 17, "TakLcd");
+        ImageBytes::SetText(image, name + 17, 17, "LS9A0042");
+        ImageBytes::SetText(image, name + 34, 17, "Fridge 4");
+        VxlFile::SetBcdTime(image, 48, start);
+        VxlFile::SetBcdTime(image, 56,
+                            start.addSecs(qMax(0, values.size() - 1) * qint64(interval)));
+        ImageBytes::SetU16(image, 66, 20216);
+        ImageBytes::SetU16(image, 74, quint16(-40));
+        ImageBytes::SetU16(image, 76, 80);
+        ImageBytes::SetU16(image, 288, 300);
+        ImageBytes::SetU16(image, 4, 3);
+        if (!values.isEmpty()) {
+            const auto [low, high] = std::minmax_element(values.begin(), values.end());
+            ImageBytes::SetU16(image, 78, quint16(qint16(*low * 100)));
+            ImageBytes::SetU16(image, 82, quint16(qint16(*high * 100)));
+        }
+        const int pdfFields = oTub ? 600 : 314;
+        ImageBytes::SetU16(image, pdfFields, 135);
+        ImageBytes::SetU16(image, pdfFields + 4, 312);
+        ImageBytes::SetU16(image, oTub ? 730 : 444, 60);
+        ImageBytes::SetU8(image, oTub ? 787 : 503, 10);
+        // A calibration due far ahead, so the date is not marked.
+        ImageBytes::SetU8(image, 156, 1);
+        ImageBytes::SetU8(image, 157, 1);
+        ImageBytes::SetU8(image, 158, 40);
+        record.deviceName = "TakLcd";
+        return record;
+    }
+
+    // The report table's sample lists of the first logger.
+    const TableColumns &Rows()
+    {
+        app->selectedLoggers = All();
+        app->table->FillHeader(&table, app->selectedLoggers);
+        app->table->FillReport(&table, app->selectedLoggers);
+        return app->table->columns.first();
+    }
+
+    bool WriteReport(LoggerRecord &record, const QString &path)
+    {
+        const TableColumns &rows = Rows();
+        CPdf pdf(app.get());
+        return record.modelCode == 33
+                   ? pdf.CreatePdfoTub(&record, rows.samples, rows.samples3, path)
+                   : pdf.CreatePdfTakLcd(&record, rows.samples, path);
+    }
+
+    static QString Run(const QString &program, const QStringList &arguments,
+                       int *exitCode = nullptr)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished(60000);
+        if (exitCode != nullptr)
+            *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+
+    // Text of one page (0: all pages) as pdftotext -layout gives it.
+    static QString Text(const QString &path, int page = 0)
+    {
+        QStringList arguments{"-layout"};
+        if (page > 0)
+            arguments << "-f" << QString::number(page) << "-l" << QString::number(page);
+        return Run("pdftotext", arguments << path << "-");
+    }
+
+    static QString Info(const QString &path, const QString &key)
+    {
+        const QRegularExpression line("^" + QRegularExpression::escape(key) + ":\\s*(.*)$",
+                                      QRegularExpression::MultilineOption);
+        return line.match(Run("pdfinfo", {path})).captured(1).trimmed();
+    }
+
+    static int Pages(const QString &path) { return Info(path, "Pages").toInt(); }
+
+    static bool QpdfClean(const QString &path)
+    {
+        int exitCode = -1;
+        Run("qpdf", {"--check", path}, &exitCode);
+        return exitCode == 0;
+    }
+
+    static QByteArray Bytes(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // A text as libHaru writes it into an uncompressed stream: octal escapes for the bytes
+    // above 0x7E, below 0x20 and the PDF delimiters.
+    static QByteArray PdfString(const QByteArray &text)
+    {
+        QByteArray escaped("(");
+        for (const char c : text) {
+            const uchar u = uchar(c);
+            if (u < 0x20 || u > 0x7E || QByteArray("\\%#/()<>[]{}").contains(c))
+                escaped += QString::asprintf("\\%03o", u).toLatin1();
+            else
+                escaped += c;
+        }
+        return escaped + ')';
+    }
+
+    QTemporaryDir folder;
+};

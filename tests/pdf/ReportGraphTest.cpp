@@ -1,0 +1,107 @@
+#include "common/TestRegistry.h"
+#include "pdf/PdfFixture.h"
+
+#include <QTest>
+
+class ReportGraphTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void scale_data()
+    {
+        QTest::addColumn<int>("lowest");
+        QTest::addColumn<int>("highest");
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<int>("graphMin");
+        QTest::addColumn<int>("graphMax");
+        QTest::addColumn<int>("graphStep");
+        QTest::newRow("0 to 20") << 0 << 2000 << true << -2 << 22 << 2;
+        QTest::newRow("negative") << -3050 << -250 << true << -33 << 3 << 3;
+        QTest::newRow("span 60") << 0 << 6000 << true << 0 << 60 << 5;
+        QTest::newRow("span 59") << 0 << 5900 << true << 0 << 60 << 5;
+        // 32 to 68 degF: step 3 would end at 66, below the highest value.
+        QTest::newRow("fahrenheit") << 0 << 2000 << false << 24 << 72 << 4;
+        QTest::newRow("flat") << 500 << 500 << true << -1 << 11 << 1;
+        // The centre cut to the step would leave 58 above the top: the step grows.
+        QTest::newRow("widened") << 0 << 5800 << true << -12 << 60 << 6;
+    }
+
+    void scale()
+    {
+        QFETCH(int, lowest);
+        QFETCH(int, highest);
+        QFETCH(bool, celsius);
+        PdfFixture fixture;
+        fixture.app->settings.modeCelsius = celsius;
+        LoggerRecord &record = fixture.AddLogger(17, {1, 2});
+        QByteArray &image = PdfFixture::Image(record);
+        ImageBytes::SetU16(image, 78, quint16(lowest));
+        ImageBytes::SetU16(image, 82, quint16(highest));
+        record.takLcd->GraphScale();
+        QTEST(record.takLcd->graphMin, "graphMin");
+        QTEST(record.takLcd->graphMax, "graphMax");
+        QTEST(record.takLcd->graphStep, "graphStep");
+    }
+
+    void sensorRangeScaleWithoutSamples()
+    {
+        PdfFixture fixture;
+        LoggerRecord &record = fixture.AddLogger(17, {});
+        CTakLcd &model = *record.takLcd;
+        model.GraphScale();
+        model.AlarmLabels(&record);
+        QCOMPARE(model.graphMin, -40);
+        QCOMPARE(model.graphMax, 80);
+        QCOMPARE(model.graphStep, 10);
+        QCOMPARE(model.histogramMaxText, QString("Max. #0"));
+        QCOMPARE(model.histogramBandText, QString(" "));
+        QCOMPARE(model.TripTimeAt(0), QDateTime(QDate(2021, 5, 3), QTime(8, 0)));
+        // A sensor range of under 12 degrees still gives a usable step.
+        ImageBytes::SetU16(model.image, 76, quint16(-35));
+        model.GraphScale();
+        QCOMPARE(model.graphStep, 1);
+        QVERIFY(model.graphMax > model.graphMin);
+    }
+
+    void columnsAndHistogram()
+    {
+        PdfFixture fixture;
+        QList<double> values;
+        for (int i = 0; i < 1200; ++i)
+            values << (i == 601 ? 9.0 : 5.0);
+        LoggerRecord &record = fixture.AddLogger(17, values);
+        CTakLcd &model = *record.takLcd;
+        model.GraphScale();
+        model.AlarmLabels(&record);
+        QCOMPARE(model.graphMin, 1);
+        QCOMPARE(model.graphStep, 1);
+        // Column 300 covers samples 600 to 602.
+        QCOMPARE(model.GraphPixel(&record, 300), (900 - 100) * 312 / 1200);
+        QCOMPARE(model.GraphPixel(&record, 299), (500 - 100) * 312 / 1200);
+        QCOMPARE(model.BarScale(model.graphMax * 100), 312);
+        QCOMPARE(model.histogramMaxText, QString("Max. #1199"));
+        QCOMPARE(model.histogramBandText, QString::fromUtf8("+5.0/+5.5°C"));
+        QCOMPARE(model.histogramBars[8], 60);
+        QCOMPARE(model.histogramBars[0], 0);
+        QCOMPARE(model.TripTimeAt(12),
+                 QDateTime(QDate(2021, 5, 3), QTime(8, 0)).addSecs(1199 * 60));
+    }
+
+    void bandJustBelowZero()
+    {
+        PdfFixture fixture;
+        LoggerRecord &record = fixture.AddLogger(33, {-0.3, -0.3, 0.2}, 60, {1, 1, 1});
+        CoTub &model = *record.oTub;
+        model.pdfRange1Set = true;
+        model.pdfRangeMinY1 = -6;
+        model.pdfRangeMaxY1 = 6;
+        model.GraphScale();
+        model.AlarmLabels(&record);
+        QCOMPARE(model.graphStep, 1);
+        QCOMPARE(model.histogramBandText, QString::fromUtf8("-0.5/0.0°C"));
+    }
+};
+
+TALVERIN_TEST(ReportGraphTest)
+#include "ReportGraphTest.moc"

@@ -1,0 +1,187 @@
+#include "common/TestRegistry.h"
+#include "pdf/PdfFixture.h"
+
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+
+// A one-page document drawn by draw, saved to path.
+bool WritePage(CPdf &pdf, const QString &path, const std::function<void()> &draw)
+{
+    pdf.NewDocument();
+    pdf.AddLetterPage();
+    pdf.firstPage = pdf.page;
+    draw();
+    return pdf.SaveDocument(path);
+}
+
+DataSample Sample(const QDateTime &time, const QDateTime &elapsed, const QString &text,
+                  const QColor &colour)
+{
+    DataSample sample;
+    sample.time = time;
+    sample.elapsed = elapsed;
+    sample.texts << text;
+    sample.colours << colour;
+    return sample;
+}
+
+} // namespace
+
+class ToolkitTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowFormatters()
+    {
+        const QDateTime base(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
+        const QDateTime time(QDate(2021, 5, 3), QTime(8, 4, 5));
+        const DataSample first = Sample(time, base.addSecs(600), "--> 25.50 <--", Qt::red);
+        QCOMPARE(CPdf::FormatTableRowTakLcd(first, 0),
+                 QString("00001\t|\t000 00:10:00\t|\t03/05/2021 08:04:05\t|\t--> 25.50 <--\t|\t"
+                         "FF0000"));
+        const DataSample late = Sample(time, base.addDays(1000).addSecs(43200), " 1.00", Qt::black);
+        QCOMPARE(CPdf::FormatTableRowTakLcd(late, 99999),
+                 QString("100000\t|\t1000 12:00:00\t|\t03/05/2021 08:04:05\t|\t 1.00\t|\t000000"));
+        const DataSample external = Sample(time, base, "-3.25", Qt::black);
+        QCOMPARE(CPdf::FormatTableRowoTub(late, external, 4),
+                 QString("00005\t|\t1000 12:00:00\t|\t03/05/2021 08:04:05\t|\t 1.00\t|\t-3.25"));
+    }
+
+    void patchProducerKeepsLength()
+    {
+        PdfFixture fixture;
+        const QString path = fixture.folder.filePath("plain.pdf");
+        HPDF_Doc doc = HPDF_New(nullptr, nullptr);
+        HPDF_AddPage(doc);
+        QCOMPARE(HPDF_SaveToFile(doc, path.toLocal8Bit().constData()), HPDF_STATUS(HPDF_OK));
+        HPDF_Free(doc);
+        const QByteArray before = PdfFixture::Bytes(path);
+        QVERIFY(before.contains("Haru Free PDF Library 2.3.0"));
+        QVERIFY(CPdf::PatchProducer(path));
+        const QByteArray after = PdfFixture::Bytes(path);
+        QCOMPARE(after.size(), before.size());
+        QVERIFY(after.contains("(Talverin Manager 1.20.10   )"));
+        QCOMPARE(after.left(20), before.left(20));
+        QVERIFY(PdfFixture::QpdfClean(path));
+        QCOMPARE(PdfFixture::Info(path, "Producer"), QString("Talverin Manager 1.20.10"));
+        // Nothing left to patch.
+        QVERIFY(!CPdf::PatchProducer(path));
+        QCOMPARE(PdfFixture::Bytes(path), after);
+    }
+
+    void patchProducerLeavesReadOnlyFile()
+    {
+        PdfFixture fixture;
+        const QString path = fixture.folder.filePath("locked.pdf");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.3\n/Producer (Haru Free PDF Library 2.3.0)\n");
+        file.close();
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        QVERIFY(!CPdf::PatchProducer(path));
+        QVERIFY(PdfFixture::Bytes(path).contains("Haru Free PDF Library 2.3.0"));
+        QVERIFY(!CPdf::PatchProducer(fixture.folder.filePath("none.pdf")));
+    }
+
+    void sectionBoxMarkup()
+    {
+        PdfFixture fixture;
+        const QString path = fixture.folder.filePath("box.pdf");
+        CPdf pdf(fixture.app.get());
+        QVERIFY(WritePage(pdf, path, [&pdf] {
+            pdf.AddSectionBox(
+                100, 500, 300, 100, "Title",
+                {"[R][B]Due:\t|\t[R]01/01/2020", "Plain\t|\tmid[B]dle", "a|b|c|d|e|f"}, 100, 0, 0,
+                0, 17);
+        }));
+        const QByteArray bytes = PdfFixture::Bytes(path);
+        QVERIFY(bytes.contains("(Due:) Tj"));
+        QVERIFY(bytes.contains(PdfFixture::PdfString("01/01/2020") + " Tj"));
+        QVERIFY(bytes.contains(PdfFixture::PdfString("mid[B]dle") + " Tj"));
+        QVERIFY(!bytes.contains(PdfFixture::PdfString("[R]").mid(1, 5)));
+        QVERIFY(bytes.contains("1 0 0 rg"));
+        const QString text = PdfFixture::Text(path);
+        QVERIFY(text.contains("Title"));
+    }
+
+    void readingBoxColoursAndArrows()
+    {
+        PdfFixture fixture;
+        const QString path = fixture.folder.filePath("reading.pdf");
+        CPdf pdf(fixture.app.get());
+        QVERIFY(WritePage(pdf, path, [&pdf] {
+            pdf.titleSize = 8;
+            pdf.fontSize = 6;
+            pdf.AddReadingBox(25, 582, 180, 562, "Head",
+                              {"00001\t|\t000 00:00:00\t|\t03/05/2021 08:00:00\t|\t--> 25.50 "
+                               "<--\t|\t00FF00",
+                               "lone"},
+                              25, 50, 75, 30, 17);
+        }));
+        const QByteArray bytes = PdfFixture::Bytes(path);
+        QVERIFY(bytes.contains("(25.50) Tj"));
+        QVERIFY(bytes.contains("0 1 0 rg"));
+        QVERIFY(!bytes.contains("00FF00"));
+        QVERIFY(!bytes.contains("(lone)"));
+    }
+
+    void chineseTextBytes()
+    {
+        PdfFixture fixture;
+        fixture.app->settings.language = 0;
+        fixture.app->InitChineseLabels();
+        const QString path = fixture.folder.filePath("cjk.pdf");
+        CPdf pdf(fixture.app.get());
+        QVERIFY(WritePage(pdf, path, [&pdf] {
+            HPDF_Page_BeginText(pdf.page);
+            HPDF_Page_SetFontAndSize(pdf.page, pdf.font, 8);
+            pdf.ShowTextCjk(pdf.page, "25.00°C");
+            pdf.ShowTextCjk(pdf.page, QString::fromUtf8(u8"總結/統計") + " x");
+            pdf.ShowTextCjk(pdf.page, "xx005");
+            HPDF_Page_EndText(pdf.page);
+        }));
+        const QByteArray bytes = PdfFixture::Bytes(path);
+        QVERIFY(bytes.contains("(25.00\\241\\343C) Tj"));
+        QVERIFY(bytes.contains(PdfFixture::PdfString("\xBF\x82\xBDY/\xBDy\xD3\x8B") + " Tj"));
+        QVERIFY(bytes.contains("(xx005) Tj"));
+    }
+
+    void documentErrorFailsTheSave()
+    {
+        PdfFixture fixture;
+        const QString path = fixture.folder.filePath("broken.pdf");
+        CPdf pdf(fixture.app.get());
+        QVERIFY(!WritePage(pdf, path, [&pdf] { HPDF_GetFont(pdf.pdf, "MS-Mincyo", nullptr); }));
+        QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(!WritePage(pdf, path, [&pdf] { pdf.AddLogo(35, 572, ":/no/such.jpg", false); }));
+        QVERIFY(!QFileInfo::exists(path));
+    }
+
+    void logoEmblemAndTextTable()
+    {
+        PdfFixture fixture;
+        const QString path = fixture.folder.filePath("logo.pdf");
+        CPdf pdf(fixture.app.get());
+        const int widths[] = {200, 200, 200};
+        QVERIFY(WritePage(pdf, path, [&] {
+            pdf.AddDefaultLogo(35, 572);
+            pdf.AddFamilyEmblem(200, 572, 85, 60, false);
+            pdf.AddTextTable(135, 400, 80,
+                             {"[B]Full Range\t|\t[B]Temp./Hum. Range\t|\t[B]Accuracy",
+                              "-40\t|\t[B]x\t|\t±0.3°C"},
+                             widths, 3, 18);
+        }));
+        QCOMPARE(PdfFixture::Run("pdfimages", {"-list", path}).count("jpeg"), 1);
+        const QString text = PdfFixture::Text(path);
+        QVERIFY(text.contains("Full Range"));
+        QVERIFY(text.contains(QString::fromUtf8("±0.3°C")));
+        QVERIFY(PdfFixture::Bytes(path).contains(
+            "/URI " + PdfFixture::PdfString("https://www.talverin.com")));
+    }
+};
+
+TALVERIN_TEST(ToolkitTest)
+#include "ToolkitTest.moc"
