@@ -5,6 +5,7 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
+#include "pdf/CPdf.h"
 #include "views/CTable.h"
 
 #include <QDate>
@@ -99,6 +100,16 @@ void CMainApp::AutoSave()
         if (!CFile::ExportText(path, selectedLoggers, table->dataRows, settings.csvSepIndex,
                                settings.csvDecIndex))
             failed << path;
+    }
+    if (options & 0x10) {
+        const QString path = fileName(".pdf");
+        if (!CPdf::HasDataReport(record.modelCode))
+            mainWindow->ShowStatus(tr("No PDF report is written for this logger model yet"),
+                                   kFailureSeconds);
+        else if (!mainWindow->WritePdfReport(currentLogger, path))
+            failed << path;
+        else if (options & 0x40)
+            mainWindow->OpenPdfReport(path);
     }
     if (options & 0x20) {
         const QString path = fileName(".jpg");

@@ -67,6 +67,13 @@ public:
     void UpdateGraphs();
     void UpdateReportTable(int index);
     void FillReportTable();
+    // The PDF data report of the record at index, the report table filled for it; the table is
+    // left filled for the selection.
+    bool WritePdfReport(int index, const QString &path);
+    // The data report of the current logger into folder (the output folder when empty).
+    void SavePdfReport(const QString &folder);
+    // Opens a saved report in the desktop's viewer; says so in the status bar when it cannot.
+    void OpenPdfReport(const QString &path);
     void SaveGraphJpg(const QString &fileName);
 
     QPoint mousePos;  // last pointer position on the graph
@@ -209,6 +216,8 @@ private slots:
     void on_m_actionSaveExcelFile_triggered();
     void on_m_actionExportBatchText_triggered();
     void on_m_actionExportBatchExcel_triggered();
+    void on_m_actionSavePdfFile_triggered();
+    void on_m_actionExportBatchPdf_triggered();
 
 private:
     // Configuration tab helpers.

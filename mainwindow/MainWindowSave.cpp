@@ -7,6 +7,7 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/AccessRights.h"
+#include "pdf/CPdf.h"
 #include "ui_MainWindow.h"
 #include "views/CTable.h"
 
@@ -20,6 +21,7 @@ namespace {
 const char *const applicationName = "Talverin Manager";
 constexpr int statusSeconds = 10;
 constexpr quint16 timeStampInNames = 0x80;
+constexpr quint16 openSavedPdf = 0x02;
 
 QString TimeStamp()
 {
@@ -60,6 +62,11 @@ QString WriteFailure(const QString &path)
     if (file.exists() && !file.isWritable())
         return MainWindow::tr("the file is read-only");
     return MainWindow::tr("the file could not be written");
+}
+
+QString NoReportWriter()
+{
+    return MainWindow::tr("no PDF report is written for this logger model yet");
 }
 
 } // namespace
@@ -138,11 +145,13 @@ void MainWindow::on_m_actionSave_As_triggered()
     const QString remembered = record->filePath;
     record->filePath = name;
     const QString lower = name.toLower();
+    const bool pdf = lower.endsWith(".pdf");
     bool written = false;
     bool attempted = false;
     VisitVxlModel(*record, [&](auto &model) {
         model.UiToConfig(ui);
-        attempted = lower.endsWith(".vxl") || lower.endsWith(".txt") || lower.endsWith(".csv");
+        attempted = lower.endsWith(".vxl") || lower.endsWith(".txt") || lower.endsWith(".csv") ||
+                    (pdf && CPdf::HasDataReport(record->modelCode));
         if (lower.endsWith(".vxl")) {
             written = model.WriteFile(name);
         } else if (lower.endsWith(".txt") || lower.endsWith(".csv")) {
@@ -151,9 +160,12 @@ void MainWindow::on_m_actionSave_As_triggered()
             const SettingsRecord &settings = mainApp->settings;
             written = CFile::ExportText(name, mainApp->selectedLoggers, mainApp->table->dataRows,
                                         settings.csvSepIndex, settings.csvDecIndex);
+        } else if (attempted && pdf) {
+            written = WritePdfReport(mainApp->currentLogger, name);
         }
     });
-    ReportSaved(name, written, attempted ? QString() : tr("no file of this type can be written"));
+    const QString noWriter = pdf ? NoReportWriter() : tr("no file of this type can be written");
+    ReportSaved(name, written, attempted ? QString() : noWriter);
     record = CurrentRecord();
     if (record && record->dataValid)
         record->filePath = remembered;
@@ -184,10 +196,21 @@ void MainWindow::ExportBatch(const QString &suffix)
         } else {
             path = SavedFileBase(record) + TimeStamp() + suffix;
         }
-        mainApp->table->FillHeader(ui->m_tableWidgetTable, mainApp->selectedLoggers);
-        mainApp->table->FillReport(ui->m_tableWidgetTable, mainApp->selectedLoggers);
-        if (CFile::ExportText(path, mainApp->selectedLoggers, mainApp->table->dataRows,
-                              settings.csvSepIndex, settings.csvDecIndex))
+        bool written = false;
+        if (suffix == ".pdf") {
+            if (!CPdf::HasDataReport(record.modelCode)) {
+                failed.append(tr("Cannot write %1: %2")
+                                  .arg(QDir::toNativeSeparators(path), NoReportWriter()));
+                continue;
+            }
+            written = WritePdfReport(index, path);
+        } else {
+            mainApp->table->FillHeader(ui->m_tableWidgetTable, mainApp->selectedLoggers);
+            mainApp->table->FillReport(ui->m_tableWidgetTable, mainApp->selectedLoggers);
+            written = CFile::ExportText(path, mainApp->selectedLoggers, mainApp->table->dataRows,
+                                        settings.csvSepIndex, settings.csvDecIndex);
+        }
+        if (written)
             ShowStatus(tr("Saved:") + path, statusSeconds);
         else
             failed.append(
@@ -209,4 +232,57 @@ void MainWindow::on_m_actionExportBatchText_triggered()
 void MainWindow::on_m_actionExportBatchExcel_triggered()
 {
     ExportBatch(".csv");
+}
+
+void MainWindow::on_m_actionExportBatchPdf_triggered()
+{
+    ExportBatch(".pdf");
+}
+
+void MainWindow::on_m_actionSavePdfFile_triggered()
+{
+    SavePdfReport(QString());
+}
+
+bool MainWindow::WritePdfReport(int index, const QString &path)
+{
+    if (index < 0 || index >= mainApp->loggers.size())
+        return false;
+    // The report takes the table's first logger: fill it for this one when it is not that.
+    const bool first = mainApp->selectedLoggers.value(0, -1) == index;
+    const QList<int> selection = first ? mainApp->selectedLoggers : QList<int>{index};
+    mainApp->table->FillHeader(ui->m_tableWidgetTable, selection);
+    mainApp->table->FillReport(ui->m_tableWidgetTable, selection);
+    CPdf pdf(mainApp);
+    const bool written =
+        !mainApp->table->columns.isEmpty() &&
+        pdf.CreateDataReport(&mainApp->loggers[index], mainApp->table->columns.first(), path);
+    if (!first)
+        FillReportTable();
+    return written;
+}
+
+void MainWindow::SavePdfReport(const QString &folder)
+{
+    LoggerRecord *record = CurrentRecord();
+    if (!record || !IsVxlFamily(*record) || !CurrentAccess().MayExport())
+        return;
+    if (!CPdf::HasDataReport(record->modelCode)) {
+        ShowStatus(tr("No PDF report: %1").arg(NoReportWriter()), statusSeconds);
+        return;
+    }
+    VisitVxlModel(*record, [this](auto &model) { model.UiToConfig(ui); });
+    const QString path = (folder.isEmpty() ? mainApp->OutputFolder() : folder) + "/" +
+                         SafeFileNameComponent(ImageSerial(*record)) + TimeStamp() + ".pdf";
+    const bool written = WritePdfReport(mainApp->currentLogger, path);
+    ReportSaved(path, written);
+    if (written && (mainApp->settings.pdfstatus & openSavedPdf))
+        OpenPdfReport(path);
+}
+
+void MainWindow::OpenPdfReport(const QString &path)
+{
+    if (!CPdf::OpenPdf(path))
+        ShowStatus(tr("No PDF viewer could be started for %1").arg(QDir::toNativeSeparators(path)),
+                   statusSeconds);
 }

@@ -73,17 +73,21 @@ private slots:
         app.timer1Sec->stop();
         app.settings.HomePath = home.path();
         app.settings.subFolder = 0x04;
-        app.settings.automtion = 0x80 | 0x20 | 0x08 | 0x04 | 0x02;
+        app.settings.automtion = 0x80 | 0x20 | 0x10 | 0x08 | 0x04 | 0x02;
         app.settings.dataStatus = 0x08;
         volumes.Plug("TakLcd", "LOG.VXL", LoggerFile(17, "AB123456"));
         app.Timer1Sec();
         window.Timer();
 
         const QStringList saved = QDir(home.filePath("AB123456")).entryList(QDir::Files);
-        QCOMPARE(saved.size(), 4);
-        const QRegularExpression name("^AB123456_\\d{4}_\\d{8}_\\d{6}\\.(csv|jpg|txt|vxl)$");
+        QCOMPARE(saved.size(), 5);
+        const QRegularExpression name("^AB123456_\\d{4}_\\d{8}_\\d{6}\\.(csv|jpg|pdf|txt|vxl)$");
         for (const QString &file : saved)
             QVERIFY2(name.match(file).hasMatch(), qPrintable(file));
+        const QStringList pdf = QDir(home.filePath("AB123456")).entryList({"*.pdf"});
+        QFile report(home.filePath("AB123456/" + pdf.value(0)));
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        QVERIFY(report.readAll().contains("(Talverin Manager 1.20.10   )"));
         QVERIFY2(window.statusBar()->currentMessage().isEmpty(),
                  qPrintable(window.statusBar()->currentMessage()));
     }

@@ -1,0 +1,106 @@
+#include "common/LoggerFiles.h"
+#include "common/TestRegistry.h"
+#include "common/TestSupport.h"
+
+#include "app/CMainApp.h"
+#include "mainwindow/MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QString WriteLoggerFile(const QTemporaryDir &folder, quint16 model, const QString &name)
+{
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(LoggerFile(model, "AB123456"));
+    return path;
+}
+
+QString PdfText(const QString &path)
+{
+    QProcess process;
+    process.start("pdftotext", {"-layout", path, "-"});
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Opens a data file of the family of model in the window, with home as output folder.
+CMainApp &OpenInWindow(MainWindow &window, const QString &home, const QString &file)
+{
+    CMainApp &app = *window.mainApp;
+    app.timer1Sec->stop();
+    app.settings.HomePath = home;
+    app.settings.subFolder = 0;
+    QDir().mkpath(home);
+    window.OpenCommandLineFile(file);
+    window.Timer();
+    return app;
+}
+
+} // namespace
+
+// The window's PDF entries write the data report of an opened file.
+class PdfSaveTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        TestSupport::StoreSetting("serverUrl", "http://127.0.0.1:9");
+        TestSupport::StoreSetting("flagAutoUpgradeDisable", true);
+    }
+
+    void savePdfWritesTheOpenedFilesReport()
+    {
+        QTemporaryDir folder;
+        MainWindow window;
+        window.mainApp->settings.pdfstatus = 0x01;
+        CMainApp &app =
+            OpenInWindow(window, folder.filePath("out"), WriteLoggerFile(folder, 17, "TRIP.VXL"));
+        QCOMPARE(app.loggers.size(), 1);
+        window.Form()->m_actionSavePdfFile->trigger();
+        const QStringList saved = QDir(app.settings.HomePath).entryList({"*.pdf"}, QDir::Files);
+        QCOMPARE(saved.size(), 1);
+        QVERIFY(saved.first().startsWith("AB123456_"));
+        const QString path = app.settings.HomePath + "/" + saved.first();
+        QVERIFY(window.statusBar()->currentMessage().startsWith("Saved:"));
+        const QString text = PdfText(path);
+        QVERIFY(text.contains("AB123456"));
+        QVERIFY(text.contains("(p.2)"));
+        QVERIFY(text.contains("00003"));
+    }
+
+    void batchPdfGoesBesideTheFile()
+    {
+        QTemporaryDir folder;
+        MainWindow window;
+        OpenInWindow(window, folder.path(), WriteLoggerFile(folder, 33, "A1.VXL"));
+        window.Form()->m_actionExportBatchPdf->trigger();
+        QVERIFY(QFile::exists(folder.filePath("A1.pdf")));
+        QVERIFY(PdfText(folder.filePath("A1.pdf")).contains("Multi-use Smart Logger"));
+    }
+
+    void modelWithoutReportSaysSo()
+    {
+        QTemporaryDir folder;
+        MainWindow window;
+        CMainApp &app =
+            OpenInWindow(window, folder.filePath("out"), WriteLoggerFile(folder, 18, "MU.VXL"));
+        QCOMPARE(app.loggers.size(), 1);
+        window.Form()->m_actionSavePdfFile->trigger();
+        QVERIFY(QDir(app.settings.HomePath).entryList({"*.pdf"}).isEmpty());
+        QVERIFY2(window.statusBar()->currentMessage().contains("No PDF report"),
+                 qPrintable(window.statusBar()->currentMessage()));
+    }
+};
+
+TALVERIN_TEST(PdfSaveTest)
+#include "PdfSaveTest.moc"
