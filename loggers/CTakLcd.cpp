@@ -83,7 +83,7 @@ void CTakLcd::Statistics(LoggerRecord *record, bool wholeRecording)
     StoreCurves(*record, times, {temperature.values}, record->interval);
     StoreChannel1(*record, temperature);
     if (count > 0)
-        ImageBytes::SetU16(image, 84, static_cast<quint16>(TruncatedInt16(mkt.Result() * 100)));
+        ImageBytes::SetU16(image, 84, static_cast<quint16>(MktHundredths(mkt.Result())));
 }
 
 void CTakLcd::Reassess(LoggerRecord *record)

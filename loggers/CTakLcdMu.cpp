@@ -197,7 +197,7 @@ void CTakLcdMu::Statistics(LoggerRecord *record, bool wholeRecording)
     StoreChannel1(*record, temperature);
     StoreChannel2(*record, humidity);
     if (!temperature.values.isEmpty())
-        ImageBytes::SetU16(image, 84, static_cast<quint16>(TruncatedInt16(mkt.Result() * 100)));
+        ImageBytes::SetU16(image, 84, static_cast<quint16>(MktHundredths(mkt.Result())));
     UpdateMaximum(record);
 }
 

@@ -119,11 +119,10 @@ bool CTakMu::LoadTemplate(const QString &path)
     const TemplateKeep keep(image, {{0, 4}, {328, 1}, {120, 28}, {200, 8}},
                             {{118, 0x40}, {119, 0xB0}, {198, 0x40}, {199, 0xB0}}, -1,
                             Field::serial);
-    if (!ReadFile(path, false))
-        return false;
+    const bool read = ReadFile(path, false);
     keep.Restore(image);
     ClearCountAndWindow(image, layout);
-    return true;
+    return read;
 }
 
 bool CTakMu::LoadConfigFile(const QString &path, const QString &serial)

@@ -52,7 +52,7 @@ void CTakMu::Statistics(LoggerRecord *record, bool wholeFile)
 
     StoreChannel1(*record, temperature);
     StoreChannel2(*record, humidity);
-    const qint16 mktHundredths = samples > 0 ? TruncatedInt16(mkt.Result() * 100) : 0;
+    const qint16 mktHundredths = samples > 0 ? MktHundredths(mkt.Result()) : 0;
     ImageBytes::SetU16(image, Field::temperatureBlock + Field::blockMkt, quint16(mktHundredths));
     QList<QList<double>> channels = {temperature.values};
     if (layoutBits & Field::layoutHumidity)

@@ -1,5 +1,6 @@
 #include "loggers/CTor.h"
 
+#include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerRecord.h"
 
 #include <QDataStream>
@@ -42,7 +43,7 @@ QDateTime CTor::RtcToDateTime(quint32 word0, quint32 word1)
     const QTime time(byte(word1, 0), byte(word1, 3), byte(word1, 2));
     if (!date.isValid() || !time.isValid())
         return QDateTime();
-    return QDateTime(date, time, Qt::LocalTime);
+    return LoggerLocalTime(date, time);
 }
 
 quint32 CTor::DateTimeToSeconds(const QDateTime &duration)

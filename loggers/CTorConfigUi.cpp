@@ -6,8 +6,6 @@
 #include "loggers/LoggerRecord.h"
 #include "ui_MainWindow.h"
 
-#include <QtEndian>
-
 #include <cmath>
 #include <cstring>
 
@@ -31,24 +29,6 @@ constexpr int humidityEnableOffset = 440;
 constexpr int textWidth = 16;
 constexpr TextFields texts = {608, 624, 640};
 
-double F64(const QByteArray &image, int offset)
-{
-    quint64 bits = 0;
-    if (offset >= 0 && offset + 8 <= image.size())
-        bits = qFromLittleEndian<quint64>(image.constData() + offset);
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
-void SetF64(QByteArray &image, int offset, double value)
-{
-    quint64 bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    if (offset >= 0 && offset + 8 <= image.size())
-        qToLittleEndian(bits, image.data() + offset);
-}
-
 QDateTime ClockRecord(const QByteArray &image, int offset)
 {
     return CTor::RtcToDateTime(ImageBytes::U32(image, offset), ImageBytes::U32(image, offset + 4));
@@ -67,6 +47,28 @@ void SetEnables(Ui_MainWindow *ui, Channel channel, quint8 bits)
     const AlarmChannel alarms = Alarms(ui, channel);
     for (int k = 0; k < 4; ++k)
         alarms.levels[k].enable->setChecked(bits & (1 << k));
+}
+
+double Threshold(const QByteArray &image, int level)
+{
+    return ImageBytes::F64(image, thresholdsOffset + 8 * level) / 100.0;
+}
+
+// -40..85 widened to every stored threshold and hundredths shown, so that none is shown changed
+// and written back changed; bounded where the slider's whole numbers end.
+void SetThresholdRange(const AlarmChannel &channel, const QByteArray &image)
+{
+    constexpr double sliderLimit = 1e9;
+    double low = -40;
+    double high = 85;
+    for (int k = 0; k < 4; ++k) {
+        const double value = Threshold(image, k);
+        if (std::isfinite(value)) {
+            low = qMin(low, value);
+            high = qMax(high, value);
+        }
+    }
+    SetRange(channel, qMax(low, -sliderLimit), qMin(high, sliderLimit), 2);
 }
 
 QDateTime Duration(const QByteArray &image, int offset)
@@ -106,11 +108,11 @@ void CTor::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     record->name = ui->m_lineEditConfDeviceName->text();
 
     const AlarmChannel temperature = Alarms(ui, Channel::IntTemp);
-    SetRange(temperature, -40, 85);
+    SetThresholdRange(temperature, image);
     SetEnables(ui, Channel::IntTemp, ImageBytes::U8(image, temperatureEnableOffset));
     for (int k = 0; k < 4; ++k) {
         const AlarmLevel &level = temperature.levels[k];
-        level.value->setValue(F64(image, thresholdsOffset + 8 * k) / 100.0);
+        level.value->setValue(Threshold(image, k));
         level.slider->setValue(static_cast<int>(level.value->value()));
         level.delay->setDateTime(Duration(image, delaysOffset + 4 * k));
         level.total->setDateTime(Duration(image, totalsOffset + 4 * k));
@@ -152,7 +154,8 @@ void CTor::UiToConfig(Ui_MainWindow *ui, LoggerRecord *record)
     for (int k = 0; k < 4; ++k) {
         const AlarmLevel &level = temperature.levels[k];
         SetBit(image, temperatureEnableOffset, k, level.enable->isChecked());
-        SetF64(image, thresholdsOffset + 8 * k, std::round(level.value->value() * 100.0));
+        ImageBytes::SetF64(image, thresholdsOffset + 8 * k,
+                           std::round(level.value->value() * 100.0));
         ImageBytes::SetU32(image, delaysOffset + 4 * k,
                            CTor::DateTimeToSeconds(level.delay->dateTime()));
         ImageBytes::SetU32(image, totalsOffset + 4 * k,

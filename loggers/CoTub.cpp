@@ -55,14 +55,18 @@ void CoTub::ToRecording(LoggerRecord *record)
     record->hasChannel2 = 1;
 }
 
-void CoTub::Statistics(LoggerRecord *record, bool)
+void CoTub::Statistics(LoggerRecord *record, bool wholeRecording)
 {
     const QDateTime start = VxlFile::BcdTime(image, Vxl::startTimeOffset);
     record->startTime = start;
     const double t0 = start.isValid() ? static_cast<quint32>(start.toSecsSinceEpoch()) : 0;
     const bool celsius = owner->settings.modeCelsius;
+    const int firstRecord = wholeRecording || !VxlFile::WindowOn(image, layout)
+                                ? 0
+                                : ImageBytes::U16(image, layout.windowFirstOffset);
+    const int offset = sampleStart + 4 * firstRecord;
     const int count = qMin<int>(ImageBytes::U16(image, Vxl::countOffset),
-                                VxlFile::UnitsPresent(rawFile, sampleStart, 4));
+                                VxlFile::UnitsPresent(rawFile, offset, 4));
     CMkt mkt(owner->settings.mktActivationEvergy);
     QList<double> times;
     times.reserve(count);
@@ -71,8 +75,8 @@ void CoTub::Statistics(LoggerRecord *record, bool)
     QList<double> second;
     second.reserve(count);
     for (int i = 0; i < count; ++i) {
-        const double t1 = DecodeTak14(ImageBytes::U16(rawFile, sampleStart + 4 * i)) / 100.0;
-        const double t2 = DecodeTak14(ImageBytes::U16(rawFile, sampleStart + 4 * i + 2)) / 100.0;
+        const double t1 = DecodeTak14(ImageBytes::U16(rawFile, offset + 4 * i)) / 100.0;
+        const double t2 = DecodeTak14(ImageBytes::U16(rawFile, offset + 4 * i + 2)) / 100.0;
         mkt.Add(t1);
         first.Add(t1, ShownTemperature(t1, celsius));
         second.append(ShownTemperature(t2, celsius));
@@ -81,7 +85,7 @@ void CoTub::Statistics(LoggerRecord *record, bool)
     StoreCurves(*record, times, {first.values, second}, record->interval);
     StoreChannel1(*record, first);
     if (count > 0)
-        ImageBytes::SetU16(image, 84, static_cast<quint16>(TruncatedInt16(mkt.Result() * 100)));
+        ImageBytes::SetU16(image, 84, static_cast<quint16>(MktHundredths(mkt.Result())));
 }
 
 void CoTub::Reassess(LoggerRecord *record)

@@ -129,10 +129,11 @@ qint16 StoredValue(double shown, Unit unit)
                                               std::numeric_limits<qint16>::max()));
 }
 
-void SetRange(const AlarmChannel &channel, double low, double high)
+void SetRange(const AlarmChannel &channel, double low, double high, int decimals)
 {
     for (const AlarmLevel &level : channel.levels) {
         level.slider->setRange(static_cast<int>(low), static_cast<int>(high));
+        level.value->setDecimals(decimals);
         level.value->setRange(low, high);
     }
 }

@@ -63,7 +63,8 @@ double ShownValue(double hundredths, Unit unit);
 // A shown value back in hundredths, rounded to the nearest hundredth and kept within 16 bits.
 qint16 StoredValue(double shown, Unit unit);
 
-void SetRange(const AlarmChannel &channel, double low, double high);
+// Range of the sliders and value boxes, and the decimals the boxes show.
+void SetRange(const AlarmChannel &channel, double low, double high, int decimals = 1);
 // Enable boxes, values and sliders (the slider gets the clamped value cut to a whole number).
 void ShowLevels(const AlarmChannel &channel, const QByteArray &image, int base, Unit unit);
 // Delay and total edits of count x interval seconds.

@@ -59,6 +59,14 @@ float F32(const QByteArray &bytes, int offset)
     return value;
 }
 
+double F64(const QByteArray &bytes, int offset)
+{
+    const quint64 pattern = U32(bytes, offset) | quint64(U32(bytes, offset + 4)) << 32;
+    double value;
+    std::memcpy(&value, &pattern, sizeof value);
+    return value;
+}
+
 quint16 U16BigEndian(const QByteArray &bytes, int offset)
 {
     const quint16 value = U16(bytes, offset);
@@ -85,6 +93,16 @@ void SetF32(QByteArray &bytes, int offset, float value)
     quint32 pattern;
     std::memcpy(&pattern, &value, sizeof pattern);
     SetU32(bytes, offset, pattern);
+}
+
+void SetF64(QByteArray &bytes, int offset, double value)
+{
+    quint64 pattern;
+    std::memcpy(&pattern, &value, sizeof pattern);
+    if (Fits(bytes, offset, 8)) {
+        SetU32(bytes, offset, quint32(pattern));
+        SetU32(bytes, offset + 4, quint32(pattern >> 32));
+    }
 }
 
 void Fill(QByteArray &bytes, int offset, int length, quint8 value)

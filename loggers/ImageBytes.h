@@ -13,12 +13,14 @@ quint16 U16(const QByteArray &bytes, int offset);
 qint16 I16(const QByteArray &bytes, int offset);
 quint32 U32(const QByteArray &bytes, int offset);
 float F32(const QByteArray &bytes, int offset);
+double F64(const QByteArray &bytes, int offset);
 quint16 U16BigEndian(const QByteArray &bytes, int offset);
 
 void SetU8(QByteArray &bytes, int offset, quint8 value);
 void SetU16(QByteArray &bytes, int offset, quint16 value);
 void SetU32(QByteArray &bytes, int offset, quint32 value);
 void SetF32(QByteArray &bytes, int offset, float value);
+void SetF64(QByteArray &bytes, int offset, double value);
 void Fill(QByteArray &bytes, int offset, int length, quint8 value);
 
 // Bytes from offset up to the first NUL, at most width bytes.

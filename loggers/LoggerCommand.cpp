@@ -8,7 +8,11 @@
 
 namespace {
 
-const QString kDegreeMarker = QStringLiteral("\\260");
+// The degree sign of a sensor reply: the four characters "\260", or the sign itself in
+// Latin-1 or UTF-8.
+const char kDegreeMarker[] = "\\260";
+const char kLatin1Degree[] = "\xB0";
+const char kUtf8Degree[] = "\xC2\xB0";
 
 } // namespace
 
@@ -61,11 +65,14 @@ QDateTime LoggerCommand::ZoneTime(const QByteArray &zoneId, const QDateTime &ins
 LoggerCommand::Reading LoggerCommand::ParseSensorReply(const QByteArray &reply, bool withHumidity)
 {
     Reading reading;
-    QString text = QString::fromUtf8(reply.left(128));
+    QByteArray bytes = reply.left(128);
+    bytes.replace(kUtf8Degree, kDegreeMarker).replace(kLatin1Degree, kDegreeMarker);
+    QString text = QString::fromLatin1(bytes);
     const QString fallback = withHumidity ? "C " : "C  ";
-    if (!text.contains(kDegreeMarker) && !text.contains(fallback))
+    const QString marker = QLatin1String(kDegreeMarker);
+    if (!text.contains(marker) && !text.contains(fallback))
         return reading;
-    text.replace(kDegreeMarker + "C", "\t").replace(kDegreeMarker + "F", "\t").replace('C', '\t');
+    text.replace(marker + "C", "\t").replace(marker + "F", "\t").replace('C', '\t');
     if (withHumidity)
         text.remove('%');
     const QStringList parts = text.split('\t');

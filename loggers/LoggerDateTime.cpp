@@ -54,7 +54,15 @@ QDateTime BcdToDateTime(quint32 word0, quint32 word1)
     const QTime time(hour, minute, second);
     if (!date.isValid() || !time.isValid())
         return QDateTime();
-    return QDateTime(date, time, Qt::LocalTime);
+    return LoggerLocalTime(date, time);
+}
+
+QDateTime LoggerLocalTime(const QDate &date, const QTime &time)
+{
+    const QDateTime local(date, time, Qt::LocalTime);
+    if (local.isValid() || !date.isValid() || !time.isValid())
+        return local;
+    return QDateTime::fromSecsSinceEpoch(local.toSecsSinceEpoch(), Qt::LocalTime);
 }
 
 QDateTime BcdToDateTime(const quint8 *record)

@@ -18,5 +18,9 @@ QDateTime SecondsToDateTime(qint32 seconds);
 // 1 January 2000 at the time of day given in minutes (whole days dropped).
 QDateTime MinutesToDateTime(int minutes);
 
+// A logger's clock time as a valid local date-time. Logger clocks keep no daylight saving: a
+// time in the spring-forward gap, which Qt marks invalid, becomes the instant Qt gives for it.
+QDateTime LoggerLocalTime(const QDate &date, const QTime &time);
+
 // Clock record helpers on a byte buffer.
 QDateTime BcdToDateTime(const quint8 *record);

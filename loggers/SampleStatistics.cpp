@@ -42,6 +42,12 @@ qint16 RoundedInt16(double x)
     return Wrapped(std::round(x));
 }
 
+qint16 MktHundredths(double mkt)
+{
+    const double hundredths = mkt * 100;
+    return TruncatedInt16(hundredths + std::copysign(1e-7, hundredths));
+}
+
 void CurveStatistics::Add(double tracked, double shown)
 {
     const int index = values.size();

@@ -13,6 +13,9 @@ double CelsiusOf(double shown, bool celsius);
 // x truncated toward zero, or rounded to the nearest integer, kept as 16 bits.
 qint16 TruncatedInt16(double x);
 qint16 RoundedInt16(double x);
+// A mean kinetic temperature in hundredths as the image keeps it: truncated toward zero once the
+// floating-point error is absorbed, so that a constant -18.70 stays -1870.
+qint16 MktHundredths(double mkt);
 
 // One decoded curve with its maximum and minimum (tracked from the first sample) and sum.
 struct CurveStatistics

@@ -5,7 +5,8 @@
 #include <QString>
 
 // What a model object keeps of one logger's data file: its configuration image, the whole raw
-// file, the trailer and the whole recording's count and times taken when the file was read.
+// file, the trailer and the whole recording's count and clock records taken when the file was
+// read.
 struct VxlData
 {
     QString dataFilePath;
@@ -16,6 +17,6 @@ struct VxlData
     QString note;
     QByteArray rawFile;
     quint16 savedCount = 0;
-    QDateTime savedStart;
-    QDateTime savedStop;
+    QByteArray savedStart; // the start and stop clock records as read
+    QByteArray savedStop;
 };

@@ -14,6 +14,7 @@ namespace {
 constexpr auto streamVersion = QDataStream::Qt_5_12;
 // Far beyond the largest recording (1024 + 4 x 65535 bytes) and its note.
 constexpr qint64 maxFileBytes = 16 * 1024 * 1024;
+constexpr int clockRecordBytes = 8;
 
 void EmptyUnwrittenText(QByteArray &image, int offset)
 {
@@ -57,6 +58,12 @@ void SwitchOffUnusableWindow(QByteArray &image, const VxlLayout &layout)
     }
 }
 
+void RestoreClockRecord(QByteArray &image, int offset, const QByteArray &record)
+{
+    if (record.size() == clockRecordBytes && offset + clockRecordBytes <= image.size())
+        image.replace(offset, clockRecordBytes, record);
+}
+
 } // namespace
 
 bool Load(VxlData &data, const QString &path)
@@ -80,8 +87,8 @@ void TakeContent(VxlData &data, const VxlLayout &layout)
     if (ImageBytes::U16(image, Vxl::countOffset) > present)
         ImageBytes::SetU16(image, Vxl::countOffset, static_cast<quint16>(present));
     data.savedCount = ImageBytes::U16(image, Vxl::countOffset);
-    data.savedStart = BcdTime(image, Vxl::startTimeOffset);
-    data.savedStop = BcdTime(image, Vxl::stopTimeOffset);
+    data.savedStart = image.mid(Vxl::startTimeOffset, clockRecordBytes);
+    data.savedStop = image.mid(Vxl::stopTimeOffset, clockRecordBytes);
     ReadTrailer(data, layout.sampleStart + layout.unitBytes * data.savedCount);
     SwitchOffUnusableWindow(image, layout);
 }
@@ -95,10 +102,8 @@ bool Write(VxlData &data, const VxlLayout &layout, const QString &path)
     QByteArray head = data.image;
     if (WindowOn(head, layout)) {
         ImageBytes::SetU16(head, Vxl::countOffset, data.savedCount);
-        if (data.savedStart.isValid())
-            SetBcdTime(head, Vxl::startTimeOffset, data.savedStart);
-        if (data.savedStop.isValid())
-            SetBcdTime(head, Vxl::stopTimeOffset, data.savedStop);
+        RestoreClockRecord(head, Vxl::startTimeOffset, data.savedStart);
+        RestoreClockRecord(head, Vxl::stopTimeOffset, data.savedStop);
     }
     const int present = UnitsPresent(data.rawFile, layout.sampleStart, layout.unitBytes);
     const int count = qMin<int>(ImageBytes::U16(head, Vxl::countOffset), present);

@@ -194,6 +194,19 @@ private slots:
         QTest::addColumn<double>("humidity");
         QTest::newRow("celsius") << QByteArray("21.50\\260C") << false << true << 21.5 << false
                                  << 0.0;
+        QTest::newRow("Latin-1 degree sign") << QByteArray("21.50\xB0"
+                                                           "C")
+                                             << false << true << 21.5 << false << 0.0;
+        QTest::newRow("UTF-8 degree sign") << QByteArray("21.50\xC2\xB0"
+                                                         "C\r\n")
+                                           << false << true << 21.5 << false << 0.0;
+        QTest::newRow("Latin-1 degree sign, humidity") << QByteArray("22.10\xB0"
+                                                                     "C 45.5%")
+                                                       << true << true << 22.1 << true << 45.5;
+        QTest::newRow("UTF-8 degree sign, fahrenheit, humidity")
+            << QByteArray("-3.25\xC2\xB0"
+                          "F 45.5%")
+            << true << true << -3.25 << true << 45.5;
         QTest::newRow("fahrenheit")
             << QByteArray("-3.25\\260F\r\n") << false << true << -3.25 << false << 0.0;
         QTest::newRow("C and two blanks")

@@ -4,11 +4,26 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/ModelDispatch.h"
+#include "ui_MainWindow.h"
 
+#include <QMainWindow>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstring>
 #include <memory>
+
+namespace {
+
+constexpr int torThresholds = 88;
+
+QByteArray ImageOf(const LoggerRecord &record)
+{
+    return QByteArray(reinterpret_cast<const char *>(record.internal.bytes),
+                      loggerInternalStruct::size);
+}
+
+} // namespace
 
 class TorAndRecordTest : public QObject
 {
@@ -68,6 +83,37 @@ private slots:
         QVERIFY(!CTor::RtcToDateTime(0x03070013u, 0x00000018u).isValid());
     }
 
+    void torThresholdsRoundTrip_data()
+    {
+        QTest::addColumn<QList<double>>("hundredths");
+        QTest::newRow("inside -40..85") << QList<double>{8500, 3000, 0, -4000};
+        QTest::newRow("90.00 above") << QList<double>{9000, 8000, 1000, -1000};
+        QTest::newRow("-50.00 below") << QList<double>{2000, 1000, -4500, -5000};
+        QTest::newRow("both sides") << QList<double>{12050, 9000, -5000, -6025};
+    }
+    void torThresholdsRoundTrip()
+    {
+        QFETCH(QList<double>, hundredths);
+        QMainWindow window;
+        Ui_MainWindow ui;
+        ui.setupUi(&window);
+        QByteArray image(loggerInternalStruct::size, '\0');
+        image[15] = 0x01;
+        for (int k = 0; k < 4; ++k)
+            ImageBytes::SetF64(image, torThresholds + 8 * k, hundredths.at(k));
+        LoggerRecord record;
+        std::memcpy(record.internal.bytes, image.constData(), loggerInternalStruct::size);
+        CTor tor(app.get());
+        tor.ConfigToUi(&ui, &record);
+        const QDoubleSpinBox *boxes[] = {ui.m_spinBoxConfAlarm_IT_HH, ui.m_spinBoxConfAlarm_IT_H,
+                                         ui.m_spinBoxConfAlarm_IT_L, ui.m_spinBoxConfAlarm_IT_LL};
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(boxes[k]->value(), hundredths.at(k) / 100);
+        tor.UiToConfig(&ui, &record);
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(ImageBytes::F64(ImageOf(record), torThresholds + 8 * k), hundredths.at(k));
+    }
+
     void torDurationsCountDaysModulo100()
     {
         const QDateTime duration(QDate(2105, 1, 1), QTime(0, 0, 10), Qt::LocalTime);
@@ -79,7 +125,9 @@ private slots:
     {
         QByteArray image(40, '\x55');
         ImageBytes::SetText(image, 4, 17, QString::fromUtf8("Kühlraum Süd, Halle 12"));
-        QCOMPARE(image.mid(4, 17), QByteArray("K\xFChlraum S\xFC" "d, Ha\0", 17));
+        QCOMPARE(image.mid(4, 17), QByteArray("K\xFChlraum S\xFC"
+                                              "d, Ha\0",
+                                              17));
         QCOMPARE(image.at(21), '\x55');
         QCOMPARE(ImageBytes::Text(image, 4, 17), QString::fromUtf8("Kühlraum Süd, Ha"));
         image[20] = 'x';

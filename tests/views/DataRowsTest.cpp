@@ -1,10 +1,10 @@
+#include "common/LocalZone.h"
 #include "common/TestRegistry.h"
 #include "views/TableFixture.h"
 
 #include "views/CTable.h"
 
 #include <QTest>
-#include <ctime>
 
 namespace {
 
@@ -25,30 +25,6 @@ void SetLimits(LoggerRecord &record)
     info.alarmLL = 0.5;
     info.alarmEnable = 0x0F;
 }
-
-// The process's local time zone switched for one test.
-class LocalZone
-{
-public:
-    explicit LocalZone(const QByteArray &zone)
-        : saved(qgetenv("TZ")), wasSet(qEnvironmentVariableIsSet("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~LocalZone()
-    {
-        if (wasSet)
-            qputenv("TZ", saved);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    QByteArray saved;
-    bool wasSet;
-};
 
 } // namespace
 

@@ -1,0 +1,262 @@
+#include "common/FakeVolumes.h"
+#include "common/LocalZone.h"
+#include "common/LoggerFiles.h"
+#include "common/TestRegistry.h"
+
+#include "app/CMainApp.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/ModelDispatch.h"
+#include "loggers/VxlFile.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+// Where a family keeps its reassessment window: flags (u32), first and last sample (u16 each).
+struct WindowOffsets
+{
+    int flags;
+    int first;
+    int last;
+};
+
+const QList<quint16> kFamilies = {17, 18, 16, 33};
+
+WindowOffsets WindowOf(quint16 modelCode)
+{
+    switch (modelCode) {
+    case 17:
+        return {276, 280, 282};
+    case 18:
+        return {248, 282, 284};
+    case 16:
+        return {756, 760, 762};
+    default:
+        return {528, 562, 564};
+    }
+}
+
+QByteArray FamilyName(quint16 modelCode)
+{
+    switch (modelCode) {
+    case 17:
+        return "TakLcd";
+    case 18:
+        return "TakLcdMu";
+    case 16:
+        return "TakMu";
+    default:
+        return "oTub";
+    }
+}
+
+void SetWindow(VxlBuilder &file, quint16 modelCode, int first, int last)
+{
+    const WindowOffsets window = WindowOf(modelCode);
+    file.U32(window.flags, 1).U16(window.first, quint16(first)).U16(window.last, quint16(last));
+}
+
+// 2021-03-28 02:30:00, a Sunday: inside the spring-forward hour of Europe/Berlin.
+const QByteArray kGapClockRecord("\x21\x00\x28\x03\x02\x07\x00\x30", 8);
+
+struct Opened
+{
+    QList<double> times;
+    QList<double> values;
+    QDateTime startTime;
+    QByteArray image;
+};
+
+} // namespace
+
+class VxlEdgeCasesTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<CMainApp> app;
+    QTemporaryDir dir;
+
+    // Opens the file like the open action: the window applied unless whole.
+    Opened Open(quint16 modelCode, const VxlBuilder &file, bool whole)
+    {
+        const QString path = dir.filePath("in.vxl");
+        Opened opened;
+        if (!file.WriteTo(path))
+            return opened;
+        LoggerRecord record;
+        if (!CreateModel(record, modelCode, app.get()))
+            return opened;
+        VisitVxlModel(record, [&](auto &logger) {
+            if (!logger.ReadFile(path, whole))
+                return;
+            logger.ToRecording(&record);
+            logger.Statistics(&record, whole);
+            opened.image = logger.image;
+        });
+        opened.times = record.timeValues.value(0);
+        opened.values = record.channelValues.value(0);
+        opened.startTime = record.startTime;
+        return opened;
+    }
+
+    static void AddFamilyColumn() { QTest::addColumn<quint16>("modelCode"); }
+    static void OneRowPerFamily()
+    {
+        AddFamilyColumn();
+        for (const quint16 code : kFamilies)
+            QTest::newRow(FamilyName(code).constData()) << code;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        app = std::make_unique<CMainApp>(nullptr);
+        app->settings.modeCelsius = true;
+        app->settings.mktActivationEvergy = 83.1447;
+    }
+
+    void startInDaylightSavingGap_data()
+    {
+        AddFamilyColumn();
+        QTest::addColumn<int>("windowFirst");
+        for (const quint16 code : kFamilies) {
+            QTest::newRow((FamilyName(code) + " whole").constData()) << code << -1;
+            QTest::newRow((FamilyName(code) + " window").constData()) << code << 1;
+        }
+    }
+    void startInDaylightSavingGap()
+    {
+        QFETCH(quint16, modelCode);
+        QFETCH(int, windowFirst);
+        const LocalZone berlin("Europe/Berlin");
+        const QDateTime wallClock(QDate(2021, 3, 28), QTime(2, 30), Qt::LocalTime);
+        QVERIFY(!wallClock.isValid());
+        const qint64 loggerStart = wallClock.toSecsSinceEpoch();
+
+        VxlBuilder file = LoggerFileBuilder(modelCode, "GAP00001");
+        file.bytes.replace(Vxl::startTimeOffset, 8, kGapClockRecord);
+        if (windowFirst >= 0)
+            SetWindow(file, modelCode, windowFirst, 2);
+        const Opened opened = Open(modelCode, file, windowFirst < 0);
+
+        const qint64 first = loggerStart + 60 * qMax(windowFirst, 0);
+        QVERIFY(opened.startTime.isValid());
+        QCOMPARE(opened.startTime.toSecsSinceEpoch(), first);
+        QVERIFY(opened.times.size() >= 2);
+        QCOMPARE(qint64(opened.times.at(0)), first);
+        QCOMPARE(qint64(opened.times.at(1)), first + 60);
+        if (modelCode == 16) {
+            const QDateTime stop = VxlFile::BcdTime(opened.image, Vxl::stopTimeOffset);
+            QCOMPARE(stop.toSecsSinceEpoch(), loggerStart + 120);
+        }
+    }
+
+    void windowDecodesItsOwnSamples_data() { OneRowPerFamily(); }
+    void windowDecodesItsOwnSamples()
+    {
+        QFETCH(quint16, modelCode);
+        VxlBuilder file = LoggerFileBuilder(modelCode, "WIN00001", {0, 100, 200, 300, 400, 500});
+        SetWindow(file, modelCode, 2, 4);
+        const Opened whole = Open(modelCode, file, true);
+        const Opened window = Open(modelCode, file, false);
+        QCOMPARE(whole.values, (QList<double>{0, 1, 2, 3, 4, 5}));
+        QCOMPARE(window.values, (QList<double>{2, 3, 4}));
+        QCOMPARE(window.times, whole.times.mid(2, 3));
+        QCOMPARE(window.startTime, kLoggerFileStart.addSecs(120));
+    }
+
+    void mktOfColdRecordings_data()
+    {
+        AddFamilyColumn();
+        QTest::addColumn<QList<quint16>>("words");
+        QTest::addColumn<qint16>("mkt");
+        const quint16 minus1870 = 0x4000 - 1870; // 14-bit two's complement
+        for (const quint16 code : kFamilies) {
+            QTest::newRow((FamilyName(code) + " one sample -18.70").constData())
+                << code << QList<quint16>{minus1870} << qint16(-1870);
+            QTest::newRow((FamilyName(code) + " constant -18.70").constData())
+                << code << QList<quint16>{minus1870, minus1870, minus1870} << qint16(-1870);
+            QTest::newRow((FamilyName(code) + " 20 and 30").constData())
+                << code << QList<quint16>{2000, 3000} << qint16(2625);
+        }
+    }
+    void mktOfColdRecordings()
+    {
+        QFETCH(quint16, modelCode);
+        QFETCH(QList<quint16>, words);
+        QFETCH(qint16, mkt);
+        const Opened opened =
+            Open(modelCode, LoggerFileBuilder(modelCode, "MKT00001", words), true);
+        QCOMPARE(ImageBytes::I16(opened.image, 84), mkt);
+    }
+
+    void windowedSaveKeepsClockRecords_data()
+    {
+        AddFamilyColumn();
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QByteArray>("stop");
+        const QByteArray erased(8, '\xFF');
+        const QByteArray noMonth("\x25\x00\x01\x00\x08\x07\x00\x00", 8);
+        for (const quint16 code : kFamilies) {
+            QTest::newRow((FamilyName(code) + " erased stop").constData())
+                << code << QByteArray() << erased;
+            QTest::newRow((FamilyName(code) + " month 0 stop").constData())
+                << code << QByteArray() << noMonth;
+            QTest::newRow((FamilyName(code) + " start in the gap").constData())
+                << code << kGapClockRecord << erased;
+        }
+    }
+    void windowedSaveKeepsClockRecords()
+    {
+        QFETCH(quint16, modelCode);
+        QFETCH(QByteArray, start);
+        QFETCH(QByteArray, stop);
+        const LocalZone berlin("Europe/Berlin");
+        VxlBuilder file = LoggerFileBuilder(modelCode, "KEEP0001", {2000, 2010, 2020, 2030});
+        if (!start.isEmpty())
+            file.bytes.replace(Vxl::startTimeOffset, 8, start);
+        file.bytes.replace(Vxl::stopTimeOffset, 8, stop);
+        SetWindow(file, modelCode, 1, 2);
+        const QByteArray original = file.Bytes().mid(Vxl::startTimeOffset, 16);
+        QVERIFY(file.WriteTo(dir.filePath("in.vxl")));
+
+        LoggerRecord record;
+        QVERIFY(CreateModel(record, modelCode, app.get()));
+        bool written = false;
+        VisitVxlModel(record, [&](auto &logger) {
+            QVERIFY(logger.ReadFile(dir.filePath("in.vxl"), false));
+            QCOMPARE(ImageBytes::U16(logger.image, Vxl::countOffset), quint16(2));
+            written = logger.WriteFile(dir.filePath("out.vxl"));
+        });
+        QVERIFY(written);
+        const QByteArray saved = ReadWholeFile(dir.filePath("out.vxl"));
+        QCOMPARE(saved.mid(Vxl::startTimeOffset, 16).toHex(), original.toHex());
+        QCOMPARE(ImageBytes::U16(saved, Vxl::countOffset), quint16(4));
+    }
+
+    void unreadableTemplateClearsCountAndWindow_data() { OneRowPerFamily(); }
+    void unreadableTemplateClearsCountAndWindow()
+    {
+        QFETCH(quint16, modelCode);
+        VxlBuilder file = LoggerFileBuilder(modelCode, "TPL00001", {2000, 2010, 2020, 2030});
+        SetWindow(file, modelCode, 1, 2);
+        QVERIFY(file.WriteTo(dir.filePath("in.vxl")));
+        LoggerRecord record;
+        QVERIFY(CreateModel(record, modelCode, app.get()));
+        const WindowOffsets window = WindowOf(modelCode);
+        VisitVxlModel(record, [&](auto &logger) {
+            QVERIFY(logger.ReadFile(dir.filePath("in.vxl"), false));
+            QCOMPARE(ImageBytes::U16(logger.image, Vxl::countOffset), quint16(2));
+            logger.LoadTemplate(dir.filePath("missing.vxl"));
+            QCOMPARE(ImageBytes::U16(logger.image, Vxl::countOffset), quint16(0));
+            QCOMPARE(ImageBytes::U32(logger.image, window.flags), 0u);
+            QCOMPARE(ImageBytes::U16(logger.image, window.first), quint16(0));
+            QCOMPARE(ImageBytes::U16(logger.image, window.last), quint16(0));
+        });
+    }
+};
+
+TALVERIN_TEST(VxlEdgeCasesTest)
+#include "VxlEdgeCasesTest.moc"
