@@ -1,5 +1,7 @@
+#include "common/LocalZone.h"
 #include "common/TestRegistry.h"
 
+#include "loggers/CTor.h"
 #include "loggers/LoggerDateTime.h"
 
 #include <QTest>
@@ -73,6 +75,40 @@ private slots:
     void decodesFromWords()
     {
         QCOMPARE(BcdToDateTime(0x06150020u, 0x05090114u), Local(2020, 6, 15, 14, 5, 9));
+    }
+
+    void springForwardGap_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QTime>("time");
+        QTest::newRow("Berlin 02:30") << "Europe/Berlin" << QDate(2021, 3, 28) << QTime(2, 30);
+        QTest::newRow("Berlin 02:00:00") << "Europe/Berlin" << QDate(2021, 3, 28) << QTime(2, 0);
+        QTest::newRow("New York 02:59:59")
+            << "America/New_York" << QDate(2021, 3, 14) << QTime(2, 59, 59);
+    }
+    void springForwardGap()
+    {
+        QFETCH(QString, zone);
+        QFETCH(QDate, date);
+        QFETCH(QTime, time);
+        const LocalZone local(zone.toLatin1());
+        const QDateTime wallClock(date, time, Qt::LocalTime);
+        QVERIFY(!wallClock.isValid());
+        const auto bcd = [](int v) { return quint8(v / 10 * 16 + v % 10); };
+        const quint8 record[8] = {bcd(date.year() - 2000), 0,
+                                  bcd(date.day()),         bcd(date.month()),
+                                  bcd(time.hour()),        quint8(date.dayOfWeek()),
+                                  bcd(time.second()),      bcd(time.minute())};
+        const quint32 torWord0 =
+            quint32(date.year() - 2000) | quint32(date.day()) << 16 | quint32(date.month()) << 24;
+        const quint32 torWord1 =
+            quint32(time.hour()) | quint32(time.second()) << 16 | quint32(time.minute()) << 24;
+        for (const QDateTime &decoded : {BcdToDateTime(record), LoggerLocalTime(date, time),
+                                         CTor::RtcToDateTime(torWord0, torWord1)}) {
+            QVERIFY(decoded.isValid());
+            QCOMPARE(decoded.toSecsSinceEpoch(), wallClock.toSecsSinceEpoch());
+        }
     }
 
     void durations_data()
