@@ -15,6 +15,7 @@ namespace {
 constexpr int kTemplateButtonCount = 30;
 constexpr int kSoundInterval = 500;
 constexpr int kPollInterval = 1000;
+constexpr int kDefaultLogoutMinutes = 3;
 const QRectF kDefaultLegend(0.8, 0.0, 1.2, 0.4);
 
 bool SameRect(const QRectF &a, const QRectF &b)
@@ -52,6 +53,8 @@ CMainApp::CMainApp(MainWindow *parent) : QObject(parent), mainWindow(parent)
         InitChineseLabels();
     else if (settings.language == kLanguageJapanese)
         InitJapaneseLabels();
+    if (settings.UserAdminLogoutTime <= 0)
+        settings.UserAdminLogoutTime = kDefaultLogoutMinutes;
     if (!settings.flagAutoUpgradeDisable)
         CheckUpdate();
 }

@@ -56,11 +56,13 @@ QString CMainApp::OutputFolder()
         subFolder = current->serial;
     else if ((settings.subFolder & 0x08) && current != nullptr)
         subFolder = current->description;
+    // Only the sub-folder is made: a missing home path (say an unmounted drive) stays missing.
     QString folder = settings.HomePath;
-    if (!subFolder.isEmpty())
+    if (!subFolder.isEmpty()) {
         folder += "/" + SafeFileNameComponent(subFolder);
-    if (!QDir(folder).exists())
-        QDir().mkpath(folder);
+        if (QDir(settings.HomePath).exists() && !QDir(folder).exists())
+            QDir().mkdir(folder);
+    }
     return folder;
 }
 

@@ -87,6 +87,7 @@ private slots:
         QFETCH(QString, deviceName);
         QFETCH(QString, expected);
         QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkdir("out"));
         MainWindow window;
         CMainApp &app = *window.mainApp;
         app.settings.HomePath = home.filePath("out");
@@ -99,6 +100,19 @@ private slots:
         QVERIFY(QDir(folder).exists());
         QCOMPARE(QDir(home.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                  QStringList{"out"});
+    }
+
+    void missingHomePathIsNotCreated()
+    {
+        QTemporaryDir mountPoint;
+        MainWindow window;
+        CMainApp &app = *window.mainApp;
+        app.settings.HomePath = mountPoint.filePath("logs");
+        app.settings.subFolder = 0x01;
+        const QString folder = app.OutputFolder();
+        QCOMPARE(folder, mountPoint.filePath("logs/") + QDate::currentDate().toString("yyyyMMdd"));
+        QVERIFY(
+            QDir(mountPoint.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     }
 
     void savesTheChosenFiles_data()

@@ -1,6 +1,7 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
+#include "app/CFile.h"
 #include "app/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/SettingsStore.h"
@@ -53,6 +54,28 @@ private slots:
         QCOMPARE(TestSupport::StoredSetting("automtion").toInt(), 1);
         QCOMPARE(TestSupport::StoredSetting("language").toInt(), 3);
         QCOMPARE(TestSupport::StoredSetting("HomePath").toString(), QDir::homePath());
+    }
+
+    void logoutTimeBelowOneMinuteBecomesThree_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("minutes");
+        QTest::newRow("missing") << QVariant() << 3;
+        QTest::newRow("zero") << QVariant(0) << 3;
+        QTest::newRow("negative") << QVariant(-5) << 3;
+        QTest::newRow("seven") << QVariant(7) << 7;
+    }
+    void logoutTimeBelowOneMinuteBecomesThree()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(int, minutes);
+        StoreExistingRecord();
+        if (stored.isValid())
+            TestSupport::StoreSetting("UserAdminLogoutTime", stored);
+        MainWindow window;
+        QCOMPARE(window.mainApp->settings.UserAdminLogoutTime, minutes);
+        CFile::SaveSettings(&window.mainApp->settings);
+        QCOMPARE(TestSupport::StoredSetting("UserAdminLogoutTime").toInt(), minutes);
     }
 
     void storedHomePathKeepsTimeZone()

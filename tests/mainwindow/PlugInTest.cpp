@@ -110,13 +110,23 @@ private slots:
         QCOMPARE(int(window.mainApp->requestCalCoef), 1);
     }
 
+    void missingHomePathIsReported_data()
+    {
+        QTest::addColumn<int>("subFolder");
+        QTest::newRow("home path alone") << 0;
+        QTest::newRow("date below it") << 0x01;
+        QTest::newRow("serial below it") << 0x04;
+    }
     void missingHomePathIsReported()
     {
+        QFETCH(int, subFolder);
+        QTemporaryDir mountPoint;
         FakeVolumes volumes;
         MainWindow window;
         CMainApp &app = *window.mainApp;
         app.timer1Sec->stop();
-        app.settings.HomePath = "/proc/talverin-cannot-exist";
+        app.settings.HomePath = mountPoint.filePath("logs");
+        app.settings.subFolder = quint8(subFolder);
         app.settings.automtion = 0x02;
         volumes.Plug("TakLcd", "LOG.VXL", LoggerFile(17, "AB123456"));
         app.Timer1Sec();
@@ -126,8 +136,11 @@ private slots:
         window.Timer();
         QCOMPARE(answers.texts.size(), 1);
         const QString warning = answers.texts.first();
-        QVERIFY2(warning.startsWith("This home path doesn't exist: "), qPrintable(warning));
+        QVERIFY2(warning.startsWith("This home path doesn't exist: " + mountPoint.filePath("logs")),
+                 qPrintable(warning));
         QCOMPARE(window.flagAutoSave, quint8(0));
+        QVERIFY(
+            QDir(mountPoint.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     }
 };
 
