@@ -2,6 +2,7 @@
 
 #include "app/CMainApp.h"
 #include "loggers/LoggerRecord.h"
+#include "views/ColumnFit.h"
 #include "views/DurationText.h"
 #include "views/RecordImage.h"
 #include "views/ReportSection.h"
@@ -120,7 +121,7 @@ void CTable::FillHeader(QTableWidget *table, const QList<int> &selection)
     const int widths[] = {64, 100, 148};
     for (int column = 0; column < table->columnCount(); ++column)
         table->setColumnWidth(column, column < 3 ? widths[column] : 100);
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     table->setFont(ReportSection::Font("Courier New", 11, true));
 }
 
@@ -136,7 +137,9 @@ int CTable::FillReport(QTableWidget *table, const QList<int> &selection)
         row = FillAlarms(table, selection, row);
     if (parent->settings.dataStatus & 0x04)
         row = FillSummary(table, selection, row);
-    return FillDataRows(table, selection, row);
+    const int end = FillDataRows(table, selection, row);
+    FitColumnsToContents(table);
+    return end;
 }
 
 QString CTable::FormatDuration(qint64 count, qint64 interval)
