@@ -60,9 +60,7 @@ void CTakLcd::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     const AlarmChannel temperature = Alarms(ui, Channel::IntTemp);
 
     SetRange(temperature, -40, high);
-    ui->m_tabIntTemp->setEnabled(layout & 0x01);
-    ui->m_tabIntHum->setEnabled(layout & 0x0C);
-    ui->m_tabExtTemp->setEnabled(layout & 0x02);
+    EnableAlarmTabs(ui, layout & 0x01, layout & 0x0C, layout & 0x02);
     ui->m_labelConfDurationMax->setText(
         MaxDurationText(static_cast<int>(interval), static_cast<int>(record->wordsPerSample)));
     if (layout & 0x01) {

@@ -121,9 +121,7 @@ void CTakLcdMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
              celsius ? probe.high : Fahrenheit(probe.high));
     SetRange(humidity, 0, 100);
 
-    ui->m_tabIntTemp->setEnabled(layout & 0x05);
-    ui->m_tabIntHum->setEnabled(layout & 0x04);
-    ui->m_tabExtTemp->setEnabled(layout & 0x02);
+    EnableAlarmTabs(ui, layout & 0x05, layout & 0x04, layout & 0x02);
     if (ExternalProbe(record->deviceName)) {
         const int index = ui->m_tabWidgetAlarm->indexOf(ui->m_tabExtTemp);
         if (index >= 0)

@@ -78,9 +78,7 @@ void CTakMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     ui->m_checkBoxConfLedOnDemand->show();
     SetRange(temperature, -40, high);
     SetRange(humidity, 0, 100);
-    ui->m_tabIntTemp->setEnabled(layout & 0x05);
-    ui->m_tabIntHum->setEnabled(layout & 0x04);
-    ui->m_tabExtTemp->setEnabled(layout & 0x02);
+    EnableAlarmTabs(ui, layout & 0x05, layout & 0x04, layout & 0x02);
     ui->m_labelConfDurationMax->setText(
         MaxDurationText(static_cast<int>(interval), static_cast<int>(record->wordsPerSample)));
     if (layout & 0x01) {

@@ -94,9 +94,7 @@ void CTor::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
 {
     QByteArray image = ImageOf(*record);
     const quint8 sensors = ImageBytes::U8(image, sensorsOffset);
-    ui->m_tabIntTemp->setEnabled(sensors & 0x01);
-    ui->m_tabIntHum->setEnabled(sensors & 0x0C);
-    ui->m_tabExtTemp->setEnabled(sensors & 0x02);
+    EnableAlarmTabs(ui, sensors & 0x01, sensors & 0x0C, sensors & 0x02);
     if (sensors & 0x01) {
         ImageBytes::SetU16(image, 70, static_cast<quint16>(-40));
         ImageBytes::SetU16(image, 72, 85);

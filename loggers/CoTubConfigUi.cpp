@@ -58,9 +58,7 @@ void CoTub::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     ui->m_pushButtonConfPassword->show();
     SetRange(temperature, -40, high);
     SetRange(second, -40, 80);
-    ui->m_tabIntTemp->setEnabled(layout & 0x01);
-    ui->m_tabIntHum->setEnabled(layout & 0x0C);
-    ui->m_tabExtTemp->setEnabled(false);
+    EnableAlarmTabs(ui, layout & 0x01, layout & 0x0C, false);
     if (layout & 0x01) {
         ImageBytes::SetU16(image, 74, static_cast<quint16>(-40));
         ImageBytes::SetU16(image, 76, 80);

@@ -311,6 +311,21 @@ void ShowStartStop(Ui_MainWindow *ui, const QByteArray &image, Unit unit, double
     ui->m_comboBoxConfStartTemp->setCurrentIndex(Bit(image, 9, 3) ? 0 : 1);
 }
 
+void EnableAlarmTabs(Ui_MainWindow *ui, bool internalTemperature, bool humidity,
+                     bool externalTemperature)
+{
+    const std::pair<QWidget *, bool> pages[] = {{ui->m_tabIntTemp, internalTemperature},
+                                                {ui->m_tabIntHum, humidity},
+                                                {ui->m_tabExtTemp, externalTemperature}};
+    for (const auto &[page, enabled] : pages) {
+        const int index = ui->m_tabWidgetAlarm->indexOf(page);
+        if (index >= 0)
+            ui->m_tabWidgetAlarm->setTabEnabled(index, enabled);
+        else
+            page->setEnabled(enabled);
+    }
+}
+
 void ShowStopDelay(Ui_MainWindow *ui, const QByteArray &image, quint32 divisor)
 {
     qint64 seconds =

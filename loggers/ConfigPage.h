@@ -135,6 +135,10 @@ void ShowConfigureButton(Ui_MainWindow *ui, int battery, bool tripLeft,
                          const ConfigureTexts &texts);
 bool TripLeft(const QByteArray &image);
 
+// The alarm tabs of the channels the logger has are enabled, the others greyed out.
+void EnableAlarmTabs(Ui_MainWindow *ui, bool internalTemperature, bool humidity,
+                     bool externalTemperature);
+
 // Alarm group, password button and program action follow the typed password.
 void ApplyPassword(Ui_MainWindow *ui, const LoggerRecord &record);
 

@@ -7,6 +7,7 @@
 #include "views/CPlot.h"
 
 #include <QDir>
+#include <QLayout>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QTimer>
@@ -64,6 +65,12 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     ui->m_pushButtonConfMaxUnder->show();
     ui->m_comboBoxConfStartTemp->addItems({">=", "<="});
 
+    // Nested layouts keep sizes of widgets hidden above until they are told: a stale minimum
+    // would make the window taller than asked when it is first shown.
+    for (QWidget *widget : findChildren<QWidget *>())
+        widget->updateGeometry();
+    for (QLayout *layout : findChildren<QLayout *>())
+        layout->invalidate();
     resize(width(), kWindowHeight);
     ui->m_treeWidgetLogger->resize(kTreeWidth, ui->m_treeWidgetLogger->height());
 
@@ -253,7 +260,19 @@ void MainWindow::on_m_tabWidget_currentChanged(int index)
         return;
     ui->m_pushButtonCalSet->setChecked(false);
     if (index == -1) {
-        lastTableLogger = -1;
-        lastTableCount = -1;
+        ForgetReportTable();
+        return;
     }
+    if (mainApp->loggers.isEmpty() || ui->m_tabWidget->widget(index) != ui->m_table ||
+        CurrentRecord() == nullptr)
+        return;
+    if (!ReportTableIsCurrent())
+        UpdateReportTable(mainApp->currentLogger);
+    if (mainApp->selectedLoggers.size() == 1)
+        ui->m_treeWidgetLogger->setCurrentItem(ui->m_treeWidgetLogger->currentItem());
+}
+
+void MainWindow::on_m_actionQuit_triggered()
+{
+    close();
 }

@@ -59,6 +59,8 @@ public:
     // Logger index and record count the data table was last filled for.
     int lastTableLogger = -1;
     int lastTableCount = -1;
+    // Model objects of the selection the data table was last filled for.
+    QList<const void *> lastTableModels;
 
     // Device tree, selection and the views rebuilt from them.
     void UpdateDeviceTree(int index);
@@ -74,6 +76,10 @@ public:
     void SavePdfReport(const QString &folder);
     // Opens a saved report in the desktop's viewer; says so in the status bar when it cannot.
     void OpenPdfReport(const QString &path);
+    void ForgetReportTable();
+    QList<const void *> SelectedModels() const;
+    // The data table shows the selection as it is now.
+    bool ReportTableIsCurrent() const;
     void SaveGraphJpg(const QString &fileName);
 
     QPoint mousePos;  // last pointer position on the graph
@@ -99,6 +105,7 @@ public slots:
 private slots:
     void on_m_actionDeviceList_toggled(bool checked);
     void on_m_tabWidget_currentChanged(int index);
+    void on_m_actionQuit_triggered();
     void on_m_actionUserGuide_triggered();
     void on_m_actionHelpUJar11_triggered();
     void on_m_actionHelpUJar36_triggered();

@@ -2,6 +2,7 @@
 
 #include "app/CMainApp.h"
 #include "loggers/LoggerRecord.h"
+#include "loggers/ModelDispatch.h"
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
 #include "views/CTable.h"
@@ -9,12 +10,14 @@
 
 #include <QMenu>
 #include <QSignalBlocker>
+#include <iterator>
 
 namespace {
 
 constexpr int kTreeColumns = 7;
-constexpr int kLedColumn = 3;
-constexpr int kColumnWidths[] = {106, 80, 80, 80};
+constexpr int kSerialColumn = 1;
+constexpr int kLedColumn = 2;
+constexpr int kColumnWidths[] = {106, 80, 80};
 constexpr int kCountOffset = 64;
 constexpr int kReachedFirstChannel = 119;
 constexpr quint8 kHumidityRecorded = 0x04;
@@ -103,15 +106,14 @@ void MainWindow::UpdateDeviceTree(int index)
         const QSignalBlocker blocker(tree);
         tree->clear();
         tree->setColumnCount(kTreeColumns);
-        for (int column = 0; column < 4; ++column)
+        for (int column = 0; column < int(std::size(kColumnWidths)); ++column)
             tree->setColumnWidth(column, kColumnWidths[column]);
         const QList<LoggerRecord> loggers = mainApp->loggers;
         for (const LoggerRecord &record : loggers) {
             const TreeRow row = RowOf(record);
             auto *top = new QTreeWidgetItem(tree);
             top->setText(0, row.type);
-            top->setText(1, record.name);
-            top->setText(2, row.serial);
+            top->setText(kSerialColumn, row.serial);
             if (row.showLeds)
                 top->setData(kLedColumn, Qt::DecorationRole, LedPicture(row.topLeds));
             const RecordImage image(record);
@@ -119,7 +121,7 @@ void MainWindow::UpdateDeviceTree(int index)
                 const ChannelRow &channel = row.channels.at(j);
                 auto *child = new QTreeWidgetItem(top);
                 child->setFlags(top->flags() | Qt::ItemIsUserCheckable);
-                child->setText(1, channel.text);
+                child->setText(kSerialColumn, channel.text);
                 child->setCheckState(0, record.channelShown[j] ? Qt::Checked : Qt::Unchecked);
                 if (row.showLeds && channel.reachedOffset != 0)
                     child->setData(kLedColumn, Qt::DecorationRole,
@@ -136,8 +138,7 @@ void MainWindow::UpdateDeviceTree(int index)
             tree->setCurrentItem(tree->topLevelItem(0));
     } else if (mainApp) {
         ui->m_pushButtonCalSet->setChecked(false);
-        lastTableLogger = -1;
-        lastTableCount = -1;
+        ForgetReportTable();
     }
 }
 
@@ -163,7 +164,7 @@ void MainWindow::UpdateSelectedLoggers()
     mainApp->currentLogger = current;
     if (current != -1) {
         flagKeepTree = 1;
-        ShowGraphRows();
+        RefreshUi();
         PlotSelected(&selection, true);
         UpdateReportTable(current);
         tree->setFocus(Qt::OtherFocusReason);
@@ -229,6 +230,7 @@ void MainWindow::UpdateReportTable(int index)
         table->clear();
         table->setColumnCount(0);
         table->setRowCount(0);
+        ForgetReportTable();
         return;
     }
     if (ui->m_tabWidget->currentWidget() == ui->m_table)
@@ -239,6 +241,34 @@ void MainWindow::FillReportTable()
 {
     mainApp->table->FillHeader(ui->m_tableWidgetTable, mainApp->selectedLoggers);
     mainApp->table->FillReport(ui->m_tableWidgetTable, mainApp->selectedLoggers);
+    const LoggerRecord *record = CurrentRecord();
+    lastTableLogger = mainApp->currentLogger;
+    lastTableCount = record != nullptr ? record->recordCount : -1;
+    lastTableModels = SelectedModels();
+}
+
+void MainWindow::ForgetReportTable()
+{
+    lastTableLogger = -1;
+    lastTableCount = -1;
+    lastTableModels.clear();
+}
+
+QList<const void *> MainWindow::SelectedModels() const
+{
+    QList<const void *> models;
+    for (int index : mainApp->selectedLoggers)
+        models << (index >= 0 && index < mainApp->loggers.size()
+                       ? ModelIdentity(mainApp->loggers.at(index))
+                       : nullptr);
+    return models;
+}
+
+bool MainWindow::ReportTableIsCurrent() const
+{
+    const LoggerRecord *record = CurrentRecord();
+    return record != nullptr && lastTableLogger == mainApp->currentLogger &&
+           lastTableCount == record->recordCount && lastTableModels == SelectedModels();
 }
 
 void MainWindow::on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem *item, int column)

@@ -239,8 +239,7 @@ void MainWindow::on_m_actionCloseCurrentFile_triggered()
     }
     RefreshUi();
     UpdateGraphs();
-    mainApp->table->FillHeader(ui->m_tableWidgetTable, mainApp->selectedLoggers);
-    mainApp->table->FillReport(ui->m_tableWidgetTable, mainApp->selectedLoggers);
+    FillReportTable();
 }
 
 void MainWindow::on_m_actionCloseAllFiles_triggered()
@@ -250,6 +249,5 @@ void MainWindow::on_m_actionCloseAllFiles_triggered()
     mainApp->selectedLoggers.clear();
     RefreshUi();
     UpdateGraphs();
-    mainApp->table->FillHeader(ui->m_tableWidgetTable, mainApp->selectedLoggers);
-    mainApp->table->FillReport(ui->m_tableWidgetTable, mainApp->selectedLoggers);
+    FillReportTable();
 }

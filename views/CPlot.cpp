@@ -120,6 +120,7 @@ void CPlot::Draw(QList<LoggerRecord> *loggers, QList<int> *selection, QCustomPlo
     Clear(plotWidget);
     plotWidget->setBackground(QBrush(settings->backgroundColor));
     if (!loggers) {
+        plotWidget->legend->setVisible(false);
         plotWidget->replot();
         return;
     }

@@ -33,8 +33,12 @@ QString Bare(const QString &text, const QString &unit)
 
 void CTable::FillStatistics(QTableWidget *table, const QList<int> &selection)
 {
-    if (!parent->settings.showStatisticsTable || parent->loggers.isEmpty())
+    if (!parent->settings.showStatisticsTable)
         return;
+    if (parent->loggers.isEmpty()) {
+        table->setRowCount(0);
+        return;
+    }
     QList<const LoggerRecord *> records;
     for (int index : selection) {
         if (const LoggerRecord *record = Record(index))

@@ -50,3 +50,12 @@ inline QByteArray LoggerFile(quint16 modelCode, const QByteArray &serial)
 {
     return LoggerFileBuilder(modelCode, serial).Bytes();
 }
+
+// A TakLcdMu data file recording temperature and humidity (three samples of each).
+inline QByteArray HumidityLoggerFile(const QByteArray &serial)
+{
+    VxlBuilder file(876, 1024);
+    file.U8(1, 18).U8(2, 0x01).U8(3, 0x14).U8(11, 0x04).U32(12, 60).Time(48, kLoggerFileStart);
+    file.U16(64, 6).Text(164, "TakLcdMuH").Text(181, serial);
+    return file.Words({2150, 5500, 2160, 5610, 2170, 5720}).Bytes();
+}

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kLedColumn = 3;
+constexpr int kLedColumn = 2;
 
 // Identity texts, sample count and reached bits written into a model's image.
 template <typename Model>
@@ -151,8 +151,8 @@ private slots:
         QCOMPARE(tree->columnWidth(0), 106);
         QTreeWidgetItem *takLcd = tree->topLevelItem(0);
         QCOMPARE(takLcd->text(0), QString("Dev17"));
-        QCOMPARE(takLcd->text(1), QString("Cold room"));
-        QCOMPARE(takLcd->text(2), QString("SN17"));
+        QCOMPARE(takLcd->text(1), QString("SN17"));
+        QVERIFY(takLcd->text(2).isEmpty());
         QCOMPARE(LedOf(takLcd), Led(0x01));
         QCOMPARE(takLcd->childCount(), 1);
         QCOMPARE(takLcd->child(0)->text(1), QString("intTemp."));
