@@ -32,8 +32,12 @@ int CMainApp::AddCjkLabel(const QString &label, const QString &hex)
 // The first row whose label begins the text; longer labels stand before their prefixes.
 const CjkLabel *CMainApp::MatchCjkLabel(const QString &text) const
 {
-    const auto row = std::find_if(cjkLabels.cbegin(), cjkLabels.cend(),
-                                  [&text](const CjkLabel &l) { return text.startsWith(l.label); });
+    // The first character is compared first: the reports ask for every cell of their tables.
+    const QChar first = text.isEmpty() ? QChar() : text.at(0);
+    const auto row =
+        std::find_if(cjkLabels.cbegin(), cjkLabels.cend(), [&text, first](const CjkLabel &l) {
+            return l.label.isEmpty() || (l.label.at(0) == first && text.startsWith(l.label));
+        });
     return row == cjkLabels.cend() ? nullptr : &*row;
 }
 

@@ -135,6 +135,9 @@ void CPdf::DrawBox(BoxKind kind, int x, int y, int width, int height, const QStr
         }
     }
 
+    // The font stays set from one text object to the next: it is only set again when it changes.
+    HPDF_Font currentFont = fontBold;
+    int currentSize = T;
     for (int r = 0; r < lines.size(); ++r) {
         QString line = lines.at(r);
         bool bold = false;
@@ -166,13 +169,19 @@ void CPdf::DrawBox(BoxKind kind, int x, int y, int width, int height, const QStr
             if (bold)
                 text.remove(kBold);
             HPDF_Page_BeginText(page);
-            HPDF_Page_SetFontAndSize(page, bold ? fontBold : font, S);
+            const HPDF_Font cellFont = bold ? fontBold : font;
+            if (cellFont != currentFont || currentSize != S) {
+                HPDF_Page_SetFontAndSize(page, cellFont, S);
+                currentFont = cellFont;
+                currentSize = S;
+            }
             const Rgb fill = red                        ? Rgb{1, 0, 0}
                              : kind != BoxKind::Reading ? Rgb{}
                              : i == 3                   ? colourA
                              : i == 4                   ? colourB
                                                         : Rgb{};
-            const bool coloured = red || (kind == BoxKind::Reading && (i == 3 || i == 4));
+            // Black is the fill between cells; only another colour is set and put back.
+            const bool coloured = fill.red != 0 || fill.green != 0 || fill.blue != 0;
             if (coloured)
                 HPDF_Page_SetRGBFill(page, fill.red, fill.green, fill.blue);
             HPDF_Page_MoveTextPos(page, x + 4 + offsets.at(qMin(i, offsets.size() - 1)), baseline);

@@ -6,6 +6,7 @@
 #include "views/RowTimeText.h"
 
 #include <QColor>
+#include <QStringBuilder>
 
 namespace {
 
@@ -56,17 +57,25 @@ namespace {
 
 const QString kBar = QStringLiteral("\t|\t");
 
+// "%02X%02X%02X" of the row's first colour.
 QString ColourText(const DataSample &row)
 {
+    static const char digits[] = "0123456789ABCDEF";
     const QColor colour = row.colours.value(0);
-    return QString::asprintf("%02X%02X%02X", colour.red(), colour.green(), colour.blue());
+    QString text(6, QLatin1Char('0'));
+    const int components[] = {colour.red(), colour.green(), colour.blue()};
+    for (int i = 0; i < 3; ++i) {
+        text[2 * i] = QLatin1Char(digits[components[i] >> 4]);
+        text[2 * i + 1] = QLatin1Char(digits[components[i] & 0xF]);
+    }
+    return text;
 }
 
-// Number, elapsed time, date and time and the first value of a row.
+// Number ("%05d"), elapsed time, date and time and the first value of a row.
 QString CommonCells(const DataSample &row, int index)
 {
-    return QString::asprintf("%05d", index + 1) + kBar + ElapsedText(row.elapsed) + kBar +
-           DateClockText(row.time) + kBar + row.texts.value(0);
+    return QString::number(index + 1).rightJustified(5, QLatin1Char('0')) % kBar %
+           ElapsedText(row.elapsed) % kBar % DateClockText(row.time) % kBar % row.texts.value(0);
 }
 
 QString TemperatureHumidityRow(const LoggerRecord *record, const TableColumns *table, int index)
@@ -84,7 +93,7 @@ QString TemperatureHumidityRow(const LoggerRecord *record, const TableColumns *t
 
 QString CPdf::FormatTableRowTakLcd(const DataSample &row, int index)
 {
-    return CommonCells(row, index) + kBar + ColourText(row);
+    return CommonCells(row, index) % kBar % ColourText(row);
 }
 
 QString CPdf::FormatTableRowTakLcdMu(const LoggerRecord *record, const TableColumns *table,

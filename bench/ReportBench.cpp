@@ -1,0 +1,187 @@
+// Writing the PDF data reports of full-memory recordings, reading-table pages included, and
+// the automatic save of every file from the detection of a full-memory TakLcd logger.
+#include "tests/views/TableFixture.h"
+
+#include "app/Resources.h"
+#include "loggers/VxlFile.h"
+#include "mainwindow/MainWindow.h"
+#include "pdf/CPdf.h"
+#include "platform/HeapTuning.h"
+#include "platform/SettingsStore.h"
+#include "views/CTable.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <cmath>
+
+namespace {
+
+constexpr int kTakLcdFullMemory = 20216;
+constexpr int kOTubFullMemory = 16124;
+
+QString outputFolder;
+QString volumesFolder;
+
+QList<double> Curve(int count, double phase)
+{
+    QList<double> values;
+    values.reserve(count);
+    for (int s = 0; s < count; ++s)
+        values << 5.0 + 4.0 * std::sin(s / 50.0 + phase);
+    return values;
+}
+
+// A full-memory recording with the image fields its report reads.
+LoggerRecord &AddFullLogger(TableFixture &fixture, quint16 model, int count)
+{
+    const QList<double> second = model == CoTub::modelCode ? Curve(count, 1) : QList<double>{};
+    LoggerRecord &record = fixture.Add(model, Curve(count, 0), second);
+    QByteArray &image = TableFixture::Image(record);
+    const bool oTub = model == CoTub::modelCode;
+    const int name = oTub ? 444 : 164;
+    ImageBytes::SetText(image, name, 17, "Logger");
+    ImageBytes::SetText(image, name + 17, 17, "LS9A0042");
+    VxlFile::SetBcdTime(image, 48, record.startTime);
+    VxlFile::SetBcdTime(image, 56, record.startTime.addSecs(qint64(count - 1) * 60));
+    ImageBytes::SetU16(image, 66, quint16(count));
+    ImageBytes::SetU16(image, 74, quint16(-40));
+    ImageBytes::SetU16(image, 76, 80);
+    ImageBytes::SetU16(image, 78, 100);
+    ImageBytes::SetU16(image, 82, 900);
+    ImageBytes::SetU8(image, 118, 0x06);
+    ImageBytes::SetU16(image, oTub ? 600 : 314, 135);
+    ImageBytes::SetU16(image, oTub ? 604 : 318, 312);
+    ImageBytes::SetU16(image, oTub ? 730 : 444, 60);
+    ImageBytes::SetU8(image, oTub ? 787 : 503, 10);
+    return record;
+}
+
+void WriteFullReport(benchmark::State &state, quint16 model, int count)
+{
+    TableFixture fixture;
+    fixture.app->settings.pdfstatus = 0x01;
+    fixture.app->settings.language = int(state.range(0));
+    fixture.app->cjkLabels.clear();
+    if (state.range(0) == 0)
+        fixture.app->InitChineseLabels();
+    LoggerRecord &record = AddFullLogger(fixture, model, count);
+    fixture.app->table->FillHeader(&fixture.table, {0});
+    fixture.app->table->FillReport(&fixture.table, {0});
+    const TableColumns columns = fixture.app->table->columns.first();
+    const QString path = outputFolder + "/report.pdf";
+    for (auto _ : state) {
+        CPdf pdf(fixture.app.get());
+        if (!pdf.CreateDataReport(&record, columns, path))
+            state.SkipWithError("report not written");
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+void TakLcdFullReportWithReadingPages(benchmark::State &state)
+{
+    WriteFullReport(state, CTakLcd::modelCode, kTakLcdFullMemory);
+}
+
+void OTubFullReportWithReadingPages(benchmark::State &state)
+{
+    WriteFullReport(state, CoTub::modelCode, kOTubFullMemory);
+}
+
+// A TakLcd data file whose memory is full.
+QByteArray FullTakLcdFile()
+{
+    QByteArray file(512, '\0');
+    ImageBytes::SetU8(file, 1, 17);
+    ImageBytes::SetU8(file, 2, 0x01);
+    ImageBytes::SetU8(file, 3, 0x20);
+    ImageBytes::SetU32(file, 12, 60);
+    const QDateTime start(QDate(2025, 6, 1), QTime(8, 0));
+    VxlFile::SetBcdTime(file, 48, start);
+    VxlFile::SetBcdTime(file, 56, start.addSecs(qint64(kTakLcdFullMemory - 1) * 60));
+    ImageBytes::SetU16(file, 64, kTakLcdFullMemory);
+    ImageBytes::SetU16(file, 66, kTakLcdFullMemory);
+    ImageBytes::SetU16(file, 76, 80);
+    ImageBytes::SetU16(file, 74, quint16(-40));
+    ImageBytes::SetU8(file, 118, 0x06);
+    ImageBytes::SetText(file, 164, 17, "TakLcd");
+    ImageBytes::SetText(file, 181, 17, "LS000001");
+    ImageBytes::SetU16(file, 314, 135);
+    ImageBytes::SetU16(file, 318, 312);
+    ImageBytes::SetU16(file, 444, 60);
+    ImageBytes::SetU8(file, 503, 10);
+    file.reserve(512 + 2 * kTakLcdFullMemory);
+    for (int i = 0; i < kTakLcdFullMemory; ++i) {
+        const quint16 word = static_cast<quint16>(500 + i % 400);
+        file.append(static_cast<char>(word >> 8)).append(static_cast<char>(word & 0xFF));
+    }
+    return file;
+}
+
+// From the poll tick that finds the logger to its .vxl, .txt, .csv, .pdf and .jpg saved.
+void FullTakLcdPluggedToFiveFilesSaved(benchmark::State &state)
+{
+    MainWindow window;
+    CMainApp &app = *window.mainApp;
+    app.timer1Sec->stop();
+    app.settings.HomePath = outputFolder;
+    app.settings.subFolder = 0;
+    app.settings.automtion = 0x20 | 0x10 | 0x08 | 0x04 | 0x02;
+    app.settings.pdfstatus = 0x01;
+    app.settings.dataStatus = 0x08;
+    const QByteArray content = FullTakLcdFile();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QDir(volumesFolder).mkpath("TakLcd");
+        QFile file(volumesFolder + "/TakLcd/LOG.VXL");
+        if (file.open(QIODevice::WriteOnly))
+            file.write(content);
+        file.close();
+        state.ResumeTiming();
+        app.Timer1Sec();
+        window.Timer();
+        state.PauseTiming();
+        if (QDir(outputFolder).entryList(QDir::Files).size() != 5)
+            state.SkipWithError("not every file saved");
+        QDir(volumesFolder + "/TakLcd").removeRecursively();
+        app.Timer1Sec();
+        for (const QString &name : QDir(outputFolder).entryList(QDir::Files))
+            QFile::remove(outputFolder + "/" + name);
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+// Argument: the interface language (3 English, 0 Chinese).
+BENCHMARK(TakLcdFullReportWithReadingPages)->Arg(3)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(OTubFullReportWithReadingPages)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullTakLcdPluggedToFiveFilesSaved)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    KeepFreedHeapMemory();
+    QTemporaryDir home;
+    QTemporaryDir volumes;
+    QTemporaryDir output;
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("TALVERIN_VOLUMES_DIR", volumes.path().toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    volumesFolder = volumes.path();
+    outputFolder = output.path();
+    QApplication application(argc, argv);
+    InitTalverinResources();
+    {
+        auto store = SettingsStore::Open();
+        store->setValue("flagAutoUpgradeDisable", true);
+        store->setValue("serverUrl", "http://127.0.0.1:9");
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
