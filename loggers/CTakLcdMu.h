@@ -1,6 +1,7 @@
 #pragma once
 
 #include "loggers/FirmwareFile.h"
+#include "loggers/ReportGraph.h"
 #include "loggers/VxlData.h"
 #include "loggers/VxlFile.h"
 
@@ -13,7 +14,7 @@ struct LoggerRecord;
 
 // Model class of the TakLcdMu family (model code 18): 876-byte image, temperature or temperature
 // and humidity samples from offset 1024 (512 before firmware 1.20).
-class CTakLcdMu : public QObject, public VxlData
+class CTakLcdMu : public QObject, public VxlData, public ReportGraph
 {
     Q_OBJECT
 
@@ -51,6 +52,16 @@ public:
     // Units of the count per sample from the record layout (byte 11); 0 when it names none.
     static quint32 WordsPerSample(quint8 recordLayout);
 
+    // Report graph of channel 0 (temperature) or 1 (humidity), each in its own time window when
+    // the preferences set one (CTakLcdMuGraph.cpp).
+    void GraphScale(int channel);
+    QDateTime TripTimeAt(int k, int channel) const;
+    void GraphPixel(const LoggerRecord *record, int k, int channel, int *minPixel,
+                    int *maxPixel) const;
+    int BarScale(int value) const;
+    int BarScaleHumidity(int value) const;
+    void AlarmLabels(const LoggerRecord *record, int channel);
+
     // Logger volume, commands, firmware and the logger's PDF (CTakLcdMuVolume.cpp).
     bool FindLogger();
     bool ReadRaw(const QString &path);
@@ -70,6 +81,13 @@ public:
     static QDateTime PdfCreatedAt(const QString &dataFilePath);
 
     CMainApp *owner;
+    QDateTime pdfRangeStartX1;
+    QDateTime pdfRangeEndX1;
+    QDateTime pdfRangeStartX2;
+    QDateTime pdfRangeEndX2;
+    double pdfRangeMaxY2 = 0;
+    double pdfRangeMinY2 = 0;
+    bool pdfRange2Set = false;
     double sensorTemperature = 0;
     double sensorHumidity = 0;
     quint8 byte290AtDownload = 0;

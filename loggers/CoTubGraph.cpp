@@ -16,7 +16,8 @@ void CoTub::GraphScale()
 {
     const int lowest = qMin(ImageBytes::I16(image, 78), ImageBytes::I16(image, 258));
     const int highest = qMax(ImageBytes::I16(image, 82), ImageBytes::I16(image, 262));
-    ScaleFrom(image, lowest, highest, owner->settings.modeCelsius);
+    ScaleFrom(image, {lowest, highest, pdfRange1Set, pdfRangeMaxY1, pdfRangeMinY1,
+                      !owner->settings.modeCelsius, 12});
 }
 
 QDateTime CoTub::TripTimeAt(int k) const
@@ -39,6 +40,7 @@ int CoTub::BarScale(int value) const
 // The histogram of the internal channel.
 void CoTub::AlarmLabels(const LoggerRecord *record)
 {
-    Histogram(record->channelValues.value(0), ImageBytes::U16(image, Vxl::countOffset),
-              ImageBytes::U16(image, kBarLengthOffset), owner->settings.modeCelsius);
+    const int count = ImageBytes::U16(image, Vxl::countOffset);
+    Histogram(record->channelValues.value(0), 0, count, ImageBytes::U16(image, kBarLengthOffset),
+              owner->settings.modeCelsius ? "°C" : "°F", count != 0);
 }

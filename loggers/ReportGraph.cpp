@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kDivisions = 12;
+constexpr int kTimeDivisions = 12;
 constexpr int kRangeLowOffset = 74;
 constexpr int kRangeHighOffset = 76;
 constexpr int kWordCountOffset = 64;
@@ -17,17 +17,14 @@ int Fahrenheit(int celsius)
     return int(celsius * 9.0 / 5.0 + 32.0);
 }
 
-int StepForSpan(int span)
+// Spans up to the divisions take step 1, up to twice the divisions step 2, and so on to 5.
+int StepForSpan(int span, int divisions)
 {
-    if (span > 48)
-        return 5;
-    if (span >= 37)
-        return 4;
-    if (span >= 25)
-        return 3;
-    if (span >= 13)
-        return 2;
-    return 1;
+    for (int step = 1; step < 5; ++step) {
+        if (span <= step * divisions)
+            return step;
+    }
+    return 5;
 }
 
 // Sign of a bound in tenths: "+" above zero, "-" for the values that print as 0.x below zero.
@@ -40,52 +37,63 @@ QString SignText(int tenths)
 
 } // namespace
 
-QDateTime ReportGraph::TripTimeAt(const QByteArray &image, int k)
+QDateTime ReportGraph::TimeAt(const QDateTime &start, const QDateTime &stop, int k)
 {
-    const QDateTime start = VxlFile::BcdTime(image, Vxl::startTimeOffset);
-    const QDateTime stop = VxlFile::BcdTime(image, Vxl::startTimeOffset + 8);
     const qint32 seconds = qint32(start.secsTo(stop));
-    return start.addSecs(qint64(seconds) * k / kDivisions);
+    return start.addSecs(qint64(seconds) * k / kTimeDivisions);
 }
 
-void ReportGraph::ScaleFrom(const QByteArray &image, int lowest, int highest, bool celsius)
+QDateTime ReportGraph::TripTimeAt(const QByteArray &image, int k)
 {
+    return TimeAt(VxlFile::BcdTime(image, Vxl::startTimeOffset),
+                  VxlFile::BcdTime(image, Vxl::startTimeOffset + 8), k);
+}
+
+void ReportGraph::ScaleFrom(const QByteArray &image, const ScaleInput &input)
+{
+    const int divisions = input.divisions;
     if ((ImageBytes::U8(image, 9) & 0x02) || ImageBytes::U16(image, kWordCountOffset) == 0) {
         graphMin = ImageBytes::I16(image, kRangeLowOffset);
         graphMax = ImageBytes::I16(image, kRangeHighOffset);
-        graphStep = qMax(1, (graphMax - graphMin) / kDivisions);
+        graphStep = qMax(1, (graphMax - graphMin) / divisions);
         if (graphMax <= graphMin)
-            graphMax = graphMin + kDivisions * graphStep;
+            graphMax = graphMin + divisions * graphStep;
         return;
     }
-    int lower = int(std::floor(lowest / 100.0));
-    int upper = int(std::ceil(highest / 100.0));
-    if (pdfRange1Set) {
-        upper = int(pdfRangeMaxY1);
-        lower = int(pdfRangeMinY1);
+    int lower = int(std::floor(input.lowest / 100.0));
+    int upper = int(std::ceil(input.highest / 100.0));
+    if (input.manual) {
+        upper = int(input.manualMax);
+        lower = int(input.manualMin);
     }
-    if (!celsius) {
+    if (input.fahrenheit) {
         lower = Fahrenheit(lower);
         upper = Fahrenheit(upper);
     }
     const int span = upper - lower;
-    if (span > 58) {
+    if (span > (divisions == 12 ? 58 : 50)) {
         graphMin = lower;
-        graphStep = (span + kDivisions - 1) / kDivisions;
-        graphMax = graphMin + kDivisions * graphStep;
+        graphStep = (span + divisions - 1) / divisions;
+        graphMax = graphMin + divisions * graphStep;
         return;
     }
     // The centre is cut to a multiple of the step, which can leave the data outside the
-    // twelve divisions: the step then grows by one.
-    for (graphStep = StepForSpan(span);; ++graphStep) {
+    // divisions: the step then grows by one.
+    for (graphStep = StepForSpan(span, divisions);; ++graphStep) {
         int centre = (upper + lower) / 2;
         if (centre % graphStep != 0)
             centre = (centre / graphStep) * graphStep;
-        graphMin = centre - kDivisions / 2 * graphStep;
-        graphMax = graphMin + kDivisions * graphStep;
+        graphMin = centre - divisions / 2 * graphStep;
+        graphMax = graphMin + divisions * graphStep;
         if (graphMax >= upper && graphMin <= lower)
             return;
     }
+}
+
+int ReportGraph::HeightOf(qint64 hundredths, int height) const
+{
+    return int((hundredths - qint64(graphMin) * 100) * height /
+               (qint64(graphMax - graphMin) * 100));
 }
 
 int ReportGraph::PixelOf(const QList<double> &values, int wordCount, int k, int height) const
@@ -98,7 +106,7 @@ int ReportGraph::PixelOf(const QList<double> &values, int wordCount, int k, int 
     qint64 v = qint64(std::trunc(100 * values.at(first)));
     for (int j = first + 1; j <= first + bucket && j < n; ++j)
         v = qMax(v, qint64(std::trunc(100 * values.at(j))));
-    return int((v - qint64(graphMin) * 100) * height / (qint64(graphMax - graphMin) * 100));
+    return HeightOf(v, height);
 }
 
 int ReportGraph::BarHeight(int value, bool celsius, int height) const
@@ -109,13 +117,13 @@ int ReportGraph::BarHeight(int value, bool celsius, int height) const
     return int(std::trunc((x - graphMin * 100.0) * height / ((graphMax - graphMin) * 100.0)));
 }
 
-void ReportGraph::Histogram(const QList<double> &values, int wordCount, int barLength, bool celsius)
+void ReportGraph::Histogram(const QList<double> &values, int first, int end, int barLength,
+                            const QString &unit, bool recorded)
 {
     std::fill(std::begin(histogramBars), std::end(histogramBars), 0);
     const int bandWidth = graphStep * 50;
     const int base = graphMin * 100;
-    const int n = qMin(wordCount, values.size());
-    for (int s = 0; s < n; ++s) {
+    for (int s = qMax(0, first); s < end && s < values.size(); ++s) {
         const qint64 band = (qint64(std::trunc(100 * values.at(s))) - base) / bandWidth;
         if (band >= 1 && band < histogramBands)
             ++histogramBars[band];
@@ -131,7 +139,7 @@ void ReportGraph::Histogram(const QList<double> &values, int wordCount, int barL
     for (qint32 &bar : histogramBars)
         bar = maxCount == 0 ? 0 : qint16(barLength * bar / maxCount);
     histogramMaxText = QString::asprintf("Max. #%d", maxCount);
-    if (wordCount == 0) {
+    if (!recorded) {
         histogramBandText = QStringLiteral(" ");
         return;
     }
@@ -145,5 +153,5 @@ void ReportGraph::Histogram(const QList<double> &values, int wordCount, int barL
                             .arg(SignText(hiT))
                             .arg(hiT / 10)
                             .arg(std::abs(hiT % 10)) +
-                        (celsius ? QStringLiteral("°C") : QStringLiteral("°F"));
+                        unit;
 }

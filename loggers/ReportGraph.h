@@ -5,9 +5,9 @@
 #include <QList>
 #include <QString>
 
-// What the report graph of a temperature logger needs of its model object: the y scale in
-// whole display units, the manual range set in the preferences and the reading histogram.
-// The image offsets of the graph height and histogram bar length are the family's own.
+// What the report graph needs of a model object: the y scale in whole display units, the
+// manual range set in the preferences and the reading histogram. The image offsets of the
+// graph height and histogram bar length are the family's own.
 struct ReportGraph
 {
     static constexpr int histogramBands = 24;
@@ -23,17 +23,36 @@ struct ReportGraph
     QString histogramMaxText;
     QString histogramBandText;
 
+    // Start plus k twelfths of the span from start to stop.
+    static QDateTime TimeAt(const QDateTime &start, const QDateTime &stop, int k);
     // The trip's start plus k twelfths of its duration (image start 48, stop 56).
     static QDateTime TripTimeAt(const QByteArray &image, int k);
 
 protected:
-    // Scale from the readings' lowest and highest value (hundredths of degC), or from the sensor
-    // range when the image asks for it or nothing was recorded; 12 divisions.
-    void ScaleFrom(const QByteArray &image, int lowest, int highest, bool celsius);
-    // Height above the plot bottom of column k: the highest of its samples.
+    // Lowest and highest value of a channel (hundredths), the manual range that replaces them
+    // and how the scale is divided.
+    struct ScaleInput
+    {
+        int lowest;
+        int highest;
+        bool manual;
+        double manualMax;
+        double manualMin;
+        bool fahrenheit;
+        int divisions;
+    };
+
+    // Scale from the readings, or from the temperature sensor range when the image asks for it
+    // or nothing was recorded.
+    void ScaleFrom(const QByteArray &image, const ScaleInput &input);
+    // Height above the plot bottom of a value in hundredths of the scale's unit.
+    int HeightOf(qint64 hundredths, int height) const;
+    // Height of the column k of n samples: the highest of its samples.
     int PixelOf(const QList<double> &values, int wordCount, int k, int height) const;
-    // Height above the plot bottom of a value in hundredths of degC.
+    // Height of a value in hundredths of degC.
     int BarHeight(int value, bool celsius, int height) const;
-    // Counts the readings in half-division bands and scales the bars to barLength.
-    void Histogram(const QList<double> &values, int wordCount, int barLength, bool celsius);
+    // Counts the readings first .. end - 1 in half-division bands and scales the bars to
+    // barLength; the band caption ends in unit.
+    void Histogram(const QList<double> &values, int first, int end, int barLength,
+                   const QString &unit, bool recorded);
 };

@@ -101,6 +101,56 @@ private slots:
         QCOMPARE(model.graphStep, 1);
         QCOMPARE(model.histogramBandText, QString::fromUtf8("-0.5/0.0°C"));
     }
+
+    void temperatureAndHumidityChannels()
+    {
+        PdfFixture fixture;
+        QList<double> temperature;
+        QList<double> humidity;
+        QList<double> times;
+        for (int i = 0; i < 1200; ++i) {
+            temperature << 20.0;
+            humidity << (i == 601 ? 95.0 : i == 602 ? 10.0 : 30.0 + i % 46);
+            times << 1600000000.0 + 60 * i;
+        }
+        LoggerRecord &record = fixture.Add(18, temperature, humidity);
+        record.timeValues << times;
+        CTakLcdMu &model = *record.takLcdMu;
+        QByteArray &image = PdfFixture::Image(record);
+        ImageBytes::SetU16(image, 318, 312);
+        ImageBytes::SetU16(image, 444, 60);
+        ImageBytes::SetU16(image, 522, 3000);
+        ImageBytes::SetU16(image, 526, 7500);
+        model.GraphScale(1);
+        QCOMPARE(model.graphStep, 5);
+        QCOMPARE(model.graphMin, 25);
+        QCOMPARE(model.graphMax, 75);
+        QCOMPARE(model.BarScaleHumidity(7500), 310);
+        int low = -1;
+        int high = -1;
+        // Column 300 covers samples 600 to 602; both ends are held to the scale.
+        model.GraphPixel(&record, 300, 1, &low, &high);
+        QCOMPARE(high, 312);
+        QCOMPARE(low, 0);
+        model.AlarmLabels(&record, 1);
+        QVERIFY(model.histogramBandText.endsWith("%"));
+        QVERIFY(!model.histogramBandText.endsWith("%%"));
+
+        // A time window of the humidity graph: its own ticks and samples.
+        model.pdfRange2Set = true;
+        model.pdfRangeStartX2 = QDateTime::fromSecsSinceEpoch(1600000000 + 60 * 100);
+        model.pdfRangeEndX2 = QDateTime::fromSecsSinceEpoch(1600000000 + 60 * 160);
+        QCOMPARE(model.TripTimeAt(0, 1), model.pdfRangeStartX2);
+        QCOMPARE(model.TripTimeAt(12, 1), model.pdfRangeEndX2);
+        model.GraphPixel(&record, 0, 1, &low, &high);
+        QCOMPARE(high, (qint64(100 * humidity.at(99)) - 2500) * 312 / 5000);
+        model.AlarmLabels(&record, 1);
+        QCOMPARE(model.histogramMaxText.startsWith("Max. #"), true);
+        int counted = 0;
+        for (int band = 0; band < ReportGraph::histogramBands; ++band)
+            counted += model.histogramBars[band] > 0;
+        QVERIFY(counted > 0);
+    }
 };
 
 TALVERIN_TEST(ReportGraphTest)
