@@ -155,8 +155,7 @@ void MainWindow::on_m_actionSave_As_triggered()
         if (lower.endsWith(".vxl")) {
             written = model.WriteFile(name);
         } else if (lower.endsWith(".txt") || lower.endsWith(".csv")) {
-            mainApp->table->FillHeader(ui->m_tableWidgetTable, mainApp->selectedLoggers);
-            mainApp->table->FillReport(ui->m_tableWidgetTable, mainApp->selectedLoggers);
+            FillReportTable();
             const SettingsRecord &settings = mainApp->settings;
             written = CFile::ExportText(name, mainApp->selectedLoggers, mainApp->table->dataRows,
                                         settings.csvSepIndex, settings.csvDecIndex);
@@ -217,8 +216,7 @@ void MainWindow::ExportBatch(const QString &suffix)
                 tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), WriteFailure(path)));
     }
     mainApp->selectedLoggers = remembered;
-    mainApp->table->FillHeader(ui->m_tableWidgetTable, mainApp->selectedLoggers);
-    mainApp->table->FillReport(ui->m_tableWidgetTable, mainApp->selectedLoggers);
+    FillReportTable();
     if (!failed.isEmpty())
         QMessageBox::warning(this, QString("%1 %2").arg(applicationName, TALVERIN_VERSION),
                              failed.join("\n"));

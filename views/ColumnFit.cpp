@@ -70,9 +70,11 @@ void FitColumnsToContents(QTableWidget *table)
         widths[column] = std::max(table->columnWidth(column), header->sectionSizeHint(column));
 
     const QStyleOptionViewItem option = ItemOption(table);
+    // A cell is drawn inside its columns less the grid line.
+    const int grid = table->showGrid() ? 1 : 0;
     const auto needed = [&](const Widest &cell, int column) {
         const QModelIndex index = table->model()->index(cell.row, column);
-        return table->itemDelegate()->sizeHint(option, index).width();
+        return table->itemDelegate()->sizeHint(option, index).width() + grid;
     };
     QVector<QPair<int, Widest>> spanning;
     for (int column = 0; column < columns; ++column) {

@@ -228,7 +228,7 @@ private slots:
                 const QTableWidgetItem *item = table->item(row, column);
                 if (item == nullptr)
                     continue;
-                int width = 0;
+                int width = table->showGrid() ? -1 : 0; // the grid line takes a pixel
                 for (int k = 0; k < table->columnSpan(row, column); ++k)
                     width += table->columnWidth(column + k);
                 QVERIFY2(
