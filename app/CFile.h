@@ -25,7 +25,8 @@ public:
     // The calibration file name's stem for a sensor id: one safe name component.
     static QString CalibrationFileStem(const QString &sensorId);
 
-    static void AppendText(const QString &path, const QString &text);
+    // Appends the text as UTF-8; false when it was not written whole.
+    static bool AppendText(const QString &path, const QString &text);
     static bool WriteText(const QString &path, const QString &text);
     // The model code in byte 1 of a data file; 0 when unreadable.
     static int ReadVxlModel(const QString &path);

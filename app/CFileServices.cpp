@@ -1,7 +1,6 @@
 #include "app/CFile.h"
 
 #include <QFile>
-#include <QTextStream>
 
 namespace {
 
@@ -24,13 +23,13 @@ bool PutField(QByteArray *bytes, int offset, const QString &text)
 
 } // namespace
 
-void CFile::AppendText(const QString &path, const QString &text)
+bool CFile::AppendText(const QString &path, const QString &text)
 {
     QFile file(path);
     if (!file.open(QIODevice::Append))
-        return;
-    QTextStream stream(&file);
-    stream << text;
+        return false;
+    const QByteArray bytes = text.toUtf8();
+    return file.write(bytes) == bytes.size() && file.flush();
 }
 
 bool CFile::WriteText(const QString &path, const QString &text)

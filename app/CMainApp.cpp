@@ -5,6 +5,7 @@
 #include "app/LanguageSetting.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/SoundPlayer.h"
+#include "useradmin/CUserAdmin.h"
 #include "views/CTable.h"
 
 #include <QDir>
@@ -53,14 +54,19 @@ CMainApp::CMainApp(MainWindow *parent) : QObject(parent), mainWindow(parent)
         InitChineseLabels();
     else if (settings.language == kLanguageJapanese)
         InitJapaneseLabels();
+    userAdmin = new CUserAdmin(this);
+    userAdmin->enabled = settings.modeUAEnable != 0;
     if (settings.UserAdminLogoutTime <= 0)
         settings.UserAdminLogoutTime = kDefaultLogoutMinutes;
+    userAdmin->logoutMinutes = settings.UserAdminLogoutTime;
     if (!settings.flagAutoUpgradeDisable)
         CheckUpdate();
 }
 
 CMainApp::~CMainApp()
 {
+    if (userAdmin->IsLoggedIn())
+        userAdmin->AddAudit("Logout");
     SaveLegendIfMoved();
     delete sound;
     delete cipher;

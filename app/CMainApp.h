@@ -14,6 +14,7 @@
 class CCipher;
 class CFile;
 class CTable;
+class CUserAdmin;
 class MainWindow;
 class QTimer;
 class SoundPlayer;
@@ -89,6 +90,7 @@ public:
     SoundPlayer *sound = nullptr;
     CCipher *cipher = nullptr;
     CTable *table = nullptr;
+    CUserAdmin *userAdmin = nullptr;
     SettingsRecord settings;
     QList<LoggerRecord> loggers;
     int currentLogger = -1;

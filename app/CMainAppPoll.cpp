@@ -4,6 +4,7 @@
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
+#include "useradmin/CUserAdmin.h"
 
 #include <QFileInfo>
 #include <memory>
@@ -44,6 +45,11 @@ bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, Lo
 // 17, 18, 16, 33; a tick without one drops the records whose logger is gone.
 void CMainApp::Timer1Sec()
 {
+    if (settings.modeUAEnable != 0) {
+        userAdmin->CountDownLogout();
+        if (!userAdmin->IsLoggedIn())
+            return;
+    }
     LoggerRecord record;
     if (ReadNewLogger(*this, &LoggerRecord::takLcd, record)) {
         record.pdfCreatedTime = CTakLcd::PdfCreatedAt(record.filePath);
@@ -56,6 +62,8 @@ void CMainApp::Timer1Sec()
         CheckDisconnected();
         return;
     }
+    if (userAdmin->IsLoggedIn() && mainWindow)
+        mainWindow->AddAudit("Download: " + record.serial);
     loggers.append(record);
     currentLogger = loggers.size() - 1;
     if (mainWindow) {

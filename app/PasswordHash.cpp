@@ -43,16 +43,6 @@ ParsedHash Parse(const QString &stored)
     return parsed;
 }
 
-bool ConstantTimeEqual(const QByteArray &a, const QByteArray &b)
-{
-    if (a.size() != b.size())
-        return false;
-    char difference = 0;
-    for (int i = 0; i < a.size(); ++i)
-        difference |= char(a.at(i) ^ b.at(i));
-    return difference == 0;
-}
-
 } // namespace
 
 QString PasswordHash::Make(const QString &password)
@@ -70,6 +60,16 @@ bool PasswordHash::Verify(const QString &stored, const QString &password)
     const ParsedHash parsed = Parse(stored);
     return parsed.valid &&
            ConstantTimeEqual(parsed.hash, Derive(password, parsed.salt, parsed.iterations));
+}
+
+bool PasswordHash::ConstantTimeEqual(const QByteArray &a, const QByteArray &b)
+{
+    if (a.size() != b.size())
+        return false;
+    char difference = 0;
+    for (int i = 0; i < a.size(); ++i)
+        difference |= char(a.at(i) ^ b.at(i));
+    return difference == 0;
 }
 
 bool PasswordHash::IsHash(const QString &stored)

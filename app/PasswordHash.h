@@ -11,4 +11,6 @@ public:
     static bool Verify(const QString &stored, const QString &password);
     // Whether a stored value is a hash of this form (and not, say, an older cipher text).
     static bool IsHash(const QString &stored);
+    // Compares in a time that does not depend on where the first difference lies.
+    static bool ConstantTimeEqual(const QByteArray &a, const QByteArray &b);
 };

@@ -91,8 +91,11 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     ui->m_checkBoxConfManualResetAlarms->hide();
     if (mainApp->settings.modeUAEnable == 0)
         RemoveTab(ui->m_tabUserAdmin);
-    ui->m_dateEditUserAdminDate->setDateTime(QDateTime::currentDateTime());
     RemoveTab(ui->m_tabHome);
+    FillUserList();
+    FillUserFields();
+    UpdateUserAdminUi();
+    ui->m_dateEditUserAdminDate->setDateTime(QDateTime::currentDateTime());
 }
 
 MainWindow::~MainWindow()
@@ -169,6 +172,7 @@ void MainWindow::Timer()
             plot->ShowTracer(QPoint(0, 0), ui->m_widgetGraph, &mainApp->loggers,
                              &mainApp->selectedLoggers, &mainApp->settings);
     }
+    ServeLogoutRequest();
 }
 
 void MainWindow::AutoSaveDownload()

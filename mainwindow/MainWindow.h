@@ -4,11 +4,14 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QPointF>
+#include <QPointer>
 
 class CMainApp;
 class CPlot;
 struct LoggerRecord;
+struct UserRecord;
 class QMenu;
+class QMessageBox;
 class QModelIndex;
 class QMouseEvent;
 class QTreeWidgetItem;
@@ -95,6 +98,17 @@ public:
 
     // Opening, new records, saving and exporting.
     void OpenLoggerFiles(const QStringList &paths);
+
+    // User administration: audit trail, login gate and users tab.
+    void AddAudit(const QString &text);
+    // AddAudit while a user is logged in; nothing otherwise.
+    void AuditUserAction(const QString &text);
+    void ShowAuditTrail(const QDate &date);
+    void UpdateUserAdminUi();
+    void FillUserList();
+    void FillUserFields();
+    void StoreUserFields();
+    bool flagFillingUser = false;
 
     quint8 flagIntervalChanged = 0;
 
@@ -226,6 +240,35 @@ private slots:
     void on_m_actionSavePdfFile_triggered();
     void on_m_actionExportBatchPdf_triggered();
 
+    void on_m_actionUserAdminLogout_triggered();
+    void on_m_actionUserAdminBackup_triggered();
+    void on_m_actionUserAdminRestore_triggered();
+    void on_m_listWidgetUserAdminList_itemSelectionChanged();
+    void on_m_listWidgetUserAdminList_doubleClicked(const QModelIndex &index);
+    void on_m_lineEditUserAdminUserName_editingFinished();
+    void on_m_lineEditUserAdminFirstName_editingFinished();
+    void on_m_lineEditUserAdminLastName_editingFinished();
+    void on_m_lineEditUserAdminPassword_editingFinished();
+    void on_m_lineEditUserAdminPassword_textChanged(const QString &text);
+    void on_m_lineEditUserAdminPassword2_editingFinished();
+    void on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTime &dateTime);
+    void on_m_checkBoxUserAdminAccessAdmin_clicked(bool checked);
+    void on_m_checkBoxUserAdminAccessViewer_clicked(bool checked);
+    void on_m_checkBoxUserAdminAccessDownload_clicked(bool checked);
+    void on_m_checkBoxUserAdminAccessConfigure_clicked(bool checked);
+    void on_m_radioButtonUserAdminActiveYes_clicked();
+    void on_m_radioButtonUserAdminActiveNo_clicked();
+    void on_m_radioButtonUserAdminUnlockAdmin_clicked();
+    void on_m_radioButtonUserAdminUnlockUser_clicked();
+    void on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged(const QString &text);
+    void on_m_spinBoxUserAdminPassDuration_valueChanged(int days);
+    void on_m_pushButtonUserAdminNew_clicked();
+    void on_m_pushButtonUserAdminRemove_clicked();
+    void on_m_plainTextEditUserAdminMessage_textChanged();
+    void on_m_pushButtonUserAdminAddAuditMessage_clicked();
+    void on_m_lineEditUserAdminTimeOut_editingFinished();
+    void on_m_dateEditUserAdminDate_dateTimeChanged(const QDateTime &dateTime);
+
 private:
     // Configuration tab helpers.
     void ShowCurrentRecord(LoggerRecord *record);
@@ -253,6 +296,23 @@ private:
     const void *passwordRecord = nullptr;
     // The password prompt is open; the timer does not open a second one.
     bool passAskOpen = false;
+
+    // User administration.
+    void WriteAudit(const QString &text);
+    void ReportAuditFailure();
+    int AskLogin();
+    bool ChangePasswordAtLogin(int index);
+    void LogIn(int index);
+    void ServeLogoutRequest();
+    bool CloseOpenDialogs();
+    QPointer<QMessageBox> auditWarning;
+    // Users tab.
+    int SelectedUserRow() const;
+    UserRecord *SelectedUser();
+    bool MayEditUsers() const;
+    void AccessBoxClicked(QCheckBox *box, bool checked, const QString &level);
+    bool RefuseForLastAdmin(int row, const QString &text);
+    void StoreNewPassword(UserRecord &user);
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;

@@ -5,6 +5,7 @@
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/AccessRights.h"
 #include "ui_MainWindow.h"
+#include "useradmin/CUserAdmin.h"
 
 #include <QFileInfo>
 #include <QProgressBar>
@@ -34,7 +35,14 @@ QByteArray *MainWindow::CurrentImage()
 
 AccessRights MainWindow::CurrentAccess() const
 {
-    return AccessRights();
+    const CUserAdmin *admin = mainApp->userAdmin;
+    AccessRights rights;
+    rights.loggedIn = admin->enabled && admin->IsLoggedIn();
+    rights.admin = admin->HasAdminAccess();
+    rights.configure = admin->HasConfigureAccess();
+    rights.download = admin->HasDownloadAccess();
+    rights.viewer = admin->HasViewerAccess();
+    return rights;
 }
 
 void MainWindow::RefreshUi()

@@ -244,6 +244,8 @@ void MainWindow::on_m_actionCloseCurrentFile_triggered()
 
 void MainWindow::on_m_actionCloseAllFiles_triggered()
 {
+    if (!CurrentAccess().MayOpen())
+        return;
     mainApp->loggers.clear();
     mainApp->currentLogger = -1;
     mainApp->selectedLoggers.clear();

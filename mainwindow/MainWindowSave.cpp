@@ -100,6 +100,7 @@ void MainWindow::on_m_actionSave_triggered()
     bool written = false;
     VisitVxlModel(*record, [&](auto &model) {
         model.UiToConfig(ui);
+        AuditUserAction("Save file: " + path);
         written = model.WriteFile(path);
     });
     ReportSaved(path, written);
@@ -113,8 +114,11 @@ void MainWindow::ExportText(const QString &suffix)
     const QString path = SavedFileBase(*record) + TimeStamp() + suffix;
     FillReportTable();
     const SettingsRecord &settings = mainApp->settings;
-    ReportSaved(path, CFile::ExportText(path, mainApp->selectedLoggers, mainApp->table->dataRows,
-                                        settings.csvSepIndex, settings.csvDecIndex));
+    const bool written = CFile::ExportText(path, mainApp->selectedLoggers, mainApp->table->dataRows,
+                                           settings.csvSepIndex, settings.csvDecIndex);
+    if (written)
+        AuditUserAction("Save file: " + path);
+    ReportSaved(path, written);
 }
 
 void MainWindow::on_m_actionSaveTextFile_triggered()
@@ -150,6 +154,7 @@ void MainWindow::on_m_actionSave_As_triggered()
     bool attempted = false;
     VisitVxlModel(*record, [&](auto &model) {
         model.UiToConfig(ui);
+        AuditUserAction("Save file: " + name);
         attempted = lower.endsWith(".vxl") || lower.endsWith(".txt") || lower.endsWith(".csv") ||
                     (pdf && CPdf::HasDataReport(record->modelCode));
         if (lower.endsWith(".vxl")) {
@@ -273,6 +278,8 @@ void MainWindow::SavePdfReport(const QString &folder)
     const QString path = (folder.isEmpty() ? mainApp->OutputFolder() : folder) + "/" +
                          SafeFileNameComponent(ImageSerial(*record)) + TimeStamp() + ".pdf";
     const bool written = WritePdfReport(mainApp->currentLogger, path);
+    if (written)
+        AuditUserAction("Save file: " + path);
     ReportSaved(path, written);
     if (written && (mainApp->settings.pdfstatus & openSavedPdf))
         OpenPdfReport(path);

@@ -1,0 +1,198 @@
+#include "CUserAdmin.h"
+
+#include "app/CMainApp.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/HiddenFolder.h"
+
+#include <QComboBox>
+#include <QDir>
+
+namespace {
+
+constexpr int kEmployeeNumbers = 99;
+constexpr int kAccountYears = 10;
+constexpr quint16 kNewAdminFlags =
+    UserRecord::Admin | UserRecord::UnlockByAdmin | UserRecord::Active;
+constexpr quint16 kNewUserFlags =
+    UserRecord::Viewer | UserRecord::UnlockByAdmin | UserRecord::Active;
+
+} // namespace
+
+const char *const CUserAdmin::kAdminName = "admin";
+const char *const CUserAdmin::kNewUserName = "New User";
+
+CUserAdmin::CUserAdmin(CMainApp *owner) : QObject(owner), mainApp(owner)
+{
+    uaDir = HiddenFolder::PathFor(QDir::homePath(), ".VorixManagerUA");
+    uaFile = uaDir + "/.ua.bin";
+    HiddenFolder::Hide(uaDir);
+    if (!Load(uaFile)) {
+        users.clear();
+        NewUser(kAdminName);
+    }
+    logoutCountdown = logoutMinutes * 60;
+}
+
+CUserAdmin::~CUserAdmin() = default;
+
+bool CUserAdmin::NewUser(const QString &name)
+{
+    if (users.size() + removedUsers.size() >= 0xFFFF)
+        return false;
+    UserRecord user;
+    user.passwordExpiry = QDateTime::currentDateTime().addYears(kAccountYears);
+    user.userName = name;
+    if (name == kAdminName) {
+        user.flags = kNewAdminFlags;
+        user.employeeNumber = "0";
+    } else {
+        user.flags = kNewUserFlags;
+        user.employeeNumber = "-1";
+        for (int number = 1; number <= kEmployeeNumbers; ++number) {
+            if (FindEmployeeNumber(number) == -1) {
+                user.employeeNumber = QString::number(number);
+                break;
+            }
+        }
+    }
+    users.append(user);
+    return Save(uaFile);
+}
+
+bool CUserAdmin::IsUserComplete(int index) const
+{
+    if (index < 0 || index >= users.size())
+        return false;
+    const UserRecord &user = users.at(index);
+    if (user.userName == kAdminName)
+        return true;
+    if (user.userName == kNewUserName)
+        return false;
+    return !user.firstName.isEmpty() && !user.lastName.isEmpty() &&
+           !user.employeeNumber.isEmpty() && !user.password.isEmpty();
+}
+
+int CUserAdmin::FindUserName(const QString &name) const
+{
+    int position = 0;
+    for (const QList<UserRecord> *list : {&users, &removedUsers}) {
+        for (const UserRecord &user : *list) {
+            if (user.userName == name)
+                return position;
+            ++position;
+        }
+    }
+    return -1;
+}
+
+int CUserAdmin::FindEmployeeNumber(int number) const
+{
+    int position = 0;
+    for (const QList<UserRecord> *list : {&users, &removedUsers}) {
+        for (const UserRecord &user : *list) {
+            if (user.EmployeeNumber() == number)
+                return position;
+            ++position;
+        }
+    }
+    return -1;
+}
+
+int CUserAdmin::FillEmployeeCombo(int index, QComboBox *combo)
+{
+    MainWindow *window = mainApp ? mainApp->mainWindow : nullptr;
+    if (window)
+        window->flagUpdating = 1;
+    const int selected = index >= 0 && index < users.size() ? users.at(index).EmployeeNumber() : 0;
+    for (int number = 0; number < kEmployeeNumbers; ++number) {
+        combo->addItem(QString::number(number));
+        if (number == selected)
+            combo->setCurrentIndex(number);
+    }
+    if (window)
+        window->flagUpdating = 0;
+    return 0;
+}
+
+bool CUserAdmin::IsLastActiveAdmin(int index) const
+{
+    if (index < 0 || index >= users.size())
+        return false;
+    const auto activeAdmin = [](const UserRecord &user) {
+        return user.Has(UserRecord::Admin) && user.Has(UserRecord::Active);
+    };
+    if (!activeAdmin(users.at(index)))
+        return false;
+    for (int i = 0; i < users.size(); ++i) {
+        if (i != index && activeAdmin(users.at(i)))
+            return false;
+    }
+    return true;
+}
+
+bool CUserAdmin::HasLevel(quint16 level) const
+{
+    if (!enabled)
+        return true;
+    if (!IsLoggedIn())
+        return false;
+    return (users.at(currentUser).flags & (level | UserRecord::Admin)) != 0;
+}
+
+bool CUserAdmin::HasAdminAccess() const
+{
+    return HasLevel(UserRecord::Admin);
+}
+
+bool CUserAdmin::HasConfigureAccess() const
+{
+    return HasLevel(UserRecord::Configure);
+}
+
+bool CUserAdmin::HasDownloadAccess() const
+{
+    return HasLevel(UserRecord::Download);
+}
+
+bool CUserAdmin::HasViewerAccess() const
+{
+    return HasLevel(UserRecord::Viewer);
+}
+
+void CUserAdmin::SetCurrentUser(int index)
+{
+    currentUser = index;
+}
+
+QString CUserAdmin::GetCurrentUserName() const
+{
+    if (!IsLoggedIn())
+        return QString();
+    const UserRecord &user = users.at(currentUser);
+    return user.firstName + " " + user.lastName;
+}
+
+QString CUserAdmin::GetUserName() const
+{
+    return IsLoggedIn() ? users.at(currentUser).userName : QString();
+}
+
+int CUserAdmin::GetEmployeeNumber() const
+{
+    return IsLoggedIn() ? users.at(currentUser).EmployeeNumber() : 0;
+}
+
+void CUserAdmin::ResetLogoutTimer()
+{
+    logoutCountdown = logoutMinutes * 60;
+}
+
+void CUserAdmin::CountDownLogout()
+{
+    if (!enabled || logoutCountdown == 0 || currentUser == -1)
+        return;
+    if (--logoutCountdown == 0) {
+        logoutRequest = true;
+        logoutTimedOut = true;
+    }
+}

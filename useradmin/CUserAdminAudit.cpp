@@ -1,0 +1,47 @@
+#include "CUserAdmin.h"
+
+#include "app/CFile.h"
+
+#include <QFile>
+
+namespace {
+
+// Each line after the first is indented, so an entry's text can never look like an entry header.
+QString IndentedText(QString text)
+{
+    text.replace("\r\n", "\n");
+    text.replace('\r', '\n');
+    return text.replace('\n', "\n  ");
+}
+
+QString OneLine(QString text)
+{
+    text.replace("\r\n", " ");
+    text.replace('\r', ' ');
+    return text.replace('\n', ' ');
+}
+
+} // namespace
+
+const char *const CUserAdmin::kAuditFilePrefix = ".VorixManagerAudit";
+
+QString CUserAdmin::AuditFilePath(const QDate &date) const
+{
+    return QString("%1/%2-%3.txt").arg(uaDir, kAuditFilePrefix, date.toString("yyMMdd"));
+}
+
+bool CUserAdmin::AddAudit(const QString &text)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString header =
+        tr("%1 - User: %2\n").arg(now.toString("dd/MM/yy hh:mm:ss"), OneLine(GetCurrentUserName()));
+    return CFile::AppendText(AuditFilePath(now.date()), header + IndentedText(text) + "\n\n");
+}
+
+QString CUserAdmin::ReadAuditTrail(const QDate &date) const
+{
+    QFile file(AuditFilePath(date));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}

@@ -1,0 +1,21 @@
+#include "CUserAdminPass.h"
+
+#include "ui_CUserAdminPass.h"
+
+CUserAdminPass::CUserAdminPass(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint),
+      ui(std::make_unique<Ui::CUserAdminPass>())
+{
+    ui->setupUi(this);
+    setWindowTitle(tr("%1 %2").arg("Talverin Manager", TALVERIN_VERSION));
+}
+
+CUserAdminPass::~CUserAdminPass() = default;
+
+// Both fields count as typed when the dialog is accepted, whichever has the focus.
+void CUserAdminPass::accept()
+{
+    userName = ui->m_lineEditUserName->text();
+    password = ui->m_lineEditPassword->text();
+    QDialog::accept();
+}

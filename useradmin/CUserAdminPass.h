@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class CUserAdminPass;
+}
+
+// The login dialog: a user name and a password, read by the caller once it is accepted.
+class CUserAdminPass : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit CUserAdminPass(QWidget *parent = nullptr);
+    ~CUserAdminPass() override;
+
+    QString userName;
+    QString password;
+
+public slots:
+    void accept() override;
+
+private:
+    std::unique_ptr<Ui::CUserAdminPass> ui;
+};

@@ -1,0 +1,527 @@
+// The users tab: the list of users, the fields of the selected one, the automatic-logout time,
+// free audit messages and the audit trail of a chosen day.
+#include "mainwindow/MainWindow.h"
+
+#include "app/CFile.h"
+#include "app/CMainApp.h"
+#include "ui_MainWindow.h"
+#include "useradmin/CUserAdmin.h"
+
+#include <QMessageBox>
+
+namespace {
+
+constexpr int kMessageMaxLength = 512;
+const char *const kDateTimeFormat = "hh:mm dd/MM/yyyy";
+
+QString MessageTitle()
+{
+    return QString("%1 %2").arg("Talverin Manager", TALVERIN_VERSION);
+}
+
+} // namespace
+
+int MainWindow::SelectedUserRow() const
+{
+    return ui->m_listWidgetUserAdminList->currentRow();
+}
+
+// The selected active user; null for no selection or a removed user.
+UserRecord *MainWindow::SelectedUser()
+{
+    const int row = SelectedUserRow();
+    QList<UserRecord> &users = mainApp->userAdmin->users;
+    return row >= 0 && row < users.size() ? &users[row] : nullptr;
+}
+
+bool MainWindow::MayEditUsers() const
+{
+    return mainApp->userAdmin->HasAdminAccess();
+}
+
+void MainWindow::FillUserList()
+{
+    QListWidget *list = ui->m_listWidgetUserAdminList;
+    list->setCurrentRow(-1);
+    list->clear();
+    for (const UserRecord &user : mainApp->userAdmin->users)
+        list->addItem(user.userName);
+    for (const UserRecord &user : mainApp->userAdmin->removedUsers)
+        list->addItem(user.userName + "-Disable");
+}
+
+void MainWindow::FillUserFields()
+{
+    flagFillingUser = true;
+    ui->m_pushButtonUserAdminAddAuditMessage->setEnabled(
+        !ui->m_plainTextEditUserAdminMessage->toPlainText().isEmpty());
+    for (QWidget *widget : {static_cast<QWidget *>(ui->m_labelUAUnlock),
+                            static_cast<QWidget *>(ui->m_radioButtonUserAdminUnlockUser),
+                            static_cast<QWidget *>(ui->m_radioButtonUserAdminUnlockAdmin)})
+        widget->hide();
+    ui->m_lineEditUserAdminTimeOut->setText(QString::number(mainApp->userAdmin->logoutMinutes));
+
+    const int row = SelectedUserRow();
+    const QList<QWidget *> fields = {
+        ui->m_pushButtonUserAdminRemove,       ui->m_lineEditUserAdminUserName,
+        ui->m_lineEditUserAdminFirstName,      ui->m_lineEditUserAdminLastName,
+        ui->m_lineEditUserAdminPassword,       ui->m_lineEditUserAdminPassword2,
+        ui->m_dateTimeEditUserAdminPassExp,    ui->m_spinBoxUserAdminPassDuration,
+        ui->m_checkBoxUserAdminAccessAdmin,    ui->m_checkBoxUserAdminAccessViewer,
+        ui->m_checkBoxUserAdminAccessDownload, ui->m_checkBoxUserAdminAccessConfigure,
+        ui->m_radioButtonUserAdminActiveYes,   ui->m_radioButtonUserAdminActiveNo,
+        ui->m_radioButtonUserAdminUnlockAdmin, ui->m_radioButtonUserAdminUnlockUser};
+    for (QWidget *widget : fields)
+        widget->setEnabled(row != -1);
+    ui->m_comboBoxUserAdminEmployeeNb->clear();
+
+    const QList<QCheckBox *> levels = {
+        ui->m_checkBoxUserAdminAccessAdmin, ui->m_checkBoxUserAdminAccessViewer,
+        ui->m_checkBoxUserAdminAccessDownload, ui->m_checkBoxUserAdminAccessConfigure};
+    const QList<QRadioButton *> radios = {
+        ui->m_radioButtonUserAdminActiveYes, ui->m_radioButtonUserAdminActiveNo,
+        ui->m_radioButtonUserAdminUnlockAdmin, ui->m_radioButtonUserAdminUnlockUser};
+    UserRecord *user = SelectedUser();
+    if (user == nullptr) {
+        for (QLineEdit *edit : {ui->m_lineEditUserAdminUserName, ui->m_lineEditUserAdminFirstName,
+                                ui->m_lineEditUserAdminLastName, ui->m_lineEditUserAdminPassword,
+                                ui->m_lineEditUserAdminPassword2})
+            edit->clear();
+        ui->m_dateTimeEditUserAdminPassExp->setDateTime(QDateTime::currentDateTime());
+        ui->m_spinBoxUserAdminPassDuration->setValue(0);
+        for (QCheckBox *box : levels)
+            box->setChecked(false);
+        for (QRadioButton *radio : radios)
+            radio->setChecked(false);
+        return;
+    }
+    ui->m_lineEditUserAdminUserName->setEnabled(user->userName == CUserAdmin::kNewUserName);
+    ui->m_lineEditUserAdminUserName->setText(user->userName);
+    ui->m_lineEditUserAdminFirstName->setText(user->firstName);
+    ui->m_lineEditUserAdminLastName->setText(user->lastName);
+    const bool admin = user->Has(UserRecord::Admin);
+    if (admin)
+        user->flags &= ~(UserRecord::Viewer | UserRecord::Download | UserRecord::Configure);
+    mainApp->userAdmin->FillEmployeeCombo(row, ui->m_comboBoxUserAdminEmployeeNb);
+    ui->m_dateTimeEditUserAdminPassExp->setVisible(!admin);
+    ui->m_labelUserAdminPassExp->setVisible(!admin);
+    ui->m_dateTimeEditUserAdminPassExp->setDateTime(user->passwordExpiry);
+    const qint64 days =
+        user->passwordDate.isValid() ? QDate::currentDate().daysTo(user->passwordDate) : 0;
+    ui->m_spinBoxUserAdminPassDuration->setValue(int(qBound<qint64>(0, days, 365)));
+    const quint16 levelBits[] = {UserRecord::Admin, UserRecord::Viewer, UserRecord::Download,
+                                 UserRecord::Configure};
+    for (int i = 0; i < levels.size(); ++i)
+        levels.at(i)->setChecked(user->Has(UserRecord::Flag(levelBits[i])));
+    ui->m_radioButtonUserAdminActiveYes->setChecked(user->Has(UserRecord::Active));
+    ui->m_radioButtonUserAdminActiveNo->setChecked(!user->Has(UserRecord::Active));
+    ui->m_radioButtonUserAdminUnlockAdmin->setChecked(user->Has(UserRecord::UnlockByAdmin));
+    ui->m_radioButtonUserAdminUnlockUser->setChecked(!user->Has(UserRecord::UnlockByAdmin));
+    ui->m_pushButtonUserAdminNew->setEnabled(mainApp->userAdmin->IsUserComplete(row));
+    flagFillingUser = false;
+}
+
+// Stores the fields into the selected user and saves the user file. The password due date is
+// left alone: only the duration field moves it.
+void MainWindow::StoreUserFields()
+{
+    UserRecord *user = SelectedUser();
+    if (flagFillingUser || user == nullptr)
+        return;
+    const QString password = ui->m_lineEditUserAdminPassword->text();
+    const QString repeated = ui->m_lineEditUserAdminPassword2->text();
+    if (!password.isEmpty() && !repeated.isEmpty() && password != repeated) {
+        ui->m_lineEditUserAdminPassword->clear();
+        ui->m_lineEditUserAdminPassword2->clear();
+        QMessageBox::warning(this, MessageTitle(),
+                             tr("Warning!\n\nPassword incorrect, please retry..."),
+                             QMessageBox::Ok);
+        return;
+    }
+    user->userName = ui->m_lineEditUserAdminUserName->text();
+    user->firstName = ui->m_lineEditUserAdminFirstName->text();
+    user->lastName = ui->m_lineEditUserAdminLastName->text();
+    if (!password.isEmpty() && password == repeated)
+        StoreNewPassword(*user);
+    user->passwordExpiry = ui->m_dateTimeEditUserAdminPassExp->dateTime();
+    const std::pair<QAbstractButton *, quint16> bits[] = {
+        {ui->m_checkBoxUserAdminAccessAdmin, UserRecord::Admin},
+        {ui->m_checkBoxUserAdminAccessViewer, UserRecord::Viewer},
+        {ui->m_checkBoxUserAdminAccessDownload, UserRecord::Download},
+        {ui->m_checkBoxUserAdminAccessConfigure, UserRecord::Configure},
+        {ui->m_radioButtonUserAdminActiveYes, UserRecord::Active},
+        {ui->m_radioButtonUserAdminUnlockAdmin, UserRecord::UnlockByAdmin}};
+    quint16 flags = user->flags & UserRecord::kPasswordDaysMask;
+    for (const auto &bit : bits) {
+        if (bit.first->isChecked())
+            flags |= bit.second;
+    }
+    user->flags = flags;
+    mainApp->userAdmin->Save(mainApp->userAdmin->uaFile);
+    if (user->Has(UserRecord::Admin))
+        user->flags &= ~(UserRecord::Viewer | UserRecord::Download | UserRecord::Configure);
+    FillUserFields();
+}
+
+// Two equal entries set a new password once it passes the rule; the entries are emptied either
+// way, so no password is ever shown.
+void MainWindow::StoreNewPassword(UserRecord &user)
+{
+    const QString password = ui->m_lineEditUserAdminPassword->text();
+    ui->m_lineEditUserAdminPassword->clear();
+    ui->m_lineEditUserAdminPassword2->clear();
+    if (!CUserAdmin::CheckPasswordRule(password)) {
+        QMessageBox::information(this, MessageTitle(), CUserAdmin::kPasswordRuleText,
+                                 QMessageBox::Ok);
+        return;
+    }
+    CUserAdmin::SetPassword(user, password);
+    AddAudit("User: " + user.userName + " Change password: **** --> ****");
+}
+
+void MainWindow::on_m_listWidgetUserAdminList_itemSelectionChanged()
+{
+    const int row = SelectedUserRow();
+    if (row < 0 || !MayEditUsers())
+        return;
+    if (SelectedUser() != nullptr) {
+        FillUserFields();
+        ui->m_lineEditUserAdminPassword->clear();
+        ui->m_lineEditUserAdminPassword2->clear();
+        ui->m_pushButtonUserAdminRemove->setEnabled(SelectedUser()->userName !=
+                                                    CUserAdmin::kAdminName);
+        return;
+    }
+    flagFillingUser = true;
+    for (QLineEdit *edit : {ui->m_lineEditUserAdminUserName, ui->m_lineEditUserAdminFirstName,
+                            ui->m_lineEditUserAdminLastName, ui->m_lineEditUserAdminPassword,
+                            ui->m_lineEditUserAdminPassword2}) {
+        edit->clear();
+        edit->setEnabled(false);
+    }
+    ui->m_comboBoxUserAdminEmployeeNb->clear();
+    ui->m_comboBoxUserAdminEmployeeNb->setEnabled(false);
+    ui->m_dateTimeEditUserAdminPassExp->hide();
+    ui->m_labelUserAdminPassExp->hide();
+    ui->m_spinBoxUserAdminPassDuration->clear();
+    ui->m_spinBoxUserAdminPassDuration->setEnabled(false);
+    for (QAbstractButton *button : std::initializer_list<QAbstractButton *>{
+             ui->m_checkBoxUserAdminAccessAdmin, ui->m_checkBoxUserAdminAccessViewer,
+             ui->m_checkBoxUserAdminAccessDownload, ui->m_checkBoxUserAdminAccessConfigure,
+             ui->m_radioButtonUserAdminActiveYes, ui->m_radioButtonUserAdminActiveNo}) {
+        button->setChecked(false);
+        button->setEnabled(false);
+    }
+    ui->m_pushButtonUserAdminRemove->setEnabled(true);
+}
+
+void MainWindow::on_m_listWidgetUserAdminList_doubleClicked(const QModelIndex &) {}
+
+void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
+{
+    UserRecord *user = SelectedUser();
+    if (user == nullptr || !MayEditUsers())
+        return;
+    QListWidgetItem *item = ui->m_listWidgetUserAdminList->currentItem();
+    const QString name = ui->m_lineEditUserAdminUserName->text();
+    if (name.isEmpty()) {
+        ui->m_lineEditUserAdminUserName->setText(item->text());
+        return;
+    }
+    if (mainApp->userAdmin->FindUserName(name) != -1) {
+        ui->m_lineEditUserAdminUserName->clear();
+        QMessageBox::warning(this, MessageTitle(), tr("This user name is taken: ") + name,
+                             QMessageBox::Ok);
+        return;
+    }
+    if (name != item->text()) {
+        AddAudit("User: " + item->text() + " Change user name: " + item->text() + "-->" + name);
+        item->setText(name);
+    }
+    StoreUserFields();
+}
+
+void MainWindow::on_m_lineEditUserAdminFirstName_editingFinished()
+{
+    UserRecord *user = SelectedUser();
+    const QString name = ui->m_lineEditUserAdminFirstName->text();
+    if (user == nullptr || !MayEditUsers() || name == user->firstName)
+        return;
+    AddAudit("User: " + user->userName + " Change first name: " + user->firstName + "-->" + name);
+    StoreUserFields();
+}
+
+void MainWindow::on_m_lineEditUserAdminLastName_editingFinished()
+{
+    UserRecord *user = SelectedUser();
+    const QString name = ui->m_lineEditUserAdminLastName->text();
+    if (user == nullptr || !MayEditUsers() || name == user->lastName)
+        return;
+    AddAudit("User: " + user->userName + " Change last name: " + user->lastName + "-->" + name);
+    StoreUserFields();
+}
+
+void MainWindow::on_m_lineEditUserAdminPassword_editingFinished()
+{
+    if (MayEditUsers())
+        StoreUserFields();
+}
+
+void MainWindow::on_m_lineEditUserAdminPassword_textChanged(const QString &text)
+{
+    if (text.isEmpty())
+        ui->m_lineEditUserAdminPassword2->clear();
+}
+
+void MainWindow::on_m_lineEditUserAdminPassword2_editingFinished()
+{
+    if (MayEditUsers())
+        StoreUserFields();
+}
+
+void MainWindow::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTime &dateTime)
+{
+    UserRecord *user = SelectedUser();
+    if (flagFillingUser || user == nullptr || !MayEditUsers())
+        return;
+    const QDateTime now = QDateTime::currentDateTime();
+    if (dateTime <= now) {
+        ui->m_dateTimeEditUserAdminPassExp->setDateTime(now);
+        return;
+    }
+    if (dateTime != user->passwordExpiry)
+        AddAudit("User: " + user->userName +
+                 " Change expiration date: " + user->passwordExpiry.toString(kDateTimeFormat) +
+                 "-->" + dateTime.toString(kDateTimeFormat));
+    StoreUserFields();
+}
+
+// Refuses a change that would leave no active administrator; true when refused.
+bool MainWindow::RefuseForLastAdmin(int row, const QString &text)
+{
+    if (!mainApp->userAdmin->IsLastActiveAdmin(row))
+        return false;
+    QMessageBox::warning(this, MessageTitle(), text, QMessageBox::Ok);
+    FillUserFields();
+    return true;
+}
+
+void MainWindow::on_m_checkBoxUserAdminAccessAdmin_clicked(bool checked)
+{
+    UserRecord *user = SelectedUser();
+    if (user == nullptr || !MayEditUsers())
+        return;
+    QCheckBox *admin = ui->m_checkBoxUserAdminAccessAdmin;
+    if (!checked && !ui->m_checkBoxUserAdminAccessViewer->isChecked() &&
+        !ui->m_checkBoxUserAdminAccessConfigure->isChecked() &&
+        !ui->m_checkBoxUserAdminAccessDownload->isChecked()) {
+        admin->setChecked(true);
+        return;
+    }
+    if (!checked &&
+        RefuseForLastAdmin(SelectedUserRow(), tr("The last active administrator must stay one.")))
+        return;
+    StoreUserFields();
+    AddAudit("User: " + user->userName +
+             " Change admin access level: " + (checked ? "Enable" : "Disable"));
+}
+
+void MainWindow::AccessBoxClicked(QCheckBox *box, bool checked, const QString &level)
+{
+    UserRecord *user = SelectedUser();
+    if (user == nullptr || !MayEditUsers())
+        return;
+    const QList<QCheckBox *> boxes = {
+        ui->m_checkBoxUserAdminAccessAdmin, ui->m_checkBoxUserAdminAccessViewer,
+        ui->m_checkBoxUserAdminAccessDownload, ui->m_checkBoxUserAdminAccessConfigure};
+    const bool othersChecked = std::any_of(boxes.begin(), boxes.end(), [box](QCheckBox *other) {
+        return other != box && other->isChecked();
+    });
+    if (!checked && !othersChecked) {
+        box->setChecked(true);
+        return;
+    }
+    if (ui->m_checkBoxUserAdminAccessAdmin->isChecked() &&
+        RefuseForLastAdmin(SelectedUserRow(), tr("The last active administrator must stay one.")))
+        return;
+    ui->m_checkBoxUserAdminAccessAdmin->setChecked(false);
+    StoreUserFields();
+    AddAudit("User: " + user->userName + " Change " + level +
+             " access level: " + (checked ? "Enable" : "Disable"));
+}
+
+void MainWindow::on_m_checkBoxUserAdminAccessViewer_clicked(bool checked)
+{
+    AccessBoxClicked(ui->m_checkBoxUserAdminAccessViewer, checked, "viewer");
+}
+
+void MainWindow::on_m_checkBoxUserAdminAccessDownload_clicked(bool checked)
+{
+    AccessBoxClicked(ui->m_checkBoxUserAdminAccessDownload, checked, "download");
+}
+
+void MainWindow::on_m_checkBoxUserAdminAccessConfigure_clicked(bool checked)
+{
+    AccessBoxClicked(ui->m_checkBoxUserAdminAccessConfigure, checked, "configure");
+}
+
+void MainWindow::on_m_radioButtonUserAdminActiveYes_clicked()
+{
+    UserRecord *user = SelectedUser();
+    if (user == nullptr || !MayEditUsers())
+        return;
+    ui->m_radioButtonUserAdminActiveNo->setChecked(
+        !ui->m_radioButtonUserAdminActiveYes->isChecked());
+    StoreUserFields();
+    AddAudit("User: " + user->userName + " Change active: Yes");
+}
+
+void MainWindow::on_m_radioButtonUserAdminActiveNo_clicked()
+{
+    UserRecord *user = SelectedUser();
+    if (user == nullptr || !MayEditUsers())
+        return;
+    if (ui->m_radioButtonUserAdminActiveNo->isChecked() &&
+        RefuseForLastAdmin(SelectedUserRow(),
+                           tr("The last active administrator cannot be deactivated.")))
+        return;
+    ui->m_radioButtonUserAdminActiveYes->setChecked(
+        !ui->m_radioButtonUserAdminActiveNo->isChecked());
+    StoreUserFields();
+    AddAudit("User: " + user->userName + " Change active: No");
+}
+
+void MainWindow::on_m_radioButtonUserAdminUnlockAdmin_clicked()
+{
+    if (!MayEditUsers())
+        return;
+    ui->m_radioButtonUserAdminUnlockUser->setChecked(
+        !ui->m_radioButtonUserAdminUnlockAdmin->isChecked());
+    StoreUserFields();
+}
+
+void MainWindow::on_m_radioButtonUserAdminUnlockUser_clicked()
+{
+    if (!MayEditUsers())
+        return;
+    ui->m_radioButtonUserAdminUnlockAdmin->setChecked(
+        !ui->m_radioButtonUserAdminUnlockUser->isChecked());
+    StoreUserFields();
+}
+
+void MainWindow::on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged(const QString &text)
+{
+    UserRecord *user = SelectedUser();
+    if (flagUpdating || text.isEmpty() || user == nullptr || text == user->employeeNumber ||
+        !MayEditUsers())
+        return;
+    if (mainApp->userAdmin->IsLoggedIn())
+        AddAudit(QString("Change employee number: %1 --> %2").arg(user->employeeNumber, text));
+    user->employeeNumber = text;
+    StoreUserFields();
+}
+
+void MainWindow::on_m_spinBoxUserAdminPassDuration_valueChanged(int days)
+{
+    UserRecord *user = SelectedUser();
+    if (flagFillingUser || user == nullptr || !MayEditUsers())
+        return;
+    user->passwordDate = QDate::currentDate().addDays(days);
+    user->SetPasswordDays(days);
+    AddAudit("User: " + user->userName + " Change password duration: " + QString::number(days) +
+             " days");
+    StoreUserFields();
+}
+
+void MainWindow::on_m_pushButtonUserAdminNew_clicked()
+{
+    CUserAdmin *admin = mainApp->userAdmin;
+    if (!MayEditUsers())
+        return;
+    admin->NewUser(CUserAdmin::kNewUserName);
+    FillUserList();
+    ui->m_listWidgetUserAdminList->setCurrentRow(admin->users.size() - 1);
+    FillUserFields();
+    admin->Save(admin->uaFile);
+    AddAudit("Add new user");
+}
+
+void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
+{
+    CUserAdmin *admin = mainApp->userAdmin;
+    const int row = SelectedUserRow();
+    if (row < 0 || !MayEditUsers())
+        return;
+    if (row >= admin->users.size()) {
+        const UserRecord removed = admin->removedUsers.takeAt(row - admin->users.size());
+        AddAudit("Remove diabled user: " + removed.userName);
+    } else {
+        if (RefuseForLastAdmin(row, tr("The last active administrator cannot be removed.")))
+            return;
+        if (row == admin->currentUser) {
+            QMessageBox::warning(this, MessageTitle(),
+                                 tr("The user who is logged in cannot be removed."),
+                                 QMessageBox::Ok);
+            return;
+        }
+        UserRecord user = admin->users.takeAt(row);
+        if (row < admin->currentUser)
+            --admin->currentUser;
+        AddAudit("Remove user: " + user.userName);
+        if (!user.userName.contains(CUserAdmin::kNewUserName)) {
+            user.flags |= UserRecord::Removed;
+            admin->removedUsers.append(user);
+        }
+    }
+    FillUserList();
+    FillUserFields();
+    admin->Save(admin->uaFile);
+}
+
+void MainWindow::on_m_plainTextEditUserAdminMessage_textChanged()
+{
+    QPlainTextEdit *message = ui->m_plainTextEditUserAdminMessage;
+    ui->m_pushButtonUserAdminAddAuditMessage->setEnabled(!message->toPlainText().isEmpty());
+    const int excess = message->toPlainText().size() - kMessageMaxLength;
+    if (excess <= 0)
+        return;
+    QTextCursor cursor = message->textCursor();
+    cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor,
+                        qMin(excess, cursor.position()));
+    cursor.removeSelectedText();
+}
+
+void MainWindow::on_m_pushButtonUserAdminAddAuditMessage_clicked()
+{
+    if (!MayEditUsers())
+        return;
+    AddAudit("Message: " + ui->m_plainTextEditUserAdminMessage->toPlainText());
+    ui->m_plainTextEditUserAdminMessage->clear();
+}
+
+void MainWindow::on_m_lineEditUserAdminTimeOut_editingFinished()
+{
+    CUserAdmin *admin = mainApp->userAdmin;
+    if (!MayEditUsers())
+        return;
+    const int minutes = ui->m_lineEditUserAdminTimeOut->text().toInt();
+    if (minutes == admin->logoutMinutes)
+        return;
+    if (minutes < 1) {
+        ui->m_lineEditUserAdminTimeOut->setText(QString::number(admin->logoutMinutes));
+        QMessageBox::warning(this, MessageTitle(),
+                             tr("The automatic logout needs a time of at least 1 minute."),
+                             QMessageBox::Ok);
+        return;
+    }
+    admin->logoutMinutes = minutes;
+    mainApp->settings.UserAdminLogoutTime = minutes;
+    CFile::SaveSettings(&mainApp->settings);
+    admin->ResetLogoutTimer();
+    AddAudit(tr("Change time out: %1 min").arg(minutes));
+}
+
+void MainWindow::on_m_dateEditUserAdminDate_dateTimeChanged(const QDateTime &dateTime)
+{
+    ShowAuditTrail(dateTime.date());
+}
