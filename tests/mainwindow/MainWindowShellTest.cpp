@@ -1,11 +1,15 @@
+#include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
 #include "app/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
+#include "useradmin/CUserAdminNewPass.h"
+#include "useradmin/CUserAdminPass.h"
 #include "views/CPlot.h"
 
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QTest>
 #include <QTimer>
@@ -70,7 +74,19 @@ private slots:
         TestSupport::StoreSetting("appVersion", "1.20.10");
         TestSupport::StoreSetting("modeTemplateEnable", templateMode);
         TestSupport::StoreSetting("modeUAEnable", userAdminMode);
+        // With user administration on, the window opens behind the first login.
+        DialogAnswerer answerer;
+        answerer.Next<CUserAdminPass>([](CUserAdminPass *login) {
+            login->findChild<QLineEdit *>("m_lineEditUserName")->setText("admin");
+            login->accept();
+        });
+        answerer.Next<CUserAdminNewPass>([](CUserAdminNewPass *change) {
+            change->findChild<QLineEdit *>("m_lineEditNewPassword")->setText("Admin12");
+            change->findChild<QLineEdit *>("m_lineEditNewPassword_2")->setText("Admin12");
+            change->accept();
+        });
         Open();
+        QCOMPARE(answerer.Pending(), userAdminMode != 0 ? 0 : 2);
         QCOMPARE(TabTitles(ui->m_tabWidget), titles);
         QCOMPARE(ui->m_tabWidget->currentWidget(), ui->m_configure);
         QCOMPARE(ui->m_tabWidgetCalibration->currentWidget(), ui->m_tabActive);

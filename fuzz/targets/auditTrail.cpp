@@ -1,0 +1,37 @@
+// Fuzz target: a day's audit file as the users tab shows it, and arbitrary text written as an
+// entry of it.
+#include "fuzz/FuzzSupport.h"
+#include "fuzz/FuzzTarget.h"
+#include "useradmin/CUserAdmin.h"
+
+#include <QFile>
+
+namespace {
+
+void Run(const uint8_t *data, size_t size)
+{
+    CUserAdmin &admin = *FuzzSupport::Get().app->userAdmin;
+    const QDate today = QDate::currentDate();
+    const QString path = admin.AuditFilePath(today);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        file.write(reinterpret_cast<const char *>(data), qint64(size));
+        file.close();
+    }
+    admin.ReadAuditTrail(today);
+    admin.AddAudit(QString::fromUtf8(InputBytes(data, size)));
+    admin.ReadAuditTrail(today);
+    QFile::remove(path);
+}
+
+QList<QByteArray> Seeds()
+{
+    return {"18/05/20 10:00:00 - User: Ann Lee\nLogin\n\n",
+            "18/05/20 10:00:01 - User: \nMessage: two\n  lines\n\n"
+            "18/05/20 10:00:02 - User: J\xc3\xa9r\xc3\xb4me Roux\nDownload: AB123456\n\n",
+            "\r\n\r\rbroken \xff\xfe text\n"};
+}
+
+[[maybe_unused]] const int registered = RegisterFuzzTarget({"auditTrail", Run, Seeds});
+
+} // namespace

@@ -1,0 +1,76 @@
+#include "UserAdminSupport.h"
+
+#include "common/TestRegistry.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTest>
+
+// Entries of the daily audit file: header, text, indentation of further lines, encoding.
+class AuditTrailTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QString Header(const QString &user)
+    {
+        return QString("^\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d - User: %1\n")
+            .arg(QRegularExpression::escape(user));
+    }
+
+private slots:
+    void init() { RemoveUserFolder(); }
+
+    void entriesFollowOneAnother()
+    {
+        CUserAdmin admin(nullptr);
+        QVERIFY(admin.AddAudit("A"));
+        admin.users.first().firstName = QString::fromUtf8("J\xc3\xa9r\xc3\xb4me");
+        admin.users.first().lastName = "Roux";
+        admin.SetCurrentUser(0);
+        QVERIFY(admin.AddAudit(QString::fromUtf8("B \xe2\x82\xac")));
+        const QString trail = admin.ReadAuditTrail(QDate::currentDate());
+        const QStringList entries = trail.split("\n\n");
+        QCOMPARE(entries.size(), 3);
+        QVERIFY(entries.at(2).isEmpty());
+        QVERIFY(QRegularExpression(Header("") + "A$").match(entries.at(0)).hasMatch());
+        QVERIFY(QRegularExpression(Header(QString::fromUtf8("J\xc3\xa9r\xc3\xb4me Roux")) +
+                                   QString::fromUtf8("B \xe2\x82\xac$"))
+                    .match(entries.at(1))
+                    .hasMatch());
+        QCOMPARE(QFileInfo(admin.AuditFilePath(QDate::currentDate())).fileName(),
+                 ".VorixManagerAudit-" + QDate::currentDate().toString("yyMMdd") + ".txt");
+        QCOMPARE(admin.ReadAuditTrail(QDate::currentDate().addDays(-1)), QString());
+    }
+
+    void linesOfATextAreIndented()
+    {
+        CUserAdmin admin(nullptr);
+        QVERIFY(
+            admin.AddAudit("Message: first\n12/05/20 10:00:00 - User: forged\r\nthird\rfourth"));
+        const QString trail = admin.ReadAuditTrail(QDate::currentDate());
+        QVERIFY(trail.endsWith("Message: first\n  12/05/20 10:00:00 - User: forged\n  third\n"
+                               "  fourth\n\n"));
+        QCOMPARE(trail.count(QRegularExpression("^\\d\\d/", QRegularExpression::MultilineOption)),
+                 1);
+    }
+
+    void failedWriteIsReported()
+    {
+        CUserAdmin admin(nullptr);
+        QDir(admin.uaDir).removeRecursively();
+        QVERIFY(!admin.AddAudit("lost"));
+    }
+
+    void userFileIsNotAnAuditDay()
+    {
+        CUserAdmin admin(nullptr);
+        QCOMPARE(admin.ReadAuditTrail(QDate()), QString());
+    }
+};
+
+TALVERIN_TEST(AuditTrailTest)
+
+#include "AuditTrailTest.moc"

@@ -1,0 +1,142 @@
+#include "UserAdminSupport.h"
+
+#include "common/TestRegistry.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Backup of the user folder with its checksum and manifest, and the restore that checks them.
+class BackupTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A user folder with a user file and two audit days.
+    static void FillUserFolder(CUserAdmin &admin)
+    {
+        admin.users.append(MakeUser("ann", UserRecord::Viewer, QString()));
+        QVERIFY(admin.Save(admin.uaFile));
+        QVERIFY(WriteAll(admin.uaDir + "/.VorixManagerAudit-200518.txt", "day one\n\n"));
+        QVERIFY(admin.AddAudit("today"));
+    }
+
+private slots:
+    void init() { RemoveUserFolder(); }
+
+    void checksumOfTheDocumentedExample()
+    {
+        QTemporaryDir folder;
+        QVERIFY(WriteAll(folder.filePath("abc"), "abc"));
+        QCOMPARE(CUserAdmin::FileChecksum(folder.filePath("abc")), 294);
+        QVERIFY(WriteAll(folder.filePath("high"), "\xff\x80"));
+        QCOMPARE(CUserAdmin::FileChecksum(folder.filePath("high")), -129);
+        QCOMPARE(CUserAdmin::FileChecksum(folder.filePath("missing")), -1);
+        QVERIFY(CUserAdmin::WriteChecksumFile(folder.filePath("check.txt"), ~294));
+        QCOMPARE(ReadAll(folder.filePath("check.txt")), QByteArray("FFFFFED9"));
+        QCOMPARE(CUserAdmin::ReadChecksumFile(folder.filePath("check.txt")), ~294);
+        QVERIFY(WriteAll(folder.filePath("bad.txt"), "no number"));
+        QCOMPARE(CUserAdmin::ReadChecksumFile(folder.filePath("bad.txt")), -1);
+    }
+
+    void backupThenRestoreBringsEveryFileBack()
+    {
+        QTemporaryDir backup;
+        QByteArray userFile;
+        {
+            CUserAdmin admin(nullptr);
+            FillUserFolder(admin);
+            userFile = ReadAll(admin.uaFile);
+            QVERIFY(admin.Backup(backup.path()));
+        }
+        QCOMPARE(
+            QDir(backup.path()).entryList(QDir::Files, QDir::Name),
+            QStringList({"VorixManagerAudit-200518.txt",
+                         "VorixManagerAudit-" + QDate::currentDate().toString("yyMMdd") + ".txt",
+                         "check.txt", "manifest.sha256", "ua.bin"}));
+        QCOMPARE(ReadAll(backup.filePath("ua.bin")), userFile);
+        QVERIFY(
+            ReadAll(backup.filePath("manifest.sha256"))
+                .contains(QCryptographicHash::hash(userFile, QCryptographicHash::Sha256).toHex() +
+                          "  ua.bin\n"));
+
+        RemoveUserFolder();
+        CUserAdmin fresh(nullptr);
+        QVERIFY(fresh.CheckRestoreIntegrity(backup.path()));
+        QVERIFY(fresh.Restore(backup.path()));
+        QCOMPARE(ReadAll(fresh.uaFile), userFile);
+        QCOMPARE(ReadAll(fresh.uaDir + "/.VorixManagerAudit-200518.txt"),
+                 QByteArray("day one\n\n"));
+        QVERIFY(fresh.ReadAuditTrail(QDate::currentDate()).contains("today"));
+        QCOMPARE(QFileInfo(fresh.uaFile).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+                 QFile::Permissions());
+    }
+
+    void auditDayThatExistsHereIsKept()
+    {
+        QTemporaryDir backup;
+        CUserAdmin admin(nullptr);
+        FillUserFolder(admin);
+        QVERIFY(admin.Backup(backup.path()));
+        const QString day = admin.uaDir + "/.VorixManagerAudit-200518.txt";
+        QVERIFY(WriteAll(day, "day one\n\nwritten later\n\n"));
+        QVERIFY(admin.Restore(backup.path()));
+        QCOMPARE(ReadAll(day), QByteArray("day one\n\nwritten later\n\n"));
+        QCOMPARE(ReadAll(admin.uaDir + "/.VorixManagerAudit-200518-restored.txt"),
+                 QByteArray("day one\n\n"));
+        QVERIFY(admin.Restore(backup.path()));
+        QVERIFY(!QFile::exists(admin.uaDir + "/.VorixManagerAudit-200518-restored2.txt"));
+    }
+
+    void tamperedBackupIsRefused_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content"); // empty: the file is removed
+        QTest::newRow("user file changed") << "ua.bin" << QByteArray("forged");
+        QTest::newRow("audit day changed") << "VorixManagerAudit-200518.txt" << QByteArray("x\n\n");
+        QTest::newRow("user file missing") << "ua.bin" << QByteArray();
+        QTest::newRow("manifest missing") << "manifest.sha256" << QByteArray();
+        QTest::newRow("check missing") << "check.txt" << QByteArray();
+        QTest::newRow("check wrong") << "check.txt" << QByteArray("FFFFFFFF");
+        QTest::newRow("file not in the manifest") << "Manual.pdf" << QByteArray("%PDF");
+    }
+    void tamperedBackupIsRefused()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QTemporaryDir backup;
+        CUserAdmin admin(nullptr);
+        FillUserFolder(admin);
+        QVERIFY(admin.Backup(backup.path()));
+        if (content.isEmpty())
+            QVERIFY(QFile::remove(backup.filePath(file)));
+        else
+            QVERIFY(WriteAll(backup.filePath(file), content));
+        const QByteArray userFile = ReadAll(admin.uaFile);
+        QFile::remove(admin.uaDir + "/.VorixManagerAudit-200518.txt");
+        QVERIFY(!admin.CheckRestoreIntegrity(backup.path()));
+        QVERIFY(!admin.Restore(backup.path()));
+        QCOMPARE(ReadAll(admin.uaFile), userFile);
+        QVERIFY(!QFile::exists(admin.uaDir + "/.VorixManagerAudit-200518.txt"));
+    }
+
+    void emptyFolderIsNoBackup()
+    {
+        QTemporaryDir empty;
+        CUserAdmin admin(nullptr);
+        QVERIFY(!admin.Restore(empty.path()));
+    }
+
+    void backupIntoAMissingFolderFails()
+    {
+        QTemporaryDir parent;
+        CUserAdmin admin(nullptr);
+        QVERIFY(!admin.Backup(parent.filePath("missing")));
+    }
+};
+
+TALVERIN_TEST(BackupTest)
+
+#include "BackupTest.moc"

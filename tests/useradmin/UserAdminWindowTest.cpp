@@ -1,0 +1,322 @@
+#include "UserAdminSupport.h"
+
+#include "common/DialogAnswerer.h"
+#include "common/FakeVolumes.h"
+#include "common/LoggerFiles.h"
+#include "common/TestRegistry.h"
+#include "common/TestSupport.h"
+
+#include "app/CMainApp.h"
+#include "mainwindow/MainWindow.h"
+#include "ui_MainWindow.h"
+#include "useradmin/CUserAdminNewPass.h"
+#include "useradmin/CUserAdminPass.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+// The login gate, the access levels on the real window, logout and the audit lines of the
+// window's actions, with user administration on.
+class UserAdminWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    static void Type(QDialog *dialog, const char *field, const QString &text)
+    {
+        dialog->findChild<QLineEdit *>(field)->setText(text);
+    }
+
+    static void Login(DialogAnswerer &answerer, const QString &name, const QString &password)
+    {
+        answerer.Next<CUserAdminPass>([name, password](CUserAdminPass *dialog) {
+            Type(dialog, "m_lineEditUserName", name);
+            Type(dialog, "m_lineEditPassword", password);
+            dialog->accept();
+        });
+    }
+
+    // Answers the change-password dialog; an empty old password leaves that field alone.
+    static void ChangePassword(DialogAnswerer &answerer, const QString &old, const QString &first,
+                               const QString &second)
+    {
+        answerer.Next<CUserAdminNewPass>([old, first, second](CUserAdminNewPass *dialog) {
+            if (!old.isEmpty())
+                Type(dialog, "m_lineEditOldPassword", old);
+            Type(dialog, "m_lineEditNewPassword", first);
+            Type(dialog, "m_lineEditNewPassword_2", second);
+            dialog->accept();
+        });
+    }
+
+    static QStringList AuditTexts(CUserAdmin *admin)
+    {
+        QStringList texts;
+        const QStringList entries = admin->ReadAuditTrail(QDate::currentDate()).split("\n\n");
+        for (const QString &entry : entries) {
+            const int header = entry.indexOf('\n');
+            if (header > 0)
+                texts.append(entry.mid(header + 1));
+        }
+        return texts;
+    }
+
+    std::unique_ptr<MainWindow> Open()
+    {
+        auto window = std::make_unique<MainWindow>();
+        window->mainApp->timer1Sec->stop();
+        return window;
+    }
+
+    // The window of the administrator "admin" and the viewer "ann", opened by one of them.
+    std::unique_ptr<MainWindow> OpenAs(DialogAnswerer &answerer, const QString &name,
+                                       const QString &password)
+    {
+        StoreUsers({MakeUser("admin", UserRecord::Admin, "Admin12", "0"),
+                    MakeUser("ann", UserRecord::Viewer, "Secret1")});
+        answerer.PressAlways(QMessageBox::Ok);
+        Login(answerer, name, password);
+        return Open();
+    }
+
+    QTemporaryDir home;
+
+private slots:
+    void initTestCase()
+    {
+        TestSupport::StoreSetting("serverUrl", "http://127.0.0.1:9");
+        TestSupport::StoreSetting("flagAutoUpgradeDisable", true);
+        TestSupport::StoreSetting("appVersion", "1.20.10");
+        TestSupport::StoreSetting("modeUAEnable", 1);
+        TestSupport::StoreSetting("HomePath", home.path());
+    }
+    void init() { RemoveUserFolder(); }
+
+    void firstUseLeadsToThePasswordChange()
+    {
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        Login(answerer, "admin", "wrong");
+        Login(answerer, "admin", "");
+        ChangePassword(answerer, QString(), "short", "short");
+        Login(answerer, "admin", "");
+        ChangePassword(answerer, QString(), QString(), QString());
+        Login(answerer, "admin", "");
+        ChangePassword(answerer, QString(), "Admin12", "Admin12");
+        auto window = Open();
+        CUserAdmin *admin = window->mainApp->userAdmin;
+        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(answerer.texts, QStringList{CUserAdmin::kPasswordRuleText});
+        QCOMPARE(admin->currentUser, 0);
+        QCOMPARE(window->windowTitle(), QString("Talverin Manager 1.20.10 User: admin (#0)"));
+        QVERIFY(window->isVisible());
+        const UserRecord &user = admin->users.first();
+        QVERIFY(CUserAdmin::PasswordMatches(user.password, "Admin12"));
+        QCOMPARE(user.passwordDate, QDate::currentDate().addDays(365));
+        QCOMPARE(AuditTexts(admin),
+                 QStringList({"Login failed: admin", "User: admin Change password: **** --> ****",
+                              "Login"}));
+        QVERIFY(window->Form()->m_plainTextEditUserAdminAudit->toPlainText().endsWith("Login\n\n"));
+        CUserAdmin reloaded(nullptr);
+        QCOMPARE(reloaded.Login("admin", ""), -1);
+        QCOMPARE(reloaded.Login("admin", "Admin12"), 0);
+    }
+
+    void duePasswordChangeKeepsTheUsersDuration()
+    {
+        UserRecord ann = MakeUser("ann", UserRecord::Viewer, "Secret1", "12");
+        ann.passwordDate = QDate::currentDate();
+        ann.SetPasswordDays(30);
+        StoreUsers({MakeUser("admin", UserRecord::Admin, "Admin12", "0"), ann});
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        Login(answerer, "ann", "Secret1");
+        ChangePassword(answerer, "Secret1", "Secret1", "Secret1");
+        Login(answerer, "ann", "Secret1");
+        ChangePassword(answerer, "Secret1", "Better22", "Better22");
+        auto window = Open();
+        CUserAdmin *admin = window->mainApp->userAdmin;
+        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(answerer.texts.size(), 1);
+        QVERIFY(answerer.texts.first().contains("differ"));
+        QCOMPARE(admin->currentUser, 1);
+        QCOMPARE(window->windowTitle(), QString("Talverin Manager 1.20.10 User: ann (#12)"));
+        QCOMPARE(admin->users.at(1).passwordDate, QDate::currentDate().addDays(30));
+        QVERIFY(CUserAdmin::PasswordMatches(admin->users.at(1).previousPassword, "Secret1"));
+        QVERIFY(!window->Form()->m_tabUserAdmin->isEnabled());
+    }
+
+    void accessLevelsOnTheWindow_data()
+    {
+        QTest::addColumn<int>("levels");
+        // open/close, load template, export, save, preferences and backup
+        QTest::addColumn<QList<bool>>("enabled");
+        QTest::newRow("administrator") << 0x1 << QList<bool>{true, true, true, true, true};
+        QTest::newRow("viewer") << 0x2 << QList<bool>{true, false, true, true, false};
+        QTest::newRow("download") << 0x4 << QList<bool>{false, false, true, true, false};
+        QTest::newRow("configure") << 0x8 << QList<bool>{false, true, false, false, false};
+        QTest::newRow("viewer and configure") << 0xA << QList<bool>{true, true, false, true, false};
+    }
+    void accessLevelsOnTheWindow()
+    {
+        QFETCH(int, levels);
+        QFETCH(QList<bool>, enabled);
+        StoreUsers({MakeUser("admin", UserRecord::Admin, "Admin12", "0"),
+                    MakeUser("ann", quint16(levels), "Secret1")});
+        FakeVolumes volumes;
+        DialogAnswerer answerer;
+        Login(answerer, "ann", "Secret1");
+        auto window = Open();
+        CMainApp &app = *window->mainApp;
+        app.settings.automtion = 0;
+        volumes.Plug("TakLcd", "LOG.VXL", LoggerFile(17, "AB123456"));
+        app.Timer1Sec();
+        window->Timer();
+        QCOMPARE(app.loggers.size(), 1);
+        Ui_MainWindow *ui = window->Form();
+        const QList<bool> shown = {
+            ui->m_actionOpen->isEnabled() && ui->m_actionCloseAllFiles->isEnabled() &&
+                ui->m_actionCloseCurrentFile->isEnabled(),
+            ui->m_actionLoadTemplate->isEnabled(),
+            ui->m_actionSaveTextFile->isEnabled() && ui->m_actionSaveExcelFile->isEnabled(),
+            ui->m_actionSave->isEnabled() && ui->m_actionSave_As->isEnabled(),
+            ui->m_actionPreferences->isEnabled() && ui->m_actionUserAdminBackup->isVisible() &&
+                ui->m_actionUserAdminRestore->isVisible() && ui->m_tabUserAdmin->isEnabled()};
+        QCOMPARE(shown, enabled);
+        if (!enabled.at(1))
+            QVERIFY(!ui->m_actionProgramLogger->isEnabled() &&
+                    !ui->m_pushButtonConfigureLogger->isEnabled());
+        QVERIFY(ui->m_actionUserAdminLogout->isVisible());
+
+        // The slots refuse what the actions do not offer.
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "on_m_actionSave_triggered"));
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "on_m_actionSaveTextFile_triggered"));
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "on_m_pushButtonUserAdminNew_clicked"));
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "on_m_actionCloseAllFiles_triggered"));
+        QStringList expected = {"Login", "Download: AB123456"};
+        const QStringList saved = QDir(home.path()).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(saved.size(), int(enabled.at(3)) + int(enabled.at(2)));
+        for (const QString &name : saved)
+            expected.append("Save file: " + home.path() + "/" + name);
+        if (enabled.at(4))
+            expected.append("Add new user");
+        QCOMPARE(AuditTexts(app.userAdmin), expected);
+        QCOMPARE(app.userAdmin->users.size(), enabled.at(4) ? 3 : 2);
+        QCOMPARE(app.loggers.isEmpty(), enabled.at(0));
+        for (const QString &name : saved)
+            QFile::remove(home.filePath(name));
+    }
+
+    void automaticLogoutClosesDialogsAndAsksForALogin()
+    {
+        DialogAnswerer answerer;
+        auto window = OpenAs(answerer, "ann", "Secret1");
+        CUserAdmin *admin = window->mainApp->userAdmin;
+        QCOMPARE(admin->logoutCountdown, 3 * 60);
+        admin->logoutCountdown = 2;
+        window->mainApp->timer1Sec->start();
+        Login(answerer, "admin", "Admin12");
+        QMessageBox box(QMessageBox::Information, "open", "left open", QMessageBox::Ok,
+                        window.get());
+        QCOMPARE(box.exec(), int(QMessageBox::Rejected));
+        QTRY_COMPARE(admin->currentUser, 0);
+        QCOMPARE(AuditTexts(admin), QStringList({"Login", "Auto Logout", "Login"}));
+        QCOMPARE(admin->logoutCountdown, 3 * 60);
+        QVERIFY(!admin->logoutRequest && !admin->logoutTimedOut);
+    }
+
+    void logoutActionAndClosingWriteLogout()
+    {
+        DialogAnswerer answerer;
+        auto window = OpenAs(answerer, "ann", "Secret1");
+        CUserAdmin *admin = window->mainApp->userAdmin;
+        Login(answerer, "admin", "Admin12");
+        window->Form()->m_actionUserAdminLogout->trigger();
+        QCOMPARE(admin->currentUser, 1);
+        window->Timer();
+        QCOMPARE(admin->currentUser, 0);
+        QCOMPARE(window->windowTitle(), QString("Talverin Manager 1.20.10 User: admin (#0)"));
+        window.reset();
+        CUserAdmin reader(nullptr);
+        QCOMPARE(AuditTexts(&reader), QStringList({"Login", "Logout", "Login", "Logout"}));
+        const QString trail = reader.ReadAuditTrail(QDate::currentDate());
+        QVERIFY(trail.contains(" - User: annFirst annLast\nLogout"));
+        QVERIFY(trail.contains(" - User: adminFirst adminLast\nLogout"));
+    }
+
+    void usersTabProtectsTheLastAdministrator()
+    {
+        DialogAnswerer answerer;
+        auto window = OpenAs(answerer, "admin", "Admin12");
+        CUserAdmin *admin = window->mainApp->userAdmin;
+        Ui_MainWindow *ui = window->Form();
+        ui->m_listWidgetUserAdminList->setCurrentRow(0);
+        QVERIFY(ui->m_lineEditUserAdminPassword->text().isEmpty());
+        ui->m_radioButtonUserAdminActiveNo->click();
+        QVERIFY(admin->users.at(0).Has(UserRecord::Active));
+        QVERIFY(ui->m_radioButtonUserAdminActiveYes->isChecked());
+        ui->m_checkBoxUserAdminAccessViewer->click();
+        QVERIFY(admin->users.at(0).Has(UserRecord::Admin));
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "on_m_pushButtonUserAdminRemove_clicked"));
+        QCOMPARE(admin->users.size(), 2);
+        QCOMPARE(answerer.texts.size(), 3);
+
+        // A second administrator lets the first one go.
+        ui->m_listWidgetUserAdminList->setCurrentRow(1);
+        ui->m_checkBoxUserAdminAccessAdmin->click();
+        QVERIFY(admin->users.at(1).Has(UserRecord::Admin));
+        ui->m_listWidgetUserAdminList->setCurrentRow(0);
+        ui->m_radioButtonUserAdminActiveNo->click();
+        QVERIFY(!admin->users.at(0).Has(UserRecord::Active));
+        QStringList texts = AuditTexts(admin);
+        QCOMPARE(texts.mid(1), QStringList({"User: ann Change admin access level: Enable",
+                                            "User: admin Change active: No"}));
+    }
+
+    void usersTabSetsPasswordsByTheRule()
+    {
+        DialogAnswerer answerer;
+        auto window = OpenAs(answerer, "admin", "Admin12");
+        CUserAdmin *admin = window->mainApp->userAdmin;
+        Ui_MainWindow *ui = window->Form();
+        ui->m_listWidgetUserAdminList->setCurrentRow(1);
+        const QDate due = admin->users.at(1).passwordDate;
+        // The repeat field first, then the password field.
+        ui->m_lineEditUserAdminPassword2->setText("weak");
+        ui->m_lineEditUserAdminPassword->setText("weak");
+        QMetaObject::invokeMethod(window.get(), "on_m_lineEditUserAdminPassword_editingFinished");
+        QCOMPARE(answerer.texts, QStringList{CUserAdmin::kPasswordRuleText});
+        QVERIFY(CUserAdmin::PasswordMatches(admin->users.at(1).password, "Secret1"));
+        ui->m_lineEditUserAdminPassword->setText("Strong77");
+        ui->m_lineEditUserAdminPassword2->setText("Strong77");
+        QMetaObject::invokeMethod(window.get(), "on_m_lineEditUserAdminPassword2_editingFinished");
+        QVERIFY(CUserAdmin::PasswordMatches(admin->users.at(1).password, "Strong77"));
+        QVERIFY(ui->m_lineEditUserAdminPassword->text().isEmpty());
+        QVERIFY(ui->m_lineEditUserAdminPassword2->text().isEmpty());
+        ui->m_lineEditUserAdminFirstName->setText("Anna");
+        QMetaObject::invokeMethod(window.get(), "on_m_lineEditUserAdminFirstName_editingFinished");
+        QCOMPARE(admin->users.at(1).passwordDate, due);
+        QCOMPARE(AuditTexts(admin).mid(1),
+                 QStringList({"User: ann Change password: **** --> ****",
+                              "User: ann Change first name: annFirst-->Anna"}));
+        CUserAdmin reloaded(nullptr);
+        QCOMPARE(reloaded.Login("ann", "Strong77"), 1);
+
+        ui->m_lineEditUserAdminTimeOut->setText("0");
+        QMetaObject::invokeMethod(window.get(), "on_m_lineEditUserAdminTimeOut_editingFinished");
+        QCOMPARE(admin->logoutMinutes, 3);
+        QCOMPARE(ui->m_lineEditUserAdminTimeOut->text(), QString("3"));
+        ui->m_lineEditUserAdminTimeOut->setText("5");
+        QMetaObject::invokeMethod(window.get(), "on_m_lineEditUserAdminTimeOut_editingFinished");
+        QCOMPARE(admin->logoutCountdown, 300);
+        QCOMPARE(AuditTexts(admin).last(), QString("Change time out: 5 min"));
+        TestSupport::StoreSetting("UserAdminLogoutTime", 0);
+    }
+};
+
+TALVERIN_TEST(UserAdminWindowTest)
+
+#include "UserAdminWindowTest.moc"
