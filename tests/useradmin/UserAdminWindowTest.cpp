@@ -219,6 +219,7 @@ private slots:
         admin->logoutCountdown = 2;
         window->mainApp->timer1Sec->start();
         Login(answerer, "admin", "Admin12");
+        answerer.PressAlways(QMessageBox::NoButton);
         QMessageBox box(QMessageBox::Information, "open", "left open", QMessageBox::Ok,
                         window.get());
         QCOMPARE(box.exec(), int(QMessageBox::Rejected));
