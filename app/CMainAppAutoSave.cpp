@@ -106,8 +106,7 @@ void CMainApp::AutoSave()
     if (options & 0x10) {
         const QString path = fileName(".pdf");
         if (!CPdf::HasDataReport(record.modelCode))
-            mainWindow->ShowStatus(tr("No PDF report is written for this logger model yet"),
-                                   kFailureSeconds);
+            mainWindow->ShowNoReportWriter();
         else if (!mainWindow->WritePdfReport(currentLogger, path))
             failed << path;
         else if (options & 0x40)

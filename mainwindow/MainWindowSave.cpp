@@ -64,11 +64,6 @@ QString WriteFailure(const QString &path)
     return MainWindow::tr("the file could not be written");
 }
 
-QString NoReportWriter()
-{
-    return MainWindow::tr("no PDF report is written for this logger model yet");
-}
-
 } // namespace
 
 QString MainWindow::SavedFileBase(LoggerRecord &record)
@@ -168,8 +163,11 @@ void MainWindow::on_m_actionSave_As_triggered()
             written = WritePdfReport(mainApp->currentLogger, name);
         }
     });
-    const QString noWriter = pdf ? NoReportWriter() : tr("no file of this type can be written");
-    ReportSaved(name, written, attempted ? QString() : noWriter);
+    if (pdf && !attempted)
+        ShowNoReportWriter();
+    else
+        ReportSaved(name, written,
+                    attempted ? QString() : tr("no file of this type can be written"));
     record = CurrentRecord();
     if (record && record->dataValid)
         record->filePath = remembered;
@@ -203,8 +201,7 @@ void MainWindow::ExportBatch(const QString &suffix)
         bool written = false;
         if (suffix == ".pdf") {
             if (!CPdf::HasDataReport(record.modelCode)) {
-                failed.append(tr("Cannot write %1: %2")
-                                  .arg(QDir::toNativeSeparators(path), NoReportWriter()));
+                ShowNoReportWriter();
                 continue;
             }
             written = WritePdfReport(index, path);
@@ -271,7 +268,7 @@ void MainWindow::SavePdfReport(const QString &folder)
     if (!record || !IsVxlFamily(*record) || !CurrentAccess().MayExport())
         return;
     if (!CPdf::HasDataReport(record->modelCode)) {
-        ShowStatus(tr("No PDF report: %1").arg(NoReportWriter()), statusSeconds);
+        ShowNoReportWriter();
         return;
     }
     VisitVxlModel(*record, [this](auto &model) { model.UiToConfig(ui); });
@@ -283,6 +280,11 @@ void MainWindow::SavePdfReport(const QString &folder)
     ReportSaved(path, written);
     if (written && (mainApp->settings.pdfstatus & openSavedPdf))
         OpenPdfReport(path);
+}
+
+void MainWindow::ShowNoReportWriter()
+{
+    ShowStatus(tr("No PDF report: none is written for this logger model yet"), statusSeconds);
 }
 
 void MainWindow::OpenPdfReport(const QString &path)

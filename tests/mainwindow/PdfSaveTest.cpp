@@ -1,3 +1,4 @@
+#include "common/DialogAnswerer.h"
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
@@ -6,6 +7,7 @@
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QProcess>
 #include <QStatusBar>
@@ -30,6 +32,21 @@ QString PdfText(const QString &path)
     process.waitForFinished(60000);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
+
+// Stands in for the desktop's viewer: keeps the files it is asked to open.
+class ViewerStandIn : public QObject
+{
+    Q_OBJECT
+
+public:
+    ViewerStandIn() { QDesktopServices::setUrlHandler("file", this, "Open"); }
+    ~ViewerStandIn() override { QDesktopServices::unsetUrlHandler("file"); }
+
+    QStringList opened;
+
+public slots:
+    void Open(const QUrl &url) { opened << url.toLocalFile(); }
+};
 
 // Opens a data file of the family of model in the window, with home as output folder.
 CMainApp &OpenInWindow(MainWindow &window, const QString &home, const QString &file)
@@ -76,6 +93,45 @@ private slots:
         QVERIFY(text.contains("AB123456"));
         QVERIFY(text.contains("(p.2)"));
         QVERIFY(text.contains("00003"));
+    }
+
+    void savedReportOpensWhenAsked_data()
+    {
+        QTest::addColumn<int>("pdfstatus");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("open") << 0x02 << true;
+        QTest::newRow("keep closed") << 0x00 << false;
+    }
+
+    void savedReportOpensWhenAsked()
+    {
+        QFETCH(int, pdfstatus);
+        QFETCH(bool, opened);
+        QTemporaryDir folder;
+        ViewerStandIn viewer;
+        MainWindow window;
+        window.mainApp->settings.pdfstatus = quint16(pdfstatus);
+        CMainApp &app =
+            OpenInWindow(window, folder.filePath("out"), WriteLoggerFile(folder, 17, "TRIP.VXL"));
+        window.Form()->m_actionSavePdfFile->trigger();
+        const QStringList saved = QDir(app.settings.HomePath).entryList({"*.pdf"}, QDir::Files);
+        QCOMPARE(saved.size(), 1);
+        const QStringList expected{app.settings.HomePath + "/" + saved.first()};
+        QCOMPARE(viewer.opened, opened ? expected : QStringList());
+    }
+
+    void saveAsPdf()
+    {
+        QTemporaryDir folder;
+        MainWindow window;
+        OpenInWindow(window, folder.filePath("out"), WriteLoggerFile(folder, 17, "TRIP.VXL"));
+        DialogAnswerer answers;
+        const QString name = folder.filePath("chosen report.pdf");
+        answers.ChooseFile(name);
+        window.Form()->m_actionSave_As->trigger();
+        QCOMPARE(answers.Pending(), 0);
+        QVERIFY(PdfText(name).contains("AB123456"));
+        QCOMPARE(window.statusBar()->currentMessage(), "Saved:" + name);
     }
 
     void batchPdfGoesBesideTheFile()

@@ -139,6 +139,35 @@ private slots:
         QVERIFY(text.contains("ELAPSED"));
     }
 
+    void calibrationDueMarkedRed_data()
+    {
+        QTest::addColumn<QDate>("due");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("today") << QDate(2021, 6, 1) << true;
+        QTest::newRow("past") << QDate(2020, 1, 31) << true;
+        QTest::newRow("tomorrow") << QDate(2021, 6, 2) << false;
+    }
+
+    void calibrationDueMarkedRed()
+    {
+        QFETCH(QDate, due);
+        QFETCH(bool, marked);
+        PdfFixture fixture;
+        LoggerRecord &record = fixture.AddLogger(17, Ramp(10));
+        QByteArray &image = PdfFixture::Image(record);
+        ImageBytes::SetU8(image, 156, quint8(due.day()));
+        ImageBytes::SetU8(image, 157, quint8(due.month()));
+        ImageBytes::SetU8(image, 158, quint8(due.year() - 2000));
+        const QString path = fixture.folder.filePath("due.pdf");
+        QVERIFY(fixture.WriteReport(record, path));
+        const QByteArray bytes = PdfFixture::Bytes(path);
+        const int date =
+            bytes.indexOf(PdfFixture::PdfString(due.toString("dd/MM/yyyy").toLatin1()));
+        QVERIFY(date > 0);
+        QCOMPARE(bytes.lastIndexOf("1 0 0 rg", date) > 0, marked);
+        QVERIFY(!PdfFixture::Text(path).contains("[B]"));
+    }
+
     void truncatedRecordingDoesNotCrash()
     {
         PdfFixture fixture;
