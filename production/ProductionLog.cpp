@@ -1,0 +1,138 @@
+#include "production/CProduction.h"
+
+#include "app/CFile.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/ModelDispatch.h"
+
+#include <QFile>
+#include <QStringList>
+
+namespace {
+
+constexpr int kTextWidth = 17;
+constexpr int kConfigureBit = 8;
+constexpr int kTurnOffBit = 12;
+constexpr int kCleanCalibrationBit = 15;
+constexpr int kStatementOfAccuracyBit = 16;
+constexpr int kDoubleCheckBit = 17;
+const char *const kDateFormat = "hh:mm:ss dd/MM/yyyy";
+
+const QStringList kHeader = {
+    "Date",        "Name",     "Serial",     "Description",           "Firmware",
+    "Template",    "Turn OFF", "Clean Cal.", "Statement of Accuracy", "Double Check",
+    "Logger Time", "Results",  "Success"};
+
+// Image offsets of the identity texts and the firmware letter; the TakMu image has them later.
+struct IdentityOffsets
+{
+    int name;
+    int serial;
+    int description;
+    int firmwareLetter;
+};
+
+IdentityOffsets OffsetsFor(quint16 modelCode)
+{
+    if (modelCode == CTakMu::modelCode)
+        return {244, 261, 278, 328};
+    return {164, 181, 198, 286};
+}
+
+QByteArray ImageOf(const LoggerRecord &record)
+{
+    QByteArray image;
+    VisitVxlModel(const_cast<LoggerRecord &>(record),
+                  [&image](const auto &model) { image = model.image; });
+    return image;
+}
+
+// A text from a logger, a setting or a step that a spreadsheet never reads as a formula.
+QString PlainText(const QString &text)
+{
+    if (!text.isEmpty() && QString("=+-@").contains(text.front()))
+        return '\'' + text;
+    return text;
+}
+
+QString ImageText(const QByteArray &image, int offset)
+{
+    return PlainText(QString::fromUtf8(ImageBytes::TextBytes(image, offset, kTextWidth)));
+}
+
+// Quoted when it holds the separator, a quote or a line break.
+QString LogField(const QString &text, QChar separator)
+{
+    QString field = text;
+    if (field.contains(separator) || field.contains('"') || field.contains('\r') ||
+        field.contains('\n'))
+        field = '"' + field.replace("\"", "\"\"") + '"';
+    return field;
+}
+
+// "major.minor" and the release letter; a zero byte adds no letter.
+QString FirmwareText(const QByteArray &image, int letterOffset)
+{
+    const QChar letter(ImageBytes::U8(image, letterOffset));
+    return QString::asprintf("%d.%02d", ImageBytes::U8(image, 2), ImageBytes::U8(image, 3)) +
+           (letter.isNull() ? QString() : QString(letter));
+}
+
+QString YesOrDash(const SettingsRecord &settings, int bit)
+{
+    return (settings.prodStatus >> bit) & 1 ? "Yes" : "-";
+}
+
+} // namespace
+
+bool CProduction::LogNameMatches(const LoggerRecord *record, const QString &deviceName)
+{
+    if (record == nullptr)
+        return false;
+    switch (record->modelCode) {
+    case CTakLcd::modelCode:
+        return deviceName == "TakLcdSu" || deviceName == "Pendra";
+    case CTakLcdMu::modelCode:
+        return deviceName == "TakLcdMu" || deviceName == "Qv7-ML";
+    case CTakMu::modelCode:
+        return deviceName.startsWith("Tak") || deviceName == "PendraMu" || deviceName == "Qv7-M";
+    default:
+        return false;
+    }
+}
+
+QString CProduction::LogPath(const SettingsRecord &settings, const QDate &today)
+{
+    return settings.prodPath + "/Talverin Manager Admin_" + today.toString("yyyy") + ".csv";
+}
+
+void CProduction::WriteLog(LoggerRecord *record, const QString &results, const QDateTime &now)
+{
+    const QChar separator(CsvSeparator(settings->csvSepIndex));
+    const QString path = LogPath(*settings, now.date());
+    if (!QFile::exists(path)) {
+        QStringList header;
+        for (const QString &name : kHeader)
+            header.append(LogField(name, separator));
+        CFile::AppendText(path, header.join(separator) + "\r\n");
+    }
+
+    QStringList fields = {now.toString(kDateFormat)};
+    if (LogNameMatches(record, NormalisedDeviceName(settings->prodDeviceName))) {
+        const QByteArray image = ImageOf(*record);
+        const IdentityOffsets at = OffsetsFor(record->modelCode);
+        fields << ImageText(image, at.name) << ImageText(image, at.serial)
+               << ImageText(image, at.description) << FirmwareText(image, at.firmwareLetter);
+    }
+    const bool configured = (settings->prodStatus >> kConfigureBit) & 1;
+    fields << (configured ? PlainText(settings->prodTemplate) : QString("Configuration not set"))
+           << YesOrDash(*settings, kTurnOffBit) << YesOrDash(*settings, kCleanCalibrationBit)
+           << YesOrDash(*settings, kStatementOfAccuracyBit) << YesOrDash(*settings, kDoubleCheckBit)
+           << (record != nullptr ? record->pdfCreatedTime.toString(kDateFormat) : QString())
+           << PlainText(QString(results).replace(',', ' '));
+
+    QString row;
+    for (const QString &field : fields)
+        row += LogField(field, separator) + separator;
+    row += row.contains("ERROR") ? "ERROR" : "YES";
+    CFile::AppendText(path, row + "\r\n");
+}
