@@ -13,8 +13,8 @@ constexpr int kBarLengthOffset = 444;
 
 void CTakLcd::GraphScale()
 {
-    ScaleFrom(image, {ImageBytes::I16(image, 78), ImageBytes::I16(image, 82), pdfRange1Set,
-                      pdfRangeMaxY1, pdfRangeMinY1, !owner->settings.modeCelsius, 12});
+    ScaleFrom(image, ImageBytes::I16(image, 78), ImageBytes::I16(image, 82),
+              owner->settings.modeCelsius);
 }
 
 QDateTime CTakLcd::TripTimeAt(int k) const
@@ -36,7 +36,6 @@ int CTakLcd::BarScale(int value) const
 
 void CTakLcd::AlarmLabels(const LoggerRecord *record)
 {
-    const int count = ImageBytes::U16(image, Vxl::countOffset);
-    Histogram(record->channelValues.value(0), 0, count, ImageBytes::U16(image, kBarLengthOffset),
-              owner->settings.modeCelsius ? "°C" : "°F", count != 0);
+    Histogram(record->channelValues.value(0), 0, ImageBytes::U16(image, Vxl::countOffset),
+              ImageBytes::U16(image, kBarLengthOffset), UnitText(owner->settings.modeCelsius));
 }

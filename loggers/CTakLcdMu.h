@@ -52,8 +52,8 @@ public:
     // Units of the count per sample from the record layout (byte 11); 0 when it names none.
     static quint32 WordsPerSample(quint8 recordLayout);
 
-    // Report graph of channel 0 (temperature) or 1 (humidity), each in its own time window when
-    // the preferences set one (CTakLcdMuGraph.cpp).
+    // Report graph of channel 0 (temperature) or 1 (humidity): y scale, time ticks, column
+    // and threshold heights, reading histogram (CTakLcdMuGraph.cpp).
     void GraphScale(int channel);
     QDateTime TripTimeAt(int k, int channel) const;
     void GraphPixel(const LoggerRecord *record, int k, int channel, int *minPixel,
@@ -81,6 +81,7 @@ public:
     static QDateTime PdfCreatedAt(const QString &dataFilePath);
 
     CMainApp *owner;
+    // Time windows and manual y range of the report graphs, set in the preferences.
     QDateTime pdfRangeStartX1;
     QDateTime pdfRangeEndX1;
     QDateTime pdfRangeStartX2;
@@ -92,4 +93,13 @@ public:
     double sensorHumidity = 0;
     quint8 byte290AtDownload = 0;
     QByteArray firmware;
+
+private:
+    struct SampleWindow
+    {
+        int first;
+        int count;
+    };
+    // The samples of a channel's graph: its time window when set, else the whole recording.
+    SampleWindow WindowOf(const LoggerRecord *record, int channel) const;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "loggers/ReportGraph.h"
 #include "loggers/TakMuImage.h"
 #include "loggers/VxlData.h"
 #include "loggers/VxlFile.h"
@@ -16,7 +17,7 @@ struct LoggerRecord;
 
 // Model class of the TakMu family (model code 16): the temperature logger "TakMu", its
 // humidity variant "TakMuH" and the single-use "Tak". Its image is laid out as TakMuImage.
-class CTakMu : public QObject, public VxlData
+class CTakMu : public QObject, public VxlData, public ReportGraph
 {
     Q_OBJECT
 
@@ -74,13 +75,21 @@ public:
     // Sample words that make one sample: 0 when the layout byte names none.
     int WordsPerSample() const;
 
+    // Report graph of channel 0 (temperature) or 1 (humidity): y scale, time ticks, column
+    // and threshold heights, reading histogram (CTakMuGraph.cpp).
+    void GraphScale(int channel);
+    QDateTime TripTimeAt(int k) const;
+    int GraphPixel(const LoggerRecord *record, int k, int channel, int *low, int *high) const;
+    int BarScale(int value) const;
+    int BarScaleHumidity(int value) const;
+    void AlarmLabels(const LoggerRecord *record, int channel);
+
     static const VxlLayout layout;
 
     CMainApp *owner;
     QString pdfTexts[6];
-    qint32 graphMin = 0;
-    qint32 graphMax = 0;
-    qint32 graphStep = 0;
+    // Manual report graph range: temperature top and bottom, humidity top and bottom; a
+    // channel's byte set means its range is used.
     double pdfGraphRange[4] = {};
     quint8 pdfGraphRangeManual[2] = {};
     quint32 pdfKindCopy = 0;
@@ -88,6 +97,4 @@ public:
     double sensorHumidity = 0;
     quint8 reassessPending = 0;
     QByteArray firmware;
-    qint32 histogram[24] = {};
-    QString alarmLabelTexts[2];
 };

@@ -16,8 +16,7 @@ void CoTub::GraphScale()
 {
     const int lowest = qMin(ImageBytes::I16(image, 78), ImageBytes::I16(image, 258));
     const int highest = qMax(ImageBytes::I16(image, 82), ImageBytes::I16(image, 262));
-    ScaleFrom(image, {lowest, highest, pdfRange1Set, pdfRangeMaxY1, pdfRangeMinY1,
-                      !owner->settings.modeCelsius, 12});
+    ScaleFrom(image, lowest, highest, owner->settings.modeCelsius);
 }
 
 QDateTime CoTub::TripTimeAt(int k) const
@@ -40,7 +39,6 @@ int CoTub::BarScale(int value) const
 // The histogram of the internal channel.
 void CoTub::AlarmLabels(const LoggerRecord *record)
 {
-    const int count = ImageBytes::U16(image, Vxl::countOffset);
-    Histogram(record->channelValues.value(0), 0, count, ImageBytes::U16(image, kBarLengthOffset),
-              owner->settings.modeCelsius ? "°C" : "°F", count != 0);
+    Histogram(record->channelValues.value(0), 0, ImageBytes::U16(image, Vxl::countOffset),
+              ImageBytes::U16(image, kBarLengthOffset), UnitText(owner->settings.modeCelsius));
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kTimeDivisions = 12;
+constexpr int kTripDivisions = 12;
 constexpr int kRangeLowOffset = 74;
 constexpr int kRangeHighOffset = 76;
 constexpr int kWordCountOffset = 64;
@@ -17,14 +17,17 @@ int Fahrenheit(int celsius)
     return int(celsius * 9.0 / 5.0 + 32.0);
 }
 
-// Spans up to the divisions take step 1, up to twice the divisions step 2, and so on to 5.
+// Whole units per division for a span: a span of up to one division per unit takes 1, each
+// further division's worth one more, at most 5.
 int StepForSpan(int span, int divisions)
 {
-    for (int step = 1; step < 5; ++step) {
-        if (span <= step * divisions)
-            return step;
-    }
-    return 5;
+    return qBound(1, (span + divisions - 1) / divisions, 5);
+}
+
+// The widest span the step table serves.
+int WidestStepSpan(int divisions)
+{
+    return divisions == 12 ? 58 : 50;
 }
 
 // Sign of a bound in tenths: "+" above zero, "-" for the values that print as 0.x below zero.
@@ -35,43 +38,64 @@ QString SignText(int tenths)
     return tenths < 0 && tenths > -10 ? QStringLiteral("-") : QString();
 }
 
-} // namespace
-
-QDateTime ReportGraph::TimeAt(const QDateTime &start, const QDateTime &stop, int k)
+qint64 FloorDiv(qint64 a, qint64 b)
 {
-    const qint32 seconds = qint32(start.secsTo(stop));
-    return start.addSecs(qint64(seconds) * k / kTimeDivisions);
+    const qint64 q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
+
+} // namespace
 
 QDateTime ReportGraph::TripTimeAt(const QByteArray &image, int k)
 {
-    return TimeAt(VxlFile::BcdTime(image, Vxl::startTimeOffset),
-                  VxlFile::BcdTime(image, Vxl::startTimeOffset + 8), k);
+    return TripTimeAt(VxlFile::BcdTime(image, Vxl::startTimeOffset),
+                      VxlFile::BcdTime(image, Vxl::startTimeOffset + 8), k);
 }
 
-void ReportGraph::ScaleFrom(const QByteArray &image, const ScaleInput &input)
+QDateTime ReportGraph::TripTimeAt(const QDateTime &start, const QDateTime &stop, int k)
 {
-    const int divisions = input.divisions;
-    if ((ImageBytes::U8(image, 9) & 0x02) || ImageBytes::U16(image, kWordCountOffset) == 0) {
-        graphMin = ImageBytes::I16(image, kRangeLowOffset);
-        graphMax = ImageBytes::I16(image, kRangeHighOffset);
-        graphStep = qMax(1, (graphMax - graphMin) / divisions);
-        if (graphMax <= graphMin)
-            graphMax = graphMin + divisions * graphStep;
-        return;
+    const qint32 seconds = qint32(start.secsTo(stop));
+    return start.addSecs(qint64(seconds) * k / kTripDivisions);
+}
+
+QString ReportGraph::UnitText(bool celsius)
+{
+    return celsius ? QStringLiteral("°C") : QStringLiteral("°F");
+}
+
+void ReportGraph::ScaleFrom(const QByteArray &image, int lowest, int highest, bool celsius)
+{
+    const double manual[] = {pdfRangeMaxY1, pdfRangeMinY1};
+    ScaleFrom({lowest, highest, ImageBytes::I16(image, kRangeLowOffset),
+               ImageBytes::I16(image, kRangeHighOffset),
+               (ImageBytes::U8(image, 9) & 0x02) || ImageBytes::U16(image, kWordCountOffset) == 0,
+               pdfRange1Set ? manual : nullptr, !celsius, 12, false});
+}
+
+void ReportGraph::ScaleFrom(const ScaleSource &source)
+{
+    const int divisions = source.divisions;
+    int lower = int(std::floor(source.lowest / 100.0));
+    int upper = int(std::ceil(source.highest / 100.0));
+    if (source.manual != nullptr) {
+        upper = int(source.manual[0]);
+        lower = int(source.manual[1]);
     }
-    int lower = int(std::floor(input.lowest / 100.0));
-    int upper = int(std::ceil(input.highest / 100.0));
-    if (input.manual) {
-        upper = int(input.manualMax);
-        lower = int(input.manualMin);
-    }
-    if (input.fahrenheit) {
+    if (source.fahrenheit) {
         lower = Fahrenheit(lower);
         upper = Fahrenheit(upper);
     }
     const int span = upper - lower;
-    if (span > (divisions == 12 ? 58 : 50)) {
+    const bool wide = span > WidestStepSpan(divisions);
+    if (source.sensorRange || (wide && source.wideShowsSensorRange)) {
+        graphMin = source.rangeLow;
+        graphMax = source.rangeHigh;
+        // Whole steps, so that the labels end at the top of the range.
+        graphStep = qMax(1, (graphMax - graphMin + divisions - 1) / divisions);
+        graphMax = graphMin + divisions * graphStep;
+        return;
+    }
+    if (wide) {
         graphMin = lower;
         graphStep = (span + divisions - 1) / divisions;
         graphMax = graphMin + divisions * graphStep;
@@ -90,23 +114,34 @@ void ReportGraph::ScaleFrom(const QByteArray &image, const ScaleInput &input)
     }
 }
 
-int ReportGraph::HeightOf(qint64 hundredths, int height) const
+ReportGraph::Column ReportGraph::ColumnOf(const QList<double> &values, int first, int count, int k,
+                                          int height, bool clamp) const
 {
-    return int((hundredths - qint64(graphMin) * 100) * height /
-               (qint64(graphMax - graphMin) * 100));
+    if (first < 0 || first >= values.size())
+        return {};
+    const int n = qBound(1, count, values.size() - first);
+    const int bucket = n > columns ? n / columns : 0;
+    const int start = first + int(qint64(n) * k / columns);
+    qint64 low = qint64(std::trunc(100 * values.at(start)));
+    qint64 high = low;
+    const qint64 bottom = qint64(graphMin) * 100;
+    const qint64 top = qint64(graphMax) * 100;
+    for (int j = start + 1; j <= start + bucket && j < values.size(); ++j) {
+        const qint64 v = qint64(std::trunc(100 * values.at(j)));
+        low = qMin(low, v);
+        high = qMax(high, v);
+        if (clamp) {
+            low = qBound(bottom, low, top);
+            high = qBound(bottom, high, top);
+        }
+    }
+    const qint64 scale = qMax<qint64>(1, top - bottom);
+    return {int((low - bottom) * height / scale), int((high - bottom) * height / scale)};
 }
 
 int ReportGraph::PixelOf(const QList<double> &values, int wordCount, int k, int height) const
 {
-    const int n = qMin(wordCount, values.size());
-    if (n <= 0)
-        return 0;
-    const int bucket = n > columns ? n / columns : 0;
-    const int first = int(qint64(n) * k / columns);
-    qint64 v = qint64(std::trunc(100 * values.at(first)));
-    for (int j = first + 1; j <= first + bucket && j < n; ++j)
-        v = qMax(v, qint64(std::trunc(100 * values.at(j))));
-    return HeightOf(v, height);
+    return ColumnOf(values, 0, qMin(wordCount, values.size()), k, height, false).high;
 }
 
 int ReportGraph::BarHeight(int value, bool celsius, int height) const
@@ -114,18 +149,20 @@ int ReportGraph::BarHeight(int value, bool celsius, int height) const
     double x = value;
     if (!celsius)
         x = (value / 100 * 9.0 / 5.0 + 32.0) * 100;
-    return int(std::trunc((x - graphMin * 100.0) * height / ((graphMax - graphMin) * 100.0)));
+    return int(
+        std::trunc((x - graphMin * 100.0) * height / (qMax(1, graphMax - graphMin) * 100.0)));
 }
 
-void ReportGraph::Histogram(const QList<double> &values, int first, int end, int barLength,
-                            const QString &unit, bool recorded)
+void ReportGraph::Histogram(const QList<double> &values, int first, int count, int barLength,
+                            const QString &unit)
 {
     std::fill(std::begin(histogramBars), std::end(histogramBars), 0);
-    const int bandWidth = graphStep * 50;
+    const int bandWidth = qMax(1, graphStep) * 50;
     const int base = graphMin * 100;
-    for (int s = qMax(0, first); s < end && s < values.size(); ++s) {
-        const qint64 band = (qint64(std::trunc(100 * values.at(s))) - base) / bandWidth;
-        if (band >= 1 && band < histogramBands)
+    const int end = qMin(first + count, values.size());
+    for (int s = qMax(0, first); s < end; ++s) {
+        const qint64 band = FloorDiv(qint64(std::trunc(100 * values.at(s))) - base, bandWidth);
+        if (band >= 0 && band < histogramBands)
             ++histogramBars[band];
     }
     int maxCount = 0;
@@ -139,7 +176,7 @@ void ReportGraph::Histogram(const QList<double> &values, int first, int end, int
     for (qint32 &bar : histogramBars)
         bar = maxCount == 0 ? 0 : qint16(barLength * bar / maxCount);
     histogramMaxText = QString::asprintf("Max. #%d", maxCount);
-    if (!recorded) {
+    if (count <= 0) {
         histogramBandText = QStringLiteral(" ");
         return;
     }

@@ -5,9 +5,9 @@
 #include <QList>
 #include <QString>
 
-// What the report graph needs of a model object: the y scale in whole display units, the
-// manual range set in the preferences and the reading histogram. The image offsets of the
-// graph height and histogram bar length are the family's own.
+// What the report graph of a logger needs of its model object: the y scale in whole display
+// units, the manual range set in the preferences and the reading histogram. The image offsets
+// of the graph height and histogram bar length are the family's own.
 struct ReportGraph
 {
     static constexpr int histogramBands = 24;
@@ -23,36 +23,49 @@ struct ReportGraph
     QString histogramMaxText;
     QString histogramBandText;
 
-    // Start plus k twelfths of the span from start to stop.
-    static QDateTime TimeAt(const QDateTime &start, const QDateTime &stop, int k);
     // The trip's start plus k twelfths of its duration (image start 48, stop 56).
     static QDateTime TripTimeAt(const QByteArray &image, int k);
+    static QDateTime TripTimeAt(const QDateTime &start, const QDateTime &stop, int k);
 
-protected:
-    // Lowest and highest value of a channel (hundredths), the manual range that replaces them
-    // and how the scale is divided.
-    struct ScaleInput
+    // Lowest and highest height of one curve column above the plot bottom.
+    struct Column
     {
-        int lowest;
-        int highest;
-        bool manual;
-        double manualMax;
-        double manualMin;
-        bool fahrenheit;
-        int divisions;
+        int low = 0;
+        int high = 0;
     };
 
-    // Scale from the readings, or from the temperature sensor range when the image asks for it
-    // or nothing was recorded.
-    void ScaleFrom(const QByteArray &image, const ScaleInput &input);
-    // Height above the plot bottom of a value in hundredths of the scale's unit.
-    int HeightOf(qint64 hundredths, int height) const;
-    // Height of the column k of n samples: the highest of its samples.
+protected:
+    // What one channel's scale is built from.
+    struct ScaleSource
+    {
+        int lowest;                // hundredths of the channel's unit (degC, %RH)
+        int highest;               // hundredths
+        int rangeLow;              // sensor range, whole units
+        int rangeHigh;             // whole units
+        bool sensorRange;          // the image asks for it, or nothing was recorded
+        const double *manual;      // top and bottom of the manual range, or null
+        bool fahrenheit;           // degC converted for display
+        int divisions;             // 12 for temperature, 10 for humidity
+        bool wideShowsSensorRange; // a span too wide for the step table shows the sensor range
+    };
+
+    // Scale from the readings' lowest and highest value, from the manual range, or from the
+    // sensor range; the step is at least 1 and the span at least one division.
+    void ScaleFrom(const ScaleSource &source);
+    // Scale of a temperature channel with image bit 9.1, the word count at 64 and the sensor
+    // range at 74/76 (12 divisions).
+    void ScaleFrom(const QByteArray &image, int lowest, int highest, bool celsius);
+    // Samples first .. first + count - 1 in columns: column k starts at first + count * k /
+    // columns and, with more samples than columns, takes the count / columns samples after it.
+    Column ColumnOf(const QList<double> &values, int first, int count, int k, int height,
+                    bool clamp) const;
+    // Height above the plot bottom of column k: the highest of its samples.
     int PixelOf(const QList<double> &values, int wordCount, int k, int height) const;
-    // Height of a value in hundredths of degC.
+    // Height above the plot bottom of a value in hundredths of degC (converted unless celsius).
     int BarHeight(int value, bool celsius, int height) const;
-    // Counts the readings first .. end - 1 in half-division bands and scales the bars to
-    // barLength; the band caption ends in unit.
-    void Histogram(const QList<double> &values, int first, int end, int barLength,
-                   const QString &unit, bool recorded);
+    // Counts samples first .. first + count - 1 in half-division bands from graphMin and scales
+    // the bars to barLength; the band text ends in unit.
+    void Histogram(const QList<double> &values, int first, int count, int barLength,
+                   const QString &unit);
+    static QString UnitText(bool celsius);
 };

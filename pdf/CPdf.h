@@ -1,5 +1,6 @@
 #pragma once
 
+#include "loggers/ReportGraph.h"
 #include "views/TableRecords.h"
 
 #include <QDateTime>
@@ -55,6 +56,8 @@ public:
     bool CreatePdfTakLcd(LoggerRecord *record, const QList<DataSample> &rows, const QString &path);
     bool CreatePdfoTub(LoggerRecord *record, const QList<DataSample> &internal,
                        const QList<DataSample> &external, const QString &path);
+    bool CreatePdfTakLcdMu(LoggerRecord *record, const TableColumns *table, const QString &path);
+    bool CreatePdfTakMu(LoggerRecord *record, const TableColumns *table, const QString &path);
 
     // Page toolkit: boxes with "[R]" (red) and "[B]" (bold) cell mark-up.
     void AddSectionBox(int x, int y, int width, int height, const QString &title,
@@ -69,7 +72,7 @@ public:
                        bool extraLow);
     void ShowTextCjk(HPDF_Page target, const QString &text);
     void AddLogo(int x, int y, const QString &resource, bool alsoOnSecondPage);
-    void AddDefaultLogo(int x, int y);
+    void AddDefaultLogo(int x, int y, bool alsoOnSecondPage = false);
     void AddFamilyEmblem(int x, int y, int width, int height, bool frame);
     void AddTextTable(int x, int y, int height, const QStringList &rows, const int *widths,
                       int count, int fontSize);
@@ -78,6 +81,11 @@ public:
                         const QString &descriptionLine, int *heights, int columns);
     void AddGraphoTub(LoggerRecord *record, int x, int y, int w, int h,
                       const QString &descriptionLine, int *heights, int columns);
+    // Graph of channel 0 (temperature) or 1 (humidity) as a lowest-highest band per column.
+    void AddGraphTakLcdMu(LoggerRecord *record, int x, int y, int w, int h,
+                          const QString &descriptionLine, int columns, int channel);
+    void AddGraphTakMu(LoggerRecord *record, int x, int y, int w, int h,
+                       const QString &descriptionLine, int columns, int channel);
     void AddTablePagesTakLcd(LoggerRecord *record, const QList<DataSample> &rows);
     void AddTablePagesTakLcdMu(LoggerRecord *record, const TableColumns *table);
     void AddTablePagesTakMu(LoggerRecord *record, const TableColumns *table);
@@ -111,23 +119,58 @@ public:
     // Adds a Letter landscape page and makes it current.
     void AddLetterPage();
     void LoadCourier();
+    // The CJK font sets of a Chinese or Japanese interface; once per document.
+    void UseReportFonts();
+    // Bold and regular report fonts of the interface language: CJK fonts in Chinese and
+    // Japanese, Courier in CP1258 for Vietnamese, else Courier.
+    void LoadReportFonts();
     // Saves the document (producer patched) through a temporary file and frees it; false when
     // the document recorded an error or the file could not be written.
     bool SaveDocument(const QString &path);
 
 private:
     void ShowLatin1(const QString &text);
+    // Text in the encoding of the page's current font (a CJK code page, CP1258 or Latin-1).
+    void ShowEncoded(const QString &text);
+    QByteArray EncodedForFont(HPDF_Font target, const QString &text) const;
+    // The bytes ShowTextCjk shows for a text.
+    QByteArray CjkBytes(const QString &text) const;
     void SetSettingsStroke(const QColor &colour);
-    // Text centred on x.
-    void ShowCentred(const QString &text, double x, double y);
-    struct ReportLayout;
-    // The summary page of a data report: boxes, graph and alarm indicator.
+    // Text centred on x, through ShowTextCjk when cjk is set, else encoded for the font.
+    void ShowCentred(const QString &text, double x, double y, bool cjk = false);
+    // What the data reports of the families differ in.
+    struct ReportLayout
+    {
+        int modelCode;
+        int deviceNameOffset;
+        int letterOffset;
+        int zoneOffset;
+        int batteryOffset;
+        int bookmarkOffset;
+        QString deviceType;
+        QString alarmTitle;
+        int alarmTableX;
+        int dueDateOffset = 156; // day, month, year - 2000
+        int wordsPerSample = 1;  // records are the sample words divided by it
+        bool calibrated = true;
+        bool yearFirst = false; // dates year first (Japanese model-18 reports)
+        bool translatedMultiple = true;
+        int channel = 0;       // 0 temperature, 1 humidity summary page
+        int humidityShift = 0; // from a temperature field to its humidity counterpart
+    };
+    // The summary page of a data report: page, boxes, graph and alarm indicator.
     void AddSummaryPage(LoggerRecord *record, const RecordImage &image, const ReportLayout &layout);
     QStringList SpecificationRows(const RecordImage &image, const ReportLayout &layout) const;
-    QStringList AlarmRows(const RecordImage &image) const;
+    QStringList AlarmRows(const RecordImage &image, const ReportLayout &layout) const;
     QStringList SummaryRows(const RecordImage &image, const ReportLayout &layout) const;
-    // The accuracy sentence, and the traceability line with the certificate link.
+    QStringList HumiditySummaryRows(const RecordImage &image, const ReportLayout &layout) const;
+    // The accuracy sentence, and the traceability line with the certificate link; in a CJK
+    // font when the page's regular font is one, else in Times-Italic.
     void AddAccuracyLines(const QString &sentence, const QString &serial, bool traceability);
+    // The report of a temperature and humidity logger: a summary page per channel.
+    bool CreateHumidityReport(LoggerRecord *record, const TableColumns *table, const QString &path,
+                              ReportLayout layout,
+                              const std::function<QString(int channel)> &sentence);
     // Reading-table pages: boxes of 92 rows side by side, perPage rows a page.
     struct TablePages
     {
@@ -153,6 +196,13 @@ private:
     void DrawBox(BoxKind kind, int x, int y, int width, int height, const QString &title,
                  const QStringList &lines, const int *widths, int count, int modelCode);
     struct GraphSource;
+    struct BandLayout;
+    // The graph of a temperature-and-humidity model, one channel as a lowest-highest band.
+    void DrawBandGraph(LoggerRecord *record, int x, int y, int w, int h,
+                       const QString &descriptionLine, int columns, const BandLayout &layout,
+                       const std::function<QDateTime(int)> &tripTime,
+                       const std::function<int(int)> &barScale,
+                       const std::function<ReportGraph::Column(int)> &column);
     void DrawGraph(const LoggerRecord *record, int x, int y, int w, int h,
                    const QString &descriptionLine, int *heights, int columns,
                    const GraphSource &source);

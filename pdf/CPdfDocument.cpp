@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTextCodec>
 #include <QUrl>
 #include <cstring>
 
@@ -29,18 +30,35 @@ const QString kJapaneseSummary =
 const QString kSummerTime = QString::fromUtf8(u8"サマータイム");
 
 constexpr int kBufferSize = 128;
+constexpr int kChinese = 0;
+constexpr int kJapanese = 9;
+constexpr int kVietnamese = 11;
 
-// Appends Latin-1 bytes of text to a NUL-terminated buffer of kBufferSize bytes; a character
-// outside Latin-1 ends the text.
-void AppendLatin1(char *buffer, const QString &text)
+// Appends the bytes of text to a NUL-terminated buffer of kBufferSize bytes, as far as they fit.
+void AppendBytes(char *buffer, const QByteArray &bytes)
 {
-    int length = CMainApp::StrLen128(buffer);
-    for (const QChar c : text) {
-        if (length >= kBufferSize - 1 || c.unicode() > 0xFF)
-            break;
-        buffer[length++] = char(c.unicode());
-    }
-    buffer[qMin(length, kBufferSize - 1)] = 0;
+    const int length = CMainApp::StrLen128(buffer);
+    const int count = qMin(bytes.size(), kBufferSize - 1 - length);
+    std::memcpy(buffer + length, bytes.constData(), size_t(qMax(0, count)));
+    buffer[length + qMax(0, count)] = 0;
+}
+
+// The code page of a font encoding; null for the Latin-1 encodings.
+QTextCodec *CodecOfEncoding(const char *encoding)
+{
+    const QByteArray name(encoding != nullptr ? encoding : "");
+    if (name.startsWith("GB"))
+        return QTextCodec::codecForName("GBK");
+    if (name.startsWith("90ms"))
+        return QTextCodec::codecForName("Shift-JIS");
+    if (name == "CP1258")
+        return QTextCodec::codecForName("windows-1258");
+    return nullptr;
+}
+
+QByteArray Encoded(QTextCodec *codec, const QString &text)
+{
+    return codec != nullptr ? codec->fromUnicode(text) : text.toLatin1();
 }
 
 // Replaces the file as a whole, or leaves it as it was. A file marked read-only is kept even
@@ -81,6 +99,38 @@ void CPdf::LoadCourier()
 {
     fontBold = HPDF_GetFont(pdf, "Courier-Bold", "WinAnsiEncoding");
     font = HPDF_GetFont(pdf, "Courier", "WinAnsiEncoding");
+}
+
+void CPdf::UseReportFonts()
+{
+    const int language = mainApp->settings.language;
+    if (language == kChinese) {
+        HPDF_UseCNSFonts(pdf);
+        HPDF_UseCNSEncodings(pdf);
+    } else if (language == kJapanese) {
+        HPDF_UseJPEncodings(pdf);
+        HPDF_UseJPFonts(pdf);
+    }
+}
+
+void CPdf::LoadReportFonts()
+{
+    switch (mainApp->settings.language) {
+    case kChinese:
+        fontBold = HPDF_GetFont(pdf, "SimHei", "GBK-EUC-H");
+        font = HPDF_GetFont(pdf, "SimSun", "GBK-EUC-H");
+        break;
+    case kJapanese:
+        fontBold = HPDF_GetFont(pdf, "MS-Mincho,Bold", "90ms-RKSJ-H");
+        font = HPDF_GetFont(pdf, "MS-Mincho", "90ms-RKSJ-H");
+        break;
+    case kVietnamese:
+        fontBold = HPDF_GetFont(pdf, "Courier-Bold", "CP1258");
+        font = HPDF_GetFont(pdf, "Courier", "CP1258");
+        break;
+    default:
+        LoadCourier();
+    }
 }
 
 void CPdf::AddLetterPage()
@@ -128,9 +178,21 @@ void CPdf::ShowLatin1(const QString &text)
     HPDF_Page_ShowText(page, text.toLatin1().constData());
 }
 
-void CPdf::ShowCentred(const QString &text, double x, double y)
+QByteArray CPdf::EncodedForFont(HPDF_Font target, const QString &text) const
 {
-    const QByteArray bytes = text.toLatin1();
+    return Encoded(CodecOfEncoding(target != nullptr ? HPDF_Font_GetEncodingName(target) : nullptr),
+                   text);
+}
+
+void CPdf::ShowEncoded(const QString &text)
+{
+    HPDF_Page_ShowText(page, EncodedForFont(HPDF_Page_GetCurrentFont(page), text).constData());
+}
+
+void CPdf::ShowCentred(const QString &text, double x, double y, bool cjk)
+{
+    const QByteArray bytes =
+        cjk ? CjkBytes(text) : EncodedForFont(HPDF_Page_GetCurrentFont(page), text);
     HPDF_Page_BeginText(page);
     HPDF_Page_MoveTextPos(page, HPDF_REAL(x - HPDF_Page_TextWidth(page, bytes.constData()) / 2),
                           HPDF_REAL(y));
@@ -140,12 +202,15 @@ void CPdf::ShowCentred(const QString &text, double x, double y)
 
 void CPdf::ShowTextCjk(HPDF_Page target, const QString &text)
 {
+    HPDF_Page_ShowText(target, CjkBytes(text).constData());
+}
+
+QByteArray CPdf::CjkBytes(const QString &text) const
+{
     const int language = mainApp->settings.language;
-    if (language != 0 && language != 9) {
-        HPDF_Page_ShowText(target, text.toLatin1().constData());
-        return;
-    }
-    const bool japanese = language == 9;
+    if (language != kChinese && language != kJapanese)
+        return text.toLatin1();
+    const bool japanese = language == kJapanese;
     char buffer[kBufferSize] = {};
     if (!japanese || !(text.startsWith("LM") || text.startsWith("LS")))
         mainApp->FindCjkLabel(text, buffer);
@@ -154,20 +219,19 @@ void CPdf::ShowTextCjk(HPDF_Page target, const QString &text)
         char word[kBufferSize] = {};
         mainApp->FindCjkLabel(parts.value(1), word);
         buffer[0] = 0;
-        AppendLatin1(buffer, parts.value(0) + ' ');
-        const int length = CMainApp::StrLen128(buffer);
-        std::strncat(buffer + length, word, size_t(kBufferSize - 1 - length));
+        AppendBytes(buffer, (parts.value(0) + ' ').toLatin1());
+        AppendBytes(buffer, word);
     }
     const QString &shortPrefix = japanese ? kJapaneseShort : kChineseShort;
     const QString &summaryPrefix = japanese ? kJapaneseSummary : kChineseSummary;
+    // The tail of a title (a description, a date) in the font's code page.
     if (text.startsWith(shortPrefix) || text.startsWith(summaryPrefix)) {
         const int colon = text.indexOf(": ");
-        AppendLatin1(buffer, colon < 0 ? QString() : text.mid(colon + 2));
+        AppendBytes(buffer, Encoded(QTextCodec::codecForName(japanese ? "Shift-JIS" : "GBK"),
+                                    colon < 0 ? QString() : text.mid(colon + 2)));
     }
-    if (buffer[0] != 0) {
-        HPDF_Page_ShowText(target, buffer);
-        return;
-    }
+    if (buffer[0] != 0)
+        return QByteArray(buffer);
     const char *celsius = japanese ? "\x81\x8B"
                                      "C"
                                    : "\xA1\xE3"
@@ -176,14 +240,11 @@ void CPdf::ShowTextCjk(HPDF_Page target, const QString &text)
                                         "F"
                                       : "\xA1\xE3"
                                         "F";
-    QByteArray bytes;
     if (text.contains(QStringLiteral("°C")))
-        bytes = QString(text).remove(QStringLiteral("°C")).toUtf8() + celsius;
-    else if (text.contains(QStringLiteral("°F")))
-        bytes = QString(text).remove(QStringLiteral("°F")).toUtf8() + fahrenheit;
-    else
-        bytes = text.toLatin1();
-    HPDF_Page_ShowText(target, bytes.constData());
+        return QString(text).remove(QStringLiteral("°C")).toUtf8() + celsius;
+    if (text.contains(QStringLiteral("°F")))
+        return QString(text).remove(QStringLiteral("°F")).toUtf8() + fahrenheit;
+    return text.toLatin1();
 }
 
 bool CPdf::PatchProducerBytes(QByteArray &bytes)

@@ -101,9 +101,9 @@ void CPdf::AddLogo(int x, int y, const QString &resource, bool alsoOnSecondPage)
         HPDF_Page_DrawImage(secondPage, image, x, y - h, w, h);
 }
 
-void CPdf::AddDefaultLogo(int x, int y)
+void CPdf::AddDefaultLogo(int x, int y, bool alsoOnSecondPage)
 {
-    AddLogo(x, y, kDefaultLogo, false);
+    AddLogo(x, y, kDefaultLogo, alsoOnSecondPage);
 }
 
 void CPdf::AddFamilyEmblem(int x, int y, int width, int height, bool frame)

@@ -69,6 +69,58 @@ public:
         return record;
     }
 
+    // A recording of a humidity family (18 or 16), humidity on when humidities are given, with
+    // its identity, trip times, sensor ranges, statistics and logger-PDF graph fields set.
+    LoggerRecord &AddHumidityLogger(quint16 model, const QList<double> &temperatures,
+                                    const QList<double> &humidities = {}, quint32 interval = 60)
+    {
+        const QDateTime start(QDate(2021, 5, 3), QTime(8, 0));
+        LoggerRecord &record = Add(model, temperatures, humidities, interval, start);
+        QList<double> times;
+        for (int i = 0; i < temperatures.size(); ++i)
+            times << double(start.toSecsSinceEpoch() + qint64(i) * interval);
+        record.timeValues = {times};
+        QByteArray &image = Image(record);
+        const bool takMu = model == 16;
+        const int name = takMu ? 244 : 164;
+        const int humidityShift = takMu ? 80 : 444;
+        ImageBytes::SetText(image, name, 17, takMu ? "TakMuH" : "TakLcdMu");
+        ImageBytes::SetText(image, name + 17, 17, "LS9A0042");
+        ImageBytes::SetText(image, name + 34, 17, "Fridge 4");
+        VxlFile::SetBcdTime(image, 48, start);
+        VxlFile::SetBcdTime(image, 56,
+                            start.addSecs(qMax(0, temperatures.size() - 1) * qint64(interval)));
+        ImageBytes::SetU16(image, 4, 3);
+        ImageBytes::SetU16(image, 66, 44543);
+        ImageBytes::SetU16(image, 74, quint16(-40));
+        ImageBytes::SetU16(image, 76, 80);
+        ImageBytes::SetU16(image, 74 + humidityShift, 0);
+        ImageBytes::SetU16(image, 76 + humidityShift, 100);
+        ImageBytes::SetU16(image, takMu ? 330 : 288, 300);
+        for (const auto &[values, shift] :
+             {std::pair{temperatures, 0}, std::pair{humidities, humidityShift}}) {
+            if (values.isEmpty())
+                continue;
+            const auto [low, high] = std::minmax_element(values.begin(), values.end());
+            ImageBytes::SetU16(image, 78 + shift, quint16(qint16(*low * 100)));
+            ImageBytes::SetU16(image, 82 + shift, quint16(qint16(*high * 100)));
+        }
+        const int plotLeft = takMu ? 356 : 314;
+        ImageBytes::SetU16(image, plotLeft, 135);
+        ImageBytes::SetU16(image, plotLeft + 4, 312);
+        ImageBytes::SetU16(image, takMu ? 486 : 444, 60);
+        ImageBytes::SetU8(image, takMu ? 545 : 503, 10);
+        ImageBytes::SetU16(image, takMu ? 558 : 676, 135);
+        ImageBytes::SetU8(image, takMu ? 747 : 865, 10);
+        // A calibration due far ahead, so the date is not marked.
+        const int due = takMu ? 236 : 156;
+        ImageBytes::SetU8(image, due, 1);
+        ImageBytes::SetU8(image, due + 1, 1);
+        ImageBytes::SetU8(image, due + 2, 40);
+        record.deviceName = takMu ? "TakMuH" : "TakLcdMu";
+        return record;
+    }
+
     // The report table's sample lists of the first logger.
     const TableColumns &Rows()
     {
@@ -82,9 +134,16 @@ public:
     {
         const TableColumns &rows = Rows();
         CPdf pdf(app.get());
-        return record.modelCode == 33
-                   ? pdf.CreatePdfoTub(&record, rows.samples, rows.samples3, path)
-                   : pdf.CreatePdfTakLcd(&record, rows.samples, path);
+        switch (record.modelCode) {
+        case 33:
+            return pdf.CreatePdfoTub(&record, rows.samples, rows.samples3, path);
+        case 18:
+            return pdf.CreatePdfTakLcdMu(&record, &rows, path);
+        case 16:
+            return pdf.CreatePdfTakMu(&record, &rows, path);
+        default:
+            return pdf.CreatePdfTakLcd(&record, rows.samples, path);
+        }
     }
 
     static QString Run(const QString &program, const QStringList &arguments,

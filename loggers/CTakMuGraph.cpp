@@ -1,0 +1,69 @@
+#include "loggers/CTakMu.h"
+
+#include "app/CMainApp.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/LoggerRecord.h"
+
+namespace Field = TakMuImage;
+
+namespace {
+
+constexpr int kRangeLowInBlock = 10;
+constexpr int kRangeHighInBlock = 12;
+constexpr int kMinimumInBlock = 14;
+constexpr int kMaximumInBlock = 18;
+// The temperature page block of the logger PDF: plot height and full histogram bar.
+constexpr int kGraphHeightOffset = Field::pdfPageTemperature + 8;
+constexpr int kBarLengthOffset = Field::pdfPageTemperature + 134;
+
+} // namespace
+
+void CTakMu::GraphScale(int channel)
+{
+    const int block = channel == 0 ? Field::temperatureBlock : Field::humidityBlock;
+    const bool manual = pdfGraphRangeManual[channel == 0 ? 0 : 1] != 0;
+    ScaleFrom({ImageBytes::I16(image, block + kMinimumInBlock),
+               ImageBytes::I16(image, block + kMaximumInBlock),
+               ImageBytes::I16(image, block + kRangeLowInBlock),
+               ImageBytes::I16(image, block + kRangeHighInBlock),
+               (ImageBytes::U8(image, Field::optionFlags) & 0x02) ||
+                   ImageBytes::U16(image, Field::wordCount) == 0,
+               manual ? &pdfGraphRange[channel == 0 ? 0 : 2] : nullptr,
+               channel == 0 && !owner->settings.modeCelsius, channel == 0 ? 12 : 10, channel != 0});
+}
+
+QDateTime CTakMu::TripTimeAt(int k) const
+{
+    return ReportGraph::TripTimeAt(image, k);
+}
+
+int CTakMu::GraphPixel(const LoggerRecord *record, int k, int channel, int *low, int *high) const
+{
+    const int words = qMax(1, int(record->wordsPerSample));
+    const Column column = ColumnOf(record->channelValues.value(channel), 0,
+                                   ImageBytes::U16(image, Field::wordCount) / words, k,
+                                   ImageBytes::U16(image, kGraphHeightOffset), false);
+    *low = column.low;
+    *high = column.high;
+    return column.low;
+}
+
+int CTakMu::BarScale(int value) const
+{
+    return BarHeight(value, owner->settings.modeCelsius,
+                     ImageBytes::U16(image, kGraphHeightOffset));
+}
+
+int CTakMu::BarScaleHumidity(int value) const
+{
+    return BarHeight(value, true, ImageBytes::U16(image, kGraphHeightOffset) - 2);
+}
+
+void CTakMu::AlarmLabels(const LoggerRecord *record, int channel)
+{
+    const int words = qMax(1, int(record->wordsPerSample));
+    Histogram(record->channelValues.value(channel), 0,
+              ImageBytes::U16(image, Field::wordCount) / words,
+              ImageBytes::U16(image, kBarLengthOffset),
+              channel == 0 ? UnitText(owner->settings.modeCelsius) : QStringLiteral("%"));
+}

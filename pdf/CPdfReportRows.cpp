@@ -1,0 +1,274 @@
+#include "pdf/CPdf.h"
+
+#include "app/CMainApp.h"
+#include "loggers/LoggerDateTime.h"
+#include "loggers/ModelDispatch.h"
+#include "views/CTable.h"
+#include "views/RecordImage.h"
+
+#include <limits>
+
+namespace {
+
+const QString kBar = QStringLiteral("\t|\t");
+
+QString Row(const QStringList &cells)
+{
+    return cells.join(kBar);
+}
+
+QString BcdText(const RecordImage &image, int offset, const char *format)
+{
+    return BcdToDateTime(image.U32(offset), image.U32(offset + 4)).toString(format);
+}
+
+// Seconds as a padded duration; negative counts print as 0.
+QString PaddedSeconds(qint64 seconds)
+{
+    return CPdf::DurationToStringPadded(
+        SecondsToDateTime(qint32(qBound<qint64>(0, seconds, std::numeric_limits<qint32>::max()))));
+}
+
+QString TimeZoneText(quint8 zone)
+{
+    QString offset = QString::asprintf((zone & 0x04) ? "-%d" : "+%d", zone >> 4);
+    if (zone & 0x03)
+        offset += QString::asprintf("%02d", (zone & 0x03) * 15);
+    if (zone & 0x08)
+        offset += " " + CPdf::tr("DST");
+    return "GMT:" + offset + " ";
+}
+
+QString FirmwareText(const RecordImage &image, int letterOffset)
+{
+    const char letter = char(image.U8(letterOffset));
+    return QString::asprintf("%d.%02d", image.U8(2), image.U8(3)) +
+           (letter != 0 ? QString(QChar::fromLatin1(letter)) : QString());
+}
+
+QString TakLcdBattery(int v)
+{
+    if (v >= 300)
+        return QString::asprintf("%d.%02dV - 100%%", v / 100, v % 100);
+    if (v >= 260)
+        return QString::asprintf("%d.%02dV - %3d%%", v / 100, v % 100, (v - 260) * 100 / 40);
+    return QString::asprintf("%d.%02dV -   0%%", v / 100, v % 100);
+}
+
+QString OTubBattery(int v)
+{
+    v = qMin(v, 300);
+    return QString::asprintf("%d.%02dV - %3d%%", v / 100, v % 100, v * 100 / 300);
+}
+
+QString StatusText(quint8 state)
+{
+    QString text;
+    if (state & 0x20)
+        text = CPdf::tr("Ready");
+    if (state & 0x80)
+        text = CPdf::tr("In start delay");
+    if (state & 0x01)
+        text = CPdf::tr("Recording");
+    if (state & 0x40)
+        text = CPdf::tr("Stopped");
+    return text;
+}
+
+QString StartedByText(quint8 causes)
+{
+    QString text;
+    if (causes & 0x20)
+        text = CPdf::tr("Manual");
+    if (causes & 0x40)
+        text = CPdf::tr("Start timer");
+    if (causes & 0x80)
+        text = CPdf::tr("Temperature");
+    return text;
+}
+
+QString StoppedByText(quint8 causes)
+{
+    if ((causes & 0x03) == 0x03)
+        return CPdf::tr("Low batt.");
+    if (causes & 0x01)
+        return CPdf::tr("Manual");
+    if (causes & 0x08)
+        return CPdf::tr("Memory full");
+    if (causes & 0x02)
+        return CPdf::tr("#Records reached");
+    if (causes & 0x10)
+        return CPdf::tr("Reset");
+    if (causes & 0x04)
+        return CPdf::tr("Stop  timer");
+    return QString();
+}
+
+// The trip cells of a summary box, the same on the temperature and humidity pages.
+struct TripCells
+{
+    QString status;
+    QString duration;
+    QString withinSpec;
+    QString started;
+    QString stopped;
+    QString memory;
+};
+
+// records: samples recorded; the counts beyond H and L at outOfSpecH and the next word.
+TripCells TripCellsOf(const RecordImage &image, int records, int outOfSpecH, bool yearFirst)
+{
+    const int words = image.U16(64);
+    const int capacity = image.U16(66);
+    const qint64 interval = image.U32(12);
+    const bool any = words > 0;
+    const char *format = yearFirst ? "yy/MM/dd hh:mm:ss" : "dd/MM/yy hh:mm:ss";
+    const qint64 within =
+        qMax<qint64>(0, records - image.I16(outOfSpecH) - image.I16(outOfSpecH + 2) - 1);
+    return {StatusText(image.U8(8)),
+            any ? PaddedSeconds((records - 1) * interval) : QString(),
+            any ? CTable::FormatDuration(within, interval) : QString(),
+            any ? BcdText(image, 48, format) : QString(),
+            any ? BcdText(image, 56, format) : QString(),
+            QString::asprintf("%d%% %d/%d", capacity == 0 ? 0 : words * 100 / capacity, words,
+                              capacity)};
+}
+
+int Records(const RecordImage &image, int wordsPerSample)
+{
+    return image.U16(64) / qMax(1, wordsPerSample);
+}
+
+} // namespace
+
+QStringList CPdf::SpecificationRows(const RecordImage &image, const ReportLayout &layout) const
+{
+    const bool oTub = layout.modelCode == CoTub::modelCode;
+    const quint16 used = image.U16(4);
+    const quint16 allowed = image.U16(6);
+    const QString multiple =
+        layout.translatedMultiple ? tr("Multiple") : QStringLiteral("Multiple");
+    const bool celsius = mainApp->settings.modeCelsius;
+    int low = image.I16(74);
+    int high = image.I16(76);
+    if (!celsius) {
+        low = int(low * 9.0 / 5.0 + 32.0);
+        high = int(high * 9.0 / 5.0 + 32.0);
+    }
+    const QString range =
+        QString::asprintf("%d to %s%d°%c", low, high < 0 ? "" : "+", high, celsius ? 'C' : 'F');
+    const int battery = image.U16(layout.batteryOffset);
+    const char *format = layout.yearFirst ? "yy/MM/dd hh:mm" : "dd/MM/yy hh:mm";
+    auto state = [&](int bit, int offset) {
+        return (image.U8(8) & bit) ? BcdText(image, offset, format) : tr("Parameter not set");
+    };
+    QStringList rows{
+        Row({tr("Device Name:"), image.Text(layout.deviceNameOffset)}),
+        Row({tr("Device Type:"), layout.deviceType}),
+        Row({tr("Serial Number:"), image.Text(layout.deviceNameOffset + 17)}),
+        Row({tr("Time Zone"), TimeZoneText(image.U8(layout.zoneOffset))}),
+        Row({tr("Firmware Version:"), FirmwareText(image, layout.letterOffset)}),
+        Row({tr("Trip Number:"), QString::number(used)}),
+        Row({tr("Trips Remaining:"),
+             allowed == 0xFFFF ? multiple : QString::number(int(allowed) - int(used))}),
+        Row({tr("Temp. Unit:"), celsius ? tr("Celsius") : tr("Fahrenheit")}),
+        Row({tr("Temp. Range:"), range}),
+        Row({tr("Battery:"), oTub ? OTubBattery(battery) : TakLcdBattery(battery)}),
+        Row({tr("Total Records:"), QString::number(Records(image, layout.wordsPerSample))}),
+        Row({tr("Sampling Rate:"), DurationToString(SecondsToDateTime(qint32(image.U32(12))))}),
+        Row({tr("Start Delay:"), DurationToString(SecondsToDateTime(qint32(image.U32(16))))}),
+        Row({tr("Start Time:"), state(0x08, 24)}),
+        Row({tr("Stop Time:"), state(0x10, 32)}),
+    };
+    if (!oTub)
+        rows.insert(5, Row({tr("Software Version:"), TALVERIN_VERSION}));
+    return rows;
+}
+
+QStringList CPdf::AlarmRows(const RecordImage &image, const ReportLayout &layout) const
+{
+    const bool humidity = layout.channel != 0;
+    const int shift = humidity ? layout.humidityShift : 0;
+    const qint64 interval = image.U32(12);
+    const char *levels[] = {QT_TR_NOOP("EH:"), QT_TR_NOOP("H:"), QT_TR_NOOP("L:"),
+                            QT_TR_NOOP("EL:")};
+    QStringList rows{Row({"[B]" + tr("Type:"), humidity ? tr("Hum.") : tr("Temp."),
+                          tr("Consecutive"), tr("Total"), tr("Out of Spec.")})};
+    for (int level = 0; level < 4; ++level) {
+        if (!(image.U8(118 + shift) & (1 << level))) {
+            rows << Row({tr(levels[level]), tr("not set"), QString(), QString(), QString()});
+            continue;
+        }
+        const qint16 threshold = image.I16(86 + shift + 2 * level);
+        rows << Row(
+            {tr(levels[level]),
+             humidity ? ValueToString(threshold) + "%" : TemperatureToString(threshold) + unit,
+             PaddedSeconds(image.I16(94 + shift + 2 * level) * interval),
+             PaddedSeconds(image.I16(102 + shift + 2 * level) * interval),
+             PaddedSeconds(image.I16(110 + shift + 2 * level) * interval)});
+    }
+    return rows;
+}
+
+QStringList CPdf::SummaryRows(const RecordImage &image, const ReportLayout &layout) const
+{
+    const int records = Records(image, layout.wordsPerSample);
+    const TripCells trip = TripCellsOf(image, records, 112, layout.yearFirst);
+    auto temperature = [&](int offset) { return TemperatureToString(image.I16(offset)) + unit; };
+    QStringList rows{
+        Row({tr("Maximum Temperature:"), temperature(82), tr("Status:"), trip.status}),
+        Row({tr("Minimum Temperature:"), temperature(78), tr("Trip Duration:"), trip.duration}),
+        Row({tr("Average Temperature:"), temperature(80), tr("Time within Spec:"),
+             trip.withinSpec}),
+        Row({tr("Mean Kinetic Temp:"), temperature(84), tr("Started Time:"), trip.started}),
+        Row({tr("Active Bookmarks:"), QString::number(image.U8(layout.bookmarkOffset)),
+             tr("Stopped Time:"), trip.stopped}),
+        Row({tr("Started by:"), StartedByText(image.U8(10)), tr("Memory Used:"), trip.memory}),
+    };
+    const int dueAt = layout.dueDateOffset;
+    const QDate due(2000 + image.U8(dueAt + 2), image.U8(dueAt + 1), image.U8(dueAt));
+    if (layout.modelCode == CTakMu::modelCode) {
+        // An unset due date counts as due.
+        const QString mark = !due.isValid() || due <= now().date() ? "[R][B]" : "";
+        rows << Row({tr("Stopped by:"), StoppedByText(image.U8(10))}) +
+                    (layout.calibrated ? kBar + mark + tr("Calibration due:") + kBar + mark +
+                                             due.toString("dd/MM/yyyy")
+                                       : QString());
+        return rows;
+    }
+    if (layout.modelCode != CoTub::modelCode) {
+        rows << Row({tr("Stopped by:"), StoppedByText(image.U8(10)), tr("File Created by:"),
+                     "Talverin Manager"});
+        if (layout.calibrated) {
+            const QString mark = due.isValid() && due <= now().date() ? "[R][B]" : "";
+            rows << kBar + "|\t" + mark + tr("Calibration due:") + kBar + mark +
+                        due.toString(mainApp->settings.language == 9 ? "yyyy/MM/dd" : "dd/MM/yyyy");
+        }
+        return rows;
+    }
+    rows << Row({tr("Stopped by:"), StoppedByText(image.U8(10)), tr("Sensor Serial:"),
+                 QString::asprintf("%08X%08X", image.U32(128), image.U32(132))});
+    rows << "Talverin Manager:\t\t\t\t\t\t|\t" TALVERIN_VERSION;
+    if (image.U8(120) != 0)
+        rows << " \t\t\t\t\t|\t|" + tr("Calibration Date:") + "\t\t\t|\t" +
+                    QString::asprintf("%02d/%02d/%02d", image.U8(121), image.U8(122),
+                                      image.U8(123));
+    return rows;
+}
+
+QStringList CPdf::HumiditySummaryRows(const RecordImage &image, const ReportLayout &layout) const
+{
+    const int shift = layout.humidityShift;
+    const TripCells trip =
+        TripCellsOf(image, Records(image, layout.wordsPerSample), 112 + shift, layout.yearFirst);
+    auto humidity = [&](int offset) { return ValueToString(image.I16(offset + shift)) + "%"; };
+    return {
+        Row({tr("Maximum Humidity:"), humidity(82), tr("Status:"), trip.status}),
+        Row({tr("Minimum Humidity:"), humidity(78), tr("Trip Duration:"), trip.duration}),
+        Row({tr("Average Humidity:"), humidity(80), tr("Time within Spec:"), trip.withinSpec}),
+        Row({tr("Active Bookmarks:"), QString::number(image.U8(layout.bookmarkOffset)),
+             tr("Started Time:"), trip.started}),
+        Row({tr("Started by:"), StartedByText(image.U8(10)), tr("Stopped Time:"), trip.stopped}),
+        Row({tr("Stopped by:"), StoppedByText(image.U8(10)), tr("Memory Used:"), trip.memory}),
+    };
+}
