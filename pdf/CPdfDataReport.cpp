@@ -4,7 +4,8 @@
 
 bool CPdf::HasDataReport(int modelCode)
 {
-    return modelCode == CTakLcd::modelCode || modelCode == CoTub::modelCode;
+    return modelCode == CTakLcd::modelCode || modelCode == CoTub::modelCode ||
+           modelCode == CTakLcdMu::modelCode || modelCode == CTakMu::modelCode;
 }
 
 bool CPdf::CreateDataReport(LoggerRecord *record, const TableColumns &columns, const QString &path)
@@ -14,6 +15,10 @@ bool CPdf::CreateDataReport(LoggerRecord *record, const TableColumns &columns, c
         return CreatePdfTakLcd(record, columns.samples, path);
     case CoTub::modelCode:
         return CreatePdfoTub(record, columns.samples, columns.samples3, path);
+    case CTakLcdMu::modelCode:
+        return CreatePdfTakLcdMu(record, &columns, path);
+    case CTakMu::modelCode:
+        return CreatePdfTakMu(record, &columns, path);
     default:
         return false;
     }

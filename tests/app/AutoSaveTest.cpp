@@ -129,8 +129,8 @@ private slots:
         QTest::newRow("oTub data file") << 33 << 0x02 << QStringList{} << false << false;
         QTest::newRow("data report")
             << 17 << 0x10 << QStringList{"LS9A0042_0003.pdf"} << false << false;
-        QTest::newRow("no report writer for the model")
-            << 18 << 0x10 << QStringList{} << false << true;
+        QTest::newRow("humidity logger's data report")
+            << 18 << 0x10 << QStringList{"LS9A0042_0003.pdf"} << false << false;
         QTest::newRow("switch tab only") << 17 << 0x01 << QStringList{} << false << false;
         QTest::newRow("time stamp alone") << 17 << 0x80 << QStringList{} << false << false;
         QTest::newRow("picture of the shown graph")

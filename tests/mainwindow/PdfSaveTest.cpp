@@ -144,17 +144,30 @@ private slots:
         QVERIFY(PdfText(folder.filePath("A1.pdf")).contains("Multi-use Smart Logger"));
     }
 
-    void modelWithoutReportSaysSo()
+    void humidityFamiliesWriteTheirReport_data()
     {
+        QTest::addColumn<int>("model");
+        QTest::newRow("TakLcdMu") << 18;
+        QTest::newRow("TakMu") << 16;
+    }
+
+    void humidityFamiliesWriteTheirReport()
+    {
+        QFETCH(int, model);
         QTemporaryDir folder;
         MainWindow window;
-        CMainApp &app =
-            OpenInWindow(window, folder.filePath("out"), WriteLoggerFile(folder, 18, "MU.VXL"));
+        window.mainApp->settings.pdfstatus = 0x01;
+        CMainApp &app = OpenInWindow(window, folder.filePath("out"),
+                                     WriteLoggerFile(folder, quint16(model), "MU.VXL"));
         QCOMPARE(app.loggers.size(), 1);
         window.Form()->m_actionSavePdfFile->trigger();
-        QVERIFY(QDir(app.settings.HomePath).entryList({"*.pdf"}).isEmpty());
-        QVERIFY2(window.statusBar()->currentMessage().contains("No PDF report"),
-                 qPrintable(window.statusBar()->currentMessage()));
+        const QStringList saved = QDir(app.settings.HomePath).entryList({"*.pdf"}, QDir::Files);
+        QCOMPARE(saved.size(), 1);
+        QVERIFY(window.statusBar()->currentMessage().startsWith("Saved:"));
+        const QString text = PdfText(app.settings.HomePath + "/" + saved.first());
+        QVERIFY(text.contains("AB123456"));
+        QVERIFY(text.contains("Multi-use"));
+        QVERIFY(text.contains("ELAPSED"));
     }
 };
 
