@@ -2,7 +2,7 @@
 # fuzz/run.sh [seconds [target...]]  builds the libFuzzer targets with clang and runs each
 #                                    for seconds (default 600); all targets when none named
 # fuzz/run.sh seeds                  stores every target's small seeds in fuzz/corpus/
-# FUZZ_PARALLEL=2 runs two targets at once. New inputs go to build/fuzz/corpus/<target>,
+# FUZZ_PARALLEL=2 runs two targets at once; FUZZ_RUNS=n stops a target after n inputs. New inputs go to build/fuzz/corpus/<target>,
 # findings to build/fuzz/findings/; each target's line of the summary gives executions,
 # executions per second, coverage (edges) at the end and seconds.
 set -euo pipefail
@@ -58,6 +58,7 @@ run_one() {
     mkdir -p "$corpus" "$build/findings" "$build/logs"
     local options=(-max_total_time="$seconds" -max_len="$(max_len "$target")" -print_final_stats=1
         -artifact_prefix="$build/findings/$target-" -detect_leaks=0 -rss_limit_mb=4096)
+    [ -n "${FUZZ_RUNS:-}" ] && options+=(-runs="$FUZZ_RUNS")
     [ -f "fuzz/dict/$target.dict" ] && options+=(-dict="fuzz/dict/$target.dict")
     local folders=("$corpus" "$seeds")
     for stored in corpus reproducers; do

@@ -66,11 +66,13 @@ QByteArray Image(int size)
     return image;
 }
 
-// Small images and the whole TakLcd image as HEX text, and a small .vxf image.
+// Small images as HEX text, one of them past 64 KiB, and a small .vxf image.
 QList<QByteArray> Seeds()
 {
-    return {HexFile(Image(64)), HexFile(Image(FirmwareLayout::TakLcd.imageSize)),
-            HexFile(Image(64)).replace(":00000001FF\r\n", ""), Image(256)};
+    const QByteArray high = Record(0x04, 0, QByteArray::fromHex("0001")) +
+                            Record(0x00, 0x0100, Image(16)) + ":00000001FF\r\n";
+    return {HexFile(Image(64)), high, HexFile(Image(64)).replace(":00000001FF\r\n", ""),
+            Image(256)};
 }
 
 [[maybe_unused]] const int registered = RegisterFuzzTarget({"firmware", Run, Seeds});
