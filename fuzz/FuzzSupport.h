@@ -39,20 +39,20 @@ inline QByteArray InputBytes(const uint8_t *data, size_t size)
     return QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
 }
 
-// Reads the input with a .vxl model class, then runs what opening, reassessing and saving do.
+// Reads the input with a .vxl model class, then runs what opening, reassessing and
+// saving do; inputs of odd size are opened without the reassessment window.
 template <typename Model> void FuzzVxlModel(const uint8_t *data, size_t size)
 {
     FuzzSupport &support = FuzzSupport::Get();
     const QString path = support.Input(data, size);
-    for (const bool noWindow : {false, true}) {
-        auto logger = std::make_shared<Model>(support.app);
-        LoggerRecord record;
-        if (!logger->ReadFile(path, noWindow))
-            return;
-        logger->ToRecording(&record);
-        logger->Statistics(&record, noWindow);
-        logger->Reassess(&record);
-        logger->WriteFile(support.Path("out.vxl"));
-        logger->LoadTemplate(path);
-    }
+    const bool noWindow = size % 2 == 1;
+    auto logger = std::make_shared<Model>(support.app);
+    LoggerRecord record;
+    if (!logger->ReadFile(path, noWindow))
+        return;
+    logger->ToRecording(&record);
+    logger->Statistics(&record, noWindow);
+    logger->Reassess(&record);
+    logger->WriteFile(support.Path("out.vxl"));
+    logger->LoadTemplate(path);
 }

@@ -2,6 +2,8 @@
 # fuzz/run.sh [seconds [target...]]  builds the libFuzzer targets with clang and runs each
 #                                    for seconds (default 600); all targets when none named
 # fuzz/run.sh seeds                  stores every target's small seeds in fuzz/corpus/
+# fuzz/run.sh keep [target...]       adds the run's inputs that reach new coverage to
+#                                    fuzz/corpus/ (cut to 8 KiB, so the replay stays fast)
 # FUZZ_PARALLEL=2 runs two targets at once; FUZZ_RUNS=n stops a target after n inputs. New inputs go to build/fuzz/corpus/<target>,
 # findings to build/fuzz/findings/; each target's line of the summary gives executions,
 # executions per second, coverage (edges) at the end and seconds.
@@ -43,6 +45,18 @@ if [ "${1:-}" = seeds ]; then
             "$build/seeds/$target" >/dev/null 2>&1
         mkdir -p "fuzz/corpus/$target"
         find "$build/seeds/$target" -type f -size -8193c -exec cp {} "fuzz/corpus/$target/" \;
+    done
+    exit 0
+fi
+
+if [ "${1:-}" = keep ]; then
+    shift
+    targets=("$@")
+    [ ${#targets[@]} -eq 0 ] && mapfile -t targets < <(all_targets)
+    for target in "${targets[@]}"; do
+        mkdir -p "fuzz/corpus/$target"
+        "$build/fuzz/fuzz_$target" -merge=1 -max_len=8192 -detect_leaks=0 \
+            "fuzz/corpus/$target" "$build/corpus/$target" >/dev/null 2>&1
     done
     exit 0
 fi

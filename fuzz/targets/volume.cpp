@@ -1,5 +1,5 @@
 // Fuzz target: a plugged logger's data file on its volume, found by volume label
-// and read as the poll does, for each family.
+// and read as the poll does.
 #include "fuzz/FuzzSeeds.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
@@ -8,14 +8,11 @@
 #include "loggers/CTakMu.h"
 #include "loggers/CoTub.h"
 
-#include <QDir>
-
 namespace {
 
 template <typename Model> void ReadFromVolume(const QByteArray &input, const QString &label)
 {
     FuzzSupport &support = FuzzSupport::Get();
-    QDir(support.VolumesPath()).mkpath(label);
     support.Write("volumes/" + label + "/DATA.VXL", input);
     auto model = std::make_shared<Model>(support.app);
     if (!model->FindLogger() || !model->ReadRaw(model->dataFilePath))
@@ -25,13 +22,30 @@ template <typename Model> void ReadFromVolume(const QByteArray &input, const QSt
     model->Statistics(&record, false);
 }
 
+// The family whose volume holds the input: the one its model byte names, else
+// the byte picks one.
 void Run(const uint8_t *data, size_t size)
 {
     const QByteArray input = InputBytes(data, size);
-    ReadFromVolume<CTakLcd>(input, "TakLcd");
-    ReadFromVolume<CTakLcdMu>(input, "TakLcdMu");
-    ReadFromVolume<CTakMu>(input, "TakMu");
-    ReadFromVolume<CoTub>(input, "oTub");
+    const quint8 code = size > 1 ? data[1] : 0;
+    switch (code == CTakLcd::modelCode     ? 0
+            : code == CTakLcdMu::modelCode ? 1
+            : code == CTakMu::modelCode    ? 2
+            : code == CoTub::modelCode     ? 3
+                                           : code % 4) {
+    case 0:
+        ReadFromVolume<CTakLcd>(input, "TakLcd");
+        break;
+    case 1:
+        ReadFromVolume<CTakLcdMu>(input, "TakLcdMu");
+        break;
+    case 2:
+        ReadFromVolume<CTakMu>(input, "TakMu");
+        break;
+    default:
+        ReadFromVolume<CoTub>(input, "oTub");
+        break;
+    }
 }
 
 QList<QByteArray> Seeds()
