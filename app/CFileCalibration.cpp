@@ -1,9 +1,11 @@
 #include "app/CFile.h"
 
 #include "app/SettingsRecord.h"
+#include "platform/IniText.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
@@ -48,11 +50,19 @@ bool HasSettingsSection(const QString &path)
     return file.childGroups().contains("Settings");
 }
 
+// A file holding a value that QSettings would decode as "@Variant(" is not ours: refused.
+bool HoldsVariant(const QString &path)
+{
+    QFile file(path);
+    return !file.open(QIODevice::ReadOnly) || IniText::HoldsVariant(file.readAll());
+}
+
 } // namespace
 
 bool CFile::ReadCalibration(const QString &path, SettingsRecord *settings)
 {
-    if (!QFileInfo(path).isFile() || !HasSettingsSection(path) || SensorIdOf(path).isEmpty())
+    if (!QFileInfo(path).isFile() || HoldsVariant(path) || !HasSettingsSection(path) ||
+        SensorIdOf(path).isEmpty())
         return false;
     CalibrationRecord &cal = settings->cal;
     QSettings file(path, QSettings::IniFormat);

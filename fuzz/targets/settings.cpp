@@ -7,6 +7,19 @@
 #include "platform/SettingsStore.h"
 
 #include <QFile>
+#include <QMessageAuthenticationCode>
+#include <QPasswordDigestor>
+
+// Stands in for Qt's PBKDF2 in the executables holding this target: one HMAC
+// round instead of thousands, so that converting an older template password
+// costs microseconds and the run keeps its pace. Same inputs, same key length.
+QByteArray QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Algorithm algorithm,
+                                              const QByteArray &password, const QByteArray &salt,
+                                              int, quint64 dkLen)
+{
+    return QMessageAuthenticationCode::hash(salt, password, algorithm)
+        .leftJustified(int(dkLen), '\0', true);
+}
 
 namespace {
 

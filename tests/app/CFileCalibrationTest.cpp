@@ -1,5 +1,6 @@
 #include "common/FakeVolumes.h"
 #include "common/TestRegistry.h"
+#include "common/TestSupport.h"
 
 #include "app/CFile.h"
 #include "app/SettingsRecord.h"
@@ -139,6 +140,10 @@ private slots:
         QTest::newRow("no Settings section") << QByteArray("[calTable]\nsensorId=X\n");
         QTest::newRow("no sensor id") << QByteArray("[Settings]\ncalNbPoint=3\ncalRef0=1\n");
         QTest::newRow("garbage") << QByteArray("\x01\x02garbage\xFF");
+        // A damaged serialized value makes QSettings allocate without bound and abort.
+        QTest::newRow("serialized variant")
+            << (QByteArray("[Settings]\nsensorId=X\ncalRef0=@Variant(") +
+                TestSupport::kDamagedVariant + "\n");
     }
     void refusesFilesWithoutSettingsOrSensorId()
     {

@@ -1,3 +1,4 @@
+#include "common/FakeVolumes.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
@@ -7,6 +8,7 @@
 #include "app/SettingsRecord.h"
 #include "platform/SettingsStore.h"
 
+#include <QFile>
 #include <QTest>
 #include <functional>
 
@@ -410,6 +412,27 @@ private slots:
         QCOMPARE(reloaded.templateButtons.at(3).enable, 0u);
         reloaded.templateButtons = damaged.templateButtons;
         CompareStoredMembers(reloaded, damaged);
+    }
+
+    // QSettings decodes "@Variant(" values without bounds: a damaged one, plain or
+    // escaped, is dropped before the store is read; the other values (the legend's
+    // rectangle is one too) stay.
+    void serializedVariantValuesAreDropped()
+    {
+        SettingsRecord reference = DistinctRecord();
+        CFile::SaveSettings(&reference);
+        const QString path = SettingsStore::Open()->fileName();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        const QByteArray damaged = TestSupport::kDamagedVariant + "\n";
+        file.write("foreignList=@Variant(" + damaged + "foreignMap=\\x40Variant(" + damaged);
+        file.close();
+        SettingsRecord loaded = Load();
+        QCOMPARE(loaded.startButtonDelay, reference.startButtonDelay);
+        QCOMPARE(loaded.HomePath, reference.HomePath);
+        QCOMPARE(loaded.curveColor, reference.curveColor);
+        QCOMPARE(loaded.plotLegendPosition, reference.plotLegendPosition);
+        QVERIFY(!ReadWholeFile(path).contains("foreign"));
     }
 };
 
