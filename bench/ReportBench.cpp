@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kTakLcdFullMemory = 20216;
 constexpr int kOTubFullMemory = 16124;
+constexpr int kTakLcdMuFullMemory = 44543;
+constexpr int kTakMuFullMemory = 12792;
 
 QString outputFolder;
 QString volumesFolder;
@@ -35,28 +37,61 @@ QList<double> Curve(int count, double phase)
     return values;
 }
 
-// A full-memory recording with the image fields its report reads.
+// Image offsets of a family's identity and logger-PDF graph fields, and of its humidity block.
+struct FamilyOffsets
+{
+    int name;
+    int plotLeft;
+    int barLength;
+    int markerSize;
+    int humidityShift;
+    int humidityPlotLeft;
+    int humidityMarkerSize;
+};
+
+FamilyOffsets OffsetsOf(quint16 model)
+{
+    switch (model) {
+    case CoTub::modelCode:
+        return {444, 600, 730, 787, 0, 0, 0};
+    case CTakLcdMu::modelCode:
+        return {164, 314, 444, 503, 444, 676, 865};
+    case CTakMu::modelCode:
+        return {244, 356, 486, 545, 80, 558, 747};
+    default:
+        return {164, 314, 444, 503, 0, 0, 0};
+    }
+}
+
+// A full-memory recording (count samples) with the image fields its report reads; the
+// humidity families record humidity too.
 LoggerRecord &AddFullLogger(TableFixture &fixture, quint16 model, int count)
 {
-    const QList<double> second = model == CoTub::modelCode ? Curve(count, 1) : QList<double>{};
-    LoggerRecord &record = fixture.Add(model, Curve(count, 0), second);
+    const FamilyOffsets offsets = OffsetsOf(model);
+    const bool twoChannels = model != CTakLcd::modelCode;
+    LoggerRecord &record =
+        fixture.Add(model, Curve(count, 0), twoChannels ? Curve(count, 1) : QList<double>{});
     QByteArray &image = TableFixture::Image(record);
-    const bool oTub = model == CoTub::modelCode;
-    const int name = oTub ? 444 : 164;
-    ImageBytes::SetText(image, name, 17, "Logger");
-    ImageBytes::SetText(image, name + 17, 17, "LS9A0042");
+    ImageBytes::SetText(image, offsets.name, 17, "Logger");
+    ImageBytes::SetText(image, offsets.name + 17, 17, "LS9A0042");
     VxlFile::SetBcdTime(image, 48, record.startTime);
     VxlFile::SetBcdTime(image, 56, record.startTime.addSecs(qint64(count - 1) * 60));
-    ImageBytes::SetU16(image, 66, quint16(count));
-    ImageBytes::SetU16(image, 74, quint16(-40));
-    ImageBytes::SetU16(image, 76, 80);
-    ImageBytes::SetU16(image, 78, 100);
-    ImageBytes::SetU16(image, 82, 900);
-    ImageBytes::SetU8(image, 118, 0x06);
-    ImageBytes::SetU16(image, oTub ? 600 : 314, 135);
-    ImageBytes::SetU16(image, oTub ? 604 : 318, 312);
-    ImageBytes::SetU16(image, oTub ? 730 : 444, 60);
-    ImageBytes::SetU8(image, oTub ? 787 : 503, 10);
+    ImageBytes::SetU16(image, 66, quint16(record.recordCount));
+    for (const int shift : {0, offsets.humidityShift}) {
+        ImageBytes::SetU16(image, 74 + shift, quint16(shift == 0 ? -40 : 0));
+        ImageBytes::SetU16(image, 76 + shift, shift == 0 ? 80 : 100);
+        ImageBytes::SetU16(image, 78 + shift, 100);
+        ImageBytes::SetU16(image, 82 + shift, 900);
+        ImageBytes::SetU8(image, 118 + shift, 0x06);
+    }
+    ImageBytes::SetU16(image, offsets.plotLeft, 135);
+    ImageBytes::SetU16(image, offsets.plotLeft + 4, 312);
+    ImageBytes::SetU16(image, offsets.barLength, 60);
+    ImageBytes::SetU8(image, offsets.markerSize, 10);
+    if (offsets.humidityShift != 0) {
+        ImageBytes::SetU16(image, offsets.humidityPlotLeft, 135);
+        ImageBytes::SetU8(image, offsets.humidityMarkerSize, 10);
+    }
     return record;
 }
 
@@ -68,6 +103,8 @@ void WriteFullReport(benchmark::State &state, quint16 model, int count)
     fixture.app->cjkLabels.clear();
     if (state.range(0) == 0)
         fixture.app->InitChineseLabels();
+    if (state.range(0) == 9)
+        fixture.app->InitJapaneseLabels();
     LoggerRecord &record = AddFullLogger(fixture, model, count);
     fixture.app->table->FillHeader(&fixture.table, {0});
     fixture.app->table->FillReport(&fixture.table, {0});
@@ -78,6 +115,8 @@ void WriteFullReport(benchmark::State &state, quint16 model, int count)
         if (!pdf.CreateDataReport(&record, columns, path))
             state.SkipWithError("report not written");
     }
+    // The output folder is the automatic save's, which counts its files.
+    QFile::remove(path);
     state.SetItemsProcessed(state.iterations() * count);
 }
 
@@ -89,6 +128,17 @@ void TakLcdFullReportWithReadingPages(benchmark::State &state)
 void OTubFullReportWithReadingPages(benchmark::State &state)
 {
     WriteFullReport(state, CoTub::modelCode, kOTubFullMemory);
+}
+
+// A full memory of temperature and humidity: two words a sample.
+void TakLcdMuFullReportWithReadingPages(benchmark::State &state)
+{
+    WriteFullReport(state, CTakLcdMu::modelCode, kTakLcdMuFullMemory / 2);
+}
+
+void TakMuFullReportWithReadingPages(benchmark::State &state)
+{
+    WriteFullReport(state, CTakMu::modelCode, kTakMuFullMemory / 2);
 }
 
 // A TakLcd data file whose memory is full.
@@ -159,6 +209,13 @@ void FullTakLcdPluggedToFiveFilesSaved(benchmark::State &state)
 // Argument: the interface language (3 English, 0 Chinese).
 BENCHMARK(TakLcdFullReportWithReadingPages)->Arg(3)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(OTubFullReportWithReadingPages)->Arg(3)->Unit(benchmark::kMillisecond);
+// Argument: the interface language (3 English, 0 Chinese, 9 Japanese).
+BENCHMARK(TakLcdMuFullReportWithReadingPages)
+    ->Arg(3)
+    ->Arg(0)
+    ->Arg(9)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(TakMuFullReportWithReadingPages)->Arg(3)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(FullTakLcdPluggedToFiveFilesSaved)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QTextCodec>
 #include <QUrl>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -54,6 +55,14 @@ QTextCodec *CodecOfEncoding(const char *encoding)
     if (name == "CP1258")
         return QTextCodec::codecForName("windows-1258");
     return nullptr;
+}
+
+// Numbers, dates and times, which hold no label, unit or title.
+bool IsNumeric(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.isDigit() || QStringLiteral(" :/.+-%").contains(c);
+    });
 }
 
 QByteArray Encoded(QTextCodec *codec, const QString &text)
@@ -208,7 +217,7 @@ void CPdf::ShowTextCjk(HPDF_Page target, const QString &text)
 QByteArray CPdf::CjkBytes(const QString &text) const
 {
     const int language = mainApp->settings.language;
-    if (language != kChinese && language != kJapanese)
+    if ((language != kChinese && language != kJapanese) || IsNumeric(text))
         return text.toLatin1();
     const bool japanese = language == kJapanese;
     char buffer[kBufferSize] = {};
