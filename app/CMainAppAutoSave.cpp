@@ -94,10 +94,13 @@ void CMainApp::AutoSave()
         if (!written)
             failed << path;
     }
+    // The report table is filled once for the exports and the report: nothing changes it in
+    // between.
+    if (options & (0x04 | 0x08 | 0x10))
+        mainWindow->FillReportTable();
     for (const auto &[bit, extension] : {std::pair{0x04, ".txt"}, std::pair{0x08, ".csv"}}) {
         if (!(options & bit))
             continue;
-        mainWindow->FillReportTable();
         const QString path = fileName(extension);
         if (!CFile::ExportText(path, selectedLoggers, table->dataRows, settings.csvSepIndex,
                                settings.csvDecIndex))
@@ -107,7 +110,7 @@ void CMainApp::AutoSave()
         const QString path = fileName(".pdf");
         if (!CPdf::HasDataReport(record.modelCode))
             mainWindow->ShowNoReportWriter();
-        else if (!mainWindow->WritePdfReport(currentLogger, path))
+        else if (!mainWindow->WritePdfReport(currentLogger, path, true))
             failed << path;
         else if (options & 0x40)
             mainWindow->OpenPdfReport(path);

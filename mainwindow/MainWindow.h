@@ -72,9 +72,10 @@ public:
     void UpdateGraphs();
     void UpdateReportTable(int index);
     void FillReportTable();
-    // The PDF data report of the record at index, the report table filled for it; the table is
-    // left filled for the selection.
-    bool WritePdfReport(int index, const QString &path);
+    // The PDF data report of the record at index, the report table filled for it (unless
+    // tableFilled says it is filled for the selection already); the table is left filled for
+    // the selection.
+    bool WritePdfReport(int index, const QString &path, bool tableFilled = false);
     // The data report of the current logger into folder (the output folder when empty).
     void SavePdfReport(const QString &folder);
     // Opens a saved report in the desktop's viewer; says so in the status bar when it cannot.

@@ -244,15 +244,17 @@ void MainWindow::on_m_actionSavePdfFile_triggered()
     SavePdfReport(QString());
 }
 
-bool MainWindow::WritePdfReport(int index, const QString &path)
+bool MainWindow::WritePdfReport(int index, const QString &path, bool tableFilled)
 {
     if (index < 0 || index >= mainApp->loggers.size())
         return false;
     // The report takes the table's first logger: fill it for this one when it is not that.
     const bool first = mainApp->selectedLoggers.value(0, -1) == index;
     const QList<int> selection = first ? mainApp->selectedLoggers : QList<int>{index};
-    mainApp->table->FillHeader(ui->m_tableWidgetTable, selection);
-    mainApp->table->FillReport(ui->m_tableWidgetTable, selection);
+    if (!first || !tableFilled) {
+        mainApp->table->FillHeader(ui->m_tableWidgetTable, selection);
+        mainApp->table->FillReport(ui->m_tableWidgetTable, selection);
+    }
     CPdf pdf(mainApp);
     const bool written =
         !mainApp->table->columns.isEmpty() &&
