@@ -5,7 +5,6 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
-#include "pdf/CPdf.h"
 #include "views/CTable.h"
 
 #include <QDate>
@@ -108,9 +107,7 @@ void CMainApp::AutoSave()
     }
     if (options & 0x10) {
         const QString path = fileName(".pdf");
-        if (!CPdf::HasDataReport(record.modelCode))
-            mainWindow->ShowNoReportWriter();
-        else if (!mainWindow->WritePdfReport(currentLogger, path, true))
+        if (!mainWindow->WritePdfReport(currentLogger, path, true))
             failed << path;
         else if (options & 0x40)
             mainWindow->OpenPdfReport(path);

@@ -80,7 +80,6 @@ public:
     void SavePdfReport(const QString &folder);
     // Opens a saved report in the desktop's viewer; says so in the status bar when it cannot.
     void OpenPdfReport(const QString &path);
-    void ShowNoReportWriter();
     void ForgetReportTable();
     QList<const void *> SelectedModels() const;
     // The data table shows the selection as it is now.

@@ -150,8 +150,8 @@ void MainWindow::on_m_actionSave_As_triggered()
     VisitVxlModel(*record, [&](auto &model) {
         model.UiToConfig(ui);
         AuditUserAction("Save file: " + name);
-        attempted = lower.endsWith(".vxl") || lower.endsWith(".txt") || lower.endsWith(".csv") ||
-                    (pdf && CPdf::HasDataReport(record->modelCode));
+        attempted =
+            lower.endsWith(".vxl") || lower.endsWith(".txt") || lower.endsWith(".csv") || pdf;
         if (lower.endsWith(".vxl")) {
             written = model.WriteFile(name);
         } else if (lower.endsWith(".txt") || lower.endsWith(".csv")) {
@@ -159,15 +159,11 @@ void MainWindow::on_m_actionSave_As_triggered()
             const SettingsRecord &settings = mainApp->settings;
             written = CFile::ExportText(name, mainApp->selectedLoggers, mainApp->table->dataRows,
                                         settings.csvSepIndex, settings.csvDecIndex);
-        } else if (attempted && pdf) {
+        } else if (pdf) {
             written = WritePdfReport(mainApp->currentLogger, name);
         }
     });
-    if (pdf && !attempted)
-        ShowNoReportWriter();
-    else
-        ReportSaved(name, written,
-                    attempted ? QString() : tr("no file of this type can be written"));
+    ReportSaved(name, written, attempted ? QString() : tr("no file of this type can be written"));
     record = CurrentRecord();
     if (record && record->dataValid)
         record->filePath = remembered;
@@ -200,10 +196,6 @@ void MainWindow::ExportBatch(const QString &suffix)
         }
         bool written = false;
         if (suffix == ".pdf") {
-            if (!CPdf::HasDataReport(record.modelCode)) {
-                ShowNoReportWriter();
-                continue;
-            }
             written = WritePdfReport(index, path);
         } else {
             mainApp->table->FillHeader(ui->m_tableWidgetTable, mainApp->selectedLoggers);
@@ -269,10 +261,6 @@ void MainWindow::SavePdfReport(const QString &folder)
     LoggerRecord *record = CurrentRecord();
     if (!record || !IsVxlFamily(*record) || !CurrentAccess().MayExport())
         return;
-    if (!CPdf::HasDataReport(record->modelCode)) {
-        ShowNoReportWriter();
-        return;
-    }
     VisitVxlModel(*record, [this](auto &model) { model.UiToConfig(ui); });
     const QString path = (folder.isEmpty() ? mainApp->OutputFolder() : folder) + "/" +
                          SafeFileNameComponent(ImageSerial(*record)) + TimeStamp() + ".pdf";
@@ -282,11 +270,6 @@ void MainWindow::SavePdfReport(const QString &folder)
     ReportSaved(path, written);
     if (written && (mainApp->settings.pdfstatus & openSavedPdf))
         OpenPdfReport(path);
-}
-
-void MainWindow::ShowNoReportWriter()
-{
-    ShowStatus(tr("No PDF report: none is written for this logger model yet"), statusSeconds);
 }
 
 void MainWindow::OpenPdfReport(const QString &path)

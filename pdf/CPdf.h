@@ -47,8 +47,6 @@ public:
     static QString FormatTableRowoTub(const DataSample &internal, const DataSample &external,
                                       int index);
 
-    // Whether a data report is written for loggers of the model code.
-    static bool HasDataReport(int modelCode);
     // The data report of the record's model from the report table's lists of that logger.
     bool CreateDataReport(LoggerRecord *record, const TableColumns &columns, const QString &path);
     // Data reports; false, with no file written, when the document failed or the file could

@@ -2,12 +2,6 @@
 
 #include "loggers/ModelDispatch.h"
 
-bool CPdf::HasDataReport(int modelCode)
-{
-    return modelCode == CTakLcd::modelCode || modelCode == CoTub::modelCode ||
-           modelCode == CTakLcdMu::modelCode || modelCode == CTakMu::modelCode;
-}
-
 bool CPdf::CreateDataReport(LoggerRecord *record, const TableColumns &columns, const QString &path)
 {
     switch (record->modelCode) {
