@@ -57,6 +57,16 @@ public:
     bool CreatePdfTakLcdMu(LoggerRecord *record, const TableColumns *table, const QString &path);
     bool CreatePdfTakMu(LoggerRecord *record, const TableColumns *table, const QString &path);
 
+    // Statements of accuracy for one serial and for a lot (serials separated by ","); a lot
+    // too long for one page continues on a second. False, with no file written, on failure.
+    bool CreateStatement(const QString &deviceName, const QString &serial, const QString &date,
+                         const QString &path);
+    bool CreateStatementForLot(const QString &deviceName, const QString &serials,
+                               const QString &date, const QString &path);
+    // count serials from firstSerial: its first four characters, then "%04d" of its last four
+    // read as a number and counted up.
+    static QStringList BatchSerials(const QString &firstSerial, int count);
+
     // Page toolkit: boxes with "[R]" (red) and "[B]" (bold) cell mark-up.
     void AddSectionBox(int x, int y, int width, int height, const QString &title,
                        const QStringList &lines, int column1, int column2, int column3, int column4,
@@ -127,6 +137,11 @@ public:
     bool SaveDocument(const QString &path);
 
 private:
+    // Draws text with its baseline at (x, y) in Latin-1; returns the x where it ends.
+    float ShowLine(HPDF_Font lineFont, int size, float x, int y, const QString &text);
+    void StartStatement();
+    // The calibration and traceability lines from baseline y, the accuracy table, logo and save.
+    bool FinishStatement(const QString &deviceName, int y, const QString &path);
     void ShowLatin1(const QString &text);
     // Text in the encoding of the page's current font (a CJK code page, CP1258 or Latin-1).
     void ShowEncoded(const QString &text);
