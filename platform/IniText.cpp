@@ -2,6 +2,7 @@
 
 #include <QMetaType>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace IniText {
 
@@ -91,25 +92,36 @@ bool LineHoldsVariant(const QByteArray &line)
     return count > 1 || (count == 1 && !IsFixedSizeVariant(line));
 }
 
-// Calls visit with each logical line (a line break after a backslash continues
-// the line), line break included.
+// Calls visit with the start and end of each logical line (a line break after a
+// backslash continues the line), line break included.
 template <typename Visit> void ForEachLine(const QByteArray &text, const Visit &visit)
 {
+    const char *const bytes = text.constData();
+    const int size = text.size();
     int start = 0;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text.at(i) == '\\') {
+    for (int i = 0; i < size; ++i) {
+        if (bytes[i] == '\\') {
             ++i;
-            if (i < text.size() && IsLineEnd(text.at(i)))
+            if (i < size && IsLineEnd(bytes[i]))
                 i += PairedLineEnd(text, i);
             continue;
         }
-        if (IsLineEnd(text.at(i))) {
-            visit(text.mid(start, i + 1 - start));
+        if (IsLineEnd(bytes[i])) {
+            visit(start, i + 1);
             start = i + 1;
         }
     }
-    if (start < text.size())
-        visit(text.mid(start));
+    if (start < size)
+        visit(start, size);
+}
+
+// Only a line with "@" or an escape can make QSettings decode a variant.
+bool HoldsVariant(const QByteArray &text, int start, int end)
+{
+    const char *const bytes = text.constData();
+    if (std::none_of(bytes + start, bytes + end, [](char c) { return c == '@' || c == '\\'; }))
+        return false;
+    return LineHoldsVariant(text.mid(start, end - start));
 }
 
 } // namespace
@@ -117,7 +129,7 @@ template <typename Visit> void ForEachLine(const QByteArray &text, const Visit &
 bool HoldsVariant(const QByteArray &text)
 {
     bool holds = false;
-    ForEachLine(text, [&](const QByteArray &line) { holds = holds || LineHoldsVariant(line); });
+    ForEachLine(text, [&](int start, int end) { holds = holds || HoldsVariant(text, start, end); });
     return holds;
 }
 
@@ -125,11 +137,11 @@ QByteArray WithoutVariants(const QByteArray &text, int *dropped)
 {
     QByteArray kept;
     *dropped = 0;
-    ForEachLine(text, [&](const QByteArray &line) {
-        if (LineHoldsVariant(line))
+    ForEachLine(text, [&](int start, int end) {
+        if (HoldsVariant(text, start, end))
             ++*dropped;
         else
-            kept.append(line);
+            kept.append(text.constData() + start, end - start);
     });
     return kept;
 }
