@@ -626,7 +626,7 @@ PASSWORD_TIP = ("Password should have at least 6 characters, including minimum 1
 
 def password_edit(name):
     # Typed passwords are never shown, not even while they are edited.
-    return line_edit(name, num("maxLength", 16), enum("echoMode", "QLineEdit::Password"),
+    return line_edit(name, num("maxLength", 32), enum("echoMode", "QLineEdit::Password"),
                      tip(PASSWORD_TIP))
 
 

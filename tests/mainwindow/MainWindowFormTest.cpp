@@ -1,6 +1,7 @@
 #include "common/TestRegistry.h"
 
 #include "ui_MainWindow.h"
+#include "useradmin/CUserAdmin.h"
 
 #include <QAbstractItemView>
 #include <QSignalSpy>
@@ -137,7 +138,8 @@ private slots:
         // User / Admin
         row("m_lineEditUserAdminPassword", "QLineEdit", "echoMode", int(QLineEdit::Password));
         row("m_lineEditUserAdminPassword2", "QLineEdit", "echoMode", int(QLineEdit::Password));
-        row("m_lineEditUserAdminPassword2", "QLineEdit", "maxLength", 16);
+        row("m_lineEditUserAdminPassword2", "QLineEdit", "maxLength",
+            CUserAdmin::kPasswordMaxLength);
         row("m_lineEditUserAdminTimeOut", "QLineEdit", "maxLength", 4);
         row("m_spinBoxUserAdminPassDuration", "QSpinBox", "maximum", 365);
         row("m_radioButtonUserAdminActiveNo", "QRadioButton", "autoExclusive", false);

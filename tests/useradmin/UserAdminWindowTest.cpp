@@ -95,6 +95,23 @@ private slots:
     }
     void init() { RemoveUserFolder(); }
 
+    void passwordFieldsShareOneLengthLimit()
+    {
+        CUserAdminPass login;
+        CUserAdminNewPass change(nullptr, "ann", QString());
+        Ui_MainWindow form;
+        QMainWindow window;
+        form.setupUi(&window);
+        const QList<QLineEdit *> fields = {login.findChild<QLineEdit *>("m_lineEditPassword"),
+                                           change.findChild<QLineEdit *>("m_lineEditOldPassword"),
+                                           change.findChild<QLineEdit *>("m_lineEditNewPassword"),
+                                           change.findChild<QLineEdit *>("m_lineEditNewPassword_2"),
+                                           form.m_lineEditUserAdminPassword,
+                                           form.m_lineEditUserAdminPassword2};
+        for (QLineEdit *field : fields)
+            QCOMPARE(field->maxLength(), CUserAdmin::kPasswordMaxLength);
+    }
+
     void firstUseLeadsToThePasswordChange()
     {
         DialogAnswerer answerer;
