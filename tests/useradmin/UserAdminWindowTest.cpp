@@ -294,6 +294,47 @@ private slots:
                                             "User: admin Change active: No"}));
     }
 
+    void backupAndRestoreFromTheMenu()
+    {
+        QTemporaryDir backup;
+        DialogAnswerer answerer;
+        auto window = OpenAs(answerer, "admin", "Admin12");
+        CUserAdmin *admin = window->mainApp->userAdmin;
+        answerer.ChooseFile(backup.path());
+        window->Form()->m_actionUserAdminBackup->trigger();
+        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(answerer.texts.last(), "Backup done.\n" + backup.path() + "\nSuccess");
+        QVERIFY(ReadAll(backup.filePath("VorixManagerAudit-" +
+                                        QDate::currentDate().toString("yyMMdd") + ".txt"))
+                    .contains("Backup Audit Trail: (MAC:"));
+
+        admin->AddAudit("after the backup");
+        answerer.ChooseFile(backup.path());
+        window->Form()->m_actionUserAdminRestore->trigger();
+        QCOMPARE(answerer.texts.last(),
+                 "Restore done.\n" + backup.path() + "\nSuccess\nRestart the Application...");
+        QVERIFY(!window->isVisible());
+        const QStringList texts = AuditTexts(admin);
+        QCOMPARE(texts.mid(texts.size() - 2, 1), QStringList{"after the backup"});
+        QVERIFY(texts.last().startsWith("Restore Audit Trail: (MAC:"));
+
+        QVERIFY(WriteAll(backup.filePath("ua.bin"), "forged"));
+        answerer.ChooseFile(backup.path());
+        QMetaObject::invokeMethod(window.get(), "on_m_actionUserAdminRestore_triggered");
+        QCOMPARE(answerer.texts.last(), QString("Restore Failed.\nError"));
+    }
+
+    void lostAuditEntryIsShown()
+    {
+        DialogAnswerer answerer;
+        auto window = OpenAs(answerer, "admin", "Admin12");
+        QDir(window->mainApp->userAdmin->uaDir).removeRecursively();
+        window->Form()->m_plainTextEditUserAdminMessage->setPlainText("note");
+        window->Form()->m_pushButtonUserAdminAddAuditMessage->click();
+        QTRY_COMPARE(answerer.texts.size(), 1);
+        QVERIFY(answerer.texts.first().startsWith("The audit trail cannot be written: "));
+    }
+
     void usersTabSetsPasswordsByTheRule()
     {
         DialogAnswerer answerer;
