@@ -142,8 +142,14 @@ void ApplyWindow(QByteArray &image, const VxlLayout &layout, int unitsPerSample)
 {
     if (!WindowOn(image, layout))
         return;
-    const int first = ImageBytes::U16(image, layout.windowFirstOffset);
-    const int last = ImageBytes::U16(image, layout.windowLastOffset);
+    const int samples = ImageBytes::U16(image, Vxl::countOffset) / qMax(unitsPerSample, 1);
+    if (samples == 0)
+        return;
+    // A window reaching past the recording, or reversed, is kept inside it.
+    const int last = qMin<int>(ImageBytes::U16(image, layout.windowLastOffset), samples - 1);
+    const int first = qMin<int>(ImageBytes::U16(image, layout.windowFirstOffset), last);
+    ImageBytes::SetU16(image, layout.windowFirstOffset, quint16(first));
+    ImageBytes::SetU16(image, layout.windowLastOffset, quint16(last));
     ImageBytes::SetU16(image, Vxl::countOffset,
                        static_cast<quint16>((last - first + 1) * unitsPerSample));
     const qint64 interval = ImageBytes::U32(image, Vxl::intervalOffset);

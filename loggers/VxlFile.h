@@ -32,8 +32,9 @@ constexpr int passwordWidth = 17;
 
 namespace VxlFile {
 
-// Reads the file (at most its first 16 MiB) into rawFile and its first bytes into the image (bytes past the end of a
-// short file keep their values). False when the file cannot be opened; nothing changes then.
+// Reads the file (at most its first 16 MiB) into rawFile and its first bytes into the image (bytes
+// past the end of a short file keep their values). False when the file cannot be opened; nothing
+// changes then.
 bool Load(VxlData &data, const QString &path);
 // Empties unwritten texts, clamps the count to the samples present, keeps the saved count, start
 // and stop, reads the trailer and switches off an unusable window.
@@ -46,7 +47,7 @@ bool Write(VxlData &data, const VxlLayout &layout, const QString &path);
 int UnitsPresent(const QByteArray &raw, int offset, int unitBytes);
 bool WindowOn(const QByteArray &image, const VxlLayout &layout);
 // With the window on, cuts count (window length times unitsPerSample), start and stop time to
-// the window.
+// the window, first clamping the window to the recording (start <= stop <= last sample).
 void ApplyWindow(QByteArray &image, const VxlLayout &layout, int unitsPerSample);
 void SetBcdTime(QByteArray &image, int offset, const QDateTime &dateTime);
 QDateTime BcdTime(const QByteArray &image, int offset);

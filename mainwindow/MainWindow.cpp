@@ -46,6 +46,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     ui->m_dateTimeEditConfStartTime->setDateTime(QDateTime::currentDateTime());
     ui->m_dateTimeEditConfStopTime->setDateTime(QDateTime::currentDateTime());
     ConnectGraph();
+    ConnectTemplateButtons();
     if (mainApp->settings.modeTemplateEnable == 0)
         RemoveTab(ui->m_tabTemplate);
     ui->m_actionDeviceList->setChecked(true);
@@ -84,6 +85,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     ui->m_comboBoxProdDeviceType->addItems({"Tak", "TakMu", "TakLcdSu", "TakLcdMu", "uJar"});
     flagUpdating = 0;
     RefreshUi();
+    UpdateTemplateButtons(-1);
 
     RemoveTab(ui->m_tabDebug);
     ui->m_actionDebug->setVisible(false);
@@ -263,6 +265,8 @@ void MainWindow::on_m_tabWidget_currentChanged(int index)
     if (mainApp == nullptr)
         return;
     ui->m_pushButtonCalSet->setChecked(false);
+    if (mainApp->currentTemplateButton != -1 && ui->m_tabWidget->widget(index) != ui->m_tabTemplate)
+        UpdateTemplateButtons(-1);
     if (index == -1) {
         ForgetReportTable();
         return;

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QPointF>
 #include <QPointer>
+#include <functional>
 
 class CMainApp;
 class CPlot;
@@ -16,6 +17,9 @@ class QModelIndex;
 class QMouseEvent;
 class QTreeWidgetItem;
 class QCheckBox;
+class QLabel;
+class QPushButton;
+class QDateTimeEdit;
 class QDragEnterEvent;
 class QDropEvent;
 struct AccessRights;
@@ -112,6 +116,11 @@ public:
     bool flagFillingUser = false;
 
     quint8 flagIntervalChanged = 0;
+
+    // Template tab: selects template n (0..29, -1 none), redraws the panel and sets production
+    // up to configure from that template.
+    void UpdateTemplateButtons(int n);
+    quint8 flagUpdatingTemplates = 0;
 
 public slots:
     void Timer();
@@ -240,6 +249,17 @@ private slots:
     void on_m_actionExportBatchExcel_triggered();
     void on_m_actionSavePdfFile_triggered();
     void on_m_actionExportBatchPdf_triggered();
+    void on_m_pushButtonTemplateButtonEnable_clicked();
+    void on_m_pushButtonTemplateButtonDisable_clicked();
+    void on_m_pushButtonTemplateButtonEdit_clicked();
+    void on_m_checkBoxTemplateButtonAdmin_clicked();
+    void on_m_actionReassessment_triggered();
+    void on_m_checkBoxReassessmentStart_clicked();
+    void on_m_checkBoxReassessmentStop_clicked();
+    void on_m_dateTimeEditReassessmentStart_dateTimeChanged(const QDateTime &dateTime);
+    void on_m_dateTimeEditReassessmentStop_dateTimeChanged(const QDateTime &dateTime);
+    void on_m_pushButtonReassessmentOK_clicked();
+    void on_m_pushButtonReassessmentUpdateData_clicked();
 
     void on_m_actionUserAdminLogout_triggered();
     void on_m_actionUserAdminBackup_triggered();
@@ -291,6 +311,8 @@ private:
     void ExportText(const QString &suffix);
     void ExportBatch(const QString &suffix);
     QString SavedFileBase(LoggerRecord &record);
+    // Saves the current record into the output folder; the path written, empty when none.
+    QString SaveCurrentVxl();
     // "Saved:" in the status bar, or a warning with the reason the file was not written.
     void ReportSaved(const QString &path, bool written, const QString &reason = QString());
 
@@ -314,6 +336,24 @@ private:
     void AccessBoxClicked(QCheckBox *box, bool checked, const QString &level);
     bool RefuseForLastAdmin(int row, const QString &text);
     void StoreNewPassword(UserRecord &user);
+
+    // Template buttons 0..29 and their captions.
+    QPushButton *TemplateButton(int index) const;
+    QLabel *TemplateLabel(int index) const;
+    void ConnectTemplateButtons();
+    void TemplateButtonClicked(int index);
+    bool TemplateAdministrationAllowed();
+
+    // Reassessment: the report window of the selected loggers.
+    // Runs step for each selected logger of a family with a report window, made current in
+    // turn; a step returning false ends the walk.
+    void WalkReassessmentSelection(const std::function<bool(int)> &step);
+    void ReloadRecording(int index, const QString &path, bool wholeRecording);
+    void SetReassessmentEnd(bool start);
+    void ReassessmentBoxClicked(bool start);
+    void ReassessmentTimeChanged(bool start, const QDateTime &dateTime);
+    void ShowReassessmentTime(QDateTimeEdit *edit, const QDateTime &time);
+    bool ReassessmentWindowBoxChecked() const;
 
 protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -343,6 +383,8 @@ protected:
     void on_showStatisticsTable();
     void ScreenShot();
     void AddEditText2Graph();
+    void SetReassessmentStart();
+    void SetReassessmentStop();
     void ShowGraphRows();
     bool HasCurrentPlot() const;
     void RedrawGraph(bool fillStatistics, bool saveSettings);

@@ -157,6 +157,10 @@ QMenu *MainWindow::GraphContextMenu()
     add("Capture Graph", &MainWindow::ScreenShot);
     if (record.dataValid == 0)
         add("Add / Edit Text", &MainWindow::AddEditText2Graph, flagEditText);
+    if (ui->m_actionReassessment->isChecked()) {
+        add("Set Report Start", &MainWindow::SetReassessmentStart);
+        add("Set Report Stop", &MainWindow::SetReassessmentStop);
+    }
     return menu;
 }
 

@@ -85,9 +85,14 @@ void MainWindow::ReportSaved(const QString &path, bool written, const QString &r
 
 void MainWindow::on_m_actionSave_triggered()
 {
+    SaveCurrentVxl();
+}
+
+QString MainWindow::SaveCurrentVxl()
+{
     LoggerRecord *record = CurrentRecord();
     if (!record || !IsVxlFamily(*record) || !CurrentAccess().MaySave())
-        return;
+        return QString();
     QString path = SavedFileBase(*record) + QString::asprintf("_%04d", TripsUsed(*record));
     if (mainApp->settings.automtion & timeStampInNames)
         path += TimeStamp();
@@ -99,6 +104,7 @@ void MainWindow::on_m_actionSave_triggered()
         written = model.WriteFile(path);
     });
     ReportSaved(path, written);
+    return written ? path : QString();
 }
 
 void MainWindow::ExportText(const QString &suffix)

@@ -36,3 +36,16 @@ ReassessmentWindow ReassessmentWindowOf(LoggerRecord &record)
     });
     return window;
 }
+
+void SetReassessmentWindowOf(LoggerRecord &record, const ReassessmentWindow &window)
+{
+    VisitVxlModel(record, [&](auto &model) {
+        const VxlLayout layout = LayoutOf(model);
+        QByteArray &image = model.image;
+        const quint8 flags = ImageBytes::U8(image, layout.windowFlagsOffset);
+        ImageBytes::SetU8(image, layout.windowFlagsOffset,
+                          window.enabled ? flags | 0x01 : flags & ~0x01);
+        ImageBytes::SetU16(image, layout.windowFirstOffset, quint16(window.start));
+        ImageBytes::SetU16(image, layout.windowLastOffset, quint16(window.stop));
+    });
+}

@@ -4,7 +4,7 @@
 
 struct LoggerRecord;
 
-// What the graph needs of a record's model object.
+// What the graph and the reassessment need of a record's model object.
 struct ReassessmentWindow
 {
     bool enabled = false;
@@ -14,3 +14,5 @@ struct ReassessmentWindow
 
 QString GraphTextOf(LoggerRecord &record);
 ReassessmentWindow ReassessmentWindowOf(LoggerRecord &record);
+// Writes the window into the record's image; the other bits of the flag byte stay.
+void SetReassessmentWindowOf(LoggerRecord &record, const ReassessmentWindow &window);

@@ -1,0 +1,94 @@
+#include "CTemplateButton.h"
+
+#include "ui_CTemplateButton.h"
+
+#include <QFileDialog>
+
+namespace {
+
+const char *const applicationName = "Talverin Manager";
+
+// Leaves an unchanged field alone, so its cursor stays where the user is typing.
+void ShowText(QLineEdit *edit, const QString &text)
+{
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
+} // namespace
+
+CTemplateButton::CTemplateButton(int number, const TemplateButtonRecord &record,
+                                 SettingsRecord *settings)
+    : QDialog(nullptr), number(number), settings(settings), ui(new Ui_CTemplateButton)
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QString("%1 %2").arg(applicationName, TALVERIN_VERSION));
+    button.text = record.text;
+    button.picture = record.picture;
+    button.file = record.file;
+    UpdateUi();
+}
+
+CTemplateButton::~CTemplateButton()
+{
+    delete ui;
+}
+
+void CTemplateButton::UpdateUi()
+{
+    ui->m_labelTemplate->setText(tr("Template #%1").arg(number));
+    ShowText(ui->m_lineEditText, button.text);
+    ShowText(ui->m_lineEditTextPicture, button.picture);
+    ShowText(ui->m_lineEditTextTemplate, button.file);
+}
+
+TemplateButtonRecord CTemplateButton::GetTemplateButton()
+{
+    ReadFields();
+    return button;
+}
+
+void CTemplateButton::ReadFields()
+{
+    button.text = ui->m_lineEditText->text();
+    button.picture = ui->m_lineEditTextPicture->text();
+    button.file = ui->m_lineEditTextTemplate->text();
+}
+
+void CTemplateButton::on_m_pushButtonPicture_clicked()
+{
+    const QString name = QFileDialog::getOpenFileName(this, tr("%1 File Open").arg(applicationName),
+                                                      settings->HomePath, "*.*");
+    ReadFields();
+    if (name.isEmpty())
+        return;
+    button.picture = name;
+    UpdateUi();
+}
+
+void CTemplateButton::on_m_lineEditText_textChanged(const QString &text)
+{
+    ReadFields();
+    button.text = text;
+    UpdateUi();
+}
+
+void CTemplateButton::on_m_lineEditTextPicture_editingFinished()
+{
+    ReadFields();
+    UpdateUi();
+}
+
+void CTemplateButton::on_m_pushButtonTemplate_clicked()
+{
+    const QString name = QFileDialog::getOpenFileName(
+        this, tr("%1 Template File Open").arg(applicationName), settings->HomePath,
+        QString("%1 (*%2);;").arg(applicationName, ".vxl"));
+    ReadFields();
+    if (name.isEmpty())
+        return;
+    button.file = name;
+    UpdateUi();
+}

@@ -1,0 +1,279 @@
+#include "MainWindow.h"
+
+#include "app/CMainApp.h"
+#include "loggers/ModelDispatch.h"
+#include "ui_MainWindow.h"
+#include "views/CPlot.h"
+#include "views/CTable.h"
+#include "views/RecordGraphInfo.h"
+
+namespace {
+
+bool Reassessable(LoggerRecord &record)
+{
+    return VisitVxlModel(record, [](auto &) {});
+}
+
+int LastSampleIndex(const LoggerRecord &record)
+{
+    const quint32 words = qMax<quint32>(record.wordsPerSample, 1);
+    const quint32 samples = record.recordCount / words;
+    return samples > 0 ? int(samples - 1) : 0;
+}
+
+QDateTime SampleTime(const LoggerRecord &record, int index)
+{
+    return record.startTime.addSecs(qint64(index) * record.interval);
+}
+
+// A window start inside the recording and not after a set stop (0 = no stop).
+int ClampedStart(const LoggerRecord &record, qint64 index, int stop)
+{
+    const qint64 last = stop != 0 ? qMin(stop, LastSampleIndex(record)) : LastSampleIndex(record);
+    return int(qBound<qint64>(0, index, last));
+}
+
+// A window stop inside the recording and not before the start.
+int ClampedStop(const LoggerRecord &record, qint64 index, int start)
+{
+    const int last = LastSampleIndex(record);
+    return int(qBound<qint64>(qMin(start, last), index, last));
+}
+
+} // namespace
+
+void MainWindow::WalkReassessmentSelection(const std::function<bool(int)> &step)
+{
+    const QList<int> selection = mainApp->selectedLoggers;
+    for (int index : selection) {
+        if (index < 0 || index >= mainApp->loggers.size())
+            continue;
+        if (selection.size() > 1)
+            mainApp->currentLogger = index;
+        LoggerRecord *record = CurrentRecord();
+        if (record && Reassessable(*record) && !step(mainApp->currentLogger))
+            return;
+    }
+}
+
+// Reads the recording again, whole or through its stored window, and evaluates it. A connected
+// logger stays connected: it keeps its own data file and is still dropped when unplugged.
+void MainWindow::ReloadRecording(int index, const QString &path, bool wholeRecording)
+{
+    LoggerRecord &record = mainApp->loggers[index];
+    const quint8 connected = record.dataValid;
+    const QString ownPath = record.filePath;
+    VisitVxlModel(record, [&](auto &model) {
+        const QDateTime downloadTime = model.downloadTime;
+        if (connected && path == ownPath)
+            model.ReadRaw(path);
+        else
+            model.ReadFile(path, wholeRecording);
+        if (connected)
+            model.downloadTime = downloadTime;
+        model.ToRecording(&record);
+        model.Statistics(&record, wholeRecording);
+        if (!wholeRecording)
+            model.Reassess(&record);
+    });
+    record.dataValid = connected;
+    if (connected)
+        record.filePath = ownPath;
+}
+
+void MainWindow::on_m_actionReassessment_triggered()
+{
+    LoggerRecord *record = CurrentRecord();
+    if (!record || !Reassessable(*record))
+        return;
+    const int current = mainApp->currentLogger;
+    if (ui->m_actionReassessment->isChecked()) {
+        VisitVxlModel(*record, [&](auto &model) { model.dataFilePath = record->filePath; });
+        ReloadRecording(current, record->filePath, true);
+        RefreshUi();
+        UpdateReportTable(current);
+        PlotSelected(&mainApp->selectedLoggers, true);
+        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+        return;
+    }
+    // A connected logger's window is read back from the file it was last saved to.
+    QString source = record->filePath;
+    if (record->dataValid)
+        VisitVxlModel(*record, [&](auto &model) { source = model.dataFilePath; });
+    ReloadRecording(current, source, false);
+    RefreshUi();
+    mainApp->table->FillHeader(ui->m_tableWidgetTable, mainApp->selectedLoggers);
+    mainApp->table->FillReport(ui->m_tableWidgetTable, mainApp->selectedLoggers);
+    PlotSelected(&mainApp->selectedLoggers, true);
+}
+
+void MainWindow::SetReassessmentStart()
+{
+    SetReassessmentEnd(true);
+}
+
+void MainWindow::SetReassessmentStop()
+{
+    SetReassessmentEnd(false);
+}
+
+void MainWindow::SetReassessmentEnd(bool start)
+{
+    if (!CurrentRecord())
+        return;
+    WalkReassessmentSelection([&](int index) {
+        LoggerRecord &record = mainApp->loggers[index];
+        const int picked = CPlot::IndexAt(mousePos, ui->m_widgetGraph, &record);
+        ReassessmentWindow window = ReassessmentWindowOf(record);
+        window.enabled = true;
+        if (start)
+            window.start = ClampedStart(record, picked, window.stop);
+        else
+            window.stop = ClampedStop(record, picked, window.start);
+        SetReassessmentWindowOf(record, window);
+        const QDateTime time = SampleTime(record, start ? window.start : window.stop);
+        PlotSelected(&mainApp->selectedLoggers, false);
+        flagUpdating = 1;
+        (start ? ui->m_dateTimeEditReassessmentStart : ui->m_dateTimeEditReassessmentStop)
+            ->setDateTime(time);
+        (start ? ui->m_checkBoxReassessmentStart : ui->m_checkBoxReassessmentStop)
+            ->setChecked(true);
+        flagUpdating = 0;
+        return true;
+    });
+    RefreshUi();
+}
+
+void MainWindow::ShowReassessmentTime(QDateTimeEdit *edit, const QDateTime &time)
+{
+    flagUpdating = 1;
+    edit->setDateTime(time);
+    flagUpdating = 0;
+}
+
+bool MainWindow::ReassessmentWindowBoxChecked() const
+{
+    return ui->m_checkBoxReassessmentStart->isChecked() ||
+           ui->m_checkBoxReassessmentStop->isChecked();
+}
+
+void MainWindow::on_m_checkBoxReassessmentStart_clicked()
+{
+    ReassessmentBoxClicked(true);
+}
+
+void MainWindow::on_m_checkBoxReassessmentStop_clicked()
+{
+    ReassessmentBoxClicked(false);
+}
+
+// A ticked box shows its window end (a stop not set yet becomes the last sample); a cleared box
+// removes that end, its edit then showing the first or the last sample.
+void MainWindow::ReassessmentBoxClicked(bool start)
+{
+    if (flagUpdating || !CurrentRecord())
+        return;
+    QCheckBox *box = start ? ui->m_checkBoxReassessmentStart : ui->m_checkBoxReassessmentStop;
+    QDateTimeEdit *edit =
+        start ? ui->m_dateTimeEditReassessmentStart : ui->m_dateTimeEditReassessmentStop;
+    const bool checked = box->isChecked();
+    edit->setEnabled(checked);
+    WalkReassessmentSelection([&](int index) {
+        LoggerRecord &record = mainApp->loggers[index];
+        ReassessmentWindow window = ReassessmentWindowOf(record);
+        const int last = LastSampleIndex(record);
+        int &end = start ? window.start : window.stop;
+        if (!checked)
+            end = 0;
+        else if (!start && end == 0)
+            end = last;
+        window.enabled = ReassessmentWindowBoxChecked();
+        SetReassessmentWindowOf(record, window);
+        ShowReassessmentTime(edit, SampleTime(record, checked || start ? end : last));
+        if (!checked)
+            PlotSelected(&mainApp->selectedLoggers, false);
+        return true;
+    });
+}
+
+void MainWindow::on_m_dateTimeEditReassessmentStart_dateTimeChanged(const QDateTime &dateTime)
+{
+    ReassessmentTimeChanged(true, dateTime);
+}
+
+void MainWindow::on_m_dateTimeEditReassessmentStop_dateTimeChanged(const QDateTime &dateTime)
+{
+    ReassessmentTimeChanged(false, dateTime);
+}
+
+// The window end under a typed time, kept inside the recording; the edit then shows where the
+// end really lies when the time was outside it.
+void MainWindow::ReassessmentTimeChanged(bool start, const QDateTime &dateTime)
+{
+    if (flagUpdating || !CurrentRecord())
+        return;
+    QCheckBox *box = start ? ui->m_checkBoxReassessmentStart : ui->m_checkBoxReassessmentStop;
+    QDateTimeEdit *edit =
+        start ? ui->m_dateTimeEditReassessmentStart : ui->m_dateTimeEditReassessmentStop;
+    if (!box->isChecked())
+        return;
+    WalkReassessmentSelection([&](int index) {
+        LoggerRecord &record = mainApp->loggers[index];
+        if (record.interval == 0)
+            return true;
+        const qint64 typed = record.startTime.secsTo(dateTime) / qint64(record.interval);
+        ReassessmentWindow window = ReassessmentWindowOf(record);
+        int &end = start ? window.start : window.stop;
+        end = start ? ClampedStart(record, typed, window.stop)
+                    : ClampedStop(record, typed, window.start);
+        SetReassessmentWindowOf(record, window);
+        if (end != typed)
+            ShowReassessmentTime(edit, SampleTime(record, end));
+        PlotSelected(&mainApp->selectedLoggers, false);
+        return true;
+    });
+}
+
+void MainWindow::on_m_pushButtonReassessmentOK_clicked()
+{
+    ui->m_actionReassessment->setChecked(false);
+    RefreshUi();
+}
+
+void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
+{
+    if (!CurrentRecord())
+        return;
+    WalkReassessmentSelection([&](int current) {
+        if (ui->m_checkBoxReassessmentStart->isChecked() &&
+            !ui->m_checkBoxReassessmentStop->isChecked()) {
+            ui->m_checkBoxReassessmentStop->setChecked(true);
+            on_m_checkBoxReassessmentStop_clicked();
+            mainApp->currentLogger = current;
+        }
+        LoggerRecord *record = CurrentRecord();
+        VisitVxlModel(*record, [&](auto &model) { model.ConfigToUi(ui, record); });
+        const QString saved = SaveCurrentVxl();
+        if (saved.isEmpty())
+            return false; // the Save action has shown why
+        record = CurrentRecord();
+        if (!record->dataValid)
+            record->filePath = saved;
+        ui->m_actionReassessment->setChecked(false);
+        on_m_actionReassessment_triggered();
+        record = CurrentRecord();
+        bool written = false;
+        VisitVxlModel(*record, [&](auto &model) {
+            model.UiToConfig(ui);
+            written = model.WriteFile(saved);
+        });
+        ReportSaved(saved, written);
+        if (!written)
+            return false;
+        if (flagKeepTree) {
+            on_m_actionReassessment_triggered();
+            flagKeepTree = 0;
+        }
+        return true;
+    });
+}

@@ -1,0 +1,242 @@
+#include "MainWindow.h"
+
+#include "app/CFile.h"
+#include "app/CMainApp.h"
+#include "app/PasswordHash.h"
+#include "dialogs/CTemplateButton.h"
+#include "mainwindow/AccessRights.h"
+#include "ui_MainWindow.h"
+
+#include <QImageReader>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+const char *const applicationName = "Talverin Manager";
+constexpr int templateButtonCount = 30;
+constexpr int templateIconSize = 120;
+constexpr int statusSeconds = 10;
+constexpr quint32 runBit = 1u << 0;
+constexpr quint32 configureBit = 1u << 8;
+// Options a template selection switches off: bits 1-7 and 10-17.
+constexpr quint32 clearedBySelection = 0xFEu | (0xFFu << 10);
+const char *const selectedStyle = "color: rgb(200, 0, 0);font-weight: bold;";
+
+// The logger family a template file is for: the production device name and the word shown
+// in the ready text (empty for "a logger").
+struct TemplateFamily
+{
+    int modelCode;
+    const char *deviceName;
+    const char *shownName;
+};
+
+constexpr TemplateFamily templateFamilies[] = {
+    {17, "TakLcd", "Pendra"},
+    {18, "TakLcdMu", "TakLcdMu"},
+    {16, "TakMu", "TakMu"},
+    {33, "oTub", ""},
+};
+
+// The family of the template file, or null when it cannot be read or is no logger template.
+const TemplateFamily *FamilyOfTemplate(const QString &path)
+{
+    if (path.isEmpty())
+        return nullptr;
+    const int model = quint8(CMainApp::ReadFileByte1(path));
+    for (const TemplateFamily &family : templateFamilies)
+        if (family.modelCode == model)
+            return &family;
+    return nullptr;
+}
+
+QIcon DefaultTemplateIcon()
+{
+    return QIcon(":/Pictures/TalverinLogo128.jpg");
+}
+
+// The button picture, read only as an image; the default icon when it does not load.
+QIcon TemplateIcon(const QString &path)
+{
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return DefaultTemplateIcon();
+    return QIcon(QPixmap::fromImage(image));
+}
+
+} // namespace
+
+QPushButton *MainWindow::TemplateButton(int index) const
+{
+    return findChild<QPushButton *>(QString("m_pushButtonTemplate_%1").arg(index + 1));
+}
+
+QLabel *MainWindow::TemplateLabel(int index) const
+{
+    return findChild<QLabel *>(QString("m_labelTemplateButton_%1").arg(index + 1));
+}
+
+void MainWindow::ConnectTemplateButtons()
+{
+    for (int index = 0; index < templateButtonCount; ++index)
+        connect(TemplateButton(index), &QPushButton::clicked, this,
+                [this, index]() { TemplateButtonClicked(index); });
+}
+
+void MainWindow::TemplateButtonClicked(int index)
+{
+    if (flagUpdatingTemplates)
+        return;
+    if (!TemplateButton(index)->isChecked()) {
+        UpdateTemplateButtons(-1);
+        return;
+    }
+    const TemplateButtonRecord &record = mainApp->settings.templateButtons.at(index);
+    if (record.enable != 0 && FamilyOfTemplate(record.file) == nullptr) {
+        QMessageBox::warning(this, QString("%1 %2").arg(applicationName, TALVERIN_VERSION),
+                             tr("The template file cannot be read: %1").arg(record.file));
+        // The administrator keeps the button selected, to edit it.
+        if (!ui->m_checkBoxTemplateButtonAdmin->isChecked()) {
+            UpdateTemplateButtons(-1);
+            return;
+        }
+    }
+    UpdateTemplateButtons(index);
+}
+
+void MainWindow::UpdateTemplateButtons(int n)
+{
+    SettingsRecord &settings = mainApp->settings;
+    const QList<TemplateButtonRecord> &records = settings.templateButtons;
+    if (n < -1 || n >= records.size())
+        n = -1;
+    flagUpdatingTemplates = 1;
+    mainApp->currentTemplateButton = n;
+
+    const bool admin = ui->m_checkBoxTemplateButtonAdmin->isChecked();
+    ui->m_pushButtonTemplateButtonEnable->setVisible(admin);
+    ui->m_pushButtonTemplateButtonDisable->setVisible(admin);
+    ui->m_pushButtonTemplateButtonEdit->setVisible(admin);
+    ui->m_labelTemplateButtonInfo->setVisible(!admin);
+    const bool selected = n != -1;
+    ui->m_pushButtonTemplateButtonEnable->setEnabled(selected && records.at(n).enable == 0);
+    ui->m_pushButtonTemplateButtonDisable->setEnabled(selected && records.at(n).enable != 0);
+    ui->m_pushButtonTemplateButtonEdit->setEnabled(selected);
+
+    for (int k = 0; k < templateButtonCount && k < records.size(); ++k) {
+        const TemplateButtonRecord &record = records.at(k);
+        const bool enabled = record.enable != 0;
+        QPushButton *button = TemplateButton(k);
+        QLabel *label = TemplateLabel(k);
+        button->setChecked(k == n);
+        label->setText(record.text);
+        label->setEnabled(enabled);
+        if (!record.picture.isEmpty()) {
+            button->setIconSize(QSize(templateIconSize, templateIconSize));
+            button->setIcon(enabled ? TemplateIcon(record.picture) : QIcon());
+        }
+        button->setVisible(admin || enabled);
+        label->setVisible(admin || enabled);
+        label->setStyleSheet(k == n ? selectedStyle : "");
+    }
+
+    const TemplateFamily *family =
+        selected && records.at(n).enable != 0 ? FamilyOfTemplate(records.at(n).file) : nullptr;
+    if (family) {
+        settings.prodTemplate = records.at(n).file;
+        settings.prodDeviceName = family->deviceName;
+        quint32 status = static_cast<quint32>(settings.prodStatus);
+        status = (status & ~clearedBySelection) | runBit | configureBit;
+        settings.prodStatus = static_cast<qint32>(status);
+        RefreshUi();
+        const QString shown(family->shownName);
+        ui->m_labelTemplateButtonInfo->setText(shown.isEmpty()
+                                                   ? QString("Ready: Connect a logger...")
+                                                   : QString("Ready: Connect a %1...").arg(shown));
+    } else {
+        // No production from an empty or unreadable template.
+        if (settings.prodStatus & runBit) {
+            settings.prodStatus &= ~qint32(runBit);
+            RefreshUi();
+        }
+        ui->m_labelTemplateButtonInfo->setText("Select a Template");
+    }
+    flagUpdatingTemplates = 0;
+}
+
+void MainWindow::on_m_pushButtonTemplateButtonEnable_clicked()
+{
+    const int n = mainApp->currentTemplateButton;
+    if (n == -1)
+        return;
+    mainApp->settings.templateButtons[n].enable = 1;
+    CFile::SaveSettings(&mainApp->settings);
+    UpdateTemplateButtons(n);
+}
+
+void MainWindow::on_m_pushButtonTemplateButtonDisable_clicked()
+{
+    const int n = mainApp->currentTemplateButton;
+    if (n == -1)
+        return;
+    mainApp->settings.templateButtons[n] = TemplateButtonRecord();
+    CFile::SaveSettings(&mainApp->settings);
+    UpdateTemplateButtons(-1);
+}
+
+void MainWindow::on_m_pushButtonTemplateButtonEdit_clicked()
+{
+    const int n = mainApp->currentTemplateButton;
+    if (n == -1)
+        return;
+    TemplateButtonRecord &record = mainApp->settings.templateButtons[n];
+    CTemplateButton editor(n + 1, record, &mainApp->settings);
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    const TemplateButtonRecord edited = editor.GetTemplateButton();
+    record.text = edited.text;
+    record.picture = edited.picture;
+    record.file = edited.file;
+    record.enable = 1;
+    CFile::SaveSettings(&mainApp->settings);
+    UpdateTemplateButtons(mainApp->currentTemplateButton);
+}
+
+void MainWindow::on_m_checkBoxTemplateButtonAdmin_clicked()
+{
+    QCheckBox *box = ui->m_checkBoxTemplateButtonAdmin;
+    if (box->isChecked() && !TemplateAdministrationAllowed())
+        box->setChecked(false);
+    UpdateTemplateButtons(mainApp->currentTemplateButton);
+}
+
+// A user with the administration right, or the template-administration password; the first
+// time, a password is set.
+bool MainWindow::TemplateAdministrationAllowed()
+{
+    SettingsRecord &settings = mainApp->settings;
+    const AccessRights rights = CurrentAccess();
+    if (settings.modeUAEnable != 0 && rights.loggedIn && rights.admin)
+        return true;
+    const QString title = QString("%1 %2").arg(applicationName, TALVERIN_VERSION);
+    bool answered = false;
+    if (settings.templateButtonPass.isEmpty()) {
+        const QString password = QInputDialog::getText(this, title, tr("New password:"),
+                                                       QLineEdit::Password, QString(), &answered);
+        if (!answered || password.isEmpty())
+            return false;
+        settings.templateButtonPass = PasswordHash::Make(password);
+        CFile::SaveSettings(&settings);
+        return true;
+    }
+    const QString typed = QInputDialog::getText(this, title, tr("Password:"), QLineEdit::Password,
+                                                QString(), &answered);
+    if (!answered)
+        return false;
+    if (PasswordHash::Verify(settings.templateButtonPass, typed))
+        return true;
+    ShowStatus(tr("Wrong password."), statusSeconds);
+    return false;
+}

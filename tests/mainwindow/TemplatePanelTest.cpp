@@ -1,0 +1,386 @@
+#include "common/LoggerFiles.h"
+#include "common/TestRegistry.h"
+#include "common/TestSupport.h"
+#include "mainwindow/DialogAnswer.h"
+
+#include "app/CMainApp.h"
+#include "app/PasswordHash.h"
+#include "dialogs/CTemplateButton.h"
+#include "mainwindow/MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+constexpr quint32 allOptions = 0x7FFFFF;
+const char *const adminPassword = "Templ4te";
+
+QPushButton *Button(MainWindow *window, int number)
+{
+    return window->findChild<QPushButton *>(QString("m_pushButtonTemplate_%1").arg(number));
+}
+
+QLabel *Label(MainWindow *window, int number)
+{
+    return window->findChild<QLabel *>(QString("m_labelTemplateButton_%1").arg(number));
+}
+
+QRgb CentreOf(const QIcon &icon)
+{
+    return icon.pixmap(120, 120).toImage().pixel(60, 60);
+}
+
+// Types text into the dialog's line edit and presses OK, or presses Cancel.
+std::function<void(QWidget *)> TypeAndClose(const QString &text, bool ok = true)
+{
+    return [text, ok](QWidget *dialog) {
+        auto *input = qobject_cast<QInputDialog *>(dialog);
+        QVERIFY(input);
+        input->findChild<QLineEdit *>()->setText(text);
+        ok ? input->accept() : input->reject();
+    };
+}
+
+} // namespace
+
+class TemplatePanelTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    std::unique_ptr<MainWindow> window;
+    Ui_MainWindow *ui = nullptr;
+    CMainApp *app = nullptr;
+
+    QString Path(const QString &name) const { return folder.filePath(name); }
+
+    void StoreButton(int index, int enable, const QString &text, const QString &picture,
+                     const QString &file)
+    {
+        TestSupport::StoreSetting(QString("templateButtonEnable%1").arg(index), enable);
+        TestSupport::StoreSetting(QString("templateButtonText%1").arg(index), text);
+        TestSupport::StoreSetting(QString("templateButtonPict%1").arg(index), picture);
+        TestSupport::StoreSetting(QString("templateButtonFile%1").arg(index), file);
+    }
+
+    void Open()
+    {
+        window = std::make_unique<MainWindow>();
+        ui = window->Form();
+        app = window->mainApp;
+        ui->m_tabWidget->setCurrentWidget(ui->m_tabTemplate);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    // Ticks the admin box, answering the password prompt with answer.
+    void ClickAdmin(std::function<void(QWidget *)> answer)
+    {
+        DialogAnswer prompt(answer);
+        ui->m_checkBoxTemplateButtonAdmin->click();
+        QVERIFY(prompt.answered);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void EnterAdminMode()
+    {
+        ClickAdmin(TypeAndClose(adminPassword));
+        QVERIFY(ui->m_checkBoxTemplateButtonAdmin->isChecked());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(folder.isValid());
+        QImage red(120, 120, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(Path("red.png")));
+        QFile notAnImage(Path("notes.png"));
+        QVERIFY(notAnImage.open(QIODevice::WriteOnly));
+        notAnImage.write("#!/bin/sh\necho not a picture\n");
+        for (quint16 code : {16, 17, 18, 33}) {
+            QFile file(Path(QString("model%1.vxl").arg(code)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(LoggerFile(code, "TPL")) > 0);
+        }
+    }
+
+    void init()
+    {
+        TestSupport::ClearSettingsStore();
+        TestSupport::StoreSetting("appVersion", "1.20.10");
+        TestSupport::StoreSetting("modeTemplateEnable", 1);
+        TestSupport::StoreSetting("prodStatus", allOptions & ~1u);
+        TestSupport::StoreSetting("templateButtonPass", PasswordHash::Make(adminPassword));
+        StoreButton(0, 1, "Cold chain", Path("red.png"), Path("model17.vxl"));
+        StoreButton(1, 1, "Broken picture", Path("notes.png"), Path("model18.vxl"));
+        StoreButton(2, 0, "Retired", Path("red.png"), Path("model16.vxl"));
+        StoreButton(3, 1, "Tub", QString(), Path("model33.vxl"));
+        StoreButton(4, 1, "Missing", QString(), Path("gone.vxl"));
+        StoreButton(29, 1, "Last", QString(), Path("model16.vxl"));
+    }
+    void cleanup() { window.reset(); }
+
+    void buttonsFromStoredRecords()
+    {
+        Open();
+        QCOMPARE(app->currentTemplateButton, -1);
+        QCOMPARE(ui->m_labelTemplateButtonInfo->text(), QString("Select a Template"));
+        QVERIFY(!ui->m_pushButtonTemplateButtonEdit->isVisible());
+        const QList<int> shown = {1, 2, 4, 5, 30};
+        for (int number = 1; number <= 30; ++number) {
+            const bool enabled = shown.contains(number);
+            QCOMPARE(Button(window.get(), number)->isVisible(), enabled);
+            QCOMPARE(Label(window.get(), number)->isVisible(), enabled);
+            QCOMPARE(Label(window.get(), number)->isEnabled(), enabled);
+        }
+        QCOMPARE(Label(window.get(), 1)->text(), QString("Cold chain"));
+        QCOMPARE(Label(window.get(), 30)->text(), QString("Last"));
+        QCOMPARE(Label(window.get(), 3)->text(), QString("Retired"));
+        QCOMPARE(Button(window.get(), 1)->iconSize(), QSize(120, 120));
+        QCOMPARE(CentreOf(Button(window.get(), 1)->icon()), QColor(Qt::red).rgb());
+        // A file that is no picture shows the default icon.
+        QCOMPARE(Button(window.get(), 2)->icon().pixmap(120, 120).toImage(),
+                 QIcon(":/Pictures/TalverinLogo128.jpg").pixmap(120, 120).toImage());
+        QVERIFY(Button(window.get(), 3)->icon().isNull()); // disabled
+        QVERIFY(Button(window.get(), 4)->icon().isNull()); // no picture
+    }
+
+    void selectionFeedsProduction_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("deviceName");
+        QTest::addColumn<QString>("info");
+        QTest::newRow("TakLcd") << 1 << "TakLcd"
+                                << "Ready: Connect a Pendra...";
+        QTest::newRow("TakLcdMu") << 2 << "TakLcdMu"
+                                  << "Ready: Connect a TakLcdMu...";
+        QTest::newRow("oTub") << 4 << "oTub"
+                              << "Ready: Connect a logger...";
+        QTest::newRow("TakMu") << 30 << "TakMu"
+                               << "Ready: Connect a TakMu...";
+    }
+    void selectionFeedsProduction()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, deviceName);
+        QFETCH(QString, info);
+        Open();
+        SettingsRecord &settings = app->settings;
+        QTest::mouseClick(Button(window.get(), number), Qt::LeftButton);
+        QCOMPARE(app->currentTemplateButton, number - 1);
+        QVERIFY(Button(window.get(), number)->isChecked());
+        QCOMPARE(Label(window.get(), number)->styleSheet(),
+                 QString("color: rgb(200, 0, 0);font-weight: bold;"));
+        QCOMPARE(settings.prodTemplate, settings.templateButtons.at(number - 1).file);
+        QCOMPARE(settings.prodDeviceName, deviceName);
+        // Run and Configure set, bits 1-7 and 10-17 cleared, 18-22 kept; Upgrade Firmware (9)
+        // goes with Check Version (13).
+        QCOMPARE(quint32(settings.prodStatus), 0x7C0101u);
+        QCOMPARE(ui->m_labelTemplateButtonInfo->text(), info);
+        QVERIFY(ui->m_checkBoxProdConfigure->isChecked());
+
+        // Another button moves the selection; pressing the checked one again ends it.
+        const int other = number == 1 ? 2 : 1;
+        QTest::mouseClick(Button(window.get(), other), Qt::LeftButton);
+        QVERIFY(!Button(window.get(), number)->isChecked());
+        QCOMPARE(Label(window.get(), number)->styleSheet(), QString());
+        QTest::mouseClick(Button(window.get(), other), Qt::LeftButton);
+        QCOMPARE(app->currentTemplateButton, -1);
+        QCOMPARE(quint32(settings.prodStatus), 0x7C0100u);
+        QCOMPARE(ui->m_labelTemplateButtonInfo->text(), QString("Select a Template"));
+
+        // Leaving the tab ends a selection too.
+        QTest::mouseClick(Button(window.get(), number), Qt::LeftButton);
+        QCOMPARE(app->currentTemplateButton, number - 1);
+        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+        QCOMPARE(app->currentTemplateButton, -1);
+        QCOMPARE(settings.prodStatus & 1, 0);
+    }
+
+    void unreadableTemplateIsRefused()
+    {
+        Open();
+        const QString before = app->settings.prodTemplate;
+        QString shown;
+        DialogAnswer warning([&](QWidget *dialog) {
+            auto *box = qobject_cast<QMessageBox *>(dialog);
+            QVERIFY(box);
+            shown = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QTest::mouseClick(Button(window.get(), 5), Qt::LeftButton);
+        QVERIFY(warning.answered);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(shown.contains(Path("gone.vxl")));
+        QCOMPARE(app->currentTemplateButton, -1);
+        QVERIFY(!Button(window.get(), 5)->isChecked());
+        QCOMPARE(app->settings.prodStatus & 1, 0);
+        QCOMPARE(app->settings.prodTemplate, before);
+    }
+
+    void adminBoxAsksThePassword_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<bool>("admin");
+        QTest::newRow("right password") << adminPassword << true << true;
+        QTest::newRow("wrong password") << "templ4te" << true << false;
+        QTest::newRow("empty password") << "" << true << false;
+        QTest::newRow("cancelled") << adminPassword << false << false;
+    }
+    void adminBoxAsksThePassword()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, ok);
+        QFETCH(bool, admin);
+        Open();
+        ClickAdmin(TypeAndClose(typed, ok));
+        QCOMPARE(ui->m_checkBoxTemplateButtonAdmin->isChecked(), admin);
+        QCOMPARE(ui->m_pushButtonTemplateButtonEdit->isVisible(), admin);
+        QCOMPARE(ui->m_labelTemplateButtonInfo->isVisible(), !admin);
+        // Administrator mode shows the disabled templates as well.
+        QCOMPARE(Button(window.get(), 3)->isVisible(), admin);
+        QCOMPARE(Label(window.get(), 3)->isEnabled(), false);
+        if (admin) {
+            ui->m_checkBoxTemplateButtonAdmin->click(); // leaving asks nothing
+            QVERIFY(!ui->m_pushButtonTemplateButtonEdit->isVisible());
+        }
+    }
+
+    void firstAdminLoginSetsThePassword_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("set") << "N3wpass" << true;
+        QTest::newRow("cancelled") << "N3wpass" << false;
+    }
+    void firstAdminLoginSetsThePassword()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, ok);
+        TestSupport::StoreSetting("templateButtonPass", QString());
+        Open();
+        ClickAdmin(TypeAndClose(typed, ok));
+        QCOMPARE(ui->m_checkBoxTemplateButtonAdmin->isChecked(), ok);
+        const QString stored = TestSupport::StoredSetting("templateButtonPass").toString();
+        QCOMPARE(PasswordHash::Verify(stored, typed), ok);
+        QVERIFY(!stored.contains(typed));
+    }
+
+    void enableAndDisable()
+    {
+        Open();
+        QTest::mouseClick(Button(window.get(), 1), Qt::LeftButton);
+        QVERIFY(!ui->m_pushButtonTemplateButtonDisable->isVisible());
+        EnterAdminMode();
+        // Disabling the selected template empties it and ends production from it.
+        QVERIFY(ui->m_pushButtonTemplateButtonDisable->isEnabled());
+        QVERIFY(!ui->m_pushButtonTemplateButtonEnable->isEnabled());
+        QTest::mouseClick(ui->m_pushButtonTemplateButtonDisable, Qt::LeftButton);
+        QCOMPARE(app->currentTemplateButton, -1);
+        QCOMPARE(app->settings.prodStatus & 1, 0);
+        QCOMPARE(TestSupport::StoredSetting("templateButtonEnable0").toInt(), 0);
+        QCOMPARE(TestSupport::StoredSetting("templateButtonText0").toString(), QString());
+        QCOMPARE(TestSupport::StoredSetting("templateButtonFile0").toString(), QString());
+        QVERIFY(Button(window.get(), 1)->isVisible());
+        QVERIFY(!Label(window.get(), 1)->isEnabled());
+        for (QPushButton *admin :
+             {ui->m_pushButtonTemplateButtonEnable, ui->m_pushButtonTemplateButtonDisable,
+              ui->m_pushButtonTemplateButtonEdit})
+            QVERIFY(!admin->isEnabled());
+
+        // The administrator selects a disabled template: nothing is produced from it.
+        QTest::mouseClick(Button(window.get(), 3), Qt::LeftButton);
+        QCOMPARE(app->currentTemplateButton, 2);
+        QCOMPARE(app->settings.prodStatus & 1, 0);
+        QVERIFY(ui->m_pushButtonTemplateButtonEnable->isEnabled());
+        QVERIFY(!ui->m_pushButtonTemplateButtonDisable->isEnabled());
+        QTest::mouseClick(ui->m_pushButtonTemplateButtonEnable, Qt::LeftButton);
+        QCOMPARE(TestSupport::StoredSetting("templateButtonEnable2").toInt(), 1);
+        QVERIFY(Label(window.get(), 3)->isEnabled());
+        QCOMPARE(CentreOf(Button(window.get(), 3)->icon()), QColor(Qt::red).rgb());
+        QCOMPARE(app->settings.prodTemplate, Path("model16.vxl"));
+        QCOMPARE(app->settings.prodStatus & 1, 1);
+    }
+
+    void editorChangesTheSelectedButton_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void editorChangesTheSelectedButton()
+    {
+        QFETCH(bool, accepted);
+        Open();
+        EnterAdminMode();
+        QTest::mouseClick(Button(window.get(), 3), Qt::LeftButton);
+        QString title;
+        DialogAnswer editor([&](QWidget *dialog) {
+            auto *edit = qobject_cast<CTemplateButton *>(dialog);
+            QVERIFY(edit);
+            title = edit->findChild<QLabel *>("m_labelTemplate")->text();
+            QCOMPARE(edit->findChild<QLineEdit *>("m_lineEditText")->text(), QString("Retired"));
+            edit->findChild<QLineEdit *>("m_lineEditTextTemplate")->setText(Path("model18.vxl"));
+            QTest::keyClicks(edit->findChild<QLineEdit *>("m_lineEditText"), " again");
+            edit->findChild<QLineEdit *>("m_lineEditTextPicture")->setText(Path("notes.png"));
+            auto *buttons = edit->findChild<QDialogButtonBox *>("buttonBox");
+            buttons->button(accepted ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        });
+        QTest::mouseClick(ui->m_pushButtonTemplateButtonEdit, Qt::LeftButton);
+        QVERIFY(editor.answered);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(title, QString("Template #3"));
+        const TemplateButtonRecord &record = app->settings.templateButtons.at(2);
+        if (!accepted) {
+            QCOMPARE(record.enable, 0u);
+            QCOMPARE(record.text, QString("Retired"));
+            QCOMPARE(record.file, Path("model16.vxl"));
+            return;
+        }
+        QCOMPARE(record.enable, 1u);
+        QCOMPARE(record.text, QString("Retired again"));
+        QCOMPARE(record.picture, Path("notes.png"));
+        QCOMPARE(record.file, Path("model18.vxl"));
+        QCOMPARE(TestSupport::StoredSetting("templateButtonFile2").toString(), Path("model18.vxl"));
+        QCOMPARE(Label(window.get(), 3)->text(), QString("Retired again"));
+        QCOMPARE(app->settings.prodDeviceName, QString("TakLcdMu"));
+    }
+
+    void editorKeepsTypedPaths()
+    {
+        TemplateButtonRecord record;
+        record.text = "Old";
+        record.picture = "/old.png";
+        record.file = "/old.vxl";
+        SettingsRecord settings;
+        CTemplateButton editor(12, record, &settings);
+        QCOMPARE(editor.findChild<QLabel *>("m_labelTemplate")->text(), QString("Template #12"));
+        auto *text = editor.findChild<QLineEdit *>("m_lineEditText");
+        auto *picture = editor.findChild<QLineEdit *>("m_lineEditTextPicture");
+        auto *file = editor.findChild<QLineEdit *>("m_lineEditTextTemplate");
+        file->setText("/typed.vxl");
+        picture->setText("/typed.png");
+        text->setText("New"); // a refresh
+        QCOMPARE(file->text(), QString("/typed.vxl"));
+        QCOMPARE(picture->text(), QString("/typed.png"));
+        const TemplateButtonRecord result = editor.GetTemplateButton();
+        QCOMPARE(result.text, QString("New"));
+        QCOMPARE(result.picture, QString("/typed.png"));
+        QCOMPARE(result.file, QString("/typed.vxl"));
+        QVERIFY(!editor.parent());
+    }
+};
+
+TALVERIN_TEST(TemplatePanelTest)
+#include "TemplatePanelTest.moc"
