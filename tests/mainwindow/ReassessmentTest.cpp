@@ -1,0 +1,308 @@
+#include "common/TestRegistry.h"
+#include "common/TestSupport.h"
+#include "common/VxlBuilder.h"
+#include "mainwindow/DialogAnswer.h"
+
+#include "app/CMainApp.h"
+#include "loggers/CTakLcd.h"
+#include "loggers/ImageBytes.h"
+#include "mainwindow/MainWindow.h"
+#include "ui_MainWindow.h"
+#include "views/RecordGraphInfo.h"
+
+#include <qcustomplot.h>
+
+#include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+const QDateTime recordingStart(QDate(2025, 6, 1), QTime(8, 0, 0));
+constexpr int interval = 60;
+constexpr int base = 64; // temperature channel block
+constexpr int highCounter = base + 46 + 2;
+constexpr int reached = base + 55;
+constexpr int minimum = base + 14;
+constexpr int maximum = base + 18;
+constexpr int windowFlags = 276;
+constexpr int windowStart = 280;
+constexpr int windowStop = 282;
+
+// Ten TakLcd samples: 30 degrees, 20 degrees from sample 3 to 6, 30 again; alarm H at 25
+// degrees after one sample.
+QByteArray Recording(int flags = 0, int start = 0, int stop = 0)
+{
+    VxlBuilder file(512, 512);
+    file.U8(1, 17).U8(2, 0x01).U8(3, 0x14).U32(12, interval).Time(48, recordingStart);
+    file.U16(64, 10).U16(base + 22 + 2, 2500).U16(base + 30 + 2, 1).U8(base + 54, 0x02);
+    file.U8(windowFlags, quint8(flags)).U16(windowStart, quint16(start));
+    file.U16(windowStop, quint16(stop));
+    file.Text(164, "TakLcd").Text(181, "RA0001");
+    file.Words({3000, 3000, 3000, 2000, 2000, 2000, 2000, 3000, 3000, 3000});
+    return file.Trailer(recordingStart.addDays(1), QString()).Bytes();
+}
+
+QMenu *OpenMenu(QWidget *window)
+{
+    for (QMenu *menu : window->findChildren<QMenu *>())
+        if (menu->isVisible())
+            return menu;
+    return nullptr;
+}
+
+} // namespace
+
+class ReassessmentTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir folder;
+    std::unique_ptr<MainWindow> window;
+    Ui_MainWindow *ui = nullptr;
+    CMainApp *app = nullptr;
+
+    QString Path(const QString &name) const { return folder.filePath(name); }
+
+    LoggerRecord &Record() { return app->loggers[0]; }
+    QByteArray &Image() { return Record().takLcd->image; }
+
+    void OpenRecording(const QByteArray &bytes)
+    {
+        QFile file(Path("trip.vxl"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.write(bytes) == bytes.size());
+        file.close();
+        window->OpenLoggerFiles({Path("trip.vxl")});
+        QCOMPARE(app->loggers.size(), 1);
+        window->UpdateDeviceTree(0);
+        QCOMPARE(app->selectedLoggers, QList<int>{0});
+    }
+
+    // The graph's context menu opened over sample index, and its entry text chosen.
+    void PickFromGraph(int index, const QString &entry)
+    {
+        QCustomPlot *graph = ui->m_widgetGraph;
+        const double t = Record().timeValues.at(0).first() + index * interval + interval / 3.0;
+        window->mousePos = QPoint(int(graph->xAxis->coordToPixel(t)), graph->height() / 2);
+        emit graph->customContextMenuRequested(window->mousePos);
+        QMenu *menu = OpenMenu(window.get());
+        QVERIFY(menu);
+        QAction *chosen = nullptr;
+        for (QAction *action : menu->actions())
+            if (action->text() == entry)
+                chosen = action;
+        QVERIFY(chosen);
+        chosen->trigger();
+        menu->close();
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(folder.isValid()); }
+
+    void init()
+    {
+        TestSupport::ClearSettingsStore();
+        TestSupport::StoreSetting("appVersion", "1.20.10");
+        TestSupport::StoreSetting("HomePath", folder.filePath("out"));
+        QDir(folder.path()).mkpath("out");
+        window = std::make_unique<MainWindow>();
+        ui = window->Form();
+        app = window->mainApp;
+        app->settings.modeCelsius = true;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void windowFromTheGraphIsReassessedSavedAndReadBack()
+    {
+        OpenRecording(Recording());
+        // Whole recording: the H alarm is reached.
+        ui->m_actionReassessment->trigger();
+        ui->m_actionReassessment->trigger();
+        QVERIFY(ImageBytes::U16(Image(), highCounter) > 0);
+        QCOMPARE(ImageBytes::U8(Image(), reached) & 0x02, 0x02);
+        QCOMPARE(ImageBytes::I16(Image(), maximum), qint16(3000));
+
+        ui->m_actionReassessment->trigger();
+        QVERIFY(ui->m_actionReassessment->isChecked());
+        QCOMPARE(ui->m_tabWidget->currentWidget(), ui->m_graph);
+        QVERIFY(ui->m_groupBoxReassessment->isVisible());
+        QCOMPARE(Record().recordCount, 10u);
+        PickFromGraph(3, "Set Report Start");
+        PickFromGraph(6, "Set Report Stop");
+        const ReassessmentWindow picked = ReassessmentWindowOf(Record());
+        QVERIFY(picked.enabled);
+        QCOMPARE(picked.start, 3);
+        QCOMPARE(picked.stop, 6);
+        QVERIFY(ui->m_checkBoxReassessmentStart->isChecked());
+        QVERIFY(ui->m_checkBoxReassessmentStop->isChecked());
+        QCOMPARE(ui->m_dateTimeEditReassessmentStart->dateTime(), recordingStart.addSecs(180));
+        QCOMPARE(ui->m_dateTimeEditReassessmentStop->dateTime(), recordingStart.addSecs(360));
+
+        QTest::mouseClick(ui->m_pushButtonReassessmentUpdateData, Qt::LeftButton);
+        const QString saved = Path("out/RA0001_0000.vxl");
+        QCOMPARE(ui->statusBar->currentMessage(), "Saved:" + saved);
+        QVERIFY(!ui->m_actionReassessment->isChecked());
+        QVERIFY(!ui->m_groupBoxReassessment->isVisible());
+        QCOMPARE(Record().filePath, saved);
+        QCOMPARE(Record().dataValid, quint8(0));
+        // Statistics and alarms of the window only.
+        QCOMPARE(Record().recordCount, 4u);
+        QCOMPARE(Record().startTime, recordingStart.addSecs(180));
+        QCOMPARE(ImageBytes::I16(Image(), minimum), qint16(2000));
+        QCOMPARE(ImageBytes::I16(Image(), maximum), qint16(2000));
+        QCOMPARE(ImageBytes::U16(Image(), highCounter), quint16(0));
+        QCOMPARE(ImageBytes::U8(Image(), reached) & 0x02, 0);
+
+        // The file keeps the whole recording with its window and the window's statistics.
+        CTakLcd readBack(app);
+        QVERIFY(readBack.ReadFile(saved, true));
+        QCOMPARE(ImageBytes::U16(readBack.image, 64), quint16(10));
+        QCOMPARE(ImageBytes::U8(readBack.image, windowFlags) & 1, 1);
+        QCOMPARE(ImageBytes::U16(readBack.image, windowStart), quint16(3));
+        QCOMPARE(ImageBytes::U16(readBack.image, windowStop), quint16(6));
+        QCOMPARE(ImageBytes::I16(readBack.image, maximum), qint16(2000));
+        QCOMPARE(ImageBytes::U16(readBack.image, highCounter), quint16(0));
+        QVERIFY(readBack.ReadFile(saved, false));
+        QCOMPARE(ImageBytes::U16(readBack.image, 64), quint16(4));
+    }
+
+    void typedTimesAreKeptInsideTheRecording_data()
+    {
+        QTest::addColumn<int>("startOffset"); // seconds from the recording's start
+        QTest::addColumn<int>("stopOffset");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("stop");
+        QTest::newRow("inside") << 120 << 420 << 2 << 7;
+        QTest::newRow("before the start") << -3600 << 420 << 0 << 7;
+        QTest::newRow("after the end") << 120 << 86400 << 2 << 9;
+        QTest::newRow("start after stop") << 480 << 300 << 5 << 5;
+        QTest::newRow("far past 16 bits") << 120 << 60 * 70000 << 2 << 9;
+    }
+    void typedTimesAreKeptInsideTheRecording()
+    {
+        QFETCH(int, startOffset);
+        QFETCH(int, stopOffset);
+        QFETCH(int, start);
+        QFETCH(int, stop);
+        OpenRecording(Recording());
+        ui->m_actionReassessment->trigger();
+        ui->m_checkBoxReassessmentStop->click();
+        QCOMPARE(ReassessmentWindowOf(Record()).stop, 9);
+        ui->m_checkBoxReassessmentStart->click();
+        ui->m_dateTimeEditReassessmentStop->setDateTime(recordingStart.addSecs(stopOffset));
+        ui->m_dateTimeEditReassessmentStart->setDateTime(recordingStart.addSecs(startOffset));
+        const ReassessmentWindow window = ReassessmentWindowOf(Record());
+        QVERIFY(window.enabled);
+        QCOMPARE(window.start, start);
+        QCOMPARE(window.stop, stop);
+        QCOMPARE(ui->m_dateTimeEditReassessmentStart->dateTime(),
+                 recordingStart.addSecs(start * interval));
+        QCOMPARE(ui->m_dateTimeEditReassessmentStop->dateTime(),
+                 recordingStart.addSecs(stop * interval));
+    }
+
+    void boxesAndEditsFollowTheWindow()
+    {
+        OpenRecording(Recording());
+        ui->m_actionReassessment->trigger();
+        // An edit whose box is cleared changes nothing.
+        ui->m_dateTimeEditReassessmentStart->setDateTime(recordingStart.addSecs(300));
+        QVERIFY(!ReassessmentWindowOf(Record()).enabled);
+        QCOMPARE(ReassessmentWindowOf(Record()).start, 0);
+        ui->m_checkBoxReassessmentStart->click();
+        ui->m_dateTimeEditReassessmentStart->setDateTime(recordingStart.addSecs(300));
+        QCOMPARE(ReassessmentWindowOf(Record()).start, 5);
+        // Clearing Stop sets its index to 0 and shows the last sample's time.
+        ui->m_checkBoxReassessmentStop->click();
+        ui->m_checkBoxReassessmentStop->click();
+        QCOMPARE(ReassessmentWindowOf(Record()).stop, 0);
+        QCOMPARE(ui->m_dateTimeEditReassessmentStop->dateTime(), recordingStart.addSecs(540));
+        // Start alone: Save and Update Data stops the window at the last sample.
+        QTest::mouseClick(ui->m_pushButtonReassessmentUpdateData, Qt::LeftButton);
+        QVERIFY(ui->m_checkBoxReassessmentStop->isChecked());
+        QCOMPARE(Record().recordCount, 5u);
+        QCOMPARE(Record().startTime, recordingStart.addSecs(300));
+        // OK leaves the mode without reading the recording again.
+        ui->m_actionReassessment->trigger();
+        QCOMPARE(Record().recordCount, 10u);
+        QTest::mouseClick(ui->m_pushButtonReassessmentOK, Qt::LeftButton);
+        QVERIFY(!ui->m_actionReassessment->isChecked());
+        QVERIFY(!ui->m_groupBoxReassessment->isVisible());
+        QCOMPARE(Record().recordCount, 10u);
+    }
+
+    void storedWindowIsClampedWhenRead_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("stop");
+        QTest::addColumn<int>("count");
+        QTest::newRow("reversed") << 7 << 2 << 1;
+        QTest::newRow("stop past the end") << 4 << 500 << 6;
+        QTest::newRow("both past the end") << 300 << 500 << 1;
+    }
+    void storedWindowIsClampedWhenRead()
+    {
+        QFETCH(int, start);
+        QFETCH(int, stop);
+        QFETCH(int, count);
+        OpenRecording(Recording(1, start, stop));
+        QCOMPARE(Record().recordCount, quint32(count));
+        const ReassessmentWindow window = ReassessmentWindowOf(Record());
+        QVERIFY(window.start <= window.stop);
+        QVERIFY(window.stop <= 9);
+        QCOMPARE(window.stop - window.start + 1, count);
+    }
+
+    void connectedLoggerStaysConnected()
+    {
+        OpenRecording(Recording());
+        Record().dataValid = 1; // as the poll leaves a plugged logger
+        const QString volumeFile = Record().filePath;
+        ui->m_actionReassessment->trigger();
+        QCOMPARE(Record().dataValid, quint8(1));
+        PickFromGraph(3, "Set Report Start");
+        PickFromGraph(6, "Set Report Stop");
+        QTest::mouseClick(ui->m_pushButtonReassessmentUpdateData, Qt::LeftButton);
+        QCOMPARE(Record().recordCount, 4u);
+        QCOMPARE(Record().dataValid, quint8(1));
+        QCOMPARE(Record().filePath, volumeFile);
+        // Unplugged: the record goes.
+        QVERIFY(QFile::remove(volumeFile));
+        app->CheckDisconnected();
+        QVERIFY(app->loggers.isEmpty());
+    }
+
+    void failedSaveStopsTheUpdate()
+    {
+        OpenRecording(Recording());
+        QFile blocker(Path("notAFolder")); // the output folder cannot be made
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        app->settings.HomePath = Path("notAFolder");
+        ui->m_actionReassessment->trigger();
+        PickFromGraph(3, "Set Report Start");
+        PickFromGraph(6, "Set Report Stop");
+        QString shown;
+        DialogAnswer warning([&](QWidget *dialog) {
+            auto *box = qobject_cast<QMessageBox *>(dialog);
+            QVERIFY(box);
+            shown = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        QTest::mouseClick(ui->m_pushButtonReassessmentUpdateData, Qt::LeftButton);
+        QVERIFY(warning.answered);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(shown.contains("notAFolder"));
+        QVERIFY(ui->m_actionReassessment->isChecked());
+        QCOMPARE(Record().recordCount, 10u);
+        QCOMPARE(Record().filePath, Path("trip.vxl"));
+    }
+};
+
+TALVERIN_TEST(ReassessmentTest)
+#include "ReassessmentTest.moc"
