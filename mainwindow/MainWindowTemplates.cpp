@@ -3,12 +3,13 @@
 #include "app/CFile.h"
 #include "app/CMainApp.h"
 #include "app/PasswordHash.h"
+#include "dialogs/CPass.h"
+#include "dialogs/CPassAsk.h"
 #include "dialogs/CTemplateButton.h"
 #include "mainwindow/AccessRights.h"
 #include "ui_MainWindow.h"
 
 #include <QImageReader>
-#include <QInputDialog>
 #include <QMessageBox>
 
 namespace {
@@ -16,7 +17,6 @@ namespace {
 const char *const applicationName = "Talverin Manager";
 constexpr int templateButtonCount = 30;
 constexpr int templateIconSize = 120;
-constexpr int statusSeconds = 10;
 constexpr quint32 runBit = 1u << 0;
 constexpr quint32 configureBit = 1u << 8;
 // Options a template selection switches off: bits 1-7 and 10-17.
@@ -220,23 +220,16 @@ bool MainWindow::TemplateAdministrationAllowed()
     const AccessRights rights = CurrentAccess();
     if (settings.modeUAEnable != 0 && rights.loggedIn && rights.admin)
         return true;
-    const QString title = QString("%1 %2").arg(applicationName, TALVERIN_VERSION);
-    bool answered = false;
     if (settings.templateButtonPass.isEmpty()) {
-        const QString password = QInputDialog::getText(this, title, tr("New password:"),
-                                                       QLineEdit::Password, QString(), &answered);
-        if (!answered || password.isEmpty())
+        CPass setter(this, QString(), true);
+        if (setter.exec() != QDialog::Accepted || setter.password.isEmpty())
             return false;
-        settings.templateButtonPass = PasswordHash::Make(password);
+        settings.templateButtonPass = PasswordHash::Make(setter.password);
         CFile::SaveSettings(&settings);
         return true;
     }
-    const QString typed = QInputDialog::getText(this, title, tr("Password:"), QLineEdit::Password,
-                                                QString(), &answered);
-    if (!answered)
-        return false;
-    if (PasswordHash::Verify(settings.templateButtonPass, typed))
-        return true;
-    ShowStatus(tr("Wrong password."), statusSeconds);
-    return false;
+    const QString stored = settings.templateButtonPass;
+    CPassAsk prompt(
+        this, [stored](const QString &typed) { return PasswordHash::Verify(stored, typed); }, true);
+    return prompt.exec() == QDialog::Accepted && prompt.ok;
 }

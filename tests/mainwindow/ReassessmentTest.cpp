@@ -1,7 +1,7 @@
+#include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "common/VxlBuilder.h"
-#include "mainwindow/DialogAnswer.h"
 
 #include "app/CMainApp.h"
 #include "loggers/CTakLcd.h"
@@ -287,15 +287,11 @@ private slots:
         ui->m_actionReassessment->trigger();
         PickFromGraph(3, "Set Report Start");
         PickFromGraph(6, "Set Report Stop");
-        QString shown;
-        DialogAnswer warning([&](QWidget *dialog) {
-            auto *box = qobject_cast<QMessageBox *>(dialog);
-            QVERIFY(box);
-            shown = box->text();
-            box->button(QMessageBox::Ok)->click();
-        });
+        DialogAnswerer warning;
+        warning.Press(QMessageBox::Ok);
         QTest::mouseClick(ui->m_pushButtonReassessmentUpdateData, Qt::LeftButton);
-        QVERIFY(warning.answered);
+        QCOMPARE(warning.Pending(), 0);
+        const QString shown = warning.texts.value(0);
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(shown.contains("notAFolder"));
         QVERIFY(ui->m_actionReassessment->isChecked());

@@ -1,16 +1,17 @@
+#include "common/DialogAnswerer.h"
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
-#include "mainwindow/DialogAnswer.h"
 
 #include "app/CMainApp.h"
 #include "app/PasswordHash.h"
+#include "dialogs/CPass.h"
+#include "dialogs/CPassAsk.h"
 #include "dialogs/CTemplateButton.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 
 #include <QDialogButtonBox>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -37,17 +38,6 @@ QLabel *Label(MainWindow *window, int number)
 QRgb CentreOf(const QIcon &icon)
 {
     return icon.pixmap(120, 120).toImage().pixel(60, 60);
-}
-
-// Types text into the dialog's line edit and presses OK, or presses Cancel.
-std::function<void(QWidget *)> TypeAndClose(const QString &text, bool ok = true)
-{
-    return [text, ok](QWidget *dialog) {
-        auto *input = qobject_cast<QInputDialog *>(dialog);
-        QVERIFY(input);
-        input->findChild<QLineEdit *>()->setText(text);
-        ok ? input->accept() : input->reject();
-    };
 }
 
 } // namespace
@@ -82,18 +72,26 @@ class TemplatePanelTest : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    // Ticks the admin box, answering the password prompt with answer.
-    void ClickAdmin(std::function<void(QWidget *)> answer)
+    // Ticks the admin box; the password prompt gets typed, then OK (or Escape).
+    void ClickAdmin(const QString &typed, bool ok)
     {
-        DialogAnswer prompt(answer);
+        DialogAnswerer answers;
+        answers.Next<CPassAsk>([typed, ok](CPassAsk *prompt) {
+            prompt->findChild<QLineEdit *>("m_lineEditPassword")->setText(typed);
+            auto *button = prompt->findChild<QPushButton *>("m_pushButtonOk");
+            if (ok && button->isEnabled())
+                QTest::mouseClick(button, Qt::LeftButton);
+            else
+                QTest::keyClick(prompt, Qt::Key_Escape);
+        });
         ui->m_checkBoxTemplateButtonAdmin->click();
-        QVERIFY(prompt.answered);
+        QCOMPARE(answers.Pending(), 0);
         QVERIFY(!QApplication::activeModalWidget());
     }
 
     void EnterAdminMode()
     {
-        ClickAdmin(TypeAndClose(adminPassword));
+        ClickAdmin(adminPassword, true);
         QVERIFY(ui->m_checkBoxTemplateButtonAdmin->isChecked());
     }
 
@@ -211,15 +209,11 @@ private slots:
     {
         Open();
         const QString before = app->settings.prodTemplate;
-        QString shown;
-        DialogAnswer warning([&](QWidget *dialog) {
-            auto *box = qobject_cast<QMessageBox *>(dialog);
-            QVERIFY(box);
-            shown = box->text();
-            box->button(QMessageBox::Ok)->click();
-        });
+        DialogAnswerer warning;
+        warning.Press(QMessageBox::Ok);
         QTest::mouseClick(Button(window.get(), 5), Qt::LeftButton);
-        QVERIFY(warning.answered);
+        QCOMPARE(warning.Pending(), 0);
+        const QString shown = warning.texts.value(0);
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(shown.contains(Path("gone.vxl")));
         QCOMPARE(app->currentTemplateButton, -1);
@@ -244,7 +238,7 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(bool, admin);
         Open();
-        ClickAdmin(TypeAndClose(typed, ok));
+        ClickAdmin(typed, ok);
         QCOMPARE(ui->m_checkBoxTemplateButtonAdmin->isChecked(), admin);
         QCOMPARE(ui->m_pushButtonTemplateButtonEdit->isVisible(), admin);
         QCOMPARE(ui->m_labelTemplateButtonInfo->isVisible(), !admin);
@@ -270,7 +264,16 @@ private slots:
         QFETCH(bool, ok);
         TestSupport::StoreSetting("templateButtonPass", QString());
         Open();
-        ClickAdmin(TypeAndClose(typed, ok));
+        DialogAnswerer answers;
+        answers.Next<CPass>([typed, ok](CPass *dialog) {
+            dialog->findChild<QLineEdit *>("m_lineEditPass1")->setText(typed);
+            dialog->findChild<QLineEdit *>("m_lineEditPass2")->setText(typed);
+            auto *buttons = dialog->findChild<QDialogButtonBox *>("m_buttonBox");
+            buttons->button(ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+        });
+        ui->m_checkBoxTemplateButtonAdmin->click();
+        QCOMPARE(answers.Pending(), 0);
+        QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(ui->m_checkBoxTemplateButtonAdmin->isChecked(), ok);
         const QString stored = TestSupport::StoredSetting("templateButtonPass").toString();
         QCOMPARE(PasswordHash::Verify(stored, typed), ok);
@@ -326,9 +329,8 @@ private slots:
         EnterAdminMode();
         QTest::mouseClick(Button(window.get(), 3), Qt::LeftButton);
         QString title;
-        DialogAnswer editor([&](QWidget *dialog) {
-            auto *edit = qobject_cast<CTemplateButton *>(dialog);
-            QVERIFY(edit);
+        DialogAnswerer editor;
+        editor.Next<CTemplateButton>([&](CTemplateButton *edit) {
             title = edit->findChild<QLabel *>("m_labelTemplate")->text();
             QCOMPARE(edit->findChild<QLineEdit *>("m_lineEditText")->text(), QString("Retired"));
             edit->findChild<QLineEdit *>("m_lineEditTextTemplate")->setText(Path("model18.vxl"));
@@ -338,7 +340,7 @@ private slots:
             buttons->button(accepted ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
         });
         QTest::mouseClick(ui->m_pushButtonTemplateButtonEdit, Qt::LeftButton);
-        QVERIFY(editor.answered);
+        QCOMPARE(editor.Pending(), 0);
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(title, QString("Template #3"));
         const TemplateButtonRecord &record = app->settings.templateButtons.at(2);
