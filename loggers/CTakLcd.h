@@ -68,6 +68,11 @@ public:
     int SetPdfFile(const QString &path);
     static bool CopyPdfToLogger(const QString &source, const QString &dataFilePath);
     static bool CheckPdf(const QString &dataFilePath, const QString &referencePath);
+    // Copies the logger's PDF to destination; false when it could not be copied.
+    static bool SaveLoggerPdf(const QString &dataFilePath, const QString &destination);
+    // Prepares the template at path for the logger and records its placeholders in the image;
+    // empty on success, else the reason (the image is then unchanged).
+    QString PatchPdf(const QString &path);
     static QDateTime PdfCreatedAt(const QString &dataFilePath);
 
     CMainApp *owner;

@@ -4,6 +4,7 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerPdfFile.h"
+#include "loggers/LoggerPdfPatch.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/VolumeDataFile.h"
@@ -99,4 +100,21 @@ bool CTakLcd::CheckPdf(const QString &dataFilePath, const QString &referencePath
 QDateTime CTakLcd::PdfCreatedAt(const QString &dataFilePath)
 {
     return LoggerPdfFile::CreatedAt(dataFilePath, tr("File Created at:"));
+}
+
+bool CTakLcd::SaveLoggerPdf(const QString &dataFilePath, const QString &destination)
+{
+    return LoggerPdfFile::SaveCopy(dataFilePath, destination);
+}
+
+QString CTakLcd::PatchPdf(const QString &path)
+{
+    LoggerPdfPatch::PageOptions options;
+    options.language = owner->settings.language;
+    options.tripsRemaining = ImageBytes::U16(image, 6) != 0xFFFF;
+    const LoggerPdfPatch::Plan plan{
+        {LoggerPdfPatch::MakePage(328, 146, options, pdfGraphKeys, 0, 1)},
+        true,
+        LoggerPdfPatch::PlaceholderCount(options)};
+    return LoggerPdfPatch::PatchPdf(path, plan, image);
 }

@@ -4,6 +4,7 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerPdfFile.h"
+#include "loggers/LoggerPdfPatch.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/VolumeDataFile.h"
@@ -107,4 +108,18 @@ int CoTub::SetPdfFile(const QString &path)
 bool CoTub::CopyPdfToLogger(const QString &source, const QString &dataFilePath)
 {
     return LoggerPdfFile::Copy(source, dataFilePath, false);
+}
+
+QString CoTub::PatchPdf(const QString &path)
+{
+    LoggerPdfPatch::PageOptions options;
+    options.language = owner->settings.language;
+    options.tripNumber = false;
+    options.tripsRemaining = false;
+    options.sensorSerial = true;
+    const LoggerPdfPatch::Plan plan{
+        {LoggerPdfPatch::MakePage(614, 144, options, pdfGraphKeys, 0, 1)},
+        false,
+        LoggerPdfPatch::PlaceholderCount(options)};
+    return LoggerPdfPatch::PatchPdf(path, plan, image);
 }

@@ -3,6 +3,7 @@
 #include "loggers/LoggerVolume.h"
 
 #include <QFile>
+#include <QSaveFile>
 
 namespace {
 
@@ -81,6 +82,16 @@ QDateTime LoggerPdfFile::CreatedAt(const QString &dataFilePath, const QString &l
     QString value = text.mid(colon + 2, end - colon - 2);
     value.insert(value.lastIndexOf('/') + 1, "20");
     return QDateTime::fromString(value, "dd/MM/yyyy hh:mm:ss");
+}
+
+bool LoggerPdfFile::SaveCopy(const QString &dataFilePath, const QString &destination)
+{
+    QFile report(ReportPath(dataFilePath, true));
+    if (destination.isEmpty() || !report.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = report.readAll();
+    QSaveFile copy(destination);
+    return copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size() && copy.commit();
 }
 
 bool LoggerPdfFile::Check(const QString &dataFilePath, const QString &referencePath)

@@ -19,5 +19,7 @@ public:
     static QDateTime CreatedAt(const QString &dataFilePath, const QString &label);
     // Whether the logger's report matches the reference, apart from texts in
     // PDF strings and the figures a logger draws itself.
+    // Copies the logger's report beside the data file to destination (replaced as a whole).
+    static bool SaveCopy(const QString &dataFilePath, const QString &destination);
     static bool Check(const QString &dataFilePath, const QString &referencePath);
 };

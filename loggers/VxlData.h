@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 // What a model object keeps of one logger's data file: its configuration image, the whole raw
 // file, the trailer and the whole recording's count and clock records taken when the file was
@@ -12,6 +13,9 @@ struct VxlData
     QString dataFilePath;
     QString pdfFilePath;
     quint32 pdfFileSize = 0;
+    // Search keys of the logger PDF's graph: curve, bar and marker (a pair per key on the
+    // templates with a humidity page: temperature, then humidity).
+    QStringList pdfGraphKeys;
     QByteArray image; // byte-for-byte copy of the file's header
     QDateTime downloadTime;
     QString note;

@@ -67,6 +67,23 @@ public:
     // read as a number and counted up.
     static QStringList BatchSerials(const QString &firstSerial, int count);
 
+    // Logger PDF templates: every value the logger writes itself a fixed-width placeholder,
+    // English labels on the Latin path in Chinese and Japanese. Empty on success, else the
+    // reason; the graph's search keys go to the model object.
+    QString CreateLoggerPdfTakLcd(LoggerRecord *record, const QString &path);
+    QString CreateLoggerPdfoTub(LoggerRecord *record, const QString &path);
+    // Graph page of a logger PDF: placeholders, a flat template curve; returns the search keys
+    // of the curve's first segment, the first bar and the first bookmark marker.
+    QStringList AddLoggerPdfGraphTakLcd(int x, int y, int w, int h, const QString &title,
+                                        int *values, int count, int rangeLow, int rangeHigh);
+    QStringList AddLoggerPdfGraphoTub(int x, int y, int w, int h, const QString &title, int *values,
+                                      int count, int rangeLow, int rangeHigh);
+    QStringList AddLoggerPdfGraphTempHum(int x, int y, int w, int h, const QString &title,
+                                         int *values, int count, int rangeLow, int rangeHigh,
+                                         int channel);
+    // Alarm circles with near-white marker centres and the "ALR05" placeholder.
+    void AddLoggerPdfAlarmTable(int x, int y, int width, int height);
+
     // Page toolkit: boxes with "[R]" (red) and "[B]" (bold) cell mark-up.
     void AddSectionBox(int x, int y, int width, int height, const QString &title,
                        const QStringList &lines, int column1, int column2, int column3, int column4,
@@ -121,6 +138,8 @@ public:
     int titleSize = 0;
     int fontSize = 0;
     QString unit;
+    // Texts go out as Latin-1 whatever the interface language (logger PDFs).
+    bool latinOnly = false;
 
     // Starts a document with the error handler installed, sizes 10 and 8, Courier fonts.
     void NewDocument();
@@ -134,7 +153,7 @@ public:
     void LoadReportFonts();
     // Saves the document (producer patched) through a temporary file and frees it; false when
     // the document recorded an error or the file could not be written.
-    bool SaveDocument(const QString &path);
+    bool SaveDocument(const QString &path, bool patchProducer = true);
 
 private:
     // Draws text with its baseline at (x, y) in Latin-1; returns the x where it ends.
@@ -219,6 +238,23 @@ private:
     void DrawGraph(const LoggerRecord *record, int x, int y, int w, int h,
                    const QString &descriptionLine, int *heights, int columns,
                    const GraphSource &source);
+
+    struct LoggerGraph;
+    LoggerGraph TemperatureLoggerGraph(int modelCode) const;
+    QStringList DrawLoggerGraph(int x, int y, int w, int h, const QString &title, int *values,
+                                int count, int rangeLow, int rangeHigh, const LoggerGraph &graph);
+    struct TemplateLayout;
+    QString TemplateText(const QByteArray &image, int offset, int width) const;
+    QStringList TemplateSpecification(const QByteArray &image, const TemplateLayout &layout) const;
+    QStringList TemplateAlarms(const QByteArray &image) const;
+    QStringList TemplateSummary(const QByteArray &image, const TemplateLayout &layout) const;
+    // Document, page, boxes and graph of a one-page template; the graph's keys.
+    QStringList StartLoggerTemplate(const QByteArray &image, const TemplateLayout &layout);
+    QString FinishLoggerTemplate(const QString &path);
+    // One text object at (x, y) through ShowTextCjk.
+    void ShowAt(const QString &text, float x, float y);
+    // A logger-PDF label: the one text the patch step looks for.
+    QString LoggerLabel(const char *source) const;
 
     static void ErrorHandler(HPDF_STATUS error, HPDF_STATUS detail, void *data);
     HPDF_STATUS error = HPDF_OK;

@@ -151,7 +151,7 @@ void CPdf::AddLetterPage()
     pageHeight = int(HPDF_Page_GetHeight(page));
 }
 
-bool CPdf::SaveDocument(const QString &path)
+bool CPdf::SaveDocument(const QString &path, bool patchProducer)
 {
     QByteArray bytes;
     bool saved =
@@ -168,7 +168,8 @@ bool CPdf::SaveDocument(const QString &path)
     page = firstPage = secondPage = nullptr;
     if (!saved)
         return false;
-    PatchProducerBytes(bytes);
+    if (patchProducer)
+        PatchProducerBytes(bytes);
     return WriteWholeFile(path, bytes);
 }
 
@@ -217,7 +218,7 @@ void CPdf::ShowTextCjk(HPDF_Page target, const QString &text)
 QByteArray CPdf::CjkBytes(const QString &text) const
 {
     const int language = mainApp->settings.language;
-    if ((language != kChinese && language != kJapanese) || IsNumeric(text))
+    if (latinOnly || (language != kChinese && language != kJapanese) || IsNumeric(text))
         return text.toLatin1();
     const bool japanese = language == kJapanese;
     char buffer[kBufferSize] = {};

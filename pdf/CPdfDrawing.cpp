@@ -79,6 +79,35 @@ void CPdf::AddAlarmTable(int x, int y, int width, int height, bool extraHigh, bo
     HPDF_Page_EndText(page);
 }
 
+void CPdf::AddLoggerPdfAlarmTable(int x, int y, int width, int height)
+{
+    const bool chinese = !latinOnly && mainApp->settings.language == 0;
+    const int T = titleSize;
+    const int r = width / 14;
+    const int cy = y - r;
+    HPDF_Page_SetFontAndSize(page, fontBold, T);
+    HPDF_Page_SetRGBFill(page, 0, 0, 0);
+    for (int k = 0; k < 5; ++k) {
+        const AlarmDisc &disc = kDiscs[k];
+        const int cx = x + (k + 1) * width / 6;
+        HPDF_Page_SetRGBFill(page, disc.ring[0], disc.ring[1], disc.ring[2]);
+        HPDF_Page_Circle(page, cx, cy, r);
+        HPDF_Page_Fill(page);
+        HPDF_Page_SetRGBFill(page, 0.99f, 0.99f, disc.blueOfCentre);
+        HPDF_Page_Circle(page, cx, cy, r - 2);
+        HPDF_Page_Fill(page);
+        HPDF_Page_SetRGBFill(page, 0, 0, 0);
+        const QString label = LoggerLabel(disc.label);
+        const float w = HPDF_Page_TextWidth(page, label.toLatin1().constData());
+        ShowAt(label, int(cx - w / 2) + (chinese ? 5 : 0), y - 2 * r - T);
+    }
+    HPDF_Page_SetRGBFill(page, 0.99f, 0.99f, 0.996f);
+    HPDF_Page_SetFontAndSize(page, fontBold, chinese ? 28 : 32);
+    const float w = HPDF_Page_TextWidth(page, "ALR05");
+    ShowAt("ALR05", int(x + width / 2 - w / 2) + (chinese ? 13 : 0),
+           y - height + (chinese ? 3 : 4));
+}
+
 void CPdf::AddLogo(int x, int y, const QString &resource, bool alsoOnSecondPage)
 {
     QFile file(resource);

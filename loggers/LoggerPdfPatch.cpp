@@ -1,0 +1,387 @@
+#include "loggers/LoggerPdfPatch.h"
+
+#include "loggers/ImageBytes.h"
+#include "pdf/CPdf.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+
+namespace LoggerPdfPatch {
+
+namespace {
+
+// Escapes of libHaru's literal strings that become single Latin-1 letters, in this order.
+const char kAccents[] = "\350\351\352\340\361\370\345\346\363\372\374\341\344\366\355";
+
+QByteArray Escape(quint8 byte)
+{
+    return QByteArray("\\") + QByteArray::number(byte, 8).rightJustified(3, '0');
+}
+
+bool IsDigits(const QByteArray &text)
+{
+    bool ok = false;
+    text.trimmed().toInt(&ok);
+    return ok;
+}
+
+enum class Kind
+{
+    Labelled,     // the first "xx" after the label; its digits give the width
+    GraphLabel,   // "GD", "GT": the label is the token; digits after its "xx"
+    SelfSized,    // "GY", "0.99": the label's own length
+    SelfNumbered, // "HMax", "HRange", "ALR": the last two digits before ")"
+};
+
+Kind KindOf(const QByteArray &label)
+{
+    if (label.startsWith("GD") || label.startsWith("GT"))
+        return Kind::GraphLabel;
+    if (label.startsWith("GY") || label.startsWith("0.99"))
+        return Kind::SelfSized;
+    if (label.startsWith("HMax") || label.startsWith("HRange") || label.startsWith("ALR"))
+        return Kind::SelfNumbered;
+    return Kind::Labelled;
+}
+
+// Whether the width bytes from at form a token the template wrote: a fill operator on a line
+// of its own, or a placeholder that ends its PDF string.
+bool IsToken(const QByteArray &text, int at, int width, Kind kind)
+{
+    if (width <= 0 || at <= 0 || at + width >= text.size())
+        return false;
+    const char before = text.at(at - 1);
+    const char after = text.at(at + width);
+    if (kind == Kind::SelfSized && text.mid(at, 4) == "0.99")
+        return before == '\n' && after == '\n';
+    if (kind == Kind::Labelled)
+        return (before == '(' || before == ' ') && after == ')';
+    return before == '(' && after == ')';
+}
+
+// The number of "xx" placeholders in text: strings or string tails "xx", blanks and digits.
+int CountPlaceholders(const QByteArray &text)
+{
+    int count = 0;
+    for (int at = text.indexOf("xx"); at >= 0; at = text.indexOf("xx", at + 2)) {
+        const int close = text.indexOf(')', at);
+        if (at > 0 && (text.at(at - 1) == '(' || text.at(at - 1) == ' ') && close > at + 2 &&
+            IsDigits(text.mid(at + 2, close - at - 2)))
+            ++count;
+    }
+    return count;
+}
+
+QByteArray Field(const QString &text, int index)
+{
+    return text.toLatin1().split(' ').value(index);
+}
+
+void SetPosition(QByteArray &image, int offset, int position)
+{
+    ImageBytes::SetU16(image, offset, quint16(position));
+}
+
+// Curve, band and mark of a page; false when one of them is missing.
+bool LocateGraph(const QByteArray &text, const Page &page, int curveFrom, int bandFrom,
+                 int markFrom, QByteArray &image)
+{
+    const int B = page.base;
+    const int curve = text.indexOf(page.curveKey.toLatin1(), curveFrom);
+    const int band = text.indexOf(page.bandKey.toLatin1(), bandFrom);
+    const int mark = text.indexOf(page.markKey.toLatin1(), markFrom);
+    if (page.curveKey.isEmpty() || page.bandKey.isEmpty() || page.markKey.isEmpty() || curve < 0 ||
+        band < 0 || mark < 0)
+        return false;
+    const int curveEnd = text.indexOf('S', curve + 4);
+    if (curveEnd < 0)
+        return false;
+    const int x = Field(page.curveKey, 0).toInt();
+    const int y = Field(page.curveKey, 1).toInt();
+    SetPosition(image, B - 18, curve + 4);
+    SetPosition(image, B - 16, curveEnd - 4);
+    SetPosition(image, B - 14, x);
+    SetPosition(image, B - 12, y - page.curveBase);
+    SetPosition(image, B - 10, page.curveBase);
+    SetPosition(image, B + 114, band + 7);
+    SetPosition(image, B + 116, 60);
+    ImageBytes::SetU8(image, B + page.tailOffset + 4 + 21, quint8(Field(page.bandKey, 2).size()));
+    SetPosition(image, B + 122, mark);
+    ImageBytes::SetU8(image, B + page.tailOffset + 4 + 24, quint8(page.markKey.size()));
+    ImageBytes::SetU8(image, B + page.tailOffset + 4 + 25, quint8(Field(page.markKey, 2).toInt()));
+    // The alarm lines are drawn right before the curve.
+    for (int k = 1; k <= 4; ++k) {
+        const QByteArray line = QString::asprintf("%3d %3d m", x, y - k).toLatin1();
+        const int at = text.lastIndexOf(line, curve);
+        const int blank = at < 0 ? -1 : text.indexOf(' ', at + 4);
+        if (at < 0 || blank < 0)
+            return false;
+        SetPosition(image, B - 8 + 2 * (k - 1), at + 4);
+        ImageBytes::SetU8(image, B + page.tailOffset + (k - 1), quint8(blank - (at + 4)));
+    }
+    return curve + 4 < 65536 && band + 7 < 65536 && mark < 65536;
+}
+
+// Whether the found positions follow the order in which the template draws them.
+bool InTemplateOrder(const QByteArray &image, const Page &page)
+{
+    int previous = -1;
+    for (const int slot : page.order) {
+        const int position = ImageBytes::U16(image, page.base + slot);
+        if (position <= previous)
+            return false;
+        previous = position;
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray ReplaceSameLength(const QByteArray &text, const QByteArray &from, const QByteArray &to,
+                             int limit)
+{
+    QByteArray result = text;
+    const int shrink = from.size() - to.size();
+    if (from.isEmpty() || shrink < 0)
+        return result;
+    for (int at = result.indexOf(from); at >= 0 && (limit < 0 || at < limit);
+         at = result.indexOf(from, at + 1)) {
+        const int close = result.indexOf(')', at + from.size());
+        if (close < 0)
+            continue;
+        result.replace(at, from.size(), to);
+        result.insert(close - shrink, QByteArray(shrink, ' '));
+    }
+    return result;
+}
+
+QByteArray FileText(const QString &text)
+{
+    QByteArray bytes;
+    for (const char c : text.toLatin1()) {
+        const quint8 byte = quint8(c);
+        const bool special = QByteArray("\\%#/()<>[]{}").contains(c);
+        const bool accent = byte > 0x7E && QByteArray(kAccents).contains(c);
+        if ((byte < 0x20 || byte > 0x7E || special) && !accent)
+            bytes += Escape(byte);
+        else
+            bytes += c;
+    }
+    return bytes;
+}
+
+bool PdfGraphScale(QByteArray &text, const Slot &slot, int base, int tailOffset, int from,
+                   QByteArray &image)
+{
+    const int label = text.indexOf(slot.label, qMax(0, from));
+    if (label < 0)
+        return false;
+    const Kind kind = KindOf(slot.label);
+    const int xx = text.indexOf("xx", label);
+    const bool self = kind == Kind::SelfSized || kind == Kind::SelfNumbered;
+    if (xx < 0 && !self)
+        return false;
+    const int start = self ? label : xx + 2;
+    const int close = text.indexOf(')', start);
+    if (close < 0 && kind != Kind::SelfSized)
+        return false;
+    int width = 0;
+    if (kind == Kind::SelfSized)
+        width = slot.label.size();
+    else if (kind == Kind::SelfNumbered)
+        width = text.mid(close - 2, 2).toInt();
+    else if (IsDigits(text.mid(start, close - start)))
+        width = text.mid(start, close - start).trimmed().toInt();
+    const int position = kind == Kind::Labelled ? xx : label;
+    if (width != slot.width || position >= 65536 || !IsToken(text, position, width, kind))
+        return false;
+    SetPosition(image, base + slot.slot, position);
+    ImageBytes::SetU8(image, base + tailOffset + 4 + slot.widthIndex, quint8(width));
+    text.replace(position, width, QByteArray(width, ' '));
+    return true;
+}
+
+QString PatchPdf(const QString &path, const Plan &plan, QByteArray &image)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QCoreApplication::translate("LoggerPdf", "The logger PDF could not be read.");
+    const QByteArray original = file.readAll();
+    file.close();
+    QByteArray text = original;
+    const int nul = text.indexOf('\0');
+    if (nul >= 0)
+        text.truncate(nul);
+
+    if (plan.degreeFromBackslash)
+        text.replace("\\134", "\\260");
+    const int limit = text.indexOf("/Type /XObject");
+    for (const char accent : QByteArray(kAccents))
+        text = ReplaceSameLength(text, Escape(quint8(accent)), QByteArray(1, accent), limit);
+    const QString failed = QCoreApplication::translate(
+        "LoggerPdf", "The logger PDF does not hold its placeholders as written.");
+    if (!CPdf::PatchProducerBytes(text) || CountPlaceholders(text) != plan.placeholderCount)
+        return failed;
+
+    QByteArray patched = image;
+    for (const Page &page : plan.pages) {
+        const Page *start = page.startPage >= 0 ? &plan.pages.at(page.startPage) : nullptr;
+        auto startAt = [&](int slot) {
+            return start != nullptr && slot >= 0 ? ImageBytes::U16(patched, start->base + slot) : 0;
+        };
+        for (const Slot &slot : page.placeholders) {
+            if (slot.copied) {
+                SetPosition(patched, page.base + slot.slot, startAt(slot.slot));
+                ImageBytes::SetU8(
+                    patched, page.base + page.tailOffset + 4 + slot.widthIndex,
+                    ImageBytes::U8(patched, start->base + start->tailOffset + 4 + slot.widthIndex));
+                continue;
+            }
+            if (!PdfGraphScale(text, slot, page.base, page.tailOffset, startAt(slot.fromSlot),
+                               patched))
+                return failed;
+        }
+        if (!LocateGraph(text, page, start ? ImageBytes::U16(patched, start->base - 18) : 0,
+                         start ? ImageBytes::U16(patched, start->base + 114) : 0,
+                         start ? ImageBytes::U16(patched, start->base + 122) : 0, patched) ||
+            !InTemplateOrder(patched, page))
+            return failed;
+    }
+    if (CountPlaceholders(text) != 0)
+        return failed;
+
+    QByteArray bytes = original;
+    bytes.replace(0, text.size(), text);
+    if (bytes.size() != original.size())
+        return failed;
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        return QCoreApplication::translate("LoggerPdf", "The logger PDF could not be written.");
+    image = patched;
+    return QString();
+}
+
+QVector<Slot> PageSlots(const PageOptions &o)
+{
+    const bool h = o.humidity;
+    struct Row
+    {
+        const char *label;
+        int slot;
+        int widthIndex;
+        int width;
+        bool present;
+    };
+    const Row rows[] = {
+        {QT_TRANSLATE_NOOP("CPdf", "Total Records:"), 0, 0, 5, true},
+        {QT_TRANSLATE_NOOP("CPdf", "Battery:"), 2, 1, 12, true},
+        {QT_TRANSLATE_NOOP("CPdf", "EH:"), 8, 4, 12, true},
+        {QT_TRANSLATE_NOOP("CPdf", "H:"), 10, 5, 12, true},
+        {QT_TRANSLATE_NOOP("CPdf", "L:"), 12, 6, 12, true},
+        {QT_TRANSLATE_NOOP("CPdf", "EL:"), 14, 7, 12, true},
+        {QT_TRANSLATE_NOOP("CPdf", "Status:"), 138, 29, 17, true},
+        {QT_TRANSLATE_NOOP("CPdf", "Trip Number:"), 142, 31, 5, o.tripNumber},
+        {QT_TRANSLATE_NOOP("CPdf", "Trips Remaining:"), 144, 32, 5, o.tripsRemaining},
+        {h ? QT_TRANSLATE_NOOP("CPdf", "Maximum Humidity:")
+           : QT_TRANSLATE_NOOP("CPdf", "Maximum Temperature:"),
+         16, 8, 12, true},
+        {h ? QT_TRANSLATE_NOOP("CPdf", "Minimum Humidity:")
+           : QT_TRANSLATE_NOOP("CPdf", "Minimum Temperature:"),
+         18, 9, 12, true},
+        {h ? QT_TRANSLATE_NOOP("CPdf", "Average Humidity:")
+           : QT_TRANSLATE_NOOP("CPdf", "Average Temperature:"),
+         20, 10, 12, true},
+        {QT_TRANSLATE_NOOP("CPdf", "Mean Kinetic Temp:"), 22, 11, 12, !h},
+        {QT_TRANSLATE_NOOP("CPdf", "Active Bookmarks:"), 24, 12, 3, true},
+        {QT_TRANSLATE_NOOP("CPdf", "Trip Duration:"), 26, 13, 13, true},
+        {QT_TRANSLATE_NOOP("CPdf", "Time within Spec:"), 28, 14, 13, true},
+        {QT_TRANSLATE_NOOP("CPdf", "Started Time:"), 30, 15, 17, true},
+        {QT_TRANSLATE_NOOP("CPdf", "Stopped Time:"), 32, 16, 17, true},
+        {QT_TRANSLATE_NOOP("CPdf", "Started by:"), 4, 2, 16, true},
+        {QT_TRANSLATE_NOOP("CPdf", "Stopped by:"), 6, 3, 16, true},
+        {QT_TRANSLATE_NOOP("CPdf", "Memory Used:"), 34, 17, 17, true},
+        {o.summaryLabel ? QT_TRANSLATE_NOOP("CPdf", "Summary / Statistics")
+                        : QT_TRANSLATE_NOOP("CPdf", "File Created at:"),
+         140, 30, 17, true},
+        {QT_TRANSLATE_NOOP("CPdf", "Sensor Serial:"), 142, 31, 18, o.sensorSerial},
+    };
+    QVector<Slot> placeholders;
+    for (const Row &row : rows) {
+        if (!row.present)
+            continue;
+        Slot slot{FileText(Label(row.label, o.language)), row.slot, row.widthIndex, row.width};
+        slot.fromSlot = row.slot >= 8 && row.slot <= 14 ? 14 : row.slot;
+        slot.copied = h && row.slot == 34;
+        placeholders << slot;
+    }
+    placeholders << Slot{"HMax", 118, 22, 11, 118} << Slot{"HRange", 120, 23, 17, 120};
+    for (int i = 0; i <= 12; ++i)
+        placeholders << Slot{"GD" + QByteArray::number(i, 16).toUpper(), 36 + 2 * i, 18, 8,
+                             36 + 2 * i};
+    for (int i = 0; i <= 12; ++i)
+        placeholders << Slot{"GT" + QByteArray::number(i, 16).toUpper(), 62 + 2 * i, 19, 8,
+                             62 + 2 * i};
+    for (int i = 0; i < o.valueLabels; ++i)
+        placeholders << Slot{"GY" + QByteArray::number(i, 16).toUpper(), 88 + 2 * i, 20, 3,
+                             88 + 2 * i};
+    for (int i = 0; i < 5; ++i)
+        placeholders << Slot{QString::asprintf("0.99 0.99 0.99%d rg", i + 1).toLatin1(),
+                             124 + 2 * i, 26, 18, 124 + 2 * i};
+    placeholders << Slot{"0.99 0.99 0.996 rg", 136, 28, 18, 136} << Slot{"ALR", 134, 27, 5, 134};
+    return placeholders;
+}
+
+QVector<int> PageOrder(const PageOptions &o)
+{
+    QVector<int> order;
+    if (o.tripNumber)
+        order << 142;
+    if (o.tripsRemaining)
+        order << 144;
+    order << 2 << 0 << 8 << 10 << 12 << 14 << 140 << 16 << 138 << 18 << 26 << 20 << 28;
+    if (o.humidity)
+        order << 24 << 30 << 4 << 32 << 6;
+    else
+        order << 22 << 30 << 24 << 32 << 4 << 34 << 6;
+    if (o.sensorSerial)
+        order << 142;
+    order << 118 << 120;
+    for (int i = 0; i < o.valueLabels; ++i)
+        order << 88 + 2 * i;
+    for (int i = 0; i <= 12; ++i)
+        order << 62 + 2 * i << 36 + 2 * i;
+    order << 132 << 130 << 128 << 126 << 124 << 136 << 134;
+    return order;
+}
+
+int PlaceholderCount(const PageOptions &options)
+{
+    int count = 0;
+    for (const Slot &slot : PageSlots(options))
+        count += KindOf(slot.label) == Kind::Labelled && !slot.copied ? 1 : 0;
+    return count;
+}
+
+Page MakePage(int base, int tailOffset, const PageOptions &options, const QStringList &keys,
+              int first, int stride)
+{
+    Page page{base,
+              tailOffset,
+              options.humidity ? 310 : 312,
+              PageSlots(options),
+              PageOrder(options),
+              keys.value(first),
+              keys.value(first + stride),
+              keys.value(first + 2 * stride)};
+    return page;
+}
+
+QString Label(const char *source, int language)
+{
+    if (language == 0 || language == 9)
+        return QString::fromLatin1(source);
+    return QCoreApplication::translate("CPdf", source);
+}
+
+} // namespace LoggerPdfPatch

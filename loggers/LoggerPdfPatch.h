@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// Prepares a logger PDF template for the logger's firmware: producer and escapes rewritten in
+// place, every placeholder located, its byte position and width recorded in the configuration
+// image and the placeholder blanked. The file keeps its length, one character per byte.
+namespace LoggerPdfPatch {
+
+// One placeholder of a page: found after its label, or the label itself for the graph tokens
+// and marker fills.
+struct Slot
+{
+    QByteArray label;    // as the file carries it (escaped where libHaru escapes)
+    int slot;            // byte offset of the u16 position from the page base
+    int widthIndex;      // index in the page's width table
+    int width;           // the placeholder's documented width
+    int fromSlot = -1;   // search start: the position in this slot of the page given as start
+    bool copied = false; // slot and width copied from the start page instead of a search
+};
+
+// One page record of the configuration image and what is searched for it.
+struct Page
+{
+    int base;       // image offset of the slot block
+    int tailOffset; // from base to the marker distances (146, or 144 without slot +144)
+    int curveBase;  // plot height: 312, or 310 on a humidity page
+    QVector<Slot> placeholders;
+    QVector<int> order; // slot offsets in the order the template draws them
+    QString curveKey;   // "%d %d m\n%d %d l\n" of the curve's first segment
+    QString bandKey;    // "%d %d %d %d re\n" of the first distribution bar
+    QString markKey;    // "%d %d %d %d" of the first bookmark marker
+    int startPage = -1; // page whose positions start this page's searches
+};
+
+struct Plan
+{
+    QVector<Page> pages;
+    bool degreeFromBackslash = false; // "\134" becomes "\260"
+    int placeholderCount = 0;         // "xx" placeholders the template carries
+};
+
+// text with each occurrence of from that begins before limit (-1: everywhere) replaced by to,
+// the PDF string that holds it padded with blanks before its ")" back to its length. An
+// occurrence whose string has no closing ")" is left as it is. Same length as text.
+QByteArray ReplaceSameLength(const QByteArray &text, const QByteArray &from, const QByteArray &to,
+                             int limit);
+
+// A text as libHaru writes it into a literal string, with the accented letters that the patch
+// turns back into single bytes.
+QByteArray FileText(const QString &text);
+
+// Locates one placeholder from index from, records it in image and blanks it in text; false
+// when it is missing or not a placeholder of the slot's width.
+bool PdfGraphScale(QByteArray &text, const Slot &slot, int base, int tailOffset, int from,
+                   QByteArray &image);
+
+// Patches the template at path in place and fills the page records of image; an empty text on
+// success, else the reason. image is changed only on success.
+QString PatchPdf(const QString &path, const Plan &plan, QByteArray &image);
+
+// What a template page carries besides the common placeholders.
+struct PageOptions
+{
+    int language = 1;
+    bool humidity = false;      // humidity labels; no mean kinetic temperature, memory copied
+    bool tripNumber = true;     // "Trip Number:" placeholder at +142
+    bool tripsRemaining = true; // "Trips Remaining:" placeholder at +144
+    bool sensorSerial = false;  // "Sensor Serial:" placeholder at +142
+    bool summaryLabel = false;  // the file time found after "Summary / Statistics"
+    int valueLabels = 13;       // "GY0" onwards
+};
+
+// The placeholders of a page in the order they are searched, and the order the template draws
+// them in.
+QVector<Slot> PageSlots(const PageOptions &options);
+QVector<int> PageOrder(const PageOptions &options);
+// The number of "xx" placeholders a page carries.
+int PlaceholderCount(const PageOptions &options);
+
+// A page record at base with the options' placeholders and order; its graph keys are keys[first],
+// keys[first + stride] and keys[first + 2 * stride].
+Page MakePage(int base, int tailOffset, const PageOptions &options, const QStringList &keys,
+              int first, int stride);
+
+// The label of the logger PDF: the English text in Chinese and Japanese, whose fonts the
+// logger cannot fill, else its translation.
+QString Label(const char *source, int language);
+
+} // namespace LoggerPdfPatch

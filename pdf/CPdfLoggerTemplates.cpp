@@ -1,0 +1,249 @@
+#include "pdf/CPdf.h"
+
+#include "app/CMainApp.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/LoggerDateTime.h"
+#include "loggers/ModelDispatch.h"
+
+#include <limits>
+
+// What the logger PDF templates of the families differ in.
+struct CPdf::TemplateLayout
+{
+    int modelCode;
+    int deviceNameOffset; // serial 17 bytes later, description 34
+    int letterOffset;     // firmware letter; the time-zone byte follows
+    const char *deviceType;
+    const char *alarmTitle;
+    bool tripPlaceholders; // trip number and trips remaining as placeholders
+    bool softwareVersion;
+};
+
+namespace {
+
+const QString kBar = QStringLiteral("\t|\t");
+const QString kBattery = QStringLiteral("xx       012");
+const QString kCount = QStringLiteral("xx005");
+const QString kValue = QStringLiteral("xx0000000012");
+const QString kStatus = QStringLiteral("xx           0017");
+const QString kDuration = QStringLiteral("xx        013");
+const QString kTime = QStringLiteral("xx            017");
+const QString kCause = QStringLiteral("xx           016");
+
+QString Row(const QStringList &cells)
+{
+    return cells.join(kBar);
+}
+
+QString PaddedSeconds(qint64 seconds)
+{
+    return CPdf::DurationToStringPadded(
+        SecondsToDateTime(qint32(qBound<qint64>(0, seconds, std::numeric_limits<qint32>::max()))));
+}
+
+} // namespace
+
+QString CPdf::TemplateText(const QByteArray &image, int offset, int width) const
+{
+    return ImageBytes::Text(image, offset, width);
+}
+
+QStringList CPdf::TemplateSpecification(const QByteArray &image, const TemplateLayout &layout) const
+{
+    using namespace ImageBytes;
+    const bool celsius = mainApp->settings.modeCelsius;
+    int low = I16(image, 74);
+    int high = I16(image, 76);
+    if (!celsius) {
+        low = int(low * 9.0 / 5.0 + 32.0);
+        high = int(high * 9.0 / 5.0 + 32.0);
+    }
+    const quint8 zone = U8(image, layout.letterOffset + 1);
+    QString offset = QString::asprintf((zone & 0x04) ? "-%d" : "+%d", zone >> 4);
+    if (zone & 0x03)
+        offset += QString::asprintf("%02d", (zone & 0x03) * 15);
+    if (zone & 0x08)
+        offset += " DST";
+    const char letter = char(U8(image, layout.letterOffset));
+    auto programmed = [&](int bit, int at) {
+        return (U8(image, 8) & bit)
+                   ? BcdToDateTime(U32(image, at), U32(image, at + 4)).toString("dd/MM/yy hh:mm")
+                   : LoggerLabel("Parameter not set");
+    };
+    const quint16 used = U16(image, 4);
+    const quint16 allowed = U16(image, 6);
+    const QString remaining =
+        allowed == 0xFFFF
+            ? LoggerLabel("Multiple")
+            : (layout.tripPlaceholders ? kCount : QString::number(int(allowed) - int(used)));
+    const int name = layout.deviceNameOffset;
+    QStringList rows{
+        Row({LoggerLabel("Device Name:"), TemplateText(image, name, 17)}),
+        Row({LoggerLabel("Device Type:"), LoggerLabel(layout.deviceType)}),
+        Row({LoggerLabel("Serial Number:"), TemplateText(image, name + 17, 17)}),
+        Row({LoggerLabel("Time Zone"), "GMT:" + offset + " "}),
+        Row({LoggerLabel("Firmware Version:"),
+             QString::asprintf("%d.%02d", U8(image, 2), U8(image, 3)) +
+                 (letter != 0 ? QString(QChar::fromLatin1(letter)) : QString())}),
+        Row({LoggerLabel("Trip Number:"),
+             layout.tripPlaceholders ? kCount : QString::number(used)}),
+        Row({LoggerLabel("Trips Remaining:"), remaining}),
+        Row({LoggerLabel("Temp. Unit:"),
+             celsius ? LoggerLabel("Celsius") : LoggerLabel("Fahrenheit")}),
+        Row({LoggerLabel("Temp. Range:"),
+             QString::asprintf("%d to %s%d°%c", low, high < 0 ? "" : "+", high,
+                               celsius ? 'C' : 'F')}),
+        Row({LoggerLabel("Battery:"), kBattery}),
+        Row({LoggerLabel("Total Records:"), kCount}),
+        Row({LoggerLabel("Sampling Rate:"),
+             DurationToString(SecondsToDateTime(qint32(U32(image, 12))))}),
+        Row({LoggerLabel("Start Delay:"),
+             DurationToString(SecondsToDateTime(qint32(U32(image, 16))))}),
+        Row({LoggerLabel("Start Time:"), programmed(0x08, 24)}),
+        Row({LoggerLabel("Stop Time:"), programmed(0x10, 32)}),
+    };
+    if (layout.softwareVersion)
+        rows.insert(5, Row({LoggerLabel("Software Version:"), TALVERIN_VERSION}));
+    return rows;
+}
+
+QStringList CPdf::TemplateAlarms(const QByteArray &image) const
+{
+    using namespace ImageBytes;
+    const qint64 interval = U32(image, 12);
+    const char *levels[] = {"EH:", "H:", "L:", "EL:"};
+    QStringList rows{
+        Row({"[B]" + LoggerLabel("Type:"), LoggerLabel("Temp."), LoggerLabel("Consecutive"),
+             LoggerLabel("Total"), LoggerLabel("Out of Spec.")})};
+    for (int level = 0; level < 4; ++level) {
+        if (!(U8(image, 118) & (1 << level))) {
+            rows << Row({LoggerLabel(levels[level]), LoggerLabel("not set"), QString(), QString(),
+                         kBattery});
+            continue;
+        }
+        rows << Row({LoggerLabel(levels[level]),
+                     TemperatureToString(I16(image, 86 + 2 * level)) + unit,
+                     PaddedSeconds(I16(image, 94 + 2 * level) * interval),
+                     PaddedSeconds(I16(image, 102 + 2 * level) * interval), kBattery});
+    }
+    return rows;
+}
+
+QStringList CPdf::TemplateSummary(const QByteArray &image, const TemplateLayout &layout) const
+{
+    using namespace ImageBytes;
+    QStringList rows{
+        Row({LoggerLabel("Maximum Temperature:"), kValue, LoggerLabel("Status:"), kStatus}),
+        Row({LoggerLabel("Minimum Temperature:"), kValue, LoggerLabel("Trip Duration:"),
+             kDuration}),
+        Row({LoggerLabel("Average Temperature:"), kValue, LoggerLabel("Time within Spec:"),
+             kDuration}),
+        Row({LoggerLabel("Mean Kinetic Temp:"), kValue, LoggerLabel("Started Time:"), kTime}),
+        Row({LoggerLabel("Active Bookmarks:"), "xx3", LoggerLabel("Stopped Time:"), kTime}),
+        Row({LoggerLabel("Started by:"), kCause, LoggerLabel("Memory Used:"), kTime}),
+    };
+    if (layout.modelCode == CoTub::modelCode) {
+        rows << Row({LoggerLabel("Stopped by:"), kCause, LoggerLabel("Sensor Serial:"),
+                     "xx             018"});
+        if (U8(image, 120) != 0)
+            rows << " \t\t\t\t\t|\t|" + LoggerLabel("Calibration Date:") + "\t\t\t|\t" +
+                        QString::asprintf("%02d/%02d/%02d", U8(image, 121), U8(image, 122),
+                                          U8(image, 123));
+        return rows;
+    }
+    QStringList stopped{LoggerLabel("Stopped by:"), kCause};
+    if (!(U8(image, 118) & 0x20)) {
+        const QDate due(2000 + U8(image, 158), U8(image, 157), U8(image, 156));
+        const QString mark = due.isValid() && due > now().date() ? QString() : "[R][B]";
+        stopped << mark + LoggerLabel("Calibration due:") << mark + due.toString("dd/MM/yyyy");
+    }
+    rows << Row(stopped);
+    if (mainApp->settings.modeUAEnable != 0)
+        rows << Row({LoggerLabel("Configured by:"), QString(), LoggerLabel("Configured on:"),
+                     now().toString("dd/MM/yy hh:mm:ss")});
+    return rows;
+}
+
+QStringList CPdf::StartLoggerTemplate(const QByteArray &image, const TemplateLayout &layout)
+{
+    NewDocument();
+    latinOnly = true;
+    AddLetterPage();
+    firstPage = page;
+    const int W = pageWidth;
+    const int H = pageHeight;
+    AddSectionBox(170, H - 40, 200, 142, LoggerLabel("Specification & Configuration"),
+                  TemplateSpecification(image, layout), 90, 0, 0, 0, layout.modelCode);
+    AddSectionBox(W - 310, H - 40, 275, 55, LoggerLabel(layout.alarmTitle), TemplateAlarms(image),
+                  30, 45, 65, 65, layout.modelCode);
+    AddSectionBox(375, H - 104, 382, 78,
+                  LoggerLabel("Summary / Statistics         File Created at:") + " " + kTime,
+                  TemplateSummary(image, layout), 110, 85, 95, 92, layout.modelCode);
+    QVector<int> values(ReportGraph::columns);
+    const QString description = TemplateText(image, layout.deviceNameOffset + 34, 33);
+    if (layout.modelCode == CoTub::modelCode)
+        return AddLoggerPdfGraphoTub(35, H - 190, W - 70, 380, "Description: " + description,
+                                     values.data(), values.size(), ImageBytes::I16(image, 74),
+                                     ImageBytes::I16(image, 76));
+    return AddLoggerPdfGraphTakLcd(
+        35, H - 190, W - 70, 380, LoggerLabel("Description:") + " " + description, values.data(),
+        values.size(), ImageBytes::I16(image, 74), ImageBytes::I16(image, 76));
+}
+
+QString CPdf::FinishLoggerTemplate(const QString &path)
+{
+    const bool documentFailed = error != HPDF_OK;
+    if (!SaveDocument(path, false))
+        return documentFailed ? tr("The logger PDF could not be drawn.")
+                              : tr("The logger PDF could not be written to %1.").arg(path);
+    return QString();
+}
+
+QString CPdf::CreateLoggerPdfTakLcd(LoggerRecord *record, const QString &path)
+{
+    if (record == nullptr || !record->takLcd)
+        return tr("The logger PDF needs a TakLcd logger.");
+    CTakLcd &model = *record->takLcd;
+    const QByteArray &image = model.image;
+    const QStringList keys = StartLoggerTemplate(
+        image, {CTakLcd::modelCode, 164, 286, QT_TR_NOOP("Single use Int.Temp."),
+                QT_TR_NOOP("Alarms (Time above / below Alarms)"), true, true});
+    if (keys.size() >= 3)
+        model.pdfGraphKeys = keys.mid(0, 3);
+    AddLoggerPdfAlarmTable(pageWidth - 425, pageHeight - 40, 125, 55);
+    const bool calibrated = !(ImageBytes::U8(image, 118) & 0x20);
+    QString sentence =
+        calibrated
+            ? LoggerLabel("This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C "
+                          "(+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has "
+                          "been calibrated in the calibration chamber of Vorix.")
+            : LoggerLabel("This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C "
+                          "(+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).");
+    sentence.replace(QLatin1String("TakLcd"), TemplateText(image, 164, 17))
+        .replace(QLatin1String("Vorix"), QLatin1String("Talverin"));
+    AddAccuracyLines(sentence, TemplateText(image, 181, 17), calibrated);
+    AddDefaultLogo(35, pageHeight - 40);
+    return FinishLoggerTemplate(path);
+}
+
+QString CPdf::CreateLoggerPdfoTub(LoggerRecord *record, const QString &path)
+{
+    if (record == nullptr || !record->oTub)
+        return tr("The logger PDF needs an oTub logger.");
+    CoTub &model = *record->oTub;
+    const QByteArray &image = model.image;
+    const QStringList keys = StartLoggerTemplate(
+        image, {CoTub::modelCode, 444, 566, QT_TR_NOOP("Multi-use Smart Logger"),
+                QT_TR_NOOP("Alarm Status/Statistics"), false, false});
+    if (keys.size() >= 3)
+        model.pdfGraphKeys = keys.mid(0, 3);
+    AddDefaultLogo(35, pageHeight - 40);
+    AddLoggerPdfAlarmTable(pageWidth - 430, pageHeight - 40, 125, 55);
+    AddAccuracyLines(
+        LoggerLabel("This uJar with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C "
+                    "to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and an "
+                    "resolution of 0.01°C (°F) has been calibrated for temperature in Talverin "
+                    "Recorders Calibration Chamber."),
+        TemplateText(image, 461, 17), true);
+    return FinishLoggerTemplate(path);
+}
