@@ -102,6 +102,8 @@ public:
     QString upgradeFileName;
     quint8 requestCalCoef = 0;
     quint8 requestCalDates = 0;
+    // Set while a configuration run writes to a logger: the poll keeps every record.
+    bool configuringLogger = false;
     quint8 requestCalCertInfo = 0;
     quint8 requestCalCertUpdate = 0;
     quint8 requestCalFile = 0;

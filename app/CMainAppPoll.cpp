@@ -102,6 +102,8 @@ bool CMainApp::IsLoggerConnected(quint16 modelCode) const
 
 void CMainApp::CheckDisconnected()
 {
+    if (configuringLogger)
+        return;
     for (int i = 0; i < loggers.size();) {
         const LoggerRecord &record = loggers.at(i);
         if (!record.dataValid || (QFileInfo::exists(record.filePath) && !record.removeFlag)) {

@@ -77,6 +77,9 @@ public:
     bool UpgradeFirmware(const QString &path);
     int SetPdfFile(const QString &path);
     static bool CopyPdfToLogger(const QString &source, const QString &dataFilePath);
+    // Prepares the template at path for the logger and records its placeholders in the image;
+    // empty on success, else the reason (the image is then unchanged).
+    QString PatchPdf(const QString &path);
     static bool CheckPdf(const QString &dataFilePath, const QString &referencePath);
     static QDateTime PdfCreatedAt(const QString &dataFilePath);
 

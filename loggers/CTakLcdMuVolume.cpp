@@ -4,6 +4,7 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerPdfFile.h"
+#include "loggers/LoggerPdfPatch.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/VolumeDataFile.h"
@@ -102,4 +103,10 @@ bool CTakLcdMu::CheckPdf(const QString &dataFilePath, const QString &referencePa
 QDateTime CTakLcdMu::PdfCreatedAt(const QString &dataFilePath)
 {
     return LoggerPdfFile::CreatedAt(dataFilePath, QStringLiteral("File Created at:"));
+}
+
+QString CTakLcdMu::PatchPdf(const QString &path)
+{
+    return LoggerPdfPatch::PatchTemperatureHumidity(path, image, pdfGraphKeys,
+                                                    owner->settings.language, 328, 690, true);
 }

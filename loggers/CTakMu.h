@@ -46,6 +46,9 @@ public:
     // The logger's own PDF on its volume
     int SetPdfFile(const QString &path);
     static bool CopyPdfToLogger(const QString &source, const QString &dataFilePath);
+    // Prepares the template at path for the logger and records its placeholders in the image;
+    // empty on success, else the reason (the image is then unchanged).
+    QString PatchPdf(const QString &path);
     static bool CheckPdf(const QString &dataFilePath, const QString &referencePath);
     static QDateTime PdfCreatedAt(const QString &dataFilePath);
 
@@ -87,7 +90,6 @@ public:
     static const VxlLayout layout;
 
     CMainApp *owner;
-    QString pdfTexts[6];
     // Manual report graph range: temperature top and bottom, humidity top and bottom; a
     // channel's byte set means its range is used.
     double pdfGraphRange[4] = {};

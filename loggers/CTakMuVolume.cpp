@@ -5,6 +5,7 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerPdfFile.h"
+#include "loggers/LoggerPdfPatch.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/VolumeDataFile.h"
@@ -144,4 +145,10 @@ bool CTakMu::CheckPdf(const QString &dataFilePath, const QString &referencePath)
 QDateTime CTakMu::PdfCreatedAt(const QString &dataFilePath)
 {
     return LoggerPdfFile::CreatedAt(dataFilePath, tr("File Created at:"));
+}
+
+QString CTakMu::PatchPdf(const QString &path)
+{
+    return LoggerPdfPatch::PatchTemperatureHumidity(path, image, pdfGraphKeys,
+                                                    owner->settings.language, 370, 572, false);
 }

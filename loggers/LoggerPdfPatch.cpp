@@ -112,7 +112,8 @@ bool LocateGraph(const QByteArray &text, const Page &page, int curveFrom, int ba
     ImageBytes::SetU8(image, B + page.tailOffset + 4 + 25, quint8(Field(page.markKey, 2).toInt()));
     // The alarm lines are drawn right before the curve.
     for (int k = 1; k <= 4; ++k) {
-        const QByteArray line = QString::asprintf("%3d %3d m", x, y - k).toLatin1();
+        // As libHaru writes it: "%3d %3d m" would miss every y below 100.
+        const QByteArray line = QString::asprintf("%d %d m\n", x, y - k).toLatin1();
         const int at = text.lastIndexOf(line, curve);
         const int blank = at < 0 ? -1 : text.indexOf(' ', at + 4);
         if (at < 0 || blank < 0)
@@ -375,6 +376,27 @@ Page MakePage(int base, int tailOffset, const PageOptions &options, const QStrin
               keys.value(first + stride),
               keys.value(first + 2 * stride)};
     return page;
+}
+
+QString PatchTemperatureHumidity(const QString &path, QByteArray &image, const QStringList &keys,
+                                 int language, int base, int humidityBase, bool summaryLabel)
+{
+    const bool humidity = ImageBytes::U8(image, 11) & 0x04;
+    PageOptions options;
+    options.language = language;
+    options.tripsRemaining = ImageBytes::U16(image, 6) != 0xFFFF;
+    options.summaryLabel = summaryLabel;
+    const int stride = humidity ? 2 : 1;
+    Plan plan{{MakePage(base, 146, options, keys, 0, stride)}, false, PlaceholderCount(options)};
+    if (humidity) {
+        options.humidity = true;
+        options.valueLabels = 11;
+        Page page = MakePage(humidityBase, 146, options, keys, 1, stride);
+        page.startPage = 0;
+        plan.pages << page;
+        plan.placeholderCount += PlaceholderCount(options);
+    }
+    return PatchPdf(path, plan, image);
 }
 
 QString Label(const char *source, int language)

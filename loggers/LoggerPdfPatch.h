@@ -86,6 +86,12 @@ int PlaceholderCount(const PageOptions &options);
 Page MakePage(int base, int tailOffset, const PageOptions &options, const QStringList &keys,
               int first, int stride);
 
+// Patches the template of a temperature logger whose records may hold humidity: the
+// temperature page record at base and, when image byte 11 has bit 2, the humidity page record
+// at humidityBase, its searches starting at the temperature page's positions.
+QString PatchTemperatureHumidity(const QString &path, QByteArray &image, const QStringList &keys,
+                                 int language, int base, int humidityBase, bool summaryLabel);
+
 // The label of the logger PDF: the English text in Chinese and Japanese, whose fonts the
 // logger cannot fill, else its translation.
 QString Label(const char *source, int language);

@@ -43,7 +43,9 @@ bool WriteRegularFile(const QString &path, const QByteArray &data)
     if (fd < 0)
         return false;
     struct stat status;
-    bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ::ftruncate(fd, 0) == 0;
+    // A file marked read-only is kept even for a user whom the system lets write it.
+    bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+              (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::ftruncate(fd, 0) == 0;
     qint64 written = 0;
     while (ok && written < data.size()) {
         const ssize_t count =

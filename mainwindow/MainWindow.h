@@ -20,6 +20,7 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QDateTimeEdit;
+class CPdf;
 class QDragEnterEvent;
 class QDropEvent;
 struct AccessRights;
@@ -41,6 +42,12 @@ public:
     void OpenCommandLineFile(const QString &path);
     void ShowStatus(const QString &text, int seconds);
     void SetProgress(int value, int countdown);
+    // Writes the configuration tab into the current logger with its own PDF; false, with
+    // "Configuration failed: " and the step on the progress bar, at the first failing step.
+    // The prepared template is kept as the home folder's "temp.pdf" unless removeTempPdf.
+    bool ConfigureLogger(bool removeTempPdf);
+    // The server's "(d-M-yyyy)" calibration and due dates; configures when asked to.
+    void SetCalibrationDates(const QString &reply);
     bool IsCalReportMode() const;
     // The form; include "ui_MainWindow.h" only in .cpp files.
     Ui_MainWindow *Form() const { return ui; }
@@ -260,6 +267,8 @@ private slots:
     void on_m_dateTimeEditReassessmentStop_dateTimeChanged(const QDateTime &dateTime);
     void on_m_pushButtonReassessmentOK_clicked();
     void on_m_pushButtonReassessmentUpdateData_clicked();
+    void on_m_pushButtonConfigureLogger_clicked();
+    void on_m_actionProgramLogger_triggered();
 
     void on_m_actionUserAdminLogout_triggered();
     void on_m_actionUserAdminBackup_triggered();
@@ -291,6 +300,16 @@ private slots:
     void on_m_dateEditUserAdminDate_dateTimeChanged(const QDateTime &dateTime);
 
 private:
+    // The configuration run: the steps of the record's model, run until the first failure.
+    struct ConfigureStep;
+    template <typename Model>
+    QList<ConfigureStep> ConfigureSteps(LoggerRecord *record, Model *model, const QString &path);
+    QString RunConfigureSteps(const QList<ConfigureStep> &steps);
+    QString CreateLoggerPdf(CPdf &pdf, LoggerRecord &record, const QString &path);
+    void SetOTubOptionBits(QByteArray &image) const;
+    void SetTakMuOptionBits(QByteArray &image) const;
+    // Warns and focuses the edit when its timer is checked and past; false otherwise.
+    bool TimerIsPast(QCheckBox *enabled, QDateTimeEdit *edit, const QString &message);
     // Configuration tab helpers.
     void ShowCurrentRecord(LoggerRecord *record);
     AccessRights CurrentAccess() const;

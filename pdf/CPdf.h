@@ -13,6 +13,7 @@
 
 class CMainApp;
 class RecordImage;
+struct VxlData;
 struct LoggerRecord;
 
 // Writes the PDF reports; its formatters also serve the report table. One object
@@ -72,6 +73,8 @@ public:
     // reason; the graph's search keys go to the model object.
     QString CreateLoggerPdfTakLcd(LoggerRecord *record, const QString &path);
     QString CreateLoggerPdfoTub(LoggerRecord *record, const QString &path);
+    QString CreateLoggerPdfTakLcdMu(LoggerRecord *record, const QString &path);
+    QString CreateLoggerPdfTakMu(LoggerRecord *record, const QString &path);
     // Graph page of a logger PDF: placeholders, a flat template curve; returns the search keys
     // of the curve's first segment, the first bar and the first bookmark marker.
     QStringList AddLoggerPdfGraphTakLcd(int x, int y, int w, int h, const QString &title,
@@ -246,10 +249,17 @@ private:
     struct TemplateLayout;
     QString TemplateText(const QByteArray &image, int offset, int width) const;
     QStringList TemplateSpecification(const QByteArray &image, const TemplateLayout &layout) const;
-    QStringList TemplateAlarms(const QByteArray &image) const;
+    QStringList TemplateAlarms(const QByteArray &image, const TemplateLayout &layout) const;
     QStringList TemplateSummary(const QByteArray &image, const TemplateLayout &layout) const;
-    // Document, page, boxes and graph of a one-page template; the graph's keys.
-    QStringList StartLoggerTemplate(const QByteArray &image, const TemplateLayout &layout);
+    // A document on the Latin path, no producer patch.
+    void StartLoggerTemplate();
+    // The three boxes and the graph of a template page; the graph's keys.
+    QStringList AddTemplateBoxes(const QByteArray &image, const TemplateLayout &layout);
+    void AddTemplateAccuracy(const QByteArray &image, const TemplateLayout &layout,
+                             const char *modelWord);
+    QString CreateTemperatureHumidityTemplate(VxlData &model, TemplateLayout layout,
+                                              const TemplateLayout &humidity, const char *modelWord,
+                                              const QString &path);
     QString FinishLoggerTemplate(const QString &path);
     // One text object at (x, y) through ShowTextCjk.
     void ShowAt(const QString &text, float x, float y);

@@ -7,16 +7,24 @@
 
 #include <limits>
 
-// What the logger PDF templates of the families differ in.
+// What the logger PDF templates of the families and their pages differ in.
 struct CPdf::TemplateLayout
 {
     int modelCode;
     int deviceNameOffset; // serial 17 bytes later, description 34
     int letterOffset;     // firmware letter; the time-zone byte follows
-    const char *deviceType;
+    int dueOffset;        // calibration due date: day, month, year - 2000
+    QString deviceType;
     const char *alarmTitle;
     bool tripPlaceholders; // trip number and trips remaining as placeholders
     bool softwareVersion;
+    bool calibrated;
+    int channel = 0;          // 0 temperature, 1 humidity page
+    int thresholdOffset = 86; // four limits, then consecutive and total delays
+    int enableOffset = 118;
+    int rangeOffset = 74;        // the graph's range low and high
+    bool humidityRange = false;  // "Hum. Range:" from rangeOffset on the specification
+    bool emptyThirdCell = false; // the plain "Stopped by:" line keeps an empty third cell
 };
 
 namespace {
@@ -79,7 +87,7 @@ QStringList CPdf::TemplateSpecification(const QByteArray &image, const TemplateL
     const int name = layout.deviceNameOffset;
     QStringList rows{
         Row({LoggerLabel("Device Name:"), TemplateText(image, name, 17)}),
-        Row({LoggerLabel("Device Type:"), LoggerLabel(layout.deviceType)}),
+        Row({LoggerLabel("Device Type:"), layout.deviceType}),
         Row({LoggerLabel("Serial Number:"), TemplateText(image, name + 17, 17)}),
         Row({LoggerLabel("Time Zone"), "GMT:" + offset + " "}),
         Row({LoggerLabel("Firmware Version:"),
@@ -107,24 +115,27 @@ QStringList CPdf::TemplateSpecification(const QByteArray &image, const TemplateL
     return rows;
 }
 
-QStringList CPdf::TemplateAlarms(const QByteArray &image) const
+QStringList CPdf::TemplateAlarms(const QByteArray &image, const TemplateLayout &layout) const
 {
     using namespace ImageBytes;
     const qint64 interval = U32(image, 12);
+    const bool humidity = layout.channel == 1;
     const char *levels[] = {"EH:", "H:", "L:", "EL:"};
     QStringList rows{
-        Row({"[B]" + LoggerLabel("Type:"), LoggerLabel("Temp."), LoggerLabel("Consecutive"),
-             LoggerLabel("Total"), LoggerLabel("Out of Spec.")})};
+        Row({"[B]" + LoggerLabel("Type:"), humidity ? LoggerLabel("Hum.") : LoggerLabel("Temp."),
+             LoggerLabel("Consecutive"), LoggerLabel("Total"), LoggerLabel("Out of Spec.")})};
     for (int level = 0; level < 4; ++level) {
-        if (!(U8(image, 118) & (1 << level))) {
+        if (!(U8(image, layout.enableOffset) & (1 << level))) {
             rows << Row({LoggerLabel(levels[level]), LoggerLabel("not set"), QString(), QString(),
                          kBattery});
             continue;
         }
+        const int limit = layout.thresholdOffset + 2 * level;
         rows << Row({LoggerLabel(levels[level]),
-                     TemperatureToString(I16(image, 86 + 2 * level)) + unit,
-                     PaddedSeconds(I16(image, 94 + 2 * level) * interval),
-                     PaddedSeconds(I16(image, 102 + 2 * level) * interval), kBattery});
+                     humidity ? ValueToString(I16(image, limit)) + "%"
+                              : TemperatureToString(I16(image, limit)) + unit,
+                     PaddedSeconds(I16(image, limit + 8) * interval),
+                     PaddedSeconds(I16(image, limit + 16) * interval), kBattery});
     }
     return rows;
 }
@@ -132,16 +143,26 @@ QStringList CPdf::TemplateAlarms(const QByteArray &image) const
 QStringList CPdf::TemplateSummary(const QByteArray &image, const TemplateLayout &layout) const
 {
     using namespace ImageBytes;
-    QStringList rows{
-        Row({LoggerLabel("Maximum Temperature:"), kValue, LoggerLabel("Status:"), kStatus}),
-        Row({LoggerLabel("Minimum Temperature:"), kValue, LoggerLabel("Trip Duration:"),
-             kDuration}),
-        Row({LoggerLabel("Average Temperature:"), kValue, LoggerLabel("Time within Spec:"),
-             kDuration}),
-        Row({LoggerLabel("Mean Kinetic Temp:"), kValue, LoggerLabel("Started Time:"), kTime}),
-        Row({LoggerLabel("Active Bookmarks:"), "xx3", LoggerLabel("Stopped Time:"), kTime}),
-        Row({LoggerLabel("Started by:"), kCause, LoggerLabel("Memory Used:"), kTime}),
-    };
+    QStringList rows;
+    if (layout.channel == 1) {
+        rows << Row({LoggerLabel("Maximum Humidity:"), kValue, LoggerLabel("Status:"), kStatus})
+             << Row({LoggerLabel("Minimum Humidity:"), kValue, LoggerLabel("Trip Duration:"),
+                     kDuration})
+             << Row({LoggerLabel("Average Humidity:"), kValue, LoggerLabel("Time within Spec:"),
+                     kDuration})
+             << Row({LoggerLabel("Active Bookmarks:"), "xx3", LoggerLabel("Started Time:"), kTime})
+             << Row({LoggerLabel("Started by:"), kCause, LoggerLabel("Stopped Time:"), kTime});
+    } else {
+        rows << Row({LoggerLabel("Maximum Temperature:"), kValue, LoggerLabel("Status:"), kStatus})
+             << Row({LoggerLabel("Minimum Temperature:"), kValue, LoggerLabel("Trip Duration:"),
+                     kDuration})
+             << Row({LoggerLabel("Average Temperature:"), kValue, LoggerLabel("Time within Spec:"),
+                     kDuration})
+             << Row({LoggerLabel("Mean Kinetic Temp:"), kValue, LoggerLabel("Started Time:"),
+                     kTime})
+             << Row({LoggerLabel("Active Bookmarks:"), "xx3", LoggerLabel("Stopped Time:"), kTime})
+             << Row({LoggerLabel("Started by:"), kCause, LoggerLabel("Memory Used:"), kTime});
+    }
     if (layout.modelCode == CoTub::modelCode) {
         rows << Row({LoggerLabel("Stopped by:"), kCause, LoggerLabel("Sensor Serial:"),
                      "xx             018"});
@@ -152,42 +173,69 @@ QStringList CPdf::TemplateSummary(const QByteArray &image, const TemplateLayout 
         return rows;
     }
     QStringList stopped{LoggerLabel("Stopped by:"), kCause};
-    if (!(U8(image, 118) & 0x20)) {
-        const QDate due(2000 + U8(image, 158), U8(image, 157), U8(image, 156));
+    if (layout.calibrated) {
+        const int at = layout.dueOffset;
+        const QDate due(2000 + U8(image, at + 2), U8(image, at + 1), U8(image, at));
         const QString mark = due.isValid() && due > now().date() ? QString() : "[R][B]";
         stopped << mark + LoggerLabel("Calibration due:") << mark + due.toString("dd/MM/yyyy");
+    } else if (layout.emptyThirdCell) {
+        stopped << QString();
     }
     rows << Row(stopped);
-    if (mainApp->settings.modeUAEnable != 0)
+    if (layout.channel == 0 && mainApp->settings.modeUAEnable != 0)
         rows << Row({LoggerLabel("Configured by:"), QString(), LoggerLabel("Configured on:"),
                      now().toString("dd/MM/yy hh:mm:ss")});
     return rows;
 }
 
-QStringList CPdf::StartLoggerTemplate(const QByteArray &image, const TemplateLayout &layout)
+QStringList CPdf::AddTemplateBoxes(const QByteArray &image, const TemplateLayout &layout)
 {
-    NewDocument();
-    latinOnly = true;
-    AddLetterPage();
-    firstPage = page;
     const int W = pageWidth;
     const int H = pageHeight;
     AddSectionBox(170, H - 40, 200, 142, LoggerLabel("Specification & Configuration"),
                   TemplateSpecification(image, layout), 90, 0, 0, 0, layout.modelCode);
-    AddSectionBox(W - 310, H - 40, 275, 55, LoggerLabel(layout.alarmTitle), TemplateAlarms(image),
-                  30, 45, 65, 65, layout.modelCode);
+    AddSectionBox(W - 310, H - 40, 275, 55, LoggerLabel(layout.alarmTitle),
+                  TemplateAlarms(image, layout), 30, 45, 65, 65, layout.modelCode);
     AddSectionBox(375, H - 104, 382, 78,
                   LoggerLabel("Summary / Statistics         File Created at:") + " " + kTime,
                   TemplateSummary(image, layout), 110, 85, 95, 92, layout.modelCode);
     QVector<int> values(ReportGraph::columns);
     const QString description = TemplateText(image, layout.deviceNameOffset + 34, 33);
+    const int low = ImageBytes::I16(image, layout.rangeOffset);
+    const int high = ImageBytes::I16(image, layout.rangeOffset + 2);
     if (layout.modelCode == CoTub::modelCode)
         return AddLoggerPdfGraphoTub(35, H - 190, W - 70, 380, "Description: " + description,
-                                     values.data(), values.size(), ImageBytes::I16(image, 74),
-                                     ImageBytes::I16(image, 76));
-    return AddLoggerPdfGraphTakLcd(
-        35, H - 190, W - 70, 380, LoggerLabel("Description:") + " " + description, values.data(),
-        values.size(), ImageBytes::I16(image, 74), ImageBytes::I16(image, 76));
+                                     values.data(), values.size(), low, high);
+    const QString title = LoggerLabel("Description:") + " " + description;
+    if (layout.modelCode == CTakLcd::modelCode)
+        return AddLoggerPdfGraphTakLcd(35, H - 190, W - 70, 380, title, values.data(),
+                                       values.size(), low, high);
+    return AddLoggerPdfGraphTempHum(35, H - 190, W - 70, 380, title, values.data(), values.size(),
+                                    low, high, layout.channel);
+}
+
+void CPdf::StartLoggerTemplate()
+{
+    NewDocument();
+    latinOnly = true;
+}
+
+void CPdf::AddTemplateAccuracy(const QByteArray &image, const TemplateLayout &layout,
+                               const char *modelWord)
+{
+    const QString model = QString::fromLatin1(modelWord);
+    QString sentence =
+        layout.calibrated
+            ? LoggerLabel("This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C "
+                          "(+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has "
+                          "been calibrated in the calibration chamber of Vorix.")
+            : LoggerLabel("This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C "
+                          "(+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).");
+    sentence.replace(QLatin1String("TakLcd"), model)
+        .replace(model, TemplateText(image, layout.deviceNameOffset, 17))
+        .replace(QLatin1String("Vorix"), QLatin1String("Talverin"));
+    AddAccuracyLines(sentence, TemplateText(image, layout.deviceNameOffset + 17, 17),
+                     layout.calibrated);
 }
 
 QString CPdf::FinishLoggerTemplate(const QString &path)
@@ -205,23 +253,22 @@ QString CPdf::CreateLoggerPdfTakLcd(LoggerRecord *record, const QString &path)
         return tr("The logger PDF needs a TakLcd logger.");
     CTakLcd &model = *record->takLcd;
     const QByteArray &image = model.image;
-    const QStringList keys = StartLoggerTemplate(
-        image, {CTakLcd::modelCode, 164, 286, QT_TR_NOOP("Single use Int.Temp."),
-                QT_TR_NOOP("Alarms (Time above / below Alarms)"), true, true});
+    const TemplateLayout layout{CTakLcd::modelCode,
+                                164,
+                                286,
+                                156,
+                                LoggerLabel("Single use Int.Temp."),
+                                QT_TR_NOOP("Alarms (Time above / below Alarms)"),
+                                true,
+                                true,
+                                !(ImageBytes::U8(image, 118) & 0x20)};
+    StartLoggerTemplate();
+    AddLetterPage();
+    const QStringList keys = AddTemplateBoxes(image, layout);
     if (keys.size() >= 3)
         model.pdfGraphKeys = keys.mid(0, 3);
     AddLoggerPdfAlarmTable(pageWidth - 425, pageHeight - 40, 125, 55);
-    const bool calibrated = !(ImageBytes::U8(image, 118) & 0x20);
-    QString sentence =
-        calibrated
-            ? LoggerLabel("This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C "
-                          "(+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has "
-                          "been calibrated in the calibration chamber of Vorix.")
-            : LoggerLabel("This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C "
-                          "(+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).");
-    sentence.replace(QLatin1String("TakLcd"), TemplateText(image, 164, 17))
-        .replace(QLatin1String("Vorix"), QLatin1String("Talverin"));
-    AddAccuracyLines(sentence, TemplateText(image, 181, 17), calibrated);
+    AddTemplateAccuracy(image, layout, "TakLcd");
     AddDefaultLogo(35, pageHeight - 40);
     return FinishLoggerTemplate(path);
 }
@@ -232,9 +279,11 @@ QString CPdf::CreateLoggerPdfoTub(LoggerRecord *record, const QString &path)
         return tr("The logger PDF needs an oTub logger.");
     CoTub &model = *record->oTub;
     const QByteArray &image = model.image;
-    const QStringList keys = StartLoggerTemplate(
-        image, {CoTub::modelCode, 444, 566, QT_TR_NOOP("Multi-use Smart Logger"),
-                QT_TR_NOOP("Alarm Status/Statistics"), false, false});
+    StartLoggerTemplate();
+    AddLetterPage();
+    const QStringList keys = AddTemplateBoxes(
+        image, {CoTub::modelCode, 444, 566, 0, LoggerLabel("Multi-use Smart Logger"),
+                QT_TR_NOOP("Alarm Status/Statistics"), false, false, true});
     if (keys.size() >= 3)
         model.pdfGraphKeys = keys.mid(0, 3);
     AddDefaultLogo(35, pageHeight - 40);
@@ -246,4 +295,96 @@ QString CPdf::CreateLoggerPdfoTub(LoggerRecord *record, const QString &path)
                     "Recorders Calibration Chamber."),
         TemplateText(image, 461, 17), true);
     return FinishLoggerTemplate(path);
+}
+
+// A temperature page and, when the records hold humidity, a humidity page; the graph keys of
+// the two pages side by side.
+QString CPdf::CreateTemperatureHumidityTemplate(VxlData &model, TemplateLayout layout,
+                                                const TemplateLayout &humidity,
+                                                const char *modelWord, const QString &path)
+{
+    const QByteArray &image = model.image;
+    const bool withHumidity = ImageBytes::U8(image, 11) & 0x04;
+    StartLoggerTemplate();
+    QList<QStringList> keys;
+    for (const TemplateLayout &page :
+         withHumidity ? QList<TemplateLayout>{layout, humidity} : QList<TemplateLayout>{layout}) {
+        AddLetterPage();
+        (page.channel == 0 ? firstPage : secondPage) = this->page;
+        AddPageNumber();
+        keys << AddTemplateBoxes(image, page);
+        AddLoggerPdfAlarmTable(pageWidth - 425, pageHeight - 40, 125, 55);
+        AddTemplateAccuracy(image, page, modelWord);
+    }
+    if (keys.size() == 2 && keys.at(0).size() >= 3 && keys.at(1).size() >= 3)
+        model.pdfGraphKeys =
+            QStringList{keys[0][0], keys[1][0], keys[0][1], keys[1][1], keys[0][2], keys[1][2]};
+    else if (keys.size() == 1 && keys.at(0).size() >= 3)
+        model.pdfGraphKeys = keys.at(0).mid(0, 3);
+    page = firstPage;
+    AddLogo(35, pageHeight - 40, ":/Pictures/TalverinLogo128.jpg", withHumidity);
+    return FinishLoggerTemplate(path);
+}
+
+QString CPdf::CreateLoggerPdfTakLcdMu(LoggerRecord *record, const QString &path)
+{
+    if (record == nullptr || !record->takLcdMu)
+        return tr("The logger PDF needs a TakLcdMu logger.");
+    CTakLcdMu &model = *record->takLcdMu;
+    const QByteArray &image = model.image;
+    const QString name = TemplateText(image, 164, 17);
+    const bool humidity = ImageBytes::U8(image, 11) & 0x04;
+    const char *type = humidity               ? "Multi-use Temp/Hum"
+                       : name.endsWith("MuE") ? "Multi-use Ext.Temp."
+                                              : "Multi-use Int.Temp.";
+    const bool calibrated =
+        !record->deviceName.startsWith("mini") && !(ImageBytes::U8(image, 118) & 0x20);
+    TemplateLayout temperature{CTakLcdMu::modelCode,
+                               164,
+                               286,
+                               156,
+                               LoggerLabel(type),
+                               QT_TR_NOOP("Alarms (Time above / below Alarms)"),
+                               true,
+                               true,
+                               calibrated};
+    TemplateLayout humidityPage = temperature;
+    humidityPage.channel = 1;
+    humidityPage.thresholdOffset = 530;
+    humidityPage.enableOffset = 562;
+    humidityPage.rangeOffset = 518;
+    humidityPage.humidityRange = true;
+    return CreateTemperatureHumidityTemplate(model, temperature, humidityPage, "TakLcd", path);
+}
+
+QString CPdf::CreateLoggerPdfTakMu(LoggerRecord *record, const QString &path)
+{
+    if (record == nullptr || !record->takMu)
+        return tr("The logger PDF needs a TakMu logger.");
+    CTakMu &model = *record->takMu;
+    const QByteArray &image = model.image;
+    const QString name = TemplateText(image, 244, 17);
+    const bool humidity = ImageBytes::U8(image, 11) & 0x04;
+    const char *type = !name.contains("Mu") ? "Single use Int.Temp."
+                       : humidity           ? "Multi-use Int.Temp/Hum"
+                                            : "Multi-use Int.Temp.";
+    const QString &device = record->deviceName;
+    const bool calibrated = !device.startsWith("mini") && !device.startsWith("PendraMu") &&
+                            device != "Tak" && !(ImageBytes::U8(image, 118) & 0x20);
+    TemplateLayout temperature{CTakMu::modelCode,
+                               244,
+                               328,
+                               236,
+                               LoggerLabel(type),
+                               QT_TR_NOOP("Alarms (Time above / below Alarms)"),
+                               true,
+                               true,
+                               calibrated};
+    temperature.emptyThirdCell = true;
+    TemplateLayout humidityPage = temperature;
+    humidityPage.channel = 1;
+    humidityPage.thresholdOffset = 166;
+    humidityPage.enableOffset = 198;
+    humidityPage.rangeOffset = 154;
+    return CreateTemperatureHumidityTemplate(model, temperature, humidityPage, "TakMu", path);
 }

@@ -12,6 +12,8 @@ struct PageRecord
     int base;
     int tail; // from base to the marker distances
     QVector<LoggerPdfPatch::Slot> placeholders;
+    int curveY;
+    int barHeight;
 };
 
 // The page records a template of the record's model fills.
@@ -22,26 +24,66 @@ QList<PageRecord> PageRecords(const LoggerRecord &record, const QByteArray &imag
         options.tripNumber = false;
         options.tripsRemaining = false;
         options.sensorSerial = true;
-        return {{614, 144, LoggerPdfPatch::PageSlots(options)}};
+        return {{614, 144, LoggerPdfPatch::PageSlots(options), 404, 10}};
     }
     options.tripsRemaining = ImageBytes::U16(image, 6) != 0xFFFF;
-    return {{328, 146, LoggerPdfPatch::PageSlots(options)}};
-}
-
-QByteArray &ModelImage(LoggerRecord &record)
-{
-    return record.modelCode == 33 ? record.oTub->image : record.takLcd->image;
+    options.summaryLabel = record.modelCode == 18;
+    const QList<int> bases = record.modelCode == 18   ? QList<int>{328, 690}
+                             : record.modelCode == 16 ? QList<int>{370, 572}
+                                                      : QList<int>{328};
+    QList<PageRecord> pages{{bases[0], 146, LoggerPdfPatch::PageSlots(options), 404, 10}};
+    if (bases.size() == 2 && (ImageBytes::U8(image, 11) & 0x04)) {
+        options.humidity = true;
+        options.valueLabels = 11;
+        QVector<LoggerPdfPatch::Slot> placeholders;
+        for (const LoggerPdfPatch::Slot &slot : LoggerPdfPatch::PageSlots(options)) {
+            if (!slot.copied)
+                placeholders << slot;
+        }
+        pages << PageRecord{bases[1], 146, placeholders, 402, 12};
+    }
+    return pages;
 }
 
 QString WriteTemplate(CPdf &pdf, LoggerRecord &record, const QString &path)
 {
-    return record.modelCode == 33 ? pdf.CreateLoggerPdfoTub(&record, path)
-                                  : pdf.CreateLoggerPdfTakLcd(&record, path);
+    switch (record.modelCode) {
+    case 33:
+        return pdf.CreateLoggerPdfoTub(&record, path);
+    case 18:
+        return pdf.CreateLoggerPdfTakLcdMu(&record, path);
+    case 16:
+        return pdf.CreateLoggerPdfTakMu(&record, path);
+    default:
+        return pdf.CreateLoggerPdfTakLcd(&record, path);
+    }
 }
 
 QString Patch(LoggerRecord &record, const QString &path)
 {
-    return record.modelCode == 33 ? record.oTub->PatchPdf(path) : record.takLcd->PatchPdf(path);
+    QString result;
+    VisitVxlModel(record, [&](auto &model) { result = model.PatchPdf(path); });
+    return result;
+}
+
+// A logger of the model with the identity and ranges the templates show.
+LoggerRecord &AddTemplateLogger(PdfFixture &fixture, int model, bool humidity)
+{
+    if (model == 17 || model == 33)
+        return fixture.AddLogger(quint16(model), {});
+    LoggerRecord &record = fixture.Add(quint16(model), {});
+    QByteArray &image = PdfFixture::Image(record);
+    const int name = model == 16 ? 244 : 164;
+    ImageBytes::SetText(image, name, 17, "TakMu");
+    ImageBytes::SetText(image, name + 17, 17, "LS9A0042");
+    ImageBytes::SetText(image, name + 34, 17, "Fridge 4");
+    ImageBytes::SetU8(image, 11, humidity ? 0x04 : 0x01);
+    ImageBytes::SetU16(image, 74, quint16(-40));
+    ImageBytes::SetU16(image, 76, 80);
+    const int humidityRange = model == 16 ? 154 : 518;
+    ImageBytes::SetU16(image, humidityRange, 0);
+    ImageBytes::SetU16(image, humidityRange + 2, 100);
+    return record;
 }
 
 // What the logger's firmware writes into a slot of the given width: a unique text, a fill
@@ -70,18 +112,24 @@ private slots:
     {
         QTest::addColumn<int>("model");
         QTest::addColumn<bool>("multiUse");
-        QTest::newRow("TakLcd single use") << 17 << false;
-        QTest::newRow("TakLcd multi-use") << 17 << true;
-        QTest::newRow("oTub") << 33 << false;
+        QTest::addColumn<bool>("humidity");
+        QTest::newRow("TakLcd single use") << 17 << false << false;
+        QTest::newRow("TakLcd multi-use") << 17 << true << false;
+        QTest::newRow("oTub") << 33 << false << false;
+        QTest::newRow("TakLcdMu temperature") << 18 << false << false;
+        QTest::newRow("TakLcdMu humidity") << 18 << true << true;
+        QTest::newRow("TakMu temperature") << 16 << true << false;
+        QTest::newRow("TakMu humidity") << 16 << false << true;
     }
 
     void fillAsTheFirmwareDoes()
     {
         QFETCH(int, model);
         QFETCH(bool, multiUse);
+        QFETCH(bool, humidity);
         PdfFixture fixture;
-        LoggerRecord &record = fixture.AddLogger(quint16(model), {});
-        QByteArray &image = ModelImage(record);
+        LoggerRecord &record = AddTemplateLogger(fixture, model, humidity);
+        QByteArray &image = PdfFixture::Image(record);
         ImageBytes::SetU16(image, 6, multiUse ? 0xFFFF : 10);
         const QString path = fixture.folder.filePath("temp.pdf");
         CPdf pdf(fixture.app.get());
@@ -90,7 +138,8 @@ private slots:
         QVERIFY(written.contains("Haru Free PDF Library " HPDF_VERSION_TEXT));
         QCOMPARE(Patch(record, path), QString());
 
-        QByteArray filled = PdfFixture::Bytes(path);
+        const QByteArray patched = PdfFixture::Bytes(path);
+        QByteArray filled = patched;
         QCOMPARE(filled.size(), written.size());
         QVERIFY(!filled.contains("Haru Free PDF Library"));
         QStringList shown;
@@ -114,28 +163,48 @@ private slots:
                     shown << QString::fromLatin1(value);
             }
             const int curve = ImageBytes::U16(image, page.base - 18);
-            QCOMPARE(written.mid(curve - 4, 8), QByteArray("135 404 "));
-            QCOMPARE(ImageBytes::U16(image, page.base - 10), quint16(312));
+            QCOMPARE(written.mid(curve - 4, 8), "135 " + QByteArray::number(page.curveY) + " ");
+            QCOMPARE(ImageBytes::U16(image, page.base - 10), quint16(page.curveY - 92));
             for (int k = 1; k <= 4; ++k) {
                 const int line = ImageBytes::U16(image, page.base - 8 + 2 * (k - 1));
                 QCOMPARE(written.mid(line - 4, 9),
-                         QString::asprintf("135 %d m", 404 - k).toLatin1());
+                         QString::asprintf("135 %d m", page.curveY - k).toLatin1());
             }
             QCOMPARE(written.mid(ImageBytes::U16(image, page.base + 114) - 7, 13),
-                     QByteArray("110 95 -60 10"));
-            QCOMPARE(written.mid(ImageBytes::U16(image, page.base + 122), 16),
-                     QByteArray("130 399 10 10 re"));
+                     "110 95 -60 " + QByteArray::number(page.barHeight));
+            const int mark = ImageBytes::U16(image, page.base + 122);
+            QCOMPARE(written.mid(mark, 16),
+                     QString::asprintf("130 %d 10 10 re", page.curveY - 5).toLatin1());
+            // The eight bookmark markers, all hidden.
+            const QByteArray marker = written.mid(mark, 13);
+            for (int at = mark, k = 0; k < 8; at = filled.indexOf(marker, at), ++k)
+                filled.replace(at, 13, "100 100  0  0");
         }
-        QFile out(path);
+        // The logger's report beside its data file; the prepared template is the reference.
+        const QString dataFile = fixture.folder.filePath("LOG.VXL");
+        const QString report = fixture.folder.filePath("LOG.PDF");
+        QFile out(report);
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(filled);
         out.close();
-        QVERIFY(PdfFixture::QpdfClean(path));
-        const QString text = PdfFixture::Text(path);
+        QVERIFY(PdfFixture::QpdfClean(report));
+        QVERIFY(CTakLcd::CheckPdf(dataFile, path));
+        const QString copy = fixture.folder.filePath("copy.pdf");
+        QVERIFY(CTakLcd::SaveLoggerPdf(dataFile, copy));
+        QCOMPARE(PdfFixture::Bytes(copy), filled);
+        const QString text = PdfFixture::Text(report);
         for (const QString &value : shown)
             QVERIFY2(text.contains(value), qPrintable(value));
         QVERIFY(text.contains("08:00:00"));
         QCOMPARE(text.contains("Multiple"), multiUse);
+
+        // A report that is not this template fails the double check.
+        filled.replace(filled.indexOf(" re\n"), 3, " RE");
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(filled);
+        out.close();
+        QVERIFY(!CTakLcd::CheckPdf(dataFile, path));
+        QVERIFY(!CTakLcd::SaveLoggerPdf(fixture.folder.filePath("NONE.VXL"), copy));
     }
 
     void userTextCannotMoveASlot_data()
@@ -158,7 +227,7 @@ private slots:
         QFETCH(QString, text);
         PdfFixture fixture;
         LoggerRecord &record = fixture.AddLogger(quint16(model), {});
-        QByteArray &image = ModelImage(record);
+        QByteArray &image = PdfFixture::Image(record);
         ImageBytes::SetText(image, offset, 33, text);
         const QString path = fixture.folder.filePath("temp.pdf");
         CPdf pdf(fixture.app.get());

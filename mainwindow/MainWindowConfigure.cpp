@@ -1,0 +1,252 @@
+#include "MainWindow.h"
+
+#include "app/CMainApp.h"
+#include "loggers/ConfigPage.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/LoggerVolume.h"
+#include "loggers/ModelDispatch.h"
+#include "pdf/CPdf.h"
+#include "ui_MainWindow.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int pastMargin = 10;
+
+QString Title()
+{
+    return QString("%1 %2").arg("Talverin Manager", TALVERIN_VERSION);
+}
+
+// Keeps the prepared template as the reference of the production's double check.
+bool KeepReference(const QString &path)
+{
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = source.readAll();
+    QSaveFile reference(QDir::homePath() + "/temp.pdf");
+    return reference.open(QIODevice::WriteOnly) && reference.write(bytes) == bytes.size() &&
+           reference.commit();
+}
+
+} // namespace
+
+// One step of a configuration run: what it is called when it fails, and the step.
+struct MainWindow::ConfigureStep
+{
+    QString name;
+    std::function<bool()> run;
+};
+
+void MainWindow::on_m_pushButtonConfigureLogger_clicked()
+{
+    if (!ui->m_checkBoxConfStartTime->isChecked() && ui->m_checkBoxConfStopTime->isChecked()) {
+        QMessageBox question(QMessageBox::Question, Title(),
+                             tr("Be aware that you have chosen Start option(s) that may occur "
+                                "after the Auto Stop Time is reached, which ends the recording."),
+                             QMessageBox::Ok | QMessageBox::Cancel, this);
+        question.setDefaultButton(QMessageBox::Cancel);
+        if (question.exec() != QMessageBox::Ok)
+            return;
+    }
+    ConfigureLogger(true);
+}
+
+void MainWindow::on_m_actionProgramLogger_triggered()
+{
+    ConfigureLogger(true);
+}
+
+bool MainWindow::TimerIsPast(QCheckBox *enabled, QDateTimeEdit *edit, const QString &message)
+{
+    if (!enabled->isChecked() ||
+        edit->dateTime() > QDateTime::currentDateTime().addSecs(-pastMargin))
+        return false;
+    QMessageBox::warning(this, Title(), message, QMessageBox::Ok);
+    edit->setFocus();
+    return true;
+}
+
+bool MainWindow::ConfigureLogger(bool removeTempPdf)
+{
+    if (mainApp->configuringLogger ||
+        TimerIsPast(ui->m_checkBoxConfStartTime, ui->m_dateTimeEditConfStartTime,
+                    tr("The autostart timer is past.")) ||
+        TimerIsPast(ui->m_checkBoxConfStopTime, ui->m_dateTimeEditConfStopTime,
+                    tr("The autostop timer is past.")))
+        return false;
+    LoggerRecord *current = CurrentRecord();
+    if (current == nullptr)
+        return false;
+    if (current->tor) {
+        current->tor->UiToConfig(ui, current);
+        return true;
+    }
+    // The run lets events through: the poll keeps the record meanwhile, and the copy shares its
+    // model object.
+    LoggerRecord record = *current;
+    mainApp->configuringLogger = true;
+    ShowStatus(tr("Configure Logger: ") + record.name, 4);
+    progressBar->setFormat(tr("Configure Logger: ") + record.name);
+    progressBar->setStyleSheet(QString());
+    progressBar->setValue(0);
+    progressCountdown = 0;
+    QCoreApplication::processEvents();
+
+    const QString privateFolder = LoggerVolume::TemporaryFolder();
+    QTemporaryDir folder(privateFolder + "/configure-XXXXXX");
+    const QString path =
+        !privateFolder.isEmpty() && folder.isValid() ? folder.path() + "/temp.pdf" : QString();
+    QString failure;
+    const bool known = VisitVxlModel(record, [&](auto &model) {
+        failure = RunConfigureSteps(ConfigureSteps(&record, &model, path));
+    });
+    if (known && failure.isEmpty() && !removeTempPdf && !KeepReference(path))
+        failure = tr("keeping the logger PDF");
+    mainApp->configuringLogger = false;
+    if (!known)
+        return false;
+    if (!failure.isEmpty()) {
+        SetProgress(qBound(1, progressBar->value(), 99), 0);
+        progressBar->setFormat(tr("Configuration failed: ") + failure);
+        ShowStatus(tr("Configuration failed: ") + failure, 10);
+        return false;
+    }
+    SetProgress(75, 4);
+    return true;
+}
+
+QString MainWindow::RunConfigureSteps(const QList<ConfigureStep> &steps)
+{
+    for (const ConfigureStep &step : steps) {
+        if (!step.run())
+            return step.name;
+    }
+    return QString();
+}
+
+template <typename Model>
+QList<MainWindow::ConfigureStep> MainWindow::ConfigureSteps(LoggerRecord *record, Model *model,
+                                                            const QString &path)
+{
+    constexpr bool oTub = std::is_same_v<Model, CoTub>;
+    constexpr bool imageFirst = std::is_same_v<Model, CTakLcd> || oTub;
+    const QString dataFile = model->dataFilePath;
+    auto progress = [this](int value) {
+        return ConfigureStep{QString(), [this, value] {
+                                 SetProgress(value, 0);
+                                 return true;
+                             }};
+    };
+    QList<ConfigureStep> steps{
+        {QString(),
+         [this, model] {
+             model->UiToConfig(ui);
+             return true;
+         }},
+        progress(25),
+        {tr("writing the logger PDF"),
+         [this, record, path] {
+             CPdf pdf(mainApp);
+             return !path.isEmpty() && CreateLoggerPdf(pdf, *record, path).isEmpty();
+         }},
+        {tr("reading the logger PDF"), [model, path] { return model->SetPdfFile(path) > 0; }},
+        {tr("preparing the logger PDF"), [model, path] { return model->PatchPdf(path).isEmpty(); }},
+        {tr("reading the logger PDF"), [model, path] { return model->SetPdfFile(path) > 0; }},
+        {QString(),
+         [this, model, record] {
+             model->ResetConfig(record);
+             if constexpr (oTub)
+                 SetOTubOptionBits(model->image);
+             if constexpr (std::is_same_v<Model, CTakMu>)
+                 SetTakMuOptionBits(model->image);
+             return true;
+         }},
+        {tr("setting the clock"), [model, record] { return model->SetClock(record); }},
+    };
+    const ConfigureStep writeImage{tr("writing the configuration"),
+                                   [model, dataFile] { return model->WriteConfig(dataFile); }};
+    const ConfigureStep copyPdf{tr("copying the logger PDF"), [dataFile, path] {
+                                    return Model::CopyPdfToLogger(path, dataFile);
+                                }};
+    if (imageFirst)
+        steps << writeImage << progress(50) << copyPdf;
+    else
+        steps << progress(50) << copyPdf << writeImage;
+    if constexpr (oTub) {
+        steps << ConfigureStep{tr("sending the logger commands"), [model, record] {
+                                   return model->SendSystemCommand(record, ".0C\r\n") &&
+                                          model->SendSystemCommand(record, ".0B00\r\n");
+                               }};
+    } else if (ui->m_checkBoxConfTurnOff->isChecked()) {
+        steps << ConfigureStep{tr("turning the logger off"),
+                               [model, record] { return model->TurnOffLogger(record); }};
+    }
+    return steps;
+}
+
+void MainWindow::SetOTubOptionBits(QByteArray &image) const
+{
+    const SettingsRecord &settings = mainApp->settings;
+    if (settings.rawData) {
+        ConfigPage::SetBit(image, 119, 7, false);
+        ConfigPage::SetBit(image, 299, 7, false);
+    }
+    ConfigPage::SetBit(image, 119, 6, settings.extBrute);
+}
+
+void MainWindow::SetTakMuOptionBits(QByteArray &image) const
+{
+    const SettingsRecord &settings = mainApp->settings;
+    ConfigPage::SetBit(image, 119, 6, settings.rawData);
+    if ((ImageBytes::U8(image, 2) | (ImageBytes::U8(image, 3) << 8)) < 0x1301)
+        ConfigPage::SetBit(image, 119, 7, !settings.rawData);
+    ConfigPage::SetBit(image, 11, 7, settings.forceLcdOn);
+}
+
+QString MainWindow::CreateLoggerPdf(CPdf &pdf, LoggerRecord &record, const QString &path)
+{
+    switch (record.modelCode) {
+    case CTakLcd::modelCode:
+        return pdf.CreateLoggerPdfTakLcd(&record, path);
+    case CoTub::modelCode:
+        return pdf.CreateLoggerPdfoTub(&record, path);
+    case CTakLcdMu::modelCode:
+        return pdf.CreateLoggerPdfTakLcdMu(&record, path);
+    case CTakMu::modelCode:
+        return pdf.CreateLoggerPdfTakMu(&record, path);
+    default:
+        return tr("No logger PDF for this logger.");
+    }
+}
+
+void MainWindow::SetCalibrationDates(const QString &reply)
+{
+    static const QRegularExpression date("\\((\\d{1,2}-\\d{1,2}-\\d{4})\\)");
+    QRegularExpressionMatchIterator dates = date.globalMatch(reply);
+    const QDate calibrated =
+        QDate::fromString(dates.hasNext() ? dates.next().captured(1) : QString(), "d-M-yyyy");
+    const QDate due =
+        QDate::fromString(dates.hasNext() ? dates.next().captured(1) : QString(), "d-M-yyyy");
+    if (!calibrated.isValid() || !due.isValid() || due <= calibrated) {
+        flagConfigureAfterCalDates = 0;
+        QMessageBox::warning(this, Title(),
+                             tr("The calibration dates from the server cannot be read."),
+                             QMessageBox::Ok);
+        return;
+    }
+    ui->m_dateEditConfCalDate->setDate(calibrated);
+    ui->m_dateEditConfCalDue->setDate(due);
+    if (flagConfigureAfterCalDates) {
+        flagConfigureAfterCalDates = 0;
+        ConfigureLogger(true);
+    }
+}

@@ -1,0 +1,214 @@
+#include "common/DialogAnswerer.h"
+#include "common/FakeVolumes.h"
+#include "common/LoggerFiles.h"
+#include "common/TestRegistry.h"
+#include "common/TestSupport.h"
+
+#include "app/CMainApp.h"
+#include "loggers/LoggerCommand.h"
+#include "loggers/LoggerPdfFile.h"
+#include "loggers/LoggerVolume.h"
+#include "loggers/ModelDispatch.h"
+#include "mainwindow/MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A data file of the family with a full battery, trips left and a start delay.
+QByteArray ReadyLoggerFile(quint16 model)
+{
+    VxlBuilder file = LoggerFileBuilder(model, "CF000001");
+    file.U8(8, 0x02).U16(6, 0xFFFF).U16(model == 16 ? 330 : 288, 300);
+    return file.Bytes();
+}
+
+// A window with the logger of the family plugged in and shown; the timers stopped.
+struct PluggedLogger
+{
+    PluggedLogger(const QString &label, quint16 model)
+        : dataFile(volumes.Plug(label, "LOG.VXL", ReadyLoggerFile(model)))
+    {
+        QDir().mkpath(volumes.Root(label) + "SYSTEM");
+        window.mainApp->timer1Sec->stop();
+        window.mainApp->settings.HomePath = home.path();
+        window.mainApp->settings.automtion = 0;
+        window.mainApp->Timer1Sec();
+        window.Timer();
+        ui = window.Form();
+    }
+
+    QProgressBar *Bar() const { return ui->statusBar->findChild<QProgressBar *>(); }
+
+    QTemporaryDir home;
+    FakeVolumes volumes;
+    QString dataFile;
+    MainWindow window;
+    Ui_MainWindow *ui = nullptr;
+};
+
+} // namespace
+
+class ConfigureTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        TestSupport::StoreSetting("serverUrl", "http://127.0.0.1:9");
+        TestSupport::StoreSetting("flagAutoUpgradeDisable", true);
+    }
+
+    void configureWritesPdfImageAndClock_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("size");
+        QTest::newRow("TakLcd") << "TakLcd" << 17 << 65520;
+        QTest::newRow("TakLcdMu") << "TakLcdMu" << 18 << 65520;
+        QTest::newRow("TakMu") << "TakMu" << 16 << 65520;
+        QTest::newRow("oTub") << "oTub" << 33 << 1024;
+    }
+    void configureWritesPdfImageAndClock()
+    {
+        QFETCH(QString, label);
+        QFETCH(int, model);
+        QFETCH(int, size);
+        PluggedLogger logger(label, quint16(model));
+        CMainApp &app = *logger.window.mainApp;
+        QCOMPARE(app.loggers.size(), 1);
+        QVERIFY(logger.ui->m_pushButtonConfigureLogger->isEnabled());
+        logger.ui->m_checkBoxConfStartTime->setChecked(false);
+        logger.ui->m_checkBoxConfStopTime->setChecked(false);
+
+        QTest::mouseClick(logger.ui->m_pushButtonConfigureLogger, Qt::LeftButton);
+
+        QCOMPARE(logger.Bar()->value(), 75);
+        const QByteArray pdf = ReadWholeFile(LoggerPdfFile::ReportPath(logger.dataFile, true));
+        QVERIFY(pdf.startsWith("%PDF"));
+        QVERIFY(pdf.contains("Talverin Manager 1.20.10"));
+        QVERIFY(!pdf.contains("Haru Free PDF Library"));
+        QVERIFY(!pdf.contains("(xx"));
+        const QByteArray image = ReadWholeFile(logger.dataFile);
+        QCOMPARE(image.size(), size);
+        QCOMPARE(int(quint8(image.at(1))), model);
+        const QByteArray commands =
+            ReadWholeFile(model == 33 ? LoggerCommand::SystemCommandFilePath(logger.dataFile)
+                                      : LoggerCommand::CommandFilePath(logger.dataFile));
+        QVERIFY2(commands.contains(model == 33 ? ".0B00\r\n" : ".31"), commands.constData());
+        QVERIFY(QDir(LoggerVolume::TemporaryFolder()).entryList({"configure-*"}).isEmpty());
+
+        for (int second = 0; second < 4; ++second)
+            logger.window.Timer1s();
+        QVERIFY(logger.Bar()->format().startsWith("Ready, please disconnect logger: "));
+        QCOMPARE(logger.Bar()->value(), 100);
+    }
+
+    void failedStepKeepsThePreviousImage_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("readOnlyImage");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("TakLcd image read-only")
+            << "TakLcd" << 17 << true << "writing the configuration";
+        QTest::newRow("TakLcdMu image read-only")
+            << "TakLcdMu" << 18 << true << "writing the configuration";
+        QTest::newRow("oTub template without a folder")
+            << "oTub" << 33 << false << "writing the logger PDF";
+    }
+    void failedStepKeepsThePreviousImage()
+    {
+        QFETCH(QString, label);
+        QFETCH(int, model);
+        QFETCH(bool, readOnlyImage);
+        QFETCH(QString, step);
+        PluggedLogger logger(label, quint16(model));
+        logger.ui->m_checkBoxConfStartTime->setChecked(false);
+        logger.ui->m_checkBoxConfStopTime->setChecked(false);
+        const QByteArray before = ReadWholeFile(logger.dataFile);
+        // A home that is a file: no private folder for the template.
+        const QByteArray home = qgetenv("HOME");
+        const QString homeFile = logger.home.filePath("home-file");
+        QFile(homeFile).open(QIODevice::WriteOnly);
+        if (readOnlyImage)
+            QFile::setPermissions(logger.dataFile, QFile::ReadOwner);
+        else
+            qputenv("HOME", QFile::encodeName(homeFile));
+
+        logger.ui->m_actionProgramLogger->trigger();
+
+        qputenv("HOME", home);
+        QFile::setPermissions(logger.dataFile, QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(logger.Bar()->format(), "Configuration failed: " + step);
+        QVERIFY(logger.Bar()->value() < 75);
+        QVERIFY(logger.Bar()->styleSheet().contains("red"));
+        QCOMPARE(ReadWholeFile(logger.dataFile), before);
+        if (model != 18)
+            QVERIFY(!QFile::exists(LoggerPdfFile::ReportPath(logger.dataFile, true)));
+        for (int second = 0; second < 6; ++second)
+            logger.window.Timer1s();
+        QCOMPARE(logger.Bar()->format(), "Configuration failed: " + step);
+        QCOMPARE(logger.window.mainApp->loggers.size(), 1);
+    }
+
+    void pastStartTimeStopsTheRun()
+    {
+        PluggedLogger logger("TakLcd", 17);
+        logger.ui->m_checkBoxConfStartTime->setChecked(true);
+        const QSignalBlocker blocker(logger.ui->m_dateTimeEditConfStartTime);
+        logger.ui->m_dateTimeEditConfStartTime->setDateTime(
+            QDateTime::currentDateTime().addSecs(-15));
+        DialogAnswerer answerer;
+        answerer.Press(QMessageBox::Ok);
+        logger.ui->m_actionProgramLogger->trigger();
+        QCOMPARE(answerer.texts, QStringList{"The autostart timer is past."});
+        QVERIFY(!QFile::exists(LoggerPdfFile::ReportPath(logger.dataFile, true)));
+    }
+
+    void calibrationDates_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("two dates") << "ok (15-06-2020) (15-06-2021)" << true;
+        QTest::newRow("single digits") << "(5-6-2020)(5-6-2021)" << true;
+        QTest::newRow("one date") << "(15-06-2020)" << false;
+        QTest::newRow("invalid day") << "(31-02-2020) (15-06-2021)" << false;
+        QTest::newRow("due before") << "(15-06-2021) (15-06-2020)" << false;
+        QTest::newRow("garbage") << "<html>404</html>" << false;
+    }
+    void calibrationDates()
+    {
+        QFETCH(QString, reply);
+        QFETCH(bool, accepted);
+        PluggedLogger logger("TakLcd", 17);
+        logger.ui->m_checkBoxConfStartTime->setChecked(false);
+        logger.ui->m_checkBoxConfStopTime->setChecked(false);
+        logger.window.flagConfigureAfterCalDates = 1;
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        logger.window.SetCalibrationDates(reply);
+        QCOMPARE(logger.window.flagConfigureAfterCalDates, quint8(0));
+        QCOMPARE(QFile::exists(LoggerPdfFile::ReportPath(logger.dataFile, true)), accepted);
+        if (accepted) {
+            QVERIFY(logger.ui->m_dateEditConfCalDue->date() >
+                    logger.ui->m_dateEditConfCalDate->date());
+            QCOMPARE(logger.ui->m_dateEditConfCalDate->date().month(), 6);
+        }
+        QCOMPARE(answerer.texts.size(), accepted ? 0 : 1);
+    }
+};
+
+TALVERIN_TEST(ConfigureTest)
+#include "ConfigureTest.moc"
