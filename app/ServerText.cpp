@@ -83,4 +83,21 @@ bool IsCertificateRecord(const QString &text)
                        [](const QString &part) { return field.match(part).hasMatch(); });
 }
 
+bool CalibrationDates(const QString &reply, QDate *calibrated, QDate *due)
+{
+    static const QRegularExpression date("\\((\\d{1,2}-\\d{1,2}-\\d{4})\\)");
+    QRegularExpressionMatchIterator dates = date.globalMatch(reply);
+    QDate found[2];
+    for (QDate &value : found) {
+        if (!dates.hasNext())
+            return false;
+        value = QDate::fromString(dates.next().captured(1), "d-M-yyyy");
+    }
+    if (!found[0].isValid() || !found[1].isValid() || found[1] <= found[0])
+        return false;
+    *calibrated = found[0];
+    *due = found[1];
+    return true;
+}
+
 } // namespace ServerText

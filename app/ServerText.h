@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -29,5 +30,8 @@ QString SerialOfRecordRequest(const QUrl &url);
 // Fields "Name=value" separated by " %&% ".
 bool IsCertificateRecord(const QString &text);
 extern const char *const kRecordSeparator;
+// The calibration date and the due date of a reply holding "(d-M-yyyy)" twice; false unless
+// both are valid dates and the due date is later.
+bool CalibrationDates(const QString &reply, QDate *calibrated, QDate *due);
 
 } // namespace ServerText

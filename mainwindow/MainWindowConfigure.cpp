@@ -1,17 +1,18 @@
 #include "MainWindow.h"
 
 #include "app/CMainApp.h"
+#include "app/ServerText.h"
 #include "loggers/ConfigPage.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
 #include "pdf/CPdf.h"
 #include "ui_MainWindow.h"
+#include "useradmin/CUserAdmin.h"
 
 #include <QDir>
 #include <QMessageBox>
 #include <QProgressBar>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -86,10 +87,8 @@ bool MainWindow::ConfigureLogger(bool removeTempPdf)
     LoggerRecord *current = CurrentRecord();
     if (current == nullptr)
         return false;
-    if (current->tor) {
-        current->tor->UiToConfig(ui, current);
-        return true;
-    }
+    if (current->tor)
+        return false;
     // The run lets events through: the poll keeps the record meanwhile, and the copy shares its
     // model object.
     LoggerRecord record = *current;
@@ -100,6 +99,8 @@ bool MainWindow::ConfigureLogger(bool removeTempPdf)
     progressBar->setValue(0);
     progressCountdown = 0;
     QCoreApplication::processEvents();
+    if (mainApp->userAdmin != nullptr && mainApp->userAdmin->IsLoggedIn())
+        mainApp->userAdmin->AddAudit("Configure: " + record.name);
 
     const QString privateFolder = LoggerVolume::TemporaryFolder();
     QTemporaryDir folder(privateFolder + "/configure-XXXXXX");
@@ -230,13 +231,9 @@ QString MainWindow::CreateLoggerPdf(CPdf &pdf, LoggerRecord &record, const QStri
 
 void MainWindow::SetCalibrationDates(const QString &reply)
 {
-    static const QRegularExpression date("\\((\\d{1,2}-\\d{1,2}-\\d{4})\\)");
-    QRegularExpressionMatchIterator dates = date.globalMatch(reply);
-    const QDate calibrated =
-        QDate::fromString(dates.hasNext() ? dates.next().captured(1) : QString(), "d-M-yyyy");
-    const QDate due =
-        QDate::fromString(dates.hasNext() ? dates.next().captured(1) : QString(), "d-M-yyyy");
-    if (!calibrated.isValid() || !due.isValid() || due <= calibrated) {
+    QDate calibrated;
+    QDate due;
+    if (!ServerText::CalibrationDates(reply, &calibrated, &due)) {
         flagConfigureAfterCalDates = 0;
         QMessageBox::warning(this, Title(),
                              tr("The calibration dates from the server cannot be read."),

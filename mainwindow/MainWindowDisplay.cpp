@@ -171,6 +171,9 @@ void MainWindow::ShowCurrentRecord(LoggerRecord *record)
     if (record->tor) {
         record->modelCode = CTor::modelCode;
         record->tor->ConfigToUi(ui, record);
+        // A Tor logger is not configured through its volume.
+        ui->m_pushButtonConfigureLogger->setEnabled(false);
+        ui->m_actionProgramLogger->setEnabled(false);
         return;
     }
     const bool shown = VisitVxlModel(*record, [&](auto &model) { model.ConfigToUi(ui, record); });

@@ -4,6 +4,7 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/ModelDispatch.h"
+#include "useradmin/CUserAdmin.h"
 
 #include <limits>
 
@@ -183,8 +184,10 @@ QStringList CPdf::TemplateSummary(const QByteArray &image, const TemplateLayout 
     }
     rows << Row(stopped);
     if (layout.channel == 0 && mainApp->settings.modeUAEnable != 0)
-        rows << Row({LoggerLabel("Configured by:"), QString(), LoggerLabel("Configured on:"),
-                     now().toString("dd/MM/yy hh:mm:ss")});
+        rows << Row(
+            {LoggerLabel("Configured by:"),
+             mainApp->userAdmin != nullptr ? mainApp->userAdmin->GetCurrentUserName() : QString(),
+             LoggerLabel("Configured on:"), now().toString("dd/MM/yy hh:mm:ss")});
     return rows;
 }
 
