@@ -110,14 +110,22 @@ bool LocateGraph(const QByteArray &text, const Page &page, int curveFrom, int ba
     SetPosition(image, B + 122, mark);
     ImageBytes::SetU8(image, B + page.tailOffset + 4 + 24, quint8(page.markKey.size()));
     ImageBytes::SetU8(image, B + page.tailOffset + 4 + 25, quint8(Field(page.markKey, 2).toInt()));
-    // The alarm lines are drawn right before the curve.
-    for (int k = 1; k <= 4; ++k) {
-        // As libHaru writes it: "%3d %3d m" would miss every y below 100.
-        const QByteArray line = QString::asprintf("%d %d m\n", x, y - k).toLatin1();
-        const int at = text.lastIndexOf(line, curve);
-        const int blank = at < 0 ? -1 : text.indexOf(' ', at + 4);
+    // The four alarm lines are the last move-tos to the plot's left edge before the curve,
+    // level 4 nearest to it; their heights follow the range, not always the curve.
+    const QByteArray start = "\n" + QByteArray::number(x) + " ";
+    int from = curve - 1;
+    for (int k = 4; k >= 1; --k) {
+        int at = text.lastIndexOf(start, from - 1);
+        int blank = at < 0 ? -1 : text.indexOf(' ', at + start.size());
+        // A line of width 0 ends at its own start: skip its line-to.
+        while (at >= 0 && blank >= 0 && text.mid(blank, 3) != " m\n") {
+            at = text.lastIndexOf(start, at - 1);
+            blank = at < 0 ? -1 : text.indexOf(' ', at + start.size());
+        }
         if (at < 0 || blank < 0)
             return false;
+        from = at;
+        at += 1;
         SetPosition(image, B - 8 + 2 * (k - 1), at + 4);
         ImageBytes::SetU8(image, B + page.tailOffset + (k - 1), quint8(blank - (at + 4)));
     }

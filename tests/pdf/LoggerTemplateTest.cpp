@@ -113,13 +113,15 @@ private slots:
         QTest::addColumn<int>("model");
         QTest::addColumn<bool>("multiUse");
         QTest::addColumn<bool>("humidity");
-        QTest::newRow("TakLcd single use") << 17 << false << false;
-        QTest::newRow("TakLcd multi-use") << 17 << true << false;
-        QTest::newRow("oTub") << 33 << false << false;
-        QTest::newRow("TakLcdMu temperature") << 18 << false << false;
-        QTest::newRow("TakLcdMu humidity") << 18 << true << true;
-        QTest::newRow("TakMu temperature") << 16 << true << false;
-        QTest::newRow("TakMu humidity") << 16 << false << true;
+        QTest::addColumn<int>("rangeHigh");
+        QTest::newRow("TakLcd single use") << 17 << false << false << 80;
+        QTest::newRow("TakLcd multi-use") << 17 << true << false << 80;
+        QTest::newRow("oTub") << 33 << false << false << 80;
+        QTest::newRow("TakLcdMu temperature") << 18 << false << false << 80;
+        QTest::newRow("TakLcdMu humidity") << 18 << true << true << 80;
+        QTest::newRow("TakLcdMu lines above the plot") << 18 << false << true << 60;
+        QTest::newRow("TakMu temperature") << 16 << true << false << 80;
+        QTest::newRow("TakMu humidity") << 16 << false << true << 80;
     }
 
     void fillAsTheFirmwareDoes()
@@ -127,9 +129,11 @@ private slots:
         QFETCH(int, model);
         QFETCH(bool, multiUse);
         QFETCH(bool, humidity);
+        QFETCH(int, rangeHigh);
         PdfFixture fixture;
         LoggerRecord &record = AddTemplateLogger(fixture, model, humidity);
         QByteArray &image = PdfFixture::Image(record);
+        ImageBytes::SetU16(image, 76, quint16(rangeHigh));
         ImageBytes::SetU16(image, 6, multiUse ? 0xFFFF : 10);
         const QString path = fixture.folder.filePath("temp.pdf");
         CPdf pdf(fixture.app.get());
@@ -167,8 +171,11 @@ private slots:
             QCOMPARE(ImageBytes::U16(image, page.base - 10), quint16(page.curveY - 92));
             for (int k = 1; k <= 4; ++k) {
                 const int line = ImageBytes::U16(image, page.base - 8 + 2 * (k - 1));
-                QCOMPARE(written.mid(line - 4, 9),
-                         QString::asprintf("135 %d m", page.curveY - k).toLatin1());
+                const int digits = ImageBytes::U8(image, page.base + page.tail + k - 1);
+                QCOMPARE(written.mid(line - 4, 4), QByteArray("135 "));
+                QCOMPARE(written.mid(line + digits, 3), QByteArray(" m\n"));
+                if (rangeHigh == 80)
+                    QCOMPARE(written.mid(line, digits), QByteArray::number(page.curveY - k));
             }
             QCOMPARE(written.mid(ImageBytes::U16(image, page.base + 114) - 7, 13),
                      "110 95 -60 " + QByteArray::number(page.barHeight));
