@@ -19,6 +19,16 @@ constexpr int kMaxStartButtonDelay = 12;
 constexpr int kDefaultLogoutMinutes = 3;
 constexpr quint16 kDataColourBits = 0x00E0;
 constexpr quint16 kDataBackgroundColour = 0x0080;
+constexpr qint32 kMinCurveWidth = 1;
+constexpr qint32 kMaxWidth = 99;
+constexpr qint32 kMinTextSize = 8;
+constexpr qint32 kMaxTextSize = 20;
+constexpr qint32 kLastTheme = 3;
+constexpr qint32 kAlarmStyleLines = 1;
+constexpr qint32 kAlarmStyleFilled = 2;
+constexpr qint32 kLastTab = 2;
+constexpr qint32 kLastCsvSeparator = 3;
+constexpr qint32 kLastCsvDecimal = 1;
 
 // An int member that the store keeps as an unsigned number.
 struct Unsigned
@@ -309,8 +319,29 @@ bool ReadTemplateButtons(const StoreReader &reader, SettingsRecord *s, CCipher &
     return converted;
 }
 
+// Widths, the text size and the choices of the preferences stay inside the ranges the
+// preferences dialog offers, so a damaged store cannot make the graph or its picture unreadable.
+void ClampToPreferenceRanges(SettingsRecord *s)
+{
+    for (qint32 *width :
+         {&s->curveWidth, &s->curveWidth2, &s->curveLogPdfWidth, &s->curveLog2PdfWidth})
+        *width = qBound(kMinCurveWidth, *width, kMaxWidth);
+    for (qint32 *width : {&s->gridWidth, &s->alarmWidthHH, &s->alarmWidthH, &s->alarmWidthL,
+                          &s->alarmWidthLL, &s->logPdfAlarmWidthHH, &s->logPdfAlarmWidthH,
+                          &s->logPdfAlarmWidthL, &s->logPdfAlarmWidthLL})
+        *width = qBound(0, *width, kMaxWidth);
+    s->textSize = qBound(kMinTextSize, s->textSize, kMaxTextSize);
+    s->currentGraphTheme = qBound(0, s->currentGraphTheme, kLastTheme);
+    if (s->alarmStyle != kAlarmStyleFilled)
+        s->alarmStyle = kAlarmStyleLines;
+    s->autoSetTab = qBound(0, s->autoSetTab, kLastTab);
+    s->csvSepIndex = qBound(0, s->csvSepIndex, kLastCsvSeparator);
+    s->csvDecIndex = qBound(0, s->csvDecIndex, kLastCsvDecimal);
+}
+
 void ApplyLoadFixUps(SettingsRecord *s)
 {
+    ClampToPreferenceRanges(s);
     if ((s->dataStatus & kDataColourBits) == 0)
         s->dataStatus |= kDataBackgroundColour;
     if (!s->showLegendSerial && !s->showLegendDescription)

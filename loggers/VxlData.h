@@ -1,14 +1,16 @@
 #pragma once
 
+#include "loggers/ReportGraphRange.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 // What a model object keeps of one logger's data file: its configuration image, the whole raw
-// file, the trailer and the whole recording's count and clock records taken when the file was
-// read.
-struct VxlData
+// file, the trailer, the whole recording's count and clock records taken when the file was
+// read, and the ranges of its report graphs.
+struct VxlData : ReportGraphRange
 {
     QString dataFilePath;
     QString pdfFilePath;

@@ -2,6 +2,7 @@
 
 #include "app/CFile.h"
 #include "app/CMainApp.h"
+#include "dialogs/CSettings.h"
 #include "dialogs/PreferenceDefaults.h"
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
@@ -58,8 +59,11 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     connect(timer1s, &QTimer::timeout, this, &MainWindow::Timer1s);
     timer1s->start(kTimer1sInterval);
 
-    if (PreferenceDefaults::ApplyAtStart(&mainApp->settings))
+    if (PreferenceDefaults::ApplyAtStart(&mainApp->settings)) {
+        // The time zone and its packed offset come from the preferences' zone list.
+        CSettings zoneOnly(this, &mainApp->settings, nullptr);
         CFile::SaveSettings(&mainApp->settings);
+    }
 
     ui->m_comboBoxConfStartTemp->clear();
     ui->m_pushButtonConfMax->hide();

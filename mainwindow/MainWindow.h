@@ -234,6 +234,7 @@ private slots:
     void on_m_lineEditConfDeviceSerial_editingFinished();
     void on_m_lineEditConfPassword_textChanged(const QString &text);
     void on_m_pushButtonConfPassword_clicked();
+    void on_m_actionPreferences_triggered();
     void on_m_actionOpen_triggered();
     void on_m_actionLoadTemplate_triggered();
     void on_m_actionNew_oTub_triggered();
@@ -402,6 +403,9 @@ protected:
     void on_showStatisticsTable();
     void ScreenShot();
     void AddEditText2Graph();
+    void SetGraphTempRange2PDF();
+    void SetGraphHumRange2PDF();
+    void SetGraphRange2PDF(int graph);
     void SetReassessmentStart();
     void SetReassessmentStop();
     void ShowGraphRows();

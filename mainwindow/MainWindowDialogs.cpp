@@ -1,8 +1,10 @@
 #include "MainWindow.h"
 
+#include "app/CFile.h"
 #include "app/CMainApp.h"
 #include "dialogs/CPass.h"
 #include "dialogs/CPassAsk.h"
+#include "dialogs/CSettings.h"
 #include "loggers/ConfigPage.h"
 #include "loggers/ModelDispatch.h"
 #include "ui_MainWindow.h"
@@ -56,6 +58,28 @@ void MainWindow::on_m_pushButtonConfPassword_clicked()
     if (record != nullptr && image != nullptr) {
         record->password = dialog.password;
         ConfigPage::StorePassword(ui, *image, ConfigPage::IdentityOf(record->modelCode).password);
+    }
+    RefreshUi();
+}
+
+// The preferences are saved when the dialog closes. A changed temperature unit drops the current
+// record, so that a logger still plugged in is read again in the new unit.
+void MainWindow::on_m_actionPreferences_triggered()
+{
+    SettingsRecord &settings = mainApp->settings;
+    const bool celsius = settings.modeCelsius;
+    LoggerRecord *record = CurrentRecord();
+    {
+        CSettings dialog(this, &settings, record);
+        dialog.exec();
+    }
+    CFile::SaveSettings(&settings);
+    record = CurrentRecord();
+    if (record != nullptr && settings.modeCelsius != celsius) {
+        record->removeFlag = 1;
+    } else if (record != nullptr) {
+        PlotSelected(&mainApp->selectedLoggers, true);
+        UpdateReportTable(mainApp->currentLogger);
     }
     RefreshUi();
 }

@@ -2,6 +2,7 @@
 
 #include "app/CFile.h"
 #include "app/CMainApp.h"
+#include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
@@ -16,6 +17,8 @@ namespace {
 constexpr int kStatusSeconds = 10;
 // The legend's top-left corner stays inside the axis rectangle, so it can always be grabbed.
 constexpr double kLegendCornerMax = 0.95;
+constexpr int kRecordLayoutOffset = 11;
+constexpr quint8 kHumidityRecorded = 0x04;
 
 } // namespace
 
@@ -157,11 +160,38 @@ QMenu *MainWindow::GraphContextMenu()
     add("Capture Graph", &MainWindow::ScreenShot);
     if (record.dataValid == 0)
         add("Add / Edit Text", &MainWindow::AddEditText2Graph, flagEditText);
+    if (record.modelCode == CTakLcdMu::modelCode && record.takLcdMu) {
+        add("Set Graph's range to Temperature PDF", &MainWindow::SetGraphTempRange2PDF);
+        if (ImageBytes::U8(record.takLcdMu->image, kRecordLayoutOffset) & kHumidityRecorded)
+            add("Set Graph's range to Humidity PDF", &MainWindow::SetGraphHumRange2PDF);
+    }
     if (ui->m_actionReassessment->isChecked()) {
         add("Set Report Start", &MainWindow::SetReassessmentStart);
         add("Set Report Stop", &MainWindow::SetReassessmentStop);
     }
     return menu;
+}
+
+void MainWindow::SetGraphTempRange2PDF()
+{
+    SetGraphRange2PDF(1);
+}
+
+void MainWindow::SetGraphHumRange2PDF()
+{
+    SetGraphRange2PDF(2);
+}
+
+// The visible window becomes the manual range of a TakLcdMu's report graph, inside its sensor's
+// range.
+void MainWindow::SetGraphRange2PDF(int graph)
+{
+    LoggerRecord *record = CurrentRecord();
+    if (!record || record->modelCode != CTakLcdMu::modelCode || !record->takLcdMu || !plot ||
+        record->interval == 0)
+        return;
+    record->takLcdMu->TakeVisible(graph, plot->ZoomRect(record), *record);
+    record->takLcdMu->ClampToSensor(graph, *record);
 }
 
 void MainWindow::on_fitToScreen()

@@ -95,6 +95,20 @@ SettingsRecord DistinctRecord()
 #define FILL(member) Distinct(record.member, ++seed);
     PLAIN_STORED_MEMBERS(FILL)
 #undef FILL
+    // Distinct values inside the ranges the preferences dialog offers.
+    int width = 0;
+    for (qint32 *member :
+         {&record.curveWidth, &record.curveWidth2, &record.curveLogPdfWidth,
+          &record.curveLog2PdfWidth, &record.gridWidth, &record.alarmWidthHH, &record.alarmWidthH,
+          &record.alarmWidthL, &record.alarmWidthLL, &record.logPdfAlarmWidthHH,
+          &record.logPdfAlarmWidthH, &record.logPdfAlarmWidthL, &record.logPdfAlarmWidthLL})
+        *member = 40 + ++width;
+    record.textSize = 17;
+    record.currentGraphTheme = 2;
+    record.alarmStyle = 2;
+    record.autoSetTab = 2;
+    record.csvSepIndex = 3;
+    record.csvDecIndex = 1;
     record.prodStatus = -5;
     record.dataStatus = 0x1264;
     record.startButtonDelay = 7;
@@ -154,6 +168,16 @@ QVariant Member(const SettingsRecord &s, const QString &name)
          [](const SettingsRecord &r) { return QVariant(r.modeCalUpdateEnable); }},
         {"language", [](const SettingsRecord &r) { return QVariant(r.language); }},
         {"GMT", [](const SettingsRecord &r) { return QVariant(r.GMT); }},
+        {"curveWidth", [](const SettingsRecord &r) { return QVariant(r.curveWidth); }},
+        {"gridWidth", [](const SettingsRecord &r) { return QVariant(r.gridWidth); }},
+        {"logPdfAlarmWidthLL",
+         [](const SettingsRecord &r) { return QVariant(r.logPdfAlarmWidthLL); }},
+        {"textSize", [](const SettingsRecord &r) { return QVariant(r.textSize); }},
+        {"currentGraphTheme",
+         [](const SettingsRecord &r) { return QVariant(r.currentGraphTheme); }},
+        {"alarmStyle", [](const SettingsRecord &r) { return QVariant(r.alarmStyle); }},
+        {"autoSetTab", [](const SettingsRecord &r) { return QVariant(r.autoSetTab); }},
+        {"csvSepIndex", [](const SettingsRecord &r) { return QVariant(r.csvSepIndex); }},
         {"curveColor", [](const SettingsRecord &r) { return QVariant(r.curveColor); }},
         {"showLegendSerial", [](const SettingsRecord &r) { return QVariant(r.showLegendSerial); }},
         {"showLegendDescription",
@@ -260,6 +284,18 @@ private slots:
         row("cipher key hex", "cipherKey", "0x10", quint64(16));
         row("cipher key garbage", "cipherKey", "secret", quint64(CCipher::DefaultKey));
         row("text from list", "HomePath", QStringList({"a", "b"}), QString());
+        row("curve width 0", "curveWidth", 0, 1);
+        row("curve width huge", "curveWidth", 5000, 99);
+        row("grid width negative", "gridWidth", -3, 0);
+        row("report alarm width huge", "logPdfAlarmWidthLL", 100, 99);
+        row("text size 2", "textSize", 2, 8);
+        row("text size 400", "textSize", 400, 20);
+        row("text size kept", "textSize", 14, 14);
+        row("theme 9", "currentGraphTheme", 9, 3);
+        row("alarm style 7", "alarmStyle", 7, 1);
+        row("alarm style filled kept", "alarmStyle", 2, 2);
+        row("tab -1", "autoSetTab", -1, 0);
+        row("separator 12", "csvSepIndex", 12, 3);
     }
     void loadFixUps()
     {

@@ -3,6 +3,7 @@
 #include "views/PlotFixture.h"
 
 #include "app/CMainApp.h"
+#include "dialogs/CSettings.h"
 #include "loggers/CTakLcd.h"
 #include "loggers/CTakLcdMu.h"
 #include "loggers/CoTub.h"
@@ -13,8 +14,12 @@
 
 #include <qcustomplot.h>
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QDateTimeEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -234,6 +239,52 @@ private slots:
                                  "Show Statistics Table", "Capture Graph"};
         QTest::newRow("downloaded logger") << 0 << common;
         QTest::newRow("file opened from disk") << 2 << (QStringList(common) << "Add / Edit Text");
+        QTest::newRow("TakLcdMu with humidity")
+            << 1
+            << (QStringList(common) << "Set Graph's range to Temperature PDF"
+                                    << "Set Graph's range to Humidity PDF");
+    }
+
+    // The visible window becomes the report graph's manual range, from the graph menu (inside
+    // the sensor's range) and from the preferences' button (as shown).
+    void visibleRangeBecomesTheReportRange()
+    {
+        AddLoggers();
+        Select(1);
+        LoggerRecord &record = app->loggers[1];
+        CTakLcdMu &model = *record.takLcdMu;
+        QCustomPlot *graph = ui->m_widgetGraph;
+        const double first = record.timeValues.at(0).first();
+        graph->xAxis->setRange(first + 600, first + 3000);
+        graph->yAxis->setRange(-60, 30);
+        graph->replot();
+        const QRect visible = window->plot->ZoomRect(&record);
+        QVERIFY2(qAbs(visible.left() - 10) <= 1 && qAbs(visible.right() - 50) <= 1,
+                 qPrintable(QString("%1..%2").arg(visible.left()).arg(visible.right())));
+
+        RightClickGraph();
+        ActionOf(OpenMenu(window.get()), "Set Graph's range to Temperature PDF")->trigger();
+        QVERIFY(model.pdfManualRange1);
+        QVERIFY(!model.pdfManualRange2);
+        QCOMPARE(model.pdfRangeStartX1, record.startTime.addSecs(visible.left() * 60));
+        QCOMPARE(model.pdfRangeEndX1, record.startTime.addSecs(visible.right() * 60));
+        QCOMPARE(model.pdfRangeMaxY1, double(visible.bottom()));
+        QCOMPARE(model.pdfRangeMinY1, -40.0); // the sensor's low end, not -60
+
+        RightClickGraph();
+        ActionOf(OpenMenu(window.get()), "Set Graph's range to Humidity PDF")->trigger();
+        QVERIFY(model.pdfManualRange2);
+        QCOMPARE(model.pdfRangeMinY2, 0.0);
+
+        model.pdfManualRange1 = false;
+        CSettings dialog(window.get(), &app->settings, &record);
+        dialog.findChild<QPushButton *>("m_pushButtonPdfRangeGetFromGraph1")->click();
+        QVERIFY(model.pdfManualRange1);
+        QCOMPARE(model.pdfRangeMinY1, double(visible.top()));
+        QCOMPARE(dialog.findChild<QSpinBox *>("m_spinBoxPdfRangeMinY1")->value(), -40);
+        QVERIFY(dialog.findChild<QCheckBox *>("m_checkBoxManualRange1")->isChecked());
+        QCOMPARE(dialog.findChild<QDateTimeEdit *>("m_dateTimeEditPdfRangeStartX1")->dateTime(),
+                 model.pdfRangeStartX1);
     }
     void graphMenuEntries()
     {

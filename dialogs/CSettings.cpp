@@ -1,0 +1,1103 @@
+#include "CSettings.h"
+
+#include "app/CMainApp.h"
+#include "app/SettingsRecord.h"
+#include "dialogs/DialogTitle.h"
+#include "dialogs/PreferenceDefaults.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/ModelDispatch.h"
+#include "mainwindow/MainWindow.h"
+#include "ui_CSettings.h"
+#include "views/CPlot.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kTimerInterval = 1000;
+constexpr int kMaxStartButtonDelay = 12;
+constexpr int kLanguageCount = 12;
+constexpr quint16 kDataSections = 0x000F;
+constexpr quint16 kDataSyncFirstRecord = 0x0010;
+constexpr quint16 kDataColours = 0x00E0;
+constexpr quint16 kDataAddData = 0x0008;
+constexpr quint16 kPdfAddData = 0x0001;
+constexpr quint16 kPdfOpen = 0x0002;
+constexpr int kAlarmStyleLines = 1;
+constexpr int kAlarmStyleFilled = 2;
+constexpr int kRecordLayoutOffset = 11;
+constexpr quint8 kHumidityRecorded = 0x04;
+const char *const kTimeFormat = "dd/MM/yyyy hh:mm:ss";
+const char *const kColorSheet = "background-color: rgb(%1);";
+const char *const kLanguages[kLanguageCount] = {"Chinese",   "Dansk",      "Deutsch", "English",
+                                                "Francais",  "Nederlands", "Italian", "Polski",
+                                                "Português", "Japanese",   "Spanish", "Vietnamese"};
+
+bool Bit(quint16 word, quint16 bit)
+{
+    return (word & bit) != 0;
+}
+
+void SetBit(quint16 &word, quint16 bit, bool on)
+{
+    word = on ? quint16(word | bit) : quint16(word & ~bit);
+}
+
+// Graph 1 of an oTub covers both temperature channels.
+QList<int> ChannelsOfGraph(const LoggerRecord &record, int graph)
+{
+    if (graph == 2)
+        return {1};
+    return record.modelCode == CoTub::modelCode ? QList<int>{0, 1} : QList<int>{0};
+}
+
+// The recorded extremes of a graph's channels in whole display units: the lowest rounded down,
+// the highest rounded up. False when the channels hold no value.
+bool RecordedExtremes(const LoggerRecord &record, int graph, double *low, double *high)
+{
+    bool any = false;
+    for (int channel : ChannelsOfGraph(record, graph)) {
+        for (double value : record.channelValues.value(channel)) {
+            if (!std::isfinite(value))
+                continue;
+            *low = any ? std::min(*low, std::floor(value)) : std::floor(value);
+            *high = any ? std::max(*high, std::ceil(value)) : std::ceil(value);
+            any = true;
+        }
+    }
+    return any;
+}
+
+QDateTime LocalNow()
+{
+    return QDateTime::currentDateTime();
+}
+
+} // namespace
+
+CSettings::CSettings(MainWindow *owner, SettingsRecord *settings, LoggerRecord *logger)
+    : QDialog(nullptr), owner(owner), settings(settings), logger(logger), ui(new Ui::CSettings)
+{
+    ui->setupUi(this);
+    updating = true;
+    setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(DialogTitle());
+    ui->m_tabWidgetSettings->setCurrentWidget(ui->m_tabGeneral);
+    ui->m_tabWidgetSettings->removeTab(ui->m_tabWidgetSettings->indexOf(ui->m_tabCalibration));
+    ui->m_tabWidgetSettings->removeTab(ui->m_tabWidgetSettings->indexOf(ui->m_tabAdmin));
+
+    const QList<QByteArray> zones = QTimeZone::availableTimeZoneIds();
+    for (const QByteArray &id : zones)
+        ui->m_comboBoxTimeZone->addItem(QString::fromLatin1(id));
+    const int stored = zones.indexOf(settings->timeZone.toLatin1());
+    if (stored >= 0)
+        ui->m_comboBoxTimeZone->setCurrentIndex(stored);
+    ui->m_comboBoxStartButtonDelay->clear();
+    for (int seconds = 0; seconds <= kMaxStartButtonDelay; ++seconds)
+        ui->m_comboBoxStartButtonDelay->addItem(QString::number(seconds));
+    ui->m_comboBoxStartButtonDelay->setCurrentIndex(settings->startButtonDelay);
+
+    timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &CSettings::Timer1Sec);
+    timer->start(kTimerInterval);
+
+    FillCombos();
+    ui->m_checkBoxPdfAddData->setChecked(Bit(settings->pdfstatus, kPdfAddData));
+    ui->m_checkBoxPdfOpen->setChecked(Bit(settings->pdfstatus, kPdfOpen));
+    ui->m_checkBoxRawData->setChecked(settings->rawData);
+    ui->m_checkBoxForceLcdOn->setChecked(settings->forceLcdOn);
+    ui->m_checkBoxExtBrute->setChecked(settings->extBrute);
+    ui->m_checkBoxSoundEnable->setChecked(settings->flagSoundEnable);
+    ui->m_lineEditSettingsMktActivationEnergy->setText(
+        QString::number(settings->mktActivationEvergy, 'g', 6));
+    ui->m_checkBoxSoundEnable->hide();
+    if (logger != nullptr)
+        PrepareRanges();
+    UpdateUi();
+}
+
+CSettings::~CSettings() = default;
+
+void CSettings::FillCombos()
+{
+    ui->m_comboBoxTab->clear();
+    ui->m_comboBoxTab->addItems({tr("Configure"), tr("Graph"), tr("Data")});
+    ui->m_comboBoxTheme->clear();
+    ui->m_comboBoxTheme->addItems({"-", "White", "Grey", "Dark"});
+    ui->m_comboBoxLanguage->clear();
+    for (const char *language : kLanguages)
+        ui->m_comboBoxLanguage->addItem(QString::fromUtf8(language));
+    ui->m_comboBoxTemperatureUnit->clear();
+    ui->m_comboBoxTemperatureUnit->addItems({"Celsius", "Fahrenheit"});
+    ui->m_comboBoxExcelCsvSeparator->clear();
+    ui->m_comboBoxExcelCsvSeparator->addItems({"Tab", ";", ",", "Space"});
+    ui->m_comboBoxExcelCsvDecimal->clear();
+    ui->m_comboBoxExcelCsvDecimal->addItems({".", ","});
+}
+
+ReportGraphRange *CSettings::Range() const
+{
+    ReportGraphRange *range = nullptr;
+    if (logger != nullptr)
+        VisitVxlModel(*logger, [&](auto &model) { range = &model; });
+    return range;
+}
+
+// The spin boxes stop at the sensor's range; graphs without a manual range start from the
+// recording's times and its recorded extremes.
+void CSettings::PrepareRanges()
+{
+    ReportGraphRange *range = Range();
+    QByteArray image;
+    VisitVxlModel(*logger, [&](auto &model) { image = model.image; });
+    if (range == nullptr)
+        return;
+    ui->m_spinBoxPdfRangeMaxY1->setMaximum(logger->sensorRange[1]);
+    ui->m_spinBoxPdfRangeMinY1->setMinimum(logger->sensorRange[0]);
+    const QDateTime start = VxlFile::BcdTime(image, Vxl::startTimeOffset);
+    const QDateTime stop = VxlFile::BcdTime(image, Vxl::stopTimeOffset);
+    double low = 0;
+    double high = 0;
+    if (!range->pdfManualRange1) {
+        range->pdfRangeStartX1 = start;
+        range->pdfRangeEndX1 = stop;
+        if (RecordedExtremes(*logger, 1, &low, &high)) {
+            range->pdfRangeMaxY1 = high;
+            range->pdfRangeMinY1 = low;
+        }
+    }
+    const bool humidityModel =
+        logger->modelCode == CTakLcdMu::modelCode || logger->modelCode == CTakMu::modelCode;
+    if (!humidityModel || !(ImageBytes::U8(image, kRecordLayoutOffset) & kHumidityRecorded))
+        return;
+    ui->m_spinBoxPdfRangeMaxY2->setMaximum(logger->sensorRange[3]);
+    ui->m_spinBoxPdfRangeMinY2->setMinimum(logger->sensorRange[2]);
+    if (!range->pdfManualRange2) {
+        range->pdfRangeStartX2 = start;
+        range->pdfRangeEndX2 = stop;
+        if (RecordedExtremes(*logger, 2, &low, &high)) {
+            range->pdfRangeMaxY2 = high;
+            range->pdfRangeMinY2 = low;
+        }
+    }
+}
+
+void CSettings::UpdateUi()
+{
+    updating = true;
+    ShowGeneral();
+    ShowTimeZone();
+    ShowGraph();
+    ShowPdf();
+    ShowRanges();
+    ShowIndicators();
+    updating = false;
+}
+
+void CSettings::ShowGeneral()
+{
+    const SettingsRecord &s = *settings;
+    ui->m_lineEditSettingsHomePath->setText(s.HomePath);
+    ui->m_radioButtonSubFolderNone->setChecked(s.subFolder == 0);
+    ui->m_radioButtonSubFolderDate->setChecked(s.subFolder & 0x01);
+    ui->m_radioButtonSubFolderDeviceName->setChecked(s.subFolder & 0x02);
+    ui->m_radioButtonSubFolderSerial->setChecked(s.subFolder & 0x04);
+    ui->m_radioButtonSubFolderDescription->setChecked(s.subFolder & 0x08);
+    ui->m_checkBoxAutoUpgradeDisable->setChecked(s.flagAutoUpgradeDisable);
+    if (s.language >= 0 && s.language < kLanguageCount)
+        ui->m_comboBoxLanguage->setCurrentIndex(s.language);
+    ui->m_comboBoxTemperatureUnit->setCurrentIndex(s.modeCelsius ? 0 : 1);
+    ui->m_comboBoxExcelCsvSeparator->setCurrentIndex(s.csvSepIndex);
+    ui->m_comboBoxExcelCsvDecimal->setCurrentIndex(s.csvDecIndex);
+
+    ui->m_checkBoxDataAddSpec->setChecked(s.dataStatus & 0x01);
+    ui->m_checkBoxDataAddAlarms->setChecked(s.dataStatus & 0x02);
+    ui->m_checkBoxDataAddStat->setChecked(s.dataStatus & 0x04);
+    ui->m_checkBoxDataAddData->setChecked(s.dataStatus & kDataAddData);
+    const bool addData = Bit(s.dataStatus, kDataAddData);
+    const std::pair<QRadioButton *, quint16> colours[] = {
+        {ui->m_radioButtonDataBlack, 0x20},
+        {ui->m_radioButtonDataTextColor, 0x40},
+        {ui->m_radioButtonDataBackgroundColor, 0x80}};
+    for (const auto &[button, bit] : colours) {
+        button->setChecked(Bit(s.dataStatus, bit));
+        button->setEnabled(addData);
+    }
+    ui->m_checkBoxDataMultiLinkSyncFirstRec->setChecked(Bit(s.dataStatus, kDataSyncFirstRecord));
+    ui->m_checkBoxDataMultiLinkSyncTime->setChecked(!Bit(s.dataStatus, kDataSyncFirstRecord));
+}
+
+void CSettings::ShowTimeZone()
+{
+    zone = QTimeZone(ui->m_comboBoxTimeZone->currentText().toLatin1());
+    if (!zone.isValid())
+        return;
+    const QDateTime now = LocalNow();
+    ShowZoneTime();
+    settings->timeZone = QString::fromLatin1(zone.id());
+    settings->GMT = PackGmt(zone, now);
+    const QString daylight = zone.isDaylightTime(now) ? tr("Daylight time") : QString();
+    ui->m_labelTimeZoneDescription->setText(
+        tr("Location:") + QString(" %1 %2 %3 %4")
+                              .arg(settings->timeZone, QLocale::countryToString(zone.country()),
+                                   "GMT:" + GmtText(settings->GMT) + " ", daylight));
+}
+
+void CSettings::ShowZoneTime()
+{
+    const QDateTime zoneTime = LocalNow().toUTC().toTimeZone(zone);
+    ui->m_labelTimeZoneCurrentTime->setText(tr("Current Time at specified location: ") +
+                                            zoneTime.toString(kTimeFormat));
+}
+
+int CSettings::PackGmt(const QTimeZone &zone, const QDateTime &instant)
+{
+    const int standard = zone.standardTimeOffset(instant);
+    const int seconds = std::abs(standard);
+    int gmt = (seconds / 3600) << 4 | ((seconds % 3600) / 900 & 3);
+    if (standard < 0)
+        gmt |= 4;
+    if (zone.hasDaylightTime() && zone.isDaylightTime(instant))
+        gmt |= 8;
+    return gmt;
+}
+
+QString CSettings::GmtText(int gmt)
+{
+    QString text = QString::asprintf((gmt & 4) ? "-%d:%02d" : "+%d:%02d", gmt >> 4, (gmt & 3) * 15);
+    if (gmt & 8)
+        text += " " + tr("Daylight");
+    return text;
+}
+
+void CSettings::ShowGraph()
+{
+    const SettingsRecord &s = *settings;
+    ui->m_spinBoxCurveWidth->setValue(s.curveWidth);
+    ui->m_spinBoxCurveWidth2->setValue(s.curveWidth2);
+    ui->m_spinBoxGridWidth->setValue(s.gridWidth);
+    ui->m_spinBoxTextSize->setValue(s.textSize);
+
+    ui->m_checkBoxSetTab->setChecked(s.automtion & 0x01);
+    ui->m_comboBoxTab->setEnabled(ui->m_checkBoxSetTab->isChecked());
+    ui->m_comboBoxTab->setCurrentIndex(s.autoSetTab);
+    ui->m_checkBoxAutoVxl->setChecked(s.automtion & 0x02);
+    ui->m_checkBoxAddDateTimeVxl->setChecked(s.automtion & 0x80);
+    ui->m_checkBoxAutoTxt->setChecked(s.automtion & 0x04);
+    ui->m_checkBoxAutoCsv->setChecked(s.automtion & 0x08);
+    ui->m_checkBoxAutoPdf->setChecked(s.automtion & 0x10);
+    ui->m_checkBoxAutoOpenPdf->setChecked(s.automtion & 0x40);
+    ui->m_checkBoxAutoJpg->setChecked(s.automtion & 0x20);
+
+    const std::pair<QPushButton *, QColor> buttons[] = {
+        {ui->m_pushButtonCurveColor, s.curveColor},
+        {ui->m_pushButtonCurveColor2, s.curveColor2},
+        {ui->m_pushButtonBackgroundColor, s.backgroundColor},
+        {ui->m_pushButtonAlarmHHColor, s.alarmHHColor},
+        {ui->m_pushButtonAlarmHColor, s.alarmHColor},
+        {ui->m_pushButtonAlarmLColor, s.alarmLColor},
+        {ui->m_pushButtonAlarmLLColor, s.alarmLLColor},
+        {ui->m_pushButtonTextColor, s.textColor},
+        {ui->m_pushButtonGridColor, s.gridColor}};
+    for (const auto &[button, color] : buttons)
+        button->setStyleSheet(QString(kColorSheet).arg(ColorText(color)));
+    ui->m_spinBoxAlarmWidthHH->setValue(s.alarmWidthHH);
+    ui->m_spinBoxAlarmWidthH->setValue(s.alarmWidthH);
+    ui->m_spinBoxAlarmWidthL->setValue(s.alarmWidthL);
+    ui->m_spinBoxAlarmWidthLL->setValue(s.alarmWidthLL);
+    ui->m_radioButtonStyleLines->setChecked(s.alarmStyle == kAlarmStyleLines);
+    ui->m_radioButtonStyleFilled->setChecked(s.alarmStyle == kAlarmStyleFilled);
+    ui->m_checkBoxZoomFitToScreen->setChecked(s.zoomFitToScreen);
+    ui->m_checkBoxShowStatistics->setChecked(s.showStatistics);
+    ui->m_checkBoxShowStatisticsTable->setChecked(s.showStatisticsTable);
+    ui->m_checkBoxShowLegends->setChecked(s.showLegends);
+    ui->m_radioButtonShowLegendSerial->setChecked(s.showLegendSerial);
+    ui->m_radioButtonShowLegendDescription->setChecked(s.showLegendDescription);
+    ui->m_comboBoxTheme->setCurrentIndex(s.currentGraphTheme);
+}
+
+void CSettings::ShowPdf()
+{
+    const SettingsRecord &s = *settings;
+    const std::pair<QPushButton *, QColor> buttons[] = {
+        {ui->m_pushButtonPdfCurveColor, s.curveLogPdfColor},
+        {ui->m_pushButtonPdfCurve2Color, s.curveLog2PdfColor},
+        {ui->m_pushButtonLogPdfAlarmColorHH, s.logPdfAlarmColorHH},
+        {ui->m_pushButtonLogPdfAlarmColorH, s.logPdfAlarmColorH},
+        {ui->m_pushButtonLogPdfAlarmColorL, s.logPdfAlarmColorL},
+        {ui->m_pushButtonLogPdfAlarmColorLL, s.logPdfAlarmColorLL}};
+    for (const auto &[button, color] : buttons)
+        button->setStyleSheet(QString(kColorSheet).arg(ColorText(color)));
+    ui->m_spinBoxPdfCurveWidth->setValue(s.curveLogPdfWidth);
+    ui->m_spinBoxPdfCurve2Width->setValue(s.curveLog2PdfWidth);
+    ui->m_spinBoxLogPdfAlarmWidthHH->setValue(s.logPdfAlarmWidthHH);
+    ui->m_spinBoxLogPdfAlarmWidthH->setValue(s.logPdfAlarmWidthH);
+    ui->m_spinBoxLogPdfAlarmWidthL->setValue(s.logPdfAlarmWidthL);
+    ui->m_spinBoxLogPdfAlarmWidthLL->setValue(s.logPdfAlarmWidthLL);
+
+    const CMainApp *app = owner != nullptr ? owner->mainApp : nullptr;
+    if (app != nullptr && app->currentLogger >= 0 && app->currentLogger < app->loggers.size() &&
+        app->loggers.at(app->currentLogger).modelCode == CoTub::modelCode) {
+        ui->m_labelGraphCurve->setText(tr("Internal Temperature"));
+        ui->m_labelGraphCurve2->setText(tr("External Temperature"));
+    }
+    ui->m_lineEditSettingsCalHomePath->setText(s.CalHomePath);
+    ui->m_lineEditSettingsAdminCalCertServerAddress->setText(s.calCertServerAddress);
+    ui->m_lineEditSettingsAdminCalCertFtpUser->setText(s.calCertFtpUser);
+    ui->m_lineEditSettingsAdminCalCertFtpPass->setText(s.calCertFtpPass);
+}
+
+void CSettings::ShowRanges()
+{
+    ui->m_tabWidgetPdfRange->setCurrentWidget(ui->m_tabPdfRange1);
+    const QList<QWidget *> rangeWidgets = {
+        ui->m_dateTimeEditPdfRangeStartX1, ui->m_dateTimeEditPdfRangeEndX1,
+        ui->m_spinBoxPdfRangeMaxY1,        ui->m_spinBoxPdfRangeMinY1,
+        ui->m_dateTimeEditPdfRangeStartX2, ui->m_dateTimeEditPdfRangeEndX2,
+        ui->m_spinBoxPdfRangeMaxY2,        ui->m_spinBoxPdfRangeMinY2,
+        ui->m_checkBoxManualRange1,        ui->m_checkBoxManualRange2};
+    for (QWidget *widget : rangeWidgets)
+        widget->setEnabled(logger != nullptr);
+    if (const ReportGraphRange *range = Range()) {
+        ui->m_checkBoxManualRange1->setChecked(range->pdfManualRange1);
+        ui->m_checkBoxManualRange2->setChecked(range->pdfManualRange2);
+        ui->m_dateTimeEditPdfRangeStartX1->setDateTime(range->pdfRangeStartX1);
+        ui->m_dateTimeEditPdfRangeEndX1->setDateTime(range->pdfRangeEndX1);
+        ui->m_dateTimeEditPdfRangeStartX2->setDateTime(range->pdfRangeStartX2);
+        ui->m_dateTimeEditPdfRangeEndX2->setDateTime(range->pdfRangeEndX2);
+        ui->m_spinBoxPdfRangeMaxY1->setValue(int(range->pdfRangeMaxY1));
+        ui->m_spinBoxPdfRangeMinY1->setValue(int(range->pdfRangeMinY1));
+        ui->m_spinBoxPdfRangeMaxY2->setValue(int(range->pdfRangeMaxY2));
+        ui->m_spinBoxPdfRangeMinY2->setValue(int(range->pdfRangeMinY2));
+    }
+    const bool celsius = ui->m_comboBoxTemperatureUnit->currentIndex() == 0;
+    for (QLabel *label : {ui->m_labelPdfRangeMaxY1, ui->m_labelPdfRangeMaxY2,
+                          ui->m_labelPdfRangeMinY1, ui->m_labelPdfRangeMinY2}) {
+        QString text = label->text();
+        label->setText(celsius ? text.replace("F", "C") : text.replace("C", "F"));
+    }
+}
+
+void CSettings::ShowIndicators()
+{
+    const SettingsRecord &s = *settings;
+    ui->m_labelSettingCodeTemplate->setVisible(s.modeTemplateEnable != 0);
+    ui->m_labelSettingCodeCalUpdate->setVisible(s.modeCalUpdateEnable != 0);
+    ui->m_labelSettingCodeCalDateUpdate->setVisible(s.modeCalDateUpdateEnable != 0);
+    ui->m_labelSettingUserMaintenance->setVisible(s.userMaintenance != 0);
+    ui->m_labelSettingFDA->setVisible(s.modeUAEnable != 0);
+}
+
+void CSettings::Timer1Sec()
+{
+    if (zone.isValid())
+        ShowZoneTime();
+}
+
+void CSettings::SetDefaults()
+{
+    PreferenceDefaults::SetDefaults(settings);
+    UpdateUi();
+}
+
+void CSettings::SetTheme(int theme)
+{
+    PreferenceDefaults::SetTheme(settings, theme);
+}
+
+QString CSettings::ColorText(const QColor &color)
+{
+    return PreferenceDefaults::ColorText(color);
+}
+
+void CSettings::on_m_pushButtonLogPdfDefault_clicked()
+{
+    PreferenceDefaults::SetLogPdfDefaults(settings);
+    UpdateUi();
+}
+
+void CSettings::Redraw()
+{
+    UpdateUi();
+    if (owner != nullptr)
+        owner->UpdateGraphs();
+}
+
+void CSettings::RebuildReportTable()
+{
+    UpdateUi();
+    if (owner != nullptr)
+        owner->UpdateReportTable(owner->mainApp->currentLogger);
+}
+
+void CSettings::SetAutomation(quint16 bit, bool on)
+{
+    if (!updating)
+        SetBit(settings->automtion, bit, on);
+}
+
+void CSettings::on_m_checkBoxSetTab_clicked(bool checked)
+{
+    if (updating)
+        return;
+    SetBit(settings->automtion, 0x01, checked);
+    UpdateUi();
+}
+
+void CSettings::on_m_checkBoxAutoVxl_clicked(bool checked)
+{
+    SetAutomation(0x02, checked);
+}
+
+void CSettings::on_m_checkBoxAutoTxt_clicked(bool checked)
+{
+    SetAutomation(0x04, checked);
+}
+
+void CSettings::on_m_checkBoxAutoCsv_clicked(bool checked)
+{
+    SetAutomation(0x08, checked);
+}
+
+void CSettings::on_m_checkBoxAutoPdf_clicked(bool checked)
+{
+    SetAutomation(0x10, checked);
+}
+
+void CSettings::on_m_checkBoxAutoJpg_clicked(bool checked)
+{
+    SetAutomation(0x20, checked);
+}
+
+void CSettings::on_m_checkBoxAutoOpenPdf_clicked(bool checked)
+{
+    SetAutomation(0x40, checked);
+}
+
+void CSettings::on_m_checkBoxAddDateTimeVxl_clicked(bool checked)
+{
+    SetAutomation(0x80, checked);
+}
+
+void CSettings::on_m_comboBoxTab_currentIndexChanged(int index)
+{
+    if (!updating)
+        settings->autoSetTab = index;
+}
+
+void CSettings::on_m_checkBoxAutoUpgradeDisable_clicked(bool checked)
+{
+    if (!updating)
+        settings->flagAutoUpgradeDisable = checked;
+}
+
+void CSettings::on_m_comboBoxStartButtonDelay_currentIndexChanged(int index)
+{
+    if (!updating)
+        settings->startButtonDelay = index;
+}
+
+void CSettings::on_m_comboBoxTemperatureUnit_currentIndexChanged(int index)
+{
+    if (updating)
+        return;
+    settings->modeCelsius = index == 0;
+    UpdateUi();
+}
+
+void CSettings::on_m_comboBoxLanguage_currentIndexChanged(int index)
+{
+    if (updating)
+        return;
+    const QString text = ui->m_comboBoxLanguage->itemText(index);
+    settings->language = 3;
+    for (int i = 0; i < kLanguageCount; ++i)
+        if (text == QString::fromUtf8(kLanguages[i]))
+            settings->language = i;
+    UpdateUi();
+    QMessageBox::information(this, DialogTitle(), tr("Please, restart the application."));
+}
+
+void CSettings::on_m_comboBoxTimeZone_currentIndexChanged(int)
+{
+    if (!updating)
+        UpdateUi();
+}
+
+void CSettings::on_m_comboBoxExcelCsvSeparator_currentIndexChanged(int index)
+{
+    if (!updating)
+        settings->csvSepIndex = index;
+}
+
+void CSettings::on_m_comboBoxExcelCsvDecimal_currentIndexChanged(int index)
+{
+    if (!updating)
+        settings->csvDecIndex = index;
+}
+
+void CSettings::on_m_lineEditSettingsHomePath_editingFinished()
+{
+    settings->HomePath = ui->m_lineEditSettingsHomePath->text();
+}
+
+void CSettings::PickFolder(QString &field, const QString &title)
+{
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, title, field, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (folder.isEmpty())
+        return;
+    field = folder;
+    UpdateUi();
+}
+
+void CSettings::on_m_pushButtonHomePath_clicked()
+{
+    PickFolder(settings->HomePath, tr("%1 Home Path").arg(kApplicationName));
+}
+
+// A text that is not a positive number would make the mean kinetic temperature meaningless:
+// the field shows the energy in use again.
+void CSettings::on_m_lineEditSettingsMktActivationEnergy_editingFinished()
+{
+    bool ok = false;
+    const double energy = ui->m_lineEditSettingsMktActivationEnergy->text().toDouble(&ok);
+    if (ok && std::isfinite(energy) && energy > 0)
+        settings->mktActivationEvergy = energy;
+    else
+        ui->m_lineEditSettingsMktActivationEnergy->setText(
+            QString::number(settings->mktActivationEvergy, 'g', 6));
+}
+
+void CSettings::SetSubFolder(quint8 value)
+{
+    settings->subFolder = value;
+}
+
+void CSettings::on_m_radioButtonSubFolderNone_clicked()
+{
+    SetSubFolder(0);
+}
+
+void CSettings::on_m_radioButtonSubFolderDate_clicked()
+{
+    SetSubFolder(1);
+}
+
+void CSettings::on_m_radioButtonSubFolderDeviceName_clicked()
+{
+    SetSubFolder(2);
+}
+
+void CSettings::on_m_radioButtonSubFolderSerial_clicked()
+{
+    SetSubFolder(4);
+}
+
+void CSettings::on_m_radioButtonSubFolderDescription_clicked()
+{
+    SetSubFolder(8);
+}
+
+void CSettings::on_m_checkBoxSoundEnable_clicked(bool checked)
+{
+    settings->flagSoundEnable = checked;
+}
+
+void CSettings::SetGraphWidth(int &field, int value)
+{
+    if (updating)
+        return;
+    field = value;
+    settings->currentGraphTheme = PreferenceDefaults::ThemeCustom;
+    Redraw();
+}
+
+void CSettings::on_m_spinBoxCurveWidth_valueChanged(int value)
+{
+    SetGraphWidth(settings->curveWidth, value);
+}
+
+void CSettings::on_m_spinBoxCurveWidth2_valueChanged(int value)
+{
+    SetGraphWidth(settings->curveWidth2, value);
+}
+
+void CSettings::on_m_spinBoxGridWidth_valueChanged(int value)
+{
+    SetGraphWidth(settings->gridWidth, value);
+}
+
+void CSettings::on_m_spinBoxTextSize_valueChanged(int value)
+{
+    SetGraphWidth(settings->textSize, value);
+}
+
+void CSettings::on_m_spinBoxAlarmWidthHH_valueChanged(int value)
+{
+    SetGraphWidth(settings->alarmWidthHH, value);
+}
+
+void CSettings::on_m_spinBoxAlarmWidthH_valueChanged(int value)
+{
+    SetGraphWidth(settings->alarmWidthH, value);
+}
+
+void CSettings::on_m_spinBoxAlarmWidthL_valueChanged(int value)
+{
+    SetGraphWidth(settings->alarmWidthL, value);
+}
+
+void CSettings::on_m_spinBoxAlarmWidthLL_valueChanged(int value)
+{
+    SetGraphWidth(settings->alarmWidthLL, value);
+}
+
+// A cancelled picker keeps the colour; the theme still becomes custom.
+void CSettings::PickGraphColor(QColor &field)
+{
+    if (updating)
+        return;
+    const QColor color = QColorDialog::getColor(field, this, QString());
+    if (color.isValid())
+        field = color;
+    settings->currentGraphTheme = PreferenceDefaults::ThemeCustom;
+    Redraw();
+}
+
+void CSettings::on_m_pushButtonBackgroundColor_clicked()
+{
+    PickGraphColor(settings->backgroundColor);
+}
+
+void CSettings::on_m_pushButtonCurveColor_clicked()
+{
+    PickGraphColor(settings->curveColor);
+}
+
+void CSettings::on_m_pushButtonCurveColor2_clicked()
+{
+    PickGraphColor(settings->curveColor2);
+}
+
+void CSettings::on_m_pushButtonTextColor_clicked()
+{
+    PickGraphColor(settings->textColor);
+}
+
+void CSettings::on_m_pushButtonGridColor_clicked()
+{
+    PickGraphColor(settings->gridColor);
+}
+
+void CSettings::on_m_pushButtonAlarmHHColor_clicked()
+{
+    PickGraphColor(settings->alarmHHColor);
+}
+
+void CSettings::on_m_pushButtonAlarmHColor_clicked()
+{
+    PickGraphColor(settings->alarmHColor);
+}
+
+void CSettings::on_m_pushButtonAlarmLColor_clicked()
+{
+    PickGraphColor(settings->alarmLColor);
+}
+
+void CSettings::on_m_pushButtonAlarmLLColor_clicked()
+{
+    PickGraphColor(settings->alarmLLColor);
+}
+
+void CSettings::on_m_comboBoxTheme_currentIndexChanged(int index)
+{
+    if (updating)
+        return;
+    SetTheme(index);
+    Redraw();
+}
+
+void CSettings::SetAlarmStyle(int style)
+{
+    if (updating)
+        return;
+    settings->alarmStyle = style;
+    Redraw();
+}
+
+void CSettings::on_m_radioButtonStyleLines_clicked()
+{
+    SetAlarmStyle(kAlarmStyleLines);
+}
+
+void CSettings::on_m_pushButtonAlarmStyleLines_clicked()
+{
+    SetAlarmStyle(kAlarmStyleLines);
+}
+
+void CSettings::on_m_radioButtonStyleFilled_clicked()
+{
+    SetAlarmStyle(kAlarmStyleFilled);
+}
+
+void CSettings::on_m_pushButtonAlarmStyleFilled_clicked()
+{
+    SetAlarmStyle(kAlarmStyleFilled);
+}
+
+void CSettings::SetGraphOption(bool &field, bool on)
+{
+    if (updating)
+        return;
+    field = on;
+    Redraw();
+}
+
+void CSettings::on_m_checkBoxZoomFitToScreen_clicked(bool checked)
+{
+    SetGraphOption(settings->zoomFitToScreen, checked);
+}
+
+void CSettings::on_m_checkBoxShowStatistics_clicked(bool checked)
+{
+    SetGraphOption(settings->showStatistics, checked);
+}
+
+void CSettings::on_m_checkBoxShowStatisticsTable_clicked(bool checked)
+{
+    SetGraphOption(settings->showStatisticsTable, checked);
+}
+
+void CSettings::on_m_checkBoxShowLegends_clicked(bool checked)
+{
+    SetGraphOption(settings->showLegends, checked);
+}
+
+void CSettings::on_m_radioButtonShowLegendSerial_clicked(bool checked)
+{
+    if (updating)
+        return;
+    settings->showLegendDescription = !checked;
+    SetGraphOption(settings->showLegendSerial, checked);
+}
+
+void CSettings::on_m_radioButtonShowLegendDescription_clicked(bool checked)
+{
+    if (updating)
+        return;
+    settings->showLegendSerial = !checked;
+    SetGraphOption(settings->showLegendDescription, checked);
+}
+
+// The last section left keeps its bit: the report table always has one.
+void CSettings::SetDataSection(quint16 bit, bool on)
+{
+    if (updating)
+        return;
+    if (on || (settings->dataStatus & kDataSections & ~bit) != 0)
+        SetBit(settings->dataStatus, bit, on);
+    RebuildReportTable();
+}
+
+void CSettings::on_m_checkBoxDataAddSpec_clicked(bool checked)
+{
+    SetDataSection(0x01, checked);
+}
+
+void CSettings::on_m_checkBoxDataAddAlarms_clicked(bool checked)
+{
+    SetDataSection(0x02, checked);
+}
+
+void CSettings::on_m_checkBoxDataAddStat_clicked(bool checked)
+{
+    SetDataSection(0x04, checked);
+}
+
+void CSettings::on_m_checkBoxDataAddData_clicked(bool checked)
+{
+    SetDataSection(kDataAddData, checked);
+}
+
+void CSettings::on_m_checkBoxDataMultiLinkSyncFirstRec_clicked(bool checked)
+{
+    if (updating)
+        return;
+    SetBit(settings->dataStatus, kDataSyncFirstRecord, checked);
+    RebuildReportTable();
+}
+
+void CSettings::on_m_checkBoxDataMultiLinkSyncTime_clicked(bool checked)
+{
+    if (updating)
+        return;
+    SetBit(settings->dataStatus, kDataSyncFirstRecord, !checked);
+    RebuildReportTable();
+}
+
+void CSettings::SetDataColours(quint16 bit)
+{
+    if (updating)
+        return;
+    settings->dataStatus = quint16((settings->dataStatus & ~kDataColours) | bit);
+    RebuildReportTable();
+}
+
+void CSettings::on_m_radioButtonDataBlack_clicked()
+{
+    SetDataColours(0x20);
+}
+
+void CSettings::on_m_radioButtonDataTextColor_clicked()
+{
+    SetDataColours(0x40);
+}
+
+void CSettings::on_m_radioButtonDataBackgroundColor_clicked()
+{
+    SetDataColours(0x80);
+}
+
+void CSettings::PickPdfColor(QColor &field)
+{
+    if (updating)
+        return;
+    const QColor color = QColorDialog::getColor(field, this, QString());
+    if (color.isValid())
+        field = color;
+    UpdateUi();
+}
+
+void CSettings::on_m_pushButtonPdfCurveColor_clicked()
+{
+    PickPdfColor(settings->curveLogPdfColor);
+}
+
+void CSettings::on_m_pushButtonPdfCurve2Color_clicked()
+{
+    PickPdfColor(settings->curveLog2PdfColor);
+}
+
+void CSettings::on_m_pushButtonLogPdfAlarmColorHH_clicked()
+{
+    PickPdfColor(settings->logPdfAlarmColorHH);
+}
+
+void CSettings::on_m_pushButtonLogPdfAlarmColorH_clicked()
+{
+    PickPdfColor(settings->logPdfAlarmColorH);
+}
+
+void CSettings::on_m_pushButtonLogPdfAlarmColorL_clicked()
+{
+    PickPdfColor(settings->logPdfAlarmColorL);
+}
+
+void CSettings::on_m_pushButtonLogPdfAlarmColorLL_clicked()
+{
+    PickPdfColor(settings->logPdfAlarmColorLL);
+}
+
+void CSettings::SetPdfWidth(int &field, int value)
+{
+    if (updating)
+        return;
+    field = value;
+    UpdateUi();
+}
+
+void CSettings::on_m_spinBoxPdfCurveWidth_valueChanged(int value)
+{
+    SetPdfWidth(settings->curveLogPdfWidth, value);
+}
+
+void CSettings::on_m_spinBoxPdfCurve2Width_valueChanged(int value)
+{
+    SetPdfWidth(settings->curveLog2PdfWidth, value);
+}
+
+void CSettings::on_m_spinBoxLogPdfAlarmWidthHH_valueChanged(int value)
+{
+    SetPdfWidth(settings->logPdfAlarmWidthHH, value);
+}
+
+void CSettings::on_m_spinBoxLogPdfAlarmWidthH_valueChanged(int value)
+{
+    SetPdfWidth(settings->logPdfAlarmWidthH, value);
+}
+
+void CSettings::on_m_spinBoxLogPdfAlarmWidthL_valueChanged(int value)
+{
+    SetPdfWidth(settings->logPdfAlarmWidthL, value);
+}
+
+void CSettings::on_m_spinBoxLogPdfAlarmWidthLL_valueChanged(int value)
+{
+    SetPdfWidth(settings->logPdfAlarmWidthLL, value);
+}
+
+void CSettings::on_m_checkBoxPdfAddData_clicked(bool checked)
+{
+    if (updating)
+        return;
+    SetBit(settings->pdfstatus, kPdfAddData, checked);
+    UpdateUi();
+}
+
+void CSettings::on_m_checkBoxPdfOpen_clicked(bool checked)
+{
+    if (updating)
+        return;
+    SetBit(settings->pdfstatus, kPdfOpen, checked);
+    UpdateUi();
+}
+
+void CSettings::on_m_checkBoxManualRange1_clicked(bool checked)
+{
+    ReportGraphRange *range = Range();
+    if (!updating && range != nullptr)
+        range->pdfManualRange1 = checked;
+}
+
+void CSettings::on_m_checkBoxManualRange2_clicked(bool checked)
+{
+    ReportGraphRange *range = Range();
+    if (!updating && range != nullptr)
+        range->pdfManualRange2 = checked;
+}
+
+void CSettings::SetRangeTime(int graph, bool start, const QDateTime &value)
+{
+    if (updating)
+        return;
+    (graph == 1 ? ui->m_checkBoxManualRange1 : ui->m_checkBoxManualRange2)->setChecked(true);
+    ReportGraphRange *range = Range();
+    if (range == nullptr)
+        return;
+    (graph == 1 ? range->pdfManualRange1 : range->pdfManualRange2) = true;
+    if (graph == 1)
+        (start ? range->pdfRangeStartX1 : range->pdfRangeEndX1) = value;
+    else
+        (start ? range->pdfRangeStartX2 : range->pdfRangeEndX2) = value;
+}
+
+void CSettings::SetRangeValue(int graph, bool max, int value)
+{
+    if (updating)
+        return;
+    (graph == 1 ? ui->m_checkBoxManualRange1 : ui->m_checkBoxManualRange2)->setChecked(true);
+    ReportGraphRange *range = Range();
+    if (range == nullptr)
+        return;
+    (graph == 1 ? range->pdfManualRange1 : range->pdfManualRange2) = true;
+    if (graph == 1)
+        (max ? range->pdfRangeMaxY1 : range->pdfRangeMinY1) = value;
+    else
+        (max ? range->pdfRangeMaxY2 : range->pdfRangeMinY2) = value;
+}
+
+void CSettings::on_m_dateTimeEditPdfRangeStartX1_dateTimeChanged(const QDateTime &value)
+{
+    SetRangeTime(1, true, value);
+}
+
+void CSettings::on_m_dateTimeEditPdfRangeEndX1_dateTimeChanged(const QDateTime &value)
+{
+    SetRangeTime(1, false, value);
+}
+
+void CSettings::on_m_dateTimeEditPdfRangeStartX2_dateTimeChanged(const QDateTime &value)
+{
+    SetRangeTime(2, true, value);
+}
+
+void CSettings::on_m_dateTimeEditPdfRangeEndX2_dateTimeChanged(const QDateTime &value)
+{
+    SetRangeTime(2, false, value);
+}
+
+void CSettings::on_m_spinBoxPdfRangeMaxY1_valueChanged(int value)
+{
+    SetRangeValue(1, true, value);
+}
+
+void CSettings::on_m_spinBoxPdfRangeMinY1_valueChanged(int value)
+{
+    SetRangeValue(1, false, value);
+}
+
+void CSettings::on_m_spinBoxPdfRangeMaxY2_valueChanged(int value)
+{
+    SetRangeValue(2, true, value);
+}
+
+void CSettings::on_m_spinBoxPdfRangeMinY2_valueChanged(int value)
+{
+    SetRangeValue(2, false, value);
+}
+
+// Both buttons read the graph's one visible window.
+void CSettings::TakeRangeFromGraph(int graph)
+{
+    ReportGraphRange *range = Range();
+    if (range != nullptr && logger->interval != 0 && owner != nullptr && owner->plot != nullptr)
+        range->TakeVisible(graph, owner->plot->ZoomRect(logger), *logger);
+    UpdateUi();
+}
+
+void CSettings::on_m_pushButtonPdfRangeGetFromGraph1_clicked()
+{
+    TakeRangeFromGraph(1);
+}
+
+void CSettings::on_m_pushButtonPdfRangeGetFromGraph2_clicked()
+{
+    TakeRangeFromGraph(2);
+}
+
+void CSettings::on_m_lineEditSettingsCalHomePath_editingFinished()
+{
+    settings->CalHomePath = ui->m_lineEditSettingsCalHomePath->text();
+}
+
+void CSettings::on_m_pushButtonCalHomePath_clicked()
+{
+    PickFolder(settings->CalHomePath, tr("%1 Calibration Path").arg(kApplicationName));
+}
+
+void CSettings::on_m_checkBoxRawData_clicked(bool checked)
+{
+    settings->rawData = checked;
+}
+
+void CSettings::on_m_checkBoxExtBrute_clicked(bool checked)
+{
+    settings->extBrute = checked;
+}
+
+void CSettings::on_m_checkBoxForceLcdOn_clicked(bool checked)
+{
+    settings->forceLcdOn = checked;
+}
+
+void CSettings::on_m_lineEditSettingsAdminCalCertServerAddress_editingFinished()
+{
+    settings->calCertServerAddress = ui->m_lineEditSettingsAdminCalCertServerAddress->text();
+}
+
+void CSettings::on_m_lineEditSettingsAdminCalCertFtpUser_editingFinished()
+{
+    settings->calCertFtpUser = ui->m_lineEditSettingsAdminCalCertFtpUser->text();
+}
+
+void CSettings::on_m_lineEditSettingsAdminCalCertFtpPass_editingFinished()
+{
+    settings->calCertFtpPass = ui->m_lineEditSettingsAdminCalCertFtpPass->text();
+}
