@@ -57,10 +57,30 @@ QList<int> ChannelsOfGraph(const LoggerRecord &record, int graph)
     return record.modelCode == CoTub::modelCode ? QList<int>{0, 1} : QList<int>{0};
 }
 
-// The recorded extremes of a graph's channels in whole display units: the lowest rounded down,
-// the highest rounded up. False when the channels hold no value.
-bool RecordedExtremes(const LoggerRecord &record, int graph, double *low, double *high)
+// The automatic value range of a graph: the report's own scale where the family has one, else
+// the recorded extremes in whole display units (the lowest rounded down, the highest rounded
+// up). False when there is nothing to take it from.
+bool AutomaticRange(LoggerRecord &record, int graph, double *low, double *high)
 {
+    const ReportGraph *scale = nullptr;
+    if (record.takLcd && graph == 1) {
+        record.takLcd->GraphScale();
+        scale = record.takLcd.get();
+    } else if (record.oTub && graph == 1) {
+        record.oTub->GraphScale();
+        scale = record.oTub.get();
+    } else if (record.takLcdMu) {
+        record.takLcdMu->GraphScale(graph - 1);
+        scale = record.takLcdMu.get();
+    } else if (record.takMu) {
+        record.takMu->GraphScale(graph - 1);
+        scale = record.takMu.get();
+    }
+    if (scale != nullptr) {
+        *low = scale->graphMin;
+        *high = scale->graphMax;
+        return true;
+    }
     bool any = false;
     for (int channel : ChannelsOfGraph(record, graph)) {
         for (double value : record.channelValues.value(channel)) {
@@ -164,10 +184,10 @@ void CSettings::PrepareRanges()
     const QDateTime stop = VxlFile::BcdTime(image, Vxl::stopTimeOffset);
     double low = 0;
     double high = 0;
-    if (!range->pdfManualRange1) {
+    if (!range->pdfRange1Set) {
         range->pdfRangeStartX1 = start;
         range->pdfRangeEndX1 = stop;
-        if (RecordedExtremes(*logger, 1, &low, &high)) {
+        if (AutomaticRange(*logger, 1, &low, &high)) {
             range->pdfRangeMaxY1 = high;
             range->pdfRangeMinY1 = low;
         }
@@ -178,10 +198,10 @@ void CSettings::PrepareRanges()
         return;
     ui->m_spinBoxPdfRangeMaxY2->setMaximum(logger->sensorRange[3]);
     ui->m_spinBoxPdfRangeMinY2->setMinimum(logger->sensorRange[2]);
-    if (!range->pdfManualRange2) {
+    if (!range->pdfRange2Set) {
         range->pdfRangeStartX2 = start;
         range->pdfRangeEndX2 = stop;
-        if (RecordedExtremes(*logger, 2, &low, &high)) {
+        if (AutomaticRange(*logger, 2, &low, &high)) {
             range->pdfRangeMaxY2 = high;
             range->pdfRangeMinY2 = low;
         }
@@ -365,8 +385,8 @@ void CSettings::ShowRanges()
     for (QWidget *widget : rangeWidgets)
         widget->setEnabled(logger != nullptr);
     if (const ReportGraphRange *range = Range()) {
-        ui->m_checkBoxManualRange1->setChecked(range->pdfManualRange1);
-        ui->m_checkBoxManualRange2->setChecked(range->pdfManualRange2);
+        ui->m_checkBoxManualRange1->setChecked(range->pdfRange1Set);
+        ui->m_checkBoxManualRange2->setChecked(range->pdfRange2Set);
         ui->m_dateTimeEditPdfRangeStartX1->setDateTime(range->pdfRangeStartX1);
         ui->m_dateTimeEditPdfRangeEndX1->setDateTime(range->pdfRangeEndX1);
         ui->m_dateTimeEditPdfRangeStartX2->setDateTime(range->pdfRangeStartX2);
@@ -963,14 +983,14 @@ void CSettings::on_m_checkBoxManualRange1_clicked(bool checked)
 {
     ReportGraphRange *range = Range();
     if (!updating && range != nullptr)
-        range->pdfManualRange1 = checked;
+        range->pdfRange1Set = checked;
 }
 
 void CSettings::on_m_checkBoxManualRange2_clicked(bool checked)
 {
     ReportGraphRange *range = Range();
     if (!updating && range != nullptr)
-        range->pdfManualRange2 = checked;
+        range->pdfRange2Set = checked;
 }
 
 void CSettings::SetRangeTime(int graph, bool start, const QDateTime &value)
@@ -981,7 +1001,7 @@ void CSettings::SetRangeTime(int graph, bool start, const QDateTime &value)
     ReportGraphRange *range = Range();
     if (range == nullptr)
         return;
-    (graph == 1 ? range->pdfManualRange1 : range->pdfManualRange2) = true;
+    (graph == 1 ? range->pdfRange1Set : range->pdfRange2Set) = true;
     if (graph == 1)
         (start ? range->pdfRangeStartX1 : range->pdfRangeEndX1) = value;
     else
@@ -996,7 +1016,7 @@ void CSettings::SetRangeValue(int graph, bool max, int value)
     ReportGraphRange *range = Range();
     if (range == nullptr)
         return;
-    (graph == 1 ? range->pdfManualRange1 : range->pdfManualRange2) = true;
+    (graph == 1 ? range->pdfRange1Set : range->pdfRange2Set) = true;
     if (graph == 1)
         (max ? range->pdfRangeMaxY1 : range->pdfRangeMinY1) = value;
     else

@@ -14,7 +14,7 @@ constexpr int kBarLengthOffset = 444;
 void CTakLcd::GraphScale()
 {
     ScaleFrom(image, ImageBytes::I16(image, 78), ImageBytes::I16(image, 82),
-              owner->settings.modeCelsius);
+              owner->settings.modeCelsius, *this);
 }
 
 QDateTime CTakLcd::TripTimeAt(int k) const

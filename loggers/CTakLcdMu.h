@@ -84,14 +84,6 @@ public:
     static QDateTime PdfCreatedAt(const QString &dataFilePath);
 
     CMainApp *owner;
-    // Time windows and manual y range of the report graphs, set in the preferences.
-    QDateTime pdfRangeStartX1;
-    QDateTime pdfRangeEndX1;
-    QDateTime pdfRangeStartX2;
-    QDateTime pdfRangeEndX2;
-    double pdfRangeMaxY2 = 0;
-    double pdfRangeMinY2 = 0;
-    bool pdfRange2Set = false;
     double sensorTemperature = 0;
     double sensorHumidity = 0;
     quint8 byte290AtDownload = 0;

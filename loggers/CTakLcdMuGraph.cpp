@@ -31,7 +31,7 @@ void CTakLcdMu::GraphScale(int channel)
     const bool celsius = owner->settings.modeCelsius;
     if (channel == 0) {
         ScaleFrom(image, ImageBytes::I16(image, kTemperatureBlock + kMinimumInBlock),
-                  ImageBytes::I16(image, kTemperatureBlock + kMaximumInBlock), celsius);
+                  ImageBytes::I16(image, kTemperatureBlock + kMaximumInBlock), celsius, *this);
         return;
     }
     const double manual[] = {pdfRangeMaxY2, pdfRangeMinY2};

@@ -90,10 +90,6 @@ public:
     static const VxlLayout layout;
 
     CMainApp *owner;
-    // Manual report graph range: temperature top and bottom, humidity top and bottom; a
-    // channel's byte set means its range is used.
-    double pdfGraphRange[4] = {};
-    quint8 pdfGraphRangeManual[2] = {};
     quint32 pdfKindCopy = 0;
     double sensorTemperature = 0;
     double sensorHumidity = 0;

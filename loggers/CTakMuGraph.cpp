@@ -21,15 +21,17 @@ constexpr int kBarLengthOffset = Field::pdfPageTemperature + 134;
 void CTakMu::GraphScale(int channel)
 {
     const int block = channel == 0 ? Field::temperatureBlock : Field::humidityBlock;
-    const bool manual = pdfGraphRangeManual[channel == 0 ? 0 : 1] != 0;
+    const bool manual = channel == 0 ? pdfRange1Set : pdfRange2Set;
+    const double range[2] = {channel == 0 ? pdfRangeMaxY1 : pdfRangeMaxY2,
+                             channel == 0 ? pdfRangeMinY1 : pdfRangeMinY2};
     ScaleFrom({ImageBytes::I16(image, block + kMinimumInBlock),
                ImageBytes::I16(image, block + kMaximumInBlock),
                ImageBytes::I16(image, block + kRangeLowInBlock),
                ImageBytes::I16(image, block + kRangeHighInBlock),
                (ImageBytes::U8(image, Field::optionFlags) & 0x02) ||
                    ImageBytes::U16(image, Field::wordCount) == 0,
-               manual ? &pdfGraphRange[channel == 0 ? 0 : 2] : nullptr,
-               channel == 0 && !owner->settings.modeCelsius, channel == 0 ? 12 : 10, channel != 0});
+               manual ? range : nullptr, channel == 0 && !owner->settings.modeCelsius,
+               channel == 0 ? 12 : 10, channel != 0});
 }
 
 QDateTime CTakMu::TripTimeAt(int k) const

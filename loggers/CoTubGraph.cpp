@@ -16,7 +16,7 @@ void CoTub::GraphScale()
 {
     const int lowest = qMin(ImageBytes::I16(image, 78), ImageBytes::I16(image, 258));
     const int highest = qMax(ImageBytes::I16(image, 82), ImageBytes::I16(image, 262));
-    ScaleFrom(image, lowest, highest, owner->settings.modeCelsius);
+    ScaleFrom(image, lowest, highest, owner->settings.modeCelsius, *this);
 }
 
 QDateTime CoTub::TripTimeAt(int k) const

@@ -63,13 +63,14 @@ QString ReportGraph::UnitText(bool celsius)
     return celsius ? QStringLiteral("°C") : QStringLiteral("°F");
 }
 
-void ReportGraph::ScaleFrom(const QByteArray &image, int lowest, int highest, bool celsius)
+void ReportGraph::ScaleFrom(const QByteArray &image, int lowest, int highest, bool celsius,
+                            const ReportGraphRange &range)
 {
-    const double manual[] = {pdfRangeMaxY1, pdfRangeMinY1};
+    const double manual[] = {range.pdfRangeMaxY1, range.pdfRangeMinY1};
     ScaleFrom({lowest, highest, ImageBytes::I16(image, kRangeLowOffset),
                ImageBytes::I16(image, kRangeHighOffset),
                (ImageBytes::U8(image, 9) & 0x02) || ImageBytes::U16(image, kWordCountOffset) == 0,
-               pdfRange1Set ? manual : nullptr, !celsius, 12, false});
+               range.pdfRange1Set ? manual : nullptr, !celsius, 12, false});
 }
 
 void ReportGraph::ScaleFrom(const ScaleSource &source)

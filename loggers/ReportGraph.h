@@ -1,13 +1,16 @@
 #pragma once
 
+#include "loggers/ReportGraphRange.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 
 // What the report graph of a logger needs of its model object: the y scale in whole display
-// units, the manual range set in the preferences and the reading histogram. The image offsets
-// of the graph height and histogram bar length are the family's own.
+// units and the reading histogram (the manual ranges set in the preferences are the model's
+// ReportGraphRange). The image offsets of the graph height and histogram bar length are the
+// family's own.
 struct ReportGraph
 {
     static constexpr int histogramBands = 24;
@@ -16,9 +19,6 @@ struct ReportGraph
     qint32 graphMin = 0;
     qint32 graphMax = 0;
     qint32 graphStep = 0;
-    bool pdfRange1Set = false;
-    double pdfRangeMaxY1 = 0;
-    double pdfRangeMinY1 = 0;
     qint32 histogramBars[histogramBands] = {};
     QString histogramMaxText;
     QString histogramBandText;
@@ -53,8 +53,9 @@ protected:
     // sensor range; the step is at least 1 and the span at least one division.
     void ScaleFrom(const ScaleSource &source);
     // Scale of a temperature channel with image bit 9.1, the word count at 64 and the sensor
-    // range at 74/76 (12 divisions).
-    void ScaleFrom(const QByteArray &image, int lowest, int highest, bool celsius);
+    // range at 74/76 (12 divisions); the manual range of graph 1 replaces the readings when set.
+    void ScaleFrom(const QByteArray &image, int lowest, int highest, bool celsius,
+                   const ReportGraphRange &range);
     // Samples first .. first + count - 1 in columns: column k starts at first + count * k /
     // columns and, with more samples than columns, takes the count / columns samples after it.
     Column ColumnOf(const QList<double> &values, int first, int count, int k, int height,

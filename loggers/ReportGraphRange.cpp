@@ -10,13 +10,13 @@ void ReportGraphRange::TakeVisible(int graph, const QRect &visible, const Logger
     const QDateTime start = record.startTime.addSecs(qint64(visible.left()) * interval);
     const QDateTime end = record.startTime.addSecs(qint64(visible.right()) * interval);
     if (graph == 1) {
-        pdfManualRange1 = true;
+        pdfRange1Set = true;
         pdfRangeMaxY1 = visible.bottom();
         pdfRangeMinY1 = visible.top();
         pdfRangeStartX1 = start;
         pdfRangeEndX1 = end;
     } else {
-        pdfManualRange2 = true;
+        pdfRange2Set = true;
         pdfRangeMaxY2 = visible.bottom();
         pdfRangeMinY2 = visible.top();
         pdfRangeStartX2 = start;

@@ -17,8 +17,8 @@ struct ReportGraphRange
     double pdfRangeMinY1 = 0;
     double pdfRangeMaxY2 = 0;
     double pdfRangeMinY2 = 0;
-    bool pdfManualRange1 = false;
-    bool pdfManualRange2 = false;
+    bool pdfRange1Set = false;
+    bool pdfRange2Set = false;
 
     // Takes the graph's visible window (sample numbers across, values up, as CPlot::ZoomRect
     // gives it) as the manual range of graph 1 or 2.

@@ -245,6 +245,31 @@ private slots:
                                     << "Set Graph's range to Humidity PDF");
     }
 
+    void preferencesStartFromTheReportScaleWithinTheSensorRange()
+    {
+        AddLoggers();
+        Select(0);
+        LoggerRecord &takLcd = app->loggers[0];
+        {
+            CSettings dialog(window.get(), &app->settings, &takLcd);
+            QVERIFY(!takLcd.takLcd->pdfRange1Set);
+            QCOMPARE(takLcd.takLcd->pdfRangeMaxY1, double(takLcd.takLcd->graphMax));
+            QCOMPARE(takLcd.takLcd->pdfRangeMinY1, double(takLcd.takLcd->graphMin));
+            QCOMPARE(dialog.findChild<QSpinBox *>("m_spinBoxPdfRangeMaxY1")->maximum(), 80);
+            QCOMPARE(dialog.findChild<QSpinBox *>("m_spinBoxPdfRangeMinY1")->minimum(), -40);
+        }
+        LoggerRecord &takLcdMu = app->loggers[1];
+        takLcdMu.takLcdMu->pdfRange2Set = true;
+        takLcdMu.takLcdMu->pdfRangeMaxY2 = 70;
+        CSettings dialog(window.get(), &app->settings, &takLcdMu);
+        QCOMPARE(dialog.findChild<QSpinBox *>("m_spinBoxPdfRangeMaxY2")->maximum(), 100);
+        QCOMPARE(dialog.findChild<QSpinBox *>("m_spinBoxPdfRangeMaxY2")->value(), 70);
+        QCOMPARE(takLcdMu.takLcdMu->pdfRangeMaxY1, double(takLcdMu.takLcdMu->graphMax));
+        dialog.findChild<QSpinBox *>("m_spinBoxPdfRangeMinY1")->setValue(5);
+        QVERIFY(takLcdMu.takLcdMu->pdfRange1Set);
+        QCOMPARE(takLcdMu.takLcdMu->pdfRangeMinY1, 5.0);
+    }
+
     // The visible window becomes the report graph's manual range, from the graph menu (inside
     // the sensor's range) and from the preferences' button (as shown).
     void visibleRangeBecomesTheReportRange()
@@ -264,8 +289,8 @@ private slots:
 
         RightClickGraph();
         ActionOf(OpenMenu(window.get()), "Set Graph's range to Temperature PDF")->trigger();
-        QVERIFY(model.pdfManualRange1);
-        QVERIFY(!model.pdfManualRange2);
+        QVERIFY(model.pdfRange1Set);
+        QVERIFY(!model.pdfRange2Set);
         QCOMPARE(model.pdfRangeStartX1, record.startTime.addSecs(visible.left() * 60));
         QCOMPARE(model.pdfRangeEndX1, record.startTime.addSecs(visible.right() * 60));
         QCOMPARE(model.pdfRangeMaxY1, double(visible.bottom()));
@@ -273,13 +298,13 @@ private slots:
 
         RightClickGraph();
         ActionOf(OpenMenu(window.get()), "Set Graph's range to Humidity PDF")->trigger();
-        QVERIFY(model.pdfManualRange2);
+        QVERIFY(model.pdfRange2Set);
         QCOMPARE(model.pdfRangeMinY2, 0.0);
 
-        model.pdfManualRange1 = false;
+        model.pdfRange1Set = false;
         CSettings dialog(window.get(), &app->settings, &record);
         dialog.findChild<QPushButton *>("m_pushButtonPdfRangeGetFromGraph1")->click();
-        QVERIFY(model.pdfManualRange1);
+        QVERIFY(model.pdfRange1Set);
         QCOMPARE(model.pdfRangeMinY1, double(visible.top()));
         QCOMPARE(dialog.findChild<QSpinBox *>("m_spinBoxPdfRangeMinY1")->value(), -40);
         QVERIFY(dialog.findChild<QCheckBox *>("m_checkBoxManualRange1")->isChecked());

@@ -80,9 +80,9 @@ private slots:
         PdfFixture fixture;
         LoggerRecord &record = fixture.AddHumidityLogger(16, {0.2, 0.3, -0.3, 5.0});
         CTakMu &model = *record.takMu;
-        model.pdfGraphRangeManual[0] = 1;
-        model.pdfGraphRange[0] = 12;
-        model.pdfGraphRange[1] = 0;
+        model.pdfRange1Set = true;
+        model.pdfRangeMaxY1 = 12;
+        model.pdfRangeMinY1 = 0;
         model.GraphScale(0);
         model.AlarmLabels(&record, 0);
         QCOMPARE(model.graphMin, 0);
