@@ -87,6 +87,16 @@ public:
     // Alarm circles with near-white marker centres and the "ALR05" placeholder.
     void AddLoggerPdfAlarmTable(int x, int y, int width, int height);
 
+    // folder + "/" + prefix + the serial as one safe file-name component + ".pdf"; empty when
+    // the serial gives no usable name.
+    static QString DocumentPath(const QString &folder, const QString &prefix,
+                                const QString &serial);
+    // The heat-treatment protocol of a record.
+    bool CreateHeatReport(LoggerRecord *record, const QString &path);
+    // The quality report of a record from its production-log row (its fields; none when the
+    // log holds no row for the serial).
+    bool CreateQualityReport(LoggerRecord *record, const QStringList &logRow, const QString &path);
+
     // Page toolkit: boxes with "[R]" (red) and "[B]" (bold) cell mark-up.
     void AddSectionBox(int x, int y, int width, int height, const QString &title,
                        const QStringList &lines, int column1, int column2, int column3, int column4,
@@ -193,6 +203,12 @@ private:
         int channel = 0;       // 0 temperature, 1 humidity summary page
         int humidityShift = 0; // from a temperature field to its humidity counterpart
     };
+    // The layout of a TakLcd, TakLcdMu or TakMu record (TakLcd for any other model code).
+    ReportLayout FamilyLayout(const LoggerRecord &record, const RecordImage &image) const;
+    // The page of the production documents: configuration box, the document's own box, graph,
+    // test sentence and family mark. Total records are the sample words over wordsPerSample.
+    void AddProductionPage(LoggerRecord *record, const QString &title, const QStringList &rows,
+                           const int *widths, int wordsPerSample);
     // The summary page of a data report: page, boxes, graph and alarm indicator.
     void AddSummaryPage(LoggerRecord *record, const RecordImage &image, const ReportLayout &layout);
     QStringList SpecificationRows(const RecordImage &image, const ReportLayout &layout) const;

@@ -116,6 +116,40 @@ void CPdf::AddAccuracyLines(const QString &sentence, const QString &serial, bool
     HPDF_Page_EndText(page);
 }
 
+CPdf::ReportLayout CPdf::FamilyLayout(const LoggerRecord &record, const RecordImage &image) const
+{
+    const QString alarms = tr("Alarms (Time above / below Alarms)");
+    const bool humidity = image.U8(11) & kHumidityLayoutBit;
+    switch (record.modelCode) {
+    case CTakLcdMu::modelCode: {
+        QString deviceType = tr("Multi-use Int.Temp.");
+        if (humidity)
+            deviceType = tr("Multi-use Temp/Hum");
+        else if (image.Text(164).endsWith(QLatin1String("MuE")))
+            deviceType = tr("Multi-use Ext.Temp.");
+        ReportLayout layout{CTakLcdMu::modelCode, 164, 286, 287, 288, 291, deviceType, alarms, 425};
+        layout.wordsPerSample = int(record.wordsPerSample);
+        layout.yearFirst = mainApp->settings.language == 9;
+        layout.humidityShift = CTakLcdMu::humidityBlock - ImageOffset::kTemperatureBlock;
+        return layout;
+    }
+    case CTakMu::modelCode: {
+        QString deviceType = tr("Single use Int.Temp.");
+        if (image.Text(244).contains(QLatin1String("Mu")))
+            deviceType = humidity ? tr("Multi-use Int.Temp/Hum") : tr("Multi-use Int.Temp.");
+        ReportLayout layout{CTakMu::modelCode, 244, 328, 329, 330, 333, deviceType, alarms, 425};
+        layout.dueDateOffset = 236;
+        layout.wordsPerSample = int(record.wordsPerSample);
+        layout.translatedMultiple = false;
+        layout.humidityShift = TakMuImage::humidityBlock - TakMuImage::temperatureBlock;
+        return layout;
+    }
+    default:
+        return {CTakLcd::modelCode,         164,    286, 287, 288, 291,
+                tr("Single use Int.Temp."), alarms, 425};
+    }
+}
+
 bool CPdf::CreatePdfTakLcd(LoggerRecord *record, const QList<DataSample> &rows, const QString &path)
 {
     if (!record->takLcd)
@@ -123,15 +157,7 @@ bool CPdf::CreatePdfTakLcd(LoggerRecord *record, const QList<DataSample> &rows, 
     const RecordImage image(*record);
     const bool calibrated = !(image.U8(118) & 0x20);
     NewDocument();
-    ReportLayout layout{CTakLcd::modelCode,
-                        164,
-                        286,
-                        287,
-                        288,
-                        291,
-                        tr("Single use Int.Temp."),
-                        tr("Alarms (Time above / below Alarms)"),
-                        425};
+    ReportLayout layout = FamilyLayout(*record, image);
     layout.calibrated = calibrated;
     AddSummaryPage(record, image, layout);
     AddAccuracyLines(TakLcdSentence(calibrated, image.Text(164)), image.Text(181), calibrated);
@@ -210,24 +236,8 @@ bool CPdf::CreatePdfTakLcdMu(LoggerRecord *record, const TableColumns *table, co
     const QString deviceName = image.Text(164);
     const bool calibrated =
         !record->deviceName.startsWith(QLatin1String("mini")) && !(image.U8(118) & 0x20);
-    QString deviceType = tr("Multi-use Int.Temp.");
-    if (image.U8(11) & kHumidityLayoutBit)
-        deviceType = tr("Multi-use Temp/Hum");
-    else if (deviceName.endsWith(QLatin1String("MuE")))
-        deviceType = tr("Multi-use Ext.Temp.");
-    ReportLayout layout{CTakLcdMu::modelCode,
-                        164,
-                        286,
-                        287,
-                        288,
-                        291,
-                        deviceType,
-                        tr("Alarms (Time above / below Alarms)"),
-                        425};
-    layout.wordsPerSample = int(record->wordsPerSample);
+    ReportLayout layout = FamilyLayout(*record, image);
     layout.calibrated = calibrated;
-    layout.yearFirst = mainApp->settings.language == 9;
-    layout.humidityShift = CTakLcdMu::humidityBlock - ImageOffset::kTemperatureBlock;
     return CreateHumidityReport(record, table, path, layout,
                                 [&](int) { return TakLcdSentence(calibrated, deviceName); });
 }
@@ -242,26 +252,49 @@ bool CPdf::CreatePdfTakMu(LoggerRecord *record, const TableColumns *table, const
     const bool calibrated = !owned.startsWith(QLatin1String("mini")) &&
                             !owned.startsWith(QLatin1String("PendraMu")) && owned != "Tak" &&
                             !(image.U8(118) & 0x20);
-    QString deviceType = tr("Single use Int.Temp.");
-    if (deviceName.contains(QLatin1String("Mu")))
-        deviceType = (image.U8(11) & kHumidityLayoutBit) ? tr("Multi-use Int.Temp/Hum")
-                                                         : tr("Multi-use Int.Temp.");
-    ReportLayout layout{CTakMu::modelCode,
-                        244,
-                        328,
-                        329,
-                        330,
-                        333,
-                        deviceType,
-                        tr("Alarms (Time above / below Alarms)"),
-                        425};
-    layout.dueDateOffset = 236;
-    layout.wordsPerSample = int(record->wordsPerSample);
+    ReportLayout layout = FamilyLayout(*record, image);
     layout.calibrated = calibrated;
-    layout.translatedMultiple = false;
-    layout.humidityShift = TakMuImage::humidityBlock - TakMuImage::temperatureBlock;
     return CreateHumidityReport(record, table, path, layout, [&](int channel) {
         return channel == 0 ? TakMuSentence(calibrated, deviceName)
                             : TakLcdSentence(calibrated, deviceName);
     });
+}
+
+void CPdf::AddProductionPage(LoggerRecord *record, const QString &title, const QStringList &rows,
+                             const int *widths, int wordsPerSample)
+{
+    NewDocument();
+    HPDF_SetCompressionMode(pdf, HPDF_COMP_ALL);
+    AddLetterPage();
+    firstPage = page;
+    AddPageNumber();
+    const int W = pageWidth;
+    const int H = pageHeight;
+    const RecordImage image(*record);
+    const int model = record->modelCode;
+    const bool family =
+        model == CTakLcd::modelCode || model == CTakLcdMu::modelCode || model == CTakMu::modelCode;
+    ReportLayout layout = FamilyLayout(*record, image);
+    layout.wordsPerSample = wordsPerSample;
+    AddSectionBox(135, H - 40, 215, 142, tr("Specification & Configuration"),
+                  family ? SpecificationRows(image, layout) : QStringList(), 100, 0, 0, 0,
+                  CTakLcdMu::modelCode);
+    AddSectionBox(W - 435, H - 40, 400, 142, title, rows, widths[0], widths[1], widths[2],
+                  widths[3], CTakLcdMu::modelCode);
+    const QString description = tr("Description:") + " " + record->description;
+    int heights[ReportGraph::columns];
+    if (model == CTakLcd::modelCode)
+        AddGraphTakLcd(record, 35, H - 190, W - 70, 380, description, heights,
+                       ReportGraph::columns);
+    else if (model == CTakLcdMu::modelCode)
+        AddGraphTakLcdMu(record, 35, H - 190, W - 70, 380, description, ReportGraph::columns, 0);
+    else if (model == CTakMu::modelCode)
+        AddGraphTakMu(record, 35, H - 190, W - 70, 380, description, ReportGraph::columns, 0);
+    AddAccuracyLines(
+        AccuracySentence(tr("This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C "
+                            "(+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) "
+                            "has been tested in the environmental chamber of Vorix."),
+                         "TakLcd", record->deviceName),
+        QString(), false);
+    AddFamilyEmblem(35, H - 40, 85, 60, false);
 }

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class CMainApp;
 struct LoggerRecord;
@@ -28,6 +29,12 @@ public:
     // Appends one row (and the header for a new file) to the year's production log.
     void WriteLog(LoggerRecord *record, const QString &results,
                   const QDateTime &now = QDateTime::currentDateTime());
+    // The fields of the serial's last row in this or last year's production log; empty when
+    // neither log holds one.
+    static QStringList LogRow(const SettingsRecord &settings, const QString &serial,
+                              const QDate &today = QDate::currentDate());
+    // The rows of a production log: fields split at the separator, quotes removed.
+    static QList<QStringList> ParseLog(const QByteArray &bytes, QChar separator);
     static QString LogPath(const SettingsRecord &settings, const QDate &today);
 
     static QString MakeRenameLogLine(const QString &key);

@@ -136,3 +136,58 @@ void CProduction::WriteLog(LoggerRecord *record, const QString &results, const Q
     row += row.contains("ERROR") ? "ERROR" : "YES";
     CFile::AppendText(path, row + "\r\n");
 }
+
+QList<QStringList> CProduction::ParseLog(const QByteArray &bytes, QChar separator)
+{
+    const QString text = QString::fromUtf8(bytes);
+    QList<QStringList> rows;
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c != '"')
+                field += c;
+            else if (i + 1 < text.size() && text.at(i + 1) == '"')
+                field += text.at(++i);
+            else
+                quoted = false;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == separator) {
+            fields << field;
+            field.clear();
+        } else if (c == '\r' || c == '\n') {
+            if (!field.isEmpty() || !fields.isEmpty())
+                rows << (fields << field);
+            fields.clear();
+            field.clear();
+        } else {
+            field += c;
+        }
+    }
+    if (!field.isEmpty() || !fields.isEmpty())
+        rows << (fields << field);
+    return rows;
+}
+
+QStringList CProduction::LogRow(const SettingsRecord &settings, const QString &serial,
+                                const QDate &today)
+{
+    constexpr int kSerialField = 2;
+    if (serial.isEmpty())
+        return {};
+    const QChar separator(CsvSeparator(settings.csvSepIndex));
+    for (const QDate &year : {today, today.addYears(-1)}) {
+        QFile file(LogPath(settings, year));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QStringList> rows = ParseLog(file.readAll(), separator);
+        for (auto row = rows.crbegin(); row != rows.crend(); ++row) {
+            if (row->value(kSerialField) == serial || row->value(kSerialField) == PlainText(serial))
+                return *row;
+        }
+    }
+    return {};
+}

@@ -188,6 +188,14 @@ public:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // The document's streams uncompressed, as qpdf --qdf writes them.
+    static QByteArray Decompressed(const QString &path)
+    {
+        const QString plain = path + ".qdf";
+        Run("qpdf", {"--qdf", "--object-streams=disable", path, plain});
+        return Bytes(plain);
+    }
+
     // A text as libHaru writes it into an uncompressed stream: octal escapes for the bytes
     // above 0x7E, below 0x20 and the PDF delimiters.
     static QByteArray PdfString(const QByteArray &text)

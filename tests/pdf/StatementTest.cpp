@@ -5,14 +5,6 @@
 
 namespace {
 
-// The document's streams uncompressed, as qpdf --qdf writes them.
-QByteArray Decompressed(const QString &path)
-{
-    const QString plain = path + ".qdf";
-    PdfFixture::Run("qpdf", {"--qdf", "--object-streams=disable", path, plain});
-    return PdfFixture::Bytes(plain);
-}
-
 // A printable ASCII text as qpdf writes a string into a normalised content stream.
 QByteArray QdfString(QByteArray text)
 {
@@ -67,7 +59,7 @@ private slots:
         // Compressed as written.
         QVERIFY(!PdfFixture::Bytes(path).contains("Statement of Accuracy"));
 
-        const QByteArray bytes = Decompressed(path);
+        const QByteArray bytes = PdfFixture::Decompressed(path);
         const QByteArray name = deviceName.toLatin1();
         QVERIFY(bytes.contains(LineAt(205, 530, "Statement of Accuracy")));
         QVERIFY(bytes.contains(LineAt(35, 430, "Device Name: " + name)));
@@ -115,7 +107,7 @@ private slots:
         QVERIFY(pdf.CreateStatementForLot("TakLcd", serials, "01/06/2021", path));
         QVERIFY(PdfFixture::QpdfClean(path));
         QCOMPARE(PdfFixture::Pages(path), 1);
-        const QByteArray bytes = Decompressed(path);
+        const QByteArray bytes = PdfFixture::Decompressed(path);
         QVERIFY(bytes.contains(LineAt(35, 500, "Device Name: TakLcd")));
         QVERIFY(bytes.contains(LineAt(35, 471, "Date:        01/06/2021")));
         QVERIFY(bytes.contains(LineAt(35, 442, "Serial:      ")));
@@ -173,7 +165,7 @@ private slots:
         const QString path = fixture.folder.filePath("Statement.pdf");
         CPdf pdf(fixture.app.get());
         QVERIFY(pdf.CreateStatement("TakLcd", QString::fromUtf8("LS€1"), "01/06/2021", path));
-        QVERIFY(Decompressed(path).contains(LineAt(35, 401, "Serial:      LS?1")));
+        QVERIFY(PdfFixture::Decompressed(path).contains(LineAt(35, 401, "Serial:      LS?1")));
     }
 };
 

@@ -120,6 +120,42 @@ private slots:
         QCOMPARE(lines.at(1), QString("14:07:09 05/03/2026\tConfiguration not set\tYes\t-\t-\t-\t"
                                       "14:00:00 05/03/2026\tRename VXL Error x\tYES"));
     }
+
+    void logRowFindsTheSerialsLastRow()
+    {
+        app->settings.csvSepIndex = 0;
+        app->settings.prodTemplate = "/t/Cold, chain.vxl";
+        CProduction production(app.get());
+        LoggerRecord record = Record(18, "Fridge \"4\"");
+        production.WriteLog(&record, "T=21.5 ERROR", now.addYears(-1));
+        production.WriteLog(&record, "T=21.5 H=40.0 ", now);
+        const QStringList row = CProduction::LogRow(app->settings, "LMG30001", now.date());
+        QCOMPARE(row.size(), 13);
+        QCOMPARE(row.at(0), QString("14:07:09 05/03/2026"));
+        QCOMPARE(row.at(3), QString("Fridge \"4\""));
+        QCOMPARE(row.at(5), QString("/t/Cold, chain.vxl"));
+        QCOMPARE(row.at(11), QString("T=21.5 H=40.0 "));
+        QCOMPARE(row.at(12), QString("YES"));
+        // Last year's log when this year's has no row.
+        const QDate nextYear = now.date().addYears(1);
+        QCOMPARE(CProduction::LogRow(app->settings, "LMG30001", nextYear).value(12),
+                 QString("YES"));
+        QCOMPARE(CProduction::LogRow(app->settings, "LMG30001", now.date().addYears(-1)).value(12),
+                 QString("ERROR"));
+        QVERIFY(CProduction::LogRow(app->settings, "LMG39999", now.date()).isEmpty());
+        QVERIFY(CProduction::LogRow(app->settings, "", now.date()).isEmpty());
+    }
+
+    void parseLogKeepsQuotedBreaksAndEmptyFields()
+    {
+        const QList<QStringList> rows =
+            CProduction::ParseLog("a,\"b\r\nc\",,\"d\"\"\"\r\n\r\ne,f", ',');
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(0), (QStringList{"a", "b\r\nc", "", "d\""}));
+        QCOMPARE(rows.at(1), (QStringList{"e", "f"}));
+        QVERIFY(CProduction::ParseLog("\"unterminated,x", ',').value(0) ==
+                QStringList{"unterminated,x"});
+    }
 };
 
 TALVERIN_TEST(ProductionLogTest)
