@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QDateTime>
 #include <QMainWindow>
 #include <QPoint>
@@ -129,11 +131,23 @@ public:
     void UpdateTemplateButtons(int n);
     quint8 flagUpdatingTemplates = 0;
 
+    // Writes one production document into the output folder, named prefix + serial; says so
+    // when the serial gives no file name or the file could not be written, audits it else.
+    bool WriteDocument(const QString &kind, const QString &prefix, const QString &serial,
+                       const std::function<bool(const QString &path)> &write);
+
 public slots:
     void Timer();
     void Timer1s();
 
 private slots:
+    void on_m_pushButtonDebugGetFromConfig_clicked();
+    void on_m_pushButtonDebugCreateStatement_clicked();
+    void on_m_pushButtonDebugCreateStatementBatch_clicked();
+    void on_m_pushButtonDebugCreateStatementFromVxl_clicked();
+    void on_m_pushButtonDebugCreateStatementForLot_clicked();
+    void on_m_pushButtonDebugCreateQualityReport_clicked();
+    void on_m_pushButtonDebugCreateHeatReport_clicked();
     void on_m_actionDeviceList_toggled(bool checked);
     void on_m_tabWidget_currentChanged(int index);
     void on_m_actionQuit_triggered();

@@ -1,0 +1,124 @@
+#include "mainwindow/MainWindow.h"
+
+#include "app/CMainApp.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/ModelDispatch.h"
+#include "pdf/CPdf.h"
+#include "production/CProduction.h"
+#include "ui_MainWindow.h"
+
+namespace {
+
+const char *const kStatementPrefix = "TalverinStatementOfAccuracy_";
+constexpr int kSerialOffset = 181;
+constexpr int kSerialWidth = 17;
+
+} // namespace
+
+bool MainWindow::WriteDocument(const QString &kind, const QString &prefix, const QString &serial,
+                               const std::function<bool(const QString &path)> &write)
+{
+    const QString path = CPdf::DocumentPath(mainApp->OutputFolder(), prefix, serial);
+    if (path.isEmpty()) {
+        ShowStatus(tr("No file written: the serial \"%1\" gives no file name.").arg(serial), 10);
+        return false;
+    }
+    if (!write(path)) {
+        ShowStatus(tr("Could not write %1").arg(path), 10);
+        return false;
+    }
+    AuditUserAction(kind + ": " + serial);
+    return true;
+}
+
+void MainWindow::on_m_pushButtonDebugGetFromConfig_clicked()
+{
+    ui->m_lineEditDebugStatementBatchName->setText(ui->m_lineEditConfDeviceName->text());
+    ui->m_dateEditDebugStatementBatchDate->setDate(QDate::currentDate());
+    ui->m_lineEditDebugStatementBatchSerial->setText(ui->m_lineEditConfDeviceSerial->text());
+}
+
+void MainWindow::on_m_pushButtonDebugCreateStatement_clicked()
+{
+    const LoggerRecord *record = CurrentRecord();
+    if (record == nullptr || record->modelCode != CTakLcdMu::modelCode || !record->takLcdMu)
+        return;
+    const QString serial = QString::fromLatin1(
+        ImageBytes::TextBytes(record->takLcdMu->image, kSerialOffset, kSerialWidth));
+    const QString folder = mainApp->OutputFolder();
+    CPdf pdf(mainApp);
+    if (!pdf.CreateStatement(record->deviceName, serial,
+                             QDate::currentDate().toString("dd/MM/yyyy"),
+                             folder + "/Statement.pdf"))
+        ShowStatus(tr("Could not write %1").arg(folder + "/Statement.pdf"), 10);
+    else
+        AuditUserAction("Statement of Accuracy: " + serial);
+}
+
+void MainWindow::on_m_pushButtonDebugCreateStatementBatch_clicked()
+{
+    const QString name = ui->m_lineEditDebugStatementBatchName->text();
+    const QString date = ui->m_dateEditDebugStatementBatchDate->date().toString("dd/MM/yyyy");
+    const int count = ui->m_lineEditDebugStatementBatchNumber->text().toInt();
+    CPdf pdf(mainApp);
+    for (const QString &serial :
+         CPdf::BatchSerials(ui->m_lineEditDebugStatementBatchSerial->text(), count)) {
+        WriteDocument("Statement of Accuracy", kStatementPrefix, serial, [&](const QString &path) {
+            return pdf.CreateStatement(name, serial, date, path);
+        });
+    }
+}
+
+void MainWindow::on_m_pushButtonDebugCreateStatementFromVxl_clicked()
+{
+    if (CurrentRecord() == nullptr)
+        return;
+    const QString date = ui->m_dateEditDebugStatementBatchDate->date().toString("dd/MM/yyyy");
+    for (const LoggerRecord &record : mainApp->loggers) {
+        CPdf pdf(mainApp);
+        WriteDocument("Statement of Accuracy", kStatementPrefix, record.serial,
+                      [&](const QString &path) {
+                          return pdf.CreateStatement(record.deviceName, record.serial, date, path);
+                      });
+    }
+}
+
+void MainWindow::on_m_pushButtonDebugCreateStatementForLot_clicked()
+{
+    if (CurrentRecord() == nullptr || mainApp->loggers.isEmpty())
+        return;
+    QString serials;
+    for (const LoggerRecord &record : mainApp->loggers)
+        serials += record.serial + ",";
+    const QString lot = ui->m_lineEditDebugStatementBatchSerial->text();
+    const QString date = ui->m_dateEditDebugStatementBatchDate->date().toString("dd/MM/yyyy");
+    CPdf pdf(mainApp);
+    WriteDocument("Statement of Accuracy for Lot", kStatementPrefix, lot, [&](const QString &path) {
+        return pdf.CreateStatementForLot(mainApp->loggers.first().deviceName, serials, date, path);
+    });
+}
+
+void MainWindow::on_m_pushButtonDebugCreateQualityReport_clicked()
+{
+    if (CurrentRecord() == nullptr)
+        return;
+    for (LoggerRecord &record : mainApp->loggers) {
+        const QStringList row = CProduction::LogRow(mainApp->settings, record.serial);
+        CPdf pdf(mainApp);
+        WriteDocument("Quality Report", "QualityReport_", record.serial, [&](const QString &path) {
+            return pdf.CreateQualityReport(&record, row, path);
+        });
+    }
+}
+
+void MainWindow::on_m_pushButtonDebugCreateHeatReport_clicked()
+{
+    if (CurrentRecord() == nullptr)
+        return;
+    for (LoggerRecord &record : mainApp->loggers) {
+        CPdf pdf(mainApp);
+        WriteDocument("Heat Treatment Protocol", "VorixVirusHeatTreatProtocolReport_",
+                      record.serial,
+                      [&](const QString &path) { return pdf.CreateHeatReport(&record, path); });
+    }
+}
