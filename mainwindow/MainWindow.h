@@ -7,7 +7,6 @@
 #include <QPoint>
 #include <QPointF>
 #include <QPointer>
-#include <functional>
 
 class CMainApp;
 class CPlot;
