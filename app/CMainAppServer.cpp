@@ -216,10 +216,16 @@ void CMainApp::ReceivedCalFile(const QByteArray &body, int status)
         calFileNotFound = 1;
         return;
     }
+    if (mainWindow == nullptr || !mainWindow->LoadCalibrationBySensorId(text)) {
+        calFileNotFound = 1;
+        return;
+    }
     calFileNotFound = 0;
-    if (apply)
-        QMessageBox::information(mainWindow, MessageTitle(),
-                                 tr("New calibration coeficient have been downloaded and will be "
-                                    "transfered into the logger during the next configuration."),
-                                 QMessageBox::Ok);
+    if (!apply)
+        return;
+    mainWindow->SetCalibrationToLogger();
+    QMessageBox::information(mainWindow, MessageTitle(),
+                             tr("New calibration coeficient have been downloaded and will be "
+                                "transfered into the logger during the next configuration."),
+                             QMessageBox::Ok);
 }

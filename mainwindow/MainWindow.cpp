@@ -94,6 +94,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     RemoveTab(ui->m_tabDebug);
     ui->m_actionDebug->setVisible(false);
     ui->m_tabWidgetCalibration->setCurrentWidget(ui->m_tabActive);
+    ui->m_pushButtonCalRepAuto->setEnabled(false);
     ui->m_checkBoxConfManualResetAlarms->hide();
     if (mainApp->settings.modeUAEnable == 0)
         RemoveTab(ui->m_tabUserAdmin);
@@ -178,6 +179,7 @@ void MainWindow::Timer()
             plot->ShowTracer(QPoint(0, 0), ui->m_widgetGraph, &mainApp->loggers,
                              &mainApp->selectedLoggers, &mainApp->settings);
     }
+    ServeCalibrationSequence();
     ServeLogoutRequest();
 }
 
@@ -216,6 +218,13 @@ void MainWindow::Timer1s()
 {
     if (progressCountdown != 0 && --progressCountdown == 0)
         CompleteProgress();
+    if (calDateCountdown != 0 && --calDateCountdown == 0) {
+        const LoggerRecord *record = CurrentRecord();
+        if (record != nullptr && record->dataValid != 0) {
+            flagConfigureAfterCalDates = 1;
+            GetCalibrationCertificate();
+        }
+    }
 }
 
 // After a configuration: the bar turns green at 100 % and asks to unplug the logger.

@@ -16,6 +16,7 @@ class QMenu;
 class QMessageBox;
 class QModelIndex;
 class QMouseEvent;
+class QTableWidgetItem;
 class QTreeWidgetItem;
 class QCheckBox;
 class QLabel;
@@ -134,6 +135,21 @@ public:
     // when the serial gives no file name or the file could not be written, audits it else.
     bool WriteDocument(const QString &kind, const QString &prefix, const QString &serial,
                        const std::function<bool(const QString &path)> &write);
+
+    // Calibration: from the server or an oTub image into the record, and into the image.
+    void GetCalibrationFromServer();
+    // A calibration file sent by the server, for the current logger; false when it is refused
+    // or unreadable.
+    bool LoadCalibrationBySensorId(const QString &reply);
+    void SetCalibrationToLogger();
+    void GetCalibrationCertificate();
+    // Calibration merge: recording file names paired by index, reference files, results.
+    QStringList calMergeTempFiles;
+    QStringList calMergeHumFiles;
+    QString calMergeTempRef;
+    QString calMergeHumRef;
+    QStringList calMergeFiles;
+    QList<bool> calMergeStatus;
 
 public slots:
     void Timer();
@@ -312,6 +328,37 @@ private slots:
     void on_m_pushButtonUserAdminAddAuditMessage_clicked();
     void on_m_lineEditUserAdminTimeOut_editingFinished();
     void on_m_dateEditUserAdminDate_dateTimeChanged(const QDateTime &dateTime);
+    // Calibration tab and the calibration actions of the Logger menu.
+    void on_m_lineEditCalId_editingFinished();
+    void on_m_spinBoxCalNbPoints_valueChanged(int value);
+    void on_m_tableWidgetCal_itemChanged(QTableWidgetItem *item);
+    void on_m_pushButtonCalMatch_clicked();
+    void on_m_pushButtonCalSet_clicked();
+    void on_m_pushButtonCalGetSetConf_clicked();
+    void on_m_pushButtonCalSave_clicked();
+    void on_m_pushButtonCalOpen_clicked();
+    void on_m_pushButtonCalClear_clicked();
+    void on_m_pushButtonCalDateUpdate_clicked();
+    void on_m_tabWidgetCalibration_currentChanged(int index);
+    void on_m_pushButtonCalReportLoggerPath_clicked();
+    void on_m_pushButtonCalReportPdfPath_clicked();
+    void on_m_pushButtonCalReportRefFile_clicked();
+    void on_m_pushButtonCalReportRefFileHum_clicked();
+    void on_m_lineEditCalReportLoggerPath_editingFinished();
+    void on_m_lineEditCalReportPdfPath_editingFinished();
+    void on_m_lineEditCalReportRefFile_editingFinished();
+    void on_m_lineEditCalReportRefFileHum_editingFinished();
+    void on_m_lineEditCalReportStability_editingFinished();
+    void on_m_lineEditCalReportStabilityHum_editingFinished();
+    void on_m_lineEditCalReportAccuracy_editingFinished();
+    void on_m_lineEditCalReportAccuracyHum_editingFinished();
+    void on_m_lineEditCalReportNbPoints_editingFinished();
+    void on_m_lineEditCalReportNbPointsHum_editingFinished();
+    void on_m_pushButtonCalRepCalculate_clicked();
+    void on_m_pushButtonCalMerge_clicked();
+    void on_m_actionOpenCalibrationFile_triggered();
+    void on_m_actionGetCalibrationDates_triggered();
+    void on_m_actionGetCalibrationFromCloud_triggered();
 
 private:
     // The configuration run: the steps of the record's model, run until the first failure.
@@ -369,6 +416,12 @@ private:
     void AccessBoxClicked(QCheckBox *box, bool checked, const QString &level);
     bool RefuseForLastAdmin(int row, const QString &text);
     void StoreNewPassword(UserRecord &user);
+    // Calibration tab.
+    bool OpenCalibrationFile(const QString &folder);
+    void StoreCalReportText(QString &field, const QString &value);
+    void StoreCalReportField(QString &field, const QString &value);
+    void StoreCalReportNumber(const std::function<void()> &store);
+    void ServeCalibrationSequence();
 
     // Template buttons 0..29 and their captions.
     QPushButton *TemplateButton(int index) const;

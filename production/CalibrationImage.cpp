@@ -1,0 +1,145 @@
+#include "production/CalibrationImage.h"
+
+#include "loggers/CTakLcdMu.h"
+#include "loggers/CTakMu.h"
+#include "loggers/ImageBytes.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kTakFlags = 118;
+constexpr int kTakActive = 119;
+constexpr int kTakCoefficients = 120;
+constexpr int kTableCount = 672;
+constexpr int kTableRef = 674;
+constexpr int kTableLogg = 738;
+constexpr int kOTubActive = 119;
+constexpr int kOTubPoints = 120;
+constexpr int kOTubCalDate = 121;
+constexpr int kOTubDueDate = 124;
+constexpr int kOTubSensorId = 128;
+constexpr int kOTubCoefficients = 136;
+constexpr int kOTubReferences = 164;
+constexpr int kOTubLoggerValues = 192;
+constexpr int kOTubErrors = 220;
+
+double Rounded(float value, double scale)
+{
+    return std::floor(double(value) * scale + 0.5) / scale;
+}
+
+QDate ReadDate(const QByteArray &image, int offset)
+{
+    return QDate(2000 + ImageBytes::U8(image, offset + 2), ImageBytes::U8(image, offset + 1),
+                 ImageBytes::U8(image, offset));
+}
+
+void WriteDate(QByteArray &image, int offset, const QDate &date)
+{
+    ImageBytes::SetU8(image, offset, quint8(date.day()));
+    ImageBytes::SetU8(image, offset + 1, quint8(date.month()));
+    ImageBytes::SetU8(image, offset + 2, quint8(date.year() - 2000));
+}
+
+void SetBit(QByteArray &image, int offset, int bit, bool on)
+{
+    const quint8 mask = quint8(1u << bit);
+    const quint8 value = ImageBytes::U8(image, offset);
+    ImageBytes::SetU8(image, offset, on ? value | mask : value & ~mask);
+}
+
+// The humidity calibration byte and its two coefficients; -1 for a family without them.
+int HumidityOffset(quint16 modelCode)
+{
+    if (modelCode == CTakMu::modelCode)
+        return 199;
+    if (modelCode == CTakLcdMu::modelCode)
+        return 563;
+    return -1;
+}
+
+void WriteTakCoefficients(QByteArray &image, const CalibrationRecord &cal)
+{
+    const int n = cal.calNbPoint;
+    SetBit(image, kTakActive, 7, n >= 3);
+    SetBit(image, kTakFlags, 6, false);
+    SetBit(image, kTakFlags, 5, false);
+    SetBit(image, kTakActive, 5, false);
+    SetBit(image, kTakActive, 4, false);
+    if (n >= 3) {
+        const int code = n - 3;
+        SetBit(image, kTakFlags, 6, code & 4);
+        SetBit(image, kTakActive, 5, code & 2);
+        SetBit(image, kTakActive, 4, code & 1);
+    }
+    ImageBytes::Fill(image, kTakCoefficients, 4 * CalibrationImage::kMaxPoints, 0);
+    for (int k = 0; k < n; ++k)
+        ImageBytes::SetF32(image, kTakCoefficients + 4 * k, float(cal.calCoeff[n - 1 - k]));
+}
+
+void WriteCalibrationTable(QByteArray &image, const CalibrationRecord &cal)
+{
+    const int count = qMin(cal.calTableNbPoint, int(CalibrationRecord::TableSize));
+    ImageBytes::SetU16(image, kTableCount, quint16(count));
+    for (int k = 0; k < count; ++k) {
+        ImageBytes::SetU16(image, kTableRef + 2 * k, quint16(qint16(cal.calTableRef[k] * 100)));
+        ImageBytes::SetU16(image, kTableLogg + 2 * k, quint16(qint16(cal.calTableLogg[k])));
+    }
+}
+
+} // namespace
+
+namespace CalibrationImage {
+
+QString OTubSensorId(const QByteArray &image)
+{
+    return QString::asprintf("%08X%08X", ImageBytes::U32(image, kOTubSensorId),
+                             ImageBytes::U32(image, kOTubSensorId + 4));
+}
+
+void ReadOTub(const QByteArray &image, CalibrationRecord &cal)
+{
+    cal.calDate = ReadDate(image, kOTubCalDate);
+    cal.calDue = ReadDate(image, kOTubDueDate);
+    cal.calNbPoint = ImageBytes::U8(image, kOTubPoints);
+    for (int i = 0; i < kMaxPoints; ++i) {
+        cal.calCoeff[i] = ImageBytes::F32(image, kOTubCoefficients + 4 * i);
+        cal.calRef[i] = Rounded(ImageBytes::F32(image, kOTubReferences + 4 * i), 100);
+        cal.calLogg[i] = Rounded(ImageBytes::F32(image, kOTubLoggerValues + 4 * i), 100);
+        cal.calNewErr[i] = Rounded(ImageBytes::F32(image, kOTubErrors + 4 * i), 1000);
+    }
+}
+
+void WriteOTub(QByteArray &image, const CalibrationRecord &cal)
+{
+    WriteDate(image, kOTubCalDate, cal.calDate);
+    WriteDate(image, kOTubDueDate, cal.calDue);
+    ImageBytes::SetU8(image, kOTubPoints, quint8(cal.calNbPoint));
+    if (cal.calNbPoint != 0)
+        SetBit(image, kOTubActive, 7, true);
+    for (int i = 0; i < kMaxPoints; ++i) {
+        ImageBytes::SetF32(image, kOTubCoefficients + 4 * i, float(cal.calCoeff[i]));
+        ImageBytes::SetF32(image, kOTubReferences + 4 * i, float(cal.calRef[i]));
+        ImageBytes::SetF32(image, kOTubLoggerValues + 4 * i, float(cal.calLogg[i]));
+        ImageBytes::SetF32(image, kOTubErrors + 4 * i, float(cal.calNewErr[i]));
+    }
+}
+
+void WriteTak(QByteArray &image, quint16 modelCode, const CalibrationRecord &cal)
+{
+    if (cal.calNbPoint != 0) {
+        WriteTakCoefficients(image, cal);
+        const int humidity = HumidityOffset(modelCode);
+        if (humidity >= 0) {
+            const bool active = cal.calNbPointHum != 0;
+            SetBit(image, humidity, 7, active);
+            ImageBytes::SetF32(image, humidity + 1, active ? float(cal.calCoeffHumC0) : 0.0f);
+            ImageBytes::SetF32(image, humidity + 5, active ? float(cal.calCoeffHumC1) : 0.0f);
+        }
+    }
+    if (modelCode == CTakLcdMu::modelCode && cal.calTableNbPoint != 0)
+        WriteCalibrationTable(image, cal);
+}
+
+} // namespace CalibrationImage

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/CalibrationRecord.h"
+
+#include <QByteArray>
+#include <QString>
+
+// The calibration fields of the configuration images: coefficient tables, point-count bits,
+// humidity coefficients, the TakLcdMu calibration table and the oTub's stored calibration.
+namespace CalibrationImage {
+
+// Points an image's coefficient tables hold.
+constexpr int kMaxPoints = 7;
+
+// The oTub's sensor id: the two 32-bit halves as sixteen hexadecimal digits.
+QString OTubSensorId(const QByteArray &image);
+// Reads the oTub's stored calibration into cal (references and logger values rounded to
+// hundredths, errors to thousandths).
+void ReadOTub(const QByteArray &image, CalibrationRecord &cal);
+void WriteOTub(QByteArray &image, const CalibrationRecord &cal);
+// Tak family (model codes 16, 17, 18): coefficients, humidity coefficients and the TakLcdMu table.
+void WriteTak(QByteArray &image, quint16 modelCode, const CalibrationRecord &cal);
+
+} // namespace CalibrationImage

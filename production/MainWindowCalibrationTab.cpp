@@ -1,0 +1,183 @@
+// The calibration tab: points of the calibration record, calibration files, clearing a
+// logger's calibration, certificate dates, report settings and merging of recordings.
+#include "mainwindow/MainWindow.h"
+
+#include "app/CFile.h"
+#include "app/CMainApp.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/ModelDispatch.h"
+#include "ui_MainWindow.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+constexpr int kStatusSeconds = 10;
+constexpr int kMinimumPoints = 3;
+const char *const kApplicationName = "Talverin Manager";
+
+// The oTub's stored calibration: flag byte, point count and the four seven-float tables.
+constexpr int kOTubActive = 119;
+constexpr int kOTubPoints = 120;
+constexpr int kOTubTables = 136;
+constexpr int kOTubTablesSize = 248 - 136;
+
+} // namespace
+
+void MainWindow::on_m_lineEditCalId_editingFinished()
+{
+    mainApp->settings.cal.sensorId = ui->m_lineEditCalId->text();
+    CFile::SaveSettings(&mainApp->settings);
+}
+
+void MainWindow::on_m_spinBoxCalNbPoints_valueChanged(int value)
+{
+    CalibrationRecord &cal = mainApp->settings.cal;
+    const bool temperature = ui->m_radioButtonCalTemp->isChecked();
+    int &count = temperature ? cal.calNbPoint : cal.calNbPointHum;
+    double *references = temperature ? cal.calRef : cal.calRefHum;
+    double *loggerValues = temperature ? cal.calLogg : cal.calLoggHum;
+    const int points =
+        value == 0 ? 0 : qMin(qMax(value, kMinimumPoints), CalibrationRecord::TableSize);
+    for (int i = qMax(count, 0); i < points; ++i) {
+        references[i] = 0;
+        loggerValues[i] = 0;
+    }
+    count = points;
+    CFile::SaveSettings(&mainApp->settings);
+}
+
+void MainWindow::on_m_tableWidgetCal_itemChanged(QTableWidgetItem *item)
+{
+    const int row = item->row();
+    if (row < 0 || row >= CalibrationRecord::TableSize)
+        return;
+    CalibrationRecord &cal = mainApp->settings.cal;
+    const bool temperature = ui->m_radioButtonCalTemp->isChecked();
+    const bool reference = item->column() == 0;
+    double *values = temperature ? (reference ? cal.calRef : cal.calLogg)
+                                 : (reference ? cal.calRefHum : cal.calLoggHum);
+    values[row] = item->text().toDouble();
+    CFile::SaveSettings(&mainApp->settings);
+}
+
+void MainWindow::on_m_pushButtonCalMatch_clicked()
+{
+    GetCalibrationFromServer();
+}
+
+void MainWindow::on_m_pushButtonCalSet_clicked()
+{
+    ui->m_pushButtonCalSet->setChecked(true);
+    SetCalibrationToLogger();
+}
+
+void MainWindow::on_m_pushButtonCalGetSetConf_clicked()
+{
+    calState = 10;
+}
+
+void MainWindow::on_m_pushButtonCalSave_clicked()
+{
+    SettingsRecord &settings = mainApp->settings;
+    ui->m_pushButtonCalSet->setChecked(false);
+    settings.cal.calDate = ui->m_dateEditCalDate->date();
+    settings.cal.calDue = ui->m_dateEditCalDue->date();
+    if (!CFile::SaveCalibration(&settings, true))
+        ShowStatus(tr("The calibration file could not be saved in: ") + settings.CalHomePath,
+                   kStatusSeconds);
+}
+
+// A chosen calibration file into the record; false when the dialog was cancelled.
+bool MainWindow::OpenCalibrationFile(const QString &folder)
+{
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("%1 Calibration Files Open").arg(kApplicationName), folder, "*.ini");
+    if (path.isEmpty())
+        return false;
+    SettingsRecord &settings = mainApp->settings;
+    if (!CFile::ReadCalibration(path, &settings)) {
+        ShowStatus(tr("The calibration file could not be read: ") + path, kStatusSeconds);
+        return false;
+    }
+    settings.calFileName = path.mid(path.lastIndexOf('/') + 1).remove(".ini");
+    return true;
+}
+
+void MainWindow::on_m_pushButtonCalOpen_clicked()
+{
+    ui->m_pushButtonCalSet->setChecked(false);
+    OpenCalibrationFile(mainApp->settings.CalHomePath);
+}
+
+void MainWindow::on_m_actionOpenCalibrationFile_triggered()
+{
+    if (!OpenCalibrationFile(mainApp->settings.HomePath) || mainApp->settings.calFileName.isEmpty())
+        return;
+    SetCalibrationToLogger();
+    QMessageBox::information(this, QString("%1 %2").arg(kApplicationName, TALVERIN_VERSION),
+                             tr("New calibration coeficient will be transfered into the logger "
+                                "during the next configuration."),
+                             QMessageBox::Ok);
+}
+
+void MainWindow::on_m_pushButtonCalClear_clicked()
+{
+    ui->m_pushButtonCalSet->setChecked(false);
+    LoggerRecord *record = CurrentRecord();
+    if (record == nullptr)
+        return;
+    switch (record->modelCode) {
+    case CoTub::modelCode: {
+        QByteArray &image = record->oTub->image;
+        mainApp->settings.cal.calNbPoint = 0;
+        ImageBytes::SetU8(image, kOTubPoints, 0);
+        ImageBytes::SetU8(image, kOTubActive, ImageBytes::U8(image, kOTubActive) & 0x7F);
+        ImageBytes::Fill(image, kOTubTables, kOTubTablesSize, 0);
+        ui->m_tableWidgetCal->setRowCount(0);
+        ui->m_tableWidgetCal->setColumnCount(0);
+        CFile::SaveSettings(&mainApp->settings);
+        break;
+    }
+    case CTakLcd::modelCode:
+        record->takLcd->ClearCalibration();
+        break;
+    case CTakLcdMu::modelCode:
+        record->takLcdMu->ClearCalibration();
+        break;
+    case CTakMu::modelCode:
+        record->takMu->ClearCalibration();
+        break;
+    default:
+        break;
+    }
+    ShowStatus(tr("Clear Calibration from the logger: ") + record->serial, kStatusSeconds);
+}
+
+void MainWindow::on_m_pushButtonCalDateUpdate_clicked()
+{
+    mainApp->UpdateCalCertDates(ui->m_comboBoxCalDateUpdate->currentIndex());
+    calDateCountdown = 2;
+}
+
+void MainWindow::on_m_tabWidgetCalibration_currentChanged(int)
+{
+    ui->m_pushButtonCalSet->setChecked(false);
+    RefreshUi();
+}
+
+// Get, set and configure: the calibration file is asked for, and once its reply has been
+// served a loaded calibration goes into the logger's image.
+void MainWindow::ServeCalibrationSequence()
+{
+    if (calState == 10) {
+        mainApp->settings.calFileName.clear();
+        GetCalibrationFromServer();
+        calState = 20;
+    } else if (calState == 20 && mainApp->requestCalFile == 0) {
+        if (!mainApp->settings.calFileName.isEmpty())
+            on_m_pushButtonCalSet_clicked();
+        calState = 0;
+    }
+}

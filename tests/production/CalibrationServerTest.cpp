@@ -1,0 +1,142 @@
+#include "CalibrationFixture.h"
+#include "common/DialogAnswerer.h"
+#include "common/TestRegistry.h"
+
+#include "loggers/ImageBytes.h"
+#include "ui_MainWindow.h"
+
+#include <QDir>
+#include <QTest>
+
+class CalibrationServerTest : public QObject
+{
+    Q_OBJECT
+
+    TestHttpServer server;
+
+    static QByteArray CalibrationFile(const QByteArray &idLine, int points)
+    {
+        QByteArray file = "[Settings]\r\n" + idLine +
+                          "\r\ncalDate=02/03/2026\r\n"
+                          "calDue=02/03/2027\r\ncalNbPoint=" +
+                          QByteArray::number(points) + "\r\n";
+        for (int i = 0; i < points; ++i)
+            file += "calCoeff" + QByteArray::number(i) + "=" + QByteArray::number(i + 1) + "\r\n";
+        return file;
+    }
+
+    // Asks for the current logger's calibration file and waits for the reply.
+    static void Fetch(CalibrationWindow &bench)
+    {
+        ReplyCounter replies(bench.app->downloader);
+        bench.window->GetCalibrationFromServer();
+        QVERIFY(replies.WaitFor(1));
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(server.Start()); }
+
+    void fileFromServerIsLoadedAndLeavesNothingBehind()
+    {
+        server.Serve("/bramo/calCert/LMG30007.ini", CalibrationFile("sensorId=1234567", 3));
+        CalibrationWindow bench(server, 18);
+        bench.app->settings.calFileName.clear();
+        Fetch(bench);
+        const CalibrationRecord &cal = bench.app->settings.cal;
+        QCOMPARE(server.targets.last(), QString("/bramo/calCert/LMG30007.ini"));
+        QCOMPARE(cal.sensorId, QString("1234567"));
+        QCOMPARE(cal.calNbPoint, 3);
+        QCOMPARE(cal.calCoeff[2], 3.0);
+        QCOMPARE(bench.app->settings.calFileName, QString("1234567.ini"));
+        QCOMPARE(int(bench.app->calFileNotFound), 0);
+        QVERIFY(!QFile::exists(QDir::home().filePath("1234567.ini")));
+    }
+
+    void refusedReplies_data()
+    {
+        QTest::addColumn<QByteArray>("idLine");
+        QTest::addColumn<int>("points");
+        QTest::newRow("path in sensor id") << QByteArray("sensorId=../../etc/x") << 3;
+        QTest::newRow("absolute path") << QByteArray("sensorId=/tmp/evil") << 3;
+        QTest::newRow("33 characters") << QByteArray("sensorId=" + QByteArray(33, 'A')) << 3;
+        QTest::newRow("blank inside") << QByteArray("sensorId=AB CD") << 3;
+        QTest::newRow("eight points") << QByteArray("sensorId=S8") << 8;
+    }
+    void refusedReplies()
+    {
+        QFETCH(QByteArray, idLine);
+        QFETCH(int, points);
+        server.Serve("/bramo/calCert/TK9.ini", CalibrationFile(idLine, points));
+        CalibrationWindow bench(server, 17, "TK9");
+        const QByteArray image = bench.Image();
+        bench.app->settings.cal.sensorId = "kept";
+        bench.app->settings.calFileName = "before";
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        bench.window->Form()->m_pushButtonCalSet->setChecked(true);
+        bench.app->applyCalFile = 0;
+        ReplyCounter replies(bench.app->downloader);
+        bench.window->findChild<QAction *>("m_actionGetCalibrationFromCloud")->trigger();
+        QVERIFY(replies.WaitFor(1));
+        QVERIFY(!bench.window->Form()->m_pushButtonCalSet->isChecked());
+        QCOMPARE(bench.app->settings.cal.sensorId, QString("kept"));
+        QCOMPARE(bench.app->settings.calFileName, QString("before"));
+        QCOMPARE(int(bench.app->calFileNotFound), 1);
+        QCOMPARE(bench.Image(), image);
+        QVERIFY(answerer.texts.isEmpty());
+        QVERIFY(QDir::home().entryList({"*.ini"}, QDir::Files).isEmpty());
+    }
+
+    void cloudActionPutsTheFileIntoTheLogger()
+    {
+        server.Serve("/bramo/calCert/TK5.ini", CalibrationFile("sensorId=TK5-a_1", 3));
+        CalibrationWindow bench(server, 17, "TK5");
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        ReplyCounter replies(bench.app->downloader);
+        bench.window->findChild<QAction *>("m_actionGetCalibrationFromCloud")->trigger();
+        QVERIFY(replies.WaitFor(1));
+        QCOMPARE(answerer.texts.size(), 1);
+        QVERIFY(answerer.texts.first().startsWith("New calibration coeficient have been"));
+        QCOMPARE(ImageBytes::F32(bench.Image(), 120), 3.0f);
+        QVERIFY(ImageBytes::U8(bench.Image(), 119) & 0x80);
+    }
+
+    void getSetSequenceSetsOnlyALoadedCalibration_data()
+    {
+        QTest::addColumn<QString>("serial");
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("file on server") << "TK6" << true;
+        QTest::newRow("file missing") << "TK404" << false;
+    }
+    void getSetSequenceSetsOnlyALoadedCalibration()
+    {
+        QFETCH(QString, serial);
+        QFETCH(bool, loaded);
+        server.Serve("/bramo/calCert/TK6.ini", CalibrationFile("sensorId=S6", 4));
+        CalibrationWindow bench(server, 17, serial.toLatin1());
+        bench.window->Form()->m_pushButtonCalGetSetConf->click();
+        QCOMPARE(bench.window->calState, 10);
+        QVERIFY(QTest::qWaitFor([&bench] { return bench.window->calState == 0; }, 10000));
+        QCOMPARE(bench.window->Form()->m_pushButtonCalSet->isChecked(), loaded);
+        QCOMPARE(ImageBytes::F32(bench.Image(), 120), loaded ? 4.0f : 0.0f);
+        QCOMPARE(int(bench.app->calFileNotFound), loaded ? 0 : 1);
+    }
+
+    void certificateCountdownAsksForTheLatestCertificate()
+    {
+        CalibrationWindow bench(server, 18, "LM/1");
+        bench.window->calDateCountdown = 2;
+        bench.window->Timer1s();
+        QVERIFY(server.targets.isEmpty() || !server.targets.last().contains("CalCert_"));
+        ReplyCounter replies(bench.app->downloader);
+        bench.window->Timer1s();
+        QCOMPARE(int(bench.window->flagConfigureAfterCalDates), 1);
+        QCOMPARE(int(bench.app->requestCalDates), 1);
+        QVERIFY(replies.WaitFor(1));
+        QCOMPARE(server.targets.last(), QString("/bramo/calCert/CalCert_LM_1_Latest.pdf"));
+    }
+};
+
+TALVERIN_TEST(CalibrationServerTest)
+#include "CalibrationServerTest.moc"

@@ -1,0 +1,133 @@
+#include "CalibrationFixture.h"
+#include "common/DialogAnswerer.h"
+#include "common/TestRegistry.h"
+
+#include "app/CFile.h"
+#include "ui_MainWindow.h"
+
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+class CalibrationTabTest : public QObject
+{
+    Q_OBJECT
+
+    TestHttpServer server;
+
+private slots:
+    void initTestCase() { QVERIFY(server.Start()); }
+
+    void pointCountRaisesToThreeAndZeroesNewPoints_data()
+    {
+        QTest::addColumn<bool>("temperature");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("count");
+        QTest::newRow("one") << true << 1 << 3;
+        QTest::newRow("two") << true << 2 << 3;
+        QTest::newRow("zero") << true << 0 << 0;
+        QTest::newRow("five") << true << 5 << 5;
+        QTest::newRow("humidity six") << false << 6 << 6;
+    }
+    void pointCountRaisesToThreeAndZeroesNewPoints()
+    {
+        QFETCH(bool, temperature);
+        QFETCH(int, value);
+        QFETCH(int, count);
+        CalibrationWindow bench(server, 17);
+        Ui_MainWindow *ui = bench.window->Form();
+        CalibrationRecord &cal = bench.app->settings.cal;
+        (temperature ? ui->m_radioButtonCalTemp : ui->m_radioButtonCalHum)->setChecked(true);
+        ui->m_spinBoxCalNbPoints->setValue(value == 0 ? 1 : 0);
+        cal.calNbPoint = cal.calNbPointHum = 1;
+        std::fill(std::begin(cal.calRef), std::end(cal.calRef), 7.0);
+        std::fill(std::begin(cal.calLoggHum), std::end(cal.calLoggHum), 7.0);
+        ui->m_spinBoxCalNbPoints->setValue(value);
+        QCOMPARE(temperature ? cal.calNbPoint : cal.calNbPointHum, count);
+        const double *values = temperature ? cal.calRef : cal.calLoggHum;
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(values[i], i >= 1 && i < count ? 0.0 : 7.0);
+    }
+
+    void editedValueGoesToTheCheckedChannel()
+    {
+        CalibrationWindow bench(server, 17);
+        Ui_MainWindow *ui = bench.window->Form();
+        ui->m_radioButtonCalHum->setChecked(true);
+        QTableWidget *table = ui->m_tableWidgetCal;
+        table->setRowCount(3);
+        table->setColumnCount(2);
+        table->setItem(2, 0, new QTableWidgetItem("45.5"));
+        table->setItem(1, 1, new QTableWidgetItem("44.25"));
+        QCOMPARE(bench.app->settings.cal.calRefHum[2], 45.5);
+        QCOMPARE(bench.app->settings.cal.calLoggHum[1], 44.25);
+        QCOMPARE(bench.app->settings.cal.calRef[2], 0.0);
+    }
+
+    void saveWritesIntoTheCalibrationFolder()
+    {
+        QTemporaryDir folder;
+        CalibrationWindow bench(server, 17);
+        Ui_MainWindow *ui = bench.window->Form();
+        bench.app->settings.CalHomePath = folder.path();
+        ui->m_lineEditCalReportPdfPath->setText("/elsewhere");
+        bench.app->settings.cal.sensorId = "ABC";
+        ui->m_dateEditCalDate->setDate(QDate(2026, 1, 9));
+        ui->m_pushButtonCalSet->setChecked(true);
+        ui->m_pushButtonCalSave->setEnabled(true);
+        ui->m_pushButtonCalSave->click();
+        const QStringList files = QDir(folder.path()).entryList({"ABC_*.ini"});
+        QCOMPARE(files.size(), 1);
+        QVERIFY(files.first().contains(QRegularExpression("^ABC_\\d{8}_\\d{6}\\.ini$")));
+        QCOMPARE(bench.app->settings.CalHomePath, folder.path());
+        QVERIFY(!ui->m_pushButtonCalSet->isChecked());
+        SettingsRecord read;
+        QVERIFY(CFile::ReadCalibration(folder.filePath(files.first()), &read));
+        QCOMPARE(read.cal.calDate, QDate(2026, 1, 9));
+    }
+
+    void openReadsAFileAndCancelChangesNothing()
+    {
+        QTemporaryDir folder;
+        CalibrationWindow bench(server, 17);
+        SettingsRecord &settings = bench.app->settings;
+        settings.CalHomePath = folder.path();
+        settings.cal.sensorId = "ABC";
+        settings.cal.calNbPoint = 4;
+        QVERIFY(CFile::SaveCalibration(&settings, false));
+        settings.cal.sensorId = "other";
+        settings.calFileName = "before";
+        DialogAnswerer answerer;
+        answerer.CancelFile();
+        bench.window->Form()->m_pushButtonCalOpen->click();
+        QCOMPARE(settings.cal.sensorId, QString("other"));
+        QCOMPARE(settings.calFileName, QString("before"));
+
+        answerer.ChooseFile(folder.filePath("ABC.ini"));
+        bench.window->Form()->m_pushButtonCalOpen->click();
+        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(settings.cal.sensorId, QString("ABC"));
+        QCOMPARE(settings.cal.calNbPoint, 4);
+        QCOMPARE(settings.calFileName, QString("ABC"));
+    }
+
+    void clearOnOTubKeepsTheRestOfTheImage()
+    {
+        CalibrationWindow bench(server, 33);
+        QByteArray &image = bench.Image();
+        image.replace(119, 129, QByteArray(129, char(0xFF)));
+        const QByteArray before = image;
+        bench.app->settings.cal.calNbPoint = 5;
+        bench.window->Form()->m_pushButtonCalClear->click();
+        QCOMPARE(quint8(image.at(119)), quint8(0x7F));
+        QCOMPARE(image.mid(120, 1), QByteArray(1, 0));
+        QCOMPARE(image.mid(121, 7), before.mid(121, 7));
+        QCOMPARE(image.mid(136, 112), QByteArray(112, 0));
+        QCOMPARE(image.mid(248), before.mid(248));
+        QCOMPARE(bench.app->settings.cal.calNbPoint, 0);
+        QVERIFY(StatusText(*bench.window).endsWith(": LMG30007"));
+    }
+};
+
+TALVERIN_TEST(CalibrationTabTest)
+#include "CalibrationTabTest.moc"
