@@ -143,6 +143,13 @@ public:
     bool LoadCalibrationBySensorId(const QString &reply);
     void SetCalibrationToLogger();
     void GetCalibrationCertificate();
+    // Production: the sequencer's checks and the production status line.
+    bool CheckProdVersion() const;
+    void SetConfPassword(const QString &text);
+    void SetConfDeviceSerial(const QString &text);
+    // Red with "ERROR", green with "Done"; shown on the production or template tab.
+    void ShowProdStatus(const QString &text);
+
     // Calibration merge: recording file names paired by index, reference files, results.
     QStringList calMergeTempFiles;
     QStringList calMergeHumFiles;
@@ -359,6 +366,43 @@ private slots:
     void on_m_actionOpenCalibrationFile_triggered();
     void on_m_actionGetCalibrationDates_triggered();
     void on_m_actionGetCalibrationFromCloud_triggered();
+    // Production tab.
+    void on_m_checkBoxProdStressTestEnable_clicked(bool checked);
+    void on_m_checkBoxProdStopLogger_clicked(bool checked);
+    void on_m_checkBoxProdSaveVxl_clicked(bool checked);
+    void on_m_checkBoxProdSaveTxt_clicked(bool checked);
+    void on_m_checkBoxProdSaveCsv_clicked(bool checked);
+    void on_m_checkBoxProdSavePdf_clicked(bool checked);
+    void on_m_checkBoxProdSaveLoggerPdf_clicked(bool checked);
+    void on_m_checkBoxProdSaveJpg_clicked(bool checked);
+    void on_m_checkBoxProdConfigure_clicked(bool checked);
+    void on_m_checkBoxProdUpgradeFirmware_clicked(bool checked);
+    void on_m_checkBoxProdSerialNumber_clicked(bool checked);
+    void on_m_checkBoxProdReadSensor_clicked(bool checked);
+    void on_m_checkBoxProdTurnOffLogger_clicked(bool checked);
+    void on_m_checkBoxProdCheckVersion_clicked(bool checked);
+    void on_m_checkBoxProdBarcodeReader_clicked(bool checked);
+    void on_m_checkBoxProdCleanCalibration_clicked(bool checked);
+    void on_m_checkBoxProdStatementOfAccuracy_clicked(bool checked);
+    void on_m_checkBoxProdDoubleCheck_clicked(bool checked);
+    void on_m_checkBoxProdGetCalibration_clicked(bool checked);
+    void on_m_checkBoxProdCreateStatementOfAccuracy_clicked(bool checked);
+    void on_m_checkBoxProdCheckTime_clicked(bool checked);
+    void on_m_lineEditProdPath_editingFinished();
+    void on_m_lineEditProdTemplate_editingFinished();
+    void on_m_lineEditProdFirmwareFile_editingFinished();
+    void on_m_lineEditProdVersion_editingFinished();
+    void on_m_lineEditProdTempMin_editingFinished();
+    void on_m_lineEditProdTempMax_editingFinished();
+    void on_m_lineEditProdHumMin_editingFinished();
+    void on_m_lineEditProdHumMax_editingFinished();
+    void on_m_lineEditProdSerial_editingFinished();
+    void on_m_comboBoxProdDeviceType_currentIndexChanged(int index);
+    void on_m_pushButtonProdGenerateSerial_clicked();
+    void on_m_pushButtonProdGetVersion_clicked();
+    void on_m_pushButtonFirmwareFilePath_clicked();
+    void on_m_pushButtonProdPath_clicked();
+    void on_m_pushButtonProdTemplatePath_clicked();
 
 private:
     // The configuration run: the steps of the record's model, run until the first failure.
@@ -422,6 +466,11 @@ private:
     void StoreCalReportField(QString &field, const QString &value);
     void StoreCalReportNumber(const std::function<void()> &store);
     void ServeCalibrationSequence();
+    // Production tab.
+    void ProdOptionClicked(int bit, bool checked, bool refresh);
+    void GenerateProdSerial();
+    void StoreProdText(QString &field, const QString &text, bool refresh);
+    void StoreProdChoice(QString &field, const QString &choice);
 
     // Template buttons 0..29 and their captions.
     QPushButton *TemplateButton(int index) const;

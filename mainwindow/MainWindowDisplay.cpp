@@ -332,6 +332,11 @@ void MainWindow::MirrorProduction()
         settings.prodStatus &= ~turnOffBit;
         ui->m_checkBoxProdTurnOffLogger->setChecked(false);
     }
+    for (QCheckBox *box : {ui->m_checkBoxProdCheckHistory, ui->m_checkBoxProdRenameVxl}) {
+        box->setChecked(false);
+        box->setEnabled(false);
+        box->setToolTip(tr("Not available: no production history or rename list is kept."));
+    }
     ui->m_lineEditProdPath->setText(settings.prodPath);
     ui->m_lineEditProdSerial->setText(settings.prodSerial);
     ui->m_lineEditProdVersion->setText(settings.prodVersion);

@@ -70,8 +70,3 @@ QString CProduction::MakeRenameLogLine(const QString &)
 {
     return QString();
 }
-
-bool CProduction::CheckHistory(const QString &)
-{
-    return false;
-}

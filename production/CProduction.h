@@ -37,8 +37,9 @@ public:
     static QList<QStringList> ParseLog(const QByteArray &bytes, QChar separator);
     static QString LogPath(const SettingsRecord &settings, const QDate &today);
 
+    // The production line of a logger for the rename list and the quality reports; no
+    // production record is kept, so it is empty.
     static QString MakeRenameLogLine(const QString &key);
-    static bool CheckHistory(const QString &loggerName);
 
     // prodDeviceName with the twin line's words replaced by the maker's.
     static QString NormalisedDeviceName(const QString &deviceName);
