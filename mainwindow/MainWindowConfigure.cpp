@@ -99,8 +99,7 @@ bool MainWindow::ConfigureLogger(bool removeTempPdf)
     progressBar->setValue(0);
     progressCountdown = 0;
     QCoreApplication::processEvents();
-    if (mainApp->userAdmin != nullptr && mainApp->userAdmin->IsLoggedIn())
-        mainApp->userAdmin->AddAudit("Configure: " + record.name);
+    AuditUserAction("Configure: " + record.name);
 
     const QString privateFolder = LoggerVolume::TemporaryFolder();
     QTemporaryDir folder(privateFolder + "/configure-XXXXXX");

@@ -12,6 +12,7 @@
 #include "useradmin/CUserAdminNewPass.h"
 #include "useradmin/CUserAdminPass.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -225,6 +226,37 @@ private slots:
         QCOMPARE(app.loggers.isEmpty(), enabled.at(0));
         for (const QString &name : saved)
             QFile::remove(home.filePath(name));
+    }
+
+    void configuringALoggerIsAudited()
+    {
+        StoreUsers(
+            {MakeUser("admin", UserRecord::Admin, "Admin12", "0"),
+             MakeUser("carl", quint16(UserRecord::Viewer | UserRecord::Configure), "Secret1")});
+        FakeVolumes volumes;
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Yes);
+        Login(answerer, "carl", "Secret1");
+        auto window = Open();
+        CMainApp &app = *window->mainApp;
+        app.settings.automtion = 0;
+        VxlBuilder file = LoggerFileBuilder(17, "CF000001");
+        file.U8(8, 0x02).U16(6, 0xFFFF).U16(288, 300);
+        volumes.Plug("TakLcd", "LOG.VXL", file.Bytes());
+        QDir().mkpath(volumes.Root("TakLcd") + "SYSTEM");
+        app.Timer1Sec();
+        window->Timer();
+        QCOMPARE(app.loggers.size(), 1);
+        Ui_MainWindow *ui = window->Form();
+        ui->m_checkBoxConfStartTime->setChecked(false);
+        ui->m_checkBoxConfStopTime->setChecked(false);
+
+        QTest::mouseClick(ui->m_pushButtonConfigureLogger, Qt::LeftButton);
+
+        const QStringList texts = AuditTexts(app.userAdmin);
+        QCOMPARE(texts.first(), QString("Login"));
+        QCOMPARE(texts.filter(QRegularExpression("^Configure: ")),
+                 QStringList{"Configure: " + app.loggers.first().name});
     }
 
     void automaticLogoutClosesDialogsAndAsksForALogin()
