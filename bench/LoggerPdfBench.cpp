@@ -33,20 +33,6 @@ LoggerRecord &AddLogger(TableFixture &fixture, quint16 model, bool humidity)
     return record;
 }
 
-QString WriteTemplate(CPdf &pdf, LoggerRecord &record, const QString &path)
-{
-    switch (record.modelCode) {
-    case 33:
-        return pdf.CreateLoggerPdfoTub(&record, path);
-    case 18:
-        return pdf.CreateLoggerPdfTakLcdMu(&record, path);
-    case 16:
-        return pdf.CreateLoggerPdfTakMu(&record, path);
-    default:
-        return pdf.CreateLoggerPdfTakLcd(&record, path);
-    }
-}
-
 // Arguments: model code, humidity page (0 or 1).
 void WriteAndPatchTemplate(benchmark::State &state)
 {
@@ -55,7 +41,7 @@ void WriteAndPatchTemplate(benchmark::State &state)
     const QString path = outputFolder + "/temp.pdf";
     for (auto _ : state) {
         CPdf pdf(fixture.app.get());
-        QString status = WriteTemplate(pdf, record, path);
+        QString status = pdf.CreateLoggerPdf(&record, path);
         VisitVxlModel(record, [&](auto &model) { status += model.PatchPdf(path); });
         if (!status.isEmpty()) {
             state.SkipWithError(qPrintable(status));

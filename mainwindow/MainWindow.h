@@ -410,7 +410,6 @@ private:
     template <typename Model>
     QList<ConfigureStep> ConfigureSteps(LoggerRecord *record, Model *model, const QString &path);
     QString RunConfigureSteps(const QList<ConfigureStep> &steps);
-    QString CreateLoggerPdf(CPdf &pdf, LoggerRecord &record, const QString &path);
     void SetOTubOptionBits(QByteArray &image) const;
     void SetTakMuOptionBits(QByteArray &image) const;
     // Warns and focuses the edit when its timer is checked and past; false otherwise.

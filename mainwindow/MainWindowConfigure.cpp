@@ -156,7 +156,7 @@ QList<MainWindow::ConfigureStep> MainWindow::ConfigureSteps(LoggerRecord *record
         {tr("writing the logger PDF"),
          [this, record, path] {
              CPdf pdf(mainApp);
-             return !path.isEmpty() && CreateLoggerPdf(pdf, *record, path).isEmpty();
+             return !path.isEmpty() && pdf.CreateLoggerPdf(record, path).isEmpty();
          }},
         {tr("reading the logger PDF"), [model, path] { return model->SetPdfFile(path) > 0; }},
         {tr("preparing the logger PDF"), [model, path] { return model->PatchPdf(path).isEmpty(); }},
@@ -210,22 +210,6 @@ void MainWindow::SetTakMuOptionBits(QByteArray &image) const
     if ((ImageBytes::U8(image, 2) | (ImageBytes::U8(image, 3) << 8)) < 0x1301)
         ConfigPage::SetBit(image, 119, 7, !settings.rawData);
     ConfigPage::SetBit(image, 11, 7, settings.forceLcdOn);
-}
-
-QString MainWindow::CreateLoggerPdf(CPdf &pdf, LoggerRecord &record, const QString &path)
-{
-    switch (record.modelCode) {
-    case CTakLcd::modelCode:
-        return pdf.CreateLoggerPdfTakLcd(&record, path);
-    case CoTub::modelCode:
-        return pdf.CreateLoggerPdfoTub(&record, path);
-    case CTakLcdMu::modelCode:
-        return pdf.CreateLoggerPdfTakLcdMu(&record, path);
-    case CTakMu::modelCode:
-        return pdf.CreateLoggerPdfTakMu(&record, path);
-    default:
-        return tr("No logger PDF for this logger.");
-    }
 }
 
 void MainWindow::SetCalibrationDates(const QString &reply)

@@ -75,6 +75,8 @@ public:
     QString CreateLoggerPdfoTub(LoggerRecord *record, const QString &path);
     QString CreateLoggerPdfTakLcdMu(LoggerRecord *record, const QString &path);
     QString CreateLoggerPdfTakMu(LoggerRecord *record, const QString &path);
+    // The template writer of the record's family.
+    QString CreateLoggerPdf(LoggerRecord *record, const QString &path);
     // Graph page of a logger PDF: placeholders, a flat template curve; returns the search keys
     // of the curve's first segment, the first bar and the first bookmark marker.
     QStringList AddLoggerPdfGraphTakLcd(int x, int y, int w, int h, const QString &title,

@@ -24,7 +24,6 @@ struct CPdf::TemplateLayout
     int thresholdOffset = 86; // four limits, then consecutive and total delays
     int enableOffset = 118;
     int rangeOffset = 74;        // the graph's range low and high
-    bool humidityRange = false;  // "Hum. Range:" from rangeOffset on the specification
     bool emptyThirdCell = false; // the plain "Stopped by:" line keeps an empty third cell
 };
 
@@ -356,7 +355,6 @@ QString CPdf::CreateLoggerPdfTakLcdMu(LoggerRecord *record, const QString &path)
     humidityPage.thresholdOffset = 530;
     humidityPage.enableOffset = 562;
     humidityPage.rangeOffset = 518;
-    humidityPage.humidityRange = true;
     return CreateTemperatureHumidityTemplate(model, temperature, humidityPage, "TakLcd", path);
 }
 
@@ -390,4 +388,20 @@ QString CPdf::CreateLoggerPdfTakMu(LoggerRecord *record, const QString &path)
     humidityPage.enableOffset = 198;
     humidityPage.rangeOffset = 154;
     return CreateTemperatureHumidityTemplate(model, temperature, humidityPage, "TakMu", path);
+}
+
+QString CPdf::CreateLoggerPdf(LoggerRecord *record, const QString &path)
+{
+    switch (record->modelCode) {
+    case CTakLcd::modelCode:
+        return CreateLoggerPdfTakLcd(record, path);
+    case CoTub::modelCode:
+        return CreateLoggerPdfoTub(record, path);
+    case CTakLcdMu::modelCode:
+        return CreateLoggerPdfTakLcdMu(record, path);
+    case CTakMu::modelCode:
+        return CreateLoggerPdfTakMu(record, path);
+    default:
+        return tr("No logger PDF for this logger.");
+    }
 }

@@ -45,20 +45,6 @@ QList<PageRecord> PageRecords(const LoggerRecord &record, const QByteArray &imag
     return pages;
 }
 
-QString WriteTemplate(CPdf &pdf, LoggerRecord &record, const QString &path)
-{
-    switch (record.modelCode) {
-    case 33:
-        return pdf.CreateLoggerPdfoTub(&record, path);
-    case 18:
-        return pdf.CreateLoggerPdfTakLcdMu(&record, path);
-    case 16:
-        return pdf.CreateLoggerPdfTakMu(&record, path);
-    default:
-        return pdf.CreateLoggerPdfTakLcd(&record, path);
-    }
-}
-
 QString Patch(LoggerRecord &record, const QString &path)
 {
     QString result;
@@ -137,7 +123,7 @@ private slots:
         ImageBytes::SetU16(image, 6, multiUse ? 0xFFFF : 10);
         const QString path = fixture.folder.filePath("temp.pdf");
         CPdf pdf(fixture.app.get());
-        QCOMPARE(WriteTemplate(pdf, record, path), QString());
+        QCOMPARE(pdf.CreateLoggerPdf(&record, path), QString());
         const QByteArray written = PdfFixture::Bytes(path);
         QVERIFY(written.contains("Haru Free PDF Library " HPDF_VERSION_TEXT));
         QCOMPARE(Patch(record, path), QString());
@@ -238,7 +224,7 @@ private slots:
         ImageBytes::SetText(image, offset, 33, text);
         const QString path = fixture.folder.filePath("temp.pdf");
         CPdf pdf(fixture.app.get());
-        QCOMPARE(WriteTemplate(pdf, record, path), QString());
+        QCOMPARE(pdf.CreateLoggerPdf(&record, path), QString());
         const QByteArray before = image;
         const QByteArray written = PdfFixture::Bytes(path);
         QVERIFY(!Patch(record, path).isEmpty());
@@ -273,7 +259,8 @@ private slots:
         PdfFixture fixture;
         LoggerRecord &record = fixture.AddLogger(17, {});
         CPdf pdf(fixture.app.get());
-        QVERIFY(!WriteTemplate(pdf, record, fixture.folder.filePath("missing/temp.pdf")).isEmpty());
+        QVERIFY(
+            !pdf.CreateLoggerPdf(&record, fixture.folder.filePath("missing/temp.pdf")).isEmpty());
     }
 };
 
