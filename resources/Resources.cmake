@@ -33,13 +33,12 @@ qt5_add_resources(TALVERIN_RESOURCES ${CMAKE_CURRENT_BINARY_DIR}/talverin.qrc
 list(APPEND TALVERIN_RESOURCES ${translation_files})
 
 # Refreshes the .ts sources from the code; run by hand, never by a build.
-file(GLOB_RECURSE lupdate_inputs CONFIGURE_DEPENDS
-     ${CMAKE_CURRENT_SOURCE_DIR}/app/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/app/*.ui
-     ${CMAKE_CURRENT_SOURCE_DIR}/loggers/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/mainwindow/*.cpp
-     ${CMAKE_CURRENT_SOURCE_DIR}/mainwindow/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/views/*.cpp
-     ${CMAKE_CURRENT_SOURCE_DIR}/pdf/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/dialogs/*.cpp
-     ${CMAKE_CURRENT_SOURCE_DIR}/dialogs/*.ui ${CMAKE_CURRENT_SOURCE_DIR}/production/*.cpp
-     ${CMAKE_CURRENT_SOURCE_DIR}/useradmin/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/useradmin/*.ui)
+set(lupdate_patterns "")
+foreach(folder app loggers mainwindow views pdf dialogs production useradmin)
+    list(APPEND lupdate_patterns ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h
+         ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.ui)
+endforeach()
+file(GLOB lupdate_inputs CONFIGURE_DEPENDS ${lupdate_patterns})
 add_custom_target(lupdate
-    COMMAND Qt5::lupdate -no-obsolete -locations none ${lupdate_inputs} -ts ${translation_sources}
+    COMMAND Qt5::lupdate -I ${CMAKE_CURRENT_SOURCE_DIR} -no-obsolete -locations none ${lupdate_inputs} -ts ${translation_sources}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} VERBATIM)
