@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QTextCodec>
 #include <QUrl>
@@ -65,9 +66,49 @@ bool IsNumeric(const QString &text)
     });
 }
 
+// Latin-1 for the base-14 fonts: a letter outside it keeps its base letter ("ę" e, "ł" l),
+// so Polish and other accented labels stay readable instead of turning into "?".
+QByteArray LatinBytes(const QString &text)
+{
+    static const QHash<QChar, char> strokes{
+        {QChar(0x0141), 'L'}, {QChar(0x0142), 'l'}, {QChar(0x0110), 'D'}, {QChar(0x0111), 'd'}};
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.unicode() < 0x100) {
+            bytes += char(c.unicode());
+            continue;
+        }
+        const QChar base = QString(c).normalized(QString::NormalizationForm_D).at(0);
+        bytes += base.unicode() < 0x80 ? char(base.unicode()) : strokes.value(c, '?');
+    }
+    return bytes;
+}
+
+// Code page 1258 holds the Vietnamese letters with circumflex, breve and horn as one character
+// and the five tone marks as combining characters: "ệ" becomes "ê" and a combining dot below.
+QString Cp1258Form(const QString &text)
+{
+    static const QString shapes = QStringLiteral("\u0302\u0306\u031B");
+    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    QString result;
+    for (int i = 0; i < decomposed.size();) {
+        QString letter(decomposed.at(i++));
+        QString tones;
+        while (i < decomposed.size() && decomposed.at(i).category() == QChar::Mark_NonSpacing) {
+            const QChar mark = decomposed.at(i++);
+            (shapes.contains(mark) ? letter : tones) += mark;
+        }
+        result += letter.normalized(QString::NormalizationForm_C) + tones;
+    }
+    return result;
+}
+
 QByteArray Encoded(QTextCodec *codec, const QString &text)
 {
-    return codec != nullptr ? codec->fromUnicode(text) : text.toLatin1();
+    if (codec == nullptr)
+        return LatinBytes(text);
+    return codec->fromUnicode(codec->name() == "windows-1258" ? Cp1258Form(text) : text);
 }
 
 // Replaces the file as a whole, or leaves it as it was. A file marked read-only is kept even
@@ -219,7 +260,7 @@ QByteArray CPdf::CjkBytes(const QString &text) const
 {
     const int language = mainApp->settings.language;
     if (latinOnly || (language != kChinese && language != kJapanese) || IsNumeric(text))
-        return text.toLatin1();
+        return EncodedForFont(page != nullptr ? HPDF_Page_GetCurrentFont(page) : nullptr, text);
     const bool japanese = language == kJapanese;
     char buffer[kBufferSize] = {};
     if (!japanese || !(text.startsWith("LM") || text.startsWith("LS")))

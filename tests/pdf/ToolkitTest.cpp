@@ -3,6 +3,7 @@
 
 #include <QFileInfo>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -26,6 +27,24 @@ DataSample Sample(const QDateTime &time, const QDateTime &elapsed, const QString
     sample.colours << colour;
     return sample;
 }
+
+// One report label, translated.
+class ReportLabel : public QTranslator
+{
+public:
+    ReportLabel(const QByteArray &source, const QString &label) : source(source), label(label) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (QByteArray(context) == "CPdf" && source == this->source)
+            return label;
+        return QString();
+    }
+
+private:
+    const QByteArray source;
+    const QString label;
+};
 
 } // namespace
 
@@ -147,6 +166,47 @@ private slots:
         QVERIFY(bytes.contains("(25.00\\241\\343C) Tj"));
         QVERIFY(bytes.contains(PdfFixture::PdfString("\xBF\x82\xBDY/\xBDy\xD3\x8B") + " Tj"));
         QVERIFY(bytes.contains("(xx005) Tj"));
+    }
+
+    // Base-14 fonts hold Latin-1 only, so other accented letters keep their base letter;
+    // the Vietnamese first page of model 18 goes through code page 1258 with its tone marks.
+    void accentedLabels_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Polish") << 7 << 17 << QByteArray("Notes:")
+                                << QString::fromUtf8(u8"Uwagi wewnętrzne, Łódź:")
+                                << QString::fromUtf8(u8"Uwagi wewnetrzne, Lódz:");
+        QTest::newRow("Vietnamese graph page")
+            << 11 << 17 << QByteArray("Notes:") << QString::fromUtf8(u8"Ghi chú nhiệt độ:")
+            << QString::fromUtf8(u8"Ghi chú nhiet do:");
+        const QString vietnamese = QString::fromUtf8(u8"Tên thiết bị:");
+        QTest::newRow("Vietnamese first page")
+            << 11 << 18 << QByteArray("Device Name:") << vietnamese << vietnamese;
+    }
+
+    void accentedLabels()
+    {
+        QFETCH(int, language);
+        QFETCH(int, model);
+        QFETCH(QByteArray, source);
+        QFETCH(QString, label);
+        QFETCH(QString, shown);
+        ReportLabel texts(source, label);
+        QCoreApplication::installTranslator(&texts);
+        PdfFixture fixture;
+        fixture.app->settings.language = language;
+        LoggerRecord &record = model == 18 ? fixture.AddHumidityLogger(18, {4.0, 5.0, 6.0})
+                                           : fixture.AddLogger(17, {4.0, 5.0, 6.0});
+        const QString path = fixture.folder.filePath("accented.pdf");
+        const bool written = fixture.WriteReport(record, path);
+        QCoreApplication::removeTranslator(&texts);
+        QVERIFY(written);
+        const QString text = PdfFixture::Text(path).normalized(QString::NormalizationForm_C);
+        QVERIFY2(text.contains(shown), qPrintable(text.left(600)));
     }
 
     void documentErrorFailsTheSave()
