@@ -107,6 +107,6 @@ QDateTime CTakLcdMu::PdfCreatedAt(const QString &dataFilePath)
 
 QString CTakLcdMu::PatchPdf(const QString &path)
 {
-    return LoggerPdfPatch::PatchTemperatureHumidity(path, image, pdfGraphKeys,
-                                                    owner->settings.language, 328, 690, true);
+    return LoggerPdfPatch::PatchTemperatureHumidity(path, image, pdfGraphKeys, *owner, 328, 690,
+                                                    true);
 }

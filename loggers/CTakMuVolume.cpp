@@ -149,6 +149,6 @@ QDateTime CTakMu::PdfCreatedAt(const QString &dataFilePath)
 
 QString CTakMu::PatchPdf(const QString &path)
 {
-    return LoggerPdfPatch::PatchTemperatureHumidity(path, image, pdfGraphKeys,
-                                                    owner->settings.language, 370, 572, false);
+    return LoggerPdfPatch::PatchTemperatureHumidity(path, image, pdfGraphKeys, *owner, 370, 572,
+                                                    false);
 }

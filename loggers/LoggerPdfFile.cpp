@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cctype>
+
 namespace {
 
 bool ReadText(const QString &path, QString *text)
@@ -31,6 +33,27 @@ void TakeStrings(const QString &report, QString *reference)
         }
         open = report.indexOf('(', open + 1);
         close = report.indexOf(')', close + 1);
+    }
+}
+
+// The same for the report's hexadecimal strings (the CJK fonts' texts): each run of
+// hexadecimal digits between a single "<" and its ">" where the reference has one too.
+void TakeHexStrings(const QString &report, QString *reference)
+{
+    for (int open = report.indexOf('<'); open >= 0; open = report.indexOf('<', open + 1)) {
+        if (report.midRef(open, 2) == QLatin1String("<<")) {
+            ++open;
+            continue;
+        }
+        int end = open + 1;
+        while (end < report.size() && report.at(end).unicode() < 0x80 &&
+               std::isxdigit(report.at(end).unicode()))
+            ++end;
+        if (end >= report.size() || report.at(end) != '>' || end >= reference->size() ||
+            reference->at(open) != '<' || reference->at(end) != '>')
+            continue;
+        reference->replace(open + 1, end - open - 1, report.mid(open + 1, end - open - 1));
+        open = end;
     }
 }
 
@@ -101,6 +124,7 @@ bool LoggerPdfFile::Check(const QString &dataFilePath, const QString &referenceP
     if (!ReadText(ReportPath(dataFilePath, true), &report) || !ReadText(referencePath, &reference))
         return false;
     TakeStrings(report, &reference);
+    TakeHexStrings(report, &reference);
     reference.replace("130 399 10 10 re", "100 100  0  0 re");
     reference.replace("130 397 10 10 re", "100 100  0  0 re");
     const QString blanks(18, ' ');

@@ -1,5 +1,8 @@
 #include "loggers/LoggerPdfPatch.h"
 
+#include "app/CMainApp.h"
+#include "loggers/CTakLcdMu.h"
+#include "loggers/CTakMu.h"
 #include "loggers/ImageBytes.h"
 #include "pdf/CPdf.h"
 
@@ -7,9 +10,15 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <cctype>
+
 namespace LoggerPdfPatch {
 
 namespace {
+
+constexpr int kChinese = 0;
+constexpr int kJapanese = 9;
 
 // Escapes of libHaru's literal strings that become single Latin-1 letters, in this order.
 const char kAccents[] = "\350\351\352\340\361\370\345\346\363\372\374\341\344\366\355";
@@ -24,6 +33,12 @@ bool IsDigits(const QByteArray &text)
     bool ok = false;
     text.trimmed().toInt(&ok);
     return ok;
+}
+
+bool IsHexDigits(const QByteArray &text)
+{
+    return std::all_of(text.cbegin(), text.cend(),
+                       [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
 enum class Kind
@@ -45,6 +60,11 @@ Kind KindOf(const QByteArray &label)
     return Kind::Labelled;
 }
 
+Kind SlotKind(const Slot &slot)
+{
+    return KindOf(slot.hex ? QByteArray::fromHex(slot.label) : slot.label);
+}
+
 // Whether the width bytes from at form a token the template wrote: a fill operator on a line
 // of its own, or a placeholder that ends its PDF string.
 bool IsToken(const QByteArray &text, int at, int width, Kind kind)
@@ -60,19 +80,6 @@ bool IsToken(const QByteArray &text, int at, int width, Kind kind)
     return before == '(' && after == ')';
 }
 
-// The number of "xx" placeholders in text: strings or string tails "xx", blanks and digits.
-int CountPlaceholders(const QByteArray &text)
-{
-    int count = 0;
-    for (int at = text.indexOf("xx"); at >= 0; at = text.indexOf("xx", at + 2)) {
-        const int close = text.indexOf(')', at);
-        if (at > 0 && (text.at(at - 1) == '(' || text.at(at - 1) == ' ') && close > at + 2 &&
-            IsDigits(text.mid(at + 2, close - at - 2)))
-            ++count;
-    }
-    return count;
-}
-
 QByteArray Field(const QString &text, int index)
 {
     return text.toLatin1().split(' ').value(index);
@@ -81,6 +88,96 @@ QByteArray Field(const QString &text, int index)
 void SetPosition(QByteArray &image, int offset, int position)
 {
     ImageBytes::SetU16(image, offset, quint16(position));
+}
+
+// The number of "xx" placeholders in text: strings or string tails "xx", blanks and digits;
+// with hex also those of the hexadecimal strings, where a placeholder may follow a colon.
+int CountPlaceholders(const QByteArray &text, bool hex)
+{
+    int count = 0;
+    for (int at = text.indexOf("xx"); at >= 0; at = text.indexOf("xx", at + 2)) {
+        const int close = text.indexOf(')', at);
+        if (at > 0 && (text.at(at - 1) == '(' || text.at(at - 1) == ' ') && close > at + 2 &&
+            IsDigits(text.mid(at + 2, close - at - 2)))
+            ++count;
+    }
+    for (int open = hex ? text.indexOf('<') : -1; open >= 0; open = text.indexOf('<', open + 1)) {
+        const int close = text.indexOf('>', open);
+        if (close < 0)
+            break;
+        const QByteArray digits = text.mid(open + 1, close - open - 1);
+        if (digits.isEmpty() || digits.size() % 2 != 0 || !IsHexDigits(digits))
+            continue;
+        const QByteArray shown = QByteArray::fromHex(digits);
+        for (int at = shown.indexOf("xx"); at >= 0; at = shown.indexOf("xx", at + 2)) {
+            if ((at == 0 || shown.at(at - 1) == ' ' || shown.at(at - 1) == ':') &&
+                shown.size() > at + 2 && IsDigits(shown.mid(at + 2)))
+                ++count;
+        }
+        open = close;
+    }
+    return count;
+}
+
+// Index of needle from from where it starts a byte of a hexadecimal string; -1 when none.
+int IndexOfHex(const QByteArray &text, const QByteArray &needle, int from)
+{
+    for (int at = text.indexOf(needle, qMax(0, from)); at >= 0; at = text.indexOf(needle, at + 1)) {
+        int open = at - 1;
+        while (open >= 0 && std::isxdigit(static_cast<unsigned char>(text.at(open))))
+            --open;
+        if (open >= 0 && text.at(open) == '<' && (open == 0 || text.at(open - 1) != '<') &&
+            (at - open - 1) % 2 == 0)
+            return at;
+    }
+    return -1;
+}
+
+// Whether the 2 * width digits from at are a token the template wrote: the tail of its
+// hexadecimal string, which it starts, or, for a value placeholder, where it follows a blank
+// or the colon of its title.
+bool IsHexToken(const QByteArray &text, int at, int width, Kind kind)
+{
+    const int end = at + 2 * width;
+    if (width <= 0 || at <= 0 || end >= text.size() || text.at(end) != '>' ||
+        !IsHexDigits(text.mid(at, end - at)))
+        return false;
+    if (text.at(at - 1) == '<')
+        return true;
+    const QByteArray before = text.mid(at - 2, 2);
+    return kind == Kind::Labelled && (before == "20" || before == "3A");
+}
+
+// PdfGraphScale on the Chinese path: the positions are those of the hexadecimal digits, the
+// width counts bytes, and a token is blanked with hexadecimal blanks.
+bool PdfGraphScaleHex(QByteArray &text, const Slot &slot, int base, int tailOffset, int from,
+                      QByteArray &image)
+{
+    const Kind kind = SlotKind(slot);
+    const int label = IndexOfHex(text, slot.label, from);
+    const bool self = kind == Kind::SelfSized || kind == Kind::SelfNumbered;
+    const int xx = label < 0 || self ? label : IndexOfHex(text, "7878", label);
+    if (xx < 0)
+        return false;
+    const int start = self ? label : xx + 4;
+    const int close = text.indexOf('>', start);
+    if (close < 0)
+        return false;
+    const QByteArray tail = QByteArray::fromHex(text.mid(start, close - start));
+    int width = 0;
+    if (kind == Kind::SelfSized)
+        width = slot.label.size() / 2;
+    else if (kind == Kind::SelfNumbered)
+        width = tail.right(2).toInt();
+    else if (IsDigits(tail))
+        width = tail.trimmed().toInt();
+    const int position = kind == Kind::Labelled ? xx : label;
+    if (width != slot.width || position >= 65536 || !IsHexToken(text, position, width, kind))
+        return false;
+    SetPosition(image, base + slot.slot, position);
+    ImageBytes::SetU8(image, base + tailOffset + 4 + slot.widthIndex, quint8(width));
+    text.replace(position, 2 * width, QByteArray("20").repeated(width));
+    return true;
 }
 
 // Curve, band and mark of a page; false when one of them is missing.
@@ -145,6 +242,15 @@ bool InTemplateOrder(const QByteArray &image, const Page &page)
     return true;
 }
 
+// A label as the Chinese path shows it, in hexadecimal: the bytes of its row in the CJK label
+// table, else its own characters.
+QByteArray ShownHex(const QString &label, const CMainApp *app)
+{
+    const QString row = app != nullptr ? app->CjkLabelToHex(label) : QString();
+    return (row.isEmpty() || row == QLatin1String(">NoStr<") ? CMainApp::ToHex(label) : row)
+        .toLatin1();
+}
+
 } // namespace
 
 QByteArray ReplaceSameLength(const QByteArray &text, const QByteArray &from, const QByteArray &to,
@@ -183,6 +289,8 @@ QByteArray FileText(const QString &text)
 bool PdfGraphScale(QByteArray &text, const Slot &slot, int base, int tailOffset, int from,
                    QByteArray &image)
 {
+    if (slot.hex)
+        return PdfGraphScaleHex(text, slot, base, tailOffset, from, image);
     const int label = text.indexOf(slot.label, qMax(0, from));
     if (label < 0)
         return false;
@@ -230,7 +338,8 @@ QString PatchPdf(const QString &path, const Plan &plan, QByteArray &image)
         text = ReplaceSameLength(text, Escape(quint8(accent)), QByteArray(1, accent), limit);
     const QString failed = QCoreApplication::translate(
         "LoggerPdf", "The logger PDF does not hold its placeholders as written.");
-    if (!CPdf::PatchProducerBytes(text) || CountPlaceholders(text) != plan.placeholderCount)
+    if (!CPdf::PatchProducerBytes(text) ||
+        CountPlaceholders(text, plan.hex) != plan.placeholderCount)
         return failed;
 
     QByteArray patched = image;
@@ -257,7 +366,7 @@ QString PatchPdf(const QString &path, const Plan &plan, QByteArray &image)
             !InTemplateOrder(patched, page))
             return failed;
     }
-    if (CountPlaceholders(text) != 0)
+    if (CountPlaceholders(text, plan.hex) != 0)
         return failed;
 
     QByteArray bytes = original;
@@ -319,25 +428,34 @@ QVector<Slot> PageSlots(const PageOptions &o)
     for (const Row &row : rows) {
         if (!row.present)
             continue;
-        Slot slot{FileText(Label(row.label, o.language)), row.slot, row.widthIndex, row.width};
+        const QString label = Label(row.label, o.language, o.hex);
+        Slot slot{o.hex ? ShownHex(label, o.app) : FileText(label), row.slot, row.widthIndex,
+                  row.width};
         slot.fromSlot = row.slot >= 8 && row.slot <= 14 ? 14 : row.slot;
         slot.copied = h && row.slot == 34;
+        slot.hex = o.hex;
         placeholders << slot;
     }
-    placeholders << Slot{"HMax", 118, 22, 11, 118} << Slot{"HRange", 120, 23, 17, 120};
+    // Graph tokens, shown as they stand.
+    auto token = [&](const QByteArray &text, int slot, int widthIndex, int width) {
+        Slot found{o.hex ? text.toHex().toUpper() : text, slot, widthIndex, width, slot};
+        found.hex = o.hex;
+        placeholders << found;
+    };
+    token("HMax", 118, 22, 11);
+    token("HRange", 120, 23, 17);
     for (int i = 0; i <= 12; ++i)
-        placeholders << Slot{"GD" + QByteArray::number(i, 16).toUpper(), 36 + 2 * i, 18, 8,
-                             36 + 2 * i};
+        token("GD" + QByteArray::number(i, 16).toUpper(), 36 + 2 * i, 18, 8);
     for (int i = 0; i <= 12; ++i)
-        placeholders << Slot{"GT" + QByteArray::number(i, 16).toUpper(), 62 + 2 * i, 19, 8,
-                             62 + 2 * i};
+        token("GT" + QByteArray::number(i, 16).toUpper(), 62 + 2 * i, 19, 8);
     for (int i = 0; i < o.valueLabels; ++i)
-        placeholders << Slot{"GY" + QByteArray::number(i, 16).toUpper(), 88 + 2 * i, 20, 3,
-                             88 + 2 * i};
+        token("GY" + QByteArray::number(i, 16).toUpper(), 88 + 2 * i, 20, 3);
+    // Fill operators, in the content stream whatever the fonts.
     for (int i = 0; i < 5; ++i)
         placeholders << Slot{QString::asprintf("0.99 0.99 0.99%d rg", i + 1).toLatin1(),
                              124 + 2 * i, 26, 18, 124 + 2 * i};
-    placeholders << Slot{"0.99 0.99 0.996 rg", 136, 28, 18, 136} << Slot{"ALR", 134, 27, 5, 134};
+    placeholders << Slot{"0.99 0.99 0.996 rg", 136, 28, 18, 136};
+    token("ALR", 134, 27, 5);
     return placeholders;
 }
 
@@ -368,7 +486,7 @@ int PlaceholderCount(const PageOptions &options)
 {
     int count = 0;
     for (const Slot &slot : PageSlots(options))
-        count += KindOf(slot.label) == Kind::Labelled && !slot.copied ? 1 : 0;
+        count += SlotKind(slot) == Kind::Labelled && !slot.copied ? 1 : 0;
     return count;
 }
 
@@ -387,15 +505,20 @@ Page MakePage(int base, int tailOffset, const PageOptions &options, const QStrin
 }
 
 QString PatchTemperatureHumidity(const QString &path, QByteArray &image, const QStringList &keys,
-                                 int language, int base, int humidityBase, bool summaryLabel)
+                                 const CMainApp &app, int base, int humidityBase, bool summaryLabel)
 {
     const bool humidity = ImageBytes::U8(image, 11) & 0x04;
     PageOptions options;
-    options.language = language;
+    options.language = app.settings.language;
+    options.hex = options.language == kChinese;
+    options.app = &app;
     options.tripsRemaining = ImageBytes::U16(image, 6) != 0xFFFF;
-    options.summaryLabel = summaryLabel;
+    options.summaryLabel = summaryLabel || options.hex;
     const int stride = humidity ? 2 : 1;
-    Plan plan{{MakePage(base, 146, options, keys, 0, stride)}, false, PlaceholderCount(options)};
+    Plan plan{{MakePage(base, 146, options, keys, 0, stride)},
+              false,
+              PlaceholderCount(options),
+              options.hex};
     if (humidity) {
         options.humidity = true;
         options.valueLabels = 11;
@@ -407,10 +530,16 @@ QString PatchTemperatureHumidity(const QString &path, QByteArray &image, const Q
     return PatchPdf(path, plan, image);
 }
 
-QString Label(const char *source, int language)
+bool ChinesePath(int modelCode, int language)
 {
-    if (language == 0 || language == 9)
-        return QString::fromLatin1(source);
+    return language == kChinese &&
+           (modelCode == CTakLcdMu::modelCode || modelCode == CTakMu::modelCode);
+}
+
+QString Label(const char *source, int language, bool chinesePath)
+{
+    if (!chinesePath && (language == kChinese || language == kJapanese))
+        return QString::fromUtf8(source);
     return QCoreApplication::translate("CPdf", source);
 }
 

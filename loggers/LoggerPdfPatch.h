@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
+class CMainApp;
+
 // Prepares a logger PDF template for the logger's firmware: producer and escapes rewritten in
 // place, every placeholder located, its byte position and width recorded in the configuration
 // image and the placeholder blanked. The file keeps its length, one character per byte.
@@ -20,6 +22,7 @@ struct Slot
     int width;           // the placeholder's documented width
     int fromSlot = -1;   // search start: the position in this slot of the page given as start
     bool copied = false; // slot and width copied from the start page instead of a search
+    bool hex = false;    // label and token in hexadecimal strings, the width counting bytes
 };
 
 // One page record of the configuration image and what is searched for it.
@@ -41,6 +44,7 @@ struct Plan
     QVector<Page> pages;
     bool degreeFromBackslash = false; // "\134" becomes "\260"
     int placeholderCount = 0;         // "xx" placeholders the template carries
+    bool hex = false;                 // the template's texts are hexadecimal strings
 };
 
 // text with each occurrence of from that begins before limit (-1: everywhere) replaced by to,
@@ -66,12 +70,14 @@ QString PatchPdf(const QString &path, const Plan &plan, QByteArray &image);
 struct PageOptions
 {
     int language = 1;
-    bool humidity = false;      // humidity labels; no mean kinetic temperature, memory copied
-    bool tripNumber = true;     // "Trip Number:" placeholder at +142
-    bool tripsRemaining = true; // "Trips Remaining:" placeholder at +144
-    bool sensorSerial = false;  // "Sensor Serial:" placeholder at +142
-    bool summaryLabel = false;  // the file time found after "Summary / Statistics"
-    int valueLabels = 13;       // "GY0" onwards
+    bool hex = false;              // the Chinese path: labels and tokens in hexadecimal strings
+    const CMainApp *app = nullptr; // the CJK label table of the hexadecimal labels
+    bool humidity = false;         // humidity labels; no mean kinetic temperature, memory copied
+    bool tripNumber = true;        // "Trip Number:" placeholder at +142
+    bool tripsRemaining = true;    // "Trips Remaining:" placeholder at +144
+    bool sensorSerial = false;     // "Sensor Serial:" placeholder at +142
+    bool summaryLabel = false;     // the file time found after "Summary / Statistics"
+    int valueLabels = 13;          // "GY0" onwards
 };
 
 // The placeholders of a page in the order they are searched, and the order the template draws
@@ -88,12 +94,18 @@ Page MakePage(int base, int tailOffset, const PageOptions &options, const QStrin
 
 // Patches the template of a temperature logger whose records may hold humidity: the
 // temperature page record at base and, when image byte 11 has bit 2, the humidity page record
-// at humidityBase, its searches starting at the temperature page's positions.
+// at humidityBase, its searches starting at the temperature page's positions. On the Chinese
+// path the file time is found after the summary title.
 QString PatchTemperatureHumidity(const QString &path, QByteArray &image, const QStringList &keys,
-                                 int language, int base, int humidityBase, bool summaryLabel);
+                                 const CMainApp &app, int base, int humidityBase,
+                                 bool summaryLabel);
 
-// The label of the logger PDF: the English text in Chinese and Japanese, whose fonts the
-// logger cannot fill, else its translation.
-QString Label(const char *source, int language);
+// Whether the logger PDF of the model takes the Chinese path in the language: CJK fonts, every
+// text a hexadecimal string. Every other template stays on the Latin path.
+bool ChinesePath(int modelCode, int language);
+
+// The label of the logger PDF: its translation, but the English text on the Latin path in
+// Chinese and Japanese, whose base-14 fonts cannot show CJK bytes.
+QString Label(const char *source, int language, bool chinesePath);
 
 } // namespace LoggerPdfPatch

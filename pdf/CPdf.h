@@ -139,6 +139,11 @@ public:
     static bool OpenPdf(const QString &path);
     // Address of the calibration certificate of a serial on the maker's server.
     static QString CalCertUrl(const QString &serial);
+    // The reference-equipment sentence of the traceability line, and its translation.
+    static constexpr const char *kTraceability = QT_TR_NOOP(
+        "The reference equipment used is traceable to National Institute of Standards and "
+        "Technology. Device:");
+    static QString TraceabilityText();
 
     CMainApp *mainApp;
     HPDF_Doc pdf = nullptr;
@@ -153,7 +158,7 @@ public:
     int titleSize = 0;
     int fontSize = 0;
     QString unit;
-    // Texts go out as Latin-1 whatever the interface language (logger PDFs).
+    // Texts go out as Latin-1 whatever the interface language (logger PDFs on the Latin path).
     bool latinOnly = false;
 
     // Starts a document with the error handler installed, sizes 10 and 8, Courier fonts.
@@ -217,9 +222,11 @@ private:
     QStringList AlarmRows(const RecordImage &image, const ReportLayout &layout) const;
     QStringList SummaryRows(const RecordImage &image, const ReportLayout &layout) const;
     QStringList HumiditySummaryRows(const RecordImage &image, const ReportLayout &layout) const;
-    // The accuracy sentence, and the traceability line with the certificate link; in a CJK
-    // font when the page's regular font is one, else in Times-Italic.
-    void AddAccuracyLines(const QString &sentence, const QString &serial, bool traceability);
+    // The accuracy sentence, and the traceability line with the certificate link unless
+    // traceability is empty; in a CJK font when the page's regular font is one, else in
+    // Times-Italic.
+    void AddAccuracyLines(const QString &sentence, const QString &serial,
+                          const QString &traceability);
     // The report of a temperature and humidity logger: a summary page per channel.
     bool CreateHumidityReport(LoggerRecord *record, const TableColumns *table, const QString &path,
                               ReportLayout layout,
@@ -269,8 +276,11 @@ private:
     QStringList TemplateSpecification(const QByteArray &image, const TemplateLayout &layout) const;
     QStringList TemplateAlarms(const QByteArray &image, const TemplateLayout &layout) const;
     QStringList TemplateSummary(const QByteArray &image, const TemplateLayout &layout) const;
-    // A document on the Latin path, no producer patch.
-    void StartLoggerTemplate();
+    // A template document of the model: CJK fonts on the Chinese path, else the Latin path
+    // with Courier; no producer patch.
+    void StartLoggerTemplate(int modelCode);
+    // The regular and bold fonts of the template's path.
+    void LoadTemplateFonts();
     // The three boxes and the graph of a template page; the graph's keys.
     QStringList AddTemplateBoxes(const QByteArray &image, const TemplateLayout &layout);
     void AddTemplateAccuracy(const QByteArray &image, const TemplateLayout &layout,

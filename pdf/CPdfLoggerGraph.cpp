@@ -136,7 +136,7 @@ QStringList CPdf::DrawLoggerGraph(int x, int y, int w, int h, const QString &tit
 
     // Axis title, a quarter turn counter-clockwise.
     HPDF_Page_SetFontAndSize(page, fontBold, p);
-    const QByteArray axisTitle = graph.axisTitle.toLatin1();
+    const QByteArray axisTitle = CjkBytes(graph.axisTitle);
     const float theta = 1.570796012878418f;
     const float titleWidth = HPDF_Page_TextWidth(page, axisTitle.constData());
     HPDF_Page_BeginText(page);
@@ -249,5 +249,5 @@ void CPdf::ShowAt(const QString &text, float x, float y)
 
 QString CPdf::LoggerLabel(const char *source) const
 {
-    return LoggerPdfPatch::Label(source, mainApp->settings.language);
+    return LoggerPdfPatch::Label(source, mainApp->settings.language, !latinOnly);
 }

@@ -3,6 +3,7 @@
 #include "app/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
+#include "loggers/LoggerPdfPatch.h"
 #include "loggers/ModelDispatch.h"
 #include "useradmin/CUserAdmin.h"
 
@@ -23,8 +24,9 @@ struct CPdf::TemplateLayout
     int channel = 0;          // 0 temperature, 1 humidity page
     int thresholdOffset = 86; // four limits, then consecutive and total delays
     int enableOffset = 118;
-    int rangeOffset = 74;        // the graph's range low and high
-    bool emptyThirdCell = false; // the plain "Stopped by:" line keeps an empty third cell
+    int rangeOffset = 74;                // the graph's range low and high
+    bool emptyThirdCell = false;         // the plain "Stopped by:" line keeps an empty third cell
+    bool translatedTraceability = false; // the reference sentence translated, else fixed
 };
 
 namespace {
@@ -216,28 +218,46 @@ QStringList CPdf::AddTemplateBoxes(const QByteArray &image, const TemplateLayout
                                     low, high, layout.channel);
 }
 
-void CPdf::StartLoggerTemplate()
+void CPdf::StartLoggerTemplate(int modelCode)
 {
     NewDocument();
-    latinOnly = true;
+    latinOnly = !LoggerPdfPatch::ChinesePath(modelCode, mainApp->settings.language);
+    if (!latinOnly)
+        UseReportFonts();
+    LoadTemplateFonts();
+}
+
+void CPdf::LoadTemplateFonts()
+{
+    if (latinOnly)
+        LoadCourier();
+    else
+        LoadReportFonts();
 }
 
 void CPdf::AddTemplateAccuracy(const QByteArray &image, const TemplateLayout &layout,
                                const char *modelWord)
 {
     const QString model = QString::fromLatin1(modelWord);
-    QString sentence =
-        layout.calibrated
-            ? LoggerLabel("This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C "
-                          "(+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has "
-                          "been calibrated in the calibration chamber of Vorix.")
-            : LoggerLabel("This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C "
-                          "(+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).");
+    QString sentence;
+    if (layout.calibrated)
+        sentence = LoggerLabel("This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C "
+                               "(+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) "
+                               "has been calibrated in the calibration chamber of Vorix.");
+    else if (layout.modelCode == CTakLcdMu::modelCode)
+        sentence = LoggerLabel("This TakLcd has an accuracy of +/-0.3°C from -40°C to +80°C "
+                               "(+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).");
+    else
+        sentence = LoggerLabel("This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C "
+                               "(+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).");
     sentence.replace(QLatin1String("TakLcd"), model)
         .replace(model, TemplateText(image, layout.deviceNameOffset, 17))
         .replace(QLatin1String("Vorix"), QLatin1String("Talverin"));
-    AddAccuracyLines(sentence, TemplateText(image, layout.deviceNameOffset + 17, 17),
-                     layout.calibrated);
+    QString traceability;
+    if (layout.calibrated)
+        traceability = layout.translatedTraceability ? LoggerLabel(kTraceability)
+                                                     : QString::fromLatin1(kTraceability);
+    AddAccuracyLines(sentence, TemplateText(image, layout.deviceNameOffset + 17, 17), traceability);
 }
 
 QString CPdf::FinishLoggerTemplate(const QString &path)
@@ -264,7 +284,7 @@ QString CPdf::CreateLoggerPdfTakLcd(LoggerRecord *record, const QString &path)
                                 true,
                                 true,
                                 !(ImageBytes::U8(image, 118) & 0x20)};
-    StartLoggerTemplate();
+    StartLoggerTemplate(CTakLcd::modelCode);
     AddLetterPage();
     const QStringList keys = AddTemplateBoxes(image, layout);
     if (keys.size() >= 3)
@@ -281,7 +301,7 @@ QString CPdf::CreateLoggerPdfoTub(LoggerRecord *record, const QString &path)
         return tr("The logger PDF needs an oTub logger.");
     CoTub &model = *record->oTub;
     const QByteArray &image = model.image;
-    StartLoggerTemplate();
+    StartLoggerTemplate(CoTub::modelCode);
     AddLetterPage();
     const QStringList keys = AddTemplateBoxes(
         image, {CoTub::modelCode, 444, 566, 0, LoggerLabel("Multi-use Smart Logger"),
@@ -295,7 +315,7 @@ QString CPdf::CreateLoggerPdfoTub(LoggerRecord *record, const QString &path)
                     "to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and an "
                     "resolution of 0.01°C (°F) has been calibrated for temperature in Talverin "
                     "Recorders Calibration Chamber."),
-        TemplateText(image, 461, 17), true);
+        TemplateText(image, 461, 17), LoggerLabel(kTraceability));
     return FinishLoggerTemplate(path);
 }
 
@@ -307,10 +327,12 @@ QString CPdf::CreateTemperatureHumidityTemplate(VxlData &model, TemplateLayout l
 {
     const QByteArray &image = model.image;
     const bool withHumidity = ImageBytes::U8(image, 11) & 0x04;
-    StartLoggerTemplate();
+    StartLoggerTemplate(layout.modelCode);
     QList<QStringList> keys;
     for (const TemplateLayout &page :
          withHumidity ? QList<TemplateLayout>{layout, humidity} : QList<TemplateLayout>{layout}) {
+        // The accuracy lines leave the italic font as the regular one.
+        LoadTemplateFonts();
         AddLetterPage();
         (page.channel == 0 ? firstPage : secondPage) = this->page;
         AddPageNumber();
@@ -382,6 +404,7 @@ QString CPdf::CreateLoggerPdfTakMu(LoggerRecord *record, const QString &path)
                                true,
                                calibrated};
     temperature.emptyThirdCell = true;
+    temperature.translatedTraceability = true;
     TemplateLayout humidityPage = temperature;
     humidityPage.channel = 1;
     humidityPage.thresholdOffset = 166;

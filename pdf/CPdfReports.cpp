@@ -87,7 +87,13 @@ void CPdf::AddSummaryPage(LoggerRecord *record, const RecordImage &image,
                   reached & 0x04, reached & 0x08);
 }
 
-void CPdf::AddAccuracyLines(const QString &sentence, const QString &serial, bool traceability)
+QString CPdf::TraceabilityText()
+{
+    return tr(kTraceability);
+}
+
+void CPdf::AddAccuracyLines(const QString &sentence, const QString &serial,
+                            const QString &traceability)
 {
     if (!IsCjkFont(font))
         font = HPDF_GetFont(pdf, "Times-Italic", "WinAnsiEncoding");
@@ -97,13 +103,12 @@ void CPdf::AddAccuracyLines(const QString &sentence, const QString &serial, bool
     HPDF_Page_MoveTextPos(page, 39, 40 - fontSize);
     ShowEncoded(sentence);
     HPDF_Page_EndText(page);
-    if (!traceability)
+    if (traceability.isEmpty())
         return;
     HPDF_Page_BeginText(page);
     HPDF_Page_SetFontAndSize(page, font, 7);
     HPDF_Page_MoveTextPos(page, 39, (20 - fontSize) * 2);
-    ShowEncoded(tr("The reference equipment used is traceable to National Institute of Standards "
-                   "and Technology. Device:"));
+    ShowEncoded(traceability);
     HPDF_Page_SetRGBFill(page, 0, 0, 1);
     const HPDF_Point start = HPDF_Page_GetCurrentTextPos(page);
     ShowEncoded("#" + serial);
@@ -160,7 +165,8 @@ bool CPdf::CreatePdfTakLcd(LoggerRecord *record, const QList<DataSample> &rows, 
     ReportLayout layout = FamilyLayout(*record, image);
     layout.calibrated = calibrated;
     AddSummaryPage(record, image, layout);
-    AddAccuracyLines(TakLcdSentence(calibrated, image.Text(164)), image.Text(181), calibrated);
+    AddAccuracyLines(TakLcdSentence(calibrated, image.Text(164)), image.Text(181),
+                     calibrated ? TraceabilityText() : QString());
     if (mainApp->settings.pdfstatus & 0x01)
         AddTablePagesTakLcd(record, rows);
     page = firstPage;
@@ -190,7 +196,7 @@ bool CPdf::CreatePdfoTub(LoggerRecord *record, const QList<DataSample> &internal
         tr("This uJar with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C "
            "(+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and an resolution of 0.01°C "
            "(°F) has been calibrated for temperature in Talverin Recorders Calibration Chamber."),
-        image.Text(461), true);
+        image.Text(461), TraceabilityText());
     if (mainApp->settings.pdfstatus & 0x01)
         AddTablePagesoTub(record, internal, external);
     page = firstPage;
@@ -209,13 +215,14 @@ bool CPdf::CreateHumidityReport(LoggerRecord *record, const TableColumns *table,
     UseReportFonts();
     LoadReportFonts();
     AddSummaryPage(record, image, layout);
-    AddAccuracyLines(sentence(0), serial, layout.calibrated);
+    const QString traceability = layout.calibrated ? TraceabilityText() : QString();
+    AddAccuracyLines(sentence(0), serial, traceability);
     if (humidity) {
         LoadReportFonts();
         layout.channel = 1;
         layout.translatedMultiple = false;
         AddSummaryPage(record, image, layout);
-        AddAccuracyLines(sentence(1), serial, layout.calibrated);
+        AddAccuracyLines(sentence(1), serial, traceability);
     }
     if (mainApp->settings.pdfstatus & 0x01) {
         if (layout.modelCode == CTakLcdMu::modelCode)
@@ -295,6 +302,6 @@ void CPdf::AddProductionPage(LoggerRecord *record, const QString &title, const Q
                             "(+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) "
                             "has been tested in the environmental chamber of Vorix."),
                          "TakLcd", record->deviceName),
-        QString(), false);
+        QString(), QString());
     AddFamilyEmblem(35, H - 40, 85, 60, false);
 }

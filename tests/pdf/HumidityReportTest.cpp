@@ -3,7 +3,7 @@
 
 #include <QFileInfo>
 #include <QTest>
-#include <QTranslator>
+#include <memory>
 
 namespace {
 
@@ -39,30 +39,18 @@ QString Normalised(const QString &text)
 }
 
 // Chinese report texts, as the translation catalogue gives them.
-class ChineseReportTexts : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        static const QHash<QString, QString> texts{
-            {"Specification & Configuration", u8"參數 & 配置"},
-            {"Device Name:", u8"設備名稱"},
-            {"Maximum Humidity:", u8"最大濕度:"},
-            {"Description:", u8"描述:"},
-            {"This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F "
-             "to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration "
-             "chamber of Vorix.",
-             u8"此 TakLcd 已在 Vorix 校準室校準。"},
-            {"The reference equipment used is traceable to National Institute of Standards and "
-             "Technology. Device:",
-             u8"參考設備可追溯至國家標準。設備:"},
-        };
-        if (QByteArray(context) != "CPdf")
-            return QString();
-        return texts.value(QString::fromUtf8(source));
-    }
+const QHash<QString, QString> kChineseTexts{
+    {"Specification & Configuration", u8"參數 & 配置"},
+    {"Device Name:", u8"設備名稱"},
+    {"Maximum Humidity:", u8"最大濕度:"},
+    {"Description:", u8"描述:"},
+    {"This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F "
+     "to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration "
+     "chamber of Vorix.",
+     u8"此 TakLcd 已在 Vorix 校準室校準。"},
+    {"The reference equipment used is traceable to National Institute of Standards and "
+     "Technology. Device:",
+     u8"參考設備可追溯至國家標準。設備:"},
 };
 
 } // namespace
@@ -222,15 +210,14 @@ private slots:
     void chineseFontsAndLabels()
     {
         PdfFixture fixture;
-        ChineseReportTexts texts;
-        QCoreApplication::installTranslator(&texts);
+        auto texts = std::make_unique<ReportTexts>(kChineseTexts);
         fixture.app->settings.language = 0;
         fixture.app->InitChineseLabels();
         LoggerRecord &record = fixture.AddHumidityLogger(18, Ramp(10, 4), Ramp(10, 40));
         ImageBytes::SetText(PdfFixture::Image(record), 198, 17, QString::fromUtf8(u8"Kühlraum"));
         const QString path = fixture.folder.filePath("chinese.pdf");
         const bool written = fixture.WriteReport(record, path);
-        QCoreApplication::removeTranslator(&texts);
+        texts.reset();
         QVERIFY(written);
         QVERIFY(PdfFixture::QpdfClean(path));
         const QString fonts = Fonts(path);

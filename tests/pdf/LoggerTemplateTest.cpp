@@ -4,6 +4,7 @@
 #include "loggers/LoggerPdfPatch.h"
 
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -16,10 +17,78 @@ struct PageRecord
     int barHeight;
 };
 
+constexpr int kEnglish = 3;
+constexpr int kChinese = 0;
+constexpr int kJapanese = 9;
+
+QString Blanks(int count)
+{
+    return QString(count, ' ');
+}
+
+// The labels of the templates as a Chinese catalogue gives them, rows of the CJK label table.
+const QHash<QString, QString> kChineseLabels{
+    {"Specification & Configuration", u8"參數 & 配置"},
+    {"Device Name:", u8"設備名稱"},
+    {"Trip Number:", u8"行程次數"},
+    {"Trips Remaining:", u8"剩餘行程次數"},
+    {"Multiple", u8"多次使用"},
+    {"Battery:", u8"電量"},
+    {"Total Records:", u8"總錄總數"},
+    {"EH:", u8"很高:"},
+    {"H:", u8"高:"},
+    {"L:", u8"低:"},
+    {"EL:", u8"很低:"},
+    {"Summary / Statistics         File Created at:",
+     QString::fromUtf8(u8"總結/統計") + Blanks(31) + QString::fromUtf8(u8"文件被建於:")},
+    {"Summary / Statistics", u8"總結/統計"},
+    {"Maximum Temperature:", u8"最高温度:"},
+    {"Minimum Temperature:", u8"最低温度:"},
+    {"Average Temperature:", u8"平均温度:"},
+    {"Maximum Humidity:", u8"最大濕度:"},
+    {"Minimum Humidity:", u8"最小濕度:"},
+    {"Average Humidity:", u8"平均濕度:"},
+    {"Mean Kinetic Temp:", u8"平均活躍温度:"},
+    {"Active Bookmarks:", u8"有效書簽:"},
+    {"Started by:", u8"啓動者:"},
+    {"Stopped by:", u8"停止者:"},
+    {"Status:", u8"狀態:"},
+    {"Trip Duration:", u8"行程周期:"},
+    {"Time within Spec:", u8"參數内時間:"},
+    {"Started Time:", u8"開始時間:"},
+    {"Stopped Time:", u8"停止時間:"},
+    {"Memory Used:", u8"已使用容量:"},
+    {"Calibration due:", u8"校準到期:"},
+    {"Description:", u8"描述:"},
+    {CPdf::kTraceability, u8"參考設備可追溯至國家標準。設備:"},
+};
+
+// An interface language for a test: its CJK label table and, for Chinese and Japanese, a
+// catalogue that translates the templates' labels and traceability sentence.
+std::unique_ptr<ReportTexts> UseLanguage(PdfFixture &fixture, int language)
+{
+    fixture.app->settings.language = language;
+    if (language == kChinese) {
+        fixture.app->InitChineseLabels();
+        return std::make_unique<ReportTexts>(kChineseLabels);
+    }
+    if (language == kJapanese) {
+        fixture.app->InitJapaneseLabels();
+        return std::make_unique<ReportTexts>(QHash<QString, QString>{
+            {"Maximum Temperature:", u8"最大温度:"},
+            {CPdf::kTraceability, u8"参照機器は国家標準にトレーサブルです。デバイス:"}});
+    }
+    return nullptr;
+}
+
 // The page records a template of the record's model fills.
-QList<PageRecord> PageRecords(const LoggerRecord &record, const QByteArray &image)
+QList<PageRecord> PageRecords(const LoggerRecord &record, const QByteArray &image,
+                              const CMainApp &app)
 {
     LoggerPdfPatch::PageOptions options;
+    options.language = app.settings.language;
+    options.hex = LoggerPdfPatch::ChinesePath(record.modelCode, options.language);
+    options.app = &app;
     if (record.modelCode == 33) {
         options.tripNumber = false;
         options.tripsRemaining = false;
@@ -27,7 +96,7 @@ QList<PageRecord> PageRecords(const LoggerRecord &record, const QByteArray &imag
         return {{614, 144, LoggerPdfPatch::PageSlots(options), 404, 10}};
     }
     options.tripsRemaining = ImageBytes::U16(image, 6) != 0xFFFF;
-    options.summaryLabel = record.modelCode == 18;
+    options.summaryLabel = record.modelCode == 18 || options.hex;
     const QList<int> bases = record.modelCode == 18   ? QList<int>{328, 690}
                              : record.modelCode == 16 ? QList<int>{370, 572}
                                                       : QList<int>{328};
@@ -100,14 +169,23 @@ private slots:
         QTest::addColumn<bool>("multiUse");
         QTest::addColumn<bool>("humidity");
         QTest::addColumn<int>("rangeHigh");
-        QTest::newRow("TakLcd single use") << 17 << false << false << 80;
-        QTest::newRow("TakLcd multi-use") << 17 << true << false << 80;
-        QTest::newRow("oTub") << 33 << false << false << 80;
-        QTest::newRow("TakLcdMu temperature") << 18 << false << false << 80;
-        QTest::newRow("TakLcdMu humidity") << 18 << true << true << 80;
-        QTest::newRow("TakLcdMu lines above the plot") << 18 << false << true << 60;
-        QTest::newRow("TakMu temperature") << 16 << true << false << 80;
-        QTest::newRow("TakMu humidity") << 16 << false << true << 80;
+        QTest::addColumn<int>("language");
+        QTest::newRow("TakLcd single use") << 17 << false << false << 80 << kEnglish;
+        QTest::newRow("TakLcd multi-use") << 17 << true << false << 80 << kEnglish;
+        QTest::newRow("TakLcd Chinese") << 17 << false << false << 80 << kChinese;
+        QTest::newRow("oTub") << 33 << false << false << 80 << kEnglish;
+        QTest::newRow("oTub Chinese") << 33 << false << false << 80 << kChinese;
+        QTest::newRow("TakLcdMu temperature") << 18 << false << false << 80 << kEnglish;
+        QTest::newRow("TakLcdMu humidity") << 18 << true << true << 80 << kEnglish;
+        QTest::newRow("TakLcdMu lines above the plot") << 18 << false << true << 60 << kEnglish;
+        QTest::newRow("TakLcdMu Chinese temperature") << 18 << false << false << 80 << kChinese;
+        QTest::newRow("TakLcdMu Chinese humidity") << 18 << true << true << 80 << kChinese;
+        QTest::newRow("TakLcdMu Japanese humidity") << 18 << false << true << 80 << kJapanese;
+        QTest::newRow("TakMu temperature") << 16 << true << false << 80 << kEnglish;
+        QTest::newRow("TakMu humidity") << 16 << false << true << 80 << kEnglish;
+        QTest::newRow("TakMu Chinese temperature") << 16 << true << false << 80 << kChinese;
+        QTest::newRow("TakMu Chinese humidity") << 16 << false << true << 80 << kChinese;
+        QTest::newRow("TakMu Japanese temperature") << 16 << true << false << 80 << kJapanese;
     }
 
     void fillAsTheFirmwareDoes()
@@ -116,7 +194,10 @@ private slots:
         QFETCH(bool, multiUse);
         QFETCH(bool, humidity);
         QFETCH(int, rangeHigh);
+        QFETCH(int, language);
         PdfFixture fixture;
+        const auto texts = UseLanguage(fixture, language);
+        const bool chinesePath = LoggerPdfPatch::ChinesePath(model, language);
         LoggerRecord &record = AddTemplateLogger(fixture, model, humidity);
         QByteArray &image = PdfFixture::Image(record);
         ImageBytes::SetU16(image, 76, quint16(rangeHigh));
@@ -133,22 +214,29 @@ private slots:
         QCOMPARE(filled.size(), written.size());
         QVERIFY(!filled.contains("Haru Free PDF Library"));
         QStringList shown;
-        for (const PageRecord &page : PageRecords(record, image)) {
+        for (const PageRecord &page : PageRecords(record, image, *fixture.app)) {
             for (const LoggerPdfPatch::Slot &slot : page.placeholders) {
+                QCOMPARE(slot.hex, chinesePath && !slot.label.startsWith("0.99"));
                 const int at = ImageBytes::U16(image, page.base + slot.slot);
                 const int width =
                     ImageBytes::U8(image, page.base + page.tail + 4 + slot.widthIndex);
                 QCOMPARE(width, slot.width);
-                const QByteArray placeholder = written.mid(at, width);
-                const bool labelled = slot.label.endsWith(':') || slot.label.startsWith("Summary");
+                // A hexadecimal string holds two digits per byte the logger writes.
+                const int digits = slot.hex ? 2 * width : width;
+                const QByteArray placeholder = slot.hex
+                                                   ? QByteArray::fromHex(written.mid(at, digits))
+                                                   : written.mid(at, digits);
+                const bool labelled = slot.slot < 36 || slot.slot >= 138;
                 QVERIFY2(labelled ? placeholder.startsWith("xx") &&
                                         placeholder.mid(2).trimmed().toInt() == width
-                                  : placeholder.startsWith(slot.label),
+                                  : placeholder.startsWith(
+                                        slot.hex ? QByteArray::fromHex(slot.label) : slot.label),
                          placeholder.constData());
-                QCOMPARE(filled.mid(at, width), QByteArray(width, ' '));
+                QCOMPARE(filled.mid(at, digits),
+                         slot.hex ? QByteArray("20").repeated(width) : QByteArray(width, ' '));
                 const QByteArray value = Value(placeholder, slot.slot, width);
                 QCOMPARE(value.size(), width);
-                filled.replace(at, width, value);
+                filled.replace(at, digits, slot.hex ? value.toHex().toUpper() : value);
                 if (value.startsWith('Q'))
                     shown << QString::fromLatin1(value);
             }
@@ -185,11 +273,28 @@ private slots:
         const QString copy = fixture.folder.filePath("copy.pdf");
         QVERIFY(CTakLcd::SaveLoggerPdf(dataFile, copy));
         QCOMPARE(PdfFixture::Bytes(copy), filled);
-        const QString text = PdfFixture::Text(report);
+        const QString text =
+            PdfFixture::Text(report).normalized(QString::NormalizationForm_KC).simplified();
         for (const QString &value : shown)
             QVERIFY2(text.contains(value), qPrintable(value));
         QVERIFY(text.contains("08:00:00"));
-        QCOMPARE(text.contains("Multiple"), multiUse);
+        const QString fonts = PdfFixture::Run("pdffonts", {report});
+        QCOMPARE(fonts.contains("SimSun"), chinesePath);
+        // The Chinese path shows the catalogue's labels; the Latin path the English ones.
+        const QString maximum = (chinesePath ? kChineseLabels.value("Maximum Temperature:")
+                                             : QString("Maximum Temperature:"))
+                                    .normalized(QString::NormalizationForm_KC);
+        QVERIFY2(text.contains(maximum), qPrintable(text));
+        const QString multiple = chinesePath ? kChineseLabels.value("Multiple") : "Multiple";
+        QCOMPARE(text.contains(multiple.normalized(QString::NormalizationForm_KC)), multiUse);
+        QVERIFY(text.contains(QString::fromUtf8(u8"resolution of 0.01°C (°F)")));
+        // Only the TakMu template translates the reference sentence, and only its Chinese path
+        // can show the translation.
+        const bool translated = chinesePath && model == 16;
+        QCOMPARE(text.contains("traceable to National Institute of Standards"), !translated);
+        QCOMPARE(text.contains(kChineseLabels.value(CPdf::kTraceability)
+                                   .normalized(QString::NormalizationForm_KC)),
+                 translated);
 
         // A report that is not this template fails the double check.
         filled.replace(filled.indexOf(" re\n"), 3, " RE");
@@ -200,26 +305,69 @@ private slots:
         QVERIFY(!CTakLcd::SaveLoggerPdf(fixture.folder.filePath("NONE.VXL"), copy));
     }
 
+    void accuracySentence_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("calibrated");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("TakLcdMu calibrated")
+            << 18 << true
+            << "TakMu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to "
+               "+176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration "
+               "chamber of Talverin.";
+        QTest::newRow("TakLcdMu not calibrated")
+            << 18 << false << "This TakMu has an accuracy of +/-0.3°C from -40°C to +80°C";
+        QTest::newRow("TakMu not calibrated")
+            << 16 << false << "This TakMu with an accuracy of +/-0.3°C from -40°C to +80°C";
+        QTest::newRow("TakLcd not calibrated")
+            << 17 << false << "This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C";
+    }
+    void accuracySentence()
+    {
+        QFETCH(int, model);
+        QFETCH(bool, calibrated);
+        QFETCH(QString, sentence);
+        PdfFixture fixture;
+        LoggerRecord &record = AddTemplateLogger(fixture, model, false);
+        ImageBytes::SetU8(PdfFixture::Image(record), 118, calibrated ? 0x00 : 0x20);
+        const QString path = fixture.folder.filePath("temp.pdf");
+        CPdf pdf(fixture.app.get());
+        QCOMPARE(pdf.CreateLoggerPdf(&record, path), QString());
+        const QString text = PdfFixture::Text(path).simplified();
+        QVERIFY2(text.contains(sentence), qPrintable(text));
+        QCOMPARE(text.contains("traceable to National Institute of Standards and Technology. "
+                               "Device:"),
+                 calibrated);
+        QCOMPARE(text.contains("#LS9A0042"), calibrated);
+    }
+
     void userTextCannotMoveASlot_data()
     {
         QTest::addColumn<int>("model");
         QTest::addColumn<int>("offset");
         QTest::addColumn<QString>("text");
-        QTest::newRow("name is a label") << 17 << 164 << "Battery:";
-        QTest::newRow("name is a labelled count") << 17 << 164 << "Trip Number:xx005";
-        QTest::newRow("serial is a placeholder") << 17 << 181 << "xx005";
-        QTest::newRow("name is a graph token") << 17 << 164 << "GY0";
-        QTest::newRow("description is a graph token") << 17 << 198 << "HMax.000011";
-        QTest::newRow("description is a fill") << 33 << 478 << "0.99 0.99 0.991 rg";
-        QTest::newRow("oTub name is a label") << 33 << 444 << "Total Records:";
+        QTest::addColumn<int>("language");
+        QTest::newRow("name is a label") << 17 << 164 << "Battery:" << kEnglish;
+        QTest::newRow("name is a labelled count") << 17 << 164 << "Trip Number:xx005" << kEnglish;
+        QTest::newRow("serial is a placeholder") << 17 << 181 << "xx005" << kEnglish;
+        QTest::newRow("name is a graph token") << 17 << 164 << "GY0" << kEnglish;
+        QTest::newRow("description is a graph token") << 17 << 198 << "HMax.000011" << kEnglish;
+        QTest::newRow("description is a fill") << 33 << 478 << "0.99 0.99 0.991 rg" << kEnglish;
+        QTest::newRow("oTub name is a label") << 33 << 444 << "Total Records:" << kEnglish;
+        QTest::newRow("Chinese name is a labelled count")
+            << 18 << 164 << "Trip Number:xx005" << kChinese;
+        QTest::newRow("Chinese serial is a placeholder") << 16 << 261 << "xx005" << kChinese;
+        QTest::newRow("Chinese description is a graph token") << 18 << 198 << "GY0" << kChinese;
     }
     void userTextCannotMoveASlot()
     {
         QFETCH(int, model);
         QFETCH(int, offset);
         QFETCH(QString, text);
+        QFETCH(int, language);
         PdfFixture fixture;
-        LoggerRecord &record = fixture.AddLogger(quint16(model), {});
+        const auto texts = UseLanguage(fixture, language);
+        LoggerRecord &record = AddTemplateLogger(fixture, model, false);
         QByteArray &image = PdfFixture::Image(record);
         ImageBytes::SetText(image, offset, 33, text);
         const QString path = fixture.folder.filePath("temp.pdf");

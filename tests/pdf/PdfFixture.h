@@ -6,10 +6,35 @@
 #include "pdf/CPdf.h"
 #include "views/CTable.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
+
+// Translations of report texts (context "CPdf"), installed while the object lives.
+class ReportTexts : public QTranslator
+{
+public:
+    explicit ReportTexts(QHash<QString, QString> texts) : texts(std::move(texts))
+    {
+        QCoreApplication::installTranslator(this);
+    }
+    ~ReportTexts() override { QCoreApplication::removeTranslator(this); }
+
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (QByteArray(context) != "CPdf")
+            return QString();
+        return texts.value(QString::fromUtf8(source));
+    }
+
+private:
+    QHash<QString, QString> texts;
+};
 
 // Report fixtures: logger records with the image fields the reports read, the report table
 // filled from them, and the PDF tools that read a written report back.
