@@ -33,10 +33,13 @@ LoggerRecord &AddLogger(TableFixture &fixture, quint16 model, bool humidity)
     return record;
 }
 
-// Arguments: model code, humidity page (0 or 1).
+// Arguments: model code, humidity page (0 or 1), interface language (0 Chinese, 3 English).
 void WriteAndPatchTemplate(benchmark::State &state)
 {
     TableFixture fixture;
+    fixture.app->settings.language = int(state.range(2));
+    if (state.range(2) == 0)
+        fixture.app->InitChineseLabels();
     LoggerRecord &record = AddLogger(fixture, quint16(state.range(0)), state.range(1) != 0);
     const QString path = outputFolder + "/temp.pdf";
     for (auto _ : state) {
@@ -50,12 +53,16 @@ void WriteAndPatchTemplate(benchmark::State &state)
     }
 }
 BENCHMARK(WriteAndPatchTemplate)
-    ->Args({17, 0})
-    ->Args({33, 0})
-    ->Args({18, 0})
-    ->Args({18, 1})
-    ->Args({16, 0})
-    ->Args({16, 1})
+    ->Args({17, 0, 3})
+    ->Args({33, 0, 3})
+    ->Args({18, 0, 3})
+    ->Args({18, 1, 3})
+    ->Args({16, 0, 3})
+    ->Args({16, 1, 3})
+    ->Args({18, 0, 0})
+    ->Args({18, 1, 0})
+    ->Args({16, 0, 0})
+    ->Args({16, 1, 0})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "common/TestSupport.h"
 
 #include "app/CMainApp.h"
+#include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerPdfFile.h"
 #include "loggers/LoggerVolume.h"
@@ -75,18 +76,25 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<int>("model");
         QTest::addColumn<int>("size");
-        QTest::newRow("TakLcd") << "TakLcd" << 17 << 65520;
-        QTest::newRow("TakLcdMu") << "TakLcdMu" << 18 << 65520;
-        QTest::newRow("TakMu") << "TakMu" << 16 << 65520;
-        QTest::newRow("oTub") << "oTub" << 33 << 1024;
+        QTest::addColumn<bool>("chinese");
+        QTest::newRow("TakLcd") << "TakLcd" << 17 << 65520 << false;
+        QTest::newRow("TakLcdMu") << "TakLcdMu" << 18 << 65520 << false;
+        QTest::newRow("TakLcdMu in Chinese") << "TakLcdMu" << 18 << 65520 << true;
+        QTest::newRow("TakMu") << "TakMu" << 16 << 65520 << false;
+        QTest::newRow("oTub") << "oTub" << 33 << 1024 << false;
     }
     void configureWritesPdfImageAndClock()
     {
         QFETCH(QString, label);
         QFETCH(int, model);
         QFETCH(int, size);
+        QFETCH(bool, chinese);
         PluggedLogger logger(label, quint16(model));
         CMainApp &app = *logger.window.mainApp;
+        if (chinese) {
+            app.settings.language = 0;
+            app.InitChineseLabels();
+        }
         QCOMPARE(app.loggers.size(), 1);
         QVERIFY(logger.ui->m_pushButtonConfigureLogger->isEnabled());
         logger.ui->m_checkBoxConfStartTime->setChecked(false);
@@ -103,6 +111,13 @@ private slots:
         const QByteArray image = ReadWholeFile(logger.dataFile);
         QCOMPARE(image.size(), size);
         QCOMPARE(int(quint8(image.at(1))), model);
+        // The Chinese template's texts are hexadecimal strings in the CJK fonts; the record of
+        // "Total Records:" points at its blanked placeholder there.
+        QCOMPARE(pdf.contains("/SimSun"), chinese);
+        QVERIFY(!pdf.contains("<7878"));
+        if (chinese) {
+            QCOMPARE(pdf.mid(ImageBytes::U16(image, 328), 11), QByteArray("2020202020>"));
+        }
         const QByteArray commands =
             ReadWholeFile(model == 33 ? LoggerCommand::SystemCommandFilePath(logger.dataFile)
                                       : LoggerCommand::CommandFilePath(logger.dataFile));
