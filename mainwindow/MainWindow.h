@@ -135,6 +135,8 @@ public:
     // when the serial gives no file name or the file could not be written, audits it else.
     bool WriteDocument(const QString &kind, const QString &prefix, const QString &serial,
                        const std::function<bool(const QString &path)> &write);
+    // Debug tab: one line with the size of the Tor configuration image.
+    void ShowLoggerInternalStruct();
 
     // Calibration: from the server or an oTub image into the record, and into the image.
     void GetCalibrationFromServer();
@@ -170,6 +172,14 @@ private slots:
     void on_m_pushButtonDebugCreateStatementForLot_clicked();
     void on_m_pushButtonDebugCreateQualityReport_clicked();
     void on_m_pushButtonDebugCreateHeatReport_clicked();
+    void on_m_pushButtonDebugShow_clicked();
+    void on_m_pushButtonDebugSyncTime_clicked();
+    void on_m_pushButtonDebugCreatePDF_clicked();
+    void on_m_pushButtonDebugSavePDF_clicked();
+    void on_m_pushButtonDebugCHeckUpgrade_clicked();
+    void on_m_pushButtonDebugSaveAllFiles_clicked();
+    void on_m_pushButtonDebugCheckCSV_clicked();
+    void on_m_actionDebug_triggered();
     void on_m_actionDeviceList_toggled(bool checked);
     void on_m_tabWidget_currentChanged(int index);
     void on_m_actionQuit_triggered();

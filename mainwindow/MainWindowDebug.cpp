@@ -2,16 +2,26 @@
 
 #include "app/CMainApp.h"
 #include "loggers/ImageBytes.h"
+#include "loggers/LoggerCommand.h"
 #include "loggers/ModelDispatch.h"
 #include "pdf/CPdf.h"
 #include "production/CProduction.h"
 #include "ui_MainWindow.h"
+
+#include <QtDebug>
 
 namespace {
 
 const char *const kStatementPrefix = "TalverinStatementOfAccuracy_";
 constexpr int kSerialOffset = 181;
 constexpr int kSerialWidth = 17;
+constexpr int kStatusSeconds = 10;
+
+// The logger PDF the workbench makes and puts on the logger, in the output folder.
+QString WorkbenchPdfPath(CMainApp *app)
+{
+    return app->OutputFolder() + "/abcd.pdf";
+}
 
 } // namespace
 
@@ -121,4 +131,91 @@ void MainWindow::on_m_pushButtonDebugCreateHeatReport_clicked()
                       record.serial,
                       [&](const QString &path) { return pdf.CreateHeatReport(&record, path); });
     }
+}
+
+void MainWindow::ShowLoggerInternalStruct()
+{
+    ui->m_listWidgetDebugInfo->clear();
+    ui->m_listWidgetDebugInfo->addItem(
+        QString("loggerInternalStruct:%1").arg(loggerInternalStruct::size));
+}
+
+void MainWindow::on_m_pushButtonDebugShow_clicked()
+{
+    ShowLoggerInternalStruct();
+}
+
+// Sets the current logger's clock to the computer's local time, whatever the chosen zone.
+void MainWindow::on_m_pushButtonDebugSyncTime_clicked()
+{
+    const LoggerRecord *record = CurrentRecord();
+    if (record == nullptr)
+        return;
+    const QString command = LoggerCommand::ClockLine(QDateTime::currentDateTime());
+    ui->m_listWidgetDebugInfo->clear();
+    ui->m_listWidgetDebugInfo->addItem(command.trimmed());
+    if (!LoggerCommand::Send(record->filePath, command))
+        ShowStatus(tr("Could not write %1").arg(LoggerCommand::CommandFilePath(record->filePath)),
+                   kStatusSeconds);
+}
+
+void MainWindow::on_m_pushButtonDebugCreatePDF_clicked()
+{
+    LoggerRecord *record = CurrentRecord();
+    if (record == nullptr)
+        return;
+    const QString path = WorkbenchPdfPath(mainApp);
+    VisitVxlModel(*record, [&](auto &model) {
+        model.UiToConfig(ui);
+        CPdf pdf(mainApp);
+        QString failure = pdf.CreateLoggerPdf(record, path);
+        if (failure.isEmpty() && model.SetPdfFile(path) <= 0)
+            failure = tr("Could not read %1").arg(path);
+        if (failure.isEmpty())
+            failure = model.PatchPdf(path);
+        if (!failure.isEmpty()) {
+            ShowStatus(failure, kStatusSeconds);
+            return;
+        }
+        OpenPdfReport(path);
+    });
+}
+
+void MainWindow::on_m_pushButtonDebugSavePDF_clicked()
+{
+    LoggerRecord *record = CurrentRecord();
+    if (record == nullptr)
+        return;
+    const QString path = WorkbenchPdfPath(mainApp);
+    VisitVxlModel(*record, [&](auto &model) {
+        using Model = std::decay_t<decltype(model)>;
+        if (!model.SetClock(record))
+            ShowStatus(tr("Could not set the logger's clock."), kStatusSeconds);
+        else if (!Model::CopyPdfToLogger(path, model.dataFilePath))
+            ShowStatus(tr("Could not copy %1 to the logger.").arg(path), kStatusSeconds);
+    });
+}
+
+void MainWindow::on_m_pushButtonDebugCHeckUpgrade_clicked()
+{
+    mainApp->CheckUpdate();
+}
+
+// Makes each open logger current in turn through the device tree and saves it.
+void MainWindow::on_m_pushButtonDebugSaveAllFiles_clicked()
+{
+    QTreeWidget *tree = ui->m_treeWidgetLogger;
+    for (int i = 0; i < mainApp->loggers.size() && i < tree->topLevelItemCount(); ++i) {
+        tree->setCurrentItem(tree->topLevelItem(i));
+        qDebug("Save: %d", i);
+        on_m_actionSave_triggered();
+    }
+}
+
+// The button has no action yet.
+void MainWindow::on_m_pushButtonDebugCheckCSV_clicked() {}
+
+void MainWindow::on_m_actionDebug_triggered()
+{
+    OpenLoggerFiles(QStringList());
 }

@@ -1,6 +1,7 @@
 #include "ServerTestSupport.h"
 #include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
+#include "ui_MainWindow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -150,6 +151,30 @@ private slots:
         QCOMPARE(answerer.texts.size(), 2);
         QVERIFY(!QFile::exists(ToolPath()));
         QCOMPARE(window->mainApp->upgradeState, 0);
+    }
+
+    void debugTabUpdateCheckAsksBeforeTheTool()
+    {
+        server.Serve(kVersionPath, "Ver=1.21.0\n");
+        server.Serve(kToolPath, "#!/bin/sh\nexit 0\n");
+        const auto window = Start(false);
+        CMainApp *app = window->mainApp;
+        app->requestCalCoef = app->requestCalFile = 1;
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        ReplyCounter replies(app->downloader);
+        window->Form()->m_pushButtonDebugCHeckUpgrade->click();
+        QCOMPARE(app->requestCalCoef + app->requestCalFile, 0);
+        QVERIFY(replies.WaitFor(1));
+        QCOMPARE(answerer.texts.size(), 1);
+        answerer.PressAlways(QMessageBox::No);
+        QVERIFY(replies.WaitFor(2));
+        QCOMPARE(server.targets.mid(server.targets.size() - 2),
+                 QStringList({kVersionPath, kToolPath}));
+        QCOMPARE(answerer.texts.size(), 2);
+        QVERIFY(answerer.texts.at(1).contains(ToolPath()));
+        QVERIFY(!QFile::exists(ToolPath()));
+        QCOMPARE(app->upgradeState, 0);
     }
 
     void missingToolChangesNothing()

@@ -46,6 +46,14 @@ inline VxlBuilder LoggerFileBuilder(quint16 modelCode, const QByteArray &serial,
     }
 }
 
+// A data file of the family, ready to configure: full battery, trips left and a start delay.
+inline QByteArray ReadyLoggerFile(quint16 modelCode, const QByteArray &serial)
+{
+    VxlBuilder file = LoggerFileBuilder(modelCode, serial);
+    file.U8(8, 0x02).U16(6, 0xFFFF).U16(modelCode == 16 ? 330 : 288, 300);
+    return file.Bytes();
+}
+
 inline QByteArray LoggerFile(quint16 modelCode, const QByteArray &serial)
 {
     return LoggerFileBuilder(modelCode, serial).Bytes();

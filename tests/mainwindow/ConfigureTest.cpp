@@ -26,19 +26,11 @@
 
 namespace {
 
-// A data file of the family with a full battery, trips left and a start delay.
-QByteArray ReadyLoggerFile(quint16 model)
-{
-    VxlBuilder file = LoggerFileBuilder(model, "CF000001");
-    file.U8(8, 0x02).U16(6, 0xFFFF).U16(model == 16 ? 330 : 288, 300);
-    return file.Bytes();
-}
-
 // A window with the logger of the family plugged in and shown; the timers stopped.
 struct PluggedLogger
 {
     PluggedLogger(const QString &label, quint16 model)
-        : dataFile(volumes.Plug(label, "LOG.VXL", ReadyLoggerFile(model)))
+        : dataFile(volumes.Plug(label, "LOG.VXL", ReadyLoggerFile(model, "CF000001")))
     {
         QDir().mkpath(volumes.Root(label) + "SYSTEM");
         window.mainApp->timer1Sec->stop();

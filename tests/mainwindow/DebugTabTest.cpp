@@ -1,13 +1,18 @@
+#include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/ViewerStandIn.h"
 
 #include "app/CMainApp.h"
+#include "loggers/LoggerCommand.h"
+#include "loggers/LoggerPdfFile.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,16 +42,36 @@ class DebugTabTest : public QObject
     {
         return QDir(folder.filePath("out")).entryList({"*.pdf"}, QDir::Files, QDir::Name);
     }
-    // Opens a TakLcdMu recording with the serial; the first one opened is current.
-    void Open(const QString &name)
+    QStringList DebugLines() const
+    {
+        QStringList lines;
+        for (int i = 0; i < window->Form()->m_listWidgetDebugInfo->count(); ++i)
+            lines << window->Form()->m_listWidgetDebugInfo->item(i)->text();
+        return lines;
+    }
+    // Opens a recording of the family of model with the serial; the one opened last is current.
+    void Open(const QString &name, const QByteArray &serial = "AB123456", quint16 model = 18)
     {
         const QString path = folder.filePath(name + ".VXL");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(LoggerFile(18, "AB123456"));
+        file.write(LoggerFile(model, serial));
         file.close();
         window->OpenCommandLineFile(path);
         window->Timer();
+    }
+    // Plugs a ready logger of the family of model and lets the window find it; its data file.
+    QString Plug(FakeVolumes &volumes, quint16 model)
+    {
+        const QString label = model == 17   ? "TakLcd"
+                              : model == 18 ? "TakLcdMu"
+                              : model == 16 ? "TakMu"
+                                            : "oTub";
+        const QString dataFile = volumes.Plug(label, "LOG.VXL", ReadyLoggerFile(model, "DB000001"));
+        QDir().mkpath(volumes.Root(label) + "SYSTEM");
+        App().Timer1Sec();
+        window->Timer();
+        return dataFile;
     }
 
 private slots:
@@ -88,12 +113,201 @@ private slots:
         QVERIFY(Written().isEmpty());
     }
 
-    void reportsNeedACurrentLogger()
+    void documentsNeedACurrentLogger_data()
     {
-        window->Form()->m_pushButtonDebugCreateQualityReport->click();
-        window->Form()->m_pushButtonDebugCreateHeatReport->click();
-        window->Form()->m_pushButtonDebugCreateStatementForLot->click();
+        QTest::addColumn<bool>("withLogger");
+        QTest::newRow("no logger") << false;
+        QTest::newRow("logger open, none current") << true;
+    }
+    void documentsNeedACurrentLogger()
+    {
+        QFETCH(bool, withLogger);
+        if (withLogger) {
+            Open("TRIP");
+            QCOMPARE(App().loggers.size(), 1);
+            App().currentLogger = -1;
+        }
+        auto *ui = window->Form();
+        ui->m_lineEditDebugStatementBatchSerial->setText("Lot 1");
+        for (QPushButton *button :
+             {ui->m_pushButtonDebugCreateQualityReport, ui->m_pushButtonDebugCreateHeatReport,
+              ui->m_pushButtonDebugCreateStatementForLot,
+              ui->m_pushButtonDebugCreateStatementFromVxl, ui->m_pushButtonDebugCreateStatement,
+              ui->m_pushButtonDebugCreatePDF})
+            button->click();
         QVERIFY(Written().isEmpty());
+    }
+
+    void getFromConfigFillsTheStatementFields()
+    {
+        auto *ui = window->Form();
+        ui->m_lineEditConfDeviceName->setText("Cold room 4");
+        ui->m_lineEditConfDeviceSerial->setText("CR040001");
+        ui->m_dateEditDebugStatementBatchDate->setDate(QDate(2020, 1, 1));
+        ui->m_pushButtonDebugGetFromConfig->click();
+        QCOMPARE(ui->m_lineEditDebugStatementBatchName->text(), QString("Cold room 4"));
+        QCOMPARE(ui->m_lineEditDebugStatementBatchSerial->text(), QString("CR040001"));
+        QCOMPARE(ui->m_dateEditDebugStatementBatchDate->date(), QDate::currentDate());
+    }
+
+    void createStatementTakesTheImageSerial_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("TakLcdMu") << 18 << true;
+        QTest::newRow("TakLcd") << 17 << false;
+        QTest::newRow("TakMu") << 16 << false;
+    }
+    void createStatementTakesTheImageSerial()
+    {
+        QFETCH(int, model);
+        QFETCH(bool, written);
+        Open("TRIP", "IM765432", quint16(model));
+        QCOMPARE(App().loggers.size(), 1);
+        App().loggers[0].serial = "RECORD01";
+        window->Form()->m_pushButtonDebugCreateStatement->click();
+        if (!written) {
+            QVERIFY(Written().isEmpty());
+            return;
+        }
+        QCOMPARE(Written(), QStringList{"Statement.pdf"});
+        const QString text = PdfText(folder.filePath("out/Statement.pdf"));
+        QVERIFY(text.contains("Device Name: TakLcdMu"));
+        QVERIFY(text.contains("Serial:      IM765432"));
+        QVERIFY(!text.contains("RECORD01"));
+        QVERIFY(text.contains("Date:        " + QDate::currentDate().toString("dd/MM/yyyy")));
+    }
+
+    void statementFromVxlWritesOnePerLogger()
+    {
+        Open("FIRST", "VX000001");
+        Open("SECOND", "VX000002", 17);
+        QCOMPARE(App().loggers.size(), 2);
+        window->Form()->m_dateEditDebugStatementBatchDate->setDate(QDate(2026, 11, 30));
+        window->Form()->m_pushButtonDebugCreateStatementFromVxl->click();
+        QCOMPARE(Written(), (QStringList{"TalverinStatementOfAccuracy_VX000001.pdf",
+                                         "TalverinStatementOfAccuracy_VX000002.pdf"}));
+        const QString first =
+            PdfText(folder.filePath("out/TalverinStatementOfAccuracy_VX000001.pdf"));
+        QVERIFY(first.contains("Device Name: TakLcdMu"));
+        QVERIFY(first.contains("Serial:      VX000001"));
+        QVERIFY(first.contains("Date:        30/11/2026"));
+        const QString second =
+            PdfText(folder.filePath("out/TalverinStatementOfAccuracy_VX000002.pdf"));
+        QVERIFY(second.contains("Device Name: TakLcd"));
+        QVERIFY(second.contains("Serial:      VX000002"));
+    }
+
+    void showListsTheImageSize()
+    {
+        const QStringList expected{"loggerInternalStruct:760"};
+        window->Form()->m_listWidgetDebugInfo->addItem("earlier line");
+        window->Form()->m_pushButtonDebugShow->click();
+        QCOMPARE(DebugLines(), expected);
+        Open("TRIP");
+        window->Form()->m_pushButtonDebugShow->click();
+        QCOMPARE(DebugLines(), expected);
+    }
+
+    void syncTimeSendsTheLocalTime()
+    {
+        FakeVolumes volumes;
+        const QString dataFile = Plug(volumes, 17);
+        QCOMPARE(App().loggers.size(), 1);
+        // The chosen zone is not applied: the command carries the computer's local time.
+        App().settings.timeZone = "Pacific/Kiritimati";
+        const QDateTime before = QDateTime::currentDateTime();
+        window->Form()->m_pushButtonDebugSyncTime->click();
+        const QDateTime after = QDateTime::currentDateTime();
+
+        const QByteArray command = ReadWholeFile(LoggerCommand::CommandFilePath(dataFile));
+        QCOMPARE(DebugLines(), QStringList{QString::fromLatin1(command).trimmed()});
+        const QRegularExpressionMatch match =
+            QRegularExpression("^\\.31([0-9A-F]{2})([0-9A-F]{2})([0-9A-F]{2})([0-9A-F]{2})"
+                               "([0-9A-F]{2})([0-9A-F]{2})([0-9A-F]{2})\r\n$")
+                .match(QString::fromLatin1(command));
+        QVERIFY2(match.hasMatch(), command.constData());
+        auto field = [&match](int n) { return match.captured(n).toInt(nullptr, 16); };
+        const QDateTime sent(QDate(2000 + field(7), field(6), field(5)),
+                             QTime(field(1), field(2), field(3)));
+        QCOMPARE(field(4), sent.date().dayOfWeek());
+        QVERIFY(sent >= before.addMSecs(-before.time().msec()) && sent <= after);
+    }
+
+    void syncTimeNeedsACurrentLogger()
+    {
+        FakeVolumes volumes;
+        const QString dataFile = Plug(volumes, 17);
+        App().currentLogger = -1;
+        window->Form()->m_pushButtonDebugSyncTime->click();
+        QVERIFY(!QFile::exists(LoggerCommand::CommandFilePath(dataFile)));
+        QVERIFY(DebugLines().isEmpty());
+    }
+
+    void createAndSaveTheLoggerPdf_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::newRow("TakLcd") << 17;
+        QTest::newRow("TakLcdMu") << 18;
+        QTest::newRow("TakMu") << 16;
+        QTest::newRow("oTub") << 33;
+    }
+    void createAndSaveTheLoggerPdf()
+    {
+        QFETCH(int, model);
+        FakeVolumes volumes;
+        ViewerStandIn viewer;
+        const QString dataFile = Plug(volumes, quint16(model));
+        QCOMPARE(App().loggers.size(), 1);
+        const QString commandFile = model == 33 ? LoggerCommand::SystemCommandFilePath(dataFile)
+                                                : LoggerCommand::CommandFilePath(dataFile);
+        const QString onLogger = LoggerPdfFile::ReportPath(dataFile, true);
+        const QString pdf = folder.filePath("out/abcd.pdf");
+
+        // Without a PDF made first, the clock is still set and nothing is copied.
+        window->Form()->m_pushButtonDebugSavePDF->click();
+        QVERIFY(ReadWholeFile(commandFile).contains(".31"));
+        QVERIFY(!QFile::exists(onLogger));
+        QVERIFY(window->statusBar()->currentMessage().startsWith("Could not copy"));
+        QFile::remove(commandFile);
+
+        window->Form()->m_pushButtonDebugCreatePDF->click();
+        QCOMPARE(viewer.opened, QStringList{pdf});
+        const QByteArray bytes = ReadWholeFile(pdf);
+        QVERIFY(bytes.startsWith("%PDF"));
+        QVERIFY(bytes.contains("Talverin Manager 1.20.10"));
+        QVERIFY(!bytes.contains("Haru Free PDF Library"));
+        QVERIFY(!QFile::exists(onLogger));
+
+        window->Form()->m_pushButtonDebugSavePDF->click();
+        QCOMPARE(ReadWholeFile(onLogger), bytes);
+        QVERIFY(ReadWholeFile(commandFile).contains(".31"));
+    }
+
+    void saveAllFilesSavesEveryLogger()
+    {
+        Open("FIRST", "SA000001");
+        Open("SECOND", "SA000002", 17);
+        Open("THIRD", "SA000003", 16);
+        QCOMPARE(App().loggers.size(), 3);
+        window->Form()->m_pushButtonDebugSaveAllFiles->click();
+        const QStringList saved =
+            QDir(folder.filePath("out")).entryList({"*.vxl"}, QDir::Files, QDir::Name);
+        QCOMPARE(saved.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(saved.at(i).startsWith(QString("SA00000%1_").arg(i + 1)),
+                     qPrintable(saved.at(i)));
+        QCOMPARE(App().currentLogger, 2);
+    }
+
+    void checkCsvAndTheDebugActionChangeNothing()
+    {
+        Open("TRIP");
+        window->Form()->m_pushButtonDebugCheckCSV->click();
+        window->Form()->m_actionDebug->trigger();
+        QCOMPARE(App().loggers.size(), 1);
+        QCOMPARE(App().currentLogger, 0);
+        QVERIFY(QDir(folder.filePath("out")).isEmpty());
     }
 
     void hostileSerialsStayInTheOutputFolder()

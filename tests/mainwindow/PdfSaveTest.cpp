@@ -2,12 +2,12 @@
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/ViewerStandIn.h"
 
 #include "app/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QProcess>
 #include <QStatusBar>
@@ -32,21 +32,6 @@ QString PdfText(const QString &path)
     process.waitForFinished(60000);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
-
-// Stands in for the desktop's viewer: keeps the files it is asked to open.
-class ViewerStandIn : public QObject
-{
-    Q_OBJECT
-
-public:
-    ViewerStandIn() { QDesktopServices::setUrlHandler("file", this, "Open"); }
-    ~ViewerStandIn() override { QDesktopServices::unsetUrlHandler("file"); }
-
-    QStringList opened;
-
-public slots:
-    void Open(const QUrl &url) { opened << url.toLocalFile(); }
-};
 
 // Opens a data file of the family of model in the window, with home as output folder.
 CMainApp &OpenInWindow(MainWindow &window, const QString &home, const QString &file)

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -240,9 +241,7 @@ private slots:
         auto window = Open();
         CMainApp &app = *window->mainApp;
         app.settings.automtion = 0;
-        VxlBuilder file = LoggerFileBuilder(17, "CF000001");
-        file.U8(8, 0x02).U16(6, 0xFFFF).U16(288, 300);
-        volumes.Plug("TakLcd", "LOG.VXL", file.Bytes());
+        volumes.Plug("TakLcd", "LOG.VXL", ReadyLoggerFile(17, "CF000001"));
         QDir().mkpath(volumes.Root("TakLcd") + "SYSTEM");
         app.Timer1Sec();
         window->Timer();
@@ -257,6 +256,43 @@ private slots:
         QCOMPARE(texts.first(), QString("Login"));
         QCOMPARE(texts.filter(QRegularExpression("^Configure: ")),
                  QStringList{"Configure: " + app.loggers.first().name});
+    }
+
+    void issuedDocumentsAreAudited_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("audit");
+        QTest::newRow("statement") << "m_pushButtonDebugCreateStatement"
+                                   << "Statement of Accuracy: DOC00001";
+        QTest::newRow("statement from file") << "m_pushButtonDebugCreateStatementFromVxl"
+                                             << "Statement of Accuracy: DOC00001";
+        QTest::newRow("lot statement") << "m_pushButtonDebugCreateStatementForLot"
+                                       << "Statement of Accuracy for Lot: LOT-7";
+        QTest::newRow("quality report") << "m_pushButtonDebugCreateQualityReport"
+                                        << "Quality Report: DOC00001";
+        QTest::newRow("heat report") << "m_pushButtonDebugCreateHeatReport"
+                                     << "Heat Treatment Protocol: DOC00001";
+    }
+    void issuedDocumentsAreAudited()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, audit);
+        DialogAnswerer answerer;
+        auto window = OpenAs(answerer, "admin", "Admin12");
+        CMainApp &app = *window->mainApp;
+        app.settings.subFolder = 0;
+        QTemporaryDir files;
+        const QString path = files.filePath("DOC.VXL");
+        QVERIFY(WriteAll(path, LoggerFile(18, "DOC00001")));
+        window->OpenCommandLineFile(path);
+        window->Timer();
+        QCOMPARE(app.loggers.size(), 1);
+        window->Form()->m_lineEditDebugStatementBatchSerial->setText("LOT-7");
+
+        window->findChild<QPushButton *>(button)->click();
+
+        const QStringList texts = AuditTexts(app.userAdmin);
+        QCOMPARE(texts.filter(QRegularExpression("^(Statement|Quality|Heat)")), QStringList{audit});
     }
 
     void automaticLogoutClosesDialogsAndAsksForALogin()
