@@ -189,10 +189,11 @@ void MainWindow::on_m_pushButtonDebugSavePDF_clicked()
     const QString path = WorkbenchPdfPath(mainApp);
     VisitVxlModel(*record, [&](auto &model) {
         using Model = std::decay_t<decltype(model)>;
-        if (!model.SetClock(record))
-            ShowStatus(tr("Could not set the logger's clock."), kStatusSeconds);
-        else if (!Model::CopyPdfToLogger(path, model.dataFilePath))
+        const bool clockSet = model.SetClock(record);
+        if (!Model::CopyPdfToLogger(path, model.dataFilePath))
             ShowStatus(tr("Could not copy %1 to the logger.").arg(path), kStatusSeconds);
+        else if (!clockSet)
+            ShowStatus(tr("Could not set the logger's clock."), kStatusSeconds);
     });
 }
 
