@@ -181,7 +181,6 @@ private:
     void StartStatement();
     // The calibration and traceability lines from baseline y, the accuracy table, logo and save.
     bool FinishStatement(const QString &deviceName, int y, const QString &path);
-    void ShowLatin1(const QString &text);
     // Text in the encoding of the page's current font (a CJK code page, CP1258 or Latin-1).
     void ShowEncoded(const QString &text);
     QByteArray EncodedForFont(HPDF_Font target, const QString &text) const;

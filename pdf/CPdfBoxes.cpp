@@ -100,7 +100,7 @@ void CPdf::DrawBox(BoxKind kind, int x, int y, int width, int height, const QStr
     HPDF_Page_SetRGBFill(page, 0, 0, 0);
     HPDF_Page_MoveTextPos(page, x + 4, y - T + 1);
     if (oTubTable)
-        ShowLatin1(title);
+        ShowEncoded(title);
     else
         ShowTextCjk(page, title);
     HPDF_Page_EndText(page);
@@ -186,7 +186,7 @@ void CPdf::DrawBox(BoxKind kind, int x, int y, int width, int height, const QStr
                 HPDF_Page_SetRGBFill(page, fill.red, fill.green, fill.blue);
             HPDF_Page_MoveTextPos(page, x + 4 + offsets.at(qMin(i, offsets.size() - 1)), baseline);
             if (oTubTable)
-                ShowLatin1(text);
+                ShowEncoded(text);
             else
                 ShowTextCjk(page, text);
             HPDF_Page_EndText(page);

@@ -108,7 +108,10 @@ QByteArray Encoded(QTextCodec *codec, const QString &text)
 {
     if (codec == nullptr)
         return LatinBytes(text);
-    return codec->fromUnicode(codec->name() == "windows-1258" ? Cp1258Form(text) : text);
+    if (codec->name() == "windows-1258")
+        return codec->fromUnicode(Cp1258Form(text));
+    // A tab has no glyph in the CJK fonts; it stands for a blank there.
+    return codec->fromUnicode(QString(text).replace('\t', ' '));
 }
 
 // Replaces the file as a whole, or leaves it as it was. A file marked read-only is kept even
@@ -222,11 +225,6 @@ void CPdf::AddPageNumber()
     HPDF_Page_MoveTextPos(page, 735, 20 - fontSize);
     HPDF_Page_ShowText(page, QByteArray("(p." + QByteArray::number(pageCount) + ')').constData());
     HPDF_Page_EndText(page);
-}
-
-void CPdf::ShowLatin1(const QString &text)
-{
-    HPDF_Page_ShowText(page, text.toLatin1().constData());
 }
 
 QByteArray CPdf::EncodedForFont(HPDF_Font target, const QString &text) const

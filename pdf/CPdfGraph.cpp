@@ -338,7 +338,7 @@ void CPdf::DrawGraph(const LoggerRecord *record, int x, int y, int w, int h,
             continue;
         HPDF_Page_BeginText(page);
         HPDF_Page_MoveTextPos(page, X0 - 20, Y0 + d - fX / 4);
-        ShowLatin1(ValueLabel(scale.graphMin + k * scale.graphStep, source.channel));
+        ShowEncoded(ValueLabel(scale.graphMin + k * scale.graphStep, source.channel));
         HPDF_Page_EndText(page);
     }
     HPDF_Page_SetRGBStroke(page, 0.5f, 0.5f, 0.5f);
@@ -361,7 +361,7 @@ void CPdf::DrawGraph(const LoggerRecord *record, int x, int y, int w, int h,
             if (source.cjkTimeLabels)
                 ShowTextCjk(page, text);
             else
-                ShowLatin1(text);
+                ShowEncoded(text);
             HPDF_Page_EndText(page);
         }
     }

@@ -162,6 +162,8 @@ bool CPdf::CreatePdfTakLcd(LoggerRecord *record, const QList<DataSample> &rows, 
     const RecordImage image(*record);
     const bool calibrated = !(image.U8(118) & 0x20);
     NewDocument();
+    UseReportFonts();
+    LoadReportFonts();
     ReportLayout layout = FamilyLayout(*record, image);
     layout.calibrated = calibrated;
     AddSummaryPage(record, image, layout);
@@ -181,6 +183,8 @@ bool CPdf::CreatePdfoTub(LoggerRecord *record, const QList<DataSample> &internal
         return false;
     const RecordImage image(*record);
     NewDocument();
+    UseReportFonts();
+    LoadReportFonts();
     ReportLayout layout{CoTub::modelCode,
                         444,
                         566,

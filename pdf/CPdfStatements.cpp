@@ -26,7 +26,7 @@ float CPdf::ShowLine(HPDF_Font lineFont, int size, float x, int y, const QString
     HPDF_Page_BeginText(page);
     HPDF_Page_SetFontAndSize(page, lineFont, HPDF_REAL(size));
     HPDF_Page_MoveTextPos(page, x, HPDF_REAL(y));
-    ShowLatin1(text);
+    ShowEncoded(text);
     const float end = HPDF_Page_GetCurrentTextPos(page).x;
     HPDF_Page_EndText(page);
     return end;

@@ -45,7 +45,7 @@ void CPdf::AddTablePages(const TablePages &layout, const std::function<QString(i
 {
     titleSize = 8;
     fontSize = 6;
-    LoadCourier();
+    LoadReportFonts();
     int boxIndex = 0;
     for (int start = 0; start < layout.count; start += kRowsPerBox) {
         if (start % layout.perPage == 0) {
@@ -55,7 +55,7 @@ void CPdf::AddTablePages(const TablePages &layout, const std::function<QString(i
             HPDF_Page_SetFontAndSize(page, font, 7);
             HPDF_Page_SetRGBFill(page, 0, 0, 0);
             HPDF_Page_MoveTextPos(page, layout.footerX, 20 - fontSize);
-            ShowLatin1(layout.footer);
+            ShowEncoded(layout.footer);
             HPDF_Page_EndText(page);
             AddPageNumber();
         }

@@ -169,7 +169,7 @@ private slots:
     }
 
     // Base-14 fonts hold Latin-1 only, so other accented letters keep their base letter;
-    // the Vietnamese first page of model 18 goes through code page 1258 with its tone marks.
+    // Vietnamese reports go through code page 1258 with their tone marks.
     void accentedLabels_data()
     {
         QTest::addColumn<int>("language");
@@ -182,7 +182,7 @@ private slots:
                                 << QString::fromUtf8(u8"Uwagi wewnetrzne, Lódz:");
         QTest::newRow("Vietnamese graph page")
             << 11 << 17 << QByteArray("Notes:") << QString::fromUtf8(u8"Ghi chú nhiệt độ:")
-            << QString::fromUtf8(u8"Ghi chú nhiet do:");
+            << QString::fromUtf8(u8"Ghi chú nhiệt độ:");
         const QString vietnamese = QString::fromUtf8(u8"Tên thiết bị:");
         QTest::newRow("Vietnamese first page")
             << 11 << 18 << QByteArray("Device Name:") << vietnamese << vietnamese;
