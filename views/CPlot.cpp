@@ -254,7 +254,7 @@ void CPlot::AddCurves(const LoggerRecord &record, int position, const QVector<do
         graph->setData(keys.mid(0, count), values, true);
         graph->setPen(pen);
         graph->setName(name);
-        graphOwners.append({graph, position, channel});
+        graphOwners.append({graph, position, channel, IsHumidityChannel(record, channel)});
         ++graphsPerLogger;
         return graph;
     };
@@ -864,7 +864,7 @@ void CPlot::ShowTracer(QPoint pos, QCustomPlot *plotWidget, QList<LoggerRecord> 
     QString text;
     if (selected == 1) {
         text = FormatTime(sample.key, "dd/MM/yyyy hh:mm:ss: ") + TwoDecimals(sample.value) +
-               (bestGraph->name().contains("Hum") ? QString(kHumidityUnit) : QString("°C "));
+               (graphOwners.value(best).humidity ? QString(kHumidityUnit) : QString("°C "));
     } else {
         text = MultiLoggerText(nearest, best, loggers, selection, settings);
     }
@@ -899,7 +899,7 @@ QString CPlot::MultiLoggerText(const QVector<int> &nearest, int best, QList<Logg
             continue;
         const GraphOwner &owner = graphOwners.at(i);
         const QCPGraphData sample = *(owner.graph->data()->constBegin() + nearest[i]);
-        const bool humidity = owner.graph->name().contains("Hum");
+        const bool humidity = owner.humidity;
         const bool continuesLine =
             humidity && i > 0 && graphOwners.at(i - 1).logger == owner.logger;
         if (continuesLine) {

@@ -74,6 +74,7 @@ private:
         QCPGraph *graph;
         int logger; // position in the selection
         int channel;
+        bool humidity;
     };
 
     void AddCurves(const LoggerRecord &record, int position, const QVector<double> &keys,

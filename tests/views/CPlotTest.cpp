@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <cmath>
 #include <memory>
@@ -46,6 +47,18 @@ QPoint PixelOf(QCustomPlot &plot, double key, double value)
 }
 
 } // namespace
+
+// The humidity legend in German.
+class GermanLegend : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *source, const char *, int) const override
+    {
+        return QByteArray(source) == "Internal Humidity (%RH)" ? QString("Luftfeuchte innen (%rF)")
+                                                               : QString();
+    }
+};
 
 class CPlotTest : public QObject
 {
@@ -575,6 +588,22 @@ private slots:
         plot->ShowTracer(QPoint(0, 0), widget.get(), &loggers, &selection, &settings);
         QVERIFY(ItemsOf<QCPItemTracer>(*widget).isEmpty());
         QVERIFY(ItemsOf<QCPItemText>(*widget).isEmpty());
+    }
+
+    // The humidity curve keeps its unit whatever its translated legend says.
+    void tracerTextHumidityTranslated()
+    {
+        GermanLegend legend;
+        QCoreApplication::installTranslator(&legend);
+        loggers << PlotFixture::Record(18, QVector<double>(100, 20.0), QVector<double>(100, 55.0));
+        selection << 0;
+        Draw();
+        QCoreApplication::removeTranslator(&legend);
+        QCOMPARE(widget->graph(1)->name(), QString("Luftfeuchte innen (%rF)"));
+        const double t = loggers[0].timeValues[0].at(10);
+        plot->ShowTracer(PixelOf(*widget, t, 55.0), widget.get(), &loggers, &selection, &settings);
+        QVERIFY2(ItemsOf<QCPItemText>(*widget).last()->text().endsWith("55.00%R.H."),
+                 qPrintable(ItemsOf<QCPItemText>(*widget).last()->text()));
     }
 
     void tracerTextSeveralLoggers()
