@@ -5,1435 +5,1438 @@
     <name>CFile</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
 </context>
 <context>
     <name>CMainApp</name>
     <message>
         <source>Automatic save failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisches Speichern fehlgeschlagen: </translation>
     </message>
     <message>
         <source>The calibration certificate could not be updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kalibrierzertifikat konnte nicht aktualisiert werden.</translation>
     </message>
     <message>
         <source>Calibration Certificate Description updated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung des Kalibrierzertifikats aktualisiert:</translation>
     </message>
     <message>
         <source>Calibration Certificate Dates updated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Termine des Kalibrierzertifikats aktualisiert:</translation>
     </message>
     <message>
         <source>The logger&apos;s data file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datendatei %1 des Loggers kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>This new version is available: </source>
-        <translation type="unfinished"></translation>
+        <translation>Diese neue Version ist verfügbar: </translation>
     </message>
     <message>
         <source>Do you want this upgrade ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Upgrade durchführen?</translation>
     </message>
     <message>
         <source>The upgrade tool could not be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Upgrade-Programm konnte nicht heruntergeladen werden.</translation>
     </message>
     <message>
         <source>The upgrade tool %1 was downloaded from %2.
 Start it now and close the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Upgrade-Programm %1 wurde von %2 heruntergeladen.
+Jetzt starten und das Programm schließen?</translation>
     </message>
     <message>
         <source>The upgrade tool could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Upgrade-Programm konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Kalibrierkoeffizienten wurden heruntergeladen und werden bei der nächsten Konfiguration in den uJar übertragen.
+</translation>
     </message>
     <message>
         <source>The new calibration date is: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue Kalibrierdatum ist: %1
+</translation>
     </message>
     <message>
         <source>The due calibration date is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierung ist fällig am: %1</translation>
     </message>
     <message>
         <source>The calibration certificate could not be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kalibrierzertifikat konnte nicht heruntergeladen werden.</translation>
     </message>
     <message>
         <source>Calibration file not found on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierdatei auf dem Server nicht gefunden.</translation>
     </message>
     <message>
         <source>The calibration file could not be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierdatei konnte nicht heruntergeladen werden.</translation>
     </message>
     <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Kalibrierkoeffizienten wurden heruntergeladen und werden bei der nächsten Konfiguration in den Logger übertragen.</translation>
     </message>
 </context>
 <context>
     <name>CMessage</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
     <name>CPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>No Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Passwort</translation>
     </message>
     <message>
         <source>Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort festlegen</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Enter new Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort eingeben</translation>
     </message>
     <message>
         <source>Enter new Password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort wiederholen</translation>
     </message>
     <message>
         <source>Maximum password length: 16 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Passwortlänge: 16 Zeichen</translation>
     </message>
 </context>
 <context>
     <name>CPassAsk</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>This logger / file is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Logger / diese Datei ist passwortgeschützt.</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CPdf</name>
     <message>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwerte gesamt:</translation>
     </message>
     <message>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie:</translation>
     </message>
     <message>
         <source>EH:</source>
-        <translation type="unfinished"></translation>
+        <translation>EH:</translation>
     </message>
     <message>
         <source>H:</source>
-        <translation type="unfinished"></translation>
+        <translation>H:</translation>
     </message>
     <message>
         <source>L:</source>
-        <translation type="unfinished"></translation>
+        <translation>L:</translation>
     </message>
     <message>
         <source>EL:</source>
-        <translation type="unfinished"></translation>
+        <translation>EL:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrtnummer:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Fahrten:</translation>
     </message>
     <message>
         <source>Maximum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Feuchte:</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Temperatur:</translation>
     </message>
     <message>
         <source>Minimum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale Feuchte:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale Temperatur:</translation>
     </message>
     <message>
         <source>Average Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Feuchte:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Temperatur:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittl. kinet. Temp.:</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Markierungen:</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrtdauer:</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit innerh. Spez.:</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeitpunkt:</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppzeitpunkt:</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestartet durch:</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestoppt durch:</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherbelegung:</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht / Statistik</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei erstellt am:</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor-Seriennr.:</translation>
     </message>
     <message>
         <source>EL</source>
-        <translation type="unfinished"></translation>
+        <translation>EL</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>EH</source>
-        <translation type="unfinished"></translation>
+        <translation>EH</translation>
     </message>
     <message>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARM</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Time/Date (dd/mm/yy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit/Datum (dd/mm/yy)</translation>
     </message>
     <message>
         <source>#Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>#Messwerte</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen:</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Humidity %R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchte %R.H.</translation>
     </message>
     <message>
         <source>The logger PDF could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Logger-PDF konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>The logger PDF could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Logger-PDF konnte nicht nach %1 geschrieben werden.</translation>
     </message>
     <message>
         <source>The logger PDF needs a TakLcd logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Logger-PDF erfordert einen TakLcd-Logger.</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme (Zeit über / unter Alarmgrenzen)</translation>
     </message>
     <message>
         <source>The logger PDF needs an oTub logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Logger-PDF erfordert einen oTub-Logger.</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmstatus/Statistik</translation>
     </message>
     <message>
         <source>The logger PDF needs a TakLcdMu logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Logger-PDF erfordert einen TakLcdMu-Logger.</translation>
     </message>
     <message>
         <source>The logger PDF needs a TakMu logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Logger-PDF erfordert einen TakMu-Logger.</translation>
     </message>
     <message>
         <source>No logger PDF for this logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Logger-PDF für diesen Logger.</translation>
     </message>
     <message>
         <source>Vorix Virus Heat Treat Protocol    File Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorix Virus-Hitzebehandlungsprotokoll    Datei erstellt:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitätsbericht               Datei erstellt am:</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation type="unfinished"></translation>
+        <translation>DST</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>In Startverzögerung</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet auf</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestoppt</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Start-Timer</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batt. schwach</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher voll</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>#Messwerte erreicht</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurückgesetzt</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp-Timer</translation>
     </message>
     <message>
         <source>Multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter nicht gesetzt</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätename:</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätetyp:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer:</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzone</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Version:</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-Einheit:</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-Bereich:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Messintervall:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startverzögerung:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppzeit:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Softwareversion:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchte</translation>
     </message>
     <message>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortlaufend</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Out of Spec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Außerh. Spez.</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gesetzt</translation>
     </message>
     <message>
         <source>Calibration due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung fällig:</translation>
     </message>
     <message>
         <source>File Created by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei erstellt von:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierdatum:</translation>
     </message>
     <message>
         <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser TakLcd mit einer Genauigkeit von +/-0.3°C von -40°C bis +80°C (+/-0.6°F von -40°F bis +176°F) und einer Auflösung von 0.01°C (°F) wurde in der Kalibrierkammer von Vorix kalibriert.</translation>
     </message>
     <message>
         <source>This TakLcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser TakLcd hat eine Genauigkeit von +/-0.3°C von -40°C bis +80°C (+/-0.6°F von -40°F bis +176°F) und eine Auflösung von 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This TakMu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser TakMu mit einer Genauigkeit von +/-0.3°C von -40°C bis +80°C (+/-0.6°F von -40°F bis +176°F) und einer Auflösung von 0.01°C (°F) wurde in der Kalibrierkammer von Vorix kalibriert.</translation>
     </message>
     <message>
         <source>This TakMu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser TakMu hat eine Genauigkeit von +/-0.3°C von -40°C bis +80°C (+/-0.6°F von -40°F bis +176°F) und eine Auflösung von 0.01°C (°F).</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezifikation &amp; Konfiguration</translation>
     </message>
     <message>
         <source>Summary / Statistics         File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht / Statistik        Datei erstellt am:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die verwendete Referenzausrüstung ist auf das National Institute of Standards and Technology rückführbar. Gerät:</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrweg int. Temp.</translation>
     </message>
     <message>
         <source>Multi-use Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrweg Temp./Feuchte</translation>
     </message>
     <message>
         <source>Multi-use Ext.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrweg ext. Temp.</translation>
     </message>
     <message>
         <source>Single use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einweg int. Temp.</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrweg int. Temp./Feuchte</translation>
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrweg Smart Logger</translation>
     </message>
     <message>
         <source>This uJar with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and an resolution of 0.01°C (°F) has been calibrated for temperature in Talverin Recorders Calibration Chamber.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser uJar mit einer Genauigkeit von +/-0.5°C bei -40°C bis -10°C, +/-0.3°C bei -10°C bis 80°C (+/-0.9°F bei -40°F bis 14°F, +/-0.6°F bei 14°F bis 176°F) und einer Auflösung von 0.01°C (°F) wurde in der Kalibrierkammer von Talverin Recorders für Temperatur kalibriert.</translation>
     </message>
     <message>
         <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been tested in the environmental chamber of Vorix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser TakLcd mit einer Genauigkeit von +/-0.3°C von -40°C bis +80°C (+/-0.6°F von -40°F bis +176°F) und einer Auflösung von 0.01°C (°F) wurde in der Klimakammer von Vorix geprüft.</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeit</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
 </context>
 <context>
     <name>CSettings</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Defaults Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardeinstellungen</translation>
     </message>
     <message>
         <source>Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Stammverzeichnis</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Create sub-folder by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterordner anlegen nach:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Date (yyyymmdd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum (yyyymmdd)</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätename</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache:</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzone:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - die meisten Orte&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Current Time at specified location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Zeit am angegebenen Ort:</translation>
     </message>
     <message>
         <source>Temperature Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatureinheit:</translation>
     </message>
     <message>
         <source>Excel CSV Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-CSV-Trennzeichen:</translation>
     </message>
     <message>
         <source>Excel Decimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Dezimalzeichen:</translation>
     </message>
     <message>
         <source>MKT Activation Energy (kJ/mol):</source>
-        <translation type="unfinished"></translation>
+        <translation>MKT-Aktivierungsenergie (kJ/mol):</translation>
     </message>
     <message>
         <source>Start Button Delay (sec.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögerung Starttaste (Sek.)</translation>
     </message>
     <message>
         <source>Sound Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton aktivieren</translation>
     </message>
     <message>
         <source>Auto. Upgrade Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Autom. Upgrade deaktivieren</translation>
     </message>
     <message>
         <source>Template Button Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul Vorlagentasten</translation>
     </message>
     <message>
         <source>Calibration Update Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul Kalibrierungsaktualisierung</translation>
     </message>
     <message>
         <source>Calibration Date Update Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul Aktualisierung Kalibriertermine</translation>
     </message>
     <message>
         <source>Unlock user maintenance mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer-Wartungsmodus freischalten</translation>
     </message>
     <message>
         <source>21CFR part 11</source>
-        <translation type="unfinished"></translation>
+        <translation>21CFR Part 11</translation>
     </message>
     <message>
         <source>On Logger Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Logger-Erkennung</translation>
     </message>
     <message>
         <source>Set Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Register wechseln</translation>
     </message>
     <message>
         <source>Add date and time to file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit zum Dateinamen hinzufügen.</translation>
     </message>
     <message>
         <source>Save VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>VXL speichern</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT speichern</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV speichern</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF speichern</translation>
     </message>
     <message>
         <source>Open PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF öffnen</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPG speichern</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph</translation>
     </message>
     <message>
         <source>Color / Width / Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe / Breite / Designs</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve</translation>
     </message>
     <message>
         <source>Curve #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve #2</translation>
     </message>
     <message>
         <source>Very high alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm sehr hoch</translation>
     </message>
     <message>
         <source>High alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm hoch</translation>
     </message>
     <message>
         <source>Low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm niedrig</translation>
     </message>
     <message>
         <source>Very low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm sehr niedrig</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Design</translation>
     </message>
     <message>
         <source>Zoom fit to screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom an Bildschirm anpassen</translation>
     </message>
     <message>
         <source>Show Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik anzeigen</translation>
     </message>
     <message>
         <source>Show Statistics Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiktabelle anzeigen</translation>
     </message>
     <message>
         <source>Show legends</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenden anzeigen</translation>
     </message>
     <message>
         <source>Serial Number (multi-link)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer (Multi-Link)</translation>
     </message>
     <message>
         <source>Style Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil Linien</translation>
     </message>
     <message>
         <source>Style Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil gefüllt</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten</translation>
     </message>
     <message>
         <source>Data Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenoptionen:</translation>
     </message>
     <message>
         <source>Add Specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezifikationen hinzufügen</translation>
     </message>
     <message>
         <source>Add Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme hinzufügen</translation>
     </message>
     <message>
         <source>Add Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik hinzufügen</translation>
     </message>
     <message>
         <source>Add Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten hinzufügen</translation>
     </message>
     <message>
         <source>Colors Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben aus</translation>
     </message>
     <message>
         <source>Colored text</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbiger Text</translation>
     </message>
     <message>
         <source>Colored background</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbiger Hintergrund</translation>
     </message>
     <message>
         <source>Multi-link sync. on date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-Link-Synchronisation nach Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>Multi-link sync. from first record</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-Link-Synchronisation ab erstem Messwert</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>PDF Color / Width</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF Farbe / Breite</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>PDF X &amp;&amp; Y ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF X- &amp;&amp; Y-Bereiche</translation>
     </message>
     <message>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Temperatur</translation>
     </message>
     <message>
         <source>Manual Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Manueller Bereich</translation>
     </message>
     <message>
         <source>Get Range from Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich aus Graph übernehmen</translation>
     </message>
     <message>
         <source>X Start</source>
-        <translation type="unfinished"></translation>
+        <translation>X Anfang</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd.MM.yyyy hh:mm</translation>
     </message>
     <message>
         <source>X End</source>
-        <translation type="unfinished"></translation>
+        <translation>X Ende</translation>
     </message>
     <message>
         <source>Y Max (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y Max (°C)</translation>
     </message>
     <message>
         <source>Y Min (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y Min (°C)</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchte</translation>
     </message>
     <message>
         <source>Y Max (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y Max (%R.H.)</translation>
     </message>
     <message>
         <source>Y Min (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y Min (%R.H.)</translation>
     </message>
     <message>
         <source>PDF Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Optionen.</translation>
     </message>
     <message>
         <source>Add data into the PDF generated by this application</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten in das von dieser Anwendung erzeugte PDF aufnehmen</translation>
     </message>
     <message>
         <source>Open PDF when created</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF nach dem Erstellen öffnen</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Raw Data Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Rohdatenmodus</translation>
     </message>
     <message>
         <source>Int. T=Adjusted / Ext. T=Brute</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. T=Justiert / Ext. T=Roh</translation>
     </message>
     <message>
         <source>Force LCD ON</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD immer EIN</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>CalCert Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>CalCert-Serveradresse</translation>
     </message>
     <message>
         <source>CalCert FTP user name</source>
-        <translation type="unfinished"></translation>
+        <translation>CalCert-FTP-Benutzername</translation>
     </message>
     <message>
         <source>CalCert FTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>CalCert-FTP-Passwort</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished">Konfigurieren</translation>
+        <translation>Konfigurieren</translation>
     </message>
     <message>
         <source>Daylight time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommerzeit</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ort:</translation>
     </message>
     <message>
         <source>Current Time at specified location: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Zeit am angegebenen Ort: </translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommerzeit</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Temperatur</translation>
     </message>
     <message>
         <source>Please, restart the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte starten Sie die Anwendung neu.</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Stammverzeichnis</translation>
     </message>
     <message>
         <source>%1 Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kalibrierverzeichnis</translation>
     </message>
 </context>
 <context>
     <name>CTable</name>
     <message>
         <source>Internal T.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne T.</translation>
     </message>
     <message>
         <source>External T.</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe T.</translation>
     </message>
     <message>
         <source>Internal R.H.%</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne R.H.%</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufzeit</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Extra High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm sehr hoch:</translation>
     </message>
     <message>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr hoch, fortlaufende Verzögerung bis Alarm:</translation>
     </message>
     <message>
         <source>Extra High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr hoch, Gesamtverzögerung bis Alarm:</translation>
     </message>
     <message>
         <source>Extra High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr hoch, außerhalb der Spezifikation:</translation>
     </message>
     <message>
         <source>High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm hoch:</translation>
     </message>
     <message>
         <source>High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch, fortlaufende Verzögerung bis Alarm:</translation>
     </message>
     <message>
         <source>High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch, Gesamtverzögerung bis Alarm:</translation>
     </message>
     <message>
         <source>High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch, außerhalb der Spezifikation:</translation>
     </message>
     <message>
         <source>Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm niedrig:</translation>
     </message>
     <message>
         <source>Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig, fortlaufende Verzögerung bis Alarm:</translation>
     </message>
     <message>
         <source>Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig, Gesamtverzögerung bis Alarm:</translation>
     </message>
     <message>
         <source>Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig, außerhalb der Spezifikation:</translation>
     </message>
     <message>
         <source>Extra Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarm sehr niedrig:</translation>
     </message>
     <message>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr niedrig, fortlaufende Verzögerung bis Alarm:</translation>
     </message>
     <message>
         <source>Extra Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr niedrig, Gesamtverzögerung bis Alarm:</translation>
     </message>
     <message>
         <source>Extra Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr niedrig, außerhalb der Spezifikation:</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gesetzt</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme (Zeit über / unter Alarmgrenzen)</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommerzeit</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Parameter nicht gesetzt</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätename:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer:</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitzone:</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Version:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrtnummer:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Fahrten:</translation>
     </message>
     <message>
         <source>Multiple:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrere:</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-Einheit:</translation>
     </message>
     <message>
         <source>Hum. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchteeinheit:</translation>
     </message>
     <message>
         <source>%R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>%R.H.</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-Bereich:</translation>
     </message>
     <message>
         <source>Hum. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchtebereich:</translation>
     </message>
     <message>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie:</translation>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwerte gesamt:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Messintervall:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startverzögerung:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeit:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppzeit:</translation>
     </message>
     <message>
         <source>Recording Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnungsdauer:</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung fällig:</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezifikation &amp; Konfiguration</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Temperatur:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale Temperatur:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Temperatur:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere kinetische Temperatur:</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Start-Timer</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batt. schwach</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicher voll</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>#Messwerte erreicht</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurückgesetzt</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp-Timer</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>In Startverzögerung</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet auf</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestoppt</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Markierungen:</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestartet durch:</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestoppt durch:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrtdauer:</translation>
     </message>
     <message>
         <source>Time within Specifications:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit innerhalb der Spezifikation:</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Startzeitpunkt:</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppzeitpunkt:</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherbelegung:</translation>
     </message>
     <message>
         <source>Downloaded at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelesen am:</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor-Seriennr.:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierdatum:</translation>
     </message>
     <message>
         <source>Odometer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebszeitzähler:</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht / Statistik</translation>
     </message>
 </context>
 <context>
     <name>CTakLcd</name>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Datei...</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherbelegung:</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished">Konfigurieren</translation>
+        <translation>Konfigurieren</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batt. schwach</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Fahrt mehr verfügbar.</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei erstellt am:</translation>
     </message>
 </context>
 <context>
     <name>CTakLcdMu</name>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Datei...</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext. Temp.</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. Temp.</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherbelegung:</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished">Konfigurieren</translation>
+        <translation>Konfigurieren</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batt. schwach</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Fahrt mehr verfügbar.</translation>
     </message>
 </context>
 <context>
     <name>CTakMu</name>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherbelegung:</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished">Konfigurieren</translation>
+        <translation>Konfigurieren</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batt. schwach</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Datei...</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei erstellt am:</translation>
     </message>
 </context>
 <context>
     <name>CTemplateButton</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text:</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Template:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage:</translation>
     </message>
     <message>
         <source>Template #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage Nr. %1</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datei öffnen</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Vorlagendatei öffnen</translation>
     </message>
 </context>
 <context>
@@ -1441,99 +1444,101 @@ Start it now and close the program?</source>
     <message>
         <source>%1 - User: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Benutzer: %2
+</translation>
     </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>User Admin New Password.
 Enter old password and two times the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerverwaltung: neues Passwort.
+Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername:</translation>
     </message>
     <message>
         <source>Old Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Altes Passwort:</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Passwort:</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>User Admin Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerverwaltung Anmeldung</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername:</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>CoTub</name>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherbelegung:</translation>
     </message>
 </context>
 <context>
     <name>LoggerPdf</name>
     <message>
         <source>The logger PDF could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Logger-PDF konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The logger PDF does not hold its placeholders as written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Logger-PDF enthält seine Platzhalter nicht in der geschriebenen Form.</translation>
     </message>
     <message>
         <source>The logger PDF could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Logger-PDF konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Configure</source>
@@ -1541,179 +1546,179 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Configuration / Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration / Alarme</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. Temp.</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortlaufend</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>Extra high</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr hoch</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Extra low</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr niedrig</translation>
     </message>
     <message>
         <source>Int. Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Int. Feuchte</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ext. Temp.</translation>
     </message>
     <message>
         <source>Sampling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Messintervall</translation>
     </message>
     <message>
         <source>Auto Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Autom. Startzeit</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd.MM.yyyy hh:mm</translation>
     </message>
     <message>
         <source>Auto Stop Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Autom. Stoppzeit</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Manueller Start mit Verzögerung</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Recording Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzeichnungsdauer</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Autom. Start bei Temp.</translation>
     </message>
     <message>
         <source>with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>mit Verzögerung</translation>
     </message>
     <message>
         <source>hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <source>Stop Button Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopptaste aktiv</translation>
     </message>
     <message>
         <source>Turn OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschalten</translation>
     </message>
     <message>
         <source>Manual Restart Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Manueller Neustart aktiv</translation>
     </message>
     <message>
         <source>LED on demand</source>
-        <translation type="unfinished"></translation>
+        <translation>LED auf Anforderung</translation>
     </message>
     <message>
         <source>LCD Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>LCD-Menü</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeitserklärung</translation>
     </message>
     <message>
         <source>Manual Reset Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme manuell zurücksetzen</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Einstellungen</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätename</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitätsbericht</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Version</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummer</translation>
     </message>
     <message>
         <source>Calibration Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierzertifikat</translation>
     </message>
     <message>
         <source>Update Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibriertermine aktualisieren</translation>
     </message>
     <message>
         <source>Current Trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Fahrt</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Max. Trip (65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Fahrten (65535)</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierdatum:</translation>
     </message>
     <message>
         <source>dd/MM/yyyy</source>
@@ -1721,299 +1726,299 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung fällig:</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph</translation>
     </message>
     <message>
         <source>Add / Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text hinzufügen / bearbeiten</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Reassessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Neubewertung</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>dd.MM.yyyy hh:mm:ss</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Save and Update Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern und Daten aktualisieren</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer / Admin</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername:</translation>
     </message>
     <message>
         <source>First name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorname:</translation>
     </message>
     <message>
         <source>Last name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachname:</translation>
     </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort muss mindestens 6 Zeichen enthalten, darunter mindestens 1 Ziffer und 1 Großbuchstaben.</translation>
     </message>
     <message>
         <source>Re-enter passworrd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort wiederholen:</translation>
     </message>
     <message>
         <source>Employee ID:(1-99)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitarbeiter-ID:(1-99)</translation>
     </message>
     <message>
         <source>Account expires:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto läuft ab:</translation>
     </message>
     <message>
         <source>hh:mm dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm dd.MM.yyyy</translation>
     </message>
     <message>
         <source>Pass. expires (days):</source>
-        <translation type="unfinished"></translation>
+        <translation>Passw. läuft ab (Tage):</translation>
     </message>
     <message>
         <source>Access level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriffsebene:</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrator</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrachter</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen</translation>
     </message>
     <message>
         <source>Active ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>After the password expires, the account can be unblocked by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Ablauf des Passworts kann das Konto entsperrt werden durch:</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Time out before logout (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit bis zur Abmeldung (min)</translation>
     </message>
     <message>
         <source>Add message in audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht zum Audit-Trail hinzufügen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Audit Trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Audit-Trail</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktion</translation>
     </message>
     <message>
         <source>Batch Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Serienproduktion</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren</translation>
     </message>
     <message>
         <source>Production Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Produktionspfad</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerätetyp:</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzeugen</translation>
     </message>
     <message>
         <source>Barcode Reader Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcodeleser aktivieren</translation>
     </message>
     <message>
         <source>Stop Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger stoppen</translation>
     </message>
     <message>
         <source>Save VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>VXL speichern</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>TXT speichern</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV speichern</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF speichern</translation>
     </message>
     <message>
         <source>Save Logger&apos;s PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger-PDF speichern</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPG speichern</translation>
     </message>
     <message>
         <source>Check Firm. Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware-Version prüfen</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrufen</translation>
     </message>
     <message>
         <source>Read Sensor (Min/Max, T/H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor lesen (Min/Max, T/H)</translation>
     </message>
     <message>
         <source>Check Date and Time &lt;60s</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit prüfen &lt;60s</translation>
     </message>
     <message>
         <source>Turn Off the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger ausschalten</translation>
     </message>
     <message>
         <source>Clean Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung löschen</translation>
     </message>
     <message>
         <source>Get Calibration from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung vom Server abrufen</translation>
     </message>
     <message>
         <source>Rename VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>VXL umbenennen</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen</translation>
     </message>
     <message>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelte Prüfung</translation>
     </message>
     <message>
         <source>Check History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf prüfen</translation>
     </message>
     <message>
         <source>Configure the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger konfigurieren</translation>
     </message>
     <message>
         <source>Upgrade Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware aktualisieren</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung</translation>
     </message>
     <message>
         <source>Active Adj.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Just.</translation>
     </message>
     <message>
         <source>Calibration Points (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierpunkte (°C)</translation>
     </message>
     <message>
         <source>Open</source>
@@ -2021,199 +2026,199 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzen</translation>
     </message>
     <message>
         <source>Clr</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösch.</translation>
     </message>
     <message>
         <source>Get, Set &amp; Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrufen, Setzen &amp; Konfigurieren</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>MM/dd/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>MM/dd/yyyy</translation>
     </message>
     <message>
         <source># Points:</source>
-        <translation type="unfinished"></translation>
+        <translation># Punkte:</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchte</translation>
     </message>
     <message>
         <source>Calibration Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierinformationen</translation>
     </message>
     <message>
         <source>PDF Report</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Bericht</translation>
     </message>
     <message>
         <source>AutoSync</source>
-        <translation type="unfinished"></translation>
+        <translation>AutoSync</translation>
     </message>
     <message>
         <source>1st Cal.</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Kal.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Vxw Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vxw-Pfad:</translation>
     </message>
     <message>
         <source>T.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>T.Ref.Datei:</translation>
     </message>
     <message>
         <source>H.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>H.Ref.Datei:</translation>
     </message>
     <message>
         <source>Pdf Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pdf-Pfad:</translation>
     </message>
     <message>
         <source>Stability +/-(°C):</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilität +/-(°C):</translation>
     </message>
     <message>
         <source>#Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>#Punkte:</translation>
     </message>
     <message>
         <source>Accuracy +/-(°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit +/-(°C)</translation>
     </message>
     <message>
         <source>Def.</source>
-        <translation type="unfinished"></translation>
+        <translation>Std.</translation>
     </message>
     <message>
         <source>Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Ber.</translation>
     </message>
     <message>
         <source>Adj</source>
-        <translation type="unfinished"></translation>
+        <translation>Just.</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenführen</translation>
     </message>
     <message>
         <source>Temp. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.-Pfad:</translation>
     </message>
     <message>
         <source>Hum. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchte-Pfad:</translation>
     </message>
     <message>
         <source>Final Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielpfad:</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Debug</translation>
     </message>
     <message>
         <source>SyncTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit-Sync</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Create PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF erstellen</translation>
     </message>
     <message>
         <source>Check Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Upgrade prüfen</translation>
     </message>
     <message>
         <source>Create Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklärung erstellen</translation>
     </message>
     <message>
         <source>Save All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien speichern</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennr.:</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Get from Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Konfig. übernehmen</translation>
     </message>
     <message>
         <source>Statement Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklärung Charge</translation>
     </message>
     <message>
         <source>Statement from VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklärung aus VXL</translation>
     </message>
     <message>
         <source>Statement for Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklärung für Los</translation>
     </message>
     <message>
         <source>Heat Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Wärmebehandlungsbericht</translation>
     </message>
     <message>
         <source>Check CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV prüfen</translation>
     </message>
     <message>
         <source>File</source>
@@ -2221,540 +2226,542 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Data Loggers / Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenlogger / Dateien</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennr.</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter...</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Geräteliste</translation>
     </message>
     <message>
         <source>debug</source>
-        <translation type="unfinished"></translation>
+        <translation>debug</translation>
     </message>
     <message>
         <source>TakLcd</source>
-        <translation type="unfinished"></translation>
+        <translation>TakLcd</translation>
     </message>
     <message>
         <source>Create new TakLcd file</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue TakLcd-Datei erstellen</translation>
     </message>
     <message>
         <source>Tor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tor</translation>
     </message>
     <message>
         <source>Create new Tor file</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Tor-Datei erstellen</translation>
     </message>
     <message>
         <source>Load Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage laden</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Save Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text speichern</translation>
     </message>
     <message>
         <source>Save Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdatei speichern</translation>
     </message>
     <message>
         <source>Save Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel speichern</translation>
     </message>
     <message>
         <source>Save Excel File</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Datei speichern</translation>
     </message>
     <message>
         <source>Save PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei speichern</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>uJar</source>
-        <translation type="unfinished"></translation>
+        <translation>uJar</translation>
     </message>
     <message>
         <source>Close this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei schließen</translation>
     </message>
     <message>
         <source>Close All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien schließen</translation>
     </message>
     <message>
         <source>User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerhandbuch</translation>
     </message>
     <message>
         <source>Program Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger programmieren</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierbericht</translation>
     </message>
     <message>
         <source>Get Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibriertermine abrufen</translation>
     </message>
     <message>
         <source>TakLcdMu</source>
-        <translation type="unfinished"></translation>
+        <translation>TakLcdMu</translation>
     </message>
     <message>
         <source>TakMu</source>
-        <translation type="unfinished"></translation>
+        <translation>TakMu</translation>
     </message>
     <message>
         <source>TakLcdMuH</source>
-        <translation type="unfinished"></translation>
+        <translation>TakLcdMuH</translation>
     </message>
     <message>
         <source>TakMuH</source>
-        <translation type="unfinished"></translation>
+        <translation>TakMuH</translation>
     </message>
     <message>
         <source>Tak</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>Create new Tak file</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Tak-Datei erstellen</translation>
     </message>
     <message>
         <source>Set all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kalibrierjustierungen setzen</translation>
     </message>
     <message>
         <source>Reset all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kalibrierjustierungen zurücksetzen</translation>
     </message>
     <message>
         <source>Set all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Erstkalibrierungen setzen</translation>
     </message>
     <message>
         <source>Reset all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Erstkalibrierungen zurücksetzen</translation>
     </message>
     <message>
         <source>TakLcdMuE</source>
-        <translation type="unfinished"></translation>
+        <translation>TakLcdMuE</translation>
     </message>
     <message>
         <source>TakLcdMuEL</source>
-        <translation type="unfinished"></translation>
+        <translation>TakLcdMuEL</translation>
     </message>
     <message>
         <source>PendraSu</source>
-        <translation type="unfinished"></translation>
+        <translation>PendraSu</translation>
     </message>
     <message>
         <source>PendraMu</source>
-        <translation type="unfinished"></translation>
+        <translation>PendraMu</translation>
     </message>
     <message>
         <source>uJar11</source>
-        <translation type="unfinished"></translation>
+        <translation>uJar11</translation>
     </message>
     <message>
         <source>uJar36</source>
-        <translation type="unfinished"></translation>
+        <translation>uJar36</translation>
     </message>
     <message>
         <source>Get Calibration from Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung aus der Cloud abrufen</translation>
     </message>
     <message>
         <source>Open Calibration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierdatei öffnen</translation>
     </message>
     <message>
         <source>Production Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Register Produktion</translation>
     </message>
     <message>
         <source>Export Batch Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelexport Excel</translation>
     </message>
     <message>
         <source>Export Batch Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelexport Text</translation>
     </message>
     <message>
         <source>Export Batch PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelexport PDF</translation>
     </message>
     <message>
         <source>PendraMuTH</source>
-        <translation type="unfinished"></translation>
+        <translation>PendraMuTH</translation>
     </message>
     <message>
         <source>PendraRu</source>
-        <translation type="unfinished"></translation>
+        <translation>PendraRu</translation>
     </message>
     <message>
         <source>PendraRuTH</source>
-        <translation type="unfinished"></translation>
+        <translation>PendraRuTH</translation>
     </message>
     <message>
         <source>User / Admin Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer / Admin sichern</translation>
     </message>
     <message>
         <source>User / Admin Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer / Admin wiederherstellen</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>Pendra</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendra</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>D-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>T-%1</translation>
     </message>
     <message>
         <source>This home path doesn&apos;t exist: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Stammverzeichnis existiert nicht: </translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig, bitte Logger trennen: </translation>
     </message>
     <message>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beachten Sie, dass Sie Startoption(en) gewählt haben, die nach Erreichen der automatischen Stoppzeit eintreten können; diese beendet die Aufzeichnung.</translation>
     </message>
     <message>
         <source>The autostart timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatische Startzeit liegt in der Vergangenheit.</translation>
     </message>
     <message>
         <source>The autostop timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatische Stoppzeit liegt in der Vergangenheit.</translation>
     </message>
     <message>
         <source>Configure Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Logger konfigurieren: </translation>
     </message>
     <message>
         <source>keeping the logger PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger-PDF aufbewahren</translation>
     </message>
     <message>
         <source>Configuration failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration fehlgeschlagen: </translation>
     </message>
     <message>
         <source>writing the logger PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger-PDF schreiben</translation>
     </message>
     <message>
         <source>reading the logger PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger-PDF lesen</translation>
     </message>
     <message>
         <source>preparing the logger PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger-PDF vorbereiten</translation>
     </message>
     <message>
         <source>setting the clock</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhr stellen</translation>
     </message>
     <message>
         <source>writing the configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfiguration schreiben</translation>
     </message>
     <message>
         <source>copying the logger PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger-PDF kopieren</translation>
     </message>
     <message>
         <source>sending the logger commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger-Befehle senden</translation>
     </message>
     <message>
         <source>turning the logger off</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger ausschalten</translation>
     </message>
     <message>
         <source>The calibration dates from the server cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibriertermine vom Server können nicht gelesen werden.</translation>
     </message>
     <message>
         <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Datei geschrieben: Die Seriennummer &quot;%1&quot; ergibt keinen Dateinamen.</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherbelegung:</translation>
     </message>
     <message>
         <source>Not available: no production history or rename list is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar: Es wird kein Produktionsverlauf und keine Umbenennungsliste geführt.</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datei öffnen</translation>
     </message>
     <message>
         <source>Copy Graph to Clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph in die Zwischenablage kopiert.</translation>
     </message>
     <message>
         <source>Saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichert:</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner existiert nicht</translation>
     </message>
     <message>
         <source>the folder is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner ist nicht beschreibbar</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist schreibgeschützt</translation>
     </message>
     <message>
         <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*%2);;Textdateien (*.txt);;Excel-Dateien (*.csv);;PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>%1 File Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datei speichern unter...</translation>
     </message>
     <message>
         <source>no file of this type can be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien dieses Typs können nicht geschrieben werden</translation>
     </message>
     <message>
         <source>No PDF viewer could be started for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Für %1 konnte kein PDF-Betrachter gestartet werden</translation>
     </message>
     <message>
         <source>The template file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorlagendatei kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>Data Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenlogger</translation>
     </message>
     <message>
         <source>Get Calibration file from the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierdatei vom Server abrufen: </translation>
     </message>
     <message>
         <source>The calibration file names no valid sensor id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierdatei nennt keine gültige Sensor-ID.</translation>
     </message>
     <message>
         <source>The calibration file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierdatei konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierungsfehler: %1 Punkte, ein Logger fasst höchstens %2.</translation>
     </message>
     <message>
         <source>Set Calibration to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung in den Logger übertragen: </translation>
     </message>
     <message>
         <source>%1 Logger Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Logger-Kalibrierverzeichnis</translation>
     </message>
     <message>
         <source>%1 Calibration Report Pdf Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 PDF-Verzeichnis Kalibrierbericht</translation>
     </message>
     <message>
         <source>%1 Reference Calibration File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Referenz-Kalibrierdatei öffnen</translation>
     </message>
     <message>
         <source>The calibration file could not be saved in: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierdatei konnte nicht gespeichert werden in: </translation>
     </message>
     <message>
         <source>%1 Calibration Files Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kalibrierdateien öffnen</translation>
     </message>
     <message>
         <source>The calibration file could not be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierdatei konnte nicht gelesen werden: </translation>
     </message>
     <message>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Kalibrierkoeffizienten werden bei der nächsten Konfiguration in den Logger übertragen.</translation>
     </message>
     <message>
         <source>Clear Calibration from the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung aus dem Logger löschen: </translation>
     </message>
     <message>
         <source>Serial Number ERROR: no serial number is left for this month.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennummernfehler: Für diesen Monat ist keine Seriennummer mehr frei.</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Stammverzeichnis</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Vorlagendatei öffnen</translation>
     </message>
     <message>
         <source>The audit trail cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Audit-Trail kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>The new password must differ from the previous one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue Passwort muss sich vom vorherigen unterscheiden.</translation>
     </message>
     <message>
         <source>%1 %2 User: %3 (#%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 Benutzer: %3 (#%4)</translation>
     </message>
     <message>
         <source>%1 Backup Destination Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zielpfad der Sicherung</translation>
     </message>
     <message>
         <source>%1 Restore Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Pfad für Wiederherstellung</translation>
     </message>
     <message>
         <source>Warning!
 
 Password incorrect, please retry...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung!
+
+Passwort falsch, bitte erneut versuchen...</translation>
     </message>
     <message>
         <source>This user name is taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Benutzername ist bereits vergeben: </translation>
     </message>
     <message>
         <source>The last active administrator must stay one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der letzte aktive Administrator muss Administrator bleiben.</translation>
     </message>
     <message>
         <source>The last active administrator cannot be deactivated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der letzte aktive Administrator kann nicht deaktiviert werden.</translation>
     </message>
     <message>
         <source>The last active administrator cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der letzte aktive Administrator kann nicht entfernt werden.</translation>
     </message>
     <message>
         <source>The user who is logged in cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der angemeldete Benutzer kann nicht entfernt werden.</translation>
     </message>
     <message>
         <source>The automatic logout needs a time of at least 1 minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatische Abmeldung erfordert eine Zeit von mindestens 1 Minute.</translation>
     </message>
     <message>
         <source>Change time out: %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit bis Abmeldung geändert: %1 min</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe Temperatur</translation>
     </message>
     <message>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Temperatur</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne Feuchte (%RH)</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum &amp; Uhrzeit</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatur (°C)</translation>
     </message>
     <message>
         <source>Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuchte (%RH)</translation>
     </message>
 </context>
 </TS>

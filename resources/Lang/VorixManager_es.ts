@@ -5,1435 +5,1438 @@
     <name>CFile</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
 </context>
 <context>
     <name>CMainApp</name>
     <message>
         <source>Automatic save failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error en el guardado automático: </translation>
     </message>
     <message>
         <source>The calibration certificate could not be updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido actualizar el certificado de calibración.</translation>
     </message>
     <message>
         <source>Calibration Certificate Description updated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción del certificado de calibración actualizada:</translation>
     </message>
     <message>
         <source>Calibration Certificate Dates updated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechas del certificado de calibración actualizadas:</translation>
     </message>
     <message>
         <source>The logger&apos;s data file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de datos %1 del registrador.</translation>
     </message>
     <message>
         <source>This new version is available: </source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una nueva versión disponible: </translation>
     </message>
     <message>
         <source>Do you want this upgrade ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea realizar esta actualización?</translation>
     </message>
     <message>
         <source>The upgrade tool could not be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido descargar la herramienta de actualización.</translation>
     </message>
     <message>
         <source>The upgrade tool %1 was downloaded from %2.
 Start it now and close the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>La herramienta de actualización %1 se ha descargado de %2.
+¿Iniciarla ahora y cerrar el programa?</translation>
     </message>
     <message>
         <source>The upgrade tool could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido iniciar la herramienta de actualización.</translation>
     </message>
     <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Se han descargado nuevos coeficientes de calibración, que se transferirán al uJar en la próxima configuración.
+</translation>
     </message>
     <message>
         <source>The new calibration date is: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La nueva fecha de calibración es: %1
+</translation>
     </message>
     <message>
         <source>The due calibration date is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La fecha de la próxima calibración es: %1</translation>
     </message>
     <message>
         <source>The calibration certificate could not be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido descargar el certificado de calibración.</translation>
     </message>
     <message>
         <source>Calibration file not found on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el archivo de calibración en el servidor.</translation>
     </message>
     <message>
         <source>The calibration file could not be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido descargar el archivo de calibración.</translation>
     </message>
     <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han descargado nuevos coeficientes de calibración, que se transferirán al registrador en la próxima configuración.</translation>
     </message>
 </context>
 <context>
     <name>CMessage</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
     <name>CPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>No Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin contraseña</translation>
     </message>
     <message>
         <source>Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer contraseña</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Enter new Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la nueva contraseña</translation>
     </message>
     <message>
         <source>Enter new Password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirme la nueva contraseña</translation>
     </message>
     <message>
         <source>Maximum password length: 16 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitud máxima de la contraseña: 16 caracteres</translation>
     </message>
 </context>
 <context>
     <name>CPassAsk</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>This logger / file is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este registrador / archivo está protegido por contraseña.</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CPdf</name>
     <message>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de lecturas:</translation>
     </message>
     <message>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Batería:</translation>
     </message>
     <message>
         <source>EH:</source>
-        <translation type="unfinished"></translation>
+        <translation>EH:</translation>
     </message>
     <message>
         <source>H:</source>
-        <translation type="unfinished"></translation>
+        <translation>H:</translation>
     </message>
     <message>
         <source>L:</source>
-        <translation type="unfinished"></translation>
+        <translation>L:</translation>
     </message>
     <message>
         <source>EL:</source>
-        <translation type="unfinished"></translation>
+        <translation>EL:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado:</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de viaje:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Viajes restantes:</translation>
     </message>
     <message>
         <source>Maximum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Humedad máxima:</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura máxima:</translation>
     </message>
     <message>
         <source>Minimum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Humedad mínima:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura mínima:</translation>
     </message>
     <message>
         <source>Average Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Humedad media:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura media:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. cinética media:</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcadores activos:</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración del viaje:</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo dentro de límites:</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciado el:</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido el:</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciado por:</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido por:</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria utilizada:</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen / Estadísticas</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo creado el:</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de serie del sensor:</translation>
     </message>
     <message>
         <source>EL</source>
-        <translation type="unfinished"></translation>
+        <translation>EL</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>EH</source>
-        <translation type="unfinished"></translation>
+        <translation>EH</translation>
     </message>
     <message>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARMA</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Time/Date (dd/mm/yy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora/Fecha (dd/mm/yy)</translation>
     </message>
     <message>
         <source>#Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>#Lecturas</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas:</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Humidity %R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>Humedad %R.H.</translation>
     </message>
     <message>
         <source>The logger PDF could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido generar el PDF del registrador.</translation>
     </message>
     <message>
         <source>The logger PDF could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir el PDF del registrador en %1.</translation>
     </message>
     <message>
         <source>The logger PDF needs a TakLcd logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>El PDF del registrador requiere un registrador TakLcd.</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmas (tiempo por encima / por debajo de las alarmas)</translation>
     </message>
     <message>
         <source>The logger PDF needs an oTub logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>El PDF del registrador requiere un registrador oTub.</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de alarmas / Estadísticas</translation>
     </message>
     <message>
         <source>The logger PDF needs a TakLcdMu logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>El PDF del registrador requiere un registrador TakLcdMu.</translation>
     </message>
     <message>
         <source>The logger PDF needs a TakMu logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>El PDF del registrador requiere un registrador TakMu.</translation>
     </message>
     <message>
         <source>No logger PDF for this logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay PDF de registrador para este registrador.</translation>
     </message>
     <message>
         <source>Vorix Virus Heat Treat Protocol    File Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo de tratamiento térmico antiviral Vorix    Archivo creado:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de calidad                 Archivo creado el:</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation type="unfinished"></translation>
+        <translation>DST</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>En retardo de inicio</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrando</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de inicio</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batería baja</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria llena</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º máx. de lecturas alcanzado</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicio</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de parada</translation>
     </message>
     <message>
         <source>Multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>Múltiple</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetro no definido</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del dispositivo:</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de dispositivo:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie:</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona horaria</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de firmware:</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de temp.:</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango de temp.:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de muestreo:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de inicio:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de inicio:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de parada:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de software:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hum.</translation>
     </message>
     <message>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Consecutivo</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Out of Spec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuera de límites</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>no definido</translation>
     </message>
     <message>
         <source>Calibration due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima calibración:</translation>
     </message>
     <message>
         <source>File Created by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo creado por:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de calibración:</translation>
     </message>
     <message>
         <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este TakLcd, con una precisión de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) y una resolución de 0.01°C (°F), ha sido calibrado en la cámara de calibración de Vorix.</translation>
     </message>
     <message>
         <source>This TakLcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Este TakLcd tiene una precisión de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) y una resolución de 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This TakMu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este TakMu, con una precisión de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) y una resolución de 0.01°C (°F), ha sido calibrado en la cámara de calibración de Vorix.</translation>
     </message>
     <message>
         <source>This TakMu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Este TakMu tiene una precisión de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) y una resolución de 0.01°C (°F).</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Características y configuración</translation>
     </message>
     <message>
         <source>Summary / Statistics         File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen / Estadísticas         Archivo creado el:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción:</translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>El equipo de referencia utilizado es trazable al National Institute of Standards and Technology. Dispositivo:</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. int. multiuso</translation>
     </message>
     <message>
         <source>Multi-use Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp/Hum multiuso</translation>
     </message>
     <message>
         <source>Multi-use Ext.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. ext. multiuso</translation>
     </message>
     <message>
         <source>Single use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. int. de un solo uso</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp/Hum int. multiuso</translation>
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrador inteligente multiuso</translation>
     </message>
     <message>
         <source>This uJar with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and an resolution of 0.01°C (°F) has been calibrated for temperature in Talverin Recorders Calibration Chamber.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este uJar, con una precisión de +/-0.5°C de -40°C a -10°C y de +/-0.3°C de -10°C a 80°C (+/-0.9°F de -40°F a 14°F, +/-0.6°F de 14°F a 176°F) y una resolución de 0.01°C (°F), ha sido calibrado en temperatura en la cámara de calibración de Talverin Recorders.</translation>
     </message>
     <message>
         <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been tested in the environmental chamber of Vorix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este TakLcd, con una precisión de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) y una resolución de 0.01°C (°F), ha sido probado en la cámara climática de Vorix.</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcurrido</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
 </context>
 <context>
     <name>CSettings</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Defaults Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes predeterminados</translation>
     </message>
     <message>
         <source>Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta principal</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Create sub-folder by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear subcarpeta por:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno</translation>
     </message>
     <message>
         <source>Date (yyyymmdd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha (yyyymmdd)</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del dispositivo</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma:</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona horaria:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hora del Este - Ontario &amp;amp; Quebec - la mayoría de las localidades&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Current Time at specified location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora actual en la ubicación indicada:</translation>
     </message>
     <message>
         <source>Temperature Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de temperatura:</translation>
     </message>
     <message>
         <source>Excel CSV Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador CSV de Excel:</translation>
     </message>
     <message>
         <source>Excel Decimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador decimal de Excel:</translation>
     </message>
     <message>
         <source>MKT Activation Energy (kJ/mol):</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía de activación MKT (kJ/mol):</translation>
     </message>
     <message>
         <source>Start Button Delay (sec.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo del botón de inicio (s)</translation>
     </message>
     <message>
         <source>Sound Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar sonido</translation>
     </message>
     <message>
         <source>Auto. Upgrade Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactivar actualización automática</translation>
     </message>
     <message>
         <source>Template Button Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulo de botones de plantilla</translation>
     </message>
     <message>
         <source>Calibration Update Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulo de actualización de calibración</translation>
     </message>
     <message>
         <source>Calibration Date Update Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulo de actualización de fechas de calibración</translation>
     </message>
     <message>
         <source>Unlock user maintenance mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear modo de mantenimiento de usuario</translation>
     </message>
     <message>
         <source>21CFR part 11</source>
-        <translation type="unfinished"></translation>
+        <translation>21CFR part 11</translation>
     </message>
     <message>
         <source>On Logger Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Al detectar un registrador</translation>
     </message>
     <message>
         <source>Set Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar pestaña</translation>
     </message>
     <message>
         <source>Add date and time to file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir fecha y hora al nombre del archivo.</translation>
     </message>
     <message>
         <source>Save VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar VXL</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar TXT</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar PDF</translation>
     </message>
     <message>
         <source>Open PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir PDF</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar JPG</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico</translation>
     </message>
     <message>
         <source>Color / Width / Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Color / Grosor / Temas</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva</translation>
     </message>
     <message>
         <source>Curve #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva n.º 2</translation>
     </message>
     <message>
         <source>Very high alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma muy alta</translation>
     </message>
     <message>
         <source>High alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma alta</translation>
     </message>
     <message>
         <source>Low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma baja</translation>
     </message>
     <message>
         <source>Very low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma muy baja</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Zoom fit to screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar zoom a la pantalla</translation>
     </message>
     <message>
         <source>Show Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar estadísticas</translation>
     </message>
     <message>
         <source>Show Statistics Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar tabla de estadísticas</translation>
     </message>
     <message>
         <source>Show legends</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar leyendas</translation>
     </message>
     <message>
         <source>Serial Number (multi-link)</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie (multienlace)</translation>
     </message>
     <message>
         <source>Style Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo líneas</translation>
     </message>
     <message>
         <source>Style Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo relleno</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos</translation>
     </message>
     <message>
         <source>Data Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de datos:</translation>
     </message>
     <message>
         <source>Add Specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir características</translation>
     </message>
     <message>
         <source>Add Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir alarmas</translation>
     </message>
     <message>
         <source>Add Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir estadísticas</translation>
     </message>
     <message>
         <source>Add Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir datos</translation>
     </message>
     <message>
         <source>Colors Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin colores</translation>
     </message>
     <message>
         <source>Colored text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto coloreado</translation>
     </message>
     <message>
         <source>Colored background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo coloreado</translation>
     </message>
     <message>
         <source>Multi-link sync. on date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincr. multienlace por fecha y hora</translation>
     </message>
     <message>
         <source>Multi-link sync. from first record</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincr. multienlace desde la primera lectura</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>PDF Color / Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Color / Grosor del PDF</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predeterminado</translation>
     </message>
     <message>
         <source>PDF X &amp;&amp; Y ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangos X e Y del PDF</translation>
     </message>
     <message>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura interna</translation>
     </message>
     <message>
         <source>Manual Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango manual</translation>
     </message>
     <message>
         <source>Get Range from Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar rango del gráfico</translation>
     </message>
     <message>
         <source>X Start</source>
-        <translation type="unfinished"></translation>
+        <translation>X inicio</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>X End</source>
-        <translation type="unfinished"></translation>
+        <translation>X fin</translation>
     </message>
     <message>
         <source>Y Max (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y máx. (°C)</translation>
     </message>
     <message>
         <source>Y Min (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y mín. (°C)</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Humedad</translation>
     </message>
     <message>
         <source>Y Max (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y máx. (%R.H.)</translation>
     </message>
     <message>
         <source>Y Min (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y mín. (%R.H.)</translation>
     </message>
     <message>
         <source>PDF Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de PDF.</translation>
     </message>
     <message>
         <source>Add data into the PDF generated by this application</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir datos al PDF generado por esta aplicación</translation>
     </message>
     <message>
         <source>Open PDF when created</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el PDF al crearlo</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Raw Data Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de datos sin procesar</translation>
     </message>
     <message>
         <source>Int. T=Adjusted / Ext. T=Brute</source>
-        <translation type="unfinished"></translation>
+        <translation>T. int.=ajustada / T. ext.=bruta</translation>
     </message>
     <message>
         <source>Force LCD ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Forzar LCD encendido</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>CalCert Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del servidor CalCert</translation>
     </message>
     <message>
         <source>CalCert FTP user name</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario FTP de CalCert</translation>
     </message>
     <message>
         <source>CalCert FTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña FTP de CalCert</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar</translation>
     </message>
     <message>
         <source>Daylight time</source>
-        <translation type="unfinished"></translation>
+        <translation>Horario de verano</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación:</translation>
     </message>
     <message>
         <source>Current Time at specified location: </source>
-        <translation type="unfinished"></translation>
+        <translation>Hora actual en la ubicación indicada: </translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>horario de verano</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura externa</translation>
     </message>
     <message>
         <source>Please, restart the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicie la aplicación.</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Carpeta principal</translation>
     </message>
     <message>
         <source>%1 Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Carpeta de calibración</translation>
     </message>
 </context>
 <context>
     <name>CTable</name>
     <message>
         <source>Internal T.</source>
-        <translation type="unfinished"></translation>
+        <translation>T. interna</translation>
     </message>
     <message>
         <source>External T.</source>
-        <translation type="unfinished"></translation>
+        <translation>T. externa</translation>
     </message>
     <message>
         <source>Internal R.H.%</source>
-        <translation type="unfinished"></translation>
+        <translation>R.H.% interna</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcurrido</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Extra High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma muy alta:</translation>
     </message>
     <message>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo consecutivo antes de alarma muy alta:</translation>
     </message>
     <message>
         <source>Extra High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo total antes de alarma muy alta:</translation>
     </message>
     <message>
         <source>Extra High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuera de límite muy alto:</translation>
     </message>
     <message>
         <source>High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma alta:</translation>
     </message>
     <message>
         <source>High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo consecutivo antes de alarma alta:</translation>
     </message>
     <message>
         <source>High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo total antes de alarma alta:</translation>
     </message>
     <message>
         <source>High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuera de límite alto:</translation>
     </message>
     <message>
         <source>Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma baja:</translation>
     </message>
     <message>
         <source>Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo consecutivo antes de alarma baja:</translation>
     </message>
     <message>
         <source>Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo total antes de alarma baja:</translation>
     </message>
     <message>
         <source>Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuera de límite bajo:</translation>
     </message>
     <message>
         <source>Extra Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarma muy baja:</translation>
     </message>
     <message>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo consecutivo antes de alarma muy baja:</translation>
     </message>
     <message>
         <source>Extra Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo total antes de alarma muy baja:</translation>
     </message>
     <message>
         <source>Extra Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuera de límite muy bajo:</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>no definido</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmas (tiempo por encima / por debajo de las alarmas)</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>horario de verano</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Parámetro no definido</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del dispositivo:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie:</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona horaria:</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de firmware:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción:</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de viaje:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Viajes restantes:</translation>
     </message>
     <message>
         <source>Multiple:</source>
-        <translation type="unfinished"></translation>
+        <translation>Múltiple:</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de temp.:</translation>
     </message>
     <message>
         <source>Hum. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de hum.:</translation>
     </message>
     <message>
         <source>%R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>%R.H.</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango de temp.:</translation>
     </message>
     <message>
         <source>Hum. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango de hum.:</translation>
     </message>
     <message>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Batería:</translation>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de lecturas:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de muestreo:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Retardo de inicio:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de inicio:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de parada:</translation>
     </message>
     <message>
         <source>Recording Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración del registro:</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima calibración:</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Características y configuración</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura máxima:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura mínima:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura media:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura cinética media:</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de inicio</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batería baja</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria llena</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º máx. de lecturas alcanzado</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicio</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporizador de parada</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>En retardo de inicio</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrando</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcadores activos:</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciado por:</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido por:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado:</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración del viaje:</translation>
     </message>
     <message>
         <source>Time within Specifications:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo dentro de límites:</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciado el:</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido el:</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria utilizada:</translation>
     </message>
     <message>
         <source>Downloaded at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargado el:</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de serie del sensor:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de calibración:</translation>
     </message>
     <message>
         <source>Odometer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador:</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen / Estadísticas</translation>
     </message>
 </context>
 <context>
     <name>CTakLcd</name>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo archivo...</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria utilizada:</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batería baja</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No quedan viajes disponibles.</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo creado el:</translation>
     </message>
 </context>
 <context>
     <name>CTakLcdMu</name>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo archivo...</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. ext.</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. int.</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria utilizada:</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batería baja</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>No quedan viajes disponibles.</translation>
     </message>
 </context>
 <context>
     <name>CTakMu</name>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria utilizada:</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batería baja</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo archivo...</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo creado el:</translation>
     </message>
 </context>
 <context>
     <name>CTemplateButton</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto:</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Template:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla:</translation>
     </message>
     <message>
         <source>Template #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla n.º %1</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Abrir archivo</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Abrir archivo de plantilla</translation>
     </message>
 </context>
 <context>
@@ -1441,1320 +1444,1324 @@ Start it now and close the program?</source>
     <message>
         <source>%1 - User: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Usuario: %2
+</translation>
     </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>User Admin New Password.
 Enter old password and two times the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva contraseña de administración de usuarios.
+Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario:</translation>
     </message>
     <message>
         <source>Old Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña anterior:</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva contraseña:</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>User Admin Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio de sesión de administración de usuarios</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario:</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña:</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>CoTub</name>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria utilizada:</translation>
     </message>
 </context>
 <context>
     <name>LoggerPdf</name>
     <message>
         <source>The logger PDF could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el PDF del registrador.</translation>
     </message>
     <message>
         <source>The logger PDF does not hold its placeholders as written.</source>
-        <translation type="unfinished"></translation>
+        <translation>El PDF del registrador no contiene los marcadores de posición esperados.</translation>
     </message>
     <message>
         <source>The logger PDF could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir el PDF del registrador.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar</translation>
     </message>
     <message>
         <source>Configuration / Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración / Alarmas</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. int.</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Consecutivo</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Extra high</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy alto</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bajo</translation>
     </message>
     <message>
         <source>Extra low</source>
-        <translation type="unfinished"></translation>
+        <translation>Muy bajo</translation>
     </message>
     <message>
         <source>Int. Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hum. int.</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. ext.</translation>
     </message>
     <message>
         <source>Sampling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de muestreo</translation>
     </message>
     <message>
         <source>Auto Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de inicio automático</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>Auto Stop Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de parada automática</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio manual con retardo</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Recording Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración del registro</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio automático por temp.</translation>
     </message>
     <message>
         <source>with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>con retardo</translation>
     </message>
     <message>
         <source>hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <source>Stop Button Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar botón de parada</translation>
     </message>
     <message>
         <source>Turn OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar</translation>
     </message>
     <message>
         <source>Manual Restart Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar reinicio manual</translation>
     </message>
     <message>
         <source>LED on demand</source>
-        <translation type="unfinished"></translation>
+        <translation>LED a demanda</translation>
     </message>
     <message>
         <source>LCD Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú LCD</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Declaración de precisión</translation>
     </message>
     <message>
         <source>Manual Reset Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicio manual de alarmas</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes generales</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del dispositivo</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de calidad</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de firmware</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de serie</translation>
     </message>
     <message>
         <source>Calibration Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificado de calibración</translation>
     </message>
     <message>
         <source>Update Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar fechas de calibración</translation>
     </message>
     <message>
         <source>Current Trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Viaje actual</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Max. Trip (65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>Viajes máx. (65535)</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de calibración:</translation>
     </message>
     <message>
         <source>dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima calibración:</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico</translation>
     </message>
     <message>
         <source>Add / Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir / Editar texto</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadísticas</translation>
     </message>
     <message>
         <source>Reassessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Reevaluación</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Save and Update Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar y actualizar datos</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Plantilla</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario / Admin</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuarios</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de usuario:</translation>
     </message>
     <message>
         <source>First name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Last name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Apellidos:</translation>
     </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>La contraseña debe tener al menos 6 caracteres, con al menos 1 dígito y 1 letra mayúscula.</translation>
     </message>
     <message>
         <source>Re-enter passworrd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Repita la contraseña:</translation>
     </message>
     <message>
         <source>Employee ID:(1-99)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID de empleado:(1-99)</translation>
     </message>
     <message>
         <source>Account expires:</source>
-        <translation type="unfinished"></translation>
+        <translation>La cuenta caduca:</translation>
     </message>
     <message>
         <source>hh:mm dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Pass. expires (days):</source>
-        <translation type="unfinished"></translation>
+        <translation>Caducidad contraseña (días):</translation>
     </message>
     <message>
         <source>Access level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de acceso:</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrador</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lector</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga</translation>
     </message>
     <message>
         <source>Active ?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Activo?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>After the password expires, the account can be unblocked by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando la contraseña caduque, la cuenta podrá ser desbloqueada por:</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuario</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Time out before logout (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo antes del cierre de sesión (min)</translation>
     </message>
     <message>
         <source>Add message in audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir mensaje al registro de auditoría</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Audit Trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro de auditoría</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha:</translation>
     </message>
     <message>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Producción</translation>
     </message>
     <message>
         <source>Batch Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Producción por lotes</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar</translation>
     </message>
     <message>
         <source>Production Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de producción</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de dispositivo:</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar</translation>
     </message>
     <message>
         <source>Barcode Reader Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar lector de códigos de barras</translation>
     </message>
     <message>
         <source>Stop Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener registrador</translation>
     </message>
     <message>
         <source>Save VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar VXL</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar TXT</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar PDF</translation>
     </message>
     <message>
         <source>Save Logger&apos;s PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar PDF del registrador</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar JPG</translation>
     </message>
     <message>
         <source>Check Firm. Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar versión de firmware</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer</translation>
     </message>
     <message>
         <source>Read Sensor (Min/Max, T/H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer sensor (mín/máx, T/H)</translation>
     </message>
     <message>
         <source>Check Date and Time &lt;60s</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar fecha y hora &lt;60s</translation>
     </message>
     <message>
         <source>Turn Off the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar el registrador</translation>
     </message>
     <message>
         <source>Clean Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar calibración</translation>
     </message>
     <message>
         <source>Get Calibration from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener calibración del servidor</translation>
     </message>
     <message>
         <source>Rename VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar VXL</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear</translation>
     </message>
     <message>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble comprobación</translation>
     </message>
     <message>
         <source>Check History</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar historial</translation>
     </message>
     <message>
         <source>Configure the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar el registrador</translation>
     </message>
     <message>
         <source>Upgrade Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar firmware</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración</translation>
     </message>
     <message>
         <source>Active Adj.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste activo</translation>
     </message>
     <message>
         <source>Calibration Points (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos de calibración (°C)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Clr</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Get, Set &amp; Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer, enviar y configurar</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>MM/dd/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>MM/dd/yyyy</translation>
     </message>
     <message>
         <source># Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de puntos:</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Humedad</translation>
     </message>
     <message>
         <source>Calibration Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de calibración</translation>
     </message>
     <message>
         <source>PDF Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe PDF</translation>
     </message>
     <message>
         <source>AutoSync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincr. auto</translation>
     </message>
     <message>
         <source>1st Cal.</source>
-        <translation type="unfinished"></translation>
+        <translation>1.ª cal.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>Vxw Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta Vxw:</translation>
     </message>
     <message>
         <source>T.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arch. ref. T:</translation>
     </message>
     <message>
         <source>H.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arch. ref. H:</translation>
     </message>
     <message>
         <source>Pdf Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta PDF:</translation>
     </message>
     <message>
         <source>Stability +/-(°C):</source>
-        <translation type="unfinished"></translation>
+        <translation>Estabilidad +/-(°C):</translation>
     </message>
     <message>
         <source>#Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de puntos:</translation>
     </message>
     <message>
         <source>Accuracy +/-(°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisión +/-(°C)</translation>
     </message>
     <message>
         <source>Def.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pred.</translation>
     </message>
     <message>
         <source>Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Calc.</translation>
     </message>
     <message>
         <source>Adj</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar</translation>
     </message>
     <message>
         <source>Temp. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta temp.:</translation>
     </message>
     <message>
         <source>Hum. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta hum.:</translation>
     </message>
     <message>
         <source>Final Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta final:</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfase</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuración</translation>
     </message>
     <message>
         <source>SyncTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincr. hora</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Create PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear PDF</translation>
     </message>
     <message>
         <source>Check Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <source>Create Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear declaración</translation>
     </message>
     <message>
         <source>Save All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar todos los archivos</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre:</translation>
     </message>
     <message>
         <source>Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de serie:</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Get from Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tomar de la config.</translation>
     </message>
     <message>
         <source>Statement Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Declaraciones por lotes</translation>
     </message>
     <message>
         <source>Statement from VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Declaración desde VXL</translation>
     </message>
     <message>
         <source>Statement for Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Declaración para lote</translation>
     </message>
     <message>
         <source>Heat Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de tratamiento térmico</translation>
     </message>
     <message>
         <source>Check CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar CSV</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrador</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Data Loggers / Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Registradores / Archivos</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de serie</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como...</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de dispositivos</translation>
     </message>
     <message>
         <source>debug</source>
-        <translation type="unfinished"></translation>
+        <translation>depuración</translation>
     </message>
     <message>
         <source>TakLcd</source>
-        <translation type="unfinished"></translation>
+        <translation>TakLcd</translation>
     </message>
     <message>
         <source>Create new TakLcd file</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear nuevo archivo TakLcd</translation>
     </message>
     <message>
         <source>Tor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tor</translation>
     </message>
     <message>
         <source>Create new Tor file</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear nuevo archivo Tor</translation>
     </message>
     <message>
         <source>Load Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar plantilla</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Save Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar texto</translation>
     </message>
     <message>
         <source>Save Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo de texto</translation>
     </message>
     <message>
         <source>Save Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar Excel</translation>
     </message>
     <message>
         <source>Save Excel File</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo Excel</translation>
     </message>
     <message>
         <source>Save PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar archivo PDF</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>uJar</source>
-        <translation type="unfinished"></translation>
+        <translation>uJar</translation>
     </message>
     <message>
         <source>Close this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar este archivo</translation>
     </message>
     <message>
         <source>Close All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar todos los archivos</translation>
     </message>
     <message>
         <source>User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guía del usuario</translation>
     </message>
     <message>
         <source>Program Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Programar registrador</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe de calibración</translation>
     </message>
     <message>
         <source>Get Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Leer fechas de calibración</translation>
     </message>
     <message>
         <source>TakLcdMu</source>
-        <translation type="unfinished"></translation>
+        <translation>TakLcdMu</translation>
     </message>
     <message>
         <source>TakMu</source>
-        <translation type="unfinished"></translation>
+        <translation>TakMu</translation>
     </message>
     <message>
         <source>TakLcdMuH</source>
-        <translation type="unfinished"></translation>
+        <translation>TakLcdMuH</translation>
     </message>
     <message>
         <source>TakMuH</source>
-        <translation type="unfinished"></translation>
+        <translation>TakMuH</translation>
     </message>
     <message>
         <source>Tak</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>Create new Tak file</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear nuevo archivo Tak</translation>
     </message>
     <message>
         <source>Set all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar todos los ajustes de calibración</translation>
     </message>
     <message>
         <source>Reset all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer todos los ajustes de calibración</translation>
     </message>
     <message>
         <source>Set all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar todas las primeras calibraciones</translation>
     </message>
     <message>
         <source>Reset all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer todas las primeras calibraciones</translation>
     </message>
     <message>
         <source>TakLcdMuE</source>
-        <translation type="unfinished"></translation>
+        <translation>TakLcdMuE</translation>
     </message>
     <message>
         <source>TakLcdMuEL</source>
-        <translation type="unfinished"></translation>
+        <translation>TakLcdMuEL</translation>
     </message>
     <message>
         <source>PendraSu</source>
-        <translation type="unfinished"></translation>
+        <translation>PendraSu</translation>
     </message>
     <message>
         <source>PendraMu</source>
-        <translation type="unfinished"></translation>
+        <translation>PendraMu</translation>
     </message>
     <message>
         <source>uJar11</source>
-        <translation type="unfinished"></translation>
+        <translation>uJar11</translation>
     </message>
     <message>
         <source>uJar36</source>
-        <translation type="unfinished"></translation>
+        <translation>uJar36</translation>
     </message>
     <message>
         <source>Get Calibration from Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener calibración de la nube</translation>
     </message>
     <message>
         <source>Open Calibration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de calibración</translation>
     </message>
     <message>
         <source>Production Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Pestaña Producción</translation>
     </message>
     <message>
         <source>Export Batch Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar lote a Excel</translation>
     </message>
     <message>
         <source>Export Batch Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar lote a texto</translation>
     </message>
     <message>
         <source>Export Batch PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar lote a PDF</translation>
     </message>
     <message>
         <source>PendraMuTH</source>
-        <translation type="unfinished"></translation>
+        <translation>PendraMuTH</translation>
     </message>
     <message>
         <source>PendraRu</source>
-        <translation type="unfinished"></translation>
+        <translation>PendraRu</translation>
     </message>
     <message>
         <source>PendraRuTH</source>
-        <translation type="unfinished"></translation>
+        <translation>PendraRuTH</translation>
     </message>
     <message>
         <source>User / Admin Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad Usuarios / Admin</translation>
     </message>
     <message>
         <source>User / Admin Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauración Usuarios / Admin</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar sesión</translation>
     </message>
     <message>
         <source>Pendra</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendra</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoy</translation>
     </message>
     <message>
         <source>D-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>D-%1</translation>
     </message>
     <message>
         <source>This home path doesn&apos;t exist: </source>
-        <translation type="unfinished"></translation>
+        <translation>Esta carpeta principal no existe: </translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Listo, desconecte el registrador: </translation>
     </message>
     <message>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atención: ha elegido opciones de inicio que pueden producirse después de alcanzar la hora de parada automática, que finaliza el registro.</translation>
     </message>
     <message>
         <source>The autostart timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>La hora de inicio automático ya ha pasado.</translation>
     </message>
     <message>
         <source>The autostop timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>La hora de parada automática ya ha pasado.</translation>
     </message>
     <message>
         <source>Configure Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar registrador: </translation>
     </message>
     <message>
         <source>keeping the logger PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>conservando el PDF del registrador</translation>
     </message>
     <message>
         <source>Configuration failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error de configuración: </translation>
     </message>
     <message>
         <source>writing the logger PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>escribiendo el PDF del registrador</translation>
     </message>
     <message>
         <source>reading the logger PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>leyendo el PDF del registrador</translation>
     </message>
     <message>
         <source>preparing the logger PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>preparando el PDF del registrador</translation>
     </message>
     <message>
         <source>setting the clock</source>
-        <translation type="unfinished"></translation>
+        <translation>ajustando el reloj</translation>
     </message>
     <message>
         <source>writing the configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>escribiendo la configuración</translation>
     </message>
     <message>
         <source>copying the logger PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>copiando el PDF del registrador</translation>
     </message>
     <message>
         <source>sending the logger commands</source>
-        <translation type="unfinished"></translation>
+        <translation>enviando los comandos al registrador</translation>
     </message>
     <message>
         <source>turning the logger off</source>
-        <translation type="unfinished"></translation>
+        <translation>apagando el registrador</translation>
     </message>
     <message>
         <source>The calibration dates from the server cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden leer las fechas de calibración del servidor.</translation>
     </message>
     <message>
         <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha escrito ningún archivo: el número de serie &quot;%1&quot; no da ningún nombre de archivo.</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido escribir %1</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria utilizada:</translation>
     </message>
     <message>
         <source>Not available: no production history or rename list is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>No disponible: no se conserva ningún historial de producción ni lista de renombrado.</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Abrir archivo</translation>
     </message>
     <message>
         <source>Copy Graph to Clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar gráfico al portapapeles.</translation>
     </message>
     <message>
         <source>Saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado:</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta no existe</translation>
     </message>
     <message>
         <source>the folder is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>la carpeta no permite escritura</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo es de solo lectura</translation>
     </message>
     <message>
         <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido escribir el archivo</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir %1: %2</translation>
     </message>
     <message>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*%2);;Archivos de texto (*.txt);;Archivos de Excel (*.csv);;Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>%1 File Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Guardar archivo como...</translation>
     </message>
     <message>
         <source>no file of this type can be written</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir ningún archivo de este tipo</translation>
     </message>
     <message>
         <source>No PDF viewer could be started for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido iniciar ningún visor de PDF para %1</translation>
     </message>
     <message>
         <source>The template file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo de plantilla: %1</translation>
     </message>
     <message>
         <source>Data Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrador de datos</translation>
     </message>
     <message>
         <source>Get Calibration file from the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Obtener archivo de calibración del servidor: </translation>
     </message>
     <message>
         <source>The calibration file names no valid sensor id.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de calibración no indica ningún ID de sensor válido.</translation>
     </message>
     <message>
         <source>The calibration file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el archivo de calibración.</translation>
     </message>
     <message>
         <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR de calibración: %1 puntos; un registrador admite como máximo %2.</translation>
     </message>
     <message>
         <source>Set Calibration to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Escribir calibración en el registrador: </translation>
     </message>
     <message>
         <source>%1 Logger Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Carpeta de calibración de registradores</translation>
     </message>
     <message>
         <source>%1 Calibration Report Pdf Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Carpeta PDF de informes de calibración</translation>
     </message>
     <message>
         <source>%1 Reference Calibration File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Abrir archivo de calibración de referencia</translation>
     </message>
     <message>
         <source>The calibration file could not be saved in: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el archivo de calibración en: </translation>
     </message>
     <message>
         <source>%1 Calibration Files Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Abrir archivos de calibración</translation>
     </message>
     <message>
         <source>The calibration file could not be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el archivo de calibración: </translation>
     </message>
     <message>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nuevos coeficientes de calibración se transferirán al registrador en la próxima configuración.</translation>
     </message>
     <message>
         <source>Clear Calibration from the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar calibración del registrador: </translation>
     </message>
     <message>
         <source>Serial Number ERROR: no serial number is left for this month.</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR de número de serie: no quedan números de serie para este mes.</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Carpeta principal</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Abrir archivo de plantilla</translation>
     </message>
     <message>
         <source>The audit trail cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el registro de auditoría: %1</translation>
     </message>
     <message>
         <source>The new password must differ from the previous one.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nueva contraseña debe ser distinta de la anterior.</translation>
     </message>
     <message>
         <source>%1 %2 User: %3 (#%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 Usuario: %3 (n.º %4)</translation>
     </message>
     <message>
         <source>%1 Backup Destination Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Carpeta de destino de la copia de seguridad</translation>
     </message>
     <message>
         <source>%1 Restore Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Carpeta de restauración</translation>
     </message>
     <message>
         <source>Warning!
 
 Password incorrect, please retry...</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Atención!
+
+Contraseña incorrecta, vuelva a intentarlo...</translation>
     </message>
     <message>
         <source>This user name is taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>Este nombre de usuario ya existe: </translation>
     </message>
     <message>
         <source>The last active administrator must stay one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe quedar al menos un administrador activo.</translation>
     </message>
     <message>
         <source>The last active administrator cannot be deactivated.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede desactivar el último administrador activo.</translation>
     </message>
     <message>
         <source>The last active administrator cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar el último administrador activo.</translation>
     </message>
     <message>
         <source>The user who is logged in cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede eliminar el usuario que ha iniciado sesión.</translation>
     </message>
     <message>
         <source>The automatic logout needs a time of at least 1 minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cierre de sesión automático requiere un tiempo de al menos 1 minuto.</translation>
     </message>
     <message>
         <source>Change time out: %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio del tiempo de cierre de sesión: %1 min</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura externa</translation>
     </message>
     <message>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura interna</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Humedad interna (%RH)</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha y hora</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura (°C)</translation>
     </message>
     <message>
         <source>Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Humedad (%RH)</translation>
     </message>
 </context>
 </TS>

@@ -5,1435 +5,1438 @@
     <name>CFile</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
 </context>
 <context>
     <name>CMainApp</name>
     <message>
         <source>Automatic save failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la sauvegarde automatique : </translation>
     </message>
     <message>
         <source>The calibration certificate could not be updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat d&apos;étalonnage n&apos;a pas pu être mis à jour.</translation>
     </message>
     <message>
         <source>Calibration Certificate Description updated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description du certificat d&apos;étalonnage mise à jour :</translation>
     </message>
     <message>
         <source>Calibration Certificate Dates updated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dates du certificat d&apos;étalonnage mises à jour :</translation>
     </message>
     <message>
         <source>The logger&apos;s data file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de données de l&apos;enregistreur %1 ne peut pas être lu.</translation>
     </message>
     <message>
         <source>This new version is available: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cette nouvelle version est disponible : </translation>
     </message>
     <message>
         <source>Do you want this upgrade ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous effectuer cette mise à jour ?</translation>
     </message>
     <message>
         <source>The upgrade tool could not be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;outil de mise à jour n&apos;a pas pu être téléchargé.</translation>
     </message>
     <message>
         <source>The upgrade tool %1 was downloaded from %2.
 Start it now and close the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;outil de mise à jour %1 a été téléchargé depuis %2.
+Le lancer maintenant et fermer le programme ?</translation>
     </message>
     <message>
         <source>The upgrade tool could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;outil de mise à jour n&apos;a pas pu être lancé.</translation>
     </message>
     <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>De nouveaux coefficients d&apos;étalonnage ont été téléchargés et seront transférés dans le uJar lors de la prochaine configuration.
+</translation>
     </message>
     <message>
         <source>The new calibration date is: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>La nouvelle date d&apos;étalonnage est : %1
+</translation>
     </message>
     <message>
         <source>The due calibration date is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La date du prochain étalonnage est : %1</translation>
     </message>
     <message>
         <source>The calibration certificate could not be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat d&apos;étalonnage n&apos;a pas pu être téléchargé.</translation>
     </message>
     <message>
         <source>Calibration file not found on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d&apos;étalonnage introuvable sur le serveur.</translation>
     </message>
     <message>
         <source>The calibration file could not be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;étalonnage n&apos;a pas pu être téléchargé.</translation>
     </message>
     <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>De nouveaux coefficients d&apos;étalonnage ont été téléchargés et seront transférés dans l&apos;enregistreur lors de la prochaine configuration.</translation>
     </message>
 </context>
 <context>
     <name>CMessage</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
     <name>CPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <source>No Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de mot de passe</translation>
     </message>
     <message>
         <source>Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir un mot de passe</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Enter new Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisir le nouveau mot de passe</translation>
     </message>
     <message>
         <source>Enter new Password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le nouveau mot de passe</translation>
     </message>
     <message>
         <source>Maximum password length: 16 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur maximale du mot de passe : 16 caractères</translation>
     </message>
 </context>
 <context>
     <name>CPassAsk</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <source>This logger / file is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet enregistreur / fichier est protégé par un mot de passe.</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CPdf</name>
     <message>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre total de mesures :</translation>
     </message>
     <message>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie :</translation>
     </message>
     <message>
         <source>EH:</source>
-        <translation type="unfinished"></translation>
+        <translation>EH:</translation>
     </message>
     <message>
         <source>H:</source>
-        <translation type="unfinished"></translation>
+        <translation>H:</translation>
     </message>
     <message>
         <source>L:</source>
-        <translation type="unfinished"></translation>
+        <translation>L:</translation>
     </message>
     <message>
         <source>EL:</source>
-        <translation type="unfinished"></translation>
+        <translation>EL:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>État :</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de trajet :</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajets restants :</translation>
     </message>
     <message>
         <source>Maximum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité maximale :</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température maximale :</translation>
     </message>
     <message>
         <source>Minimum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité minimale :</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température minimale :</translation>
     </message>
     <message>
         <source>Average Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité moyenne :</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température moyenne :</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. cinétique moyenne :</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Repères actifs :</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée du trajet :</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps dans les limites :</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarré le :</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté le :</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarré par :</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté par :</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire utilisée :</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé / Statistiques</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier créé le :</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série du capteur :</translation>
     </message>
     <message>
         <source>EL</source>
-        <translation type="unfinished"></translation>
+        <translation>EL</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>EH</source>
-        <translation type="unfinished"></translation>
+        <translation>EH</translation>
     </message>
     <message>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARME</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Time/Date (dd/mm/yy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure/Date (dd/mm/yy)</translation>
     </message>
     <message>
         <source>#Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>#Mesures</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes :</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>Humidity %R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité %R.H.</translation>
     </message>
     <message>
         <source>The logger PDF could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le PDF de l&apos;enregistreur n&apos;a pas pu être généré.</translation>
     </message>
     <message>
         <source>The logger PDF could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le PDF de l&apos;enregistreur n&apos;a pas pu être écrit dans %1.</translation>
     </message>
     <message>
         <source>The logger PDF needs a TakLcd logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le PDF de l&apos;enregistreur nécessite un enregistreur TakLcd.</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes (temps au-dessus / au-dessous des seuils d&apos;alarme)</translation>
     </message>
     <message>
         <source>The logger PDF needs an oTub logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le PDF de l&apos;enregistreur nécessite un enregistreur oTub.</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>État des alarmes / Statistiques</translation>
     </message>
     <message>
         <source>The logger PDF needs a TakLcdMu logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le PDF de l&apos;enregistreur nécessite un enregistreur TakLcdMu.</translation>
     </message>
     <message>
         <source>The logger PDF needs a TakMu logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le PDF de l&apos;enregistreur nécessite un enregistreur TakMu.</translation>
     </message>
     <message>
         <source>No logger PDF for this logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun PDF d&apos;enregistreur pour cet enregistreur.</translation>
     </message>
     <message>
         <source>Vorix Virus Heat Treat Protocol    File Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocole de traitement thermique antiviral Vorix    Fichier créé :</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport qualité                 Fichier créé le :</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation type="unfinished"></translation>
+        <translation>DST</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de démarrage</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>En enregistrement</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage programmé</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie faible</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire pleine</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb max. de mesures atteint</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisation</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt programmé</translation>
     </message>
     <message>
         <source>Multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiple</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre non défini</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;appareil :</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;appareil :</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série :</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau horaire</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du micrologiciel :</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de temp. :</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de temp. :</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle d&apos;échantillonnage :</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de démarrage :</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de démarrage :</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure d&apos;arrêt :</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du logiciel :</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type :</translation>
     </message>
     <message>
         <source>Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hum.</translation>
     </message>
     <message>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Consécutif</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Out of Spec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors limites</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>non défini</translation>
     </message>
     <message>
         <source>Calibration due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochain étalonnage :</translation>
     </message>
     <message>
         <source>File Created by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier créé par :</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d&apos;étalonnage :</translation>
     </message>
     <message>
         <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce TakLcd, d&apos;une précision de +/-0.3°C de -40°C à +80°C (+/-0.6°F de -40°F à +176°F) et d&apos;une résolution de 0.01°C (°F), a été étalonné dans l&apos;enceinte d&apos;étalonnage de Vorix.</translation>
     </message>
     <message>
         <source>This TakLcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce TakLcd a une précision de +/-0.3°C de -40°C à +80°C (+/-0.6°F de -40°F à +176°F) et une résolution de 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This TakMu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce TakMu, d&apos;une précision de +/-0.3°C de -40°C à +80°C (+/-0.6°F de -40°F à +176°F) et d&apos;une résolution de 0.01°C (°F), a été étalonné dans l&apos;enceinte d&apos;étalonnage de Vorix.</translation>
     </message>
     <message>
         <source>This TakMu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce TakMu a une précision de +/-0.3°C de -40°C à +80°C (+/-0.6°F de -40°F à +176°F) et une résolution de 0.01°C (°F).</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractéristiques et configuration</translation>
     </message>
     <message>
         <source>Summary / Statistics         File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé / Statistiques         Fichier créé le :</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;équipement de référence utilisé est traçable au National Institute of Standards and Technology. Appareil :</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. int. multi-usage</translation>
     </message>
     <message>
         <source>Multi-use Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp/Hum multi-usage</translation>
     </message>
     <message>
         <source>Multi-use Ext.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. ext. multi-usage</translation>
     </message>
     <message>
         <source>Single use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. int. usage unique</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp/Hum int. multi-usage</translation>
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistreur intelligent multi-usage</translation>
     </message>
     <message>
         <source>This uJar with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and an resolution of 0.01°C (°F) has been calibrated for temperature in Talverin Recorders Calibration Chamber.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce uJar, d&apos;une précision de +/-0.5°C de -40°C à -10°C et de +/-0.3°C de -10°C à 80°C (+/-0.9°F de -40°F à 14°F, +/-0.6°F de 14°F à 176°F) et d&apos;une résolution de 0.01°C (°F), a été étalonné en température dans l&apos;enceinte d&apos;étalonnage de Talverin Recorders.</translation>
     </message>
     <message>
         <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been tested in the environmental chamber of Vorix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce TakLcd, d&apos;une précision de +/-0.3°C de -40°C à +80°C (+/-0.6°F de -40°F à +176°F) et d&apos;une résolution de 0.01°C (°F), a été testé dans l&apos;enceinte climatique de Vorix.</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoulé</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
 </context>
 <context>
     <name>CSettings</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Defaults Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres par défaut</translation>
     </message>
     <message>
         <source>Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier principal</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Create sub-folder by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un sous-dossier par :</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Date (yyyymmdd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Date (yyyymmdd)</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;appareil</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue :</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau horaire :</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Heure de l&apos;Est - Ontario &amp;amp; Québec - la plupart des localités&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Current Time at specified location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure actuelle à l&apos;emplacement indiqué :</translation>
     </message>
     <message>
         <source>Temperature Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de température :</translation>
     </message>
     <message>
         <source>Excel CSV Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur CSV Excel :</translation>
     </message>
     <message>
         <source>Excel Decimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur décimal Excel :</translation>
     </message>
     <message>
         <source>MKT Activation Energy (kJ/mol):</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie d&apos;activation MKT (kJ/mol) :</translation>
     </message>
     <message>
         <source>Start Button Delay (sec.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai du bouton de démarrage (s)</translation>
     </message>
     <message>
         <source>Sound Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le son</translation>
     </message>
     <message>
         <source>Auto. Upgrade Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver la mise à jour auto.</translation>
     </message>
     <message>
         <source>Template Button Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Module des boutons de modèle</translation>
     </message>
     <message>
         <source>Calibration Update Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Module de mise à jour de l&apos;étalonnage</translation>
     </message>
     <message>
         <source>Calibration Date Update Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Module de mise à jour des dates d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Unlock user maintenance mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouiller le mode maintenance utilisateur</translation>
     </message>
     <message>
         <source>21CFR part 11</source>
-        <translation type="unfinished"></translation>
+        <translation>21CFR part 11</translation>
     </message>
     <message>
         <source>On Logger Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>À la détection d&apos;un enregistreur</translation>
     </message>
     <message>
         <source>Set Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;onglet</translation>
     </message>
     <message>
         <source>Add date and time to file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la date et l&apos;heure au nom du fichier.</translation>
     </message>
     <message>
         <source>Save VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer VXL</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer TXT</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer PDF</translation>
     </message>
     <message>
         <source>Open PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le PDF</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer JPG</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique</translation>
     </message>
     <message>
         <source>Color / Width / Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur / Épaisseur / Thèmes</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe</translation>
     </message>
     <message>
         <source>Curve #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe n° 2</translation>
     </message>
     <message>
         <source>Very high alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme très haute</translation>
     </message>
     <message>
         <source>High alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme haute</translation>
     </message>
     <message>
         <source>Low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme basse</translation>
     </message>
     <message>
         <source>Very low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme très basse</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Thème</translation>
     </message>
     <message>
         <source>Zoom fit to screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom ajusté à l&apos;écran</translation>
     </message>
     <message>
         <source>Show Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les statistiques</translation>
     </message>
     <message>
         <source>Show Statistics Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le tableau des statistiques</translation>
     </message>
     <message>
         <source>Show legends</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les légendes</translation>
     </message>
     <message>
         <source>Serial Number (multi-link)</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série (multi-lien)</translation>
     </message>
     <message>
         <source>Style Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Style lignes</translation>
     </message>
     <message>
         <source>Style Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Style rempli</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données</translation>
     </message>
     <message>
         <source>Data Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options des données :</translation>
     </message>
     <message>
         <source>Add Specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les caractéristiques</translation>
     </message>
     <message>
         <source>Add Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les alarmes</translation>
     </message>
     <message>
         <source>Add Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les statistiques</translation>
     </message>
     <message>
         <source>Add Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les données</translation>
     </message>
     <message>
         <source>Colors Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans couleurs</translation>
     </message>
     <message>
         <source>Colored text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte coloré</translation>
     </message>
     <message>
         <source>Colored background</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan coloré</translation>
     </message>
     <message>
         <source>Multi-link sync. on date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro. multi-lien sur la date et l&apos;heure</translation>
     </message>
     <message>
         <source>Multi-link sync. from first record</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro. multi-lien depuis la première mesure</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>PDF Color / Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur / Épaisseur PDF</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>PDF X &amp;&amp; Y ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Plages X et Y du PDF</translation>
     </message>
     <message>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température interne</translation>
     </message>
     <message>
         <source>Manual Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage manuelle</translation>
     </message>
     <message>
         <source>Get Range from Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre la plage du graphique</translation>
     </message>
     <message>
         <source>X Start</source>
-        <translation type="unfinished"></translation>
+        <translation>X début</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>X End</source>
-        <translation type="unfinished"></translation>
+        <translation>X fin</translation>
     </message>
     <message>
         <source>Y Max (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y max (°C)</translation>
     </message>
     <message>
         <source>Y Min (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y min (°C)</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité</translation>
     </message>
     <message>
         <source>Y Max (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y max (%R.H.)</translation>
     </message>
     <message>
         <source>Y Min (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y min (%R.H.)</translation>
     </message>
     <message>
         <source>PDF Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Options PDF.</translation>
     </message>
     <message>
         <source>Add data into the PDF generated by this application</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les données dans le PDF généré par cette application</translation>
     </message>
     <message>
         <source>Open PDF when created</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le PDF après sa création</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Raw Data Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode données brutes</translation>
     </message>
     <message>
         <source>Int. T=Adjusted / Ext. T=Brute</source>
-        <translation type="unfinished"></translation>
+        <translation>T. int.=ajustée / T. ext.=brute</translation>
     </message>
     <message>
         <source>Force LCD ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer l&apos;affichage LCD</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>CalCert Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse du serveur CalCert</translation>
     </message>
     <message>
         <source>CalCert FTP user name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur FTP CalCert</translation>
     </message>
     <message>
         <source>CalCert FTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe FTP CalCert</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer</translation>
     </message>
     <message>
         <source>Daylight time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure d&apos;été</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lieu :</translation>
     </message>
     <message>
         <source>Current Time at specified location: </source>
-        <translation type="unfinished"></translation>
+        <translation>Heure actuelle à l&apos;emplacement indiqué : </translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>heure d&apos;été</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température externe</translation>
     </message>
     <message>
         <source>Please, restart the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez redémarrer l&apos;application.</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Dossier principal</translation>
     </message>
     <message>
         <source>%1 Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Dossier d&apos;étalonnage</translation>
     </message>
 </context>
 <context>
     <name>CTable</name>
     <message>
         <source>Internal T.</source>
-        <translation type="unfinished"></translation>
+        <translation>T. interne</translation>
     </message>
     <message>
         <source>External T.</source>
-        <translation type="unfinished"></translation>
+        <translation>T. externe</translation>
     </message>
     <message>
         <source>Internal R.H.%</source>
-        <translation type="unfinished"></translation>
+        <translation>R.H.% interne</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoulé</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Extra High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme très haute :</translation>
     </message>
     <message>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai consécutif avant alarme très haute :</translation>
     </message>
     <message>
         <source>Extra High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai total avant alarme très haute :</translation>
     </message>
     <message>
         <source>Extra High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors limite très haute :</translation>
     </message>
     <message>
         <source>High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme haute :</translation>
     </message>
     <message>
         <source>High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai consécutif avant alarme haute :</translation>
     </message>
     <message>
         <source>High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai total avant alarme haute :</translation>
     </message>
     <message>
         <source>High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors limite haute :</translation>
     </message>
     <message>
         <source>Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme basse :</translation>
     </message>
     <message>
         <source>Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai consécutif avant alarme basse :</translation>
     </message>
     <message>
         <source>Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai total avant alarme basse :</translation>
     </message>
     <message>
         <source>Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors limite basse :</translation>
     </message>
     <message>
         <source>Extra Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme très basse :</translation>
     </message>
     <message>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai consécutif avant alarme très basse :</translation>
     </message>
     <message>
         <source>Extra Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai total avant alarme très basse :</translation>
     </message>
     <message>
         <source>Extra Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors limite très basse :</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>non défini</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes (temps au-dessus / au-dessous des seuils d&apos;alarme)</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>heure d&apos;été</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre non défini</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;appareil :</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série :</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau horaire :</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du micrologiciel :</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description :</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de trajet :</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajets restants :</translation>
     </message>
     <message>
         <source>Multiple:</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiple :</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité de temp. :</translation>
     </message>
     <message>
         <source>Hum. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité d&apos;hum. :</translation>
     </message>
     <message>
         <source>%R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>%R.H.</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de temp. :</translation>
     </message>
     <message>
         <source>Hum. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage d&apos;hum. :</translation>
     </message>
     <message>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie :</translation>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre total de mesures :</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle d&apos;échantillonnage :</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai de démarrage :</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de démarrage :</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure d&apos;arrêt :</translation>
     </message>
     <message>
         <source>Recording Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée d&apos;enregistrement :</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochain étalonnage :</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractéristiques et configuration</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température maximale :</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température minimale :</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température moyenne :</translation>
     </message>
     <message>
         <source>Mean Kinetic Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Température cinétique moyenne :</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage programmé</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie faible</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire pleine</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb max. de mesures atteint</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisation</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt programmé</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de démarrage</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>En enregistrement</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Repères actifs :</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarré par :</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté par :</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>État :</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée du trajet :</translation>
     </message>
     <message>
         <source>Time within Specifications:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps dans les limites :</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarré le :</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêté le :</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire utilisée :</translation>
     </message>
     <message>
         <source>Downloaded at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargé le :</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série du capteur :</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d&apos;étalonnage :</translation>
     </message>
     <message>
         <source>Odometer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compteur :</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé / Statistiques</translation>
     </message>
 </context>
 <context>
     <name>CTakLcd</name>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau fichier...</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;j&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire utilisée :</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie faible</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aucun trajet disponible.</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier créé le :</translation>
     </message>
 </context>
 <context>
     <name>CTakLcdMu</name>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau fichier...</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;j&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. ext.</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. int.</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire utilisée :</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie faible</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aucun trajet disponible.</translation>
     </message>
 </context>
 <context>
     <name>CTakMu</name>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;j&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire utilisée :</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Batterie faible</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau fichier...</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier créé le :</translation>
     </message>
 </context>
 <context>
     <name>CTemplateButton</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte :</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Image :</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Template:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle :</translation>
     </message>
     <message>
         <source>Template #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle n° %1</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Ouvrir un fichier</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Ouvrir un fichier modèle</translation>
     </message>
 </context>
 <context>
@@ -1441,1320 +1444,1324 @@ Start it now and close the program?</source>
     <message>
         <source>%1 - User: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Utilisateur : %2
+</translation>
     </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <source>User Admin New Password.
 Enter old password and two times the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau mot de passe d&apos;administration des utilisateurs.
+Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>Old Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien mot de passe :</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau mot de passe :</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogue</translation>
     </message>
     <message>
         <source>User Admin Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion à l&apos;administration des utilisateurs</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe :</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>CoTub</name>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire utilisée :</translation>
     </message>
 </context>
 <context>
     <name>LoggerPdf</name>
     <message>
         <source>The logger PDF could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le PDF de l&apos;enregistreur n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>The logger PDF does not hold its placeholders as written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le PDF de l&apos;enregistreur ne contient pas les emplacements attendus.</translation>
     </message>
     <message>
         <source>The logger PDF could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le PDF de l&apos;enregistreur n&apos;a pas pu être écrit.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Accueil</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer</translation>
     </message>
     <message>
         <source>Configuration / Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration / Alarmes</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. int.</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Consécutif</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Extra high</source>
-        <translation type="unfinished"></translation>
+        <translation>Très haut</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;j&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Extra low</source>
-        <translation type="unfinished"></translation>
+        <translation>Très bas</translation>
     </message>
     <message>
         <source>Int. Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hum. int.</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. ext.</translation>
     </message>
     <message>
         <source>Sampling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle d&apos;échantillonnage</translation>
     </message>
     <message>
         <source>Auto Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de démarrage auto.</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>Auto Stop Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure d&apos;arrêt auto.</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage manuel avec délai</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;j&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>zzz&apos;j&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Recording Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée d&apos;enregistrement</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage auto. sur temp.</translation>
     </message>
     <message>
         <source>with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>avec délai</translation>
     </message>
     <message>
         <source>hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <source>Stop Button Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le bouton d&apos;arrêt</translation>
     </message>
     <message>
         <source>Turn OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteindre</translation>
     </message>
     <message>
         <source>Manual Restart Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le redémarrage manuel</translation>
     </message>
     <message>
         <source>LED on demand</source>
-        <translation type="unfinished"></translation>
+        <translation>LED à la demande</translation>
     </message>
     <message>
         <source>LCD Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu LCD</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclaration de précision</translation>
     </message>
     <message>
         <source>Manual Reset Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisation manuelle des alarmes</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres généraux</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;appareil</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport qualité</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du micrologiciel</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de série</translation>
     </message>
     <message>
         <source>Calibration Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificat d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Update Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour les dates d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Current Trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajet en cours</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Max. Trip (65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trajets max. (65535)</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d&apos;étalonnage :</translation>
     </message>
     <message>
         <source>dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochain étalonnage :</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique</translation>
     </message>
     <message>
         <source>Add / Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter / Modifier le texte</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Reassessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Réévaluation</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Save and Update Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer et mettre à jour les données</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Données</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur / Admin</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateurs</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>First name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénom :</translation>
     </message>
     <message>
         <source>Last name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe doit comporter au moins 6 caractères, dont au moins 1 chiffre et 1 majuscule.</translation>
     </message>
     <message>
         <source>Re-enter passworrd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le mot de passe :</translation>
     </message>
     <message>
         <source>Employee ID:(1-99)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID employé :(1-99)</translation>
     </message>
     <message>
         <source>Account expires:</source>
-        <translation type="unfinished"></translation>
+        <translation>Expiration du compte :</translation>
     </message>
     <message>
         <source>hh:mm dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Pass. expires (days):</source>
-        <translation type="unfinished"></translation>
+        <translation>Expiration du mot de passe (jours) :</translation>
     </message>
     <message>
         <source>Access level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau d&apos;accès :</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrateur</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecteur</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement</translation>
     </message>
     <message>
         <source>Active ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif ?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>After the password expires, the account can be unblocked by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Après l&apos;expiration du mot de passe, le compte peut être débloqué par :</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Time out before logout (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai avant déconnexion (min)</translation>
     </message>
     <message>
         <source>Add message in audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un message à la piste d&apos;audit</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Audit Trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Piste d&apos;audit</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date :</translation>
     </message>
     <message>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Production</translation>
     </message>
     <message>
         <source>Batch Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Production par lot</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>Production Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de production</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;appareil :</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer</translation>
     </message>
     <message>
         <source>Barcode Reader Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le lecteur de codes-barres</translation>
     </message>
     <message>
         <source>Stop Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l&apos;enregistreur</translation>
     </message>
     <message>
         <source>Save VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer VXL</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer TXT</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer PDF</translation>
     </message>
     <message>
         <source>Save Logger&apos;s PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder le PDF de l&apos;enregistreur</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer JPG</translation>
     </message>
     <message>
         <source>Check Firm. Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la version du micrologiciel</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire</translation>
     </message>
     <message>
         <source>Read Sensor (Min/Max, T/H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire le capteur (min/max, T/H)</translation>
     </message>
     <message>
         <source>Check Date and Time &lt;60s</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier la date et l&apos;heure &lt;60s</translation>
     </message>
     <message>
         <source>Turn Off the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Éteindre l&apos;enregistreur</translation>
     </message>
     <message>
         <source>Clean Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l&apos;étalonnage</translation>
     </message>
     <message>
         <source>Get Calibration from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer l&apos;étalonnage depuis le serveur</translation>
     </message>
     <message>
         <source>Rename VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le VXL</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer</translation>
     </message>
     <message>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Double vérification</translation>
     </message>
     <message>
         <source>Check History</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier l&apos;historique</translation>
     </message>
     <message>
         <source>Configure the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer l&apos;enregistreur</translation>
     </message>
     <message>
         <source>Upgrade Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour le micrologiciel</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage</translation>
     </message>
     <message>
         <source>Active Adj.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajust. actif</translation>
     </message>
     <message>
         <source>Calibration Points (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Points d&apos;étalonnage (°C)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire</translation>
     </message>
     <message>
         <source>Clr</source>
-        <translation type="unfinished"></translation>
+        <translation>Eff.</translation>
     </message>
     <message>
         <source>Get, Set &amp; Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire, écrire et configurer</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>MM/dd/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>MM/dd/yyyy</translation>
     </message>
     <message>
         <source># Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb de points :</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité</translation>
     </message>
     <message>
         <source>Calibration Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations d&apos;étalonnage</translation>
     </message>
     <message>
         <source>PDF Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport PDF</translation>
     </message>
     <message>
         <source>AutoSync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro auto</translation>
     </message>
     <message>
         <source>1st Cal.</source>
-        <translation type="unfinished"></translation>
+        <translation>1er étal.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Vxw Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier Vxw :</translation>
     </message>
     <message>
         <source>T.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier réf. T :</translation>
     </message>
     <message>
         <source>H.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier réf. H :</translation>
     </message>
     <message>
         <source>Pdf Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier Pdf :</translation>
     </message>
     <message>
         <source>Stability +/-(°C):</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilité +/-(°C) :</translation>
     </message>
     <message>
         <source>#Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nb de points :</translation>
     </message>
     <message>
         <source>Accuracy +/-(°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision +/-(°C)</translation>
     </message>
     <message>
         <source>Def.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déf.</translation>
     </message>
     <message>
         <source>Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Calc</translation>
     </message>
     <message>
         <source>Adj</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajust</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner</translation>
     </message>
     <message>
         <source>Temp. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier temp. :</translation>
     </message>
     <message>
         <source>Hum. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier hum. :</translation>
     </message>
     <message>
         <source>Final Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier final :</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Débogage</translation>
     </message>
     <message>
         <source>SyncTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchro heure</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Create PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer le PDF</translation>
     </message>
     <message>
         <source>Check Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier les mises à jour</translation>
     </message>
     <message>
         <source>Create Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer la déclaration</translation>
     </message>
     <message>
         <source>Save All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer tous les fichiers</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom :</translation>
     </message>
     <message>
         <source>Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série :</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Get from Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre de la config.</translation>
     </message>
     <message>
         <source>Statement Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclarations par lot</translation>
     </message>
     <message>
         <source>Statement from VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclaration depuis un VXL</translation>
     </message>
     <message>
         <source>Statement for Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclaration pour un lot</translation>
     </message>
     <message>
         <source>Heat Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de traitement thermique</translation>
     </message>
     <message>
         <source>Check CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier le CSV</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistreur</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Data Loggers / Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistreurs / Fichiers</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous...</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des appareils</translation>
     </message>
     <message>
         <source>debug</source>
-        <translation type="unfinished"></translation>
+        <translation>débogage</translation>
     </message>
     <message>
         <source>TakLcd</source>
-        <translation type="unfinished"></translation>
+        <translation>TakLcd</translation>
     </message>
     <message>
         <source>Create new TakLcd file</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau fichier TakLcd</translation>
     </message>
     <message>
         <source>Tor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tor</translation>
     </message>
     <message>
         <source>Create new Tor file</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau fichier Tor</translation>
     </message>
     <message>
         <source>Load Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un modèle</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Save Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en texte</translation>
     </message>
     <message>
         <source>Save Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier texte</translation>
     </message>
     <message>
         <source>Save Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en Excel</translation>
     </message>
     <message>
         <source>Save Excel File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier Excel</translation>
     </message>
     <message>
         <source>Save PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier PDF</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Micrologiciel</translation>
     </message>
     <message>
         <source>uJar</source>
-        <translation type="unfinished"></translation>
+        <translation>uJar</translation>
     </message>
     <message>
         <source>Close this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer ce fichier</translation>
     </message>
     <message>
         <source>Close All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer tous les fichiers</translation>
     </message>
     <message>
         <source>User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Program Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmer l&apos;enregistreur</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Get Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire les dates d&apos;étalonnage</translation>
     </message>
     <message>
         <source>TakLcdMu</source>
-        <translation type="unfinished"></translation>
+        <translation>TakLcdMu</translation>
     </message>
     <message>
         <source>TakMu</source>
-        <translation type="unfinished"></translation>
+        <translation>TakMu</translation>
     </message>
     <message>
         <source>TakLcdMuH</source>
-        <translation type="unfinished"></translation>
+        <translation>TakLcdMuH</translation>
     </message>
     <message>
         <source>TakMuH</source>
-        <translation type="unfinished"></translation>
+        <translation>TakMuH</translation>
     </message>
     <message>
         <source>Tak</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>Create new Tak file</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau fichier Tak</translation>
     </message>
     <message>
         <source>Set all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer tous les ajustements d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Reset all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser tous les ajustements d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Set all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer tous les premiers étalonnages</translation>
     </message>
     <message>
         <source>Reset all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser tous les premiers étalonnages</translation>
     </message>
     <message>
         <source>TakLcdMuE</source>
-        <translation type="unfinished"></translation>
+        <translation>TakLcdMuE</translation>
     </message>
     <message>
         <source>TakLcdMuEL</source>
-        <translation type="unfinished"></translation>
+        <translation>TakLcdMuEL</translation>
     </message>
     <message>
         <source>PendraSu</source>
-        <translation type="unfinished"></translation>
+        <translation>PendraSu</translation>
     </message>
     <message>
         <source>PendraMu</source>
-        <translation type="unfinished"></translation>
+        <translation>PendraMu</translation>
     </message>
     <message>
         <source>uJar11</source>
-        <translation type="unfinished"></translation>
+        <translation>uJar11</translation>
     </message>
     <message>
         <source>uJar36</source>
-        <translation type="unfinished"></translation>
+        <translation>uJar36</translation>
     </message>
     <message>
         <source>Get Calibration from Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer l&apos;étalonnage depuis le cloud</translation>
     </message>
     <message>
         <source>Open Calibration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier d&apos;étalonnage</translation>
     </message>
     <message>
         <source>Production Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Onglet Production</translation>
     </message>
     <message>
         <source>Export Batch Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le lot en Excel</translation>
     </message>
     <message>
         <source>Export Batch Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le lot en texte</translation>
     </message>
     <message>
         <source>Export Batch PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le lot en PDF</translation>
     </message>
     <message>
         <source>PendraMuTH</source>
-        <translation type="unfinished"></translation>
+        <translation>PendraMuTH</translation>
     </message>
     <message>
         <source>PendraRu</source>
-        <translation type="unfinished"></translation>
+        <translation>PendraRu</translation>
     </message>
     <message>
         <source>PendraRuTH</source>
-        <translation type="unfinished"></translation>
+        <translation>PendraRuTH</translation>
     </message>
     <message>
         <source>User / Admin Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde Utilisateurs / Admin</translation>
     </message>
     <message>
         <source>User / Admin Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauration Utilisateurs / Admin</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Déconnexion</translation>
     </message>
     <message>
         <source>Pendra</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendra</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>D-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>J-%1</translation>
     </message>
     <message>
         <source>This home path doesn&apos;t exist: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ce dossier principal n&apos;existe pas : </translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt, veuillez déconnecter l&apos;enregistreur : </translation>
     </message>
     <message>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : vous avez choisi des options de démarrage qui peuvent intervenir après l&apos;heure d&apos;arrêt automatique, laquelle met fin à l&apos;enregistrement.</translation>
     </message>
     <message>
         <source>The autostart timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;heure de démarrage automatique est dépassée.</translation>
     </message>
     <message>
         <source>The autostop timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;heure d&apos;arrêt automatique est dépassée.</translation>
     </message>
     <message>
         <source>Configure Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;enregistreur : </translation>
     </message>
     <message>
         <source>keeping the logger PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>conservation du PDF de l&apos;enregistreur</translation>
     </message>
     <message>
         <source>Configuration failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la configuration : </translation>
     </message>
     <message>
         <source>writing the logger PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>écriture du PDF de l&apos;enregistreur</translation>
     </message>
     <message>
         <source>reading the logger PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>lecture du PDF de l&apos;enregistreur</translation>
     </message>
     <message>
         <source>preparing the logger PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>préparation du PDF de l&apos;enregistreur</translation>
     </message>
     <message>
         <source>setting the clock</source>
-        <translation type="unfinished"></translation>
+        <translation>réglage de l&apos;horloge</translation>
     </message>
     <message>
         <source>writing the configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>écriture de la configuration</translation>
     </message>
     <message>
         <source>copying the logger PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>copie du PDF de l&apos;enregistreur</translation>
     </message>
     <message>
         <source>sending the logger commands</source>
-        <translation type="unfinished"></translation>
+        <translation>envoi des commandes à l&apos;enregistreur</translation>
     </message>
     <message>
         <source>turning the logger off</source>
-        <translation type="unfinished"></translation>
+        <translation>mise hors tension de l&apos;enregistreur</translation>
     </message>
     <message>
         <source>The calibration dates from the server cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dates d&apos;étalonnage du serveur ne peuvent pas être lues.</translation>
     </message>
     <message>
         <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier écrit : le numéro de série &quot;%1&quot; ne donne aucun nom de fichier.</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire utilisée :</translation>
     </message>
     <message>
         <source>Not available: no production history or rename list is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponible : aucun historique de production ni liste de renommage n&apos;est conservé.</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Ouvrir un fichier</translation>
     </message>
     <message>
         <source>Copy Graph to Clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le graphique dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré :</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier n&apos;existe pas</translation>
     </message>
     <message>
         <source>the folder is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier n&apos;est pas accessible en écriture</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est en lecture seule</translation>
     </message>
     <message>
         <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;a pas pu être écrit</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*%2);;Fichiers texte (*.txt);;Fichiers Excel (*.csv);;Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>%1 File Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Enregistrer le fichier sous...</translation>
     </message>
     <message>
         <source>no file of this type can be written</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun fichier de ce type ne peut être écrit</translation>
     </message>
     <message>
         <source>No PDF viewer could be started for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune visionneuse PDF n&apos;a pu être lancée pour %1</translation>
     </message>
     <message>
         <source>The template file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier modèle ne peut pas être lu : %1</translation>
     </message>
     <message>
         <source>Data Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistreur de données</translation>
     </message>
     <message>
         <source>Get Calibration file from the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération du fichier d&apos;étalonnage depuis le serveur : </translation>
     </message>
     <message>
         <source>The calibration file names no valid sensor id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;étalonnage ne désigne aucun identifiant de capteur valide.</translation>
     </message>
     <message>
         <source>The calibration file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;étalonnage n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR d&apos;étalonnage : %1 points, un enregistreur en accepte au plus %2.</translation>
     </message>
     <message>
         <source>Set Calibration to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture de l&apos;étalonnage dans l&apos;enregistreur : </translation>
     </message>
     <message>
         <source>%1 Logger Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Dossier d&apos;étalonnage des enregistreurs</translation>
     </message>
     <message>
         <source>%1 Calibration Report Pdf Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Dossier PDF des rapports d&apos;étalonnage</translation>
     </message>
     <message>
         <source>%1 Reference Calibration File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Ouvrir le fichier d&apos;étalonnage de référence</translation>
     </message>
     <message>
         <source>The calibration file could not be saved in: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;étalonnage n&apos;a pas pu être enregistré dans : </translation>
     </message>
     <message>
         <source>%1 Calibration Files Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Ouvrir les fichiers d&apos;étalonnage</translation>
     </message>
     <message>
         <source>The calibration file could not be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;étalonnage n&apos;a pas pu être lu : </translation>
     </message>
     <message>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les nouveaux coefficients d&apos;étalonnage seront transférés dans l&apos;enregistreur lors de la prochaine configuration.</translation>
     </message>
     <message>
         <source>Clear Calibration from the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Effacement de l&apos;étalonnage de l&apos;enregistreur : </translation>
     </message>
     <message>
         <source>Serial Number ERROR: no serial number is left for this month.</source>
-        <translation type="unfinished"></translation>
+        <translation>ERREUR de numéro de série : plus aucun numéro de série disponible pour ce mois.</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Dossier principal</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Ouvrir un fichier modèle</translation>
     </message>
     <message>
         <source>The audit trail cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La piste d&apos;audit ne peut pas être écrite : %1</translation>
     </message>
     <message>
         <source>The new password must differ from the previous one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau mot de passe doit être différent du précédent.</translation>
     </message>
     <message>
         <source>%1 %2 User: %3 (#%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 Utilisateur : %3 (n° %4)</translation>
     </message>
     <message>
         <source>%1 Backup Destination Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Dossier de destination de la sauvegarde</translation>
     </message>
     <message>
         <source>%1 Restore Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Dossier de restauration</translation>
     </message>
     <message>
         <source>Warning!
 
 Password incorrect, please retry...</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention !
+
+Mot de passe incorrect, veuillez réessayer...</translation>
     </message>
     <message>
         <source>This user name is taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom d&apos;utilisateur est déjà pris : </translation>
     </message>
     <message>
         <source>The last active administrator must stay one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dernier administrateur actif doit le rester.</translation>
     </message>
     <message>
         <source>The last active administrator cannot be deactivated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dernier administrateur actif ne peut pas être désactivé.</translation>
     </message>
     <message>
         <source>The last active administrator cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dernier administrateur actif ne peut pas être supprimé.</translation>
     </message>
     <message>
         <source>The user who is logged in cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;utilisateur connecté ne peut pas être supprimé.</translation>
     </message>
     <message>
         <source>The automatic logout needs a time of at least 1 minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>La déconnexion automatique nécessite un délai d&apos;au moins 1 minute.</translation>
     </message>
     <message>
         <source>Change time out: %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Modification du délai de déconnexion : %1 min</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température externe</translation>
     </message>
     <message>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Température interne</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité interne (%RH)</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Température (°C)</translation>
     </message>
     <message>
         <source>Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Humidité (%RH)</translation>
     </message>
 </context>
 </TS>

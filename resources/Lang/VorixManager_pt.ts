@@ -5,1435 +5,1438 @@
     <name>CFile</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
 </context>
 <context>
     <name>CMainApp</name>
     <message>
         <source>Automatic save failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no salvamento automático: </translation>
     </message>
     <message>
         <source>The calibration certificate could not be updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível atualizar o certificado de calibração.</translation>
     </message>
     <message>
         <source>Calibration Certificate Description updated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição do certificado de calibração atualizada:</translation>
     </message>
     <message>
         <source>Calibration Certificate Dates updated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datas do certificado de calibração atualizadas:</translation>
     </message>
     <message>
         <source>The logger&apos;s data file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o arquivo de dados %1 do registrador.</translation>
     </message>
     <message>
         <source>This new version is available: </source>
-        <translation type="unfinished"></translation>
+        <translation>Esta nova versão está disponível: </translation>
     </message>
     <message>
         <source>Do you want this upgrade ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Deseja fazer esta atualização?</translation>
     </message>
     <message>
         <source>The upgrade tool could not be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível baixar a ferramenta de atualização.</translation>
     </message>
     <message>
         <source>The upgrade tool %1 was downloaded from %2.
 Start it now and close the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>A ferramenta de atualização %1 foi baixada de %2.
+Iniciá-la agora e fechar o programa?</translation>
     </message>
     <message>
         <source>The upgrade tool could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar a ferramenta de atualização.</translation>
     </message>
     <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Novos coeficientes de calibração foram baixados e serão transferidos para o uJar na próxima configuração.
+</translation>
     </message>
     <message>
         <source>The new calibration date is: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>A nova data de calibração é: %1
+</translation>
     </message>
     <message>
         <source>The due calibration date is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A data da próxima calibração é: %1</translation>
     </message>
     <message>
         <source>The calibration certificate could not be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível baixar o certificado de calibração.</translation>
     </message>
     <message>
         <source>Calibration file not found on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo de calibração não encontrado no servidor.</translation>
     </message>
     <message>
         <source>The calibration file could not be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível baixar o arquivo de calibração.</translation>
     </message>
     <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Novos coeficientes de calibração foram baixados e serão transferidos para o registrador na próxima configuração.</translation>
     </message>
 </context>
 <context>
     <name>CMessage</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
     <name>CPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>No Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem senha</translation>
     </message>
     <message>
         <source>Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir senha</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>Enter new Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite a nova senha</translation>
     </message>
     <message>
         <source>Enter new Password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirme a nova senha</translation>
     </message>
     <message>
         <source>Maximum password length: 16 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimento máximo da senha: 16 caracteres</translation>
     </message>
 </context>
 <context>
     <name>CPassAsk</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>This logger / file is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este registrador / arquivo está protegido por senha.</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CPdf</name>
     <message>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de leituras:</translation>
     </message>
     <message>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bateria:</translation>
     </message>
     <message>
         <source>EH:</source>
-        <translation type="unfinished"></translation>
+        <translation>EH:</translation>
     </message>
     <message>
         <source>H:</source>
-        <translation type="unfinished"></translation>
+        <translation>H:</translation>
     </message>
     <message>
         <source>L:</source>
-        <translation type="unfinished"></translation>
+        <translation>L:</translation>
     </message>
     <message>
         <source>EL:</source>
-        <translation type="unfinished"></translation>
+        <translation>EL:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número da viagem:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Viagens restantes:</translation>
     </message>
     <message>
         <source>Maximum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidade máxima:</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura máxima:</translation>
     </message>
     <message>
         <source>Minimum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidade mínima:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura mínima:</translation>
     </message>
     <message>
         <source>Average Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidade média:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura média:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. cinética média:</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcadores ativos:</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração da viagem:</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo dentro dos limites:</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciado em:</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parado em:</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciado por:</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parado por:</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória utilizada:</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo / Estatísticas</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo criado em:</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de série do sensor:</translation>
     </message>
     <message>
         <source>EL</source>
-        <translation type="unfinished"></translation>
+        <translation>EL</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>EH</source>
-        <translation type="unfinished"></translation>
+        <translation>EH</translation>
     </message>
     <message>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>ALARME</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Time/Date (dd/mm/yy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora/Data (dd/mm/yy)</translation>
     </message>
     <message>
         <source>#Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>#Leituras</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas:</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Humidity %R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidade %R.H.</translation>
     </message>
     <message>
         <source>The logger PDF could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gerar o PDF do registrador.</translation>
     </message>
     <message>
         <source>The logger PDF could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o PDF do registrador em %1.</translation>
     </message>
     <message>
         <source>The logger PDF needs a TakLcd logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>O PDF do registrador requer um registrador TakLcd.</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes (tempo acima / abaixo dos alarmes)</translation>
     </message>
     <message>
         <source>The logger PDF needs an oTub logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>O PDF do registrador requer um registrador oTub.</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Status dos alarmes / Estatísticas</translation>
     </message>
     <message>
         <source>The logger PDF needs a TakLcdMu logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>O PDF do registrador requer um registrador TakLcdMu.</translation>
     </message>
     <message>
         <source>The logger PDF needs a TakMu logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>O PDF do registrador requer um registrador TakMu.</translation>
     </message>
     <message>
         <source>No logger PDF for this logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum PDF de registrador para este registrador.</translation>
     </message>
     <message>
         <source>Vorix Virus Heat Treat Protocol    File Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Protocolo de tratamento térmico antiviral Vorix    Arquivo criado:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório de qualidade                 Arquivo criado em:</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation type="unfinished"></translation>
+        <translation>DST</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Em atraso de início</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravando</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Parado</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer de início</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bateria fraca</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória cheia</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº máx. de leituras atingido</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer de parada</translation>
     </message>
     <message>
         <source>Multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>Múltiplo</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetro não definido</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do dispositivo:</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de dispositivo:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série:</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuso horário</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do firmware:</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade de temp.:</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa de temp.:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de amostragem:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de início:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de início:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de parada:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do software:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umid.</translation>
     </message>
     <message>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp.</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Consecutivo</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Out of Spec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fora dos limites</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>não definido</translation>
     </message>
     <message>
         <source>Calibration due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima calibração:</translation>
     </message>
     <message>
         <source>File Created by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo criado por:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de calibração:</translation>
     </message>
     <message>
         <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este TakLcd, com precisão de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) e resolução de 0.01°C (°F), foi calibrado na câmara de calibração da Vorix.</translation>
     </message>
     <message>
         <source>This TakLcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Este TakLcd tem precisão de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) e resolução de 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This TakMu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este TakMu, com precisão de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) e resolução de 0.01°C (°F), foi calibrado na câmara de calibração da Vorix.</translation>
     </message>
     <message>
         <source>This TakMu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>Este TakMu tem precisão de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) e resolução de 0.01°C (°F).</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Características e configuração</translation>
     </message>
     <message>
         <source>Summary / Statistics         File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo / Estatísticas         Arquivo criado em:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição:</translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>O equipamento de referência utilizado é rastreável ao National Institute of Standards and Technology. Dispositivo:</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. int. multiuso</translation>
     </message>
     <message>
         <source>Multi-use Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp/Umid multiuso</translation>
     </message>
     <message>
         <source>Multi-use Ext.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. ext. multiuso</translation>
     </message>
     <message>
         <source>Single use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. int. uso único</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp/Umid int. multiuso</translation>
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrador inteligente multiuso</translation>
     </message>
     <message>
         <source>This uJar with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and an resolution of 0.01°C (°F) has been calibrated for temperature in Talverin Recorders Calibration Chamber.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este uJar, com precisão de +/-0.5°C de -40°C a -10°C e de +/-0.3°C de -10°C a 80°C (+/-0.9°F de -40°F a 14°F, +/-0.6°F de 14°F a 176°F) e resolução de 0.01°C (°F), foi calibrado em temperatura na câmara de calibração da Talverin Recorders.</translation>
     </message>
     <message>
         <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been tested in the environmental chamber of Vorix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este TakLcd, com precisão de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) e resolução de 0.01°C (°F), foi testado na câmara climática da Vorix.</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Decorrido</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
 </context>
 <context>
     <name>CSettings</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Defaults Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações padrão</translation>
     </message>
     <message>
         <source>Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta principal</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Create sub-folder by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar subpasta por:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Date (yyyymmdd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Data (yyyymmdd)</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do dispositivo</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma:</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuso horário:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hora do Leste - Ontário &amp;amp; Quebec - maioria dos locais&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Current Time at specified location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora atual no local indicado:</translation>
     </message>
     <message>
         <source>Temperature Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade de temperatura:</translation>
     </message>
     <message>
         <source>Excel CSV Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador CSV do Excel:</translation>
     </message>
     <message>
         <source>Excel Decimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Separador decimal do Excel:</translation>
     </message>
     <message>
         <source>MKT Activation Energy (kJ/mol):</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia de ativação MKT (kJ/mol):</translation>
     </message>
     <message>
         <source>Start Button Delay (sec.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso do botão de início (s)</translation>
     </message>
     <message>
         <source>Sound Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar som</translation>
     </message>
     <message>
         <source>Auto. Upgrade Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar atualização automática</translation>
     </message>
     <message>
         <source>Template Button Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulo de botões de modelo</translation>
     </message>
     <message>
         <source>Calibration Update Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulo de atualização de calibração</translation>
     </message>
     <message>
         <source>Calibration Date Update Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Módulo de atualização de datas de calibração</translation>
     </message>
     <message>
         <source>Unlock user maintenance mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbloquear modo de manutenção do usuário</translation>
     </message>
     <message>
         <source>21CFR part 11</source>
-        <translation type="unfinished"></translation>
+        <translation>21CFR part 11</translation>
     </message>
     <message>
         <source>On Logger Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ao detectar um registrador</translation>
     </message>
     <message>
         <source>Set Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar aba</translation>
     </message>
     <message>
         <source>Add date and time to file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar data e hora ao nome do arquivo.</translation>
     </message>
     <message>
         <source>Save VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar VXL</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar TXT</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar PDF</translation>
     </message>
     <message>
         <source>Open PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir PDF</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar JPG</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico</translation>
     </message>
     <message>
         <source>Color / Width / Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor / Espessura / Temas</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva</translation>
     </message>
     <message>
         <source>Curve #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva nº 2</translation>
     </message>
     <message>
         <source>Very high alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme muito alto</translation>
     </message>
     <message>
         <source>High alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme alto</translation>
     </message>
     <message>
         <source>Low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme baixo</translation>
     </message>
     <message>
         <source>Very low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme muito baixo</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grade</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Tema</translation>
     </message>
     <message>
         <source>Zoom fit to screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom ajustado à tela</translation>
     </message>
     <message>
         <source>Show Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar estatísticas</translation>
     </message>
     <message>
         <source>Show Statistics Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar tabela de estatísticas</translation>
     </message>
     <message>
         <source>Show legends</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar legendas</translation>
     </message>
     <message>
         <source>Serial Number (multi-link)</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série (multi-link)</translation>
     </message>
     <message>
         <source>Style Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo linhas</translation>
     </message>
     <message>
         <source>Style Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilo preenchido</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados</translation>
     </message>
     <message>
         <source>Data Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções de dados:</translation>
     </message>
     <message>
         <source>Add Specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar características</translation>
     </message>
     <message>
         <source>Add Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar alarmes</translation>
     </message>
     <message>
         <source>Add Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar estatísticas</translation>
     </message>
     <message>
         <source>Add Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar dados</translation>
     </message>
     <message>
         <source>Colors Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem cores</translation>
     </message>
     <message>
         <source>Colored text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto colorido</translation>
     </message>
     <message>
         <source>Colored background</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo colorido</translation>
     </message>
     <message>
         <source>Multi-link sync. on date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincr. multi-link por data e hora</translation>
     </message>
     <message>
         <source>Multi-link sync. from first record</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincr. multi-link a partir da primeira leitura</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>PDF Color / Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor / Espessura do PDF</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>PDF X &amp;&amp; Y ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixas X e Y do PDF</translation>
     </message>
     <message>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura interna</translation>
     </message>
     <message>
         <source>Manual Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa manual</translation>
     </message>
     <message>
         <source>Get Range from Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Obter faixa do gráfico</translation>
     </message>
     <message>
         <source>X Start</source>
-        <translation type="unfinished"></translation>
+        <translation>X início</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>X End</source>
-        <translation type="unfinished"></translation>
+        <translation>X fim</translation>
     </message>
     <message>
         <source>Y Max (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y máx. (°C)</translation>
     </message>
     <message>
         <source>Y Min (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y mín. (°C)</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidade</translation>
     </message>
     <message>
         <source>Y Max (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y máx. (%R.H.)</translation>
     </message>
     <message>
         <source>Y Min (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y mín. (%R.H.)</translation>
     </message>
     <message>
         <source>PDF Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções de PDF.</translation>
     </message>
     <message>
         <source>Add data into the PDF generated by this application</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar dados ao PDF gerado por este aplicativo</translation>
     </message>
     <message>
         <source>Open PDF when created</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o PDF ao ser criado</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Raw Data Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de dados brutos</translation>
     </message>
     <message>
         <source>Int. T=Adjusted / Ext. T=Brute</source>
-        <translation type="unfinished"></translation>
+        <translation>T. int.=ajustada / T. ext.=bruta</translation>
     </message>
     <message>
         <source>Force LCD ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Forçar LCD ligado</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>CalCert Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço do servidor CalCert</translation>
     </message>
     <message>
         <source>CalCert FTP user name</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuário FTP do CalCert</translation>
     </message>
     <message>
         <source>CalCert FTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha FTP do CalCert</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar</translation>
     </message>
     <message>
         <source>Daylight time</source>
-        <translation type="unfinished"></translation>
+        <translation>Horário de verão</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Local:</translation>
     </message>
     <message>
         <source>Current Time at specified location: </source>
-        <translation type="unfinished"></translation>
+        <translation>Hora atual no local indicado: </translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>horário de verão</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura externa</translation>
     </message>
     <message>
         <source>Please, restart the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinicie o aplicativo.</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Pasta principal</translation>
     </message>
     <message>
         <source>%1 Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Pasta de calibração</translation>
     </message>
 </context>
 <context>
     <name>CTable</name>
     <message>
         <source>Internal T.</source>
-        <translation type="unfinished"></translation>
+        <translation>T. interna</translation>
     </message>
     <message>
         <source>External T.</source>
-        <translation type="unfinished"></translation>
+        <translation>T. externa</translation>
     </message>
     <message>
         <source>Internal R.H.%</source>
-        <translation type="unfinished"></translation>
+        <translation>R.H.% interna</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Decorrido</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Extra High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme muito alto:</translation>
     </message>
     <message>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso consecutivo antes do alarme muito alto:</translation>
     </message>
     <message>
         <source>Extra High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso total antes do alarme muito alto:</translation>
     </message>
     <message>
         <source>Extra High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fora do limite muito alto:</translation>
     </message>
     <message>
         <source>High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme alto:</translation>
     </message>
     <message>
         <source>High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso consecutivo antes do alarme alto:</translation>
     </message>
     <message>
         <source>High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso total antes do alarme alto:</translation>
     </message>
     <message>
         <source>High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fora do limite alto:</translation>
     </message>
     <message>
         <source>Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme baixo:</translation>
     </message>
     <message>
         <source>Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso consecutivo antes do alarme baixo:</translation>
     </message>
     <message>
         <source>Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso total antes do alarme baixo:</translation>
     </message>
     <message>
         <source>Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fora do limite baixo:</translation>
     </message>
     <message>
         <source>Extra Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme muito baixo:</translation>
     </message>
     <message>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso consecutivo antes do alarme muito baixo:</translation>
     </message>
     <message>
         <source>Extra Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso total antes do alarme muito baixo:</translation>
     </message>
     <message>
         <source>Extra Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fora do limite muito baixo:</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>não definido</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes (tempo acima / abaixo dos alarmes)</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>horário de verão</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetro não definido</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do dispositivo:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série:</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuso horário:</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do firmware:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição:</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número da viagem:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Viagens restantes:</translation>
     </message>
     <message>
         <source>Multiple:</source>
-        <translation type="unfinished"></translation>
+        <translation>Múltiplo:</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade de temp.:</translation>
     </message>
     <message>
         <source>Hum. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidade de umid.:</translation>
     </message>
     <message>
         <source>%R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>%R.H.</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa de temp.:</translation>
     </message>
     <message>
         <source>Hum. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Faixa de umid.:</translation>
     </message>
     <message>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bateria:</translation>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de leituras:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de amostragem:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Atraso de início:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de início:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de parada:</translation>
     </message>
     <message>
         <source>Recording Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração da gravação:</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima calibração:</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Características e configuração</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura máxima:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura mínima:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura média:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura cinética média:</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer de início</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bateria fraca</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória cheia</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº máx. de leituras atingido</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer de parada</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Em atraso de início</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravando</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Parado</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcadores ativos:</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciado por:</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parado por:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Status:</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração da viagem:</translation>
     </message>
     <message>
         <source>Time within Specifications:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo dentro dos limites:</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciado em:</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parado em:</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória utilizada:</translation>
     </message>
     <message>
         <source>Downloaded at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixado em:</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de série do sensor:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de calibração:</translation>
     </message>
     <message>
         <source>Odometer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Contador:</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo / Estatísticas</translation>
     </message>
 </context>
 <context>
     <name>CTakLcd</name>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo arquivo...</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória utilizada:</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bateria fraca</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há mais viagens disponíveis.</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo criado em:</translation>
     </message>
 </context>
 <context>
     <name>CTakLcdMu</name>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo arquivo...</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. ext.</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. int.</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória utilizada:</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bateria fraca</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há mais viagens disponíveis.</translation>
     </message>
 </context>
 <context>
     <name>CTakMu</name>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória utilizada:</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bateria fraca</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo arquivo...</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo criado em:</translation>
     </message>
 </context>
 <context>
     <name>CTemplateButton</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto:</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Template:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo:</translation>
     </message>
     <message>
         <source>Template #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo nº %1</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Abrir arquivo</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Abrir arquivo de modelo</translation>
     </message>
 </context>
 <context>
@@ -1441,1320 +1444,1324 @@ Start it now and close the program?</source>
     <message>
         <source>%1 - User: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Usuário: %2
+</translation>
     </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>User Admin New Password.
 Enter old password and two times the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova senha de administração de usuários.
+Digite a senha antiga e duas vezes a nova.</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de usuário:</translation>
     </message>
     <message>
         <source>Old Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha antiga:</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova senha:</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Diálogo</translation>
     </message>
     <message>
         <source>User Admin Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Login de administração de usuários</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de usuário:</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de usuário</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha:</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>CoTub</name>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória utilizada:</translation>
     </message>
 </context>
 <context>
     <name>LoggerPdf</name>
     <message>
         <source>The logger PDF could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o PDF do registrador.</translation>
     </message>
     <message>
         <source>The logger PDF does not hold its placeholders as written.</source>
-        <translation type="unfinished"></translation>
+        <translation>O PDF do registrador não contém os marcadores de posição esperados.</translation>
     </message>
     <message>
         <source>The logger PDF could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o PDF do registrador.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Início</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar</translation>
     </message>
     <message>
         <source>Configuration / Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuração / Alarmes</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. int.</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Consecutivo</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Extra high</source>
-        <translation type="unfinished"></translation>
+        <translation>Muito alto</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixo</translation>
     </message>
     <message>
         <source>Extra low</source>
-        <translation type="unfinished"></translation>
+        <translation>Muito baixo</translation>
     </message>
     <message>
         <source>Int. Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Umid. int.</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Temp. ext.</translation>
     </message>
     <message>
         <source>Sampling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de amostragem</translation>
     </message>
     <message>
         <source>Auto Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de início automático</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>Auto Stop Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de parada automática</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Início manual com atraso</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Recording Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração da gravação</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Início automático por temp.</translation>
     </message>
     <message>
         <source>with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>com atraso</translation>
     </message>
     <message>
         <source>hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <source>Stop Button Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar botão de parada</translation>
     </message>
     <message>
         <source>Turn OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligar</translation>
     </message>
     <message>
         <source>Manual Restart Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar reinício manual</translation>
     </message>
     <message>
         <source>LED on demand</source>
-        <translation type="unfinished"></translation>
+        <translation>LED sob demanda</translation>
     </message>
     <message>
         <source>LCD Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu LCD</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Declaração de precisão</translation>
     </message>
     <message>
         <source>Manual Reset Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset manual de alarmes</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações gerais</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do dispositivo</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório de qualidade</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do firmware</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de série</translation>
     </message>
     <message>
         <source>Calibration Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificado de calibração</translation>
     </message>
     <message>
         <source>Update Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar datas de calibração</translation>
     </message>
     <message>
         <source>Current Trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Viagem atual</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>Max. Trip (65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>Viagens máx. (65535)</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de calibração:</translation>
     </message>
     <message>
         <source>dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima calibração:</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico</translation>
     </message>
     <message>
         <source>Add / Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar / Editar texto</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatísticas</translation>
     </message>
     <message>
         <source>Reassessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Reavaliação</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Início</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Fim</translation>
     </message>
     <message>
         <source>Save and Update Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar e atualizar dados</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dados</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Admin</translation>
     </message>
     <message>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuário / Admin</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuários</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de usuário:</translation>
     </message>
     <message>
         <source>First name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Last name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrenome:</translation>
     </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>A senha deve ter pelo menos 6 caracteres, incluindo no mínimo 1 dígito e 1 letra maiúscula.</translation>
     </message>
     <message>
         <source>Re-enter passworrd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Repita a senha:</translation>
     </message>
     <message>
         <source>Employee ID:(1-99)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID do funcionário:(1-99)</translation>
     </message>
     <message>
         <source>Account expires:</source>
-        <translation type="unfinished"></translation>
+        <translation>A conta expira em:</translation>
     </message>
     <message>
         <source>hh:mm dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Pass. expires (days):</source>
-        <translation type="unfinished"></translation>
+        <translation>Validade da senha (dias):</translation>
     </message>
     <message>
         <source>Access level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível de acesso:</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrador</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizador</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Active ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>After the password expires, the account can be unblocked by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Após a expiração da senha, a conta pode ser desbloqueada por:</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuário</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Time out before logout (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo até o logout (min)</translation>
     </message>
     <message>
         <source>Add message in audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar mensagem à trilha de auditoria</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Audit Trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Trilha de auditoria</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data:</translation>
     </message>
     <message>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Produção</translation>
     </message>
     <message>
         <source>Batch Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Produção em lote</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar</translation>
     </message>
     <message>
         <source>Production Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de produção</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de dispositivo:</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerar</translation>
     </message>
     <message>
         <source>Barcode Reader Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar leitor de código de barras</translation>
     </message>
     <message>
         <source>Stop Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar o registrador</translation>
     </message>
     <message>
         <source>Save VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar VXL</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar TXT</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar PDF</translation>
     </message>
     <message>
         <source>Save Logger&apos;s PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar o PDF do registrador</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar JPG</translation>
     </message>
     <message>
         <source>Check Firm. Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar versão do firmware</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler</translation>
     </message>
     <message>
         <source>Read Sensor (Min/Max, T/H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler sensor (mín/máx, T/U)</translation>
     </message>
     <message>
         <source>Check Date and Time &lt;60s</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar data e hora &lt;60s</translation>
     </message>
     <message>
         <source>Turn Off the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligar o registrador</translation>
     </message>
     <message>
         <source>Clean Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar calibração</translation>
     </message>
     <message>
         <source>Get Calibration from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Obter calibração do servidor</translation>
     </message>
     <message>
         <source>Rename VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear VXL</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar</translation>
     </message>
     <message>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificação dupla</translation>
     </message>
     <message>
         <source>Check History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar histórico</translation>
     </message>
     <message>
         <source>Configure the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar o registrador</translation>
     </message>
     <message>
         <source>Upgrade Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar firmware</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração</translation>
     </message>
     <message>
         <source>Active Adj.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste ativo</translation>
     </message>
     <message>
         <source>Calibration Points (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos de calibração (°C)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar</translation>
     </message>
     <message>
         <source>Clr</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Get, Set &amp; Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler, gravar e configurar</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>MM/dd/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>MM/dd/yyyy</translation>
     </message>
     <message>
         <source># Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de pontos:</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidade</translation>
     </message>
     <message>
         <source>Calibration Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações de calibração</translation>
     </message>
     <message>
         <source>PDF Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório PDF</translation>
     </message>
     <message>
         <source>AutoSync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincr. auto</translation>
     </message>
     <message>
         <source>1st Cal.</source>
-        <translation type="unfinished"></translation>
+        <translation>1ª cal.</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Vxw Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta Vxw:</translation>
     </message>
     <message>
         <source>T.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arq. ref. T:</translation>
     </message>
     <message>
         <source>H.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arq. ref. U:</translation>
     </message>
     <message>
         <source>Pdf Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta PDF:</translation>
     </message>
     <message>
         <source>Stability +/-(°C):</source>
-        <translation type="unfinished"></translation>
+        <translation>Estabilidade +/-(°C):</translation>
     </message>
     <message>
         <source>#Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de pontos:</translation>
     </message>
     <message>
         <source>Accuracy +/-(°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Precisão +/-(°C)</translation>
     </message>
     <message>
         <source>Def.</source>
-        <translation type="unfinished"></translation>
+        <translation>Padr.</translation>
     </message>
     <message>
         <source>Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Calc.</translation>
     </message>
     <message>
         <source>Adj</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesclar</translation>
     </message>
     <message>
         <source>Temp. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta temp.:</translation>
     </message>
     <message>
         <source>Hum. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta umid.:</translation>
     </message>
     <message>
         <source>Final Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta final:</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Offset</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Depuração</translation>
     </message>
     <message>
         <source>SyncTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincr. hora</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Create PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar PDF</translation>
     </message>
     <message>
         <source>Check Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar atualizações</translation>
     </message>
     <message>
         <source>Create Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar declaração</translation>
     </message>
     <message>
         <source>Save All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar todos os arquivos</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome:</translation>
     </message>
     <message>
         <source>Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de série:</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Get from Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obter da config.</translation>
     </message>
     <message>
         <source>Statement Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Declarações em lote</translation>
     </message>
     <message>
         <source>Statement from VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Declaração a partir do VXL</translation>
     </message>
     <message>
         <source>Statement for Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Declaração para lote</translation>
     </message>
     <message>
         <source>Heat Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório de tratamento térmico</translation>
     </message>
     <message>
         <source>Check CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar CSV</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrador</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Data Loggers / Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Registradores / Arquivos</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Nº de série</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como...</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobre</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de dispositivos</translation>
     </message>
     <message>
         <source>debug</source>
-        <translation type="unfinished"></translation>
+        <translation>depuração</translation>
     </message>
     <message>
         <source>TakLcd</source>
-        <translation type="unfinished"></translation>
+        <translation>TakLcd</translation>
     </message>
     <message>
         <source>Create new TakLcd file</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar novo arquivo TakLcd</translation>
     </message>
     <message>
         <source>Tor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tor</translation>
     </message>
     <message>
         <source>Create new Tor file</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar novo arquivo Tor</translation>
     </message>
     <message>
         <source>Load Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar modelo</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Save Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar texto</translation>
     </message>
     <message>
         <source>Save Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivo de texto</translation>
     </message>
     <message>
         <source>Save Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar Excel</translation>
     </message>
     <message>
         <source>Save Excel File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivo Excel</translation>
     </message>
     <message>
         <source>Save PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar arquivo PDF</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>uJar</source>
-        <translation type="unfinished"></translation>
+        <translation>uJar</translation>
     </message>
     <message>
         <source>Close this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar este arquivo</translation>
     </message>
     <message>
         <source>Close All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar todos os arquivos</translation>
     </message>
     <message>
         <source>User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Guia do usuário</translation>
     </message>
     <message>
         <source>Program Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Programar registrador</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório de calibração</translation>
     </message>
     <message>
         <source>Get Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Ler datas de calibração</translation>
     </message>
     <message>
         <source>TakLcdMu</source>
-        <translation type="unfinished"></translation>
+        <translation>TakLcdMu</translation>
     </message>
     <message>
         <source>TakMu</source>
-        <translation type="unfinished"></translation>
+        <translation>TakMu</translation>
     </message>
     <message>
         <source>TakLcdMuH</source>
-        <translation type="unfinished"></translation>
+        <translation>TakLcdMuH</translation>
     </message>
     <message>
         <source>TakMuH</source>
-        <translation type="unfinished"></translation>
+        <translation>TakMuH</translation>
     </message>
     <message>
         <source>Tak</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>Create new Tak file</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar novo arquivo Tak</translation>
     </message>
     <message>
         <source>Set all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar todos os ajustes de calibração</translation>
     </message>
     <message>
         <source>Reset all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir todos os ajustes de calibração</translation>
     </message>
     <message>
         <source>Set all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar todas as primeiras calibrações</translation>
     </message>
     <message>
         <source>Reset all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir todas as primeiras calibrações</translation>
     </message>
     <message>
         <source>TakLcdMuE</source>
-        <translation type="unfinished"></translation>
+        <translation>TakLcdMuE</translation>
     </message>
     <message>
         <source>TakLcdMuEL</source>
-        <translation type="unfinished"></translation>
+        <translation>TakLcdMuEL</translation>
     </message>
     <message>
         <source>PendraSu</source>
-        <translation type="unfinished"></translation>
+        <translation>PendraSu</translation>
     </message>
     <message>
         <source>PendraMu</source>
-        <translation type="unfinished"></translation>
+        <translation>PendraMu</translation>
     </message>
     <message>
         <source>uJar11</source>
-        <translation type="unfinished"></translation>
+        <translation>uJar11</translation>
     </message>
     <message>
         <source>uJar36</source>
-        <translation type="unfinished"></translation>
+        <translation>uJar36</translation>
     </message>
     <message>
         <source>Get Calibration from Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Obter calibração da nuvem</translation>
     </message>
     <message>
         <source>Open Calibration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir arquivo de calibração</translation>
     </message>
     <message>
         <source>Production Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Aba Produção</translation>
     </message>
     <message>
         <source>Export Batch Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar lote para Excel</translation>
     </message>
     <message>
         <source>Export Batch Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar lote para texto</translation>
     </message>
     <message>
         <source>Export Batch PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar lote para PDF</translation>
     </message>
     <message>
         <source>PendraMuTH</source>
-        <translation type="unfinished"></translation>
+        <translation>PendraMuTH</translation>
     </message>
     <message>
         <source>PendraRu</source>
-        <translation type="unfinished"></translation>
+        <translation>PendraRu</translation>
     </message>
     <message>
         <source>PendraRuTH</source>
-        <translation type="unfinished"></translation>
+        <translation>PendraRuTH</translation>
     </message>
     <message>
         <source>User / Admin Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup Usuários / Admin</translation>
     </message>
     <message>
         <source>User / Admin Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauração Usuários / Admin</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Logout</translation>
     </message>
     <message>
         <source>Pendra</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendra</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>D-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>D-%1</translation>
     </message>
     <message>
         <source>This home path doesn&apos;t exist: </source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta principal não existe: </translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto, desconecte o registrador: </translation>
     </message>
     <message>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atenção: você escolheu opções de início que podem ocorrer depois de atingida a hora de parada automática, que encerra a gravação.</translation>
     </message>
     <message>
         <source>The autostart timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>A hora de início automático já passou.</translation>
     </message>
     <message>
         <source>The autostop timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>A hora de parada automática já passou.</translation>
     </message>
     <message>
         <source>Configure Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar registrador: </translation>
     </message>
     <message>
         <source>keeping the logger PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>mantendo o PDF do registrador</translation>
     </message>
     <message>
         <source>Configuration failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na configuração: </translation>
     </message>
     <message>
         <source>writing the logger PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>gravando o PDF do registrador</translation>
     </message>
     <message>
         <source>reading the logger PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>lendo o PDF do registrador</translation>
     </message>
     <message>
         <source>preparing the logger PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>preparando o PDF do registrador</translation>
     </message>
     <message>
         <source>setting the clock</source>
-        <translation type="unfinished"></translation>
+        <translation>acertando o relógio</translation>
     </message>
     <message>
         <source>writing the configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>gravando a configuração</translation>
     </message>
     <message>
         <source>copying the logger PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>copiando o PDF do registrador</translation>
     </message>
     <message>
         <source>sending the logger commands</source>
-        <translation type="unfinished"></translation>
+        <translation>enviando os comandos ao registrador</translation>
     </message>
     <message>
         <source>turning the logger off</source>
-        <translation type="unfinished"></translation>
+        <translation>desligando o registrador</translation>
     </message>
     <message>
         <source>The calibration dates from the server cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler as datas de calibração do servidor.</translation>
     </message>
     <message>
         <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo gravado: o número de série &quot;%1&quot; não gera nenhum nome de arquivo.</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar %1</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memória utilizada:</translation>
     </message>
     <message>
         <source>Not available: no production history or rename list is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não disponível: nenhum histórico de produção ou lista de renomeação é mantido.</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Abrir arquivo</translation>
     </message>
     <message>
         <source>Copy Graph to Clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar gráfico para a área de transferência.</translation>
     </message>
     <message>
         <source>Saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvo:</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta não existe</translation>
     </message>
     <message>
         <source>the folder is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta não permite gravação</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>o arquivo é somente leitura</translation>
     </message>
     <message>
         <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível gravar o arquivo</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar %1: %2</translation>
     </message>
     <message>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*%2);;Arquivos de texto (*.txt);;Arquivos do Excel (*.csv);;Arquivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>%1 File Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Salvar arquivo como...</translation>
     </message>
     <message>
         <source>no file of this type can be written</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum arquivo deste tipo pode ser gravado</translation>
     </message>
     <message>
         <source>No PDF viewer could be started for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar um visualizador de PDF para %1</translation>
     </message>
     <message>
         <source>The template file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o arquivo de modelo: %1</translation>
     </message>
     <message>
         <source>Data Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrador de dados</translation>
     </message>
     <message>
         <source>Get Calibration file from the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Obter arquivo de calibração do servidor: </translation>
     </message>
     <message>
         <source>The calibration file names no valid sensor id.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de calibração não indica nenhum ID de sensor válido.</translation>
     </message>
     <message>
         <source>The calibration file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo de calibração.</translation>
     </message>
     <message>
         <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRO de calibração: %1 pontos, um registrador comporta no máximo %2.</translation>
     </message>
     <message>
         <source>Set Calibration to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Gravar calibração no registrador: </translation>
     </message>
     <message>
         <source>%1 Logger Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Pasta de calibração dos registradores</translation>
     </message>
     <message>
         <source>%1 Calibration Report Pdf Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Pasta PDF dos relatórios de calibração</translation>
     </message>
     <message>
         <source>%1 Reference Calibration File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Abrir arquivo de calibração de referência</translation>
     </message>
     <message>
         <source>The calibration file could not be saved in: </source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o arquivo de calibração em: </translation>
     </message>
     <message>
         <source>%1 Calibration Files Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Abrir arquivos de calibração</translation>
     </message>
     <message>
         <source>The calibration file could not be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível ler o arquivo de calibração: </translation>
     </message>
     <message>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os novos coeficientes de calibração serão transferidos para o registrador na próxima configuração.</translation>
     </message>
     <message>
         <source>Clear Calibration from the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar calibração do registrador: </translation>
     </message>
     <message>
         <source>Serial Number ERROR: no serial number is left for this month.</source>
-        <translation type="unfinished"></translation>
+        <translation>ERRO de número de série: não resta nenhum número de série para este mês.</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Pasta principal</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Abrir arquivo de modelo</translation>
     </message>
     <message>
         <source>The audit trail cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar a trilha de auditoria: %1</translation>
     </message>
     <message>
         <source>The new password must differ from the previous one.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nova senha deve ser diferente da anterior.</translation>
     </message>
     <message>
         <source>%1 %2 User: %3 (#%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 Usuário: %3 (nº %4)</translation>
     </message>
     <message>
         <source>%1 Backup Destination Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Pasta de destino do backup</translation>
     </message>
     <message>
         <source>%1 Restore Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Pasta de restauração</translation>
     </message>
     <message>
         <source>Warning!
 
 Password incorrect, please retry...</source>
-        <translation type="unfinished"></translation>
+        <translation>Atenção!
+
+Senha incorreta, tente novamente...</translation>
     </message>
     <message>
         <source>This user name is taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>Este nome de usuário já está em uso: </translation>
     </message>
     <message>
         <source>The last active administrator must stay one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deve permanecer pelo menos um administrador ativo.</translation>
     </message>
     <message>
         <source>The last active administrator cannot be deactivated.</source>
-        <translation type="unfinished"></translation>
+        <translation>O último administrador ativo não pode ser desativado.</translation>
     </message>
     <message>
         <source>The last active administrator cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O último administrador ativo não pode ser removido.</translation>
     </message>
     <message>
         <source>The user who is logged in cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O usuário conectado não pode ser removido.</translation>
     </message>
     <message>
         <source>The automatic logout needs a time of at least 1 minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>O logout automático requer um tempo de pelo menos 1 minuto.</translation>
     </message>
     <message>
         <source>Change time out: %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Alteração do tempo de logout: %1 min</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura externa</translation>
     </message>
     <message>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura interna</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidade interna (%RH)</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e hora</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura (°C)</translation>
     </message>
     <message>
         <source>Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Umidade (%RH)</translation>
     </message>
 </context>
 </TS>

@@ -5,1435 +5,1438 @@
     <name>CFile</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày</translation>
     </message>
 </context>
 <context>
     <name>CMainApp</name>
     <message>
         <source>Automatic save failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động lưu thất bại: </translation>
     </message>
     <message>
         <source>The calibration certificate could not be updated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể cập nhật giấy chứng nhận hiệu chuẩn.</translation>
     </message>
     <message>
         <source>Calibration Certificate Description updated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã cập nhật mô tả giấy chứng nhận hiệu chuẩn:</translation>
     </message>
     <message>
         <source>Calibration Certificate Dates updated:</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã cập nhật ngày trên giấy chứng nhận hiệu chuẩn:</translation>
     </message>
     <message>
         <source>The logger&apos;s data file %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc tệp dữ liệu %1 của bộ ghi.</translation>
     </message>
     <message>
         <source>This new version is available: </source>
-        <translation type="unfinished"></translation>
+        <translation>Đã có phiên bản mới: </translation>
     </message>
     <message>
         <source>Do you want this upgrade ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bạn có muốn nâng cấp không?</translation>
     </message>
     <message>
         <source>The upgrade tool could not be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tải xuống công cụ nâng cấp.</translation>
     </message>
     <message>
         <source>The upgrade tool %1 was downloaded from %2.
 Start it now and close the program?</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tải xuống công cụ nâng cấp %1 từ %2.
+Khởi động công cụ ngay và đóng chương trình?</translation>
     </message>
     <message>
         <source>The upgrade tool could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể khởi động công cụ nâng cấp.</translation>
     </message>
     <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tải xuống hệ số hiệu chuẩn mới, hệ số này sẽ được chuyển vào uJar trong lần cấu hình tiếp theo.
+</translation>
     </message>
     <message>
         <source>The new calibration date is: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày hiệu chuẩn mới là: %1
+</translation>
     </message>
     <message>
         <source>The due calibration date is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày đến hạn hiệu chuẩn là: %1</translation>
     </message>
     <message>
         <source>The calibration certificate could not be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tải xuống giấy chứng nhận hiệu chuẩn.</translation>
     </message>
     <message>
         <source>Calibration file not found on the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không tìm thấy tệp hiệu chuẩn trên máy chủ.</translation>
     </message>
     <message>
         <source>The calibration file could not be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tải xuống tệp hiệu chuẩn.</translation>
     </message>
     <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã tải xuống hệ số hiệu chuẩn mới, hệ số này sẽ được chuyển vào bộ ghi trong lần cấu hình tiếp theo.</translation>
     </message>
 </context>
 <context>
     <name>CMessage</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Hộp thoại</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
 </context>
 <context>
     <name>CPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Hộp thoại</translation>
     </message>
     <message>
         <source>No Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có mật khẩu</translation>
     </message>
     <message>
         <source>Set Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt mật khẩu</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu</translation>
     </message>
     <message>
         <source>Enter new Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập mật khẩu mới</translation>
     </message>
     <message>
         <source>Enter new Password again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập lại mật khẩu mới</translation>
     </message>
     <message>
         <source>Maximum password length: 16 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ dài mật khẩu tối đa: 16 ký tự</translation>
     </message>
 </context>
 <context>
     <name>CPassAsk</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Hộp thoại</translation>
     </message>
     <message>
         <source>This logger / file is password protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ ghi / tệp này được bảo vệ bằng mật khẩu.</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CPdf</name>
     <message>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng số bản ghi:</translation>
     </message>
     <message>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pin:</translation>
     </message>
     <message>
         <source>EH:</source>
-        <translation type="unfinished"></translation>
+        <translation>EH:</translation>
     </message>
     <message>
         <source>H:</source>
-        <translation type="unfinished"></translation>
+        <translation>H:</translation>
     </message>
     <message>
         <source>L:</source>
-        <translation type="unfinished"></translation>
+        <translation>L:</translation>
     </message>
     <message>
         <source>EL:</source>
-        <translation type="unfinished"></translation>
+        <translation>EL:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái:</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Số chuyến:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Số chuyến còn lại:</translation>
     </message>
     <message>
         <source>Maximum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ ẩm tối đa:</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ tối đa:</translation>
     </message>
     <message>
         <source>Minimum Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ ẩm tối thiểu:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ tối thiểu:</translation>
     </message>
     <message>
         <source>Average Humidity:</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ ẩm trung bình:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ trung bình:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ động học TB:</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dấu trang hoạt động:</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian chuyến:</translation>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian trong giới hạn:</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời điểm bắt đầu:</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời điểm dừng:</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu bởi:</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng bởi:</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ nhớ đã dùng:</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóm tắt / Thống kê</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp được tạo lúc:</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Số sê-ri cảm biến:</translation>
     </message>
     <message>
         <source>EL</source>
-        <translation type="unfinished"></translation>
+        <translation>EL</translation>
     </message>
     <message>
         <source>L</source>
-        <translation type="unfinished"></translation>
+        <translation>L</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>EH</source>
-        <translation type="unfinished"></translation>
+        <translation>EH</translation>
     </message>
     <message>
         <source>ALARM</source>
-        <translation type="unfinished"></translation>
+        <translation>CẢNH BÁO</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Time/Date (dd/mm/yy)</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ/Ngày (dd/mm/yy)</translation>
     </message>
     <message>
         <source>#Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>#Số đọc</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ghi chú:</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ</translation>
     </message>
     <message>
         <source>Humidity %R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ ẩm %R.H.</translation>
     </message>
     <message>
         <source>The logger PDF could not be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể vẽ PDF của bộ ghi.</translation>
     </message>
     <message>
         <source>The logger PDF could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi PDF của bộ ghi vào %1.</translation>
     </message>
     <message>
         <source>The logger PDF needs a TakLcd logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF của bộ ghi cần một bộ ghi TakLcd.</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo (Thời gian trên / dưới ngưỡng cảnh báo)</translation>
     </message>
     <message>
         <source>The logger PDF needs an oTub logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF của bộ ghi cần một bộ ghi oTub.</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái cảnh báo/Thống kê</translation>
     </message>
     <message>
         <source>The logger PDF needs a TakLcdMu logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF của bộ ghi cần một bộ ghi TakLcdMu.</translation>
     </message>
     <message>
         <source>The logger PDF needs a TakMu logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF của bộ ghi cần một bộ ghi TakMu.</translation>
     </message>
     <message>
         <source>No logger PDF for this logger.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có PDF bộ ghi cho bộ ghi này.</translation>
     </message>
     <message>
         <source>Vorix Virus Heat Treat Protocol    File Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quy trình xử lý nhiệt diệt virus Vorix    Tệp được tạo:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cáo chất lượng                 Tệp được tạo lúc:</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation type="unfinished"></translation>
+        <translation>DST</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Sẵn sàng</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang trễ khởi động</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang ghi</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã dừng</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Thủ công</translation>
     </message>
     <message>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hẹn giờ bắt đầu</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pin yếu</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ nhớ đầy</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Đạt số bản ghi</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hẹn giờ dừng</translation>
     </message>
     <message>
         <source>Multiple</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiều lần</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đặt thông số</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên thiết bị:</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại thiết bị:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Số sê-ri:</translation>
     </message>
     <message>
         <source>Time Zone</source>
-        <translation type="unfinished"></translation>
+        <translation>Múi giờ</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản firmware:</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Đơn vị nhiệt độ:</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ C</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ F</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dải nhiệt độ:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ lấy mẫu:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trễ khởi động:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ bắt đầu:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ dừng:</translation>
     </message>
     <message>
         <source>Software Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản phần mềm:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại:</translation>
     </message>
     <message>
         <source>Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ ẩm</translation>
     </message>
     <message>
         <source>Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Liên tục</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng</translation>
     </message>
     <message>
         <source>Out of Spec.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngoài giới hạn</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>chưa đặt</translation>
     </message>
     <message>
         <source>Calibration due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hạn hiệu chuẩn:</translation>
     </message>
     <message>
         <source>File Created by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp được tạo bởi:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày hiệu chuẩn:</translation>
     </message>
     <message>
         <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</source>
-        <translation type="unfinished"></translation>
+        <translation>TakLcd này, với độ chính xác +/-0.3°C từ -40°C đến +80°C (+/-0.6°F từ -40°F đến +176°F) và độ phân giải 0.01°C (°F), đã được hiệu chuẩn trong buồng hiệu chuẩn của Vorix.</translation>
     </message>
     <message>
         <source>This TakLcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>TakLcd này có độ chính xác +/-0.3°C từ -40°C đến +80°C (+/-0.6°F từ -40°F đến +176°F) và độ phân giải 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This TakMu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</source>
-        <translation type="unfinished"></translation>
+        <translation>TakMu này, với độ chính xác +/-0.3°C từ -40°C đến +80°C (+/-0.6°F từ -40°F đến +176°F) và độ phân giải 0.01°C (°F), đã được hiệu chuẩn trong buồng hiệu chuẩn của Vorix.</translation>
     </message>
     <message>
         <source>This TakMu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
-        <translation type="unfinished"></translation>
+        <translation>TakMu này có độ chính xác +/-0.3°C từ -40°C đến +80°C (+/-0.6°F từ -40°F đến +176°F) và độ phân giải 0.01°C (°F).</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông số &amp; Cấu hình</translation>
     </message>
     <message>
         <source>Summary / Statistics         File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóm tắt / Thống kê         Tệp được tạo lúc:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô tả:</translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thiết bị chuẩn được sử dụng có thể truy xuất nguồn gốc đến Viện Tiêu chuẩn và Công nghệ Quốc gia (NIST). Thiết bị:</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng nhiều lần - Nhiệt độ trong</translation>
     </message>
     <message>
         <source>Multi-use Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng nhiều lần - Nhiệt độ/Độ ẩm</translation>
     </message>
     <message>
         <source>Multi-use Ext.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng nhiều lần - Nhiệt độ ngoài</translation>
     </message>
     <message>
         <source>Single use Int.Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng một lần - Nhiệt độ trong</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation type="unfinished"></translation>
+        <translation>Dùng nhiều lần - Nhiệt độ/Độ ẩm trong</translation>
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ ghi thông minh dùng nhiều lần</translation>
     </message>
     <message>
         <source>This uJar with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and an resolution of 0.01°C (°F) has been calibrated for temperature in Talverin Recorders Calibration Chamber.</source>
-        <translation type="unfinished"></translation>
+        <translation>uJar này, với độ chính xác +/-0.5°C từ -40°C đến -10°C, +/-0.3°C từ -10°C đến 80°C (+/-0.9°F từ -40°F đến 14°F, +/-0.6°F từ 14°F đến 176°F) và độ phân giải 0.01°C (°F), đã được hiệu chuẩn nhiệt độ trong buồng hiệu chuẩn của Talverin Recorders.</translation>
     </message>
     <message>
         <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been tested in the environmental chamber of Vorix.</source>
-        <translation type="unfinished"></translation>
+        <translation>TakLcd này, với độ chính xác +/-0.3°C từ -40°C đến +80°C (+/-0.6°F từ -40°F đến +176°F) và độ phân giải 0.01°C (°F), đã được thử nghiệm trong buồng môi trường của Vorix.</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã trôi qua</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian</translation>
     </message>
 </context>
 <context>
     <name>CSettings</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Hộp thoại</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Chung</translation>
     </message>
     <message>
         <source>Defaults Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt mặc định</translation>
     </message>
     <message>
         <source>Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục chính</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Create sub-folder by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo thư mục con theo:</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Không</translation>
     </message>
     <message>
         <source>Date (yyyymmdd)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày (yyyymmdd)</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên thiết bị</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số sê-ri</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô tả</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngôn ngữ:</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Múi giờ:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Giờ miền Đông - Ontario &amp;amp; Quebec - hầu hết các địa điểm&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Current Time at specified location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ hiện tại tại địa điểm đã chọn:</translation>
     </message>
     <message>
         <source>Temperature Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Đơn vị nhiệt độ:</translation>
     </message>
     <message>
         <source>Excel CSV Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dấu phân cách CSV của Excel:</translation>
     </message>
     <message>
         <source>Excel Decimal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dấu thập phân của Excel:</translation>
     </message>
     <message>
         <source>MKT Activation Energy (kJ/mol):</source>
-        <translation type="unfinished"></translation>
+        <translation>Năng lượng hoạt hóa MKT (kJ/mol):</translation>
     </message>
     <message>
         <source>Start Button Delay (sec.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ trễ nút Bắt đầu (giây)</translation>
     </message>
     <message>
         <source>Sound Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật âm thanh</translation>
     </message>
     <message>
         <source>Auto. Upgrade Disable</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt tự động nâng cấp</translation>
     </message>
     <message>
         <source>Template Button Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô-đun nút mẫu</translation>
     </message>
     <message>
         <source>Calibration Update Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô-đun cập nhật hiệu chuẩn</translation>
     </message>
     <message>
         <source>Calibration Date Update Module</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô-đun cập nhật ngày hiệu chuẩn</translation>
     </message>
     <message>
         <source>Unlock user maintenance mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở khóa chế độ bảo trì người dùng</translation>
     </message>
     <message>
         <source>21CFR part 11</source>
-        <translation type="unfinished"></translation>
+        <translation>21CFR part 11</translation>
     </message>
     <message>
         <source>On Logger Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi phát hiện bộ ghi</translation>
     </message>
     <message>
         <source>Set Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyển sang thẻ</translation>
     </message>
     <message>
         <source>Add date and time to file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm ngày và giờ vào tên tệp.</translation>
     </message>
     <message>
         <source>Save VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu VXL</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu TXT</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu PDF</translation>
     </message>
     <message>
         <source>Open PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở PDF</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu JPG</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Biểu đồ</translation>
     </message>
     <message>
         <source>Color / Width / Themes</source>
-        <translation type="unfinished"></translation>
+        <translation>Màu / Độ rộng / Giao diện</translation>
     </message>
     <message>
         <source>Background</source>
-        <translation type="unfinished"></translation>
+        <translation>Nền</translation>
     </message>
     <message>
         <source>Curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường cong</translation>
     </message>
     <message>
         <source>Curve #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Đường cong #2</translation>
     </message>
     <message>
         <source>Very high alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo rất cao</translation>
     </message>
     <message>
         <source>High alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo cao</translation>
     </message>
     <message>
         <source>Low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo thấp</translation>
     </message>
     <message>
         <source>Very low alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo rất thấp</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Văn bản</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưới</translation>
     </message>
     <message>
         <source>Theme</source>
-        <translation type="unfinished"></translation>
+        <translation>Giao diện</translation>
     </message>
     <message>
         <source>Zoom fit to screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Thu phóng vừa màn hình</translation>
     </message>
     <message>
         <source>Show Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị thống kê</translation>
     </message>
     <message>
         <source>Show Statistics Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị bảng thống kê</translation>
     </message>
     <message>
         <source>Show legends</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị chú giải</translation>
     </message>
     <message>
         <source>Serial Number (multi-link)</source>
-        <translation type="unfinished"></translation>
+        <translation>Số sê-ri (đa liên kết)</translation>
     </message>
     <message>
         <source>Style Lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểu đường</translation>
     </message>
     <message>
         <source>Style Filled</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểu tô màu</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dữ liệu</translation>
     </message>
     <message>
         <source>Data Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn dữ liệu:</translation>
     </message>
     <message>
         <source>Add Specifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm thông số</translation>
     </message>
     <message>
         <source>Add Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm cảnh báo</translation>
     </message>
     <message>
         <source>Add Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm thống kê</translation>
     </message>
     <message>
         <source>Add Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm dữ liệu</translation>
     </message>
     <message>
         <source>Colors Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt màu</translation>
     </message>
     <message>
         <source>Colored text</source>
-        <translation type="unfinished"></translation>
+        <translation>Chữ có màu</translation>
     </message>
     <message>
         <source>Colored background</source>
-        <translation type="unfinished"></translation>
+        <translation>Nền có màu</translation>
     </message>
     <message>
         <source>Multi-link sync. on date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>Đồng bộ đa liên kết theo ngày và giờ</translation>
     </message>
     <message>
         <source>Multi-link sync. from first record</source>
-        <translation type="unfinished"></translation>
+        <translation>Đồng bộ đa liên kết từ bản ghi đầu tiên</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>PDF Color / Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Màu / Độ rộng PDF</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặc định</translation>
     </message>
     <message>
         <source>PDF X &amp;&amp; Y ranges</source>
-        <translation type="unfinished"></translation>
+        <translation>Dải X &amp;&amp; Y của PDF</translation>
     </message>
     <message>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ trong</translation>
     </message>
     <message>
         <source>Manual Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Dải thủ công</translation>
     </message>
     <message>
         <source>Get Range from Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Lấy dải từ biểu đồ</translation>
     </message>
     <message>
         <source>X Start</source>
-        <translation type="unfinished"></translation>
+        <translation>X bắt đầu</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>X End</source>
-        <translation type="unfinished"></translation>
+        <translation>X kết thúc</translation>
     </message>
     <message>
         <source>Y Max (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y tối đa (°C)</translation>
     </message>
     <message>
         <source>Y Min (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y tối thiểu (°C)</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ ẩm</translation>
     </message>
     <message>
         <source>Y Max (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y tối đa (%R.H.)</translation>
     </message>
     <message>
         <source>Y Min (%R.H.)</source>
-        <translation type="unfinished"></translation>
+        <translation>Y tối thiểu (%R.H.)</translation>
     </message>
     <message>
         <source>PDF Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn PDF.</translation>
     </message>
     <message>
         <source>Add data into the PDF generated by this application</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm dữ liệu vào PDF do ứng dụng này tạo ra</translation>
     </message>
     <message>
         <source>Open PDF when created</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở PDF khi tạo xong</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiệu chuẩn</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt</translation>
     </message>
     <message>
         <source>Raw Data Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Chế độ dữ liệu thô</translation>
     </message>
     <message>
         <source>Int. T=Adjusted / Ext. T=Brute</source>
-        <translation type="unfinished"></translation>
+        <translation>T. trong=Đã hiệu chỉnh / T. ngoài=Thô</translation>
     </message>
     <message>
         <source>Force LCD ON</source>
-        <translation type="unfinished"></translation>
+        <translation>Buộc bật LCD</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quản trị</translation>
     </message>
     <message>
         <source>CalCert Server address</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa chỉ máy chủ CalCert</translation>
     </message>
     <message>
         <source>CalCert FTP user name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên người dùng FTP CalCert</translation>
     </message>
     <message>
         <source>CalCert FTP password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu FTP CalCert</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình</translation>
     </message>
     <message>
         <source>Daylight time</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ mùa hè</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Địa điểm:</translation>
     </message>
     <message>
         <source>Current Time at specified location: </source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ hiện tại tại địa điểm đã chọn: </translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ mùa hè</translation>
     </message>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ ngoài</translation>
     </message>
     <message>
         <source>Please, restart the application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vui lòng khởi động lại ứng dụng.</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Thư mục chính</translation>
     </message>
     <message>
         <source>%1 Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Thư mục hiệu chuẩn</translation>
     </message>
 </context>
 <context>
     <name>CTable</name>
     <message>
         <source>Internal T.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ trong</translation>
     </message>
     <message>
         <source>External T.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ ngoài</translation>
     </message>
     <message>
         <source>Internal R.H.%</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ ẩm trong %R.H.</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã trôi qua</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian</translation>
     </message>
     <message>
         <source>Extra High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo rất cao:</translation>
     </message>
     <message>
         <source>Extra High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trễ liên tục trước cảnh báo rất cao:</translation>
     </message>
     <message>
         <source>Extra High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trễ tổng trước cảnh báo rất cao:</translation>
     </message>
     <message>
         <source>Extra High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngoài giới hạn rất cao:</translation>
     </message>
     <message>
         <source>High Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo cao:</translation>
     </message>
     <message>
         <source>High Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trễ liên tục trước cảnh báo cao:</translation>
     </message>
     <message>
         <source>High Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trễ tổng trước cảnh báo cao:</translation>
     </message>
     <message>
         <source>High Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngoài giới hạn cao:</translation>
     </message>
     <message>
         <source>Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo thấp:</translation>
     </message>
     <message>
         <source>Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trễ liên tục trước cảnh báo thấp:</translation>
     </message>
     <message>
         <source>Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trễ tổng trước cảnh báo thấp:</translation>
     </message>
     <message>
         <source>Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngoài giới hạn thấp:</translation>
     </message>
     <message>
         <source>Extra Low Alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo rất thấp:</translation>
     </message>
     <message>
         <source>Extra Low Consecutive delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trễ liên tục trước cảnh báo rất thấp:</translation>
     </message>
     <message>
         <source>Extra Low Total delay before alarm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trễ tổng trước cảnh báo rất thấp:</translation>
     </message>
     <message>
         <source>Extra Low Out of Specification:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngoài giới hạn rất thấp:</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>chưa đặt</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo (Thời gian trên / dưới ngưỡng cảnh báo)</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ mùa hè</translation>
     </message>
     <message>
         <source>Parameter not set</source>
-        <translation type="unfinished"></translation>
+        <translation>Chưa đặt thông số</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên thiết bị:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Số sê-ri:</translation>
     </message>
     <message>
         <source>Time Zone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Múi giờ:</translation>
     </message>
     <message>
         <source>Firmware Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản firmware:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô tả:</translation>
     </message>
     <message>
         <source>Trip Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Số chuyến:</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation type="unfinished"></translation>
+        <translation>Số chuyến còn lại:</translation>
     </message>
     <message>
         <source>Multiple:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiều lần:</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ F</translation>
     </message>
     <message>
         <source>Celsius</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ C</translation>
     </message>
     <message>
         <source>Temp. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Đơn vị nhiệt độ:</translation>
     </message>
     <message>
         <source>Hum. Unit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Đơn vị độ ẩm:</translation>
     </message>
     <message>
         <source>%R.H.</source>
-        <translation type="unfinished"></translation>
+        <translation>%R.H.</translation>
     </message>
     <message>
         <source>Temp. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dải nhiệt độ:</translation>
     </message>
     <message>
         <source>Hum. Range:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dải độ ẩm:</translation>
     </message>
     <message>
         <source>Battery:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pin:</translation>
     </message>
     <message>
         <source>Total Records:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng số bản ghi:</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ lấy mẫu:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trễ khởi động:</translation>
     </message>
     <message>
         <source>Start Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ bắt đầu:</translation>
     </message>
     <message>
         <source>Stop Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ dừng:</translation>
     </message>
     <message>
         <source>Recording Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời lượng ghi:</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hạn hiệu chuẩn:</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông số &amp; Cấu hình</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dữ liệu</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ tối đa:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ tối thiểu:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ trung bình:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temperature:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ động học trung bình:</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Thủ công</translation>
     </message>
     <message>
         <source>Start timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hẹn giờ bắt đầu</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pin yếu</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ nhớ đầy</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Đạt số bản ghi</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại</translation>
     </message>
     <message>
         <source>Stop  timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hẹn giờ dừng</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Sẵn sàng</translation>
     </message>
     <message>
         <source>In start delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang trễ khởi động</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Đang ghi</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã dừng</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dấu trang hoạt động:</translation>
     </message>
     <message>
         <source>Started by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu bởi:</translation>
     </message>
     <message>
         <source>Stopped by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng bởi:</translation>
     </message>
     <message>
         <source>Status:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trạng thái:</translation>
     </message>
     <message>
         <source>Trip Duration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian chuyến:</translation>
     </message>
     <message>
         <source>Time within Specifications:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian trong giới hạn:</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời điểm bắt đầu:</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời điểm dừng:</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ nhớ đã dùng:</translation>
     </message>
     <message>
         <source>Downloaded at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống lúc:</translation>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Số sê-ri cảm biến:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày hiệu chuẩn:</translation>
     </message>
     <message>
         <source>Odometer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ đếm tích lũy:</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Tóm tắt / Thống kê</translation>
     </message>
 </context>
 <context>
     <name>CTakLcd</name>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp mới...</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ nhớ đã dùng:</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pin yếu</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không còn chuyến nào khả dụng.</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp được tạo lúc:</translation>
     </message>
 </context>
 <context>
     <name>CTakLcdMu</name>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp mới...</translation>
     </message>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ ngoài</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ trong</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ nhớ đã dùng:</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pin yếu</translation>
     </message>
     <message>
         <source>No more trip available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không còn chuyến nào khả dụng.</translation>
     </message>
 </context>
 <context>
     <name>CTakMu</name>
     <message>
         <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ nhớ đã dùng:</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình</translation>
     </message>
     <message>
         <source>Low Batt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pin yếu</translation>
     </message>
     <message>
         <source>New file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp mới...</translation>
     </message>
     <message>
         <source>File Created at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp được tạo lúc:</translation>
     </message>
 </context>
 <context>
     <name>CTemplateButton</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Hộp thoại</translation>
     </message>
     <message>
         <source>TextLabel</source>
-        <translation type="unfinished"></translation>
+        <translation>TextLabel</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Văn bản:</translation>
     </message>
     <message>
         <source>Picture:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hình ảnh:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Template:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mẫu:</translation>
     </message>
     <message>
         <source>Template #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mẫu #%1</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mở tệp</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mở tệp mẫu</translation>
     </message>
 </context>
 <context>
@@ -1441,1320 +1444,1324 @@ Start it now and close the program?</source>
     <message>
         <source>%1 - User: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Người dùng: %2
+</translation>
     </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Hộp thoại</translation>
     </message>
     <message>
         <source>User Admin New Password.
 Enter old password and two times the new one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quản trị người dùng - Mật khẩu mới.
+Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên người dùng:</translation>
     </message>
     <message>
         <source>Old Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu cũ:</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu mới:</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Hộp thoại</translation>
     </message>
     <message>
         <source>User Admin Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng nhập quản trị người dùng</translation>
     </message>
     <message>
         <source>User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên người dùng:</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên người dùng</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu:</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
     <name>CoTub</name>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ nhớ đã dùng:</translation>
     </message>
 </context>
 <context>
     <name>LoggerPdf</name>
     <message>
         <source>The logger PDF could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc PDF của bộ ghi.</translation>
     </message>
     <message>
         <source>The logger PDF does not hold its placeholders as written.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF của bộ ghi không chứa các vị trí giữ chỗ như khi được ghi.</translation>
     </message>
     <message>
         <source>The logger PDF could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi PDF của bộ ghi.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>MainWindow</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Trang chủ</translation>
     </message>
     <message>
         <source>Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình</translation>
     </message>
     <message>
         <source>Configuration / Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình / Cảnh báo</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ trong</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Giá trị</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation type="unfinished"></translation>
+        <translation>Liên tục</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Tổng</translation>
     </message>
     <message>
         <source>Extra high</source>
-        <translation type="unfinished"></translation>
+        <translation>Rất cao</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Cao</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Thấp</translation>
     </message>
     <message>
         <source>Extra low</source>
-        <translation type="unfinished"></translation>
+        <translation>Rất thấp</translation>
     </message>
     <message>
         <source>Int. Hum.</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ ẩm trong</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ ngoài</translation>
     </message>
     <message>
         <source>Sampling rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tốc độ lấy mẫu</translation>
     </message>
     <message>
         <source>Auto Start Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ tự động bắt đầu</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>Auto Stop Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ tự động dừng</translation>
     </message>
     <message>
         <source>Manual Start with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu thủ công có trễ</translation>
     </message>
     <message>
         <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
     </message>
     <message>
         <source>Recording Duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời lượng ghi</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Tối đa</translation>
     </message>
     <message>
         <source>Auto Start with Temp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động bắt đầu theo nhiệt độ</translation>
     </message>
     <message>
         <source>with delay</source>
-        <translation type="unfinished"></translation>
+        <translation>có trễ</translation>
     </message>
     <message>
         <source>hh&apos;h&apos;mm&apos;m&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
     </message>
     <message>
         <source>Stop Button Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật nút Dừng</translation>
     </message>
     <message>
         <source>Turn OFF</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt</translation>
     </message>
     <message>
         <source>Manual Restart Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật khởi động lại thủ công</translation>
     </message>
     <message>
         <source>LED on demand</source>
-        <translation type="unfinished"></translation>
+        <translation>LED theo yêu cầu</translation>
     </message>
     <message>
         <source>LCD Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu LCD</translation>
     </message>
     <message>
         <source>Statement of Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuyên bố độ chính xác</translation>
     </message>
     <message>
         <source>Manual Reset Alarms</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại cảnh báo thủ công</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt chung</translation>
     </message>
     <message>
         <source>Device Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên thiết bị</translation>
     </message>
     <message>
         <source>Quality Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cáo chất lượng</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản firmware</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Số sê-ri</translation>
     </message>
     <message>
         <source>Calibration Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Giấy chứng nhận hiệu chuẩn</translation>
     </message>
     <message>
         <source>Update Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cập nhật ngày hiệu chuẩn</translation>
     </message>
     <message>
         <source>Current Trip</source>
-        <translation type="unfinished"></translation>
+        <translation>Chuyến hiện tại</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Mô tả</translation>
     </message>
     <message>
         <source>Max. Trip (65535)</source>
-        <translation type="unfinished"></translation>
+        <translation>Số chuyến tối đa (65535)</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sửa</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày hiệu chuẩn:</translation>
     </message>
     <message>
         <source>dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hạn hiệu chuẩn:</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Biểu đồ</translation>
     </message>
     <message>
         <source>Add / Edit Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm / Sửa văn bản</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Xong</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Thống kê</translation>
     </message>
     <message>
         <source>Reassessment</source>
-        <translation type="unfinished"></translation>
+        <translation>Đánh giá lại</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Bắt đầu</translation>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation type="unfinished"></translation>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng</translation>
     </message>
     <message>
         <source>Save and Update Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu và cập nhật dữ liệu</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Dữ liệu</translation>
     </message>
     <message>
         <source>Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Mẫu</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter</translation>
     </message>
     <message>
         <source>Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Quản trị</translation>
     </message>
     <message>
         <source>User / Admin</source>
-        <translation type="unfinished"></translation>
+        <translation>Người dùng / Quản trị</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Người dùng</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Mới</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên người dùng:</translation>
     </message>
     <message>
         <source>First name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên:</translation>
     </message>
     <message>
         <source>Last name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Họ:</translation>
     </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu phải có ít nhất 6 ký tự, bao gồm tối thiểu 1 chữ số và 1 chữ in hoa.</translation>
     </message>
     <message>
         <source>Re-enter passworrd:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhập lại mật khẩu:</translation>
     </message>
     <message>
         <source>Employee ID:(1-99)</source>
-        <translation type="unfinished"></translation>
+        <translation>ID nhân viên:(1-99)</translation>
     </message>
     <message>
         <source>Account expires:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tài khoản hết hạn:</translation>
     </message>
     <message>
         <source>hh:mm dd/MM/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>hh:mm dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Pass. expires (days):</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu hết hạn (ngày):</translation>
     </message>
     <message>
         <source>Access level:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấp truy cập:</translation>
     </message>
     <message>
         <source>Administrator</source>
-        <translation type="unfinished"></translation>
+        <translation>Quản trị viên</translation>
     </message>
     <message>
         <source>Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Người xem</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải xuống</translation>
     </message>
     <message>
         <source>Active ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoạt động?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Có</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Không</translation>
     </message>
     <message>
         <source>After the password expires, the account can be unblocked by:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sau khi mật khẩu hết hạn, tài khoản có thể được mở khóa bởi:</translation>
     </message>
     <message>
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Người dùng</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Chung</translation>
     </message>
     <message>
         <source>Time out before logout (min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian chờ trước khi đăng xuất (min)</translation>
     </message>
     <message>
         <source>Add message in audit trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm thông báo vào nhật ký kiểm tra</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Thêm</translation>
     </message>
     <message>
         <source>Audit Trail</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhật ký kiểm tra</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày:</translation>
     </message>
     <message>
         <source>Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Sản xuất</translation>
     </message>
     <message>
         <source>Batch Production</source>
-        <translation type="unfinished"></translation>
+        <translation>Sản xuất hàng loạt</translation>
     </message>
     <message>
         <source>Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật</translation>
     </message>
     <message>
         <source>Production Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục sản xuất</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Loại thiết bị:</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo</translation>
     </message>
     <message>
         <source>Barcode Reader Enable</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật đầu đọc mã vạch</translation>
     </message>
     <message>
         <source>Stop Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Dừng bộ ghi</translation>
     </message>
     <message>
         <source>Save VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu VXL</translation>
     </message>
     <message>
         <source>Save TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu TXT</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu PDF</translation>
     </message>
     <message>
         <source>Save Logger&apos;s PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu PDF của bộ ghi</translation>
     </message>
     <message>
         <source>Save JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu JPG</translation>
     </message>
     <message>
         <source>Check Firm. Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra phiên bản firmware</translation>
     </message>
     <message>
         <source>Get</source>
-        <translation type="unfinished"></translation>
+        <translation>Lấy</translation>
     </message>
     <message>
         <source>Read Sensor (Min/Max, T/H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Đọc cảm biến (Min/Max, T/H)</translation>
     </message>
     <message>
         <source>Check Date and Time &lt;60s</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra ngày và giờ &lt;60s</translation>
     </message>
     <message>
         <source>Turn Off the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Tắt bộ ghi</translation>
     </message>
     <message>
         <source>Clean Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa hiệu chuẩn</translation>
     </message>
     <message>
         <source>Get Calibration from Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Lấy hiệu chuẩn từ máy chủ</translation>
     </message>
     <message>
         <source>Rename VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Đổi tên VXL</translation>
     </message>
     <message>
         <source>Create</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo</translation>
     </message>
     <message>
         <source>Double Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra lại</translation>
     </message>
     <message>
         <source>Check History</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra lịch sử</translation>
     </message>
     <message>
         <source>Configure the Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình bộ ghi</translation>
     </message>
     <message>
         <source>Upgrade Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Nâng cấp firmware</translation>
     </message>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiệu chuẩn</translation>
     </message>
     <message>
         <source>Active Adj.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật hiệu chỉnh</translation>
     </message>
     <message>
         <source>Calibration Points (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Điểm hiệu chuẩn (°C)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt</translation>
     </message>
     <message>
         <source>Clr</source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa</translation>
     </message>
     <message>
         <source>Get, Set &amp; Configure</source>
-        <translation type="unfinished"></translation>
+        <translation>Lấy, Đặt &amp; Cấu hình</translation>
     </message>
     <message>
         <source>ID:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID:</translation>
     </message>
     <message>
         <source>MM/dd/yyyy</source>
-        <translation type="unfinished"></translation>
+        <translation>MM/dd/yyyy</translation>
     </message>
     <message>
         <source># Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Số điểm:</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tính toán</translation>
     </message>
     <message>
         <source>Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ</translation>
     </message>
     <message>
         <source>Humidity</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ ẩm</translation>
     </message>
     <message>
         <source>Calibration Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Thông tin hiệu chuẩn</translation>
     </message>
     <message>
         <source>PDF Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cáo PDF</translation>
     </message>
     <message>
         <source>AutoSync</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động đồng bộ</translation>
     </message>
     <message>
         <source>1st Cal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiệu chuẩn lần đầu</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cài đặt</translation>
     </message>
     <message>
         <source>Vxw Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục Vxw:</translation>
     </message>
     <message>
         <source>T.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp tham chiếu T:</translation>
     </message>
     <message>
         <source>H.Ref.File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp tham chiếu H:</translation>
     </message>
     <message>
         <source>Pdf Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục PDF:</translation>
     </message>
     <message>
         <source>Stability +/-(°C):</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ ổn định +/-(°C):</translation>
     </message>
     <message>
         <source>#Points:</source>
-        <translation type="unfinished"></translation>
+        <translation>Số điểm:</translation>
     </message>
     <message>
         <source>Accuracy +/-(°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ chính xác +/-(°C)</translation>
     </message>
     <message>
         <source>Def.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mặc định</translation>
     </message>
     <message>
         <source>Calc</source>
-        <translation type="unfinished"></translation>
+        <translation>Tính</translation>
     </message>
     <message>
         <source>Adj</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiệu chỉnh</translation>
     </message>
     <message>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Tự động</translation>
     </message>
     <message>
         <source>Merge</source>
-        <translation type="unfinished"></translation>
+        <translation>Gộp</translation>
     </message>
     <message>
         <source>Temp. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục nhiệt độ:</translation>
     </message>
     <message>
         <source>Hum. Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục độ ẩm:</translation>
     </message>
     <message>
         <source>Final Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục cuối:</translation>
     </message>
     <message>
         <source>Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ lệch</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>Gỡ lỗi</translation>
     </message>
     <message>
         <source>SyncTime</source>
-        <translation type="unfinished"></translation>
+        <translation>Đồng bộ giờ</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiển thị</translation>
     </message>
     <message>
         <source>Create PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo PDF</translation>
     </message>
     <message>
         <source>Check Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra nâng cấp</translation>
     </message>
     <message>
         <source>Create Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo tuyên bố</translation>
     </message>
     <message>
         <source>Save All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu tất cả tệp</translation>
     </message>
     <message>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên:</translation>
     </message>
     <message>
         <source>Serial:</source>
-        <translation type="unfinished"></translation>
+        <translation>Số sê-ri:</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Get from Config.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lấy từ cấu hình</translation>
     </message>
     <message>
         <source>Statement Batch</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuyên bố hàng loạt</translation>
     </message>
     <message>
         <source>Statement from VXL</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuyên bố từ VXL</translation>
     </message>
     <message>
         <source>Statement for Lot</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuyên bố cho lô</translation>
     </message>
     <message>
         <source>Heat Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cáo xử lý nhiệt</translation>
     </message>
     <message>
         <source>Check CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Kiểm tra CSV</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp</translation>
     </message>
     <message>
         <source>Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ ghi</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Trợ giúp</translation>
     </message>
     <message>
         <source>Data Loggers / Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ ghi dữ liệu / Tệp</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Tên</translation>
     </message>
     <message>
         <source>Serial</source>
-        <translation type="unfinished"></translation>
+        <translation>Số sê-ri</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu thành...</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Giới thiệu</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Thoát</translation>
     </message>
     <message>
         <source>Device list</source>
-        <translation type="unfinished"></translation>
+        <translation>Danh sách thiết bị</translation>
     </message>
     <message>
         <source>debug</source>
-        <translation type="unfinished"></translation>
+        <translation>gỡ lỗi</translation>
     </message>
     <message>
         <source>TakLcd</source>
-        <translation type="unfinished"></translation>
+        <translation>TakLcd</translation>
     </message>
     <message>
         <source>Create new TakLcd file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo tệp TakLcd mới</translation>
     </message>
     <message>
         <source>Tor</source>
-        <translation type="unfinished"></translation>
+        <translation>Tor</translation>
     </message>
     <message>
         <source>Create new Tor file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo tệp Tor mới</translation>
     </message>
     <message>
         <source>Load Template</source>
-        <translation type="unfinished"></translation>
+        <translation>Tải mẫu</translation>
     </message>
     <message>
         <source>Preferences...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tùy chọn...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Save Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu văn bản</translation>
     </message>
     <message>
         <source>Save Text File</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu tệp văn bản</translation>
     </message>
     <message>
         <source>Save Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu Excel</translation>
     </message>
     <message>
         <source>Save Excel File</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu tệp Excel</translation>
     </message>
     <message>
         <source>Save PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>Lưu tệp PDF</translation>
     </message>
     <message>
         <source>Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware</translation>
     </message>
     <message>
         <source>uJar</source>
-        <translation type="unfinished"></translation>
+        <translation>uJar</translation>
     </message>
     <message>
         <source>Close this file</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng tệp này</translation>
     </message>
     <message>
         <source>Close All Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Đóng tất cả tệp</translation>
     </message>
     <message>
         <source>User guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Hướng dẫn sử dụng</translation>
     </message>
     <message>
         <source>Program Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Lập trình bộ ghi</translation>
     </message>
     <message>
         <source>Calibration Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Báo cáo hiệu chuẩn</translation>
     </message>
     <message>
         <source>Get Calibration Dates</source>
-        <translation type="unfinished"></translation>
+        <translation>Lấy ngày hiệu chuẩn</translation>
     </message>
     <message>
         <source>TakLcdMu</source>
-        <translation type="unfinished"></translation>
+        <translation>TakLcdMu</translation>
     </message>
     <message>
         <source>TakMu</source>
-        <translation type="unfinished"></translation>
+        <translation>TakMu</translation>
     </message>
     <message>
         <source>TakLcdMuH</source>
-        <translation type="unfinished"></translation>
+        <translation>TakLcdMuH</translation>
     </message>
     <message>
         <source>TakMuH</source>
-        <translation type="unfinished"></translation>
+        <translation>TakMuH</translation>
     </message>
     <message>
         <source>Tak</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak</translation>
     </message>
     <message>
         <source>Create new Tak file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tạo tệp Tak mới</translation>
     </message>
     <message>
         <source>Set all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt tất cả hiệu chỉnh hiệu chuẩn</translation>
     </message>
     <message>
         <source>Reset all Calibration Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại tất cả hiệu chỉnh hiệu chuẩn</translation>
     </message>
     <message>
         <source>Set all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt tất cả hiệu chuẩn lần đầu</translation>
     </message>
     <message>
         <source>Reset all First Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt lại tất cả hiệu chuẩn lần đầu</translation>
     </message>
     <message>
         <source>TakLcdMuE</source>
-        <translation type="unfinished"></translation>
+        <translation>TakLcdMuE</translation>
     </message>
     <message>
         <source>TakLcdMuEL</source>
-        <translation type="unfinished"></translation>
+        <translation>TakLcdMuEL</translation>
     </message>
     <message>
         <source>PendraSu</source>
-        <translation type="unfinished"></translation>
+        <translation>PendraSu</translation>
     </message>
     <message>
         <source>PendraMu</source>
-        <translation type="unfinished"></translation>
+        <translation>PendraMu</translation>
     </message>
     <message>
         <source>uJar11</source>
-        <translation type="unfinished"></translation>
+        <translation>uJar11</translation>
     </message>
     <message>
         <source>uJar36</source>
-        <translation type="unfinished"></translation>
+        <translation>uJar36</translation>
     </message>
     <message>
         <source>Get Calibration from Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Lấy hiệu chuẩn từ đám mây</translation>
     </message>
     <message>
         <source>Open Calibration File</source>
-        <translation type="unfinished"></translation>
+        <translation>Mở tệp hiệu chuẩn</translation>
     </message>
     <message>
         <source>Production Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Thẻ sản xuất</translation>
     </message>
     <message>
         <source>Export Batch Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất Excel hàng loạt</translation>
     </message>
     <message>
         <source>Export Batch Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất văn bản hàng loạt</translation>
     </message>
     <message>
         <source>Export Batch PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Xuất PDF hàng loạt</translation>
     </message>
     <message>
         <source>PendraMuTH</source>
-        <translation type="unfinished"></translation>
+        <translation>PendraMuTH</translation>
     </message>
     <message>
         <source>PendraRu</source>
-        <translation type="unfinished"></translation>
+        <translation>PendraRu</translation>
     </message>
     <message>
         <source>PendraRuTH</source>
-        <translation type="unfinished"></translation>
+        <translation>PendraRuTH</translation>
     </message>
     <message>
         <source>User / Admin Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao lưu người dùng / quản trị</translation>
     </message>
     <message>
         <source>User / Admin Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Khôi phục người dùng / quản trị</translation>
     </message>
     <message>
         <source>Logout</source>
-        <translation type="unfinished"></translation>
+        <translation>Đăng xuất</translation>
     </message>
     <message>
         <source>Pendra</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendra</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hôm nay</translation>
     </message>
     <message>
         <source>D-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>D-%1</translation>
     </message>
     <message>
         <source>This home path doesn&apos;t exist: </source>
-        <translation type="unfinished"></translation>
+        <translation>Thư mục chính này không tồn tại: </translation>
     </message>
     <message>
         <source>Ready, please disconnect logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sẵn sàng, vui lòng ngắt kết nối bộ ghi: </translation>
     </message>
     <message>
         <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-        <translation type="unfinished"></translation>
+        <translation>Xin lưu ý rằng bạn đã chọn (các) tùy chọn bắt đầu có thể xảy ra sau khi đạt đến giờ tự động dừng, thời điểm kết thúc việc ghi.</translation>
     </message>
     <message>
         <source>The autostart timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ tự động bắt đầu đã qua.</translation>
     </message>
     <message>
         <source>The autostop timer is past.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giờ tự động dừng đã qua.</translation>
     </message>
     <message>
         <source>Configure Logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình bộ ghi: </translation>
     </message>
     <message>
         <source>keeping the logger PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>giữ lại PDF của bộ ghi</translation>
     </message>
     <message>
         <source>Configuration failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Cấu hình thất bại: </translation>
     </message>
     <message>
         <source>writing the logger PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>ghi PDF của bộ ghi</translation>
     </message>
     <message>
         <source>reading the logger PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>đọc PDF của bộ ghi</translation>
     </message>
     <message>
         <source>preparing the logger PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>chuẩn bị PDF của bộ ghi</translation>
     </message>
     <message>
         <source>setting the clock</source>
-        <translation type="unfinished"></translation>
+        <translation>đặt đồng hồ</translation>
     </message>
     <message>
         <source>writing the configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>ghi cấu hình</translation>
     </message>
     <message>
         <source>copying the logger PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>sao chép PDF của bộ ghi</translation>
     </message>
     <message>
         <source>sending the logger commands</source>
-        <translation type="unfinished"></translation>
+        <translation>gửi lệnh tới bộ ghi</translation>
     </message>
     <message>
         <source>turning the logger off</source>
-        <translation type="unfinished"></translation>
+        <translation>tắt bộ ghi</translation>
     </message>
     <message>
         <source>The calibration dates from the server cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc ngày hiệu chuẩn từ máy chủ.</translation>
     </message>
     <message>
         <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không có tệp nào được ghi: số sê-ri &quot;%1&quot; không cho ra tên tệp.</translation>
     </message>
     <message>
         <source>Could not write %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi %1</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ nhớ đã dùng:</translation>
     </message>
     <message>
         <source>Not available: no production history or rename list is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không khả dụng: không lưu lịch sử sản xuất hoặc danh sách đổi tên.</translation>
     </message>
     <message>
         <source>%1 File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mở tệp</translation>
     </message>
     <message>
         <source>Copy Graph to Clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sao chép biểu đồ vào bảng tạm.</translation>
     </message>
     <message>
         <source>Saved:</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã lưu:</translation>
     </message>
     <message>
         <source>the folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>thư mục không tồn tại</translation>
     </message>
     <message>
         <source>the folder is not writable</source>
-        <translation type="unfinished"></translation>
+        <translation>không thể ghi vào thư mục</translation>
     </message>
     <message>
         <source>the file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>tệp ở chế độ chỉ đọc</translation>
     </message>
     <message>
         <source>the file could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>không thể ghi tệp</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi %1: %2</translation>
     </message>
     <message>
         <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (*%2);;Tệp văn bản (*.txt);;Tệp Excel (*.csv);;Tệp PDF (*.pdf)</translation>
     </message>
     <message>
         <source>%1 File Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Lưu tệp thành...</translation>
     </message>
     <message>
         <source>no file of this type can be written</source>
-        <translation type="unfinished"></translation>
+        <translation>không thể ghi tệp thuộc loại này</translation>
     </message>
     <message>
         <source>No PDF viewer could be started for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể khởi động trình xem PDF cho %1</translation>
     </message>
     <message>
         <source>The template file cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc tệp mẫu: %1</translation>
     </message>
     <message>
         <source>Data Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Bộ ghi dữ liệu</translation>
     </message>
     <message>
         <source>Get Calibration file from the server: </source>
-        <translation type="unfinished"></translation>
+        <translation>Lấy tệp hiệu chuẩn từ máy chủ: </translation>
     </message>
     <message>
         <source>The calibration file names no valid sensor id.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tệp hiệu chuẩn không chỉ định ID cảm biến hợp lệ.</translation>
     </message>
     <message>
         <source>The calibration file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc tệp hiệu chuẩn.</translation>
     </message>
     <message>
         <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>LỖI hiệu chuẩn: %1 điểm, một bộ ghi chỉ chứa tối đa %2 điểm.</translation>
     </message>
     <message>
         <source>Set Calibration to the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Đặt hiệu chuẩn vào bộ ghi: </translation>
     </message>
     <message>
         <source>%1 Logger Calibration Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Thư mục hiệu chuẩn bộ ghi</translation>
     </message>
     <message>
         <source>%1 Calibration Report Pdf Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Thư mục PDF báo cáo hiệu chuẩn</translation>
     </message>
     <message>
         <source>%1 Reference Calibration File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mở tệp hiệu chuẩn tham chiếu</translation>
     </message>
     <message>
         <source>The calibration file could not be saved in: </source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể lưu tệp hiệu chuẩn vào: </translation>
     </message>
     <message>
         <source>%1 Calibration Files Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mở các tệp hiệu chuẩn</translation>
     </message>
     <message>
         <source>The calibration file could not be read: </source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể đọc tệp hiệu chuẩn: </translation>
     </message>
     <message>
         <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hệ số hiệu chuẩn mới sẽ được chuyển vào bộ ghi trong lần cấu hình tiếp theo.</translation>
     </message>
     <message>
         <source>Clear Calibration from the logger: </source>
-        <translation type="unfinished"></translation>
+        <translation>Xóa hiệu chuẩn khỏi bộ ghi: </translation>
     </message>
     <message>
         <source>Serial Number ERROR: no serial number is left for this month.</source>
-        <translation type="unfinished"></translation>
+        <translation>LỖI số sê-ri (ERROR): không còn số sê-ri nào cho tháng này.</translation>
     </message>
     <message>
         <source>%1 Home Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Thư mục chính</translation>
     </message>
     <message>
         <source>%1 Template File Open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mở tệp mẫu</translation>
     </message>
     <message>
         <source>The audit trail cannot be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi nhật ký kiểm tra: %1</translation>
     </message>
     <message>
         <source>The new password must differ from the previous one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mật khẩu mới phải khác mật khẩu trước đó.</translation>
     </message>
     <message>
         <source>%1 %2 User: %3 (#%4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 Người dùng: %3 (#%4)</translation>
     </message>
     <message>
         <source>%1 Backup Destination Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Thư mục đích sao lưu</translation>
     </message>
     <message>
         <source>%1 Restore Path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Thư mục khôi phục</translation>
     </message>
     <message>
         <source>Warning!
 
 Password incorrect, please retry...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cảnh báo!
+
+Mật khẩu không đúng, vui lòng thử lại...</translation>
     </message>
     <message>
         <source>This user name is taken: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tên người dùng này đã được sử dụng: </translation>
     </message>
     <message>
         <source>The last active administrator must stay one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quản trị viên hoạt động cuối cùng phải giữ quyền quản trị.</translation>
     </message>
     <message>
         <source>The last active administrator cannot be deactivated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể vô hiệu hóa quản trị viên hoạt động cuối cùng.</translation>
     </message>
     <message>
         <source>The last active administrator cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể xóa quản trị viên hoạt động cuối cùng.</translation>
     </message>
     <message>
         <source>The user who is logged in cannot be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể xóa người dùng đang đăng nhập.</translation>
     </message>
     <message>
         <source>The automatic logout needs a time of at least 1 minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Thời gian tự động đăng xuất phải tối thiểu 1 phút.</translation>
     </message>
     <message>
         <source>Change time out: %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay đổi thời gian chờ: %1 min</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>External Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ ngoài</translation>
     </message>
     <message>
         <source>Internal Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ trong</translation>
     </message>
     <message>
         <source>Internal Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ ẩm trong (%RH)</translation>
     </message>
     <message>
         <source>Date &amp; Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngày &amp; Giờ</translation>
     </message>
     <message>
         <source>Temperature (°C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nhiệt độ (°C)</translation>
     </message>
     <message>
         <source>Humidity (%RH)</source>
-        <translation type="unfinished"></translation>
+        <translation>Độ ẩm (%RH)</translation>
     </message>
 </context>
 </TS>

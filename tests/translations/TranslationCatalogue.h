@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One message of a Qt translation source (.ts).
+struct CatalogueMessage
+{
+    QString context;
+    QString source;
+    QString translation;
+    bool finished = false;
+};
+
+namespace TranslationCatalogue {
+
+// The messages of a .ts file; an unreadable file gives none and sets error.
+QList<CatalogueMessage> Read(const QString &path, QString *error);
+
+// What a translation loses of its source: placeholders ("%1", "%L1", "%n"), printf formats
+// ("%d", "%.1f"), date and time format letters, line breaks, outer blanks and the accelerator.
+QStringList Faults(const QString &source, const QString &translation);
+
+} // namespace TranslationCatalogue

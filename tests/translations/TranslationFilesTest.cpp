@@ -1,0 +1,113 @@
+#include "TranslationCatalogue.h"
+#include "common/TestRegistry.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+
+const QString kSourceFolder = QStringLiteral(TALVERIN_SOURCE_FOLDER);
+
+QStringList LanguageFiles()
+{
+    QDir folder(kSourceFolder + "/resources/Lang");
+    QStringList files;
+    for (const QString &name : folder.entryList({"*.ts"}, QDir::Files, QDir::Name))
+        files << folder.filePath(name);
+    return files;
+}
+
+QString Listed(QStringList lines)
+{
+    const int total = lines.size();
+    if (total > 25)
+        lines = lines.mid(0, 25) << QString("... %1 in all").arg(total);
+    return lines.join('\n');
+}
+
+} // namespace
+
+// Every language file translates every text of the code, keeping what the program fills in.
+class TranslationFilesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void faultsFound_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<QStringList>("faults");
+        const QStringList none;
+        QTest::newRow("kept") << "Template #%1"
+                              << "Vorlage Nr. %1" << none;
+        QTest::newRow("reordered") << "%1 of %2"
+                                   << "%2 : %1" << none;
+        QTest::newRow("placeholder lost") << "Template #%1"
+                                          << "Vorlage" << QStringList{"placeholders"};
+        QTest::newRow("numerus lost") << "%n file(s)"
+                                      << "Dateien" << QStringList{"placeholders"};
+        QTest::newRow("printf changed") << "Value %.1f"
+                                        << "Wert %d" << QStringList{"printf formats"};
+        QTest::newRow("date separators") << "dd/MM/yyyy"
+                                         << "dd.MM.yyyy" << none;
+        QTest::newRow("date letters translated") << "dd/MM/yyyy"
+                                                 << "jj/MM/aaaa" << QStringList{"date format"};
+        QTest::newRow("time dropped") << "dd/MM/yyyy hh:mm"
+                                      << "dd.MM.yyyy" << QStringList{"date format"};
+        QTest::newRow("line break lost") << "One\nTwo"
+                                         << "Un deux" << QStringList{"line breaks"};
+        QTest::newRow("blank lost") << "Name: "
+                                    << "Nom :" << QStringList{"outer blanks"};
+        QTest::newRow("accelerator lost") << "&File"
+                                          << "Datei" << QStringList{"accelerator"};
+        QTest::newRow("accelerator kept") << "&File"
+                                          << "&Datei" << none;
+        QTest::newRow("ampersand word") << "Specification & Configuration"
+                                        << "Spezifikation & Konfiguration" << none;
+        QTest::newRow("rich text entity") << "<p>Ontario &amp; Quebec</p>"
+                                          << "<p>Ontario et Qu\u00e9bec</p>" << none;
+        QTest::newRow("empty") << "Open"
+                               << "" << QStringList{"empty"};
+    }
+
+    void faultsFound()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, translation);
+        QFETCH(QStringList, faults);
+        QCOMPARE(TranslationCatalogue::Faults(source, translation), faults);
+    }
+
+    void everyMessageTranslated_data()
+    {
+        QTest::addColumn<QString>("path");
+        const QStringList files = LanguageFiles();
+        QCOMPARE(files.size(), 11);
+        for (const QString &path : files)
+            QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
+    }
+
+    void everyMessageTranslated()
+    {
+        QFETCH(QString, path);
+        QString error;
+        const QList<CatalogueMessage> messages = TranslationCatalogue::Read(path, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(!messages.isEmpty());
+        QStringList problems;
+        for (const CatalogueMessage &message : messages) {
+            const QString where = message.context + ": \"" + message.source + "\"";
+            if (!message.finished)
+                problems << where + " not translated";
+            else if (const QStringList faults =
+                         TranslationCatalogue::Faults(message.source, message.translation);
+                     !faults.isEmpty())
+                problems << where + " -> \"" + message.translation + "\": " + faults.join(", ");
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(Listed(problems)));
+    }
+};
+
+TALVERIN_TEST(TranslationFilesTest)
+#include "TranslationFilesTest.moc"
