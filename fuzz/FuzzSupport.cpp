@@ -1,5 +1,7 @@
 #include "fuzz/FuzzSupport.h"
 
+#include "app/Resources.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -37,6 +39,7 @@ FuzzSupport::FuzzSupport() : folder(ScratchTemplate())
         static char *argv[] = {name, nullptr};
         new QCoreApplication(argc, argv);
     }
+    InitTalverinResources();
     QDir().mkpath(VolumesPath());
     qputenv("TALVERIN_VOLUMES_DIR", VolumesPath().toLocal8Bit());
     app = new CMainApp(nullptr);

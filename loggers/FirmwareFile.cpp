@@ -4,6 +4,7 @@
 #include "loggers/LoggerVolume.h"
 
 #include <QFile>
+#include <numeric>
 
 const FirmwareLayout FirmwareLayout::TakLcd = {0xFC00, {64506, 64507, 64508}, 64509, 64510, false,
                                                false};
@@ -154,9 +155,9 @@ bool FirmwareFile::Load(const QString &path, const FirmwareLayout &layout, bool 
 
 quint16 FirmwareFile::Checksum(const QByteArray &image, const FirmwareLayout &layout)
 {
-    quint32 sum = 0;
-    for (int i = 0; i < layout.checksumOffset && i < image.size(); ++i)
-        sum += quint8(image.at(i));
+    const auto *bytes = reinterpret_cast<const quint8 *>(image.constData());
+    const quint32 sum =
+        std::accumulate(bytes, bytes + qMin(layout.checksumOffset, image.size()), 0u);
     return quint16(0x10000 - (sum & 0xFFFF));
 }
 

@@ -18,19 +18,19 @@ bool ReadText(const QString &path, QString *text)
     return true;
 }
 
-// Copies the report's PDF strings over the reference where both lie at the
-// same positions.
+// Copies the report's PDF strings over the reference where both lie at the same positions. The
+// n-th "(" pairs with the n-th ")"; positions already copied are not copied again, so that
+// strings overlapping in a damaged report cost no more than one pass.
 void TakeStrings(const QString &report, QString *reference)
 {
     int open = report.indexOf('(');
     int close = report.indexOf(')');
+    int copied = 0;
     while (open >= 0 && close >= 0) {
-        const int length = qMin(close - open - 1, reference->size() - open - 1);
-        if (length > 0) {
-            const QString text = report.mid(open + 1, length);
-            if (reference->midRef(open + 1, length) != text)
-                reference->replace(open + 1, length, text);
-        }
+        const int end = qMin(close, reference->size());
+        for (int i = qMax(open + 1, copied); i < end; ++i)
+            (*reference)[i] = report.at(i);
+        copied = qMax(copied, end);
         open = report.indexOf('(', open + 1);
         close = report.indexOf(')', close + 1);
     }

@@ -12,8 +12,6 @@ namespace VxlFile {
 namespace {
 
 constexpr auto streamVersion = QDataStream::Qt_5_12;
-// Far beyond the largest recording (1024 + 4 x 65535 bytes) and its note.
-constexpr qint64 maxFileBytes = 16 * 1024 * 1024;
 constexpr int clockRecordBytes = 8;
 
 void EmptyUnwrittenText(QByteArray &image, int offset)
@@ -71,7 +69,7 @@ bool Load(VxlData &data, const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    data.rawFile = file.read(qMin(file.size(), maxFileBytes));
+    data.rawFile = file.read(qMin(file.size(), Vxl::maxFileBytes));
     const int imageBytes = qMin(data.image.size(), data.rawFile.size());
     data.image.replace(0, imageBytes, data.rawFile.constData(), imageBytes);
     return true;

@@ -28,6 +28,8 @@ constexpr int deviceNameWidth = 17;
 constexpr int serialWidth = 17;
 constexpr int descriptionWidth = 33;
 constexpr int passwordWidth = 17;
+// Far beyond the largest recording (1024 + 4 x 65535 bytes) and its note.
+constexpr qint64 maxFileBytes = 16 * 1024 * 1024;
 } // namespace Vxl
 
 namespace VxlFile {

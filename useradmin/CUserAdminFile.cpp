@@ -3,6 +3,7 @@
 #include <QDataStream>
 #include <QFile>
 #include <QSaveFile>
+#include <QTimeZone>
 
 namespace {
 
@@ -21,6 +22,10 @@ void ReadRecord(QDataStream &in, UserRecord &user)
         user.previousPassword >> user.employeeNumber >> user.passwordExpiry >> user.passwordDate >>
         flags;
     user.flags = quint16(flags);
+    // A time zone unknown here could not be written back: keep its date and time as local time.
+    const QDateTime &expiry = user.passwordExpiry;
+    if (expiry.timeSpec() == Qt::TimeZone && !expiry.timeZone().isValid())
+        user.passwordExpiry = QDateTime(expiry.date(), expiry.time());
 }
 
 void WriteRecord(QDataStream &out, const UserRecord &user)

@@ -88,6 +88,15 @@ private slots:
             << true;
         QTest::newRow("box replaced in reference")
             << QByteArray("100 100  0  0 re") << QByteArray("130 399 10 10 re") << true;
+        QTest::newRow("n-th open pairs with n-th close")
+            << QByteArray("((a)b)") << QByteArray("((x)y)") << true;
+        QTest::newRow("difference outside every string")
+            << QByteArray("(a)b(c)") << QByteArray("(a)x(c)") << false;
+        // Damaged report: every string opened before the first one closes.
+        const int nested = 30000;
+        const QByteArray closes(nested, ')');
+        QTest::newRow("strings nested deep") << QByteArray(nested, '(') + closes
+                                             << "(" + QByteArray(nested - 1, 'x') + closes << true;
     }
     void checksAgainstReference()
     {

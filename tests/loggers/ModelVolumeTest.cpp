@@ -6,8 +6,10 @@
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/VxlFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTest>
 #include <memory>
 
@@ -92,6 +94,36 @@ private slots:
         volumes.Unplug("Qv7-ML");
         QVERIFY(!model.ReadRaw(path));
         QCOMPARE(model.rawFile, content);
+    }
+
+    void dataFileBeyondAnyLoggersIsRefused_data()
+    {
+        QTest::addColumn<quint16>("modelCode");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("TakLcd") << quint16(17) << "TakLcd";
+        QTest::newRow("TakLcdMu") << quint16(18) << "TakLcdMu";
+        QTest::newRow("TakMu") << quint16(16) << "TakMu";
+        QTest::newRow("oTub") << quint16(33) << "oTub";
+    }
+    void dataFileBeyondAnyLoggersIsRefused()
+    {
+        QFETCH(quint16, modelCode);
+        QFETCH(QString, label);
+        FakeVolumes volumes;
+        LoggerRecord record = Plugged(volumes, modelCode, label, QByteArray(65520, '\x11'));
+        QFile file(record.filePath);
+        VisitVxlModel(record, [&](auto &model) {
+            QVERIFY(model.ReadRaw(record.filePath));
+            const QByteArray read = model.rawFile;
+            QVERIFY(file.resize(Vxl::maxFileBytes));
+            QVERIFY(model.ReadRaw(record.filePath));
+            QCOMPARE(model.rawFile.size(), Vxl::maxFileBytes);
+            QVERIFY(file.resize(Vxl::maxFileBytes + 1));
+            model.rawFile = read;
+            QVERIFY(!model.ReadRaw(record.filePath));
+            QCOMPARE(model.rawFile, read);
+            QCOMPARE(QFileInfo(record.filePath).size(), Vxl::maxFileBytes + 1);
+        });
     }
 
     void recordingOTubGetsStopTimeNow()

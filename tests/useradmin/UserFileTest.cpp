@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <QTimeZone>
 
 // The user file: its stream layout, what loading keeps and drops, and the upgrade of plain
 // passwords written by older versions.
@@ -26,6 +27,14 @@ private:
             out << user.userName << user.firstName << user.lastName << user.password
                 << user.previousPassword << user.employeeNumber << user.passwordExpiry
                 << user.passwordDate << qint16(user.flags);
+        return bytes;
+    }
+
+    static QByteArray DocumentedString(const QString &text)
+    {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << text;
         return bytes;
     }
 
@@ -84,6 +93,30 @@ private slots:
         QCOMPARE(loaded.removedUsers.first().userName, QString("gone"));
         QCOMPARE(loaded.FindUserName("gone"), 2);
         QCOMPARE(loaded.Login("gone", "Gone12"), -1);
+    }
+
+    void expiryInAZoneUnknownHereKeepsItsDateAndTime()
+    {
+        UserRecord ann = MakeUser("ann", UserRecord::Viewer, "Secret1");
+        ann.passwordExpiry =
+            QDateTime(QDate(2030, 5, 18), QTime(10, 0), QTimeZone("Europe/Berlin"));
+        QByteArray file = DocumentedFile(1, {ann});
+        // The zone is stored by its id, a stream string of the same length in both.
+        const QByteArray known = DocumentedString("Europe/Berlin");
+        const QByteArray unknown = DocumentedString("Europe/Narnia");
+        QVERIFY(file.contains(known));
+        file.replace(known, unknown);
+        QDir().mkpath(QDir::homePath() + "/.VorixManagerUA");
+        QVERIFY(WriteAll(QDir::homePath() + "/.VorixManagerUA/.ua.bin", file));
+        CUserAdmin loaded(nullptr);
+        QCOMPARE(loaded.users.size(), 1);
+        const QDateTime expected(QDate(2030, 5, 18), QTime(10, 0));
+        QCOMPARE(loaded.users.first().passwordExpiry, expected);
+        QVERIFY(loaded.Save(loaded.uaFile));
+        CUserAdmin again(nullptr);
+        QCOMPARE(again.users.size(), 1);
+        QCOMPARE(again.users.first().passwordExpiry, expected);
+        QCOMPARE(again.users.first().password, ann.password);
     }
 
     void truncatedFileKeepsTheRecordsReadBefore()
