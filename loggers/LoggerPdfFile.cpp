@@ -36,6 +36,11 @@ void TakeStrings(const QString &report, QString *reference)
     }
 }
 
+bool IsHexDigit(QChar c)
+{
+    return c.unicode() < 0x80 && std::isxdigit(c.unicode()) != 0;
+}
+
 // The same for the report's hexadecimal strings (the CJK fonts' texts): each run of
 // hexadecimal digits between a single "<" and its ">" where the reference has one too.
 void TakeHexStrings(const QString &report, QString *reference)
@@ -46,8 +51,7 @@ void TakeHexStrings(const QString &report, QString *reference)
             continue;
         }
         int end = open + 1;
-        while (end < report.size() && report.at(end).unicode() < 0x80 &&
-               std::isxdigit(report.at(end).unicode()))
+        while (end < report.size() && IsHexDigit(report.at(end)))
             ++end;
         if (end >= report.size() || report.at(end) != '>' || end >= reference->size() ||
             reference->at(open) != '<' || reference->at(end) != '>')
@@ -55,6 +59,27 @@ void TakeHexStrings(const QString &report, QString *reference)
         reference->replace(open + 1, end - open - 1, report.mid(open + 1, end - open - 1));
         open = end;
     }
+}
+
+// text with each hexadecimal string (the CJK fonts' texts) shown as the literal string of its
+// bytes, one character per byte.
+QString WithHexStringsShown(const QString &text)
+{
+    QString shown;
+    int copied = 0;
+    for (int open = text.indexOf('<'); open >= 0; open = text.indexOf('<', open + 1)) {
+        int end = open + 1;
+        while (end < text.size() && IsHexDigit(text.at(end)))
+            ++end;
+        if (end >= text.size() || text.at(end) != '>' || (end - open - 1) % 2 != 0 ||
+            (open > 0 && text.at(open - 1) == '<'))
+            continue;
+        const QByteArray bytes = QByteArray::fromHex(text.mid(open + 1, end - open - 1).toLatin1());
+        shown += text.midRef(copied, open - copied) + '(' + QString::fromLatin1(bytes) + ')';
+        copied = end + 1;
+        open = end;
+    }
+    return shown + text.midRef(copied);
 }
 
 QChar At(const QString &text, int index)
@@ -97,6 +122,8 @@ QDateTime LoggerPdfFile::CreatedAt(const QString &dataFilePath, const QString &l
     QString text;
     if (!ReadText(ReportPath(dataFilePath, false), &text))
         return QDateTime();
+    if (!text.contains(label))
+        text = WithHexStringsShown(text);
     const int at = text.indexOf(label);
     const int colon = at < 0 ? -1 : text.indexOf(": ", at);
     const int end = colon < 0 ? -1 : text.indexOf(')', colon + 2);

@@ -1,5 +1,5 @@
 // Fuzz target: the logger's own PDF report on its volume, read for its creation
-// time and checked against a reference (in both roles).
+// time (in a literal or a hexadecimal string) and checked against a reference (in both roles).
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
 #include "loggers/LoggerPdfFile.h"
@@ -30,7 +30,11 @@ QList<QByteArray> Seeds()
 {
     QByteArray other = kReport;
     other.replace("23:59:58", "08:00:00").replace("0.99 0.99 0.999 rg", "0.90 0.00 0.000 rg");
-    return {kReport, other};
+    // The title as a CJK font shows it, in a hexadecimal string.
+    const QByteArray title = "File Created at: 31/12/20 23:59:58";
+    QByteArray hex = kReport;
+    hex.replace("(" + title + ")", "<" + title.toHex().toUpper() + ">");
+    return {kReport, other, hex};
 }
 
 [[maybe_unused]] const int registered = RegisterFuzzTarget({"loggerPdf", Run, Seeds});

@@ -65,12 +65,12 @@ const QHash<QString, QString> kChineseLabels{
 
 // An interface language for a test: its CJK label table and, for Chinese and Japanese, a
 // catalogue that translates the templates' labels and traceability sentence.
-std::unique_ptr<ReportTexts> UseLanguage(PdfFixture &fixture, int language)
+std::unique_ptr<ReportTexts> UseLanguage(PdfFixture &fixture, int language, bool catalogue = true)
 {
     fixture.app->settings.language = language;
     if (language == kChinese) {
         fixture.app->InitChineseLabels();
-        return std::make_unique<ReportTexts>(kChineseLabels);
+        return catalogue ? std::make_unique<ReportTexts>(kChineseLabels) : nullptr;
     }
     if (language == kJapanese) {
         fixture.app->InitJapaneseLabels();
@@ -153,6 +153,8 @@ QByteArray Value(const QByteArray &placeholder, int slot, int width)
         return "08:00:00";
     if (placeholder.startsWith("GD"))
         return "03/05/21";
+    if (slot == 140)
+        return "31/12/20 23:59:58";
     return ("Q" + QByteArray::number(slot).rightJustified(width - 1, '0')).right(width);
 }
 
@@ -170,22 +172,31 @@ private slots:
         QTest::addColumn<bool>("humidity");
         QTest::addColumn<int>("rangeHigh");
         QTest::addColumn<int>("language");
-        QTest::newRow("TakLcd single use") << 17 << false << false << 80 << kEnglish;
-        QTest::newRow("TakLcd multi-use") << 17 << true << false << 80 << kEnglish;
-        QTest::newRow("TakLcd Chinese") << 17 << false << false << 80 << kChinese;
-        QTest::newRow("oTub") << 33 << false << false << 80 << kEnglish;
-        QTest::newRow("oTub Chinese") << 33 << false << false << 80 << kChinese;
-        QTest::newRow("TakLcdMu temperature") << 18 << false << false << 80 << kEnglish;
-        QTest::newRow("TakLcdMu humidity") << 18 << true << true << 80 << kEnglish;
-        QTest::newRow("TakLcdMu lines above the plot") << 18 << false << true << 60 << kEnglish;
-        QTest::newRow("TakLcdMu Chinese temperature") << 18 << false << false << 80 << kChinese;
-        QTest::newRow("TakLcdMu Chinese humidity") << 18 << true << true << 80 << kChinese;
-        QTest::newRow("TakLcdMu Japanese humidity") << 18 << false << true << 80 << kJapanese;
-        QTest::newRow("TakMu temperature") << 16 << true << false << 80 << kEnglish;
-        QTest::newRow("TakMu humidity") << 16 << false << true << 80 << kEnglish;
-        QTest::newRow("TakMu Chinese temperature") << 16 << true << false << 80 << kChinese;
-        QTest::newRow("TakMu Chinese humidity") << 16 << false << true << 80 << kChinese;
-        QTest::newRow("TakMu Japanese temperature") << 16 << true << false << 80 << kJapanese;
+        QTest::addColumn<bool>("catalogue");
+        QTest::newRow("TakLcd single use") << 17 << false << false << 80 << kEnglish << true;
+        QTest::newRow("TakLcd multi-use") << 17 << true << false << 80 << kEnglish << true;
+        QTest::newRow("TakLcd Chinese") << 17 << false << false << 80 << kChinese << true;
+        QTest::newRow("oTub") << 33 << false << false << 80 << kEnglish << true;
+        QTest::newRow("oTub Chinese") << 33 << false << false << 80 << kChinese << true;
+        QTest::newRow("TakLcdMu temperature") << 18 << false << false << 80 << kEnglish << true;
+        QTest::newRow("TakLcdMu humidity") << 18 << true << true << 80 << kEnglish << true;
+        QTest::newRow("TakLcdMu lines above the plot")
+            << 18 << false << true << 60 << kEnglish << true;
+        QTest::newRow("TakLcdMu Chinese temperature")
+            << 18 << false << false << 80 << kChinese << true;
+        QTest::newRow("TakLcdMu Chinese humidity") << 18 << true << true << 80 << kChinese << true;
+        QTest::newRow("TakLcdMu Japanese humidity")
+            << 18 << false << true << 80 << kJapanese << true;
+        QTest::newRow("TakMu temperature") << 16 << true << false << 80 << kEnglish << true;
+        QTest::newRow("TakMu humidity") << 16 << false << true << 80 << kEnglish << true;
+        QTest::newRow("TakMu Chinese temperature") << 16 << true << false << 80 << kChinese << true;
+        QTest::newRow("TakMu Chinese humidity") << 16 << false << true << 80 << kChinese << true;
+        QTest::newRow("TakMu Japanese temperature")
+            << 16 << true << false << 80 << kJapanese << true;
+        QTest::newRow("TakLcdMu Chinese without catalogue")
+            << 18 << false << true << 80 << kChinese << false;
+        QTest::newRow("TakMu Chinese without catalogue")
+            << 16 << true << false << 80 << kChinese << false;
     }
 
     void fillAsTheFirmwareDoes()
@@ -195,9 +206,11 @@ private slots:
         QFETCH(bool, humidity);
         QFETCH(int, rangeHigh);
         QFETCH(int, language);
+        QFETCH(bool, catalogue);
         PdfFixture fixture;
-        const auto texts = UseLanguage(fixture, language);
+        const auto texts = UseLanguage(fixture, language, catalogue);
         const bool chinesePath = LoggerPdfPatch::ChinesePath(model, language);
+        const bool chineseLabels = chinesePath && catalogue;
         LoggerRecord &record = AddTemplateLogger(fixture, model, humidity);
         QByteArray &image = PdfFixture::Image(record);
         ImageBytes::SetU16(image, 76, quint16(rangeHigh));
@@ -269,6 +282,12 @@ private slots:
         out.write(filled);
         out.close();
         QVERIFY(PdfFixture::QpdfClean(report));
+        // The file time the logger wrote after "File Created at:"; the oTub's report has none,
+        // a catalogue's Chinese title holds the label in CJK bytes.
+        const QDateTime created =
+            model == 17 ? CTakLcd::PdfCreatedAt(dataFile) : CTakLcdMu::PdfCreatedAt(dataFile);
+        if (model != 33 && !chineseLabels)
+            QCOMPARE(created, QDateTime(QDate(2020, 12, 31), QTime(23, 59, 58)));
         QVERIFY(CTakLcd::CheckPdf(dataFile, path));
         const QString copy = fixture.folder.filePath("copy.pdf");
         QVERIFY(CTakLcd::SaveLoggerPdf(dataFile, copy));
@@ -281,16 +300,16 @@ private slots:
         const QString fonts = PdfFixture::Run("pdffonts", {report});
         QCOMPARE(fonts.contains("SimSun"), chinesePath);
         // The Chinese path shows the catalogue's labels; the Latin path the English ones.
-        const QString maximum = (chinesePath ? kChineseLabels.value("Maximum Temperature:")
-                                             : QString("Maximum Temperature:"))
+        const QString maximum = (chineseLabels ? kChineseLabels.value("Maximum Temperature:")
+                                               : QString("Maximum Temperature:"))
                                     .normalized(QString::NormalizationForm_KC);
         QVERIFY2(text.contains(maximum), qPrintable(text));
-        const QString multiple = chinesePath ? kChineseLabels.value("Multiple") : "Multiple";
+        const QString multiple = chineseLabels ? kChineseLabels.value("Multiple") : "Multiple";
         QCOMPARE(text.contains(multiple.normalized(QString::NormalizationForm_KC)), multiUse);
         QVERIFY(text.contains(QString::fromUtf8(u8"resolution of 0.01°C (°F)")));
         // Only the TakMu template translates the reference sentence, and only its Chinese path
         // can show the translation.
-        const bool translated = chinesePath && model == 16;
+        const bool translated = chineseLabels && model == 16;
         QCOMPARE(text.contains("traceable to National Institute of Standards"), !translated);
         QCOMPARE(text.contains(kChineseLabels.value(CPdf::kTraceability)
                                    .normalized(QString::NormalizationForm_KC)),
