@@ -2,12 +2,14 @@
 // configuration run does.
 #include "tests/views/TableFixture.h"
 
+#include "app/LanguageSetting.h"
 #include "app/Resources.h"
 #include "pdf/CPdf.h"
 #include "platform/HeapTuning.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -33,13 +35,18 @@ LoggerRecord &AddLogger(TableFixture &fixture, quint16 model, bool humidity)
     return record;
 }
 
-// Arguments: model code, humidity page (0 or 1), interface language (0 Chinese, 3 English).
+// Arguments: model code, humidity page (0 or 1), interface language (0 Chinese with its
+// catalogue, 3 English).
 void WriteAndPatchTemplate(benchmark::State &state)
 {
     TableFixture fixture;
     fixture.app->settings.language = int(state.range(2));
-    if (state.range(2) == 0)
+    QTranslator catalogue;
+    if (state.range(2) == 0) {
         fixture.app->InitChineseLabels();
+        catalogue.load(TranslationResource(0));
+        QCoreApplication::installTranslator(&catalogue);
+    }
     LoggerRecord &record = AddLogger(fixture, quint16(state.range(0)), state.range(1) != 0);
     const QString path = outputFolder + "/temp.pdf";
     for (auto _ : state) {

@@ -99,7 +99,9 @@ bool CTakLcd::CheckPdf(const QString &dataFilePath, const QString &referencePath
 
 QDateTime CTakLcd::PdfCreatedAt(const QString &dataFilePath)
 {
-    return LoggerPdfFile::CreatedAt(dataFilePath, tr("File Created at:"));
+    const QDateTime created = LoggerPdfFile::CreatedAt(dataFilePath, tr("File Created at:"));
+    // Templates in Chinese and Japanese carry the English label.
+    return created.isValid() ? created : LoggerPdfFile::CreatedAt(dataFilePath, "File Created at:");
 }
 
 bool CTakLcd::SaveLoggerPdf(const QString &dataFilePath, const QString &destination)

@@ -5,12 +5,14 @@
 #include "common/TestSupport.h"
 
 #include "app/CMainApp.h"
+#include "app/LanguageSetting.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerPdfFile.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
+#include "pdf/CPdf.h"
 #include "ui_MainWindow.h"
 
 #include <QCheckBox>
@@ -23,6 +25,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -83,9 +86,12 @@ private slots:
         QFETCH(bool, chinese);
         PluggedLogger logger(label, quint16(model));
         CMainApp &app = *logger.window.mainApp;
+        QTranslator catalogue;
         if (chinese) {
             app.settings.language = 0;
             app.InitChineseLabels();
+            QVERIFY(catalogue.load(TranslationResource(0)));
+            QCoreApplication::installTranslator(&catalogue);
         }
         QCOMPARE(app.loggers.size(), 1);
         QVERIFY(logger.ui->m_pushButtonConfigureLogger->isEnabled());
@@ -109,6 +115,7 @@ private slots:
         QVERIFY(!pdf.contains("<7878"));
         if (chinese) {
             QCOMPARE(pdf.mid(ImageBytes::U16(image, 328), 11), QByteArray("2020202020>"));
+            QVERIFY(pdf.contains(app.CjkLabelToHex(CPdf::tr("Maximum Temperature:")).toLatin1()));
         }
         const QByteArray commands =
             ReadWholeFile(model == 33 ? LoggerCommand::SystemCommandFilePath(logger.dataFile)
@@ -118,7 +125,8 @@ private slots:
 
         for (int second = 0; second < 4; ++second)
             logger.window.Timer1s();
-        QVERIFY(logger.Bar()->format().startsWith("Ready, please disconnect logger: "));
+        QVERIFY(
+            logger.Bar()->format().startsWith(MainWindow::tr("Ready, please disconnect logger: ")));
         QCOMPARE(logger.Bar()->value(), 100);
     }
 

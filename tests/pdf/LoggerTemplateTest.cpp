@@ -1,9 +1,11 @@
 #include "common/TestRegistry.h"
 #include "pdf/PdfFixture.h"
 
+#include "app/LanguageSetting.h"
 #include "loggers/LoggerPdfPatch.h"
 
 #include <QTest>
+#include <QTranslator>
 #include <memory>
 
 namespace {
@@ -21,65 +23,36 @@ constexpr int kEnglish = 3;
 constexpr int kChinese = 0;
 constexpr int kJapanese = 9;
 
-QString Blanks(int count)
-{
-    return QString(count, ' ');
-}
+// A reference sentence the catalogues may come to translate.
+const QString kChineseTraceability = QString::fromUtf8(u8"參考設備可追溯至國家標準。設備:");
 
-// The labels of the templates as a Chinese catalogue gives them, rows of the CJK label table.
-const QHash<QString, QString> kChineseLabels{
-    {"Specification & Configuration", u8"參數 & 配置"},
-    {"Device Name:", u8"設備名稱"},
-    {"Trip Number:", u8"行程次數"},
-    {"Trips Remaining:", u8"剩餘行程次數"},
-    {"Multiple", u8"多次使用"},
-    {"Battery:", u8"電量"},
-    {"Total Records:", u8"總錄總數"},
-    {"EH:", u8"很高:"},
-    {"H:", u8"高:"},
-    {"L:", u8"低:"},
-    {"EL:", u8"很低:"},
-    {"Summary / Statistics         File Created at:",
-     QString::fromUtf8(u8"總結/統計") + Blanks(31) + QString::fromUtf8(u8"文件被建於:")},
-    {"Summary / Statistics", u8"總結/統計"},
-    {"Maximum Temperature:", u8"最高温度:"},
-    {"Minimum Temperature:", u8"最低温度:"},
-    {"Average Temperature:", u8"平均温度:"},
-    {"Maximum Humidity:", u8"最大濕度:"},
-    {"Minimum Humidity:", u8"最小濕度:"},
-    {"Average Humidity:", u8"平均濕度:"},
-    {"Mean Kinetic Temp:", u8"平均活躍温度:"},
-    {"Active Bookmarks:", u8"有效書簽:"},
-    {"Started by:", u8"啓動者:"},
-    {"Stopped by:", u8"停止者:"},
-    {"Status:", u8"狀態:"},
-    {"Trip Duration:", u8"行程周期:"},
-    {"Time within Spec:", u8"參數内時間:"},
-    {"Started Time:", u8"開始時間:"},
-    {"Stopped Time:", u8"停止時間:"},
-    {"Memory Used:", u8"已使用容量:"},
-    {"Calibration due:", u8"校準到期:"},
-    {"Description:", u8"描述:"},
-    {CPdf::kTraceability, u8"參考設備可追溯至國家標準。設備:"},
+// An interface language of a test: its CJK label table and, when asked, the application's
+// catalogue of the language with a translated reference sentence over it.
+struct Language
+{
+    Language(PdfFixture &fixture, int language, bool withCatalogue)
+    {
+        fixture.app->settings.language = language;
+        if (language == kChinese)
+            fixture.app->InitChineseLabels();
+        if (language == kJapanese)
+            fixture.app->InitJapaneseLabels();
+        const QString resource = TranslationResource(language);
+        if (!withCatalogue || resource.isEmpty())
+            return;
+        loaded = catalogue.load(resource);
+        QCoreApplication::installTranslator(&catalogue);
+        reference = std::make_unique<ReportTexts>(QHash<QString, QString>{
+            {CPdf::kTraceability,
+             language == kChinese
+                 ? kChineseTraceability
+                 : QString::fromUtf8(u8"参照機器は国家標準にトレーサブルです。")}});
+    }
+
+    QTranslator catalogue;
+    bool loaded = false;
+    std::unique_ptr<ReportTexts> reference;
 };
-
-// An interface language for a test: its CJK label table and, for Chinese and Japanese, a
-// catalogue that translates the templates' labels and traceability sentence.
-std::unique_ptr<ReportTexts> UseLanguage(PdfFixture &fixture, int language, bool catalogue = true)
-{
-    fixture.app->settings.language = language;
-    if (language == kChinese) {
-        fixture.app->InitChineseLabels();
-        return catalogue ? std::make_unique<ReportTexts>(kChineseLabels) : nullptr;
-    }
-    if (language == kJapanese) {
-        fixture.app->InitJapaneseLabels();
-        return std::make_unique<ReportTexts>(QHash<QString, QString>{
-            {"Maximum Temperature:", u8"最大温度:"},
-            {CPdf::kTraceability, u8"参照機器は国家標準にトレーサブルです。デバイス:"}});
-    }
-    return nullptr;
-}
 
 // The page records a template of the record's model fills.
 QList<PageRecord> PageRecords(const LoggerRecord &record, const QByteArray &image,
@@ -208,7 +181,8 @@ private slots:
         QFETCH(int, language);
         QFETCH(bool, catalogue);
         PdfFixture fixture;
-        const auto texts = UseLanguage(fixture, language, catalogue);
+        const Language texts(fixture, language, catalogue);
+        QCOMPARE(texts.loaded, catalogue && language != kEnglish);
         const bool chinesePath = LoggerPdfPatch::ChinesePath(model, language);
         const bool chineseLabels = chinesePath && catalogue;
         LoggerRecord &record = AddTemplateLogger(fixture, model, humidity);
@@ -300,19 +274,18 @@ private slots:
         const QString fonts = PdfFixture::Run("pdffonts", {report});
         QCOMPARE(fonts.contains("SimSun"), chinesePath);
         // The Chinese path shows the catalogue's labels; the Latin path the English ones.
-        const QString maximum = (chineseLabels ? kChineseLabels.value("Maximum Temperature:")
-                                               : QString("Maximum Temperature:"))
-                                    .normalized(QString::NormalizationForm_KC);
-        QVERIFY2(text.contains(maximum), qPrintable(text));
-        const QString multiple = chineseLabels ? kChineseLabels.value("Multiple") : "Multiple";
-        QCOMPARE(text.contains(multiple.normalized(QString::NormalizationForm_KC)), multiUse);
+        auto shownLabel = [&](const char *label) {
+            return (chineseLabels ? CPdf::tr(label) : QString(label))
+                .normalized(QString::NormalizationForm_KC);
+        };
+        QVERIFY2(text.contains(shownLabel("Maximum Temperature:")), qPrintable(text));
+        QCOMPARE(text.contains(shownLabel("Multiple")), multiUse);
         QVERIFY(text.contains(QString::fromUtf8(u8"resolution of 0.01°C (°F)")));
         // Only the TakMu template translates the reference sentence, and only its Chinese path
         // can show the translation.
         const bool translated = chineseLabels && model == 16;
         QCOMPARE(text.contains("traceable to National Institute of Standards"), !translated);
-        QCOMPARE(text.contains(kChineseLabels.value(CPdf::kTraceability)
-                                   .normalized(QString::NormalizationForm_KC)),
+        QCOMPARE(text.contains(kChineseTraceability.normalized(QString::NormalizationForm_KC)),
                  translated);
 
         // A report that is not this template fails the double check.
@@ -385,7 +358,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, language);
         PdfFixture fixture;
-        const auto texts = UseLanguage(fixture, language);
+        const Language texts(fixture, language, true);
         LoggerRecord &record = AddTemplateLogger(fixture, model, false);
         QByteArray &image = PdfFixture::Image(record);
         ImageBytes::SetText(image, offset, 33, text);
