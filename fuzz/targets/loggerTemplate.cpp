@@ -14,6 +14,7 @@ namespace {
 // A logger of one family with the plot fields its template draws from, and its template.
 struct TemplateLogger
 {
+    int language; // of the interface while the template is written and read back
     LoggerRecord record;
     QByteArray image; // as before the preparation
     QByteArray pdf;
@@ -54,10 +55,14 @@ void SetPlotFields(QByteArray &image, quint16 code)
     }
 }
 
-TemplateLogger MakeLogger(quint16 code, const QByteArray &file)
+TemplateLogger MakeLogger(quint16 code, const QByteArray &file, int language = 3)
 {
     FuzzSupport &support = FuzzSupport::Get();
+    support.app->settings.language = language;
+    if (language == 0 && support.app->cjkLabels.isEmpty())
+        support.app->InitChineseLabels();
     TemplateLogger logger;
+    logger.language = language;
     CreateModel(logger.record, code, support.app);
     logger.record.modelCode = code;
     const QString path = support.Write("template.vxl", file);
@@ -76,12 +81,16 @@ TemplateLogger MakeLogger(quint16 code, const QByteArray &file)
     return logger;
 }
 
-// One logger of each family, TakLcdMu recording humidity too, built once for the run.
+// One logger of each family, TakLcdMu recording humidity too, and the two families with a
+// Chinese path in Chinese (hexadecimal strings), built once for the run.
 QList<TemplateLogger> &Loggers()
 {
-    static QList<TemplateLogger> loggers{
-        MakeLogger(17, LoggerFile(17, "LS9A0042")), MakeLogger(18, HumidityLoggerFile("LS9A0043")),
-        MakeLogger(16, LoggerFile(16, "LS9A0044")), MakeLogger(33, LoggerFile(33, "LS9A0045"))};
+    static QList<TemplateLogger> loggers{MakeLogger(17, LoggerFile(17, "LS9A0042")),
+                                         MakeLogger(18, HumidityLoggerFile("LS9A0043")),
+                                         MakeLogger(16, LoggerFile(16, "LS9A0044")),
+                                         MakeLogger(33, LoggerFile(33, "LS9A0045")),
+                                         MakeLogger(18, HumidityLoggerFile("LS9A0046"), 0),
+                                         MakeLogger(16, LoggerFile(16, "LS9A0047"), 0)};
     return loggers;
 }
 
@@ -90,7 +99,8 @@ QList<TemplateLogger> &Loggers()
 void Run(const uint8_t *data, size_t size)
 {
     FuzzSupport &support = FuzzSupport::Get();
-    TemplateLogger &logger = Loggers()[int(size % 4)];
+    TemplateLogger &logger = Loggers()[int(size % uint(Loggers().size()))];
+    support.app->settings.language = logger.language;
     const QString path = support.Input(data, size, "template.pdf");
     bool prepared = false;
     VisitVxlModel(logger.record, [&](auto &model) {
@@ -110,7 +120,7 @@ QList<QByteArray> Seeds()
     QList<QByteArray> seeds;
     for (int family = 0; family < Loggers().size(); ++family) {
         QByteArray pdf = Loggers().at(family).pdf;
-        while (pdf.size() % 4 != family)
+        while (pdf.size() % Loggers().size() != family)
             pdf.append(' ');
         seeds << pdf;
     }
