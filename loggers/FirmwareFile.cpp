@@ -14,6 +14,22 @@ const FirmwareLayout FirmwareLayout::TakMu = FirmwareLayout::TakLcd;
 const FirmwareLayout FirmwareLayout::OTub = {
     0x2A800, {174068, 174069, 174072}, 174073, 174076, true, true};
 
+const FirmwareLayout *FirmwareLayout::ForModel(quint16 modelCode)
+{
+    switch (modelCode) {
+    case 16:
+        return &TakMu;
+    case 17:
+        return &TakLcd;
+    case 18:
+        return &TakLcdMu;
+    case 33:
+        return &OTub;
+    default:
+        return nullptr;
+    }
+}
+
 namespace {
 
 const QString kEndRecord = QStringLiteral(":00000001FF");
@@ -150,6 +166,22 @@ bool FirmwareFile::Load(const QString &path, const FirmwareLayout &layout, bool 
         image->replace(0, bytes.size(), bytes);
     }
     *version = Version(*image, layout);
+    return true;
+}
+
+bool FirmwareFile::ReadImage(const QString &path, const FirmwareLayout &layout,
+                             FirmwareVersion *version)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != layout.imageSize)
+        return false;
+    const QByteArray image = file.read(layout.imageSize + 1);
+    if (image.size() != layout.imageSize)
+        return false;
+    const FirmwareVersion read = Version(image, layout);
+    if (read.checksum != Checksum(image, layout))
+        return false;
+    *version = read;
     return true;
 }
 

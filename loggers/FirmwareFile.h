@@ -23,6 +23,9 @@ struct FirmwareLayout
     static const FirmwareLayout TakLcdMu;
     static const FirmwareLayout TakMu;
     static const FirmwareLayout OTub;
+
+    // The layout of a model code's firmware (16, 17, 18, 33); null for others.
+    static const FirmwareLayout *ForModel(quint16 modelCode);
 };
 
 // The version shown for a firmware image.
@@ -50,6 +53,10 @@ public:
     // into image only when readsVxf; any other name keeps image as it stands.
     static bool Load(const QString &path, const FirmwareLayout &layout, bool readsVxf,
                      QByteArray *image, FirmwareVersion *version);
+    // Reads a ".vxf" image for upload: true, with its version, only when the file is
+    // exactly the layout's image size and its checksum word matches its bytes.
+    static bool ReadImage(const QString &path, const FirmwareLayout &layout,
+                          FirmwareVersion *version);
     // The two's complement of the sum of the bytes before the checksum word.
     static quint16 Checksum(const QByteArray &image, const FirmwareLayout &layout);
     static FirmwareVersion Version(const QByteArray &image, const FirmwareLayout &layout);

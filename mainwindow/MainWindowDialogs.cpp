@@ -2,6 +2,7 @@
 
 #include "app/CFile.h"
 #include "app/CMainApp.h"
+#include "dialogs/CFirmware.h"
 #include "dialogs/CPass.h"
 #include "dialogs/CPassAsk.h"
 #include "dialogs/CSettings.h"
@@ -82,4 +83,13 @@ void MainWindow::on_m_actionPreferences_triggered()
         UpdateReportTable(mainApp->currentLogger);
     }
     RefreshUi();
+}
+
+void MainWindow::on_m_actionFirmware_triggered()
+{
+    LoggerRecord *record = CurrentRecord();
+    if (record == nullptr)
+        return;
+    CFirmware dialog(this, record);
+    dialog.exec();
 }

@@ -1,5 +1,6 @@
 // Fuzz target: a firmware file loaded for its version by every family, as Intel
-// HEX text and as a binary ".vxf" image.
+// HEX text and as a binary ".vxf" image, and checked as an image for upload.
+#include "common/IntelHex.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
 #include "loggers/CTakLcd.h"
@@ -14,6 +15,7 @@ template <typename Model> void Load(const QString &path)
     Model model(FuzzSupport::Get().app);
     FirmwareVersion version;
     model.LoadFirmwareFile(path, &version);
+    FirmwareFile::ReadImage(path, *FirmwareLayout::ForModel(Model::modelCode), &version);
 }
 
 void LoadEverywhere(const QString &path)
@@ -31,18 +33,6 @@ void Run(const uint8_t *data, size_t size)
     LoadEverywhere(support.Input(data, size, "firmware.vxf"));
 }
 
-QByteArray Record(quint8 type, quint16 address, const QByteArray &bytes)
-{
-    QByteArray record;
-    record.append(char(bytes.size())).append(char(address >> 8)).append(char(address & 0xFF));
-    record.append(char(type)).append(bytes);
-    quint8 sum = 0;
-    for (const char byte : record)
-        sum = quint8(sum + quint8(byte));
-    record.append(char(quint8(0x100 - sum)));
-    return ":" + record.toHex().toUpper() + "\r\n";
-}
-
 // Intel HEX text holding image from address 0 in 16-byte data records, with an
 // extended linear address record at each 64 KiB.
 QByteArray HexFile(const QByteArray &image)
@@ -50,10 +40,10 @@ QByteArray HexFile(const QByteArray &image)
     QByteArray text;
     for (int offset = 0; offset < image.size(); offset += 16) {
         if (offset % 0x10000 == 0)
-            text += Record(
+            text += IntelHexRecord(
                 0x04, 0,
                 QByteArray::fromHex(QByteArray::number(offset >> 16, 16).rightJustified(4, '0')));
-        text += Record(0x00, quint16(offset & 0xFFFF), image.mid(offset, 16));
+        text += IntelHexRecord(0x00, quint16(offset & 0xFFFF), image.mid(offset, 16));
     }
     return text + ":00000001FF\r\n";
 }
@@ -69,8 +59,8 @@ QByteArray Image(int size)
 // Small images as HEX text, one of them past 64 KiB, and a small .vxf image.
 QList<QByteArray> Seeds()
 {
-    const QByteArray high = Record(0x04, 0, QByteArray::fromHex("0001")) +
-                            Record(0x00, 0x0100, Image(16)) + ":00000001FF\r\n";
+    const QByteArray high = IntelHexRecord(0x04, 0, QByteArray::fromHex("0001")) +
+                            IntelHexRecord(0x00, 0x0100, Image(16)) + ":00000001FF\r\n";
     return {HexFile(Image(64)), high, HexFile(Image(64)).replace(":00000001FF\r\n", ""),
             Image(256)};
 }

@@ -1,0 +1,238 @@
+#include "CFirmware.h"
+
+#include "app/CMainApp.h"
+#include "dialogs/DialogTitle.h"
+#include "loggers/ConfigPage.h"
+#include "loggers/ModelDispatch.h"
+#include "mainwindow/MainWindow.h"
+#include "ui_CFirmware.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QTimer>
+
+namespace {
+
+struct ModelLook
+{
+    quint16 modelCode;
+    const char *type;
+    int letterOffset;
+    const char *picture;
+};
+
+const ModelLook kModelLooks[] = {
+    {17, "Pendra", 286, "image: url(:/Pictures/TakLcd.png)"},
+    {18, "TakLcdMu", 286, "image: url(:/Pictures/TakLcd.png)"},
+    {16, "TakMu", 328, "image: url(:/Pictures/TakLcd.png)"},
+    {33, "uJar", 566, "image: url(:/Pictures/oTub.png)"},
+};
+
+const ModelLook *LookOf(quint16 modelCode)
+{
+    for (const ModelLook &look : kModelLooks)
+        if (look.modelCode == modelCode)
+            return &look;
+    return nullptr;
+}
+
+QString VersionText(const FirmwareVersion &version)
+{
+    if (version.numbers[0] == 0)
+        return QString();
+    QString text = QString::asprintf("%d.%02d", version.numbers[0], version.numbers[1]);
+    const ushort letter = version.letter.unicode();
+    if (letter != 0 && letter != 0xFF)
+        text += version.letter;
+    return text;
+}
+
+} // namespace
+
+// The opener does not become the parent: the dialog is a window of its own.
+CFirmware::CFirmware(MainWindow *mainWindow, LoggerRecord *record)
+    : QDialog(nullptr), mainWindow(mainWindow), record(record), timer(new QTimer(this)),
+      timer1s(new QTimer(this)), ui(new Ui::CFirmware)
+{
+    ui->setupUi(this);
+    setAcceptDrops(true);
+    setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowTitle(tr("Firmware Upgrade... %1 %2").arg(kApplicationName, TALVERIN_VERSION));
+    ui->m_labelPicture->setFrameShape(QFrame::NoFrame);
+    ui->m_progressBarUpgrade->setValue(0);
+    if (LiveRecord() != nullptr)
+        Bind(record);
+    connect(timer, &QTimer::timeout, this, &CFirmware::Timer);
+    connect(timer1s, &QTimer::timeout, this, &CFirmware::Timer1s);
+    timer->start(100);
+    timer1s->start(1000);
+    RefreshUi();
+}
+
+CFirmware::~CFirmware() = default;
+
+int CFirmware::LetterOffset(quint16 modelCode)
+{
+    const ModelLook *look = LookOf(modelCode);
+    return look != nullptr ? look->letterOffset : -1;
+}
+
+LoggerRecord *CFirmware::LiveRecord() const
+{
+    for (LoggerRecord &listed : mainWindow->mainApp->loggers)
+        if (&listed == record)
+            return record;
+    return nullptr;
+}
+
+void CFirmware::Bind(LoggerRecord *bound)
+{
+    record = bound;
+    boundModel = bound->modelCode;
+}
+
+void CFirmware::SetFirmwareFile(const QString &path)
+{
+    firmwareFile = path;
+    closeWhenDone = true;
+    ReadVersion();
+    RefreshUi();
+}
+
+bool CFirmware::FileExists() const
+{
+    return !firmwareFile.isEmpty() && QFileInfo(firmwareFile).isFile();
+}
+
+void CFirmware::RefreshUi()
+{
+    updating = true;
+    LoggerRecord *bound = LiveRecord();
+    const ModelLook *look = bound != nullptr ? LookOf(bound->modelCode) : nullptr;
+    bool shown = false;
+    if (look != nullptr) {
+        VisitVxlModel(*bound, [&](auto &model) {
+            ui->m_lineEditCurrentFirmwareVersion->setText(
+                ConfigPage::FirmwareText(model.image, look->letterOffset));
+            shown = true;
+        });
+    }
+    if (shown) {
+        ui->m_lineEditLoggerType->setText(look->type);
+        ui->m_lineEditNewFirmwareFile->setText(firmwareFile);
+        ui->m_labelPicture->setStyleSheet(look->picture);
+    } else {
+        ui->m_labelPicture->setPixmap(QPixmap());
+    }
+    const bool exists = FileExists();
+    ui->m_pushButtonUpgrade->setEnabled(exists && state == 0 && newVersion.numbers[1] != 0);
+    ui->m_layoutNewFirmwareVersion->setEnabled(exists);
+    if (exists)
+        ui->m_lineEditNewFirmwareVersion->setText(VersionText(newVersion));
+    updating = false;
+}
+
+// While idle the dialog follows the application's current logger; a running upgrade stays
+// bound to its own logger.
+void CFirmware::Timer1s()
+{
+    CMainApp *app = mainWindow->mainApp;
+    const bool connected = LookOf(boundModel) != nullptr && app->IsLoggerConnected(boundModel);
+    ui->m_labelInfoDebug->setText(
+        QString::asprintf("#%d - type:%02X - Connected:%d", state, boundModel, connected ? 1 : 0));
+    bool currentConnected = false;
+    if (app->currentLogger >= 0 && app->currentLogger < app->loggers.size()) {
+        LoggerRecord &current = app->loggers[app->currentLogger];
+        if (state == 0)
+            Bind(&current);
+        currentConnected = app->IsLoggerConnected(current.modelCode);
+    }
+    ui->m_pushButtonUpgrade->setEnabled(UpgradeAllowed() && currentConnected);
+}
+
+bool CFirmware::UpgradeAllowed() const
+{
+    return FileExists() && state == 0 && newVersion.numbers[1] != 0;
+}
+
+// A ".vxf" image is read and checked for the bound model itself; other files go through the
+// model's own loader. An unreadable file leaves a zero version, so Upgrade stays disabled.
+void CFirmware::ReadVersion()
+{
+    LoggerRecord *bound = LiveRecord();
+    if (bound == nullptr)
+        return;
+    const FirmwareLayout *layout = FirmwareLayout::ForModel(bound->modelCode);
+    if (layout == nullptr)
+        return;
+    bool read = false;
+    if (firmwareFile.endsWith(".vxf")) {
+        read = FirmwareFile::ReadImage(firmwareFile, *layout, &newVersion);
+    } else {
+        VisitVxlModel(
+            *bound, [&](auto &model) { read = model.LoadFirmwareFile(firmwareFile, &newVersion); });
+    }
+    if (!read) {
+        newVersion.numbers[0] = 0;
+        newVersion.numbers[1] = 0;
+        newVersion.letter = QChar();
+    }
+}
+
+void CFirmware::on_m_pushButtonFirmwareFile_clicked()
+{
+    const QString start =
+        firmwareFile.isEmpty() ? mainWindow->mainApp->OutputFolder() : firmwareFile;
+    const QString chosen = QFileDialog::getOpenFileName(
+        this, tr("%1 File Open").arg(kApplicationName), start,
+        tr("%1 (*.hex);;%2 (*.vxf)").arg(kApplicationName, kApplicationName));
+    if (chosen.isEmpty())
+        return;
+    firmwareFile = chosen;
+    ReadVersion();
+    RefreshUi();
+}
+
+void CFirmware::on_m_lineEditNewFirmwareFile_editingFinished()
+{
+    if (updating)
+        return;
+    firmwareFile = ui->m_lineEditNewFirmwareFile->text();
+    ReadVersion();
+    RefreshUi();
+}
+
+void CFirmware::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CFirmware::dropEvent(QDropEvent *event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty())
+        return;
+    firmwareFile = urls.first().toLocalFile();
+    RefreshUi();
+    on_m_lineEditNewFirmwareFile_editingFinished();
+}
+
+void CFirmware::on_m_pushButtonUpgrade_clicked()
+{
+    RunUpgrade(true);
+}
+
+void CFirmware::on_m_pushButtonUpgradeDebug_clicked()
+{
+    state = 0;
+    RefreshUi();
+}
+
+void CFirmware::Timer()
+{
+    RunUpgrade(false);
+}

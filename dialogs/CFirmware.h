@@ -1,0 +1,98 @@
+#pragma once
+
+#include "loggers/FirmwareFile.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <memory>
+
+class MainWindow;
+class QTimer;
+struct LoggerRecord;
+
+namespace Ui {
+class CFirmware;
+}
+
+// Upgrades the firmware of one connected logger from a ".hex" or ".vxf" file and keeps its
+// configuration: a backup data file in the output folder, the upload, the wait for the logger to
+// restart, then the backup written back with a fresh logger PDF. The sequence is a state machine
+// stepped by the 100 ms timer and bound to the serial number of the logger it started with.
+class CFirmware : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CFirmware(MainWindow *mainWindow, LoggerRecord *record);
+    ~CFirmware() override;
+
+    // The production's file: the dialog closes by itself when the upgrade is done.
+    void SetFirmwareFile(const QString &path);
+    void RefreshUi();
+    // start: begins at step 1; then runs the step of the current state once.
+    void RunUpgrade(bool start);
+
+    MainWindow *mainWindow;
+    LoggerRecord *record;
+    QTimer *timer;
+    QTimer *timer1s;
+    bool updating = false;
+    FirmwareVersion newVersion;
+    QString firmwareFile;
+    bool closeWhenDone = false;
+    QString backupPath;
+    int state = 0;
+    // How long each wait for the logger may last before the upgrade stops with an error.
+    qint64 waitTimeoutMs = 120000;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private slots:
+    void Timer();
+    void Timer1s();
+    void on_m_pushButtonFirmwareFile_clicked();
+    void on_m_lineEditNewFirmwareFile_editingFinished();
+    void on_m_pushButtonUpgrade_clicked();
+    void on_m_pushButtonUpgradeDebug_clicked();
+
+private:
+    // Offset of the firmware version letter in the configuration image of the model code.
+    static int LetterOffset(quint16 modelCode);
+    // The bound record while it is still in the logger list; null once the poll removed it.
+    LoggerRecord *LiveRecord() const;
+    void Bind(LoggerRecord *bound);
+    // The connected logger the upgrade started with (same model code and serial number).
+    LoggerRecord *UpgradedLogger() const;
+    // The first connected logger of the upgraded model code, whatever its serial number.
+    LoggerRecord *LoggerOfUpgradedModel() const;
+    void ReadVersion();
+    bool UpgradeAllowed() const;
+    bool FileExists() const;
+    void ShowStatus(const QString &text);
+    void ShowProgress(int value, const QString &text);
+    // Ends the upgrade with an error; the backup stays.
+    void Fail(const QString &text);
+    void MoveTo(int next);
+    // True, after ending the upgrade, when the current wait has lasted too long.
+    bool WaitTimedOut();
+    // The firmware file as a checked image of the upgraded model; converted from ".hex" first.
+    bool PrepareUpload();
+
+    void StartUpgrade();
+    void RequestUpgradeMode();
+    void WaitUntilGone(int next);
+    void WaitForUpgradeMode();
+    void Upload();
+    void WaitForRestart();
+    void RestoreBackup();
+    void Reconfigure();
+    void Finish();
+
+    std::unique_ptr<Ui::CFirmware> ui;
+    quint16 boundModel = 0;
+    quint16 upgradeModel = 0;
+    QString upgradeSerial;
+    QElapsedTimer waitClock;
+};

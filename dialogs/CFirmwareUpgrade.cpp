@@ -1,0 +1,406 @@
+#include "CFirmware.h"
+
+#include "app/CMainApp.h"
+#include "app/SafeFileName.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/LoggerVolume.h"
+#include "loggers/ModelDispatch.h"
+#include "mainwindow/MainWindow.h"
+#include "pdf/CPdf.h"
+#include "ui_CFirmware.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int kModelOffset = 1;
+constexpr int kMajorOffset = 2;
+constexpr int kMinorOffset = 3;
+constexpr int kFlagsOffset = 11;
+constexpr quint8 kUpgradeRequest = 0x40;
+constexpr int kSampleCountOffset = 64;
+constexpr quint16 kUpgradeModeFirmware = 0x010F;
+
+bool IsTak(quint16 modelCode)
+{
+    return modelCode == CTakLcd::modelCode || modelCode == CTakLcdMu::modelCode ||
+           modelCode == CTakMu::modelCode;
+}
+
+void SetUpgradeRequest(QByteArray &image, bool on)
+{
+    const quint8 flags = ImageBytes::U8(image, kFlagsOffset);
+    ImageBytes::SetU8(image, kFlagsOffset, on ? flags | kUpgradeRequest : flags & ~kUpgradeRequest);
+}
+
+// The logger's own PDF, configuration and clock written back after the upgrade, in the order
+// each family takes them; false at the first step that fails.
+template <typename Model>
+bool WriteBack(Model &model, LoggerRecord *record, MainWindow *window, const QString &pdfPath)
+{
+    constexpr bool oTub = std::is_same_v<Model, CoTub>;
+    const QString dataFile = model.dataFilePath;
+    CPdf pdf(window->mainApp);
+    if constexpr (oTub)
+        model.UiToConfig(window->Form());
+    if (pdfPath.isEmpty() || !pdf.CreateLoggerPdf(record, pdfPath).isEmpty() ||
+        model.SetPdfFile(pdfPath) <= 0 || !model.PatchPdf(pdfPath).isEmpty() ||
+        model.SetPdfFile(pdfPath) <= 0)
+        return false;
+    if constexpr (!oTub)
+        model.UiToConfig(window->Form());
+    model.ResetConfig(record);
+    if (!model.SetClock(record))
+        return false;
+    if constexpr (!oTub)
+        SetUpgradeRequest(model.image, false);
+    if (!model.WriteConfig(dataFile) || !Model::CopyPdfToLogger(pdfPath, dataFile))
+        return false;
+    if constexpr (oTub)
+        return model.SendSystemCommand(record, ".0B00\r\n");
+    return true;
+}
+
+} // namespace
+
+void CFirmware::RunUpgrade(bool start)
+{
+    if (start)
+        state = 1;
+    switch (state) {
+    case 1:
+        StartUpgrade();
+        break;
+    case 5:
+        RequestUpgradeMode();
+        break;
+    case 6:
+        WaitUntilGone(7);
+        break;
+    case 7:
+        WaitForUpgradeMode();
+        break;
+    case 10:
+        Upload();
+        break;
+    case 15:
+        WaitForRestart();
+        break;
+    case 20:
+        ShowProgress(20, tr("Wait for Logger to reboot..."));
+        MoveTo(30);
+        break;
+    case 30:
+        RestoreBackup();
+        break;
+    case 40:
+        Reconfigure();
+        break;
+    case 50:
+        Finish();
+        break;
+    default:
+        break;
+    }
+}
+
+void CFirmware::ShowStatus(const QString &text)
+{
+    ui->m_labelInfo->setText(text);
+}
+
+void CFirmware::ShowProgress(int value, const QString &text)
+{
+    ui->m_progressBarUpgrade->setValue(value);
+    ShowStatus(text);
+}
+
+void CFirmware::Fail(const QString &text)
+{
+    ShowStatus(text);
+    state = 0;
+    RefreshUi();
+}
+
+void CFirmware::MoveTo(int next)
+{
+    state = next;
+    waitClock.start();
+}
+
+bool CFirmware::WaitTimedOut()
+{
+    if (waitClock.elapsed() < waitTimeoutMs)
+        return false;
+    QString text = tr("The logger did not answer within %1 s.").arg(waitTimeoutMs / 1000);
+    if (QFile::exists(backupPath))
+        text += " " + tr("Its configuration is kept in %1.").arg(backupPath);
+    Fail(text);
+    return true;
+}
+
+LoggerRecord *CFirmware::UpgradedLogger() const
+{
+    for (LoggerRecord &listed : mainWindow->mainApp->loggers)
+        if (listed.dataValid && !listed.fromFile && listed.modelCode == upgradeModel &&
+            listed.serial == upgradeSerial)
+            return &listed;
+    return nullptr;
+}
+
+LoggerRecord *CFirmware::LoggerOfUpgradedModel() const
+{
+    for (LoggerRecord &listed : mainWindow->mainApp->loggers)
+        if (listed.dataValid && !listed.fromFile && listed.modelCode == upgradeModel)
+            return &listed;
+    return nullptr;
+}
+
+// Step 1: the configuration, carrying the new version, is saved as the backup; the logger's
+// family and version decide whether it must first restart into its upgrade mode.
+void CFirmware::StartUpgrade()
+{
+    ui->m_progressBarUpgrade->setRange(0, 50);
+    ui->m_progressBarUpgrade->setValue(0);
+    RefreshUi();
+    LoggerRecord *logger = LiveRecord();
+    if (logger == nullptr || !logger->dataValid || logger->fromFile) {
+        Fail(tr("No logger is connected."));
+        return;
+    }
+    const FirmwareLayout *layout = FirmwareLayout::ForModel(logger->modelCode);
+    if (layout == nullptr)
+        return;
+    FirmwareVersion checked;
+    if (!firmwareFile.endsWith(".hex") &&
+        !FirmwareFile::ReadImage(firmwareFile, *layout, &checked)) {
+        Fail(tr("The firmware file %1 is not a firmware image for this logger.").arg(firmwareFile));
+        return;
+    }
+    upgradeModel = logger->modelCode;
+    upgradeSerial = logger->serial;
+    backupPath =
+        mainWindow->mainApp->OutputFolder() + "/" + SafeFileNameComponent(upgradeSerial) + ".vxl";
+    bool saved = false;
+    bool flagSet = false;
+    VisitVxlModel(*logger, [&](auto &model) {
+        ImageBytes::SetU8(model.image, kMajorOffset, quint8(newVersion.numbers[0]));
+        ImageBytes::SetU8(model.image, kMinorOffset, quint8(newVersion.numbers[1]));
+        ImageBytes::SetU8(model.image, LetterOffset(upgradeModel),
+                          quint8(newVersion.letter.unicode()));
+        flagSet = (ImageBytes::U8(model.image, kFlagsOffset) & kUpgradeRequest) != 0;
+        const QString dataFile = model.dataFilePath;
+        saved = model.WriteFile(backupPath);
+        model.dataFilePath = dataFile;
+    });
+    if (!saved) {
+        Fail(tr("The configuration backup %1 cannot be written.").arg(backupPath));
+        return;
+    }
+    switch (upgradeModel) {
+    case CTakLcd::modelCode:
+        if (logger->firmwareVersion >= kUpgradeModeFirmware)
+            ShowStatus(tr("Reboot Logger"));
+        MoveTo(logger->firmwareVersion >= kUpgradeModeFirmware ? 5 : 10);
+        break;
+    case CTakLcdMu::modelCode:
+        ShowStatus(tr("Reboot Logger"));
+        MoveTo(flagSet ? 10 : 5);
+        break;
+    case CTakMu::modelCode:
+        if (!flagSet)
+            ShowStatus(tr("Reboot Logger"));
+        MoveTo(flagSet ? 10 : 5);
+        break;
+    default:
+        ShowStatus(tr("Prepare Firmware Upgrade"));
+        MoveTo(10);
+        break;
+    }
+}
+
+// Step 5: the configuration with the upgrade request makes the logger restart into its upgrade
+// mode.
+void CFirmware::RequestUpgradeMode()
+{
+    LoggerRecord *logger = UpgradedLogger();
+    bool written = false;
+    if (logger != nullptr) {
+        VisitVxlModel(*logger, [&](auto &model) {
+            model.ResetConfig(logger);
+            SetUpgradeRequest(model.image, true);
+            written = model.SetClock(logger) && model.WriteConfig(model.dataFilePath);
+        });
+    }
+    if (!written) {
+        Fail(tr("The upgrade request cannot be written to the logger."));
+        return;
+    }
+    MoveTo(6);
+}
+
+// Steps 6 and 15: the logger leaves the computer when it restarts.
+void CFirmware::WaitUntilGone(int next)
+{
+    if (UpgradedLogger() != nullptr) {
+        WaitTimedOut();
+        return;
+    }
+    if (next == 7)
+        ShowStatus(tr("Wait for Logger to reboot..."));
+    MoveTo(next);
+}
+
+// Step 7: the same logger is back in its upgrade mode.
+void CFirmware::WaitForUpgradeMode()
+{
+    LoggerRecord *logger = UpgradedLogger();
+    if (logger == nullptr || mainWindow->mainApp->currentLogger == -1) {
+        WaitTimedOut();
+        return;
+    }
+    Bind(logger);
+    ShowStatus(tr("Prepare Firmware Upgrade"));
+    MoveTo(10);
+}
+
+bool CFirmware::PrepareUpload()
+{
+    LoggerRecord *logger = UpgradedLogger();
+    const FirmwareLayout *layout = FirmwareLayout::ForModel(upgradeModel);
+    if (logger == nullptr || layout == nullptr) {
+        Fail(tr("The logger was disconnected before the upload."));
+        return false;
+    }
+    if (firmwareFile.endsWith(".hex")) {
+        bool converted = false;
+        VisitVxlModel(*logger, [&](auto &model) { converted = model.ParseFirmware(firmwareFile); });
+        if (!converted) {
+            Fail(tr("The firmware file %1 cannot be converted.").arg(firmwareFile));
+            return false;
+        }
+        firmwareFile.replace(firmwareFile.size() - 4, 4, ".vxf");
+    }
+    FirmwareVersion checked;
+    if (!FirmwareFile::ReadImage(firmwareFile, *layout, &checked)) {
+        Fail(tr("The firmware file %1 is not a firmware image for this logger.").arg(firmwareFile));
+        return false;
+    }
+    return true;
+}
+
+// Step 10: the firmware goes onto the logger's volume.
+void CFirmware::Upload()
+{
+    ShowProgress(10, tr("Upload Firmware..."));
+    if (!PrepareUpload())
+        return;
+    LoggerRecord *logger = UpgradedLogger();
+    bool uploaded = false;
+    VisitVxlModel(*logger, [&](auto &model) {
+        uploaded =
+            (!IsTak(upgradeModel) || model.SetClock(logger)) && model.UpgradeFirmware(firmwareFile);
+    });
+    if (!uploaded) {
+        Fail(tr("The firmware cannot be written to the logger."));
+        return;
+    }
+    MoveTo(15);
+}
+
+// Step 15: with no logger left at all, step 20 follows in the same tick.
+void CFirmware::WaitForRestart()
+{
+    WaitUntilGone(20);
+    if (state == 20 && mainWindow->mainApp->currentLogger == -1)
+        RunUpgrade(false);
+}
+
+// Step 30: only the logger the upgrade started with gets its configuration back.
+void CFirmware::RestoreBackup()
+{
+    if (mainWindow->mainApp->currentLogger == -1) {
+        WaitTimedOut();
+        return;
+    }
+    LoggerRecord *logger = LoggerOfUpgradedModel();
+    if (logger == nullptr) {
+        WaitTimedOut();
+        return;
+    }
+    if (logger->serial != upgradeSerial) {
+        Fail(tr("Another logger (%1) was connected; its configuration is left unchanged. The "
+                "configuration of %2 is kept in %3.")
+                 .arg(logger->serial, upgradeSerial, backupPath));
+        return;
+    }
+    ShowProgress(30, tr("Reconfigure the logger..."));
+    Bind(logger);
+    bool restored = false;
+    VisitVxlModel(*logger, [&](auto &model) {
+        const QString dataFile = model.dataFilePath;
+        const QByteArray image = model.image;
+        restored = model.ReadFile(backupPath, false) &&
+                   ImageBytes::U8(model.image, kModelOffset) == upgradeModel;
+        model.dataFilePath = dataFile;
+        if (!restored) {
+            model.image = image;
+            return;
+        }
+        ImageBytes::SetU16(model.image, kSampleCountOffset, 0);
+    });
+    if (!restored) {
+        Fail(tr("The configuration backup %1 cannot be read; it is kept.").arg(backupPath));
+        return;
+    }
+    logger->modelCode = upgradeModel;
+    logger->dataValid = 1;
+    logger->fromFile = 0;
+    mainWindow->flagRefresh = 1;
+    MoveTo(40);
+}
+
+// Step 40: once the window shows the restored configuration, it goes back into the logger.
+void CFirmware::Reconfigure()
+{
+    if (mainWindow->flagRefresh != 0) {
+        WaitTimedOut();
+        return;
+    }
+    LoggerRecord *logger = UpgradedLogger();
+    if (logger == nullptr) {
+        Fail(tr("The logger was disconnected before its configuration was written back. The "
+                "configuration is kept in %1.")
+                 .arg(backupPath));
+        return;
+    }
+    const QString privateFolder = LoggerVolume::TemporaryFolder();
+    QTemporaryDir folder(privateFolder + "/firmware-XXXXXX");
+    const QString pdfPath =
+        !privateFolder.isEmpty() && folder.isValid() ? folder.path() + "/temp.pdf" : QString();
+    bool written = false;
+    VisitVxlModel(*logger,
+                  [&](auto &model) { written = WriteBack(model, logger, mainWindow, pdfPath); });
+    if (!written) {
+        Fail(tr("The configuration cannot be written back to the logger. It is kept in %1.")
+                 .arg(backupPath));
+        return;
+    }
+    MoveTo(50);
+}
+
+// Step 50: the backup goes and the dialog shows the new version as current.
+void CFirmware::Finish()
+{
+    QFile::remove(backupPath);
+    ShowProgress(50, tr("Upgrade done..."));
+    CMainApp *app = mainWindow->mainApp;
+    if (app->currentLogger >= 0 && app->currentLogger < app->loggers.size())
+        Bind(&app->loggers[app->currentLogger]);
+    state = 0;
+    RefreshUi();
+    if (closeWhenDone)
+        close();
+}

@@ -1,0 +1,438 @@
+#include "common/DialogAnswerer.h"
+#include "common/FakeVolumes.h"
+#include "common/IntelHex.h"
+#include "common/LoggerFiles.h"
+#include "common/TestRegistry.h"
+#include "common/TestSupport.h"
+
+#include "app/CMainApp.h"
+#include "dialogs/CFirmware.h"
+#include "loggers/FirmwareFile.h"
+#include "loggers/LoggerCommand.h"
+#include "loggers/LoggerPdfFile.h"
+#include "mainwindow/MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr int kUpgradeRequest = 0x40;
+
+// A logger's data file ready to be configured: full battery, trips left, a start delay.
+VxlBuilder ReadyLogger(quint16 model, const QByteArray &serial)
+{
+    VxlBuilder file = LoggerFileBuilder(model, serial);
+    file.U8(8, 0x02).U16(6, 0xFFFF).U16(model == 16 ? 330 : 288, 300);
+    return file;
+}
+
+// TakLcdMu firmware as Intel HEX holding only its version block: 1.21b.
+QByteArray TakLcdMuHex()
+{
+    const int offset = FirmwareLayout::TakLcdMu.versionOffsets[0];
+    return IntelHexRecord(0x04, 0, QByteArray::fromHex("0001")) +
+           IntelHexRecord(0x00, quint16(offset & 0xFFFF), QByteArray::fromHex("01150062")) +
+           ":00000001FF\r\n";
+}
+
+// A firmware image of the layout, version 1.21b, with its checksum word.
+QByteArray FirmwareImage(const FirmwareLayout &layout)
+{
+    QByteArray image(layout.imageSize, '\xFF');
+    image[layout.versionOffsets[0]] = 1;
+    image[layout.versionOffsets[1]] = 0x15;
+    image[layout.letterOffset] = 'b';
+    const quint16 checksum = FirmwareFile::Checksum(image, layout);
+    image[layout.checksumOffset] = char(checksum >> 8);
+    image[layout.checksumOffset + 1] = char(checksum & 0xFF);
+    return image;
+}
+
+// The main window with its poll driven by hand, a home folder and a folder of firmware files.
+struct Bench
+{
+    Bench() : app(*window.mainApp)
+    {
+        app.timer1Sec->stop();
+        app.settings.HomePath = home.path();
+        app.settings.automtion = 0;
+    }
+
+    QString Plug(const QString &label, const QByteArray &content)
+    {
+        const QString path = volumes.Plug(label, "LOG.VXL", content);
+        QDir().mkpath(volumes.Root(label) + "SYSTEM");
+        app.Timer1Sec();
+        window.Timer();
+        return path;
+    }
+    void Unplug(const QString &label)
+    {
+        volumes.Unplug(label);
+        app.Timer1Sec();
+    }
+    QString Backup(const QString &serial) const { return home.filePath(serial + ".vxl"); }
+
+    QTemporaryDir home;
+    QTemporaryDir files;
+    FakeVolumes volumes;
+    MainWindow window;
+    CMainApp &app;
+};
+
+// The dialog for the current logger, stepped by hand.
+struct SteppedDialog
+{
+    explicit SteppedDialog(Bench &bench) : dialog(&bench.window, &bench.app.loggers[0])
+    {
+        dialog.timer->stop();
+        dialog.timer1s->stop();
+    }
+    QString Text(const char *name) const
+    {
+        if (auto *edit = dialog.findChild<QLineEdit *>(name))
+            return edit->text();
+        return dialog.findChild<QLabel *>(name)->text();
+    }
+    QString Info() const { return Text("m_labelInfo"); }
+    int Progress() const { return dialog.findChild<QProgressBar *>()->value(); }
+    QPushButton *Upgrade() const { return dialog.findChild<QPushButton *>("m_pushButtonUpgrade"); }
+    void Start(const QString &firmware)
+    {
+        dialog.SetFirmwareFile(firmware);
+        dialog.RunUpgrade(true);
+    }
+    int Step()
+    {
+        dialog.RunUpgrade(false);
+        return dialog.state;
+    }
+
+    CFirmware dialog;
+};
+
+// A TakLcdMu whose upgrade request is already set goes to the upload at once.
+QByteArray LoggerInUpgradeMode(const QByteArray &serial)
+{
+    return ReadyLogger(18, serial).U8(11, 0x01 | kUpgradeRequest).Bytes();
+}
+
+// Runs a started upgrade of the TakLcdMu "AB123456" through the upload and its restart, up to
+// the wait for the logger to come back.
+void RunToReturn(Bench &bench, SteppedDialog &stepped)
+{
+    QCOMPARE(stepped.dialog.state, 10);
+    QCOMPARE(stepped.Step(), 15);
+    bench.Unplug("TakLcdMu");
+    QCOMPARE(stepped.Step(), 30);
+}
+
+} // namespace
+
+// The firmware upgrade on fake logger volumes: backup, upgrade mode, upload, the logger leaving
+// and coming back, restore and reconfiguration, and the ways it is refused.
+class FirmwareUpgradeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        TestSupport::StoreSetting("serverUrl", "http://127.0.0.1:9");
+        TestSupport::StoreSetting("flagAutoUpgradeDisable", true);
+    }
+
+    void upgradeStepByStep_data()
+    {
+        QTest::addColumn<bool>("production");
+        QTest::newRow("file chosen in the dialog") << false;
+        QTest::newRow("started by production") << true;
+    }
+
+    void upgradeStepByStep()
+    {
+        QFETCH(bool, production);
+        Bench bench;
+        const QString dataFile = bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456").Bytes());
+        const QByteArray original = ReadWholeFile(dataFile);
+        const QString hex = WriteFileIn(bench.files, "FW_1_21.hex", TakLcdMuHex());
+        SteppedDialog stepped(bench);
+        QCOMPARE(stepped.Text("m_lineEditLoggerType"), QString("TakLcdMu"));
+        QCOMPARE(stepped.Text("m_lineEditCurrentFirmwareVersion"), QString("1.20"));
+        QVERIFY(!stepped.Upgrade()->isEnabled());
+
+        if (production) {
+            stepped.dialog.show();
+            stepped.Start(hex);
+        } else {
+            DialogAnswerer answers;
+            answers.ChooseFile(hex);
+            stepped.dialog.findChild<QPushButton *>("m_pushButtonFirmwareFile")->click();
+            QCOMPARE(answers.Pending(), 0);
+            QCOMPARE(stepped.Text("m_lineEditNewFirmwareVersion"), QString("1.21b"));
+            QVERIFY(stepped.Upgrade()->isEnabled());
+            stepped.Upgrade()->click();
+        }
+        const QString backup = bench.Backup("AB123456");
+        QCOMPARE(stepped.dialog.state, 5);
+        QCOMPARE(stepped.Info(), QString("Reboot Logger"));
+        QCOMPARE(stepped.Progress(), 0);
+        QVERIFY(!stepped.Upgrade()->isEnabled());
+        const QByteArray saved = ReadWholeFile(backup);
+        QCOMPARE(saved.mid(2, 2), QByteArray("\x01\x15"));
+        QCOMPARE(saved.at(286), 'b');
+        QCOMPARE(saved.mid(164, 9), original.mid(164, 9));
+
+        QCOMPARE(stepped.Step(), 6);
+        const QByteArray requested = ReadWholeFile(dataFile);
+        QVERIFY(requested.at(11) & kUpgradeRequest);
+        QVERIFY(ReadWholeFile(LoggerCommand::CommandFilePath(dataFile)).startsWith(".31"));
+        QCOMPARE(stepped.Step(), 6);
+
+        bench.Unplug("TakLcdMu");
+        QCOMPARE(stepped.Step(), 7);
+        QCOMPARE(stepped.Info(), QString("Wait for Logger to reboot..."));
+        QCOMPARE(stepped.Step(), 7);
+        bench.Plug("TakLcdMu", requested);
+        QCOMPARE(stepped.Step(), 10);
+        QCOMPARE(stepped.Info(), QString("Prepare Firmware Upgrade"));
+
+        QCOMPARE(stepped.Step(), 15);
+        QCOMPARE(stepped.Progress(), 10);
+        QCOMPARE(stepped.Info(), QString("Upload Firmware..."));
+        const QString vxf = bench.files.filePath("FW_1_21.vxf");
+        QCOMPARE(stepped.dialog.firmwareFile, vxf);
+        QCOMPARE(ReadWholeFile(bench.volumes.Root("TakLcdMu") + "LOG.TXT"), ReadWholeFile(vxf));
+        QCOMPARE(ReadWholeFile(LoggerCommand::CommandFilePath(dataFile)), QByteArray(".FD\r\n"));
+        QCOMPARE(stepped.Step(), 15);
+
+        bench.Unplug("TakLcdMu");
+        QCOMPARE(stepped.Step(), 30);
+        QCOMPARE(stepped.Progress(), 20);
+        QCOMPARE(stepped.Info(), QString("Wait for Logger to reboot..."));
+        QCOMPARE(stepped.Step(), 30);
+
+        // Back with the new firmware and a blank configuration.
+        bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456")
+                                   .U8(3, 0x15)
+                                   .U8(286, 'b')
+                                   .U8(11, 0x01 | kUpgradeRequest)
+                                   .Text(164, "Blank")
+                                   .Bytes());
+        QCOMPARE(stepped.Step(), 40);
+        QCOMPARE(stepped.Progress(), 30);
+        QCOMPARE(stepped.Info(), QString("Reconfigure the logger..."));
+        QCOMPARE(int(bench.window.flagRefresh), 1);
+        QCOMPARE(stepped.Step(), 40);
+        bench.window.Timer();
+        QCOMPARE(bench.window.Form()->m_lineEditConfFirmwareVersion->text(), QString("1.21b"));
+
+        QCOMPARE(stepped.Step(), 50);
+        const QByteArray reconfigured = ReadWholeFile(dataFile);
+        QCOMPARE(reconfigured.mid(2, 2), QByteArray("\x01\x15"));
+        QCOMPARE(reconfigured.at(11) & kUpgradeRequest, 0);
+        QCOMPARE(reconfigured.mid(164, 9), original.mid(164, 9));
+        QCOMPARE(reconfigured.mid(181, 9), QByteArray("AB123456\0", 9));
+        QVERIFY(ReadWholeFile(LoggerPdfFile::ReportPath(dataFile, true)).startsWith("%PDF"));
+        QVERIFY(ReadWholeFile(LoggerCommand::CommandFilePath(dataFile)).startsWith(".31"));
+
+        QCOMPARE(stepped.Step(), 0);
+        QCOMPARE(stepped.Progress(), 50);
+        QCOMPARE(stepped.Info(), QString("Upgrade done..."));
+        QVERIFY(!QFile::exists(backup));
+        QCOMPARE(stepped.Text("m_lineEditCurrentFirmwareVersion"), QString("1.21b"));
+        QCOMPARE(stepped.dialog.isVisible(), false);
+    }
+
+    void firstStepByFamily_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<int>("next");
+        QTest::addColumn<QString>("info");
+        QTest::newRow("TakLcd 1.14") << "TakLcd" << 17 << 0x0E << 0 << 10 << "...";
+        QTest::newRow("TakLcd 1.15") << "TakLcd" << 17 << 0x0F << 0 << 5 << "Reboot Logger";
+        QTest::newRow("TakLcdMu requested")
+            << "TakLcdMu" << 18 << 0x14 << 0x41 << 10 << "Reboot Logger";
+        QTest::newRow("TakMu") << "TakMu" << 16 << 0x14 << 0x01 << 5 << "Reboot Logger";
+        QTest::newRow("TakMu requested") << "TakMu" << 16 << 0x14 << 0x41 << 10 << "...";
+        QTest::newRow("oTub") << "oTub" << 33 << 0x14 << 0 << 10 << "Prepare Firmware Upgrade";
+    }
+
+    void firstStepByFamily()
+    {
+        QFETCH(QString, label);
+        QFETCH(int, model);
+        QFETCH(int, minor);
+        QFETCH(int, flags);
+        QFETCH(int, next);
+        QFETCH(QString, info);
+        Bench bench;
+        VxlBuilder file = ReadyLogger(quint16(model), "CD000001");
+        file.U8(3, quint8(minor));
+        if (model != 33)
+            file.U8(11, quint8(flags));
+        bench.Plug(label, file.Bytes());
+        const QString vxf = WriteFileIn(bench.files, "FW.vxf",
+                                        FirmwareImage(*FirmwareLayout::ForModel(quint16(model))));
+        SteppedDialog stepped(bench);
+        stepped.dialog.SetFirmwareFile(vxf);
+        QCOMPARE(stepped.Text("m_lineEditNewFirmwareVersion"), QString("1.21b"));
+        stepped.dialog.RunUpgrade(true);
+        QCOMPARE(stepped.dialog.state, next);
+        QCOMPARE(stepped.Info(), info);
+        QVERIFY(QFile::exists(bench.Backup("CD000001")));
+    }
+
+    void damagedFirmwareIsRefusedBeforeAnythingIsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("image");
+        QByteArray badChecksum = FirmwareImage(FirmwareLayout::TakLcdMu);
+        badChecksum[100] = 0x12;
+        QTest::newRow("checksum") << badChecksum;
+        QTest::newRow("truncated") << FirmwareImage(FirmwareLayout::TakLcdMu).left(0x10000);
+        QTest::newRow("other model") << FirmwareImage(FirmwareLayout::TakLcd);
+        QTest::newRow("Intel HEX named .vxf") << TakLcdMuHex();
+    }
+
+    void damagedFirmwareIsRefusedBeforeAnythingIsWritten()
+    {
+        QFETCH(QByteArray, image);
+        Bench bench;
+        const QString dataFile = bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456").Bytes());
+        const QByteArray original = ReadWholeFile(dataFile);
+        const QString vxf = WriteFileIn(bench.files, "FW.vxf", image);
+        SteppedDialog stepped(bench);
+        stepped.dialog.SetFirmwareFile(vxf);
+        QCOMPARE(stepped.Text("m_lineEditNewFirmwareVersion"), QString());
+        QVERIFY(!stepped.Upgrade()->isEnabled());
+
+        stepped.dialog.RunUpgrade(true);
+        QCOMPARE(stepped.dialog.state, 0);
+        QVERIFY(stepped.Info().contains("is not a firmware image"));
+        QVERIFY(!QFile::exists(bench.Backup("AB123456")));
+        QCOMPARE(ReadWholeFile(dataFile), original);
+        QVERIFY(!QFile::exists(LoggerCommand::CommandFilePath(dataFile)));
+    }
+
+    void firmwareDamagedBeforeUploadStops_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("chosen");
+        QTest::addColumn<QByteArray>("damaged");
+        QTest::newRow(".vxf image")
+            << "FW.vxf" << FirmwareImage(FirmwareLayout::TakLcdMu) << QByteArray("garbage");
+        QTest::newRow(".hex conversion fails")
+            << "FW.hex" << TakLcdMuHex() << QByteArray(":0300000001020300\r\n");
+    }
+
+    void firmwareDamagedBeforeUploadStops()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, chosen);
+        QFETCH(QByteArray, damaged);
+        Bench bench;
+        const QString dataFile = bench.Plug("TakLcdMu", LoggerInUpgradeMode("AB123456"));
+        SteppedDialog stepped(bench);
+        stepped.Start(WriteFileIn(bench.files, name, chosen));
+        QCOMPARE(stepped.dialog.state, 10);
+        WriteFileIn(bench.files, name, damaged);
+
+        QCOMPARE(stepped.Step(), 0);
+        QVERIFY(!stepped.Info().isEmpty());
+        QVERIFY(!QFile::exists(bench.volumes.Root("TakLcdMu") + "LOG.TXT"));
+        QVERIFY(!QFile::exists(LoggerCommand::CommandFilePath(dataFile)));
+        QVERIFY(QFile::exists(bench.Backup("AB123456")));
+    }
+
+    void restoreRefusedKeepsTheBackup_data()
+    {
+        QTest::addColumn<QByteArray>("returning");
+        QTest::addColumn<bool>("damageBackup");
+        QTest::newRow("another logger comes back") << ReadyLogger(18, "ZZ999999").Bytes() << false;
+        QTest::newRow("backup damaged") << ReadyLogger(18, "AB123456").Bytes() << true;
+    }
+
+    void restoreRefusedKeepsTheBackup()
+    {
+        QFETCH(QByteArray, returning);
+        QFETCH(bool, damageBackup);
+        Bench bench;
+        bench.Plug("TakLcdMu", LoggerInUpgradeMode("AB123456"));
+        SteppedDialog stepped(bench);
+        stepped.Start(WriteFileIn(bench.files, "FW.vxf", FirmwareImage(FirmwareLayout::TakLcdMu)));
+        RunToReturn(bench, stepped);
+        const QString backup = bench.Backup("AB123456");
+        if (damageBackup)
+            WriteFileIn(bench.home, "AB123456.vxl", "damaged");
+        const QByteArray backupBytes = ReadWholeFile(backup);
+        const QString dataFile = bench.Plug("TakLcdMu", returning);
+
+        QCOMPARE(stepped.Step(), 0);
+        QVERIFY(stepped.Info().contains(backup));
+        QVERIFY(stepped.Progress() != 50);
+        QCOMPARE(ReadWholeFile(backup), backupBytes);
+        QCOMPARE(ReadWholeFile(dataFile), returning);
+        QCOMPARE(int(bench.window.flagRefresh), 0);
+        QCOMPARE(bench.app.loggers.first().serial, QString(returning.mid(181, 8)));
+    }
+
+    void waitEndsAfterItsTimeOut()
+    {
+        Bench bench;
+        bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456").Bytes());
+        SteppedDialog stepped(bench);
+        stepped.Start(WriteFileIn(bench.files, "FW.vxf", FirmwareImage(FirmwareLayout::TakLcdMu)));
+        stepped.dialog.waitTimeoutMs = 0;
+        QCOMPARE(stepped.Step(), 6);
+
+        QCOMPARE(stepped.Step(), 0);
+        QVERIFY(stepped.Info().startsWith("The logger did not answer within 0 s."));
+        QVERIFY(stepped.Info().contains(bench.Backup("AB123456")));
+        QVERIFY(QFile::exists(bench.Backup("AB123456")));
+    }
+
+    void restartReturnsToIdle()
+    {
+        Bench bench;
+        bench.Plug("TakLcdMu", LoggerInUpgradeMode("AB123456"));
+        SteppedDialog stepped(bench);
+        stepped.Start(WriteFileIn(bench.files, "FW.vxf", FirmwareImage(FirmwareLayout::TakLcdMu)));
+        QCOMPARE(stepped.Step(), 15);
+        stepped.dialog.findChild<QPushButton *>("m_pushButtonUpgradeDebug")->click();
+        QCOMPARE(stepped.dialog.state, 0);
+        QVERIFY(stepped.Upgrade()->isEnabled());
+        QVERIFY(QFile::exists(bench.Backup("AB123456")));
+    }
+
+    void firmwareActionOpensTheDialogForTheCurrentLogger()
+    {
+        Bench bench;
+        bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456").Bytes());
+        QString type;
+        QString title;
+        DialogAnswerer answers;
+        answers.Next<CFirmware>([&](CFirmware *dialog) {
+            type = dialog->findChild<QLineEdit *>("m_lineEditLoggerType")->text();
+            title = dialog->windowTitle();
+            dialog->close();
+        });
+        bench.window.Form()->m_actionFirmware->trigger();
+        QCOMPARE(answers.Pending(), 0);
+        QCOMPARE(type, QString("TakLcdMu"));
+        QCOMPARE(title, QString("Firmware Upgrade... Talverin Manager 1.20.10"));
+    }
+};
+
+TALVERIN_TEST(FirmwareUpgradeTest)
+#include "FirmwareUpgradeTest.moc"
