@@ -9,6 +9,8 @@
 #include "loggers/LoggerVolume.h"
 #include "loggers/VolumeDataFile.h"
 
+#include <QTextCodec>
+
 namespace {
 
 constexpr int dataFileSize = 65520;
@@ -102,7 +104,14 @@ bool CTakLcdMu::CheckPdf(const QString &dataFilePath, const QString &referencePa
 
 QDateTime CTakLcdMu::PdfCreatedAt(const QString &dataFilePath)
 {
-    return LoggerPdfFile::CreatedAt(dataFilePath, QStringLiteral("File Created at:"));
+    const char *label = "File Created at:";
+    const QDateTime created = LoggerPdfFile::CreatedAt(dataFilePath, QString::fromLatin1(label));
+    if (created.isValid())
+        return created;
+    // A Chinese template's title holds the label translated, in GBK.
+    const QByteArray gbk = QTextCodec::codecForName("GBK")->fromUnicode(
+        LoggerPdfPatch::Label(label, LoggerPdfPatch::kChinese, true));
+    return LoggerPdfFile::CreatedAt(dataFilePath, QString::fromLatin1(gbk));
 }
 
 QString CTakLcdMu::PatchPdf(const QString &path)

@@ -125,7 +125,10 @@ QDateTime LoggerPdfFile::CreatedAt(const QString &dataFilePath, const QString &l
     if (!text.contains(label))
         text = WithHexStringsShown(text);
     const int at = text.indexOf(label);
-    const int colon = at < 0 ? -1 : text.indexOf(": ", at);
+    // A label that ends in its colon may have the value right after it (CJK titles).
+    const bool ownColon =
+        at >= 0 && label.endsWith(':') && text.midRef(at + label.size(), 1) != " ";
+    const int colon = at < 0 ? -1 : ownColon ? at + label.size() - 2 : text.indexOf(": ", at);
     const int end = colon < 0 ? -1 : text.indexOf(')', colon + 2);
     if (end < 0)
         return QDateTime();

@@ -15,7 +15,7 @@ public:
     // the data file itself.
     static bool Copy(const QString &source, const QString &dataFilePath, bool withWyl);
     // The "File Created at:" time printed in the report (label as given, which
-    // may be translated); invalid when missing.
+    // may be translated, in a literal or a hexadecimal string); invalid when missing.
     static QDateTime CreatedAt(const QString &dataFilePath, const QString &label);
     // Whether the logger's report matches the reference, apart from texts in
     // PDF strings and the figures a logger draws itself.

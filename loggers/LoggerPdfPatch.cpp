@@ -17,9 +17,6 @@ namespace LoggerPdfPatch {
 
 namespace {
 
-constexpr int kChinese = 0;
-constexpr int kJapanese = 9;
-
 // Escapes of libHaru's literal strings that become single Latin-1 letters, in this order.
 const char kAccents[] = "\350\351\352\340\361\370\345\346\363\372\374\341\344\366\355";
 

@@ -12,6 +12,10 @@ class CMainApp;
 // image and the placeholder blanked. The file keeps its length, one character per byte.
 namespace LoggerPdfPatch {
 
+// Interface languages whose labels have CJK bytes.
+constexpr int kChinese = 0;
+constexpr int kJapanese = 9;
+
 // One placeholder of a page: found after its label, or the label itself for the graph tokens
 // and marker fills.
 struct Slot

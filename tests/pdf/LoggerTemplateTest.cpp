@@ -256,11 +256,10 @@ private slots:
         out.write(filled);
         out.close();
         QVERIFY(PdfFixture::QpdfClean(report));
-        // The file time the logger wrote after "File Created at:"; the oTub's report has none,
-        // a catalogue's Chinese title holds the label in CJK bytes.
+        // The file time the logger wrote after "File Created at:"; the oTub's report has none.
         const QDateTime created =
             model == 17 ? CTakLcd::PdfCreatedAt(dataFile) : CTakLcdMu::PdfCreatedAt(dataFile);
-        if (model != 33 && !chineseLabels)
+        if (model != 33)
             QCOMPARE(created, QDateTime(QDate(2020, 12, 31), QTime(23, 59, 58)));
         QVERIFY(CTakLcd::CheckPdf(dataFile, path));
         const QString copy = fixture.folder.filePath("copy.pdf");
