@@ -13,11 +13,10 @@ bool Read(VxlData &data, const VxlLayout &layout, int imageSize, const QString &
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    // A volume reporting a file far beyond any logger's is damaged: read no more of it.
-    const QByteArray bytes = file.read(Vxl::maxFileBytes + 1);
-    if (bytes.size() > Vxl::maxFileBytes)
+    // A file far beyond any logger's is damaged: read none of it.
+    if (file.size() > Vxl::maxFileBytes)
         return false;
-    data.rawFile = bytes;
+    data.rawFile = file.read(file.size());
     data.image = data.rawFile.left(imageSize);
     data.image.append(QByteArray(imageSize - data.image.size(), '\0'));
     data.dataFilePath = path;
