@@ -5,6 +5,7 @@
 #include "app/LanguageSetting.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/SoundPlayer.h"
+#include "production/CProduction.h"
 #include "useradmin/CUserAdmin.h"
 #include "views/CTable.h"
 
@@ -38,6 +39,7 @@ CMainApp::CMainApp(MainWindow *parent) : QObject(parent), mainWindow(parent)
     }
     RemoveLeftoverUpgradeTool();
     table = new CTable(this);
+    production = new CProduction(this);
     cipher = new CCipher(settings.cipherKey);
     sound = new SoundPlayer;
     downloader = new CDownloader(this);

@@ -13,6 +13,7 @@
 
 class CCipher;
 class CFile;
+class CProduction;
 class CTable;
 class CUserAdmin;
 class MainWindow;
@@ -90,6 +91,7 @@ public:
     SoundPlayer *sound = nullptr;
     CCipher *cipher = nullptr;
     CTable *table = nullptr;
+    CProduction *production = nullptr;
     CUserAdmin *userAdmin = nullptr;
     SettingsRecord settings;
     QList<LoggerRecord> loggers;

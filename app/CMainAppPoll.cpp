@@ -3,6 +3,7 @@
 #include "loggers/CTakMu.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
+#include "production/CProduction.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 
@@ -78,6 +79,8 @@ void CMainApp::Timer1Sec()
         RequestCalCertRecord(record.serial);
     if (mainWindow)
         mainWindow->flagPassAsk = record.password.isEmpty() ? 0 : 1;
+    if (settings.prodStatus & 0x01)
+        production->Step(1);
 }
 
 void CMainApp::SwitchTabForNewLogger()

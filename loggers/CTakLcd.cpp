@@ -117,15 +117,16 @@ bool CTakLcd::WriteFile(const QString &path)
     return VxlFile::Write(*this, layout, path);
 }
 
-void CTakLcd::LoadTemplate(const QString &path)
+bool CTakLcd::LoadTemplate(const QString &path)
 {
     const TemplateKeep keep(image, {{0, 4}, {286, 1}, {120, 28}}, {{118, 0x40}, {119, 0xB0}},
                             identity.deviceName, identity.serial);
     const QString ownDataFile = dataFilePath;
-    ReadFile(path, false);
+    const bool read = ReadFile(path, false);
     dataFilePath = ownDataFile;
     keep.Restore(image);
     ClearCountAndWindow(image, layout);
+    return read;
 }
 
 bool CTakLcd::LoadConfigFile(const QString &path, const QString &serial)

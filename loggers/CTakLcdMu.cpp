@@ -259,7 +259,7 @@ bool CTakLcdMu::WriteFile(const QString &path)
     return VxlFile::Write(*this, Layout(), path);
 }
 
-void CTakLcdMu::LoadTemplate(const QString &path)
+bool CTakLcdMu::LoadTemplate(const QString &path)
 {
     QList<ByteRange> kept = {{0, 4}, {286, 1}, {120, 28}, {564, 8}};
     if (EndsWith(ImageBytes::Text(image, identity.deviceName, Vxl::deviceNameWidth), "EL"))
@@ -267,10 +267,11 @@ void CTakLcdMu::LoadTemplate(const QString &path)
     const TemplateKeep keep(image, kept, {{118, 0x40}, {119, 0xB0}, {562, 0x40}, {563, 0xB0}},
                             identity.deviceName, identity.serial);
     const QString ownDataFile = dataFilePath;
-    ReadFile(path, false);
+    const bool read = ReadFile(path, false);
     dataFilePath = ownDataFile;
     keep.Restore(image);
     ClearCountAndWindow(image, Layout());
+    return read;
 }
 
 bool CTakLcdMu::LoadConfigFile(const QString &path, const QString &serial)

@@ -37,7 +37,9 @@ public:
 
     bool ReadFile(const QString &path, bool noWindow);
     bool WriteFile(const QString &path);
-    void LoadTemplate(const QString &path);
+    // False, with the count and window cleared but the configuration kept, when the template
+    // cannot be read.
+    bool LoadTemplate(const QString &path);
     bool LoadConfigFile(const QString &path, const QString &serial);
     void ComputeStopTime();
     void ApplyReassessmentWindow();

@@ -20,9 +20,9 @@ bool VisitIfPresent(const std::shared_ptr<Model> &model, Visitor &visit)
     return true;
 }
 
-// Calls visit with the model object of a record of a .vxl family, chosen by its model code.
-// False, with nothing called, for any other code or a record without its object.
-template <typename Visitor> bool VisitVxlModel(LoggerRecord &record, Visitor &&visit)
+// Calls visit with the model object of a TakLcd, TakLcdMu or TakMu record; false, with nothing
+// called, for any other family.
+template <typename Visitor> bool VisitTakModel(LoggerRecord &record, Visitor &&visit)
 {
     switch (record.modelCode) {
     case CTakMu::modelCode:
@@ -31,11 +31,18 @@ template <typename Visitor> bool VisitVxlModel(LoggerRecord &record, Visitor &&v
         return VisitIfPresent(record.takLcd, visit);
     case CTakLcdMu::modelCode:
         return VisitIfPresent(record.takLcdMu, visit);
-    case CoTub::modelCode:
-        return VisitIfPresent(record.oTub, visit);
     default:
         return false;
     }
+}
+
+// Calls visit with the model object of a record of a .vxl family, chosen by its model code.
+// False, with nothing called, for any other code or a record without its object.
+template <typename Visitor> bool VisitVxlModel(LoggerRecord &record, Visitor &&visit)
+{
+    if (record.modelCode == CoTub::modelCode)
+        return VisitIfPresent(record.oTub, visit);
+    return VisitTakModel(record, visit);
 }
 
 // The Tor family (code 32) has its own operations: use record.tor.

@@ -89,15 +89,17 @@ public:
     // tableFilled says it is filled for the selection already); the table is left filled for
     // the selection.
     bool WritePdfReport(int index, const QString &path, bool tableFilled = false);
-    // The data report of the current logger into folder (the output folder when empty).
-    void SavePdfReport(const QString &folder);
+    // The data report of the current logger into folder (the output folder when empty); false
+    // when none was written.
+    bool SavePdfReport(const QString &folder);
     // Opens a saved report in the desktop's viewer; says so in the status bar when it cannot.
     void OpenPdfReport(const QString &path);
     void ForgetReportTable();
     QList<const void *> SelectedModels() const;
     // The data table shows the selection as it is now.
     bool ReportTableIsCurrent() const;
-    void SaveGraphJpg(const QString &fileName);
+    // The graph as a JPEG image; false when there is none or it could not be written.
+    bool SaveGraphJpg(const QString &fileName);
 
     QPoint mousePos;  // last pointer position on the graph
     QPointF pressPos; // pointer offset from the legend corner, in axis-rectangle fractions

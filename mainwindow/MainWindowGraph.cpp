@@ -235,10 +235,9 @@ void MainWindow::ScreenShot()
     ShowStatus(tr("Copy Graph to Clipboard."), kStatusSeconds);
 }
 
-void MainWindow::SaveGraphJpg(const QString &fileName)
+bool MainWindow::SaveGraphJpg(const QString &fileName)
 {
-    if (!mainApp->loggers.isEmpty() && plot)
-        CPlot::SaveImage(ui->m_widgetGraph, fileName);
+    return !mainApp->loggers.isEmpty() && plot && CPlot::SaveImage(ui->m_widgetGraph, fileName);
 }
 
 void MainWindow::AddEditText2Graph()

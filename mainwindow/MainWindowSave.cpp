@@ -262,11 +262,11 @@ bool MainWindow::WritePdfReport(int index, const QString &path, bool tableFilled
     return written;
 }
 
-void MainWindow::SavePdfReport(const QString &folder)
+bool MainWindow::SavePdfReport(const QString &folder)
 {
     LoggerRecord *record = CurrentRecord();
     if (!record || !IsVxlFamily(*record) || !CurrentAccess().MayExport())
-        return;
+        return false;
     VisitVxlModel(*record, [this](auto &model) { model.UiToConfig(ui); });
     const QString path = (folder.isEmpty() ? mainApp->OutputFolder() : folder) + "/" +
                          SafeFileNameComponent(ImageSerial(*record)) + TimeStamp() + ".pdf";
@@ -276,6 +276,7 @@ void MainWindow::SavePdfReport(const QString &folder)
     ReportSaved(path, written);
     if (written && (mainApp->settings.pdfstatus & openSavedPdf))
         OpenPdfReport(path);
+    return written;
 }
 
 void MainWindow::OpenPdfReport(const QString &path)

@@ -2,10 +2,31 @@
 
 #include "app/CFile.h"
 #include "app/CMainApp.h"
+#include "mainwindow/MainWindow.h"
+#include "production/ProductionOptions.h"
 #include "production/ProductionSerial.h"
 
-CProduction::CProduction(CMainApp *owner) : QObject(owner), owner(owner), settings(&owner->settings)
+#include <QTimer>
+#include <limits>
+
+namespace {
+
+constexpr int kStepInterval = 100;
+
+} // namespace
+
+// Production never resumes by itself: the run switch is cleared at every start.
+CProduction::CProduction(CMainApp *owner)
+    : QObject(owner), owner(owner), settings(&owner->settings),
+      lastTemperature(std::numeric_limits<double>::quiet_NaN()),
+      lastHumidity(std::numeric_limits<double>::quiet_NaN())
 {
+    ProductionOption::Set(settings->prodStatus, ProductionOption::StressTestEnable, false);
+    if (owner->mainWindow != nullptr)
+        owner->mainWindow->ShowProdStatus(QString());
+    timer = new QTimer(this);
+    connect(timer, &QTimer::timeout, this, &CProduction::Timer);
+    timer->start(kStepInterval);
 }
 
 QString CProduction::NormalisedDeviceName(const QString &deviceName)

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class CMainApp;
+class QTimer;
 struct LoggerRecord;
 
 // The production-line sequencer: serial numbers, the yearly production log and the
@@ -19,6 +20,9 @@ class CProduction : public QObject
 public:
     explicit CProduction(CMainApp *owner);
 
+    // One step of the chain; newState 1 restarts it for a newly found logger.
+    void Step(int newState);
+
     // The serial for the next logger of the family named by prodDeviceName; empty when
     // none can be made (a year outside 2010..2045, or the month's 9999 serials issued).
     static QString GenerateSerial(SettingsRecord *settings,
@@ -26,8 +30,9 @@ public:
     // Advances prodSerial by one and stores it as the family's next serial; false, with
     // prodSerial emptied, when the month's counter is exhausted.
     bool NextSerial();
-    // Appends one row (and the header for a new file) to the year's production log.
-    void WriteLog(LoggerRecord *record, const QString &results,
+    // Appends one row (and the header for a new file) to the year's production log; false
+    // when it could not be written.
+    bool WriteLog(LoggerRecord *record, const QString &results,
                   const QDateTime &now = QDateTime::currentDateTime());
     // The fields of the serial's last row in this or last year's production log; empty when
     // neither log holds one.
@@ -46,6 +51,91 @@ public:
     // Whether the record's family passes the production log's device-name test.
     static bool LogNameMatches(const LoggerRecord *record, const QString &deviceName);
 
+    // Timer ticks a step waits for a reply, a refresh or a logger before it fails.
+    static constexpr int kWaitTicks = 600;
+
     CMainApp *owner;
     SettingsRecord *settings;
+    QTimer *timer = nullptr;
+    int state = 0;
+    // Countdown in timer ticks.
+    int delay = 0;
+    bool clearStatusPending = true;
+    QString loggerTimeText;
+
+    // Results of the logger in hand.
+    bool productionError = false;
+    bool versionError = false;
+    bool doubleCheckOk = false;
+    bool clockError = false;
+    // Not a number until the sensor of the logger in hand has been read.
+    double lastTemperature;
+    double lastHumidity;
+    // Why the chain went to the error state, when it is not one of the results above.
+    QString failure;
+
+public slots:
+    void Timer();
+
+private:
+    // Families of names a step accepts for the logger's model.
+    enum class Names
+    {
+        Files,
+        Checks,
+        Configure,
+        Result,
+    };
+    bool FamilyMatches(Names names, const LoggerRecord *record) const;
+    LoggerRecord *CurrentRecord() const;
+    void Show(const QString &text);
+    // Shows a warning box; the chain is parked at state 0 while it is open.
+    void Warn(const QString &text);
+    void Fail(const QString &reason);
+    bool WaitTimedOut();
+    // prodPath + "/" + serial + infix + time stamp + extension; empty without a serial.
+    QString FilePath(const QString &infix, const QString &extension) const;
+    bool FolderExists() const;
+    bool Option(int bit) const;
+    void RunState(LoggerRecord *record);
+
+    // States up to the rename (the checks and the saved files).
+    void StartLogger();
+    void WaitForBarcode();
+    void TakeLoggerSerial(LoggerRecord *record);
+    void StopLogger(LoggerRecord *record);
+    void SaveVxl(LoggerRecord *record);
+    // Whether a file step runs for the logger: its option, the folder and the family.
+    bool FileStepRuns(LoggerRecord *record, int bit) const;
+    void SaveText(LoggerRecord *record, int bit, const QString &extension, int next);
+    void SaveLoggerPdf(LoggerRecord *record);
+    void SavePdf(LoggerRecord *record);
+    void SaveJpg(LoggerRecord *record);
+    void ReadSensor(LoggerRecord *record);
+    void CheckClock(LoggerRecord *record);
+    void CheckVersion(LoggerRecord *record);
+    void UpgradeFirmware(LoggerRecord *record);
+    void RecheckVersion();
+
+    // States from the template on (configuration, double check and result).
+    void LoadTemplate(LoggerRecord *record);
+    void GetCalibration();
+    void WaitForCalibrationFile();
+    void WaitForCalibrationDates();
+    void WriteConfiguration(LoggerRecord *record);
+    void ResetLogger(LoggerRecord *record);
+    void WaitForLoggerToLeave(LoggerRecord *record);
+    void CheckRestartedLogger(LoggerRecord *record);
+    void TurnOff(LoggerRecord *record);
+    void Complete(LoggerRecord *record);
+    QString ResultText(LoggerRecord *record);
+    bool HoldsConfiguration(LoggerRecord *record);
+
+    // Set while a step runs: a box or dialog it opens lets the timers in, which must not step.
+    bool stepping = false;
+    int waitedTicks = 0;
+    // The production serial went into the logger in hand and its configuration was written.
+    bool serialWritten = false;
+    // The image written to the logger in hand, which its restart must give back.
+    QByteArray configuredImage;
 };

@@ -3,6 +3,7 @@
 #include "app/CFile.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
+#include "production/ProductionImage.h"
 
 #include <QFile>
 #include <QStringList>
@@ -21,22 +22,6 @@ const QStringList kHeader = {
     "Date",        "Name",     "Serial",     "Description",           "Firmware",
     "Template",    "Turn OFF", "Clean Cal.", "Statement of Accuracy", "Double Check",
     "Logger Time", "Results",  "Success"};
-
-// Image offsets of the identity texts and the firmware letter; the TakMu image has them later.
-struct IdentityOffsets
-{
-    int name;
-    int serial;
-    int description;
-    int firmwareLetter;
-};
-
-IdentityOffsets OffsetsFor(quint16 modelCode)
-{
-    if (modelCode == CTakMu::modelCode)
-        return {244, 261, 278, 328};
-    return {164, 181, 198, 286};
-}
 
 QByteArray ImageOf(const LoggerRecord &record)
 {
@@ -105,7 +90,7 @@ QString CProduction::LogPath(const SettingsRecord &settings, const QDate &today)
     return settings.prodPath + "/Talverin Manager Admin_" + today.toString("yyyy") + ".csv";
 }
 
-void CProduction::WriteLog(LoggerRecord *record, const QString &results, const QDateTime &now)
+bool CProduction::WriteLog(LoggerRecord *record, const QString &results, const QDateTime &now)
 {
     const QChar separator(CsvSeparator(settings->csvSepIndex));
     const QString path = LogPath(*settings, now.date());
@@ -113,14 +98,15 @@ void CProduction::WriteLog(LoggerRecord *record, const QString &results, const Q
         QStringList header;
         for (const QString &name : kHeader)
             header.append(LogField(name, separator));
-        CFile::AppendText(path, header.join(separator) + "\r\n");
+        if (!CFile::AppendText(path, header.join(separator) + "\r\n"))
+            return false;
     }
 
     QStringList fields = {now.toString(kDateFormat)};
     if (LogNameMatches(record, NormalisedDeviceName(settings->prodDeviceName))) {
         const QByteArray image = ImageOf(*record);
-        const IdentityOffsets at = OffsetsFor(record->modelCode);
-        fields << ImageText(image, at.name) << ImageText(image, at.serial)
+        const ProductionImage::Offsets at = ProductionImage::OffsetsFor(record->modelCode);
+        fields << ImageText(image, at.deviceName) << ImageText(image, at.serial)
                << ImageText(image, at.description) << FirmwareText(image, at.firmwareLetter);
     }
     const bool configured = (settings->prodStatus >> kConfigureBit) & 1;
@@ -134,7 +120,7 @@ void CProduction::WriteLog(LoggerRecord *record, const QString &results, const Q
     for (const QString &field : fields)
         row += LogField(field, separator) + separator;
     row += row.contains("ERROR") ? "ERROR" : "YES";
-    CFile::AppendText(path, row + "\r\n");
+    return CFile::AppendText(path, row + "\r\n");
 }
 
 QList<QStringList> CProduction::ParseLog(const QByteArray &bytes, QChar separator)

@@ -479,9 +479,9 @@ int CPlot::IndexAt(QPoint pos, QCustomPlot *plotWidget, LoggerRecord *record)
     return index < count ? int(index) : count - 1;
 }
 
-void CPlot::SaveImage(QCustomPlot *plotWidget, const QString &fileName)
+bool CPlot::SaveImage(QCustomPlot *plotWidget, const QString &fileName)
 {
-    plotWidget->saveJpg(fileName, 1024, 768, 1.0, -1);
+    return plotWidget->saveJpg(fileName, 1024, 768, 1.0, -1);
 }
 
 void CPlot::CopyToClipboard(QCustomPlot *plotWidget)

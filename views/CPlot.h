@@ -54,7 +54,8 @@ public:
     // (top) to the upper (bottom) value in whole display units.
     QRect ZoomRect(LoggerRecord *record) const;
     static int IndexAt(QPoint pos, QCustomPlot *customPlot, LoggerRecord *record);
-    static void SaveImage(QCustomPlot *customPlot, const QString &fileName);
+    // False when the image could not be written.
+    static bool SaveImage(QCustomPlot *customPlot, const QString &fileName);
     static void CopyToClipboard(QCustomPlot *customPlot);
     static void WheelZoomAxes(QCustomPlot *customPlot);
     double ToDisplayUnit(double celsius) const;

@@ -99,7 +99,7 @@ private slots:
         QFETCH(QString, serial);
         QFETCH(QString, next);
         QFETCH(QString, stored);
-        CProduction production(app.get());
+        CProduction &production = *app->production;
         app->settings.prodSerial = serial;
         QCOMPARE(production.NextSerial(), !next.isEmpty());
         QCOMPARE(app->settings.prodSerial, next);
@@ -112,7 +112,7 @@ private slots:
         const QDate today(2026, 4, 20);
         app->settings.prodDeviceName = "TakLcdMu";
         {
-            CProduction production(app.get());
+            CProduction &production = *app->production;
             app->settings.prodSerial = CProduction::GenerateSerial(&app->settings, today);
             QCOMPARE(app->settings.prodSerial, QString("LMG40001"));
             production.NextSerial();

@@ -1,0 +1,270 @@
+// The production chain up to the template: the logger's serial, the stop command, the saved
+// files, the sensor, clock and firmware checks.
+#include "production/CProduction.h"
+
+#include "app/CFile.h"
+#include "app/CMainApp.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/LoggerCommand.h"
+#include "loggers/LoggerPdfFile.h"
+#include "loggers/ModelDispatch.h"
+#include "mainwindow/MainWindow.h"
+#include "production/ProductionImage.h"
+#include "production/ProductionOptions.h"
+#include "ui_MainWindow.h"
+#include "views/CTable.h"
+
+#include <QLineEdit>
+#include <cmath>
+#include <limits>
+
+using namespace ProductionOption;
+
+namespace {
+
+constexpr int kStopTicks = 40;
+constexpr int kBarcodeLength = 8;
+constexpr qint64 kClockTolerance = 600;
+constexpr double kNotRead = std::numeric_limits<double>::quiet_NaN();
+
+QString Number(double value)
+{
+    return std::isnan(value) ? QString("n/a") : QString::number(value, 'g', 6);
+}
+
+// A reading fails when it is missing or outside the limits; equal values pass.
+bool OutOfLimits(double value, const QString &minimum, const QString &maximum)
+{
+    return std::isnan(value) || minimum.toDouble() > value || value > maximum.toDouble();
+}
+
+// A logger's clock keeps no daylight saving: times are compared as plain wall-clock times.
+QDateTime WallClock(const QDateTime &time)
+{
+    return QDateTime(time.date(), time.time(), Qt::UTC);
+}
+
+} // namespace
+
+void CProduction::StartLogger()
+{
+    if (Option(BarcodeReader)) {
+        Show("Wait for Barcode Serial #");
+        settings->prodSerial.clear();
+    }
+    productionError = false;
+    versionError = false;
+    doubleCheckOk = false;
+    clockError = false;
+    serialWritten = false;
+    configuredImage.clear();
+    failure.clear();
+    loggerTimeText.clear();
+    lastTemperature = kNotRead;
+    lastHumidity = kNotRead;
+    state = 2;
+}
+
+void CProduction::WaitForBarcode()
+{
+    if (!Option(BarcodeReader) || settings->prodSerial.size() == kBarcodeLength)
+        state = 10;
+}
+
+// Without a serial of its own the logger keeps the serial it has.
+void CProduction::TakeLoggerSerial(LoggerRecord *record)
+{
+    state = 100;
+    if (Option(SerialNumber) || Option(BarcodeReader) || !FamilyMatches(Names::Files, record))
+        return;
+    const int offset = ProductionImage::OffsetsFor(record->modelCode).serial;
+    VisitTakModel(*record, [this, offset](auto &model) {
+        settings->prodSerial =
+            QString::fromUtf8(ImageBytes::TextBytes(model.image, offset, model.image.size()));
+    });
+}
+
+void CProduction::StopLogger(LoggerRecord *record)
+{
+    if (!Option(ProductionOption::StopLogger)) {
+        state = 200;
+        return;
+    }
+    if (!FamilyMatches(Names::Files, record))
+        return;
+    const QString family = record->modelCode == CTakLcd::modelCode     ? "TakLcdSu"
+                           : record->modelCode == CTakLcdMu::modelCode ? "TakLcdMu"
+                                                                       : "TakMu";
+    Show(QString("Stop %1...").arg(family));
+    bool stopped = false;
+    VisitTakModel(*record, [&](auto &model) { stopped = model.StopLogger(record); });
+    if (!stopped)
+        return Fail("Stop Logger: ERROR");
+    delay = kStopTicks;
+    state = 110;
+}
+
+bool CProduction::FileStepRuns(LoggerRecord *record, int bit) const
+{
+    return Option(bit) && FolderExists() && FamilyMatches(Names::Files, record);
+}
+
+void CProduction::SaveVxl(LoggerRecord *record)
+{
+    state = 300;
+    if (!FileStepRuns(record, ProductionOption::SaveVxl))
+        return;
+    Show("Save VXL");
+    const QString path = FilePath(QString(), ".vxl");
+    bool written = false;
+    VisitTakModel(*record, [&](auto &model) {
+        model.UiToConfig(owner->mainWindow->Form());
+        // Writing a file makes it the object's file: the logger's own stays the one to work on.
+        const QString loggerFile = model.dataFilePath;
+        written = !path.isEmpty() && model.WriteFile(path);
+        model.dataFilePath = loggerFile;
+    });
+    if (!written)
+        Fail("Save VXL: ERROR");
+}
+
+void CProduction::SaveText(LoggerRecord *record, int bit, const QString &extension, int next)
+{
+    state = next;
+    if (!FileStepRuns(record, bit))
+        return;
+    const QString status = "Save " + extension.mid(1).toUpper();
+    Show(status);
+    const QString path = FilePath(QString(), extension);
+    owner->mainWindow->FillReportTable();
+    if (path.isEmpty() || !CFile::ExportText(path, owner->selectedLoggers, owner->table->dataRows,
+                                             settings->csvSepIndex, settings->csvDecIndex))
+        Fail(status + ": ERROR");
+}
+
+void CProduction::SaveLoggerPdf(LoggerRecord *record)
+{
+    state = 550;
+    if (!FileStepRuns(record, ProductionOption::SaveLoggerPdf))
+        return;
+    Show("Save Logger's PDF");
+    const QString path = FilePath("_logger", ".pdf");
+    bool copied = false;
+    VisitTakModel(*record, [&](auto &model) {
+        copied = !path.isEmpty() && LoggerPdfFile::SaveCopy(model.dataFilePath, path);
+    });
+    if (!copied)
+        Fail("Save Logger's PDF: ERROR");
+}
+
+void CProduction::SavePdf(LoggerRecord *record)
+{
+    state = 600;
+    if (!FileStepRuns(record, ProductionOption::SavePdf))
+        return;
+    Show("Save PDF");
+    if (!owner->mainWindow->SavePdfReport(settings->prodPath))
+        Fail("Save PDF: ERROR");
+}
+
+void CProduction::SaveJpg(LoggerRecord *record)
+{
+    state = 700;
+    if (!FileStepRuns(record, ProductionOption::SaveJpg))
+        return;
+    Show("Save JPG");
+    const QString path = FilePath(QString(), ".jpg");
+    if (path.isEmpty() || !owner->mainWindow->SaveGraphJpg(path))
+        Fail("Save JPG: ERROR");
+}
+
+void CProduction::ReadSensor(LoggerRecord *record)
+{
+    state = 710;
+    if (!Option(ProductionOption::ReadSensor) || !FamilyMatches(Names::Checks, record))
+        return;
+    Show("Read Sensor");
+    bool humidityRecorded = false;
+    VisitTakModel(*record, [&](auto &model) {
+        model.sensorTemperature = kNotRead;
+        if constexpr (!std::is_same_v<std::decay_t<decltype(model)>, CTakLcd>) {
+            model.sensorHumidity = kNotRead;
+            model.ReadSensor(model.dataFilePath);
+            lastHumidity = model.sensorHumidity;
+            humidityRecorded = ImageBytes::U8(model.image, 11) & 0x04;
+        } else {
+            model.ReadSensor(model.dataFilePath);
+        }
+        lastTemperature = model.sensorTemperature;
+    });
+    const QString unconfigured =
+        record->modelCode == CTakMu::modelCode ? "\nThis logger is not configured !!!" : "";
+    if (OutOfLimits(lastTemperature, settings->prodTempMin, settings->prodTempMax)) {
+        Warn(QString("Temperature ERROR = %1°C").arg(Number(lastTemperature)) + unconfigured);
+        state = 999;
+    } else if (humidityRecorded &&
+               OutOfLimits(lastHumidity, settings->prodHumMin, settings->prodHumMax)) {
+        Warn(QString("Humidity ERROR = %1%").arg(Number(lastHumidity)) + unconfigured);
+        state = 999;
+    }
+}
+
+// The logger's clock when it was read, against the clock of the configured time zone.
+void CProduction::CheckClock(LoggerRecord *record)
+{
+    clockError = false;
+    state = 720;
+    if (!Option(CheckTime) || record == nullptr)
+        return;
+    const QDateTime loggerTime = record->pdfCreatedTime;
+    const QDateTime now =
+        LoggerCommand::ZoneTime(settings->timeZone.toLatin1(), QDateTime::currentDateTime());
+    const bool known = loggerTime.isValid();
+    const qint64 difference = known ? WallClock(loggerTime).secsTo(WallClock(now)) : 0;
+    const QString time = known ? loggerTime.toString("dd/MM/yy hh:mm:ss") : QString("n/a");
+    const QString seconds = known ? QString::number(difference) : QString("n/a");
+    const QString text = QString("%1, %2s").arg(time, seconds);
+    owner->mainWindow->Form()->m_lineEditProdCheckTime->setText(text);
+    if (known && qAbs(difference) < kClockTolerance)
+        return;
+    clockError = true;
+    loggerTimeText = text;
+    Warn(QString("Logger's Date and Time=%1\nis wrong: %2sec.").arg(time, seconds));
+    state = 999;
+}
+
+void CProduction::CheckVersion(LoggerRecord *record)
+{
+    state = 760;
+    if (!Option(ProductionOption::CheckVersion) || !FamilyMatches(Names::Files, record))
+        return;
+    Show("Check Version");
+    if (owner->mainWindow->CheckProdVersion())
+        return;
+    Show("Check Version: ERROR");
+    if (Option(ProductionOption::UpgradeFirmware)) {
+        state = 750;
+        return;
+    }
+    versionError = true;
+    state = 999;
+}
+
+// After an upgrade the logger has restarted: its version is read again from the window.
+void CProduction::RecheckVersion()
+{
+    if (owner->mainWindow->CheckProdVersion()) {
+        state = 760;
+        return;
+    }
+    Show("Check Version: ERROR");
+    versionError = true;
+    state = 999;
+}
+
+void CProduction::UpgradeFirmware(LoggerRecord *)
+{
+    Show("Upgrade Firmware: ERROR");
+    versionError = true;
+    state = 999;
+}

@@ -1,0 +1,330 @@
+// The production chain from the template on: loading and configuring, calibration from the
+// server, the double check after the logger's restart, and the result.
+#include "production/CProduction.h"
+
+#include "app/CFile.h"
+#include "app/CMainApp.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/LoggerVolume.h"
+#include "loggers/ModelDispatch.h"
+#include "mainwindow/MainWindow.h"
+#include "production/ProductionImage.h"
+#include "production/ProductionOptions.h"
+#include "ui_MainWindow.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
+#include <cmath>
+
+using namespace ProductionOption;
+
+namespace {
+
+constexpr int kSerialLength = 8;
+constexpr int kTextWidth = 17;
+constexpr quint8 kConfiguredState = 2;
+
+// The serial's first eight bytes and a zero byte; the rest of the field is left as it is.
+void PutSerial(QByteArray &image, int offset, const QString &serial)
+{
+    QByteArray bytes = serial.toLocal8Bit().left(kSerialLength);
+    bytes.append('\0');
+    if (offset + bytes.size() <= image.size())
+        image.replace(offset, bytes.size(), bytes);
+}
+
+QString TemplateModelName(int modelCode)
+{
+    switch (modelCode) {
+    case CTakLcd::modelCode:
+        return "Pendra";
+    case CTakLcdMu::modelCode:
+        return "TakLcdMu";
+    case CTakMu::modelCode:
+        return "TakMu";
+    default:
+        return QString();
+    }
+}
+
+// The configuration state byte of the image as the logger held it when it was read.
+int ConfigStateAtRead(LoggerRecord &record)
+{
+    int configState = -1;
+    VisitTakModel(record, [&configState](auto &model) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(model)>, CTakMu>)
+            configState = model.pdfKindCopy;
+        else
+            configState = model.byte290AtDownload;
+    });
+    return configState;
+}
+
+QString Number(double value)
+{
+    return std::isnan(value) ? QString("n/a") : QString::number(value, 'g', 6);
+}
+
+QString ReferencePdfPath()
+{
+    return QDir::homePath() + "/temp.pdf";
+}
+
+} // namespace
+
+void CProduction::LoadTemplate(LoggerRecord *record)
+{
+    if (!Option(Configure)) {
+        state = 860;
+        return;
+    }
+    if (record == nullptr)
+        return;
+    const int model = CFile::ReadVxlModel(settings->prodTemplate);
+    if (model != record->modelCode) {
+        Warn("Logger Type Error. Template=" + TemplateModelName(model));
+        state = 0;
+        return;
+    }
+    Show("Load Template: " + settings->prodTemplate);
+    if (!FamilyMatches(Names::Configure, record))
+        return;
+    const bool withSerial = Option(SerialNumber) || Option(BarcodeReader);
+    if (withSerial && settings->prodSerial.isEmpty())
+        return Fail("Serial Number ERROR");
+    bool loaded = false;
+    VisitTakModel(*record, [&](auto &model) {
+        loaded = model.LoadTemplate(settings->prodTemplate);
+        if (!loaded)
+            return;
+        model.ToRecording(record);
+        const ProductionImage::Offsets at = ProductionImage::OffsetsFor(record->modelCode);
+        record->modelCode = ImageBytes::U8(model.image, 1);
+        record->deviceName = ImageBytes::Text(model.image, at.deviceName, kTextWidth);
+        if (withSerial)
+            PutSerial(model.image, at.serial, settings->prodSerial);
+    });
+    if (!loaded)
+        return Fail("Load Template: ERROR");
+    owner->mainWindow->SetConfPassword(record->password);
+    record->dataValid = 1;
+    record->fromFile = 0;
+    if (withSerial)
+        owner->mainWindow->SetConfDeviceSerial(settings->prodSerial);
+    owner->mainWindow->flagRefresh = 1;
+    state = 810;
+}
+
+void CProduction::GetCalibration()
+{
+    state = 850;
+    if (!Option(ProductionOption::GetCalibration) || Option(StatementOfAccuracy))
+        return;
+    Show("Get Calibration adjustent settings from Server");
+    owner->mainWindow->GetCalibrationFromServer();
+    state = 812;
+}
+
+void CProduction::WaitForCalibrationFile()
+{
+    if (owner->requestCalFile != 0) {
+        if (WaitTimedOut()) {
+            owner->requestCalFile = 0;
+            Fail("Get Calibration: ERROR (time-out)");
+        }
+        return;
+    }
+    if (owner->calFileNotFound != 0) {
+        Show("ERROR: Calibration file not found...");
+        state = 0;
+        return;
+    }
+    Show("Get Calibration Dates");
+    owner->mainWindow->SetCalibrationToLogger();
+    owner->mainWindow->GetCalibrationCertificate();
+    state = 814;
+}
+
+void CProduction::WaitForCalibrationDates()
+{
+    if (owner->requestCalDates == 0) {
+        state = 850;
+    } else if (WaitTimedOut()) {
+        owner->requestCalDates = 0;
+        Fail("Get Calibration Dates: ERROR (time-out)");
+    }
+}
+
+void CProduction::WriteConfiguration(LoggerRecord *record)
+{
+    state = 860;
+    Show("Configure Logger");
+    if (!FamilyMatches(Names::Configure, record))
+        return;
+    VisitTakModel(*record, [this](auto &model) {
+        if constexpr (!std::is_same_v<std::decay_t<decltype(model)>, CTakLcd>) {
+            if (Option(CleanCalibration))
+                model.ClearCalibration();
+        }
+        // The configuration takes the mark from the tab's box.
+        if (Option(StatementOfAccuracy)) {
+            ImageBytes::SetU8(model.image, 118, ImageBytes::U8(model.image, 118) | 0x20);
+            owner->mainWindow->Form()->m_checkBoxConfStatementOfAccuracy->setChecked(true);
+        }
+    });
+    // The run lets events through: the copy keeps the model object whatever the poll does.
+    LoggerRecord held = *record;
+    if (!owner->mainWindow->ConfigureLogger(false))
+        return Fail("Configure Logger: ERROR");
+    VisitTakModel(held, [this](auto &model) { configuredImage = model.image; });
+    serialWritten = Option(SerialNumber) || Option(BarcodeReader);
+}
+
+void CProduction::ResetLogger(LoggerRecord *record)
+{
+    state = 930;
+    if (!Option(DoubleCheck))
+        return;
+    Show("Reset the Logger");
+    // Without a reset there is no restart to wait for: the double check stays failed.
+    if (!FamilyMatches(Names::Checks, record))
+        return;
+    Show("Reset Logger...");
+    bool reset = false;
+    VisitTakModel(*record, [&](auto &model) { reset = model.ResetLogger(record); });
+    if (!reset)
+        return Fail("Reset Logger: ERROR");
+    state = 910;
+}
+
+void CProduction::WaitForLoggerToLeave(LoggerRecord *record)
+{
+    if (record != nullptr && record->dataValid != 0) {
+        if (WaitTimedOut())
+            Fail("Reset Logger: ERROR (time-out)");
+        return;
+    }
+    Show("Wait for Logger to reboot...");
+    state = 920;
+}
+
+// The restarted logger must hold the template with its own fields and the production serial,
+// and its own PDF must be the one written.
+void CProduction::CheckRestartedLogger(LoggerRecord *record)
+{
+    if (record == nullptr || record->dataValid == 0) {
+        if (WaitTimedOut())
+            Fail("Wait for Logger to reboot: ERROR (time-out)");
+        return;
+    }
+    state = 930;
+    if (!FamilyMatches(Names::Checks, record))
+        return;
+    Show("Start Double Check...");
+    const bool sameConfiguration = HoldsConfiguration(record);
+    bool samePdf = false;
+    VisitTakModel(*record, [&](auto &model) {
+        using Model = std::decay_t<decltype(model)>;
+        samePdf = sameConfiguration && Model::CheckPdf(record->filePath, ReferencePdfPath());
+    });
+    const bool configureAgain = record->modelCode == CTakLcdMu::modelCode;
+    doubleCheckOk = sameConfiguration && samePdf;
+    if (!doubleCheckOk) {
+        QFile::remove(ReferencePdfPath());
+        Warn(sameConfiguration ? "Double Check (PDF) ERROR" : "Double Check (VXL) ERROR");
+        state = 930;
+        return;
+    }
+    state = 0;
+    const bool configured = !configureAgain || owner->mainWindow->ConfigureLogger(true);
+    QFile::remove(ReferencePdfPath());
+    if (!configured)
+        return Fail("Configure Logger: ERROR");
+    state = 930;
+}
+
+// The image written in the configuration step is the reference (the template with the
+// production's serial, calibration and marks); the template itself when none was written.
+bool CProduction::HoldsConfiguration(LoggerRecord *record)
+{
+    QString reference = settings->prodTemplate;
+    QTemporaryFile written(LoggerVolume::TemporaryFolder() + "/reference-XXXXXX.vxl");
+    if (!configuredImage.isEmpty()) {
+        if (!written.open() || written.write(configuredImage) != configuredImage.size() ||
+            !written.flush())
+            return false;
+        reference = written.fileName();
+    }
+    // The window edits the image it shows: the logger's file is read afresh.
+    LoggerRecord loggerFile;
+    bool same = false;
+    CreateModel(loggerFile, record->modelCode, owner);
+    VisitTakModel(loggerFile, [&](auto &model) {
+        same = model.ReadRaw(record->filePath) &&
+               model.LoadConfigFile(reference, settings->prodSerial);
+    });
+    return same;
+}
+
+void CProduction::TurnOff(LoggerRecord *record)
+{
+    state = 940;
+    if (!Option(TurnOffLogger) || !FamilyMatches(Names::Checks, record))
+        return;
+    Show("Turn OFF Logger");
+    bool off = false;
+    VisitTakModel(*record, [&](auto &model) { off = model.TurnOffLogger(record); });
+    if (!off)
+        Fail("Turn OFF Logger: ERROR");
+}
+
+QString CProduction::ResultText(LoggerRecord *record)
+{
+    QString result = productionError ? "ERROR..." : "Done...";
+    if (versionError) {
+        result = "Firmware version: ERROR ";
+    } else if (Option(ProductionOption::ReadSensor)) {
+        result += record->modelCode == CTakLcd::modelCode
+                      ? QString("T=%1").arg(Number(lastTemperature))
+                      : QString("T=%1 H=%2").arg(Number(lastTemperature), Number(lastHumidity));
+    } else if (Option(TurnOffLogger)) {
+        result += " OFF ";
+    }
+    if (Option(DoubleCheck))
+        result += doubleCheckOk ? " Double Check: OK" : " Double Check: ERROR";
+    if (clockError)
+        result += " " + loggerTimeText;
+    if (!failure.isEmpty())
+        result += " " + failure;
+    return result;
+}
+
+// The result line and the log row; the serial moves on only for a logger that got it.
+void CProduction::Complete(LoggerRecord *record)
+{
+    state = owner->currentTemplateButton != -1 ? 1010 : 0;
+    Show("Done...");
+    QString result;
+    QString shown;
+    if (FamilyMatches(Names::Result, record)) {
+        const bool serialGiven = ConfigStateAtRead(*record) == kConfiguredState || serialWritten;
+        const bool advance = !productionError && Option(SerialNumber) && serialGiven;
+        result = ResultText(record);
+        shown = result;
+        if (advance && !NextSerial())
+            shown += " Serial Number ERROR: no serial number is left for this month.";
+    } else if (productionError) {
+        result = "ERROR... " + failure;
+        shown = result;
+    }
+    if (FolderExists() && !WriteLog(record, result))
+        shown += " Production log: ERROR";
+    if (!shown.isEmpty())
+        Show(shown);
+    if (Option(BarcodeReader))
+        settings->prodSerial.clear();
+    owner->mainWindow->flagRefresh = 1;
+    clearStatusPending = true;
+}
