@@ -2,6 +2,7 @@
 
 #include "app/CFile.h"
 #include "app/CMainApp.h"
+#include "dialogs/CAbout.h"
 #include "dialogs/CFirmware.h"
 #include "dialogs/CPass.h"
 #include "dialogs/CPassAsk.h"
@@ -92,4 +93,10 @@ void MainWindow::on_m_actionFirmware_triggered()
         return;
     CFirmware dialog(this, record);
     dialog.exec();
+}
+
+void MainWindow::on_m_actionAbout_triggered()
+{
+    CAbout about(this);
+    about.exec();
 }
