@@ -103,7 +103,7 @@ void CTakLcdMu::NewFile(const QString &modelId)
     ImageBytes::Fill(image, 564, 20, 0);
     SetNewTexts(image, identity, modelId, tr("New file..."));
     ImageBytes::SetU16(image, 288, 290);
-    ImageBytes::SetU16(image, 148, 9215);
+    ImageBytes::SetU16(image, lcdMenuWordOffset, 9215);
     ImageBytes::SetU8(image, 252, 0);
     ImageBytes::SetU8(image, 267, 0);
     ImageBytes::Fill(image, windowFirstOffset, 4, 0);

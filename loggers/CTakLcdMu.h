@@ -22,6 +22,8 @@ public:
     static constexpr quint16 modelCode = 18;
     static constexpr int imageSize = 876;
     static constexpr int humidityBlock = 508;
+    // The LCD menu word: nine menu screens, bit 9 and three display options.
+    static constexpr int lcdMenuWordOffset = 148;
 
     explicit CTakLcdMu(CMainApp *owner);
 

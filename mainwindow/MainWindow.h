@@ -285,6 +285,7 @@ private slots:
     void on_m_actionPreferences_triggered();
     void on_m_actionFirmware_triggered();
     void on_m_actionAbout_triggered();
+    void on_m_pushButtonConfLcdMenu_clicked();
     void on_m_actionOpen_triggered();
     void on_m_actionLoadTemplate_triggered();
     void on_m_actionNew_oTub_triggered();

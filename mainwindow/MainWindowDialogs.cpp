@@ -4,10 +4,12 @@
 #include "app/CMainApp.h"
 #include "dialogs/CAbout.h"
 #include "dialogs/CFirmware.h"
+#include "dialogs/CLcdMenu.h"
 #include "dialogs/CPass.h"
 #include "dialogs/CPassAsk.h"
 #include "dialogs/CSettings.h"
 #include "loggers/ConfigPage.h"
+#include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "ui_MainWindow.h"
 
@@ -99,4 +101,23 @@ void MainWindow::on_m_actionAbout_triggered()
 {
     CAbout about(this);
     about.exec();
+}
+
+// The word goes into the TakLcdMu image and reaches the logger with its next configuration.
+void MainWindow::on_m_pushButtonConfLcdMenu_clicked()
+{
+    LoggerRecord *record = CurrentRecord();
+    if (record == nullptr)
+        return;
+    const void *edited = ModelIdentity(*record);
+    CLcdMenu dialog(this, record);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int index = IndexOfModel(mainApp->loggers, edited);
+    if (index < 0)
+        return;
+    LoggerRecord &target = mainApp->loggers[index];
+    if (target.modelCode == CTakLcdMu::modelCode && target.takLcdMu)
+        ImageBytes::SetU16(target.takLcdMu->image, CTakLcdMu::lcdMenuWordOffset,
+                           dialog.GetMenuWord());
 }
