@@ -34,8 +34,7 @@ public:
 
     bool ReadFile(const QString &path, bool noWindow);
     bool WriteFile(const QString &path);
-    // False, with the count and window cleared but the configuration kept, when the template
-    // cannot be read.
+    // False when the template cannot be read or holds less than a whole image.
     bool LoadTemplate(const QString &path);
     bool LoadConfigFile(const QString &path, const QString &serial);
     void ApplyReassessmentWindow();

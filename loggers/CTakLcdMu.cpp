@@ -267,7 +267,7 @@ bool CTakLcdMu::LoadTemplate(const QString &path)
     const TemplateKeep keep(image, kept, {{118, 0x40}, {119, 0xB0}, {562, 0x40}, {563, 0xB0}},
                             identity.deviceName, identity.serial);
     const QString ownDataFile = dataFilePath;
-    const bool read = ReadFile(path, false);
+    const bool read = ReadFile(path, false) && rawFile.size() >= imageSize;
     dataFilePath = ownDataFile;
     keep.Restore(image);
     ClearCountAndWindow(image, Layout());

@@ -14,7 +14,9 @@ bool ReadText(const QString &path, QString *text)
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return false;
-    *text = QString::fromUtf8(file.readAll());
+    // Decoded whole: a PDF's binary streams hold zero bytes, where the plain conversion stops.
+    const QByteArray bytes = file.readAll();
+    *text = QString::fromUtf8(bytes.constData(), bytes.size());
     return true;
 }
 

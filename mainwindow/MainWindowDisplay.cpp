@@ -15,6 +15,7 @@ namespace {
 constexpr quint32 barcodeReaderBit = 1u << 14;
 constexpr quint32 upgradeFirmwareBit = 1u << 9;
 constexpr quint32 turnOffBit = 1u << 12;
+constexpr quint32 checkVersionBit = 1u << 13;
 
 bool TurnOffAllowed(const QString &deviceName)
 {
@@ -280,10 +281,10 @@ void MainWindow::ClearConfigurationTab()
 void MainWindow::MirrorProduction()
 {
     SettingsRecord &settings = mainApp->settings;
-    if (!ui->m_checkBoxProdCheckVersion->isChecked()) {
-        ui->m_checkBoxProdUpgradeFirmware->setChecked(false);
+    // The upgrade follows a failed version check only: it goes with the check's bit (the box
+    // shows that bit only below).
+    if (!(settings.prodStatus & checkVersionBit))
         settings.prodStatus &= ~upgradeFirmwareBit;
-    }
     const quint32 status = static_cast<quint32>(settings.prodStatus);
     QCheckBox *const boxes[] = {ui->m_checkBoxProdStressTestEnable,
                                 ui->m_checkBoxProdStopLogger,

@@ -176,8 +176,10 @@ void MainWindow::ServeCalibrationSequence()
         GetCalibrationFromServer();
         calState = 20;
     } else if (calState == 20 && mainApp->requestCalFile == 0) {
-        if (!mainApp->settings.calFileName.isEmpty())
-            on_m_pushButtonCalSet_clicked();
         calState = 0;
+        if (!mainApp->settings.calFileName.isEmpty()) {
+            on_m_pushButtonCalSet_clicked();
+            ConfigureLogger(true);
+        }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "app/CFile.h"
 #include "app/CMainApp.h"
+#include "dialogs/CFirmware.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerPdfFile.h"
@@ -262,9 +263,20 @@ void CProduction::RecheckVersion()
     state = 999;
 }
 
-void CProduction::UpgradeFirmware(LoggerRecord *)
+// The dialog runs the upgrade while the logger restarts; the chain is parked meanwhile.
+void CProduction::UpgradeFirmware(LoggerRecord *record)
 {
-    Show("Upgrade Firmware: ERROR");
-    versionError = true;
-    state = 999;
+    if (!Option(ProductionOption::UpgradeFirmware) || record == nullptr) {
+        state = 760;
+        return;
+    }
+    Show("Upgrade Firmware");
+    state = 0;
+    {
+        CFirmware dialog(owner->mainWindow, record);
+        dialog.SetFirmwareFile(settings->prodFirmwarePath);
+        dialog.RunUpgrade(true);
+        dialog.exec();
+    }
+    state = 755;
 }

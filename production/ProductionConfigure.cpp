@@ -84,7 +84,9 @@ void CProduction::LoadTemplate(LoggerRecord *record)
         return;
     const int model = CFile::ReadVxlModel(settings->prodTemplate);
     if (model != record->modelCode) {
-        Warn("Logger Type Error. Template=" + TemplateModelName(model));
+        const QString text = "Logger Type Error. Template=" + TemplateModelName(model);
+        Show(text);
+        Warn(text);
         state = 0;
         return;
     }

@@ -67,7 +67,7 @@ void CProduction::Step(int newState)
             Show(QString());
         }
         // The logger is gone after its reset: the double check and the result go on.
-        if (state != 0 && (state < 900 || state >= 1000)) {
+        if (state != 0 && (state < 900 || state > 1000)) {
             state = 0;
             Show(QString());
             return;

@@ -4,19 +4,44 @@
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 
+#include "dialogs/CFirmware.h"
 #include "loggers/ImageBytes.h"
 #include "production/CProduction.h"
 #include "production/ProductionOptions.h"
 #include "ui_MainWindow.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <functional>
 
 using namespace ProductionOption;
 
 namespace {
+
+// Where the chain of a failing case goes wrong.
+enum Failure
+{
+    WrongVersion = 1,
+    NoSerial,
+    SensorOutOfLimits,
+    SensorSilent,
+    ClockWrong,
+    TemplateUnreadable,
+    TemplateOfOtherFamily,
+    CalibrationMissing,
+    CalibrationSilent,
+    ConfigurationFails,
+    ResetIgnored,
+    NeverRestarts,
+    OtherConfiguration,
+    OtherReport,
+    TurnOffFails,
+    LogUnwritable,
+    SerialsUsedUp,
+};
 
 constexpr int kChainOptions = (1 << StressTestEnable) | (1 << SaveVxl) | (1 << SaveLoggerPdf) |
                               (1 << Configure) | (1 << SerialNumber) | (1 << ReadSensor) |
@@ -45,9 +70,12 @@ QByteArray LoggerPdf(const QDateTime &created)
 // family and one logger volume holding its data file, report and sensor reply.
 struct Line
 {
-    Line(TestHttpServer &server, quint16 model)
-        : model(model), label(Label(model)), window(StartWithServer(server)), app(window->mainApp),
-          production(app->production), ui(window->Form())
+    Line(TestHttpServer &server, quint16 model, const QString &serial = QString())
+        : model(model), label(Label(model)), loggerSerial(!serial.isEmpty() ? serial
+                                                          : model == 17     ? "LSF30007"
+                                                                            : "LMF30007"),
+          window(StartWithServer(server)), app(window->mainApp), production(app->production),
+          ui(window->Form())
     {
         app->timer1Sec->stop();
         production->timer->stop();
@@ -136,6 +164,17 @@ struct Line
         PlugAgain();
         QVERIFY(RunTo(0));
     }
+    // Changes a file of the volume, plugged or not.
+    void ChangeFile(const QString &name, const std::function<void(QByteArray &)> &change)
+    {
+        const QString root = QFileInfo::exists(volumes.Root(label)) ? volumes.Root(label)
+                                                                    : volumes.Path() + "/away/";
+        QFile file(root + name);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        change(bytes);
+        QVERIFY(file.resize(0) && file.seek(0) && file.write(bytes) == bytes.size());
+    }
 
     QList<QStringList> LogRows() const
     {
@@ -152,7 +191,7 @@ struct Line
 
     quint16 model;
     QString label;
-    QString loggerSerial = model == 17 ? "LSF30007" : "LMF30007";
+    QString loggerSerial;
     QTemporaryDir home;
     QTemporaryDir folder;
     FakeVolumes volumes;
@@ -224,6 +263,209 @@ private slots:
                 1);
         QVERIFY(saved.filter(QRegularExpression("_logger_\\d{8}_\\d{6}\\.pdf$")).size() == 1);
         QVERIFY(!QFile::exists(QDir::home().filePath("temp.pdf")));
+    }
+
+    void failingStepEndsInError_data()
+    {
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("success");
+        QTest::newRow("wrong firmware version") << int(WrongVersion) << ""
+                                                << "Firmware version: ERROR"
+                                                << "ERROR";
+        QTest::newRow("no serial number left") << int(NoSerial) << ""
+                                               << "Save VXL: ERROR"
+                                               << "ERROR";
+        QTest::newRow("sensor out of limits")
+            << int(SensorOutOfLimits) << "Temperature ERROR = 21.5°C"
+            << "ERROR...T=21.5"
+            << "ERROR";
+        QTest::newRow("sensor silent") << int(SensorSilent) << "Temperature ERROR = n/a°C"
+                                       << "ERROR...T=n/a"
+                                       << "ERROR";
+        QTest::newRow("logger clock wrong") << int(ClockWrong) << "Logger's Date and Time="
+                                            << "ERROR...T=21.5"
+                                            << "ERROR";
+        QTest::newRow("template unreadable") << int(TemplateUnreadable) << ""
+                                             << "Load Template: ERROR"
+                                             << "ERROR";
+        QTest::newRow("template of another family")
+            << int(TemplateOfOtherFamily) << "Logger Type Error. Template=TakLcdMu"
+            << "Logger Type Error. Template=TakLcdMu"
+            << "";
+        QTest::newRow("calibration not on the server") << int(CalibrationMissing) << ""
+                                                       << "ERROR: Calibration file not found..."
+                                                       << "";
+        QTest::newRow("calibration server silent") << int(CalibrationSilent) << ""
+                                                   << "Get Calibration: ERROR (time-out)"
+                                                   << "ERROR";
+        QTest::newRow("configuration not written") << int(ConfigurationFails) << ""
+                                                   << "Configure Logger: ERROR"
+                                                   << "ERROR";
+        QTest::newRow("logger ignores the reset") << int(ResetIgnored) << ""
+                                                  << "Reset Logger: ERROR (time-out)"
+                                                  << "ERROR";
+        QTest::newRow("logger never restarts") << int(NeverRestarts) << ""
+                                               << "Wait for Logger to reboot: ERROR (time-out)"
+                                               << "ERROR";
+        QTest::newRow("restarted with another configuration")
+            << int(OtherConfiguration) << "Double Check (VXL) ERROR"
+            << "Done...T=21.5 Double Check: ERROR"
+            << "ERROR";
+        QTest::newRow("restarted with another report")
+            << int(OtherReport) << "Double Check (PDF) ERROR"
+            << "Done...T=21.5 Double Check: ERROR"
+            << "ERROR";
+        QTest::newRow("turn-off command not written") << int(TurnOffFails) << ""
+                                                      << "Turn OFF Logger: ERROR"
+                                                      << "ERROR";
+        QTest::newRow("production log not written") << int(LogUnwritable) << ""
+                                                    << "Production log: ERROR"
+                                                    << "";
+        QTest::newRow("month's serials used up") << int(SerialsUsedUp) << ""
+                                                 << "Serial Number ERROR"
+                                                 << "YES";
+    }
+    void failingStepEndsInError()
+    {
+        QFETCH(int, failure);
+        QFETCH(QString, box);
+        QFETCH(QString, status);
+        QFETCH(QString, success);
+        Line line(server, 17, QString("LSF3%1").arg(failure, 4, 10, QChar('0')));
+        SettingsRecord &settings = line.app->settings;
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        const QString calibrationPath = "/bramo/calCert/" + line.loggerSerial + ".ini";
+        switch (failure) {
+        case WrongVersion:
+            settings.prodVersion = "1.21";
+            break;
+        case NoSerial:
+            settings.prodSerial.clear();
+            break;
+        case SensorOutOfLimits:
+            settings.prodTempMax = "21.4";
+            break;
+        case TemplateUnreadable:
+            QVERIFY(QFile::resize(settings.prodTemplate, 100));
+            break;
+        case TemplateOfOtherFamily:
+            QVERIFY(LoggerFileBuilder(18, "LM000000").WriteTo(settings.prodTemplate));
+            break;
+        case CalibrationMissing:
+            server.Serve(calibrationPath, "", 404);
+            break;
+        case CalibrationSilent:
+            server.Stall(calibrationPath);
+            break;
+        case LogUnwritable:
+            QVERIFY(QDir().mkpath(CProduction::LogPath(settings, QDate::currentDate())));
+            break;
+        case SerialsUsedUp:
+            settings.prodSerial = "LSG39999";
+            break;
+        }
+        line.Plug(QDateTime::currentDateTimeUtc().addSecs(failure == ClockWrong ? -600 : 0));
+        const QByteArray before = ReadWholeFile(line.dataFile);
+        if (failure == SensorSilent)
+            line.ChangeFile("CMD.TXT", [](QByteArray &bytes) { bytes.clear(); });
+        if (failure == ConfigurationFails)
+            QVERIFY(QFile::setPermissions(line.dataFile, QFile::ReadOwner));
+        const bool awaitReplies = failure != CalibrationSilent;
+        QVERIFY(line.Run(
+            [&line] {
+                return QList<int>{0, 910}.contains(line.production->state);
+            },
+            awaitReplies));
+        if (line.production->state == 910 && failure != ResetIgnored) {
+            line.Unplug();
+            QVERIFY(line.RunTo(920));
+            if (failure == OtherConfiguration)
+                line.ChangeFile("LOG.VXL", [](QByteArray &bytes) { bytes[198] = 'X'; });
+            if (failure == OtherReport)
+                line.ChangeFile("LOG.PDF", [](QByteArray &bytes) { bytes.append(" "); });
+            if (failure != NeverRestarts)
+                line.PlugAgain();
+            if (failure == TurnOffFails)
+                QVERIFY(QFile::setPermissions(line.volumes.Root(line.label) + "CMD.TXT",
+                                              QFile::ReadOwner));
+        }
+        QVERIFY(line.RunTo(0, awaitReplies));
+
+        QCOMPARE(answerer.texts.size(), box.isEmpty() ? 0 : 1);
+        if (!box.isEmpty())
+            QVERIFY2(answerer.texts.first().startsWith(box), qPrintable(answerer.texts.first()));
+        QVERIFY2(line.Status().contains(status), qPrintable(line.Status()));
+        QVERIFY(line.Status().contains("ERROR") || failure == TemplateOfOtherFamily);
+        const QList<QStringList> rows = line.LogRows();
+        QCOMPARE(rows.size(), success.isEmpty() ? 0 : 1);
+        if (!success.isEmpty()) {
+            QCOMPARE(rows.first().last(), success);
+            QVERIFY2(line.Status().replace(',', ' ').startsWith(rows.first().value(11)),
+                     qPrintable(rows.first().value(11)));
+        }
+        const bool configured =
+            QList<int>{OtherConfiguration, OtherReport, TurnOffFails, LogUnwritable, SerialsUsedUp}
+                .contains(failure);
+        if (!configured && failure != NeverRestarts && failure != ResetIgnored)
+            QCOMPARE(ReadWholeFile(line.dataFile), before);
+        const QString serial = failure == NoSerial ? "" : "LSG30041";
+        const QString next =
+            QList<int>{OtherConfiguration, OtherReport, LogUnwritable}.contains(failure)
+                ? "LSG30042"
+            : failure == SerialsUsedUp ? ""
+                                       : serial;
+        QCOMPARE(settings.prodSerial, next);
+    }
+
+    // The version is read again from the restarted logger once the upgrade dialog has closed;
+    // the poll's call for the restarted logger does not restart the chain meanwhile.
+    void upgradeIsCheckedByTheVersionAfterIt_data()
+    {
+        QTest::addColumn<bool>("upgraded");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("success");
+        QTest::newRow("logger upgraded") << true << "Done...T=21.5 Double Check: OK"
+                                         << "YES";
+        QTest::newRow("logger not upgraded")
+            << false << "Firmware version: ERROR  Double Check: ERROR"
+            << "ERROR";
+    }
+    void upgradeIsCheckedByTheVersionAfterIt()
+    {
+        QFETCH(bool, upgraded);
+        QFETCH(QString, result);
+        QFETCH(QString, success);
+        Line line(server, 17);
+        line.app->settings.prodVersion = "1.21";
+        line.app->settings.prodStatus |= 1 << UpgradeFirmware;
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        int stateDuringUpgrade = -1;
+        answerer.Next<CFirmware>([&](CFirmware *dialog) {
+            if (upgraded && stateDuringUpgrade < 0) {
+                line.ChangeFile("LOG.VXL", [](QByteArray &bytes) { bytes[3] = 0x15; });
+                line.Unplug();
+                line.PlugAgain();
+                stateDuringUpgrade = line.production->state;
+            }
+            dialog->reject();
+        });
+        line.Plug();
+        QVERIFY(line.Run([&line] { return QList<int>{0, 910}.contains(line.production->state); }));
+        QCOMPARE(answerer.Pending(), 0);
+        if (upgraded) {
+            QCOMPARE(stateDuringUpgrade, 0);
+            QCOMPARE(line.ui->m_lineEditConfFirmwareVersion->text(), QString("1.21"));
+            line.Unplug();
+            QVERIFY(line.RunTo(920));
+            line.PlugAgain();
+            QVERIFY(line.RunTo(0));
+        }
+        QCOMPARE(line.Status(), result);
+        QCOMPARE(line.LogRows().value(0).value(12), success);
     }
 };
 
