@@ -1,11 +1,13 @@
 #include "CalibrationFixture.h"
 #include "common/DialogAnswerer.h"
+#include "common/FakeVolumes.h"
 #include "common/TestRegistry.h"
 
 #include "loggers/ImageBytes.h"
 #include "ui_MainWindow.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 class CalibrationServerTest : public QObject
@@ -121,6 +123,30 @@ private slots:
         QCOMPARE(bench.window->Form()->m_pushButtonCalSet->isChecked(), loaded);
         QCOMPARE(ImageBytes::F32(bench.Image(), 120), loaded ? 4.0f : 0.0f);
         QCOMPARE(int(bench.app->calFileNotFound), loaded ? 0 : 1);
+    }
+
+    // The get-set sequence ends by configuring the plugged logger with the calibration.
+    void getSetSequenceConfiguresThePluggedLogger()
+    {
+        server.Serve("/bramo/calCert/TK7.ini", CalibrationFile("sensorId=S7", 3));
+        FakeVolumes volumes;
+        VxlBuilder file = LoggerFileBuilder(17, "TK7");
+        const QString dataFile =
+            volumes.Plug("TakLcd", "LOG.VXL", file.U8(8, 0x02).U16(6, 0xFFFF).Bytes());
+        QTemporaryDir home;
+        std::unique_ptr<MainWindow> window = StartWithServer(server);
+        window->mainApp->timer1Sec->stop();
+        window->mainApp->settings.HomePath = home.path();
+        window->mainApp->Timer1Sec();
+        window->Timer();
+        Ui_MainWindow *ui = window->Form();
+        ui->m_checkBoxConfStartTime->setChecked(false);
+        ui->m_checkBoxConfStopTime->setChecked(false);
+        ui->m_pushButtonCalGetSetConf->click();
+        QVERIFY(QTest::qWaitFor([&window] { return window->calState == 0; }, 10000));
+        const QByteArray image = ReadWholeFile(dataFile);
+        QCOMPARE(ImageBytes::F32(image, 120), 3.0f);
+        QVERIFY(ImageBytes::U8(image, 119) & 0x80);
     }
 
     void certificateCountdownAsksForTheLatestCertificate()

@@ -265,6 +265,72 @@ private slots:
         QVERIFY(!QFile::exists(QDir::home().filePath("temp.pdf")));
     }
 
+    void runSwitchClearedEndsTheChain()
+    {
+        Line line(server, 17);
+        line.Plug();
+        QVERIFY(line.RunTo(300));
+        Set(line.app->settings.prodStatus, StressTestEnable, false);
+        line.Tick();
+        QCOMPARE(line.production->state, 0);
+        QCOMPARE(line.Status(), QString());
+        QVERIFY(line.LogRows().isEmpty());
+    }
+
+    void barcodeSerialIsAwaitedAndUsedOnce()
+    {
+        Line line(server, 17);
+        Set(line.app->settings.prodStatus, BarcodeReader, true);
+        line.Plug();
+        QCOMPARE(line.Status(), QString("Wait for Barcode Serial #"));
+        QVERIFY(line.app->settings.prodSerial.isEmpty());
+        for (const QString &typed : {"LSG3004", "LSG300411"}) {
+            line.app->settings.prodSerial = typed;
+            line.Tick();
+            QCOMPARE(line.production->state, 2);
+        }
+        line.app->settings.prodSerial = "LSG30041";
+        line.Tick();
+        QCOMPARE(line.production->state, 10);
+        QVERIFY(line.RunTo(910));
+        line.Unplug();
+        QVERIFY(line.RunTo(920));
+        line.PlugAgain();
+        QVERIFY(line.RunTo(0));
+        QCOMPARE(ImageBytes::Text(line.Image(), 181, 17), QString("LSG30041"));
+        QCOMPARE(line.LogRows().value(0).value(12), QString("YES"));
+        QVERIFY(line.app->settings.prodSerial.isEmpty());
+    }
+
+    // A selected template button configures every logger of its family and is applied again
+    // once the finished logger is unplugged.
+    void templateButtonConfiguresTheLoggerOfItsFamily()
+    {
+        Line line(server, 17);
+        SettingsRecord &settings = line.app->settings;
+        settings.templateButtons[4] = {1, "Cold room", QString(), settings.prodTemplate};
+        line.window->UpdateTemplateButtons(4);
+        QCOMPARE(settings.prodDeviceName, QString("TakLcd"));
+        QCOMPARE(settings.prodStatus & ~kUnavailable, (1 << StressTestEnable) | (1 << Configure) |
+                                                          (1 << GetCalibration) | (1 << CheckTime));
+        Set(settings.prodStatus, GetCalibration, false);
+        Set(settings.prodStatus, CheckTime, false);
+        line.Plug();
+        QVERIFY(line.RunTo(1010));
+        QCOMPARE(ImageBytes::Text(line.Image(), 198, 17), QString("Cold room"));
+        QCOMPARE(line.Status(), QString("Done..."));
+        // A device name outside the log's names leaves out the logger's identity columns.
+        QCOMPARE(line.LogRows().value(0).value(1), settings.prodTemplate);
+        QVERIFY(QDir(line.folder.path()).entryList({"LSG*"}, QDir::Files).isEmpty());
+        Set(settings.prodStatus, SaveVxl, true);
+        settings.prodDeviceName = "TakLcdSu";
+        line.Unplug();
+        QVERIFY(line.RunTo(0));
+        QCOMPARE(line.app->currentTemplateButton, 4);
+        QVERIFY(!IsSet(settings.prodStatus, SaveVxl));
+        QCOMPARE(settings.prodDeviceName, QString("TakLcd"));
+    }
+
     void failingStepEndsInError_data()
     {
         QTest::addColumn<int>("failure");
