@@ -129,7 +129,10 @@ void CFirmware::RefreshUi()
     }
     const bool exists = FileExists();
     ui->m_pushButtonUpgrade->setEnabled(exists && state == 0 && newVersion.numbers[1] != 0);
-    ui->m_layoutNewFirmwareVersion->setEnabled(exists);
+    // The row's widgets: a disabled layout would only stop arranging them.
+    for (int i = 0; i < ui->m_layoutNewFirmwareVersion->count(); ++i)
+        if (QWidget *widget = ui->m_layoutNewFirmwareVersion->itemAt(i)->widget())
+            widget->setEnabled(exists);
     if (exists)
         ui->m_lineEditNewFirmwareVersion->setText(VersionText(newVersion));
     updating = false;

@@ -63,6 +63,17 @@ bool WriteBack(Model &model, LoggerRecord *record, MainWindow *window, const QSt
     return true;
 }
 
+// Calls visit with the model object of a connected logger whose data-file path names the file on
+// the logger's volume: saving or reading a recording elsewhere moves the model's own path.
+template <typename Visitor> void OnVolume(LoggerRecord *logger, Visitor &&visit)
+{
+    VisitVxlModel(*logger, [&](auto &model) {
+        model.dataFilePath = logger->filePath;
+        visit(model);
+        model.dataFilePath = logger->filePath;
+    });
+}
+
 } // namespace
 
 void CFirmware::RunUpgrade(bool start)
@@ -185,15 +196,13 @@ void CFirmware::StartUpgrade()
         mainWindow->mainApp->OutputFolder() + "/" + SafeFileNameComponent(upgradeSerial) + ".vxl";
     bool saved = false;
     bool flagSet = false;
-    VisitVxlModel(*logger, [&](auto &model) {
+    OnVolume(logger, [&](auto &model) {
         ImageBytes::SetU8(model.image, kMajorOffset, quint8(newVersion.numbers[0]));
         ImageBytes::SetU8(model.image, kMinorOffset, quint8(newVersion.numbers[1]));
         ImageBytes::SetU8(model.image, LetterOffset(upgradeModel),
                           quint8(newVersion.letter.unicode()));
         flagSet = (ImageBytes::U8(model.image, kFlagsOffset) & kUpgradeRequest) != 0;
-        const QString dataFile = model.dataFilePath;
         saved = model.WriteFile(backupPath);
-        model.dataFilePath = dataFile;
     });
     if (!saved) {
         Fail(tr("The configuration backup %1 cannot be written.").arg(backupPath));
@@ -228,7 +237,7 @@ void CFirmware::RequestUpgradeMode()
     LoggerRecord *logger = UpgradedLogger();
     bool written = false;
     if (logger != nullptr) {
-        VisitVxlModel(*logger, [&](auto &model) {
+        OnVolume(logger, [&](auto &model) {
             model.ResetConfig(logger);
             SetUpgradeRequest(model.image, true);
             written = model.SetClock(logger) && model.WriteConfig(model.dataFilePath);
@@ -276,7 +285,7 @@ bool CFirmware::PrepareUpload()
     }
     if (firmwareFile.endsWith(".hex")) {
         bool converted = false;
-        VisitVxlModel(*logger, [&](auto &model) { converted = model.ParseFirmware(firmwareFile); });
+        OnVolume(logger, [&](auto &model) { converted = model.ParseFirmware(firmwareFile); });
         if (!converted) {
             Fail(tr("The firmware file %1 cannot be converted.").arg(firmwareFile));
             return false;
@@ -299,7 +308,7 @@ void CFirmware::Upload()
         return;
     LoggerRecord *logger = UpgradedLogger();
     bool uploaded = false;
-    VisitVxlModel(*logger, [&](auto &model) {
+    OnVolume(logger, [&](auto &model) {
         uploaded =
             (!IsTak(upgradeModel) || model.SetClock(logger)) && model.UpgradeFirmware(firmwareFile);
     });
@@ -339,12 +348,10 @@ void CFirmware::RestoreBackup()
     ShowProgress(30, tr("Reconfigure the logger..."));
     Bind(logger);
     bool restored = false;
-    VisitVxlModel(*logger, [&](auto &model) {
-        const QString dataFile = model.dataFilePath;
+    OnVolume(logger, [&](auto &model) {
         const QByteArray image = model.image;
         restored = model.ReadFile(backupPath, false) &&
                    ImageBytes::U8(model.image, kModelOffset) == upgradeModel;
-        model.dataFilePath = dataFile;
         if (!restored) {
             model.image = image;
             return;
@@ -381,8 +388,7 @@ void CFirmware::Reconfigure()
     const QString pdfPath =
         !privateFolder.isEmpty() && folder.isValid() ? folder.path() + "/temp.pdf" : QString();
     bool written = false;
-    VisitVxlModel(*logger,
-                  [&](auto &model) { written = WriteBack(model, logger, mainWindow, pdfPath); });
+    OnVolume(logger, [&](auto &model) { written = WriteBack(model, logger, mainWindow, pdfPath); });
     if (!written) {
         Fail(tr("The configuration cannot be written back to the logger. It is kept in %1.")
                  .arg(backupPath));

@@ -7,6 +7,7 @@
 
 #include "app/CMainApp.h"
 #include "dialogs/CFirmware.h"
+#include "loggers/CTakLcdMu.h"
 #include "loggers/FirmwareFile.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerPdfFile.h"
@@ -17,10 +18,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 
@@ -105,6 +108,7 @@ struct SteppedDialog
     QString Info() const { return Text("m_labelInfo"); }
     int Progress() const { return dialog.findChild<QProgressBar *>()->value(); }
     QPushButton *Upgrade() const { return dialog.findChild<QPushButton *>("m_pushButtonUpgrade"); }
+    void Tick1s() { QMetaObject::invokeMethod(&dialog, "Timer1s"); }
     void Start(const QString &firmware)
     {
         dialog.SetFirmwareFile(firmware);
@@ -163,6 +167,7 @@ private slots:
         Bench bench;
         const QString dataFile = bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456").Bytes());
         const QByteArray original = ReadWholeFile(dataFile);
+        QVERIFY(bench.app.loggers[0].takLcdMu->WriteFile(bench.home.filePath("saved.vxl")));
         const QString hex = WriteFileIn(bench.files, "FW_1_21.hex", TakLcdMuHex());
         SteppedDialog stepped(bench);
         QCOMPARE(stepped.Text("m_lineEditLoggerType"), QString("TakLcdMu"));
@@ -227,6 +232,7 @@ private slots:
                                    .U8(11, 0x01 | kUpgradeRequest)
                                    .Text(164, "Blank")
                                    .Bytes());
+        QVERIFY(bench.app.loggers[0].takLcdMu->WriteFile(bench.home.filePath("returned.vxl")));
         QCOMPARE(stepped.Step(), 40);
         QCOMPARE(stepped.Progress(), 30);
         QCOMPARE(stepped.Info(), QString("Reconfigure the logger..."));
@@ -250,6 +256,66 @@ private slots:
         QVERIFY(!QFile::exists(backup));
         QCOMPARE(stepped.Text("m_lineEditCurrentFirmwareVersion"), QString("1.21b"));
         QCOMPARE(stepped.dialog.isVisible(), false);
+    }
+
+    void choosingTheFile()
+    {
+        Bench bench;
+        bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456").Bytes());
+        const QString good =
+            WriteFileIn(bench.files, "FW.vxf", FirmwareImage(FirmwareLayout::TakLcdMu));
+        QByteArray zeroMinor = FirmwareImage(FirmwareLayout::TakLcdMu);
+        zeroMinor[FirmwareLayout::TakLcdMu.versionOffsets[1]] = 0;
+        const quint16 checksum = FirmwareFile::Checksum(zeroMinor, FirmwareLayout::TakLcdMu);
+        zeroMinor[FirmwareLayout::TakLcdMu.checksumOffset] = char(checksum >> 8);
+        zeroMinor[FirmwareLayout::TakLcdMu.checksumOffset + 1] = char(checksum & 0xFF);
+        const QString zero = WriteFileIn(bench.files, "ZERO.vxf", zeroMinor);
+        SteppedDialog stepped(bench);
+        auto *fileEdit = stepped.dialog.findChild<QLineEdit *>("m_lineEditNewFirmwareFile");
+        auto *versionEdit = stepped.dialog.findChild<QLineEdit *>("m_lineEditNewFirmwareVersion");
+
+        QMimeData dropped;
+        dropped.setUrls({QUrl::fromLocalFile(good), QUrl::fromLocalFile(zero)});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(&stepped.dialog, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&stepped.dialog, &drop);
+        QCOMPARE(stepped.dialog.firmwareFile, good);
+        QCOMPARE(fileEdit->text(), good);
+        QCOMPARE(versionEdit->text(), QString("1.21b"));
+        QVERIFY(stepped.Upgrade()->isEnabled());
+
+        {
+            DialogAnswerer answers;
+            answers.CancelFile();
+            stepped.dialog.findChild<QPushButton *>("m_pushButtonFirmwareFile")->click();
+            QCOMPARE(answers.Pending(), 0);
+        }
+        QCOMPARE(stepped.dialog.firmwareFile, good);
+        QVERIFY(stepped.Upgrade()->isEnabled());
+
+        stepped.Tick1s();
+        QCOMPARE(stepped.Text("m_labelInfoDebug"), QString("#0 - type:12 - Connected:1"));
+        QVERIFY(stepped.Upgrade()->isEnabled());
+
+        fileEdit->setText(bench.files.filePath("missing.vxf"));
+        fileEdit->editingFinished();
+        QVERIFY(!stepped.Upgrade()->isEnabled());
+        QVERIFY(!versionEdit->isEnabled());
+        QCOMPARE(versionEdit->text(), QString("1.21b"));
+
+        fileEdit->setText(zero);
+        fileEdit->editingFinished();
+        QCOMPARE(versionEdit->text(), QString("1.00b"));
+        QVERIFY(!stepped.Upgrade()->isEnabled());
+
+        stepped.dialog.SetFirmwareFile(good);
+        QVERIFY(stepped.Upgrade()->isEnabled());
+        bench.Unplug("TakLcdMu");
+        stepped.Tick1s();
+        QVERIFY(!stepped.Upgrade()->isEnabled());
     }
 
     void firstStepByFamily_data()
