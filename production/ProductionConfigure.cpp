@@ -234,15 +234,12 @@ void CProduction::CheckRestartedLogger(LoggerRecord *record)
     const bool configureAgain = record->modelCode == CTakLcdMu::modelCode;
     doubleCheckOk = sameConfiguration && samePdf;
     if (!doubleCheckOk) {
-        QFile::remove(ReferencePdfPath());
         Warn(sameConfiguration ? "Double Check (PDF) ERROR" : "Double Check (VXL) ERROR");
         state = 930;
         return;
     }
     state = 0;
-    const bool configured = !configureAgain || owner->mainWindow->ConfigureLogger(true);
-    QFile::remove(ReferencePdfPath());
-    if (!configured)
+    if (configureAgain && !owner->mainWindow->ConfigureLogger(true))
         return Fail("Configure Logger: ERROR");
     state = 930;
 }
@@ -307,6 +304,8 @@ QString CProduction::ResultText(LoggerRecord *record)
 void CProduction::Complete(LoggerRecord *record)
 {
     state = owner->currentTemplateButton != -1 ? 1010 : 0;
+    // The configuration's report is kept for the double check only.
+    QFile::remove(ReferencePdfPath());
     Show("Done...");
     QString result;
     QString shown;

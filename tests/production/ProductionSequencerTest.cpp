@@ -103,11 +103,12 @@ struct Line
         server.Serve("/bramo/calCert/CalCert_" + loggerSerial + "_Latest.pdf", "%PDF-1.4\n");
     }
 
-    void Plug(const QDateTime &loggerClock = QDateTime::currentDateTimeUtc())
+    void Plug(const QDateTime &loggerClock = QDateTime::currentDateTimeUtc(), quint8 layout = 0x01)
     {
         // A TakLcdMu from firmware 1.23 on keeps the calibration it is given.
         VxlBuilder file = LoggerFileBuilder(model, loggerSerial.toLatin1());
         file.U8(3, model == 17 ? 0x14 : 0x17).U8(8, 0x02).U16(6, 0xFFFF).U16(288, 300);
+        file.U8(11, layout);
         dataFile = volumes.Plug(label, "LOG.VXL", file.Bytes());
         volumes.Plug(label, "LOG.PDF", LoggerPdf(loggerClock));
         volumes.Plug(label, "CMD.TXT",
@@ -263,6 +264,27 @@ private slots:
                 1);
         QVERIFY(saved.filter(QRegularExpression("_logger_\\d{8}_\\d{6}\\.pdf$")).size() == 1);
         QVERIFY(!QFile::exists(QDir::home().filePath("temp.pdf")));
+    }
+
+    void humidityIsCheckedOnlyWhenRecorded_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("humidity recorded") << 0x04 << QStringList{"Humidity ERROR = 45%"};
+        QTest::newRow("temperature only") << 0x01 << QStringList();
+    }
+    void humidityIsCheckedOnlyWhenRecorded()
+    {
+        QFETCH(int, layout);
+        QFETCH(QStringList, boxes);
+        Line line(server, 18);
+        line.app->settings.prodHumMax = "44.9";
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        line.Plug(QDateTime::currentDateTimeUtc(), quint8(layout));
+        QVERIFY(line.Run([&line] { return QList<int>{0, 720}.contains(line.production->state); }));
+        QCOMPARE(answerer.texts, boxes);
+        QCOMPARE(line.production->lastHumidity, 45.0);
     }
 
     void runSwitchClearedEndsTheChain()
@@ -484,6 +506,7 @@ private slots:
             : failure == SerialsUsedUp ? ""
                                        : serial;
         QCOMPARE(settings.prodSerial, next);
+        QVERIFY(!QFile::exists(QDir::home().filePath("temp.pdf")));
     }
 
     // The version is read again from the restarted logger once the upgrade dialog has closed;
