@@ -287,6 +287,23 @@ private slots:
         QCOMPARE(line.production->lastHumidity, 45.0);
     }
 
+    void stopCommandIsFollowedByFourSeconds()
+    {
+        Line line(server, 17);
+        Set(line.app->settings.prodStatus, StopLogger, true);
+        line.Plug();
+        QVERIFY(line.RunTo(110));
+        QCOMPARE(line.Status(), QString("Stop TakLcdSu..."));
+        QCOMPARE(ReadWholeFile(line.volumes.Root(line.label) + "CMD.TXT"), QByteArray(".2000\r\n"));
+        int ticks = 0;
+        while (line.production->state == 110 && ticks < 100) {
+            line.Tick();
+            ++ticks;
+        }
+        QCOMPARE(ticks, 40);
+        QCOMPARE(line.production->state, 200);
+    }
+
     void runSwitchClearedEndsTheChain()
     {
         Line line(server, 17);
