@@ -120,10 +120,7 @@ void CProduction::SaveVxl(LoggerRecord *record)
     bool written = false;
     VisitTakModel(*record, [&](auto &model) {
         model.UiToConfig(owner->mainWindow->Form());
-        // Writing a file makes it the object's file: the logger's own stays the one to work on.
-        const QString loggerFile = model.dataFilePath;
         written = !path.isEmpty() && model.WriteFile(path);
-        model.dataFilePath = loggerFile;
     });
     if (!written)
         Fail("Save VXL: ERROR");

@@ -217,19 +217,24 @@ private slots:
     void wholeChainConfiguresLogsAndMovesTheSerialOn_data()
     {
         QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("autoSave");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("nextSerial");
-        QTest::newRow("TakLcd") << 17 << "Done...T=21.5 Double Check: OK"
+        QTest::newRow("TakLcd") << 17 << false << "Done...T=21.5 Double Check: OK"
                                 << "LSG30042";
-        QTest::newRow("TakLcdMu") << 18 << "Done...T=21.5 H=45 Double Check: OK"
+        QTest::newRow("TakLcdMu") << 18 << false << "Done...T=21.5 H=45 Double Check: OK"
                                   << "LMG30042";
+        QTest::newRow("TakLcd saved at download") << 17 << true << "Done...T=21.5 Double Check: OK"
+                                                  << "LSG30042";
     }
     void wholeChainConfiguresLogsAndMovesTheSerialOn()
     {
         QFETCH(int, model);
+        QFETCH(bool, autoSave);
         QFETCH(QString, result);
         QFETCH(QString, nextSerial);
         Line line(server, quint16(model));
+        line.app->settings.automtion = autoSave ? 0x02 : 0;
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
 
