@@ -235,6 +235,8 @@ private slots:
         QFETCH(QString, nextSerial);
         Line line(server, quint16(model));
         line.app->settings.automtion = autoSave ? 0x02 : 0;
+        line.app->settings.prodStatus |=
+            (1 << SaveTxt) | (1 << SaveCsv) | (1 << SavePdf) | (1 << SaveJpg);
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
 
@@ -264,10 +266,16 @@ private slots:
                 .toString(),
             nextSerial);
         const QStringList saved = QDir(line.folder.path()).entryList({serial + "_*"}, QDir::Files);
-        QCOMPARE(saved.size(), 2);
-        QVERIFY(saved.filter(QRegularExpression("^" + serial + "_\\d{8}_\\d{6}\\.vxl$")).size() ==
-                1);
+        QCOMPARE(saved.size(), 5);
+        for (const QString &extension : {"vxl", "txt", "csv", "jpg"})
+            QCOMPARE(saved
+                         .filter(QRegularExpression("^" + serial + "_\\d{8}_\\d{6}\\." + extension +
+                                                    "$"))
+                         .size(),
+                     1);
         QVERIFY(saved.filter(QRegularExpression("_logger_\\d{8}_\\d{6}\\.pdf$")).size() == 1);
+        // The data report names itself by the logger's serial when it was saved.
+        QCOMPARE(QDir(line.folder.path()).entryList({line.loggerSerial + "_*.pdf"}).size(), 1);
         QVERIFY(!QFile::exists(QDir::home().filePath("temp.pdf")));
     }
 
