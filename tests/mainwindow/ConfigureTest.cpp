@@ -130,6 +130,22 @@ private slots:
         QCOMPARE(logger.Bar()->value(), 100);
     }
 
+    void configureWritesTheLoggerAfterItsRecordingWasSaved()
+    {
+        PluggedLogger logger("TakLcd", 17);
+        logger.ui->m_checkBoxConfStartTime->setChecked(false);
+        logger.ui->m_checkBoxConfStopTime->setChecked(false);
+        logger.window.mainApp->settings.automtion = 0x02;
+        logger.window.mainApp->AutoSave();
+        QCOMPARE(QDir(logger.home.path()).entryList({"CF000001_*.vxl"}).size(), 1);
+
+        logger.ui->m_actionProgramLogger->trigger();
+
+        QCOMPARE(logger.Bar()->value(), 75);
+        QCOMPARE(ReadWholeFile(logger.dataFile).size(), 65520);
+        QVERIFY(ReadWholeFile(LoggerPdfFile::ReportPath(logger.dataFile, true)).startsWith("%PDF"));
+    }
+
     void failedStepKeepsThePreviousImage_data()
     {
         QTest::addColumn<QString>("label");
