@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -25,13 +26,15 @@ bool ReadText(const QString &path, QString *text)
 // strings overlapping in a damaged report cost no more than one pass.
 void TakeStrings(const QString &report, QString *reference)
 {
+    QChar *const out = reference->data();
     int open = report.indexOf('(');
     int close = report.indexOf(')');
     int copied = 0;
     while (open >= 0 && close >= 0) {
+        const int start = qMax(open + 1, copied);
         const int end = qMin(close, reference->size());
-        for (int i = qMax(open + 1, copied); i < end; ++i)
-            (*reference)[i] = report.at(i);
+        if (start < end)
+            std::copy(report.constData() + start, report.constData() + end, out + start);
         copied = qMax(copied, end);
         open = report.indexOf('(', open + 1);
         close = report.indexOf(')', close + 1);
