@@ -36,6 +36,7 @@ bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, Lo
     record.*slot = model;
     record.modelCode = Model::modelCode;
     model->ToRecording(&record);
+    record.filePath = model->dataFilePath;
     model->Statistics(&record, false);
     return true;
 }

@@ -63,17 +63,6 @@ bool WriteBack(Model &model, LoggerRecord *record, MainWindow *window, const QSt
     return true;
 }
 
-// Calls visit with the model object of a connected logger whose data-file path names the file on
-// the logger's volume: saving or reading a recording elsewhere moves the model's own path.
-template <typename Visitor> void OnVolume(LoggerRecord *logger, Visitor &&visit)
-{
-    VisitVxlModel(*logger, [&](auto &model) {
-        model.dataFilePath = logger->filePath;
-        visit(model);
-        model.dataFilePath = logger->filePath;
-    });
-}
-
 } // namespace
 
 void CFirmware::RunUpgrade(bool start)
@@ -196,7 +185,7 @@ void CFirmware::StartUpgrade()
         mainWindow->mainApp->OutputFolder() + "/" + SafeFileNameComponent(upgradeSerial) + ".vxl";
     bool saved = false;
     bool flagSet = false;
-    OnVolume(logger, [&](auto &model) {
+    VisitVxlModel(*logger, [&](auto &model) {
         ImageBytes::SetU8(model.image, kMajorOffset, quint8(newVersion.numbers[0]));
         ImageBytes::SetU8(model.image, kMinorOffset, quint8(newVersion.numbers[1]));
         ImageBytes::SetU8(model.image, LetterOffset(upgradeModel),
@@ -237,7 +226,7 @@ void CFirmware::RequestUpgradeMode()
     LoggerRecord *logger = UpgradedLogger();
     bool written = false;
     if (logger != nullptr) {
-        OnVolume(logger, [&](auto &model) {
+        VisitVxlModel(*logger, [&](auto &model) {
             model.ResetConfig(logger);
             SetUpgradeRequest(model.image, true);
             written = model.SetClock(logger) && model.WriteConfig(model.dataFilePath);
@@ -285,7 +274,7 @@ bool CFirmware::PrepareUpload()
     }
     if (firmwareFile.endsWith(".hex")) {
         bool converted = false;
-        OnVolume(logger, [&](auto &model) { converted = model.ParseFirmware(firmwareFile); });
+        VisitVxlModel(*logger, [&](auto &model) { converted = model.ParseFirmware(firmwareFile); });
         if (!converted) {
             Fail(tr("The firmware file %1 cannot be converted.").arg(firmwareFile));
             return false;
@@ -308,7 +297,7 @@ void CFirmware::Upload()
         return;
     LoggerRecord *logger = UpgradedLogger();
     bool uploaded = false;
-    OnVolume(logger, [&](auto &model) {
+    VisitVxlModel(*logger, [&](auto &model) {
         uploaded =
             (!IsTak(upgradeModel) || model.SetClock(logger)) && model.UpgradeFirmware(firmwareFile);
     });
@@ -348,7 +337,7 @@ void CFirmware::RestoreBackup()
     ShowProgress(30, tr("Reconfigure the logger..."));
     Bind(logger);
     bool restored = false;
-    OnVolume(logger, [&](auto &model) {
+    VisitVxlModel(*logger, [&](auto &model) {
         const QByteArray image = model.image;
         restored = model.ReadFile(backupPath, false) &&
                    ImageBytes::U8(model.image, kModelOffset) == upgradeModel;
@@ -388,7 +377,8 @@ void CFirmware::Reconfigure()
     const QString pdfPath =
         !privateFolder.isEmpty() && folder.isValid() ? folder.path() + "/temp.pdf" : QString();
     bool written = false;
-    OnVolume(logger, [&](auto &model) { written = WriteBack(model, logger, mainWindow, pdfPath); });
+    VisitVxlModel(*logger,
+                  [&](auto &model) { written = WriteBack(model, logger, mainWindow, pdfPath); });
     if (!written) {
         Fail(tr("The configuration cannot be written back to the logger. It is kept in %1.")
                  .arg(backupPath));

@@ -105,7 +105,6 @@ bool CTakLcd::ReadFile(const QString &path, bool noWindow)
 {
     if (!VxlFile::Load(*this, path))
         return false;
-    dataFilePath = path;
     VxlFile::TakeContent(*this, layout);
     if (!noWindow)
         ApplyReassessmentWindow();
@@ -121,9 +120,7 @@ bool CTakLcd::LoadTemplate(const QString &path)
 {
     const TemplateKeep keep(image, {{0, 4}, {286, 1}, {120, 28}}, {{118, 0x40}, {119, 0xB0}},
                             identity.deviceName, identity.serial);
-    const QString ownDataFile = dataFilePath;
     const bool read = ReadFile(path, false) && rawFile.size() >= imageSize;
-    dataFilePath = ownDataFile;
     keep.Restore(image);
     ClearCountAndWindow(image, layout);
     return read;

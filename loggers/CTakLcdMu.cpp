@@ -246,7 +246,6 @@ bool CTakLcdMu::ReadFile(const QString &path, bool noWindow)
 {
     if (!VxlFile::Load(*this, path))
         return false;
-    dataFilePath = path;
     VxlFile::TakeContent(*this, Layout());
     ComputeStopTime();
     if (!noWindow)
@@ -266,9 +265,7 @@ bool CTakLcdMu::LoadTemplate(const QString &path)
         kept.append({672, 130});
     const TemplateKeep keep(image, kept, {{118, 0x40}, {119, 0xB0}, {562, 0x40}, {563, 0xB0}},
                             identity.deviceName, identity.serial);
-    const QString ownDataFile = dataFilePath;
     const bool read = ReadFile(path, false) && rawFile.size() >= imageSize;
-    dataFilePath = ownDataFile;
     keep.Restore(image);
     ClearCountAndWindow(image, Layout());
     return read;

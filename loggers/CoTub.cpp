@@ -102,7 +102,6 @@ bool CoTub::ReadFile(const QString &path, bool noWindow)
 {
     if (!VxlFile::Load(*this, path))
         return false;
-    dataFilePath = path;
     VxlFile::TakeContent(*this, layout);
     if (!noWindow)
         ApplyReassessmentWindow();
@@ -118,9 +117,7 @@ void CoTub::LoadTemplate(const QString &path)
 {
     const TemplateKeep keep(image, {{0, 8}, {566, 1}, {136, 28}}, {{119, 0x80}},
                             identity.deviceName, identity.serial);
-    const QString ownDataFile = dataFilePath;
     ReadFile(path, false);
-    dataFilePath = ownDataFile;
     keep.Restore(image);
     ClearCountAndWindow(image, layout);
 }

@@ -21,7 +21,6 @@ QString Password(const QByteArray &image, int offset)
 void FillRecordFromImage(LoggerRecord &record, const VxlData &data, const IdentityOffsets &offsets)
 {
     const QByteArray &image = data.image;
-    record.filePath = data.dataFilePath;
     record.modelCode = offsets.modelCode;
     record.deviceName = ImageBytes::Text(image, offsets.deviceName, Vxl::deviceNameWidth);
     record.serial = ImageBytes::Text(image, offsets.serial, Vxl::serialWidth);

@@ -17,8 +17,9 @@ struct IdentityOffsets
     int bookmarkCount; // followed by eight u16 sample indexes
 };
 
-// Copies file path, model code, texts, password, interval, bookmarks, the first channel's range,
-// alarms and the word count into the record and marks it valid.
+// Copies model code, texts, password, interval, bookmarks, the first channel's range, alarms and
+// the word count into the record and marks it valid. The record's file path stays as it is: the
+// poll sets it to the logger's data file, opening a file to that file.
 void FillRecordFromImage(LoggerRecord &record, const VxlData &data, const IdentityOffsets &offsets);
 void FillChannelRange(ChannelInfo &channel, const QByteArray &image, int base);
 void FillChannelAlarms(ChannelInfo &channel, const QByteArray &image, int base);

@@ -93,7 +93,7 @@ void TakeContent(VxlData &data, const VxlLayout &layout)
 
 bool Write(VxlData &data, const VxlLayout &layout, const QString &path)
 {
-    data.dataFilePath = path;
+    data.filePath = path;
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
         return false;

@@ -89,9 +89,6 @@ bool MainWindow::ConfigureLogger(bool removeTempPdf)
         return false;
     if (current->tor)
         return false;
-    // Saving the recording makes the saved file the model's own: a logger is written on its volume.
-    if (current->fromFile == 0)
-        VisitVxlModel(*current, [current](auto &model) { model.dataFilePath = current->filePath; });
     // The run lets events through: the poll keeps the record meanwhile, and the copy shares its
     // model object.
     LoggerRecord record = *current;

@@ -62,10 +62,9 @@ void MainWindow::ReloadRecording(int index, const QString &path, bool wholeRecor
 {
     LoggerRecord &record = mainApp->loggers[index];
     const quint8 connected = record.dataValid;
-    const QString ownPath = record.filePath;
     VisitVxlModel(record, [&](auto &model) {
         const QDateTime downloadTime = model.downloadTime;
-        if (connected && path == ownPath)
+        if (connected && path == record.filePath)
             model.ReadRaw(path);
         else
             model.ReadFile(path, wholeRecording);
@@ -77,8 +76,6 @@ void MainWindow::ReloadRecording(int index, const QString &path, bool wholeRecor
             model.Reassess(&record);
     });
     record.dataValid = connected;
-    if (connected)
-        record.filePath = ownPath;
 }
 
 void MainWindow::on_m_actionReassessment_triggered()
@@ -88,7 +85,6 @@ void MainWindow::on_m_actionReassessment_triggered()
         return;
     const int current = mainApp->currentLogger;
     if (ui->m_actionReassessment->isChecked()) {
-        VisitVxlModel(*record, [&](auto &model) { model.dataFilePath = record->filePath; });
         ReloadRecording(current, record->filePath, true);
         RefreshUi();
         UpdateReportTable(current);
@@ -99,7 +95,10 @@ void MainWindow::on_m_actionReassessment_triggered()
     // A connected logger's window is read back from the file it was last saved to.
     QString source = record->filePath;
     if (record->dataValid)
-        VisitVxlModel(*record, [&](auto &model) { source = model.dataFilePath; });
+        VisitVxlModel(*record, [&](auto &model) {
+            if (!model.filePath.isEmpty())
+                source = model.filePath;
+        });
     ReloadRecording(current, source, false);
     RefreshUi();
     mainApp->table->FillHeader(ui->m_tableWidgetTable, mainApp->selectedLoggers);

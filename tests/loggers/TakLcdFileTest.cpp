@@ -99,7 +99,7 @@ private slots:
         file.U8(291, 2).U16(292, 10).U16(294, 20);
         QVERIFY(Open(file, record));
         QCOMPARE(record.modelCode, quint16(17));
-        QCOMPARE(record.filePath, Path("in.vxl"));
+        QVERIFY(record.filePath.isEmpty()); // the opener sets it
         QCOMPARE(record.deviceName, QString("TakLcd"));
         QCOMPARE(record.serial, QString("12345678"));
         QCOMPARE(record.description, QString("Trip to Lyon"));
@@ -275,7 +275,8 @@ private slots:
         CTakLcd logger(app.get());
         QVERIFY(logger.ReadFile(Path("in.vxl"), false));
         QVERIFY(logger.WriteFile(Path("out.vxl")));
-        QCOMPARE(logger.dataFilePath, Path("out.vxl"));
+        QCOMPARE(logger.filePath, Path("out.vxl"));
+        QVERIFY(logger.dataFilePath.isEmpty());
         QCOMPARE(ReadAll(Path("out.vxl")).toHex(), file.Bytes().toHex());
         if (note.isEmpty())
             QCOMPARE(ReadAll(Path("out.vxl")).right(5), QByteArray::fromHex("0000000100"));

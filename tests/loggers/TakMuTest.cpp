@@ -344,7 +344,7 @@ private slots:
         record.takMu->note = note;
         const QString saved = PathOf("saved.vxl");
         QVERIFY(record.takMu->WriteFile(saved));
-        QCOMPARE(record.takMu->dataFilePath, saved);
+        QCOMPARE(record.takMu->filePath, saved);
 
         QFile file(saved);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -110,7 +110,6 @@ private slots:
         Model().ToRecording(&record);
         Model().Statistics(&record, false);
         QCOMPARE(record.channelValues.at(0), (QList<double>{20, 21, 22}));
-        QCOMPARE(record.filePath, Model().dataFilePath);
 
         const QString shortFile = volumes->Plug("TakMu", "SHORT.VXL", content.left(600));
         const QByteArray image = Model().image;

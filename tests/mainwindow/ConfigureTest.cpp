@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -32,13 +33,13 @@ namespace {
 // A window with the logger of the family plugged in and shown; the timers stopped.
 struct PluggedLogger
 {
-    PluggedLogger(const QString &label, quint16 model)
+    PluggedLogger(const QString &label, quint16 model, quint16 automation = 0)
         : dataFile(volumes.Plug(label, "LOG.VXL", ReadyLoggerFile(model, "CF000001")))
     {
         QDir().mkpath(volumes.Root(label) + "SYSTEM");
         window.mainApp->timer1Sec->stop();
         window.mainApp->settings.HomePath = home.path();
-        window.mainApp->settings.automtion = 0;
+        window.mainApp->settings.automtion = automation;
         window.mainApp->Timer1Sec();
         window.Timer();
         ui = window.Form();
@@ -130,20 +131,46 @@ private slots:
         QCOMPARE(logger.Bar()->value(), 100);
     }
 
-    void configureWritesTheLoggerAfterItsRecordingWasSaved()
+    void configureAfterSavingGoesToTheLogger_data()
     {
-        PluggedLogger logger("TakLcd", 17);
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("automatic");
+        QTest::newRow("TakLcd, Save") << "TakLcd" << 17 << false;
+        QTest::newRow("TakLcd, automatic saving") << "TakLcd" << 17 << true;
+        QTest::newRow("TakMu, Save") << "TakMu" << 16 << false;
+        QTest::newRow("oTub, automatic saving") << "oTub" << 33 << true;
+    }
+    void configureAfterSavingGoesToTheLogger()
+    {
+        QFETCH(QString, label);
+        QFETCH(int, model);
+        QFETCH(bool, automatic);
+        PluggedLogger logger(label, quint16(model), automatic ? 0x02 : 0);
+        if (!automatic)
+            logger.ui->m_actionSave->trigger();
+        QDirIterator found(logger.home.path(), {"*.vxl"}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        QVERIFY(found.hasNext());
+        const QString saved = found.next();
+        QVERIFY(!found.hasNext());
+        const QByteArray savedBytes = ReadWholeFile(saved);
+        const QByteArray volumeBytes = ReadWholeFile(logger.dataFile);
         logger.ui->m_checkBoxConfStartTime->setChecked(false);
         logger.ui->m_checkBoxConfStopTime->setChecked(false);
-        logger.window.mainApp->settings.automtion = 0x02;
-        logger.window.mainApp->AutoSave();
-        QCOMPARE(QDir(logger.home.path()).entryList({"CF000001_*.vxl"}).size(), 1);
 
-        logger.ui->m_actionProgramLogger->trigger();
+        QTest::mouseClick(logger.ui->m_pushButtonConfigureLogger, Qt::LeftButton);
 
         QCOMPARE(logger.Bar()->value(), 75);
-        QCOMPARE(ReadWholeFile(logger.dataFile).size(), 65520);
-        QVERIFY(ReadWholeFile(LoggerPdfFile::ReportPath(logger.dataFile, true)).startsWith("%PDF"));
+        QVERIFY(ReadWholeFile(logger.dataFile) != volumeBytes);
+        QVERIFY(QFile::exists(LoggerPdfFile::ReportPath(logger.dataFile, true)));
+        QCOMPARE(ReadWholeFile(saved), savedBytes);
+        LoggerRecord &record = logger.window.mainApp->loggers[0];
+        QCOMPARE(record.filePath, logger.dataFile);
+        VisitVxlModel(record, [&](auto &object) {
+            QCOMPARE(object.dataFilePath, logger.dataFile);
+            QCOMPARE(object.filePath, saved);
+        });
     }
 
     void failedStepKeepsThePreviousImage_data()
