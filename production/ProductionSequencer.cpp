@@ -87,10 +87,6 @@ void CProduction::Step(int newState)
 
 void CProduction::RunState(LoggerRecord *record)
 {
-    // Saving the recording (here or by the automatic saving) makes the saved file the model's
-    // own: the steps work on the file on the logger's volume.
-    if (record != nullptr && record->fromFile == 0)
-        VisitTakModel(*record, [record](auto &model) { model.dataFilePath = record->filePath; });
     switch (state) {
     case 1:
         return StartLogger();
