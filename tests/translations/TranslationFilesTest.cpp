@@ -2,6 +2,9 @@
 #include "common/TestRegistry.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -15,6 +18,27 @@ QStringList LanguageFiles()
     for (const QString &name : folder.entryList({"*.ts"}, QDir::Files, QDir::Name))
         files << folder.filePath(name);
     return files;
+}
+
+// The sources lupdate reads, as the build's "lupdate" target gives them.
+QStringList TranslatedSources()
+{
+    QStringList sources;
+    for (const char *folder :
+         {"app", "loggers", "mainwindow", "views", "pdf", "dialogs", "production", "useradmin"}) {
+        QDir dir(kSourceFolder + "/" + folder);
+        for (const QString &name : dir.entryList({"*.h", "*.cpp", "*.ui"}, QDir::Files))
+            sources << dir.filePath(name);
+    }
+    return sources;
+}
+
+QSet<QString> Keys(const QList<CatalogueMessage> &messages)
+{
+    QSet<QString> keys;
+    for (const CatalogueMessage &message : messages)
+        keys << message.context + " | " + message.source;
+    return keys;
 }
 
 QString Listed(QStringList lines)
@@ -106,6 +130,45 @@ private slots:
                 problems << where + " -> \"" + message.translation + "\": " + faults.join(", ");
         }
         QVERIFY2(problems.isEmpty(), qPrintable(Listed(problems)));
+    }
+
+    // lupdate over the code finds no text the language files lack, and none they hold in excess.
+    void catalogueFollowsTheCode()
+    {
+        const QStringList files = LanguageFiles();
+        QVERIFY(!files.isEmpty());
+        QTemporaryDir folder;
+        const QString fresh = folder.filePath("fresh.ts");
+        QVERIFY(QFile::copy(files.first(), fresh));
+        QProcess lupdate;
+        lupdate.setProcessChannelMode(QProcess::MergedChannels);
+        lupdate.start(QStringLiteral(TALVERIN_LUPDATE),
+                      QStringList{"-I", kSourceFolder, "-no-obsolete", "-locations", "none"}
+                          << TranslatedSources() << "-ts" << fresh);
+        QVERIFY(lupdate.waitForFinished(120000));
+        QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
+
+        QString error;
+        const QList<CatalogueMessage> current = TranslationCatalogue::Read(fresh, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList newTexts;
+        for (const CatalogueMessage &message : current)
+            if (!message.finished)
+                newTexts << message.context + ": \"" + message.source + "\"";
+        QVERIFY2(newTexts.isEmpty(), qPrintable("Texts without translation:\n" + Listed(newTexts)));
+
+        const QSet<QString> expected = Keys(current);
+        for (const QString &path : files) {
+            const QSet<QString> held = Keys(TranslationCatalogue::Read(path, &error));
+            QStringList differences;
+            for (const QString &key : expected - held)
+                differences << "missing " + key;
+            for (const QString &key : held - expected)
+                differences << "not in the code " + key;
+            differences.sort();
+            QVERIFY2(differences.isEmpty(),
+                     qPrintable(QFileInfo(path).fileName() + ":\n" + Listed(differences)));
+        }
     }
 };
 
