@@ -33,8 +33,9 @@ namespace {
 // A window with the logger of the family plugged in and shown; the timers stopped.
 struct PluggedLogger
 {
-    PluggedLogger(const QString &label, quint16 model, quint16 automation = 0)
-        : dataFile(volumes.Plug(label, "LOG.VXL", ReadyLoggerFile(model, "CF000001")))
+    PluggedLogger(const QString &label, quint16 model, quint16 automation = 0,
+                  const QString &fileName = "LOG.VXL")
+        : dataFile(volumes.Plug(label, fileName, ReadyLoggerFile(model, "CF000001")))
     {
         QDir().mkpath(volumes.Root(label) + "SYSTEM");
         window.mainApp->timer1Sec->stop();
@@ -171,6 +172,28 @@ private slots:
             QCOMPARE(object.dataFilePath, logger.dataFile);
             QCOMPARE(object.filePath, saved);
         });
+    }
+
+    void twinLineLoggerOffersNoFirmwareUpgradeAfterSaving_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("upgradable");
+        QTest::newRow("TakLcd") << "TakLcd"
+                                << "LOG.VXL" << true;
+        QTest::newRow("RulLcd") << "RulLcd"
+                                << "LOG.WYL" << false;
+    }
+    void twinLineLoggerOffersNoFirmwareUpgradeAfterSaving()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, fileName);
+        QFETCH(bool, upgradable);
+        PluggedLogger logger(label, 17, 0, fileName);
+        QCOMPARE(logger.window.mainApp->loggers.size(), 1);
+        logger.ui->m_actionSave->trigger();
+        logger.window.RefreshUi();
+        QCOMPARE(logger.ui->m_actionFirmware->isEnabled(), upgradable);
     }
 
     void failedStepKeepsThePreviousImage_data()
