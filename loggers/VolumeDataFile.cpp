@@ -19,6 +19,7 @@ bool Read(VxlData &data, const VxlLayout &layout, int imageSize, const QString &
     data.rawFile = file.read(file.size());
     data.image = data.rawFile.left(imageSize);
     data.image.append(QByteArray(imageSize - data.image.size(), '\0'));
+    VxlFile::KeepWholeRecording(data);
     ImageBytes::SetU32(data.image, layout.windowFlagsOffset, 0);
     ImageBytes::SetU16(data.image, layout.windowFirstOffset, 0);
     ImageBytes::SetU16(data.image, layout.windowLastOffset, 0);

@@ -7,9 +7,9 @@
 namespace VolumeDataFile {
 
 // Reads the data file at path whole into data: the image (imageSize bytes, those
-// past the end of a short file 0), the path, the window switched off and the
-// download time. False when the file cannot be read or is longer than Vxl::maxFileBytes; data
-// is then unchanged.
+// past the end of a short file 0) with its count, start and stop kept as the whole
+// recording's, the window switched off and the download time. False when the file cannot be read or
+// is longer than Vxl::maxFileBytes; data is then unchanged.
 bool Read(VxlData &data, const VxlLayout &layout, int imageSize, const QString &path);
 // Writes the first imageSize bytes of image, then 0xFF up to fileSize bytes.
 bool WriteConfig(const QByteArray &image, int imageSize, int fileSize, const QString &path);

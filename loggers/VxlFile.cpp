@@ -84,11 +84,16 @@ void TakeContent(VxlData &data, const VxlLayout &layout)
     const int present = UnitsPresent(data.rawFile, layout.sampleStart, layout.unitBytes);
     if (ImageBytes::U16(image, Vxl::countOffset) > present)
         ImageBytes::SetU16(image, Vxl::countOffset, static_cast<quint16>(present));
-    data.savedCount = ImageBytes::U16(image, Vxl::countOffset);
-    data.savedStart = image.mid(Vxl::startTimeOffset, clockRecordBytes);
-    data.savedStop = image.mid(Vxl::stopTimeOffset, clockRecordBytes);
+    KeepWholeRecording(data);
     ReadTrailer(data, layout.sampleStart + layout.unitBytes * data.savedCount);
     SwitchOffUnusableWindow(image, layout);
+}
+
+void KeepWholeRecording(VxlData &data)
+{
+    data.savedCount = ImageBytes::U16(data.image, Vxl::countOffset);
+    data.savedStart = data.image.mid(Vxl::startTimeOffset, clockRecordBytes);
+    data.savedStop = data.image.mid(Vxl::stopTimeOffset, clockRecordBytes);
 }
 
 bool Write(VxlData &data, const VxlLayout &layout, const QString &path)

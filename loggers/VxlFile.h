@@ -41,6 +41,9 @@ bool Load(VxlData &data, const QString &path);
 // Empties unwritten texts, clamps the count to the samples present, keeps the saved count, start
 // and stop, reads the trailer and switches off an unusable window.
 void TakeContent(VxlData &data, const VxlLayout &layout);
+// Keeps the image's count, start and stop as the whole recording's, which Write puts back under a
+// window.
+void KeepWholeRecording(VxlData &data);
 // Writes image, filler, samples and trailer; with the window on, the whole recording is written
 // from a copy of the image. Remembers path. False when the file cannot be written.
 bool Write(VxlData &data, const VxlLayout &layout, const QString &path);

@@ -1,4 +1,5 @@
 #include "common/DialogAnswerer.h"
+#include "common/FakeVolumes.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "common/VxlBuilder.h"
@@ -6,6 +7,7 @@
 #include "app/CMainApp.h"
 #include "loggers/CTakLcd.h"
 #include "loggers/ImageBytes.h"
+#include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 #include "views/RecordGraphInfo.h"
@@ -275,6 +277,34 @@ private slots:
         QVERIFY(QFile::remove(volumeFile));
         app->CheckDisconnected();
         QVERIFY(app->loggers.isEmpty());
+    }
+
+    void pluggedLoggerWindowIsReadBackFromTheSavedFile()
+    {
+        FakeVolumes volumes;
+        const QString volumeFile = volumes.Plug("TakLcd", "LOG.VXL", Recording());
+        app->timer1Sec->stop();
+        app->Timer1Sec();
+        QCOMPARE(app->loggers.size(), 1);
+        QCOMPARE(Record().dataValid, quint8(1));
+        window->Timer();
+        window->UpdateDeviceTree(0);
+        ui->m_actionReassessment->trigger();
+        PickFromGraph(3, "Set Report Start");
+        PickFromGraph(6, "Set Report Stop");
+        QTest::mouseClick(ui->m_pushButtonReassessmentUpdateData, Qt::LeftButton);
+        QCOMPARE(Record().recordCount, 4u);
+        QCOMPARE(Record().filePath, volumeFile);
+        QString saved;
+        VisitVxlModel(Record(), [&](auto &model) { saved = model.filePath; });
+        QVERIFY(saved.startsWith(Path("out/")));
+
+        ui->m_actionReassessment->trigger();
+        QCOMPARE(Record().recordCount, 10u); // the whole recording, from the logger
+        ui->m_actionReassessment->trigger();
+        QCOMPARE(Record().recordCount, 4u); // the window, from the saved file
+        QCOMPARE(Record().filePath, volumeFile);
+        QCOMPARE(Record().dataValid, quint8(1));
     }
 
     void failedSaveStopsTheUpdate()
