@@ -166,6 +166,8 @@ public:
     // Adds a Letter landscape page and makes it current.
     void AddLetterPage();
     void LoadCourier();
+    // Starts a data report: the document, the interface language's font sets and its fonts.
+    void NewReportDocument();
     // The CJK font sets of a Chinese or Japanese interface; once per document.
     void UseReportFonts();
     // Bold and regular report fonts of the interface language: CJK fonts in Chinese and

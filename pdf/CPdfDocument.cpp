@@ -154,6 +154,13 @@ void CPdf::LoadCourier()
     font = HPDF_GetFont(pdf, "Courier", "WinAnsiEncoding");
 }
 
+void CPdf::NewReportDocument()
+{
+    NewDocument();
+    UseReportFonts();
+    LoadReportFonts();
+}
+
 void CPdf::UseReportFonts()
 {
     const int language = mainApp->settings.language;

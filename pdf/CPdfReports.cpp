@@ -161,9 +161,7 @@ bool CPdf::CreatePdfTakLcd(LoggerRecord *record, const QList<DataSample> &rows, 
         return false;
     const RecordImage image(*record);
     const bool calibrated = !(image.U8(118) & 0x20);
-    NewDocument();
-    UseReportFonts();
-    LoadReportFonts();
+    NewReportDocument();
     ReportLayout layout = FamilyLayout(*record, image);
     layout.calibrated = calibrated;
     AddSummaryPage(record, image, layout);
@@ -182,9 +180,7 @@ bool CPdf::CreatePdfoTub(LoggerRecord *record, const QList<DataSample> &internal
     if (!record->oTub)
         return false;
     const RecordImage image(*record);
-    NewDocument();
-    UseReportFonts();
-    LoadReportFonts();
+    NewReportDocument();
     ReportLayout layout{CoTub::modelCode,
                         444,
                         566,
@@ -215,9 +211,7 @@ bool CPdf::CreateHumidityReport(LoggerRecord *record, const TableColumns *table,
     const RecordImage image(*record);
     const bool humidity = image.U8(11) & kHumidityLayoutBit;
     const QString serial = image.Text(layout.deviceNameOffset + 17);
-    NewDocument();
-    UseReportFonts();
-    LoadReportFonts();
+    NewReportDocument();
     AddSummaryPage(record, image, layout);
     const QString traceability = layout.calibrated ? TraceabilityText() : QString();
     AddAccuracyLines(sentence(0), serial, traceability);

@@ -86,8 +86,3 @@ bool CProduction::NextSerial()
     CFile::SaveSettings(settings);
     return issued;
 }
-
-QString CProduction::MakeRenameLogLine(const QString &)
-{
-    return QString();
-}

@@ -42,10 +42,6 @@ public:
     static QList<QStringList> ParseLog(const QByteArray &bytes, QChar separator);
     static QString LogPath(const SettingsRecord &settings, const QDate &today);
 
-    // The production line of a logger for the rename list and the quality reports; no
-    // production record is kept, so it is empty.
-    static QString MakeRenameLogLine(const QString &key);
-
     // prodDeviceName with the twin line's words replaced by the maker's.
     static QString NormalisedDeviceName(const QString &deviceName);
     // Whether the record's family passes the production log's device-name test.

@@ -1,6 +1,7 @@
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "pdf/PdfFixture.h"
 
 #include "app/CMainApp.h"
 #include "dialogs/CSettings.h"
@@ -8,7 +9,6 @@
 #include "ui_MainWindow.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -16,15 +16,6 @@
 #include <QTranslator>
 
 namespace {
-
-QString PdfText(const QString &path)
-{
-    QProcess process;
-    process.start("pdftotext", {path, "-"});
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput())
-        .normalized(QString::NormalizationForm_KC);
-}
 
 QStringList CellTexts(const QTableWidget *table)
 {
@@ -140,7 +131,8 @@ private slots:
             ui->m_actionSavePdfFile->trigger();
             const QStringList saved = QDir(app.settings.HomePath).entryList({"*.pdf"});
             QCOMPARE(saved.size(), 1);
-            const QString text = PdfText(app.settings.HomePath + "/" + saved.first());
+            const QString text = PdfFixture::Text(app.settings.HomePath + "/" + saved.first())
+                                     .normalized(QString::NormalizationForm_KC);
 
             for (const QString &expected : pdfTexts)
                 QVERIFY2(text.contains(expected.normalized(QString::NormalizationForm_KC)),
