@@ -76,6 +76,11 @@ CTakLcdMu::CTakLcdMu(CMainApp *owner) : owner(owner)
 
 VxlLayout CTakLcdMu::Layout() const
 {
+    return LayoutOf(image);
+}
+
+VxlLayout CTakLcdMu::LayoutOf(const QByteArray &image)
+{
     const bool filler = FirmwareWord(image) >= firmwareWithFiller;
     return {filler ? imageSize : 512, filler ? 1024 - imageSize : 0,
             filler ? 1024 : 512,      2,

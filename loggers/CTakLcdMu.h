@@ -52,6 +52,7 @@ public:
 
     // File layout for the image's firmware word.
     VxlLayout Layout() const;
+    static VxlLayout LayoutOf(const QByteArray &image);
     // Units of the count per sample from the record layout (byte 11); 0 when it names none.
     static quint32 WordsPerSample(quint8 recordLayout);
 

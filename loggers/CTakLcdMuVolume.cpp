@@ -25,7 +25,7 @@ bool CTakLcdMu::FindLogger()
 
 bool CTakLcdMu::ReadRaw(const QString &path)
 {
-    if (!VolumeDataFile::Read(*this, Layout(), imageSize, path))
+    if (!VolumeDataFile::Read(*this, &CTakLcdMu::LayoutOf, imageSize, dataFileSize, path))
         return false;
     byte290AtDownload = ImageBytes::U8(image, 290);
     ComputeStopTime();

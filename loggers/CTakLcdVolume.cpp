@@ -23,7 +23,8 @@ bool CTakLcd::FindLogger()
 
 bool CTakLcd::ReadRaw(const QString &path)
 {
-    if (!VolumeDataFile::Read(*this, layout, imageSize, path))
+    if (!VolumeDataFile::Read(
+            *this, [](const QByteArray &) { return layout; }, imageSize, dataFileSize, path))
         return false;
     byte290AtDownload = ImageBytes::U8(image, 290);
     return true;

@@ -44,10 +44,10 @@ bool CTakMu::FindLogger()
 
 bool CTakMu::ReadRaw(const QString &path)
 {
-    VxlData loaded(*this);
-    if (!VolumeDataFile::Read(loaded, layout, imageSize, path) || loaded.rawFile.size() < imageSize)
+    if (!VolumeDataFile::Read(
+            *this, [](const QByteArray &) { return layout; }, imageSize, Field::volumeFileSize,
+            path))
         return false;
-    static_cast<VxlData &>(*this) = loaded;
     pdfKindCopy = ImageBytes::U8(image, Field::pdfKind);
     ComputeStopTime();
     if (image.mid(Field::serial, 2) == "LS")

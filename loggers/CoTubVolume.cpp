@@ -28,7 +28,8 @@ bool CoTub::FindLogger()
 
 bool CoTub::ReadRaw(const QString &path)
 {
-    if (!VolumeDataFile::Read(*this, layout, imageSize, path))
+    if (!VolumeDataFile::Read(
+            *this, [](const QByteArray &) { return layout; }, imageSize, dataFileSize, path))
         return false;
     if (ImageBytes::U8(image, statusFlagsOffset) & 0x01)
         VxlFile::SetBcdTime(image, Vxl::stopTimeOffset, downloadTime);

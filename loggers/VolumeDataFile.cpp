@@ -8,17 +8,37 @@
 
 namespace VolumeDataFile {
 
-bool Read(VxlData &data, const VxlLayout &layout, int imageSize, const QString &path)
+namespace {
+
+// The whole file, or empty when it cannot be opened, its size lies outside minimum..maximum
+// or a read gives fewer bytes than the file holds.
+QByteArray WholeFile(const QString &path, qint64 minimum, qint64 maximum)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const qint64 size = file.size();
+    if (size < minimum || size > maximum)
+        return QByteArray();
+    QByteArray bytes = file.read(size);
+    return bytes.size() == size ? bytes : QByteArray();
+}
+
+} // namespace
+
+bool Read(VxlData &data, LayoutOf layoutOf, int imageSize, int fileSize, const QString &path)
+{
+    const QByteArray bytes = WholeFile(path, qMax(fileSize, imageSize), Vxl::maxFileBytes);
+    if (bytes.isEmpty())
         return false;
-    // A file far beyond any logger's is damaged: read none of it.
-    if (file.size() > Vxl::maxFileBytes)
+    const QByteArray image = bytes.left(imageSize);
+    const VxlLayout layout = layoutOf(image);
+    const qint64 samplesEnd =
+        layout.sampleStart + qint64(layout.unitBytes) * ImageBytes::U16(image, Vxl::countOffset);
+    if (samplesEnd > bytes.size())
         return false;
-    data.rawFile = file.read(file.size());
-    data.image = data.rawFile.left(imageSize);
-    data.image.append(QByteArray(imageSize - data.image.size(), '\0'));
+    data.rawFile = bytes;
+    data.image = image;
     VxlFile::KeepWholeRecording(data);
     ImageBytes::SetU32(data.image, layout.windowFlagsOffset, 0);
     ImageBytes::SetU16(data.image, layout.windowFirstOffset, 0);

@@ -6,11 +6,14 @@
 // configuration image written as the logger's new data file.
 namespace VolumeDataFile {
 
-// Reads the data file at path whole into data: the image (imageSize bytes, those
-// past the end of a short file 0) with its count, start and stop kept as the whole
-// recording's, the window switched off and the download time. False when the file cannot be read or
-// is longer than Vxl::maxFileBytes; data is then unchanged.
-bool Read(VxlData &data, const VxlLayout &layout, int imageSize, const QString &path);
+// The layout of a family's data file for the image it starts with.
+using LayoutOf = VxlLayout (*)(const QByteArray &image);
+
+// Reads the data file at path whole into data: the image (imageSize bytes) with its count, start
+// and stop kept as the whole recording's, the window switched off and the download time. False,
+// with data unchanged, when the file cannot be read whole, is shorter than the family's fileSize
+// or than the samples its count names, or is longer than Vxl::maxFileBytes.
+bool Read(VxlData &data, LayoutOf layoutOf, int imageSize, int fileSize, const QString &path);
 // Writes the first imageSize bytes of image, then 0xFF up to fileSize bytes.
 bool WriteConfig(const QByteArray &image, int imageSize, int fileSize, const QString &path);
 

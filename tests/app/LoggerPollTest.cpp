@@ -55,7 +55,8 @@ private slots:
         QFETCH(quint16, modelCode);
         QFETCH(QString, label);
         FakeVolumes volumes;
-        const QString path = volumes.Plug(label, "LOG.VXL", LoggerFile(modelCode, "AB123456"));
+        const QString path =
+            volumes.Plug(label, "LOG.VXL", OnVolume(LoggerFile(modelCode, "AB123456")));
         app->Timer1Sec();
         QCOMPARE(app->loggers.size(), 1);
         QCOMPARE(app->currentLogger, 0);
@@ -91,7 +92,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QString, fileName);
         FakeVolumes volumes;
-        volumes.Plug(label, fileName, LoggerFile(17, "AB123456"));
+        volumes.Plug(label, fileName, OnVolume(LoggerFile(17, "AB123456")));
         app->Timer1Sec();
         QVERIFY(app->loggers.isEmpty());
     }
@@ -99,10 +100,10 @@ private slots:
     void oneNewLoggerPerTickInFamilyOrder()
     {
         FakeVolumes volumes;
-        volumes.Plug("uJar", "LOG.VXL", LoggerFile(33, "OT000001"));
-        volumes.Plug("TakMu", "LOG.VXL", LoggerFile(16, "MU000001"));
-        volumes.Plug("Qv7-ML", "LOG.VXL", LoggerFile(18, "ML000001"));
-        volumes.Plug("Pendra", "LOG.VXL", LoggerFile(17, "LC000001"));
+        volumes.Plug("uJar", "LOG.VXL", OnVolume(LoggerFile(33, "OT000001")));
+        volumes.Plug("TakMu", "LOG.VXL", OnVolume(LoggerFile(16, "MU000001")));
+        volumes.Plug("Qv7-ML", "LOG.VXL", OnVolume(LoggerFile(18, "ML000001")));
+        volumes.Plug("Pendra", "LOG.VXL", OnVolume(LoggerFile(17, "LC000001")));
         const QList<QList<quint16>> expected = {{17}, {17, 18}, {17, 18, 16}, {17, 18, 16, 33}};
         for (const QList<quint16> &codes : expected) {
             app->Timer1Sec();
@@ -114,8 +115,8 @@ private slots:
     void connectedFamilyIsNotReadAgain()
     {
         FakeVolumes volumes;
-        volumes.Plug("Pendra", "LOG.VXL", LoggerFile(17, "LC000001"));
-        volumes.Plug("TakLcd", "LOG.VXL", LoggerFile(17, "LC000002"));
+        volumes.Plug("Pendra", "LOG.VXL", OnVolume(LoggerFile(17, "LC000001")));
+        volumes.Plug("TakLcd", "LOG.VXL", OnVolume(LoggerFile(17, "LC000002")));
         app->Timer1Sec();
         app->Timer1Sec();
         QCOMPARE(app->loggers.size(), 1);
@@ -136,7 +137,7 @@ private slots:
         opened.dataValid = 1;
         opened.filePath = WriteFileIn(folder, "saved.vxl", LoggerFile(18, "ML000009"));
         app->loggers.append(opened);
-        volumes.Plug("TakLcdMu", "LOG.VXL", LoggerFile(18, "ML000001"));
+        volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(LoggerFile(18, "ML000001")));
         app->Timer1Sec();
         QCOMPARE(app->loggers.size(), 1);
         QVERIFY(app->soundQueue.isEmpty());
@@ -145,15 +146,15 @@ private slots:
     void removalPassDropsEveryGoneRecord()
     {
         FakeVolumes volumes;
-        volumes.Plug("TakLcd", "LOG.VXL", LoggerFile(17, "LC000001"));
-        volumes.Plug("TakLcdMu", "LOG.VXL", LoggerFile(18, "ML000001"));
-        volumes.Plug("oTub", "LOG.VXL", LoggerFile(33, "OT000001"));
+        volumes.Plug("TakLcd", "LOG.VXL", OnVolume(LoggerFile(17, "LC000001")));
+        volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(LoggerFile(18, "ML000001")));
+        volumes.Plug("oTub", "LOG.VXL", OnVolume(LoggerFile(33, "OT000001")));
         for (int i = 0; i < 3; ++i)
             app->Timer1Sec();
         QCOMPARE(Codes(), (QList<quint16>{17, 18, 33}));
         volumes.Unplug("TakLcd");
         volumes.Unplug("TakLcdMu");
-        volumes.Plug("TakMu", "LOG.VXL", LoggerFile(16, "MU000001"));
+        volumes.Plug("TakMu", "LOG.VXL", OnVolume(LoggerFile(16, "MU000001")));
         app->Timer1Sec();
         QCOMPARE(Codes(), (QList<quint16>{17, 18, 33, 16}));
         app->Timer1Sec();
@@ -164,7 +165,7 @@ private slots:
     void refusedPasswordDropsRecordUntilDetectedAgain()
     {
         FakeVolumes volumes;
-        volumes.Plug("TakLcd", "LOG.VXL", LoggerFile(17, "LC000001"));
+        volumes.Plug("TakLcd", "LOG.VXL", OnVolume(LoggerFile(17, "LC000001")));
         app->Timer1Sec();
         app->loggers.first().removeFlag = 1;
         app->Timer1Sec();
@@ -193,7 +194,7 @@ private slots:
         QFETCH(int, requested);
         FakeVolumes volumes;
         const QString label = modelCode == 17 ? "TakLcd" : modelCode == 18 ? "TakLcdMu" : "TakMu";
-        volumes.Plug(label, "LOG.VXL", LoggerFile(modelCode, "AB123456"));
+        volumes.Plug(label, "LOG.VXL", OnVolume(LoggerFile(modelCode, "AB123456")));
         app->settings.flagAutoUpgradeDisable = upgradeDisabled;
         app->settings.modeCalUpdateEnable = calUpdate;
         app->Timer1Sec();
@@ -242,7 +243,7 @@ private slots:
         shown->currentTemplateButton = templateButton;
         window.Form()->m_tabWidget->setCurrentWidget(window.Form()->m_configure);
         FakeVolumes volumes;
-        volumes.Plug("TakLcd", "LOG.VXL", LoggerFile(17, "LC000001"));
+        volumes.Plug("TakLcd", "LOG.VXL", OnVolume(LoggerFile(17, "LC000001")));
         shown->Timer1Sec();
         QCOMPARE(shown->loggers.size(), 1);
         QCOMPARE(window.Form()->m_tabWidget->currentWidget()->objectName(), page);
@@ -256,7 +257,7 @@ private slots:
     {
         FakeVolumes volumes;
         app->timer1Sec->start();
-        volumes.Plug("TakLcd", "LOG.VXL", LoggerFile(17, "LC000001"));
+        volumes.Plug("TakLcd", "LOG.VXL", OnVolume(LoggerFile(17, "LC000001")));
         QTRY_COMPARE_WITH_TIMEOUT(app->loggers.size(), 1, 5000);
         volumes.Unplug("TakLcd");
         QTRY_VERIFY_WITH_TIMEOUT(app->loggers.isEmpty(), 5000);

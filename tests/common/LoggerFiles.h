@@ -4,6 +4,16 @@
 
 #include <QDateTime>
 
+// A data file as the logger keeps it on its volume: head and samples, then 0xFF up to the volume
+// file's fixed size (65,520 bytes; 1,024 for the oTub, model byte 33).
+inline QByteArray OnVolume(QByteArray file)
+{
+    const int size = file.size() > 1 && file.at(1) == 33 ? 1024 : 65520;
+    if (file.size() < size)
+        file.append(QByteArray(size - file.size(), '\xFF'));
+    return file;
+}
+
 inline const QDateTime kLoggerFileStart(QDate(2025, 6, 1), QTime(8, 0, 0));
 
 // A small data file of the family of modelCode holding serial and one sample per temperature word

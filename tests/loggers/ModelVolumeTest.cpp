@@ -1,4 +1,5 @@
 #include "common/FakeVolumes.h"
+#include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 
 #include "app/CMainApp.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -72,7 +74,7 @@ private slots:
     void findsAndReadsRaw()
     {
         FakeVolumes volumes;
-        QByteArray content(600, '\x22');
+        QByteArray content(65520, '\x22');
         ImageBytes::SetU32(content, 248, 0xFFFFFFFF);
         ImageBytes::SetU16(content, 282, 7);
         ImageBytes::SetU16(content, 284, 9);
@@ -85,7 +87,7 @@ private slots:
         QVERIFY(model.ReadRaw(model.dataFilePath));
         QCOMPARE(model.rawFile, content);
         QCOMPARE(model.image.size(), CTakLcdMu::imageSize);
-        QCOMPARE(model.image.mid(600), QByteArray(CTakLcdMu::imageSize - 600, '\0'));
+        QCOMPARE(model.image.mid(600), content.mid(600, CTakLcdMu::imageSize - 600));
         QCOMPARE(ImageBytes::U32(model.image, 248), 0u);
         QCOMPARE(ImageBytes::U16(model.image, 282), quint16(0));
         QCOMPARE(ImageBytes::U16(model.image, 284), quint16(0));
@@ -94,6 +96,75 @@ private slots:
         volumes.Unplug("Qv7-ML");
         QVERIFY(!model.ReadRaw(path));
         QCOMPARE(model.rawFile, content);
+    }
+
+    void damagedDataFileIsRefused_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("read");
+        const QByteArray takLcd = OnVolume(LoggerFile(17, "AB123456"));
+        QTest::newRow("empty TakLcd file") << "TakLcd" << QByteArray() << false;
+        QTest::newRow("TakLcd file shorter than a volume file")
+            << "TakLcd" << takLcd.left(1400) << false;
+        QTest::newRow("TakLcd count beyond the file")
+            << "TakLcd" << OnVolume(LoggerFileBuilder(17, "AB123456").U16(64, 32600).Bytes())
+            << false;
+        QTest::newRow("TakLcd samples filling the file")
+            << "TakLcd" << OnVolume(LoggerFileBuilder(17, "AB123456").U16(64, 32504).Bytes())
+            << true;
+        // Firmware 1.19 keeps the samples from 512 on, 1.20 from 1024.
+        VxlBuilder olderTakLcdMu = LoggerFileBuilder(18, "AB123456").U8(3, 0x13).U16(64, 32253);
+        QTest::newRow("TakLcdMu 1.19 samples from 512")
+            << "TakLcdMu" << OnVolume(olderTakLcdMu.Bytes()) << true;
+        QTest::newRow("TakLcdMu 1.20 count beyond the file")
+            << "TakLcdMu" << OnVolume(olderTakLcdMu.U8(3, 0x14).Bytes()) << false;
+        QTest::newRow("TakMu file shorter than a volume file")
+            << "TakMu" << OnVolume(LoggerFile(16, "AB123456")).left(1400) << false;
+        QTest::newRow("oTub file shorter than a volume file")
+            << "oTub" << LoggerFile(33, "OT000001").left(1000) << false;
+        QList<quint16> thousandRecords;
+        for (int i = 0; i < 1000; ++i)
+            thousandRecords << quint16(2000 + i);
+        VxlBuilder oTub = LoggerFileBuilder(33, "OT000001", thousandRecords);
+        QTest::newRow("oTub count beyond its records")
+            << "oTub" << oTub.U16(64, 2000).Bytes() << false;
+        QTest::newRow("oTub count of its records") << "oTub" << oTub.U16(64, 1000).Bytes() << true;
+    }
+    void damagedDataFileIsRefused()
+    {
+        QFETCH(QString, label);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, read);
+        FakeVolumes volumes;
+        const QString path = volumes.Plug(label, "LOG.VXL", content);
+        LoggerRecord record;
+        const QMap<QString, quint16> codes{
+            {"TakLcd", 17}, {"TakLcdMu", 18}, {"TakMu", 16}, {"oTub", 33}};
+        CreateModel(record, codes.value(label), app.get());
+        VisitVxlModel(record, [&](auto &model) {
+            const QByteArray image = model.image;
+            QCOMPARE(model.ReadRaw(path), read);
+            QCOMPARE(model.rawFile, read ? content : QByteArray());
+            if (!read)
+                QCOMPARE(model.image, image);
+        });
+    }
+
+    // A file whose size says more than a read gives (as a failing medium does).
+    void shortReadIsRefused()
+    {
+        const QString source = "/sys/kernel/mm/transparent_hugepage/enabled";
+        QFile probe(source);
+        if (!probe.open(QIODevice::ReadOnly) || probe.size() < 1024 ||
+            probe.readAll().size() >= probe.size())
+            QSKIP("no file here reads shorter than its size");
+        QTemporaryDir folder;
+        const QString path = folder.filePath("LOG.VXL");
+        QVERIFY(QFile::link(source, path));
+        CoTub model(app.get());
+        QVERIFY(!model.ReadRaw(path));
+        QVERIFY(model.rawFile.isEmpty());
     }
 
     void dataFileBeyondAnyLoggersIsRefused_data()

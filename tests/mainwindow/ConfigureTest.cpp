@@ -35,7 +35,7 @@ struct PluggedLogger
 {
     PluggedLogger(const QString &label, quint16 model, quint16 automation = 0,
                   const QString &fileName = "LOG.VXL")
-        : dataFile(volumes.Plug(label, fileName, ReadyLoggerFile(model, "CF000001")))
+        : dataFile(volumes.Plug(label, fileName, OnVolume(ReadyLoggerFile(model, "CF000001"))))
     {
         QDir().mkpath(volumes.Root(label) + "SYSTEM");
         window.mainApp->timer1Sec->stop();

@@ -67,7 +67,8 @@ class DebugTabTest : public QObject
                               : model == 18 ? "TakLcdMu"
                               : model == 16 ? "TakMu"
                                             : "oTub";
-        const QString dataFile = volumes.Plug(label, "LOG.VXL", ReadyLoggerFile(model, "DB000001"));
+        const QString dataFile =
+            volumes.Plug(label, "LOG.VXL", OnVolume(ReadyLoggerFile(model, "DB000001")));
         QDir().mkpath(volumes.Root(label) + "SYSTEM");
         App().Timer1Sec();
         window->Timer();

@@ -71,7 +71,7 @@ struct Bench
 
     QString Plug(const QString &label, const QByteArray &content)
     {
-        const QString path = volumes.Plug(label, "LOG.VXL", content);
+        const QString path = volumes.Plug(label, "LOG.VXL", OnVolume(content));
         QDir().mkpath(volumes.Root(label) + "SYSTEM");
         app.Timer1Sec();
         window.Timer();
@@ -448,7 +448,7 @@ private slots:
         QVERIFY(stepped.Info().contains(backup));
         QVERIFY(stepped.Progress() != 50);
         QCOMPARE(ReadWholeFile(backup), backupBytes);
-        QCOMPARE(ReadWholeFile(dataFile), returning);
+        QCOMPARE(ReadWholeFile(dataFile), OnVolume(returning));
         QCOMPARE(int(bench.window.flagRefresh), 0);
         QCOMPARE(bench.app.loggers.first().serial, QString(returning.mid(181, 8)));
     }

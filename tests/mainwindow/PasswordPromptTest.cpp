@@ -86,7 +86,7 @@ private slots:
         app.settings.HomePath = home.path();
         app.settings.automtion = 0;
         Ui_MainWindow *ui = window.Form();
-        volumes.Plug("TakLcd", "LOG.VXL", ProtectedTakLcd("Secret"));
+        volumes.Plug("TakLcd", "LOG.VXL", OnVolume(ProtectedTakLcd("Secret")));
         app.Timer1Sec();
         QCOMPARE(int(window.flagPassAsk), 1);
 

@@ -39,8 +39,8 @@ private slots:
         app.settings.automtion = 0x02;
         Ui_MainWindow *ui = window.Form();
 
-        volumes.Plug("TakLcd", "LOG.VXL", LoggerFile(17, "AB123456"));
-        volumes.Plug("oTub", "LOG.VXL", LoggerFile(33, "OT000001"));
+        volumes.Plug("TakLcd", "LOG.VXL", OnVolume(LoggerFile(17, "AB123456")));
+        volumes.Plug("oTub", "LOG.VXL", OnVolume(LoggerFile(33, "OT000001")));
         app.Timer1Sec();
         app.Timer1Sec();
         window.Timer();
@@ -75,7 +75,7 @@ private slots:
         app.settings.subFolder = 0x04;
         app.settings.automtion = 0x80 | 0x20 | 0x10 | 0x08 | 0x04 | 0x02;
         app.settings.dataStatus = 0x08;
-        volumes.Plug("TakLcd", "LOG.VXL", LoggerFile(17, "AB123456"));
+        volumes.Plug("TakLcd", "LOG.VXL", OnVolume(LoggerFile(17, "AB123456")));
         app.Timer1Sec();
         window.Timer();
 
@@ -128,7 +128,7 @@ private slots:
         app.settings.HomePath = mountPoint.filePath("logs");
         app.settings.subFolder = quint8(subFolder);
         app.settings.automtion = 0x02;
-        volumes.Plug("TakLcd", "LOG.VXL", LoggerFile(17, "AB123456"));
+        volumes.Plug("TakLcd", "LOG.VXL", OnVolume(LoggerFile(17, "AB123456")));
         app.Timer1Sec();
 
         DialogAnswerer answers;

@@ -1,5 +1,6 @@
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
+#include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "common/VxlBuilder.h"
@@ -282,7 +283,7 @@ private slots:
     void pluggedLoggerWindowIsReadBackFromTheSavedFile()
     {
         FakeVolumes volumes;
-        const QString volumeFile = volumes.Plug("TakLcd", "LOG.VXL", Recording());
+        const QString volumeFile = volumes.Plug("TakLcd", "LOG.VXL", OnVolume(Recording()));
         app->timer1Sec->stop();
         app->Timer1Sec();
         QCOMPARE(app->loggers.size(), 1);

@@ -161,7 +161,7 @@ private slots:
 
         ShowPage(otherPage);
         if (download) {
-            volumes.Plug("TakLcd", "LOG.VXL", LoggerFile(17, "BBBB0002"));
+            volumes.Plug("TakLcd", "LOG.VXL", OnVolume(LoggerFile(17, "BBBB0002")));
             app->Timer1Sec();
             window->Timer();
         } else {

@@ -132,7 +132,7 @@ private slots:
         FakeVolumes volumes;
         VxlBuilder file = LoggerFileBuilder(17, "TK7");
         const QString dataFile =
-            volumes.Plug("TakLcd", "LOG.VXL", file.U8(8, 0x02).U16(6, 0xFFFF).Bytes());
+            volumes.Plug("TakLcd", "LOG.VXL", OnVolume(file.U8(8, 0x02).U16(6, 0xFFFF).Bytes()));
         QTemporaryDir home;
         std::unique_ptr<MainWindow> window = StartWithServer(server);
         window->mainApp->timer1Sec->stop();

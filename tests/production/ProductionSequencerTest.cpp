@@ -109,7 +109,7 @@ struct Line
         VxlBuilder file = LoggerFileBuilder(model, loggerSerial.toLatin1());
         file.U8(3, model == 17 ? 0x14 : 0x17).U8(8, 0x02).U16(6, 0xFFFF).U16(288, 300);
         file.U8(11, layout);
-        dataFile = volumes.Plug(label, "LOG.VXL", file.Bytes());
+        dataFile = volumes.Plug(label, "LOG.VXL", OnVolume(file.Bytes()));
         volumes.Plug(label, "LOG.PDF", LoggerPdf(loggerClock));
         volumes.Plug(label, "CMD.TXT",
                      model == 17 ? QByteArray("21.5\xB0"

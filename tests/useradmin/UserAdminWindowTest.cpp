@@ -191,7 +191,7 @@ private slots:
         auto window = Open();
         CMainApp &app = *window->mainApp;
         app.settings.automtion = 0;
-        volumes.Plug("TakLcd", "LOG.VXL", LoggerFile(17, "AB123456"));
+        volumes.Plug("TakLcd", "LOG.VXL", OnVolume(LoggerFile(17, "AB123456")));
         app.Timer1Sec();
         window->Timer();
         QCOMPARE(app.loggers.size(), 1);
@@ -241,7 +241,7 @@ private slots:
         auto window = Open();
         CMainApp &app = *window->mainApp;
         app.settings.automtion = 0;
-        volumes.Plug("TakLcd", "LOG.VXL", ReadyLoggerFile(17, "CF000001"));
+        volumes.Plug("TakLcd", "LOG.VXL", OnVolume(ReadyLoggerFile(17, "CF000001")));
         QDir().mkpath(volumes.Root("TakLcd") + "SYSTEM");
         app.Timer1Sec();
         window->Timer();
