@@ -13,6 +13,7 @@
 #include "platform/ServerAddress.h"
 #include "ui_MainWindow.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 #include <cmath>
@@ -463,15 +464,17 @@ QString StatementLink(const QString &family, const QString &serial, bool general
             "calCert",
             QString::asprintf("%04d", ProductionYear(serial.size() > 2 ? serial.at(2) : QChar())));
     }
-    return "<a href=\"" + ServerAddress::Get() + "/" + path + "\">Statement of Accuracy</a>";
+    return "<a href=\"" + ServerAddress::Get() + "/" + path + "\">" +
+           QCoreApplication::translate("ConfigPage", "Statement of Accuracy").toHtmlEscaped() +
+           "</a>";
 }
 
 QString CalibrationReportLink(const QString &serial)
 {
     const QString file =
         QString("CalCert_%1_Latest.pdf").arg(QString::fromLatin1(QUrl::toPercentEncoding(serial)));
-    return "<a href=\"" + ServerAddress::Get() + "/bramo/calCert/" + file +
-           "\">Calibration Report</a>";
+    return "<a href=\"" + ServerAddress::Get() + "/bramo/calCert/" + file + "\">" +
+           QCoreApplication::translate("ConfigPage", "Calibration Report").toHtmlEscaped() + "</a>";
 }
 
 int ProductionYear(QChar digit)

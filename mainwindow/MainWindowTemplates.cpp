@@ -153,15 +153,15 @@ void MainWindow::UpdateTemplateButtons(int n)
         RefreshUi();
         const QString shown(family->shownName);
         ui->m_labelTemplateButtonInfo->setText(shown.isEmpty()
-                                                   ? QString("Ready: Connect a logger...")
-                                                   : QString("Ready: Connect a %1...").arg(shown));
+                                                   ? tr("Ready: Connect a logger...")
+                                                   : tr("Ready: Connect a %1...").arg(shown));
     } else {
         // No production from an empty or unreadable template.
         if (settings.prodStatus & runBit) {
             settings.prodStatus &= ~qint32(runBit);
             RefreshUi();
         }
-        ui->m_labelTemplateButtonInfo->setText("Select a Template");
+        ui->m_labelTemplateButtonInfo->setText(tr("Select a Template"));
     }
     flagUpdatingTemplates = 0;
 }

@@ -1,5 +1,7 @@
 #include "views/DurationText.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct Split
@@ -33,7 +35,7 @@ QString DurationText(qint64 seconds)
 {
     const Split s = SplitSeconds(seconds);
     if (s.days == 0 && s.hours == 0 && s.minutes == 0)
-        return QString::asprintf("%lld sec", s.seconds);
+        return QCoreApplication::translate("CPdf", "%1 sec").arg(s.seconds);
     return SplitDurationText(seconds);
 }
 

@@ -579,7 +579,7 @@ Start it now and close the program?</source>
     </message>
     <message>
         <source>DST</source>
-        <translation>DST</translation>
+        <translation>夏令時</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -800,6 +800,10 @@ Start it now and close the program?</source>
     <message>
         <source>Time</source>
         <translation>Time</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 秒</translation>
     </message>
 </context>
 <context>
@@ -1742,6 +1746,17 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Memory Used:</source>
         <translation>已使用容量:</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigPage</name>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>精度聲明</translation>
+    </message>
+    <message>
+        <source>Calibration Report</source>
+        <translation>校準報告</translation>
     </message>
 </context>
 <context>
@@ -2976,6 +2991,18 @@ Password incorrect, please retry...</source>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>無法設置記錄器的時鐘。</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>就緒：請連接記錄器...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>就緒：請連接 %1...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>請選擇模板</translation>
     </message>
 </context>
 <context>

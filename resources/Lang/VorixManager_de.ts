@@ -579,7 +579,7 @@ Jetzt starten und das Programm schließen?</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation>DST</translation>
+        <translation>Sommerzeit</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -800,6 +800,10 @@ Jetzt starten und das Programm schließen?</translation>
     <message>
         <source>Time</source>
         <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 Sek.</translation>
     </message>
 </context>
 <context>
@@ -1742,6 +1746,17 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>Memory Used:</source>
         <translation>Speicherbelegung:</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigPage</name>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Genauigkeitserklärung</translation>
+    </message>
+    <message>
+        <source>Calibration Report</source>
+        <translation>Kalibrierbericht</translation>
     </message>
 </context>
 <context>
@@ -2976,6 +2991,18 @@ Passwort falsch, bitte erneut versuchen...</translation>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>Die Uhr des Loggers konnte nicht gestellt werden.</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Bereit: Logger anschließen...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Bereit: %1 anschließen...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Vorlage auswählen</translation>
     </message>
 </context>
 <context>

@@ -579,7 +579,7 @@ Start det nu og luk programmet?</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation>DST</translation>
+        <translation>sommertid</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -800,6 +800,10 @@ Start det nu og luk programmet?</translation>
     <message>
         <source>Time</source>
         <translation>Tid</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 sek.</translation>
     </message>
 </context>
 <context>
@@ -1742,6 +1746,17 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>Memory Used:</source>
         <translation>Hukommelse brugt:</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigPage</name>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Nøjagtighedserklæring</translation>
+    </message>
+    <message>
+        <source>Calibration Report</source>
+        <translation>Kalibreringsrapport</translation>
     </message>
 </context>
 <context>
@@ -2976,6 +2991,18 @@ Forkert adgangskode, prøv igen...</translation>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>Kunne ikke indstille loggerens ur.</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Klar: Tilslut en logger...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Klar: Tilslut en %1...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Vælg en skabelon</translation>
     </message>
 </context>
 <context>

@@ -579,7 +579,7 @@ Start it now and close the program?</source>
     </message>
     <message>
         <source>DST</source>
-        <translation>DST</translation>
+        <translation>hora de verano</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -800,6 +800,10 @@ Start it now and close the program?</source>
     <message>
         <source>Time</source>
         <translation>Hora</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -1742,6 +1746,17 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>Memory Used:</source>
         <translation>Memoria utilizada:</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigPage</name>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Declaración de precisión</translation>
+    </message>
+    <message>
+        <source>Calibration Report</source>
+        <translation>Informe de calibración</translation>
     </message>
 </context>
 <context>
@@ -2976,6 +2991,18 @@ Contraseña incorrecta, vuelva a intentarlo...</translation>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>No se ha podido ajustar el reloj del registrador.</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Listo: conecte un registrador...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Listo: conecte un %1...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Seleccione una plantilla</translation>
     </message>
 </context>
 <context>

@@ -579,7 +579,7 @@ Le lancer maintenant et fermer le programme ?</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation>DST</translation>
+        <translation>heure d&apos;été</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -800,6 +800,10 @@ Le lancer maintenant et fermer le programme ?</translation>
     <message>
         <source>Time</source>
         <translation>Heure</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -1742,6 +1746,17 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>Memory Used:</source>
         <translation>Mémoire utilisée :</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigPage</name>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Déclaration de précision</translation>
+    </message>
+    <message>
+        <source>Calibration Report</source>
+        <translation>Rapport d&apos;étalonnage</translation>
     </message>
 </context>
 <context>
@@ -2976,6 +2991,18 @@ Mot de passe incorrect, veuillez réessayer...</translation>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>Impossible de régler l&apos;horloge de l&apos;enregistreur.</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Prêt : connectez un enregistreur...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Prêt : connectez un %1...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Sélectionnez un modèle</translation>
     </message>
 </context>
 <context>

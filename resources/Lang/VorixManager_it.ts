@@ -579,7 +579,7 @@ Avviarlo ora e chiudere il programma?</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation>DST</translation>
+        <translation>ora legale</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -800,6 +800,10 @@ Avviarlo ora e chiudere il programma?</translation>
     <message>
         <source>Time</source>
         <translation>Ora</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -1742,6 +1746,17 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>Memory Used:</source>
         <translation>Memoria utilizzata:</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigPage</name>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Dichiarazione di accuratezza</translation>
+    </message>
+    <message>
+        <source>Calibration Report</source>
+        <translation>Rapporto di taratura</translation>
     </message>
 </context>
 <context>
@@ -2976,6 +2991,18 @@ Password errata, riprovare...</translation>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>Impossibile impostare l&apos;orologio del logger.</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Pronto: collegare un logger...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Pronto: collegare un %1...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Selezionare un modello</translation>
     </message>
 </context>
 <context>

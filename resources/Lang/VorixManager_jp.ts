@@ -451,7 +451,7 @@ Start it now and close the program?</source>
     </message>
     <message>
         <source>Time within Spec:</source>
-        <translation>Time within Spec:</translation>
+        <translation>スペック内時間:</translation>
     </message>
     <message>
         <source>Started Time:</source>
@@ -723,7 +723,7 @@ Start it now and close the program?</source>
     </message>
     <message>
         <source>File Created by:</source>
-        <translation>File Created by:</translation>
+        <translation>ファイル作成者:</translation>
     </message>
     <message>
         <source>Calibration Date:</source>
@@ -800,6 +800,10 @@ Start it now and close the program?</source>
     <message>
         <source>Time</source>
         <translation>Time</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 秒</translation>
     </message>
 </context>
 <context>
@@ -1742,6 +1746,17 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Memory Used:</source>
         <translation>使用メモリ:</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigPage</name>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>精度証明書</translation>
+    </message>
+    <message>
+        <source>Calibration Report</source>
+        <translation>校正レポート</translation>
     </message>
 </context>
 <context>
@@ -2976,6 +2991,18 @@ Password incorrect, please retry...</source>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>ロガーの時計を設定できませんでした。</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>準備完了：ロガーを接続してください...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>準備完了：%1 を接続してください...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>テンプレートを選択してください</translation>
     </message>
 </context>
 <context>

@@ -579,7 +579,7 @@ Nu starten en het programma sluiten?</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation>DST</translation>
+        <translation>zomertijd</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -800,6 +800,10 @@ Nu starten en het programma sluiten?</translation>
     <message>
         <source>Time</source>
         <translation>Tijd</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 sec.</translation>
     </message>
 </context>
 <context>
@@ -1742,6 +1746,17 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>Memory Used:</source>
         <translation>Geheugengebruik:</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigPage</name>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Nauwkeurigheidsverklaring</translation>
+    </message>
+    <message>
+        <source>Calibration Report</source>
+        <translation>Kalibratierapport</translation>
     </message>
 </context>
 <context>
@@ -2976,6 +2991,18 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>Kon de klok van de logger niet instellen.</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Gereed: sluit een logger aan...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Gereed: sluit een %1 aan...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Selecteer een sjabloon</translation>
     </message>
 </context>
 <context>

@@ -579,7 +579,7 @@ Uruchomić je teraz i zamknąć program?</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation>DST</translation>
+        <translation>czas letni</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -800,6 +800,10 @@ Uruchomić je teraz i zamknąć program?</translation>
     <message>
         <source>Time</source>
         <translation>Czas</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -1742,6 +1746,17 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>Memory Used:</source>
         <translation>Użycie pamięci:</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigPage</name>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Deklaracja dokładności</translation>
+    </message>
+    <message>
+        <source>Calibration Report</source>
+        <translation>Raport kalibracji</translation>
     </message>
 </context>
 <context>
@@ -2976,6 +2991,18 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>Nie udało się ustawić zegara rejestratora.</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Gotowe: podłącz rejestrator...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Gotowe: podłącz rejestrator %1...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Wybierz szablon</translation>
     </message>
 </context>
 <context>

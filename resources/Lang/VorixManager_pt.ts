@@ -579,7 +579,7 @@ Iniciá-la agora e fechar o programa?</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation>DST</translation>
+        <translation>hora de verão</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -800,6 +800,10 @@ Iniciá-la agora e fechar o programa?</translation>
     <message>
         <source>Time</source>
         <translation>Hora</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -1742,6 +1746,17 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>Memory Used:</source>
         <translation>Memória utilizada:</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigPage</name>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Declaração de precisão</translation>
+    </message>
+    <message>
+        <source>Calibration Report</source>
+        <translation>Relatório de calibração</translation>
     </message>
 </context>
 <context>
@@ -2976,6 +2991,18 @@ Senha incorreta, tente novamente...</translation>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>Não foi possível acertar o relógio do registrador.</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Pronto: conecte um registrador...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Pronto: conecte um %1...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Selecione um modelo</translation>
     </message>
 </context>
 <context>

@@ -579,7 +579,7 @@ Khởi động công cụ ngay và đóng chương trình?</translation>
     </message>
     <message>
         <source>DST</source>
-        <translation>DST</translation>
+        <translation>giờ mùa hè</translation>
     </message>
     <message>
         <source>Ready</source>
@@ -800,6 +800,10 @@ Khởi động công cụ ngay và đóng chương trình?</translation>
     <message>
         <source>Time</source>
         <translation>Thời gian</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 giây</translation>
     </message>
 </context>
 <context>
@@ -1742,6 +1746,17 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>Memory Used:</source>
         <translation>Bộ nhớ đã dùng:</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigPage</name>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Tuyên bố độ chính xác</translation>
+    </message>
+    <message>
+        <source>Calibration Report</source>
+        <translation>Báo cáo hiệu chuẩn</translation>
     </message>
 </context>
 <context>
@@ -2976,6 +2991,18 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
     <message>
         <source>Could not set the logger&apos;s clock.</source>
         <translation>Không thể đặt đồng hồ của bộ ghi.</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>Sẵn sàng: hãy kết nối bộ ghi...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>Sẵn sàng: hãy kết nối %1...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>Chọn một mẫu</translation>
     </message>
 </context>
 <context>
