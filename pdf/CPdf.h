@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <functional>
 #include <hpdf.h>
 
@@ -39,14 +40,15 @@ public:
     // The same with four blanks in place of the day count below one day.
     static QString DurationToStringPadded(const QDateTime &duration);
 
-    // Reading-table rows: cells separated by "\t|\t", colour cells "%02X%02X%02X".
-    static QString FormatTableRowTakLcd(const DataSample &row, int index);
+    // Reading-table rows: cells separated by "\t|\t", colour cells "%02X%02X%02X", the date
+    // day first or, with yearFirst, year first.
+    static QString FormatTableRowTakLcd(const DataSample &row, int index, bool yearFirst = false);
     static QString FormatTableRowTakLcdMu(const LoggerRecord *record, const TableColumns *table,
-                                          int index);
+                                          int index, bool yearFirst = false);
     static QString FormatTableRowTakMu(const LoggerRecord *record, const TableColumns *table,
-                                       int index);
+                                       int index, bool yearFirst = false);
     static QString FormatTableRowoTub(const DataSample &internal, const DataSample &external,
-                                      int index);
+                                      int index, bool yearFirst = false);
 
     // The data report of the record's model from the report table's lists of that logger.
     bool CreateDataReport(LoggerRecord *record, const TableColumns &columns, const QString &path);
@@ -152,6 +154,15 @@ public:
     HPDF_Page secondPage = nullptr;
     HPDF_Font fontBold = nullptr;
     HPDF_Font font = nullptr;
+    // The CJK and Latin fonts of one role (bold, regular, italic) in a Chinese or Japanese data
+    // report: a text drawn in either is cut into runs, its Latin runs (numbers, units, Latin
+    // letters) drawn in the Latin font, the rest in the CJK font.
+    struct ScriptPair
+    {
+        HPDF_Font cjk;
+        HPDF_Font latin;
+    };
+    QVector<ScriptPair> scriptPairs;
     int pageCount = 0;
     int pageWidth = 0;
     int pageHeight = 0;
@@ -160,6 +171,10 @@ public:
     QString unit;
     // Texts go out as Latin-1 whatever the interface language (logger PDFs on the Latin path).
     bool latinOnly = false;
+    // A data report: every text in a font of its script (Polish code page, Vietnamese TrueType
+    // font, Latin runs beside CJK text). Logger PDFs and production documents keep the bytes
+    // the firmware and the production checks expect.
+    bool languageScripts = false;
 
     // Starts a document with the error handler installed, sizes 10 and 8, Courier fonts.
     void NewDocument();
@@ -171,8 +186,16 @@ public:
     // The CJK font sets of a Chinese or Japanese interface; once per document.
     void UseReportFonts();
     // Bold and regular report fonts of the interface language: CJK fonts in Chinese and
-    // Japanese, Courier in CP1258 for Vietnamese, else Courier.
+    // Japanese, Courier in CP1250 for Polish, the embedded TrueType fonts for Vietnamese, else
+    // Courier.
     void LoadReportFonts();
+    // The font of the accuracy sentence: Times-Italic, in the report's code page and paired
+    // with the CJK regular font, or the embedded italic font beside the Vietnamese fonts.
+    HPDF_Font ItalicFont();
+    // Width of a text as ShowEncoded draws it, and of one as ShowTextCjk draws it, in the
+    // page's current font and size.
+    float TextWidth(const QString &text) const;
+    float CjkTextWidth(const QString &text) const;
     // Saves the document (producer patched) through a temporary file and frees it; false when
     // the document recorded an error or the file could not be written.
     bool SaveDocument(const QString &path, bool patchProducer = true);
@@ -183,11 +206,34 @@ private:
     void StartStatement();
     // The calibration and traceability lines from baseline y, the accuracy table, logo and save.
     bool FinishStatement(const QString &deviceName, int y, const QString &path);
-    // Text in the encoding of the page's current font (a CJK code page, CP1258 or Latin-1).
+    // Text in the encoding of the page's current font (a code page, Latin-1 or UTF-8).
     void ShowEncoded(const QString &text);
     QByteArray EncodedForFont(HPDF_Font target, const QString &text) const;
-    // The bytes ShowTextCjk shows for a text.
+    // Shows text in the target's current font, or in the runs of its script pair; the current
+    // font is set again after them.
+    void ShowText(HPDF_Page target, const QString &text);
+    // The script pair a font belongs to; null for a font of no pair.
+    const ScriptPair *ScriptPairOf(HPDF_Font target) const;
+    // Whether a text goes through the CJK label table: a label, unit or title in Chinese or
+    // Japanese.
+    bool UsesCjkLabels(const QString &text) const;
+    struct CjkLabelMatch
+    {
+        QByteArray bytes; // code-page bytes of the label; empty when no label begins the text
+        QString tail;     // what a title label carries on: a description, a date
+    };
+    CjkLabelMatch MatchCjkLabel(const QString &text) const;
+    // What ShowTextCjk shows for a text: in a data report as text, in a logger PDF as bytes.
+    QString CjkText(const QString &text) const;
     QByteArray CjkBytes(const QString &text) const;
+    // The TrueType fonts of a Vietnamese data report, embedded once per document.
+    void LoadUnicodeFonts();
+    struct UnicodeFontNames
+    {
+        const char *regular = nullptr;
+        const char *bold = nullptr;
+        const char *italic = nullptr;
+    } unicodeFonts;
     void SetSettingsStroke(const QColor &colour);
     // Text centred on x, through ShowTextCjk when cjk is set, else encoded for the font.
     void ShowCentred(const QString &text, double x, double y, bool cjk = false);
@@ -206,7 +252,6 @@ private:
         int dueDateOffset = 156; // day, month, year - 2000
         int wordsPerSample = 1;  // records are the sample words divided by it
         bool calibrated = true;
-        bool yearFirst = false; // dates year first (Japanese model-18 reports)
         bool translatedMultiple = true;
         int channel = 0;       // 0 temperature, 1 humidity summary page
         int humidityShift = 0; // from a temperature field to its humidity counterpart
@@ -224,8 +269,8 @@ private:
     QStringList SummaryRows(const RecordImage &image, const ReportLayout &layout) const;
     QStringList HumiditySummaryRows(const RecordImage &image, const ReportLayout &layout) const;
     // The accuracy sentence, and the traceability line with the certificate link unless
-    // traceability is empty; in a CJK font when the page's regular font is one, else in
-    // Times-Italic.
+    // traceability is empty: in the report's italic font, or in the CJK font of a logger PDF on
+    // the Chinese path.
     void AddAccuracyLines(const QString &sentence, const QString &serial,
                           const QString &traceability);
     // The report of a temperature and humidity logger: a summary page per channel.
@@ -294,6 +339,10 @@ private:
     void ShowAt(const QString &text, float x, float y);
     // A logger-PDF label: the one text the patch step looks for.
     QString LoggerLabel(const char *source) const;
+    // Dates of a data report year first (Japanese), else day first.
+    bool YearFirst() const;
+    // "yy/MM/dd" year first, else "dd/MM/yy".
+    QString ShortDatePattern() const;
 
     static void ErrorHandler(HPDF_STATUS error, HPDF_STATUS detail, void *data);
     HPDF_STATUS error = HPDF_OK;

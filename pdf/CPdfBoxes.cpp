@@ -109,7 +109,7 @@ void CPdf::DrawBox(BoxKind kind, int x, int y, int width, int height, const QStr
         for (const auto &[label, at] : {std::pair{"Internal:", 450}, std::pair{"External:", 600}}) {
             HPDF_Page_BeginText(page);
             HPDF_Page_MoveTextPos(page, x + at, y - T + 1);
-            HPDF_Page_ShowText(page, label);
+            ShowEncoded(label);
             HPDF_Page_EndText(page);
         }
         const SettingsRecord &settings = mainApp->settings;

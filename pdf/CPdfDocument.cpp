@@ -1,17 +1,17 @@
 #include "pdf/CPdf.h"
 
 #include "app/CMainApp.h"
+#include "pdf/ScriptText.h"
 #include "platform/Desktop.h"
 #include "platform/ServerAddress.h"
+#include "platform/UnicodeFonts.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QSaveFile>
 #include <QTextCodec>
 #include <QUrl>
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -33,85 +33,29 @@ const QString kSummerTime = QString::fromUtf8(u8"サマータイム");
 
 constexpr int kBufferSize = 128;
 constexpr int kChinese = 0;
+constexpr int kPolish = 7;
 constexpr int kJapanese = 9;
 constexpr int kVietnamese = 11;
 
-// Appends the bytes of text to a NUL-terminated buffer of kBufferSize bytes, as far as they fit.
-void AppendBytes(char *buffer, const QByteArray &bytes)
+QTextCodec *CjkCodec(int language)
 {
-    const int length = CMainApp::StrLen128(buffer);
-    const int count = qMin(bytes.size(), kBufferSize - 1 - length);
-    std::memcpy(buffer + length, bytes.constData(), size_t(qMax(0, count)));
-    buffer[length + qMax(0, count)] = 0;
+    return ScriptText::CodecOfEncoding(language == kJapanese ? "90ms-RKSJ-H" : "GBK-EUC-H");
 }
 
-// The code page of a font encoding; null for the Latin-1 encodings.
-QTextCodec *CodecOfEncoding(const char *encoding)
+QByteArray EncodingOf(HPDF_Font font)
 {
-    const QByteArray name(encoding != nullptr ? encoding : "");
-    if (name.startsWith("GB"))
-        return QTextCodec::codecForName("GBK");
-    if (name.startsWith("90ms"))
-        return QTextCodec::codecForName("Shift-JIS");
-    if (name == "CP1258")
-        return QTextCodec::codecForName("windows-1258");
-    return nullptr;
+    return font != nullptr ? QByteArray(HPDF_Font_GetEncodingName(font)) : QByteArray();
 }
 
-// Numbers, dates and times, which hold no label, unit or title.
-bool IsNumeric(const QString &text)
+// Width of bytes in a font at a size, as HPDF_Page_TextWidth measures them with the page's
+// spacing.
+float BytesWidth(HPDF_Page page, HPDF_Font font, const QByteArray &bytes)
 {
-    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
-        return c.isDigit() || QStringLiteral(" :/.+-%").contains(c);
-    });
-}
-
-// Latin-1 for the base-14 fonts: a letter outside it keeps its base letter ("ę" e, "ł" l),
-// so Polish and other accented labels stay readable instead of turning into "?".
-QByteArray LatinBytes(const QString &text)
-{
-    static const QHash<QChar, char> strokes{
-        {QChar(0x0141), 'L'}, {QChar(0x0142), 'l'}, {QChar(0x0110), 'D'}, {QChar(0x0111), 'd'}};
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    for (const QChar c : text) {
-        if (c.unicode() < 0x100) {
-            bytes += char(c.unicode());
-            continue;
-        }
-        const QChar base = QString(c).normalized(QString::NormalizationForm_D).at(0);
-        bytes += base.unicode() < 0x80 ? char(base.unicode()) : strokes.value(c, '?');
-    }
-    return bytes;
-}
-
-// Code page 1258 holds the Vietnamese letters with circumflex, breve and horn as one character
-// and the five tone marks as combining characters: "ệ" becomes "ê" and a combining dot below.
-QString Cp1258Form(const QString &text)
-{
-    static const QString shapes = QStringLiteral("\u0302\u0306\u031B");
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
-    QString result;
-    for (int i = 0; i < decomposed.size();) {
-        QString letter(decomposed.at(i++));
-        QString tones;
-        while (i < decomposed.size() && decomposed.at(i).category() == QChar::Mark_NonSpacing) {
-            const QChar mark = decomposed.at(i++);
-            (shapes.contains(mark) ? letter : tones) += mark;
-        }
-        result += letter.normalized(QString::NormalizationForm_C) + tones;
-    }
-    return result;
-}
-
-QByteArray Encoded(QTextCodec *codec, const QString &text)
-{
-    if (codec == nullptr)
-        return LatinBytes(text);
-    if (codec->name() == "windows-1258")
-        return codec->fromUnicode(Cp1258Form(text));
-    // A tab has no glyph in the CJK fonts; it stands for a blank there.
-    return codec->fromUnicode(QString(text).replace('\t', ' '));
+    const HPDF_TextWidth width = HPDF_Font_TextWidth(
+        font, reinterpret_cast<const HPDF_BYTE *>(bytes.constData()), HPDF_UINT(bytes.size()));
+    return width.width * HPDF_Page_GetCurrentFontSize(page) / 1000 +
+           HPDF_Page_GetWordSpace(page) * width.numspace +
+           HPDF_Page_GetCharSpace(page) * width.numchars;
 }
 
 // Replaces the file as a whole, or leaves it as it was. A file marked read-only is kept even
@@ -140,6 +84,9 @@ void CPdf::NewDocument()
 {
     error = HPDF_OK;
     pageCount = 0;
+    languageScripts = false;
+    unicodeFonts = {};
+    scriptPairs.clear();
     pdf = HPDF_New(&CPdf::ErrorHandler, this);
     if (pdf == nullptr)
         error = HPDF_FAILD_TO_ALLOC_MEM;
@@ -157,6 +104,7 @@ void CPdf::LoadCourier()
 void CPdf::NewReportDocument()
 {
     NewDocument();
+    languageScripts = true;
     UseReportFonts();
     LoadReportFonts();
 }
@@ -170,11 +118,28 @@ void CPdf::UseReportFonts()
     } else if (language == kJapanese) {
         HPDF_UseJPEncodings(pdf);
         HPDF_UseJPFonts(pdf);
+    } else if (language == kVietnamese && languageScripts) {
+        LoadUnicodeFonts();
     }
+}
+
+void CPdf::LoadUnicodeFonts()
+{
+    const UnicodeFonts &files = UnicodeFonts::Installed();
+    if (!files.IsComplete())
+        return;
+    HPDF_UseUTFEncodings(pdf);
+    // The embedded font programs are compressed; the pages' text stays as it is.
+    HPDF_SetCompressionMode(pdf, HPDF_COMP_METADATA);
+    for (const auto &[file, name] : {std::pair{&files.regular, &unicodeFonts.regular},
+                                     std::pair{&files.bold, &unicodeFonts.bold},
+                                     std::pair{&files.italic, &unicodeFonts.italic}})
+        *name = HPDF_LoadTTFontFromFile(pdf, QFile::encodeName(*file).constData(), HPDF_TRUE);
 }
 
 void CPdf::LoadReportFonts()
 {
+    scriptPairs.clear();
     switch (mainApp->settings.language) {
     case kChinese:
         fontBold = HPDF_GetFont(pdf, "SimHei", "GBK-EUC-H");
@@ -184,13 +149,34 @@ void CPdf::LoadReportFonts()
         fontBold = HPDF_GetFont(pdf, "MS-Mincho,Bold", "90ms-RKSJ-H");
         font = HPDF_GetFont(pdf, "MS-Mincho", "90ms-RKSJ-H");
         break;
+    case kPolish:
+        fontBold = HPDF_GetFont(pdf, "Courier-Bold", "CP1250");
+        font = HPDF_GetFont(pdf, "Courier", "CP1250");
+        return;
     case kVietnamese:
-        fontBold = HPDF_GetFont(pdf, "Courier-Bold", "CP1258");
-        font = HPDF_GetFont(pdf, "Courier", "CP1258");
-        break;
+        if (unicodeFonts.regular != nullptr && unicodeFonts.bold != nullptr) {
+            fontBold = HPDF_GetFont(pdf, unicodeFonts.bold, "UTF-8");
+            font = HPDF_GetFont(pdf, unicodeFonts.regular, "UTF-8");
+            return;
+        }
+        LoadCourier();
+        return;
     default:
         LoadCourier();
+        return;
     }
+    if (languageScripts)
+        scriptPairs = {{fontBold, HPDF_GetFont(pdf, "Courier-Bold", "WinAnsiEncoding")},
+                       {font, HPDF_GetFont(pdf, "Courier", "WinAnsiEncoding")},
+                       {font, HPDF_GetFont(pdf, "Times-Italic", "WinAnsiEncoding")}};
+}
+
+HPDF_Font CPdf::ItalicFont()
+{
+    const QByteArray encoding = languageScripts ? EncodingOf(font) : QByteArray();
+    if (encoding == "UTF-8" && unicodeFonts.italic != nullptr)
+        return HPDF_GetFont(pdf, unicodeFonts.italic, "UTF-8");
+    return HPDF_GetFont(pdf, "Times-Italic", encoding == "CP1250" ? "CP1250" : "WinAnsiEncoding");
 }
 
 void CPdf::AddLetterPage()
@@ -230,64 +216,141 @@ void CPdf::AddPageNumber()
     HPDF_Page_SetFontAndSize(page, font, 7);
     HPDF_Page_SetRGBFill(page, 0, 0, 0);
     HPDF_Page_MoveTextPos(page, 735, 20 - fontSize);
-    HPDF_Page_ShowText(page, QByteArray("(p." + QByteArray::number(pageCount) + ')').constData());
+    ShowEncoded("(p." + QString::number(pageCount) + ')');
     HPDF_Page_EndText(page);
 }
 
 QByteArray CPdf::EncodedForFont(HPDF_Font target, const QString &text) const
 {
-    return Encoded(CodecOfEncoding(target != nullptr ? HPDF_Font_GetEncodingName(target) : nullptr),
-                   text);
+    return ScriptText::Encode(EncodingOf(target), text);
+}
+
+const CPdf::ScriptPair *CPdf::ScriptPairOf(HPDF_Font target) const
+{
+    const auto pair = std::find_if(scriptPairs.cbegin(), scriptPairs.cend(), [target](auto &p) {
+        return p.cjk == target || p.latin == target;
+    });
+    return pair == scriptPairs.cend() ? nullptr : &*pair;
+}
+
+void CPdf::ShowText(HPDF_Page target, const QString &text)
+{
+    const HPDF_Font current = HPDF_Page_GetCurrentFont(target);
+    const ScriptPair *pair = ScriptPairOf(current);
+    if (pair == nullptr) {
+        HPDF_Page_ShowText(target, EncodedForFont(current, text).constData());
+        return;
+    }
+    const HPDF_REAL size = HPDF_Page_GetCurrentFontSize(target);
+    for (const ScriptText::Run &run :
+         ScriptText::SplitRuns(text, CjkCodec(mainApp->settings.language))) {
+        const HPDF_Font runFont = run.latin ? pair->latin : pair->cjk;
+        if (HPDF_Page_GetCurrentFont(target) != runFont)
+            HPDF_Page_SetFontAndSize(target, runFont, size);
+        HPDF_Page_ShowText(target, EncodedForFont(runFont, run.text).constData());
+    }
+    if (HPDF_Page_GetCurrentFont(target) != current)
+        HPDF_Page_SetFontAndSize(target, current, size);
+}
+
+float CPdf::TextWidth(const QString &text) const
+{
+    const HPDF_Font current = HPDF_Page_GetCurrentFont(page);
+    const ScriptPair *pair = ScriptPairOf(current);
+    if (pair == nullptr)
+        return HPDF_Page_TextWidth(page, EncodedForFont(current, text).constData());
+    float width = 0;
+    for (const ScriptText::Run &run :
+         ScriptText::SplitRuns(text, CjkCodec(mainApp->settings.language))) {
+        const HPDF_Font runFont = run.latin ? pair->latin : pair->cjk;
+        width += BytesWidth(page, runFont, EncodedForFont(runFont, run.text));
+    }
+    return width;
+}
+
+float CPdf::CjkTextWidth(const QString &text) const
+{
+    if (languageScripts)
+        return TextWidth(CjkText(text));
+    return HPDF_Page_TextWidth(page, CjkBytes(text).constData());
 }
 
 void CPdf::ShowEncoded(const QString &text)
 {
-    HPDF_Page_ShowText(page, EncodedForFont(HPDF_Page_GetCurrentFont(page), text).constData());
+    ShowText(page, text);
 }
 
 void CPdf::ShowCentred(const QString &text, double x, double y, bool cjk)
 {
-    const QByteArray bytes =
-        cjk ? CjkBytes(text) : EncodedForFont(HPDF_Page_GetCurrentFont(page), text);
+    const float width = cjk ? CjkTextWidth(text) : TextWidth(text);
     HPDF_Page_BeginText(page);
-    HPDF_Page_MoveTextPos(page, HPDF_REAL(x - HPDF_Page_TextWidth(page, bytes.constData()) / 2),
-                          HPDF_REAL(y));
-    HPDF_Page_ShowText(page, bytes.constData());
+    HPDF_Page_MoveTextPos(page, HPDF_REAL(x - width / 2), HPDF_REAL(y));
+    if (cjk)
+        ShowTextCjk(page, text);
+    else
+        ShowEncoded(text);
     HPDF_Page_EndText(page);
 }
 
 void CPdf::ShowTextCjk(HPDF_Page target, const QString &text)
 {
-    HPDF_Page_ShowText(target, CjkBytes(text).constData());
+    if (languageScripts)
+        ShowText(target, CjkText(text));
+    else
+        HPDF_Page_ShowText(target, CjkBytes(text).constData());
+}
+
+bool CPdf::UsesCjkLabels(const QString &text) const
+{
+    const int language = mainApp->settings.language;
+    return !latinOnly && (language == kChinese || language == kJapanese) &&
+           !ScriptText::IsNumeric(text);
+}
+
+CPdf::CjkLabelMatch CPdf::MatchCjkLabel(const QString &text) const
+{
+    const bool japanese = mainApp->settings.language == kJapanese;
+    char buffer[CjkLabel::kSize] = {};
+    if (!japanese || !(text.startsWith("LM") || text.startsWith("LS")))
+        mainApp->FindCjkLabel(text, buffer);
+    CjkLabelMatch match{QByteArray(buffer), QString()};
+    if (japanese && text.startsWith("GMT:") && text.contains(kSummerTime)) {
+        const QStringList parts = text.split(' ');
+        char word[CjkLabel::kSize] = {};
+        mainApp->FindCjkLabel(parts.value(1), word);
+        match.bytes = (parts.value(0) + ' ').toLatin1() + word;
+    }
+    const QString &shortPrefix = japanese ? kJapaneseShort : kChineseShort;
+    const QString &summaryPrefix = japanese ? kJapaneseSummary : kChineseSummary;
+    if (text.startsWith(shortPrefix) || text.startsWith(summaryPrefix)) {
+        const int colon = text.indexOf(": ");
+        match.tail = colon < 0 ? QString() : text.mid(colon + 2);
+    }
+    return match;
+}
+
+QString CPdf::CjkText(const QString &text) const
+{
+    if (!UsesCjkLabels(text))
+        return text;
+    const CjkLabelMatch match = MatchCjkLabel(text);
+    if (match.bytes.isEmpty())
+        return text;
+    return CjkCodec(mainApp->settings.language)->toUnicode(match.bytes) + match.tail;
 }
 
 QByteArray CPdf::CjkBytes(const QString &text) const
 {
-    const int language = mainApp->settings.language;
-    if (latinOnly || (language != kChinese && language != kJapanese) || IsNumeric(text))
+    if (!UsesCjkLabels(text))
         return EncodedForFont(page != nullptr ? HPDF_Page_GetCurrentFont(page) : nullptr, text);
-    const bool japanese = language == kJapanese;
-    char buffer[kBufferSize] = {};
-    if (!japanese || !(text.startsWith("LM") || text.startsWith("LS")))
-        mainApp->FindCjkLabel(text, buffer);
-    if (japanese && text.startsWith("GMT:") && text.contains(kSummerTime)) {
-        const QStringList parts = text.split(' ');
-        char word[kBufferSize] = {};
-        mainApp->FindCjkLabel(parts.value(1), word);
-        buffer[0] = 0;
-        AppendBytes(buffer, (parts.value(0) + ' ').toLatin1());
-        AppendBytes(buffer, word);
+    const bool japanese = mainApp->settings.language == kJapanese;
+    const CjkLabelMatch match = MatchCjkLabel(text);
+    if (!match.bytes.isEmpty()) {
+        // The tail of a title (a description, a date) in the font's code page.
+        const QByteArray tail =
+            ScriptText::Encode(japanese ? "90ms-RKSJ-H" : "GBK-EUC-H", match.tail);
+        return (match.bytes + tail).left(kBufferSize - 1);
     }
-    const QString &shortPrefix = japanese ? kJapaneseShort : kChineseShort;
-    const QString &summaryPrefix = japanese ? kJapaneseSummary : kChineseSummary;
-    // The tail of a title (a description, a date) in the font's code page.
-    if (text.startsWith(shortPrefix) || text.startsWith(summaryPrefix)) {
-        const int colon = text.indexOf(": ");
-        AppendBytes(buffer, Encoded(QTextCodec::codecForName(japanese ? "Shift-JIS" : "GBK"),
-                                    colon < 0 ? QString() : text.mid(colon + 2)));
-    }
-    if (buffer[0] != 0)
-        return QByteArray(buffer);
     const char *celsius = japanese ? "\x81\x8B"
                                      "C"
                                    : "\xA1\xE3"

@@ -29,6 +29,16 @@ CPdf::CPdf(CMainApp *parent)
 {
 }
 
+bool CPdf::YearFirst() const
+{
+    return mainApp->settings.language == 9;
+}
+
+QString CPdf::ShortDatePattern() const
+{
+    return YearFirst() ? QStringLiteral("yy/MM/dd") : QStringLiteral("dd/MM/yy");
+}
+
 QString CPdf::TemperatureToString(qint16 hundredths) const
 {
     double value = hundredths / 100.0;
@@ -72,16 +82,18 @@ QString ColourText(const DataSample &row)
 }
 
 // Number ("%05d"), elapsed time, date and time and the first value of a row.
-QString CommonCells(const DataSample &row, int index)
+QString CommonCells(const DataSample &row, int index, bool yearFirst)
 {
     return QString::number(index + 1).rightJustified(5, QLatin1Char('0')) % kBar %
-           ElapsedText(row.elapsed) % kBar % DateClockText(row.time) % kBar % row.texts.value(0);
+           ElapsedText(row.elapsed) % kBar % DateClockText(row.time, yearFirst) % kBar %
+           row.texts.value(0);
 }
 
-QString TemperatureHumidityRow(const LoggerRecord *record, const TableColumns *table, int index)
+QString TemperatureHumidityRow(const LoggerRecord *record, const TableColumns *table, int index,
+                               bool yearFirst)
 {
     const DataSample &row = table->samples.at(index);
-    QString text = CommonCells(row, index) + kBar + ColourText(row);
+    QString text = CommonCells(row, index, yearFirst) + kBar + ColourText(row);
     if (HasHumidity(*record) && index < table->samples2.size()) {
         const DataSample &humidity = table->samples2.at(index);
         text += kBar + humidity.texts.value(0) + kBar + ColourText(humidity);
@@ -91,23 +103,25 @@ QString TemperatureHumidityRow(const LoggerRecord *record, const TableColumns *t
 
 } // namespace
 
-QString CPdf::FormatTableRowTakLcd(const DataSample &row, int index)
+QString CPdf::FormatTableRowTakLcd(const DataSample &row, int index, bool yearFirst)
 {
-    return CommonCells(row, index) % kBar % ColourText(row);
+    return CommonCells(row, index, yearFirst) % kBar % ColourText(row);
 }
 
 QString CPdf::FormatTableRowTakLcdMu(const LoggerRecord *record, const TableColumns *table,
-                                     int index)
+                                     int index, bool yearFirst)
 {
-    return TemperatureHumidityRow(record, table, index);
+    return TemperatureHumidityRow(record, table, index, yearFirst);
 }
 
-QString CPdf::FormatTableRowTakMu(const LoggerRecord *record, const TableColumns *table, int index)
+QString CPdf::FormatTableRowTakMu(const LoggerRecord *record, const TableColumns *table, int index,
+                                  bool yearFirst)
 {
-    return TemperatureHumidityRow(record, table, index);
+    return TemperatureHumidityRow(record, table, index, yearFirst);
 }
 
-QString CPdf::FormatTableRowoTub(const DataSample &internal, const DataSample &external, int index)
+QString CPdf::FormatTableRowoTub(const DataSample &internal, const DataSample &external, int index,
+                                 bool yearFirst)
 {
-    return CommonCells(internal, index) + kBar + external.texts.value(0);
+    return CommonCells(internal, index, yearFirst) + kBar + external.texts.value(0);
 }

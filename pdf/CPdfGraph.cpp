@@ -83,7 +83,7 @@ void CPdf::AddGraphTakLcd(LoggerRecord *record, int x, int y, int w, int h,
                              156,
                              false,
                              true,
-                             "dd/MM/yy",
+                             ShortDatePattern(),
                              86,
                              118,
                              291,
@@ -117,7 +117,7 @@ void CPdf::AddGraphoTub(LoggerRecord *record, int x, int y, int w, int h,
                              156,
                              false,
                              false,
-                             "dd/MM/yy",
+                             ShortDatePattern(),
                              86,
                              118,
                              571,
@@ -212,7 +212,7 @@ void CPdf::AddGraphTakLcdMu(LoggerRecord *record, int x, int y, int w, int h,
                             height,
                             height / 2,
                             true,
-                            mainApp->settings.language == 9 ? "yy/MM/dd" : "dd/MM/yy",
+                            ShortDatePattern(),
                             humidity ? 530 : 86,
                             humidity ? 562 : 118,
                             humidity ? 676 : 314,
@@ -245,7 +245,7 @@ void CPdf::AddGraphTakMu(LoggerRecord *record, int x, int y, int w, int h,
                             kTemperatureHeight,
                             kTemperatureHeight / 2,
                             false,
-                            "dd/MM/yy",
+                            ShortDatePattern(),
                             humidity ? 166 : 86,
                             humidity ? 198 : 118,
                             humidity ? 558 : 356,
@@ -310,14 +310,13 @@ void CPdf::DrawGraph(const LoggerRecord *record, int x, int y, int w, int h,
     HPDF_Page_SetFontAndSize(page, fontBold, fT);
     const QString title =
         source.channel == 0 ? tr("Temperature") + " " + unit : tr("Humidity %R.H.");
-    const QByteArray axisTitle = cjk ? CjkBytes(title) : EncodedForFont(fontBold, title);
     const float theta = 1.570796012878418f;
-    const float titleWidth = HPDF_Page_TextWidth(page, axisTitle.constData());
+    const float titleWidth = cjk ? CjkTextWidth(title) : TextWidth(title);
     HPDF_Page_BeginText(page);
     HPDF_Page_SetTextMatrix(page, float(std::cos(double(theta))), float(std::sin(double(theta))),
                             float(-std::sin(double(theta))), float(std::cos(double(theta))),
                             X0 - fT - 80, Y0 + source.axisCentre - titleWidth / 2);
-    HPDF_Page_ShowText(page, axisTitle.constData());
+    cjk ? ShowTextCjk(page, title) : ShowEncoded(title);
     HPDF_Page_EndText(page);
 
     HPDF_Page_SetLineWidth(page, 1);
@@ -355,7 +354,7 @@ void CPdf::DrawGraph(const LoggerRecord *record, int x, int y, int w, int h,
         for (const auto &[text, baseline] :
              {std::pair{t.toString("hh:mm:ss"), Y0 - 15},
               std::pair{t.toString(source.datePattern), Y0 - fX - 15}}) {
-            const float width = HPDF_Page_TextWidth(page, text.toLatin1().constData());
+            const float width = source.cjkTimeLabels ? CjkTextWidth(text) : TextWidth(text);
             HPDF_Page_BeginText(page);
             HPDF_Page_MoveTextPos(page, X0 + e - width / 2, baseline);
             if (source.cjkTimeLabels)

@@ -17,7 +17,7 @@ QString Row(const QStringList &cells)
     return cells.join(kBar);
 }
 
-QString BcdText(const RecordImage &image, int offset, const char *format)
+QString BcdText(const RecordImage &image, int offset, const QString &format)
 {
     return BcdToDateTime(image.U32(offset), image.U32(offset + 4)).toString(format);
 }
@@ -158,7 +158,7 @@ QStringList CPdf::SpecificationRows(const RecordImage &image, const ReportLayout
     const QString range =
         QString::asprintf("%d to %s%d°%c", low, high < 0 ? "" : "+", high, celsius ? 'C' : 'F');
     const int battery = image.U16(layout.batteryOffset);
-    const char *format = layout.yearFirst ? "yy/MM/dd hh:mm" : "dd/MM/yy hh:mm";
+    const QString format = ShortDatePattern() + " hh:mm";
     auto state = [&](int bit, int offset) {
         return (image.U8(8) & bit) ? BcdText(image, offset, format) : tr("Parameter not set");
     };
@@ -213,7 +213,7 @@ QStringList CPdf::AlarmRows(const RecordImage &image, const ReportLayout &layout
 QStringList CPdf::SummaryRows(const RecordImage &image, const ReportLayout &layout) const
 {
     const int records = Records(image, layout.wordsPerSample);
-    const TripCells trip = TripCellsOf(image, records, 112, layout.yearFirst);
+    const TripCells trip = TripCellsOf(image, records, 112, YearFirst());
     auto temperature = [&](int offset) { return TemperatureToString(image.I16(offset)) + unit; };
     QStringList rows{
         Row({tr("Maximum Temperature:"), temperature(82), tr("Status:"), trip.status}),
@@ -227,13 +227,14 @@ QStringList CPdf::SummaryRows(const RecordImage &image, const ReportLayout &layo
     };
     const int dueAt = layout.dueDateOffset;
     const QDate due(2000 + image.U8(dueAt + 2), image.U8(dueAt + 1), image.U8(dueAt));
+    const QString dueText = due.toString(YearFirst() ? "yyyy/MM/dd" : "dd/MM/yyyy");
     if (layout.modelCode == CTakMu::modelCode) {
         // An unset due date counts as due.
         const QString mark = !due.isValid() || due <= now().date() ? "[R][B]" : "";
         rows << Row({tr("Stopped by:"), StoppedByText(image.U8(10))}) +
-                    (layout.calibrated ? kBar + mark + tr("Calibration due:") + kBar + mark +
-                                             due.toString("dd/MM/yyyy")
-                                       : QString());
+                    (layout.calibrated
+                         ? kBar + mark + tr("Calibration due:") + kBar + mark + dueText
+                         : QString());
         return rows;
     }
     if (layout.modelCode != CoTub::modelCode) {
@@ -241,18 +242,19 @@ QStringList CPdf::SummaryRows(const RecordImage &image, const ReportLayout &layo
                      "Talverin Manager"});
         if (layout.calibrated) {
             const QString mark = due.isValid() && due <= now().date() ? "[R][B]" : "";
-            rows << kBar + "|\t" + mark + tr("Calibration due:") + kBar + mark +
-                        due.toString(mainApp->settings.language == 9 ? "yyyy/MM/dd" : "dd/MM/yyyy");
+            rows << kBar + "|\t" + mark + tr("Calibration due:") + kBar + mark + dueText;
         }
         return rows;
     }
     rows << Row({tr("Stopped by:"), StoppedByText(image.U8(10)), tr("Sensor Serial:"),
                  QString::asprintf("%08X%08X", image.U32(128), image.U32(132))});
     rows << "Talverin Manager:\t\t\t\t\t\t|\t" TALVERIN_VERSION;
+    // Day, month and year since 2000 at 121, 122, 123.
+    const int first = image.U8(YearFirst() ? 123 : 121);
+    const int last = image.U8(YearFirst() ? 121 : 123);
     if (image.U8(120) != 0)
         rows << " \t\t\t\t\t|\t|" + tr("Calibration Date:") + "\t\t\t|\t" +
-                    QString::asprintf("%02d/%02d/%02d", image.U8(121), image.U8(122),
-                                      image.U8(123));
+                    QString::asprintf("%02d/%02d/%02d", first, image.U8(122), last);
     return rows;
 }
 
@@ -260,7 +262,7 @@ QStringList CPdf::HumiditySummaryRows(const RecordImage &image, const ReportLayo
 {
     const int shift = layout.humidityShift;
     const TripCells trip =
-        TripCellsOf(image, Records(image, layout.wordsPerSample), 112 + shift, layout.yearFirst);
+        TripCellsOf(image, Records(image, layout.wordsPerSample), 112 + shift, YearFirst());
     auto humidity = [&](int offset) { return ValueToString(image.I16(offset + shift)) + "%"; };
     return {
         Row({tr("Maximum Humidity:"), humidity(82), tr("Status:"), trip.status}),

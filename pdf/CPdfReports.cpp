@@ -2,6 +2,7 @@
 
 #include "app/CMainApp.h"
 #include "loggers/ModelDispatch.h"
+#include "pdf/ScriptText.h"
 #include "views/RecordImage.h"
 
 namespace {
@@ -10,8 +11,7 @@ constexpr int kHumidityLayoutBit = 0x04;
 
 bool IsCjkFont(HPDF_Font font)
 {
-    const QByteArray encoding(font != nullptr ? HPDF_Font_GetEncodingName(font) : "");
-    return encoding.startsWith("GB") || encoding.startsWith("90ms");
+    return font != nullptr && ScriptText::IsCjkEncoding(HPDF_Font_GetEncodingName(font));
 }
 
 // An accuracy sentence with its model word replaced by the device name.
@@ -60,7 +60,7 @@ void CPdf::AddSummaryPage(LoggerRecord *record, const RecordImage &image,
                   65, layout.modelCode);
     AddSectionBox(375, H - 104, 382, 78,
                   tr("Summary / Statistics         File Created at:") + " " +
-                      now().toString(layout.yearFirst ? "yy/MM/dd hh:mm:ss" : "dd/MM/yy hh:mm:ss"),
+                      now().toString(ShortDatePattern() + " hh:mm:ss"),
                   layout.channel == 0 ? SummaryRows(image, layout)
                                       : HumiditySummaryRows(image, layout),
                   110, 85, 95, 92, layout.modelCode);
@@ -95,8 +95,8 @@ QString CPdf::TraceabilityText()
 void CPdf::AddAccuracyLines(const QString &sentence, const QString &serial,
                             const QString &traceability)
 {
-    if (!IsCjkFont(font))
-        font = HPDF_GetFont(pdf, "Times-Italic", "WinAnsiEncoding");
+    if (languageScripts || !IsCjkFont(font))
+        font = ItalicFont();
     HPDF_Page_BeginText(page);
     HPDF_Page_SetFontAndSize(page, font, 7);
     HPDF_Page_SetRGBFill(page, 0, 0, 0);
@@ -134,7 +134,6 @@ CPdf::ReportLayout CPdf::FamilyLayout(const LoggerRecord &record, const RecordIm
             deviceType = tr("Multi-use Ext.Temp.");
         ReportLayout layout{CTakLcdMu::modelCode, 164, 286, 287, 288, 291, deviceType, alarms, 425};
         layout.wordsPerSample = int(record.wordsPerSample);
-        layout.yearFirst = mainApp->settings.language == 9;
         layout.humidityShift = CTakLcdMu::humidityBlock - ImageOffset::kTemperatureBlock;
         return layout;
     }

@@ -29,7 +29,7 @@ QString CPdf::TableFooter(const LoggerRecord &record, int deviceNameOffset) cons
     const QString deviceName = image.Text(deviceNameOffset);
     const QString serial = image.Text(deviceNameOffset + 17);
     const QString description = image.Text(deviceNameOffset + 34);
-    const QString created = now().toString("dd/MM/yy hh:mm:ss");
+    const QString created = now().toString(ShortDatePattern() + " hh:mm:ss");
     if (record.modelCode != CoTub::modelCode)
         return QString("%1 #%2 %3%4\t\t%5%6")
             .arg(deviceName, serial, tr("Description:"), description, tr("File Created at:"),
@@ -74,7 +74,9 @@ void CPdf::AddTablePagesTakLcd(LoggerRecord *record, const QList<DataSample> &ro
     const QString header = TableHeader({"      T°C"}, false);
     AddTablePages(
         {count, 25, 185, 368, 25, TableFooter(*record, 164)},
-        [&rows](int i) { return FormatTableRowTakLcd(rows.at(i), i); },
+        [&rows, yearFirst = YearFirst()](int i) {
+            return FormatTableRowTakLcd(rows.at(i), i, yearFirst);
+        },
         [&](int x, const QStringList &lines) {
             AddReadingBox(x, pageHeight - 30, 180, kBoxHeight, header, lines, 25, 50, 75, 30,
                           CTakLcd::modelCode);
@@ -109,8 +111,8 @@ void CPdf::AddTemperatureHumidityPages(LoggerRecord *record, const TableColumns 
         {count, 25, boxWidth + 5 + (humidity ? 60 : 0), perPage, 25,
          TableFooter(*record, deviceNameOffset)},
         [&](int i) {
-            return takMu ? FormatTableRowTakMu(record, table, i)
-                         : FormatTableRowTakLcdMu(record, table, i);
+            return takMu ? FormatTableRowTakMu(record, table, i, YearFirst())
+                         : FormatTableRowTakLcdMu(record, table, i, YearFirst());
         },
         [&](int x, const QStringList &lines) {
             AddReadingBox(x, pageHeight - 30, boxWidth, kBoxHeight, header, lines, 25, 50, 75,
@@ -127,7 +129,7 @@ void CPdf::AddTablePagesoTub(LoggerRecord *record, const QList<DataSample> &inte
     const QString header = TableHeader({"     iT°C", "  eT°C"}, false);
     AddTablePages(
         {count, 35, 252, 276, 35, TableFooter(*record, 444)},
-        [&](int i) { return FormatTableRowoTub(internal.at(i), external.at(i), i); },
+        [&](int i) { return FormatTableRowoTub(internal.at(i), external.at(i), i, YearFirst()); },
         [&](int x, const QStringList &lines) {
             AddReadingBoxoTub(x, pageHeight - 30, kBoxHeight, header, lines, widths, 5,
                               CoTub::modelCode);

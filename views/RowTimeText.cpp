@@ -26,17 +26,17 @@ bool PlainDate(const QDate &date)
     return date.isValid() && date.year() >= 1000 && date.year() <= 9999;
 }
 
-void PutDate(QChar *&out, const QDate &date)
+void PutDate(QChar *&out, const QDate &date, bool yearFirst = false)
 {
     int year = 0;
     int month = 0;
     int day = 0;
     date.getDate(&year, &month, &day);
-    PutDigits(out, day, 2);
+    PutDigits(out, yearFirst ? year : day, yearFirst ? 4 : 2);
     *out++ = QLatin1Char('/');
     PutDigits(out, month, 2);
     *out++ = QLatin1Char('/');
-    PutDigits(out, year, 4);
+    PutDigits(out, yearFirst ? day : year, yearFirst ? 2 : 4);
 }
 
 } // namespace
@@ -75,14 +75,14 @@ QString ClockText(const QDateTime &time)
     return text;
 }
 
-QString DateClockText(const QDateTime &time)
+QString DateClockText(const QDateTime &time, bool yearFirst)
 {
     const QDate date = time.date();
     if (!time.isValid() || !PlainDate(date))
-        return time.toString("dd/MM/yyyy hh:mm:ss");
+        return time.toString(yearFirst ? "yyyy/MM/dd hh:mm:ss" : "dd/MM/yyyy hh:mm:ss");
     QString text(19, Qt::Uninitialized);
     QChar *out = text.data();
-    PutDate(out, date);
+    PutDate(out, date, yearFirst);
     *out++ = QLatin1Char(' ');
     PutClock(out, time.time());
     return text;

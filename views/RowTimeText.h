@@ -12,5 +12,5 @@ QString ElapsedText(const QDateTime &elapsed);
 QString DateText(const QDateTime &time);
 // "hh:mm:ss".
 QString ClockText(const QDateTime &time);
-// "dd/MM/yyyy hh:mm:ss".
-QString DateClockText(const QDateTime &time);
+// "dd/MM/yyyy hh:mm:ss", or "yyyy/MM/dd hh:mm:ss" year first.
+QString DateClockText(const QDateTime &time, bool yearFirst = false);

@@ -411,11 +411,11 @@ Uruchomić je teraz i zamknąć program?</translation>
     </message>
     <message>
         <source>Trips Remaining:</source>
-        <translation>Pozostale przejazdy:</translation>
+        <translation>Pozostałe przejazdy:</translation>
     </message>
     <message>
         <source>Maximum Humidity:</source>
-        <translation>Maksymalna wilgotnosc:</translation>
+        <translation>Maksymalna wilgotność:</translation>
     </message>
     <message>
         <source>Maximum Temperature:</source>
@@ -423,7 +423,7 @@ Uruchomić je teraz i zamknąć program?</translation>
     </message>
     <message>
         <source>Minimum Humidity:</source>
-        <translation>Minimalna wilgotnosc:</translation>
+        <translation>Minimalna wilgotność:</translation>
     </message>
     <message>
         <source>Minimum Temperature:</source>
@@ -431,15 +431,15 @@ Uruchomić je teraz i zamknąć program?</translation>
     </message>
     <message>
         <source>Average Humidity:</source>
-        <translation>Srednia wilgotnosc:</translation>
+        <translation>Średnia wilgotność:</translation>
     </message>
     <message>
         <source>Average Temperature:</source>
-        <translation>Srednia temperatura:</translation>
+        <translation>Średnia temperatura:</translation>
     </message>
     <message>
         <source>Mean Kinetic Temp:</source>
-        <translation>Sr. temp. kinetyczna:</translation>
+        <translation>Śr. temp. kinetyczna:</translation>
     </message>
     <message>
         <source>Active Bookmarks:</source>
@@ -455,7 +455,7 @@ Uruchomić je teraz i zamknąć program?</translation>
     </message>
     <message>
         <source>Started Time:</source>
-        <translation>Czas rozpoczecia:</translation>
+        <translation>Czas rozpoczęcia:</translation>
     </message>
     <message>
         <source>Stopped Time:</source>
@@ -471,7 +471,7 @@ Uruchomić je teraz i zamknąć program?</translation>
     </message>
     <message>
         <source>Memory Used:</source>
-        <translation>Uzycie pamieci:</translation>
+        <translation>Użycie pamięci:</translation>
     </message>
     <message>
         <source>Summary / Statistics</source>
@@ -531,7 +531,7 @@ Uruchomić je teraz i zamknąć program?</translation>
     </message>
     <message>
         <source>Humidity %R.H.</source>
-        <translation>Wilgotnosc %R.H.</translation>
+        <translation>Wilgotność %R.H.</translation>
     </message>
     <message>
         <source>The logger PDF could not be drawn.</source>
@@ -547,7 +547,7 @@ Uruchomić je teraz i zamknąć program?</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
-        <translation>Alarmy (czas powyzej / ponizej progów alarmowych)</translation>
+        <translation>Alarmy (czas powyżej / poniżej progów alarmowych)</translation>
     </message>
     <message>
         <source>The logger PDF needs an oTub logger.</source>
@@ -571,11 +571,11 @@ Uruchomić je teraz i zamknąć program?</translation>
     </message>
     <message>
         <source>Vorix Virus Heat Treat Protocol    File Created:</source>
-        <translation>Vorix protokól termicznej inaktywacji wirusów    Plik utworzony:</translation>
+        <translation>Vorix protokół termicznej inaktywacji wirusów    Plik utworzony:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation>Raport jakosci                 Plik utworzony:</translation>
+        <translation>Raport jakości                 Plik utworzony:</translation>
     </message>
     <message>
         <source>DST</source>
@@ -599,7 +599,7 @@ Uruchomić je teraz i zamknąć program?</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation>Recznie</translation>
+        <translation>Ręcznie</translation>
     </message>
     <message>
         <source>Start timer</source>
@@ -607,15 +607,15 @@ Uruchomić je teraz i zamknąć program?</translation>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation>Slaba bateria</translation>
+        <translation>Słaba bateria</translation>
     </message>
     <message>
         <source>Memory full</source>
-        <translation>Pamiec pelna</translation>
+        <translation>Pamięć pełna</translation>
     </message>
     <message>
         <source>#Records reached</source>
-        <translation>Osiagnieto #pomiarów</translation>
+        <translation>Osiągnięto #pomiarów</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -635,11 +635,11 @@ Uruchomić je teraz i zamknąć program?</translation>
     </message>
     <message>
         <source>Device Name:</source>
-        <translation>Nazwa urzadzenia:</translation>
+        <translation>Nazwa urządzenia:</translation>
     </message>
     <message>
         <source>Device Type:</source>
-        <translation>Typ urzadzenia:</translation>
+        <translation>Typ urządzenia:</translation>
     </message>
     <message>
         <source>Serial Number:</source>
@@ -671,11 +671,11 @@ Uruchomić je teraz i zamknąć program?</translation>
     </message>
     <message>
         <source>Sampling Rate:</source>
-        <translation>Interwal pomiaru:</translation>
+        <translation>Interwał pomiaru:</translation>
     </message>
     <message>
         <source>Start Delay:</source>
-        <translation>Opóznienie startu:</translation>
+        <translation>Opóźnienie startu:</translation>
     </message>
     <message>
         <source>Start Time:</source>
@@ -703,15 +703,15 @@ Uruchomić je teraz i zamknąć program?</translation>
     </message>
     <message>
         <source>Consecutive</source>
-        <translation>Ciagly</translation>
+        <translation>Ciągły</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation>Lacznie</translation>
+        <translation>Łącznie</translation>
     </message>
     <message>
         <source>Out of Spec.</source>
-        <translation>Poza norma</translation>
+        <translation>Poza normą</translation>
     </message>
     <message>
         <source>not set</source>
@@ -731,19 +731,19 @@ Uruchomić je teraz i zamknąć program?</translation>
     </message>
     <message>
         <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</source>
-        <translation>Ten rejestrator TakLcd o dokladnosci +/-0.3°C w zakresie od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczosci 0.01°C (°F) zostal skalibrowany w komorze kalibracyjnej firmy Vorix.</translation>
+        <translation>Ten rejestrator TakLcd o dokładności +/-0.3°C w zakresie od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczości 0.01°C (°F) został skalibrowany w komorze kalibracyjnej firmy Vorix.</translation>
     </message>
     <message>
         <source>This TakLcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
-        <translation>Ten rejestrator TakLcd ma dokladnosc +/-0.3°C w zakresie od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczosc 0.01°C (°F).</translation>
+        <translation>Ten rejestrator TakLcd ma dokładność +/-0.3°C w zakresie od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczość 0.01°C (°F).</translation>
     </message>
     <message>
         <source>This TakMu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</source>
-        <translation>Ten rejestrator TakMu o dokladnosci +/-0.3°C w zakresie od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczosci 0.01°C (°F) zostal skalibrowany w komorze kalibracyjnej firmy Vorix.</translation>
+        <translation>Ten rejestrator TakMu o dokładności +/-0.3°C w zakresie od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczości 0.01°C (°F) został skalibrowany w komorze kalibracyjnej firmy Vorix.</translation>
     </message>
     <message>
         <source>This TakMu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
-        <translation>Ten rejestrator TakMu ma dokladnosc +/-0.3°C w zakresie od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczosc 0.01°C (°F).</translation>
+        <translation>Ten rejestrator TakMu ma dokładność +/-0.3°C w zakresie od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczość 0.01°C (°F).</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
@@ -759,7 +759,7 @@ Uruchomić je teraz i zamknąć program?</translation>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation>Uzyte wyposazenie wzorcowe zapewnia spójnosc pomiarowa z National Institute of Standards and Technology. Urzadzenie:</translation>
+        <translation>Użyte wyposażenie wzorcowe zapewnia spójność pomiarową z National Institute of Standards and Technology. Urządzenie:</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp.</source>
@@ -787,11 +787,11 @@ Uruchomić je teraz i zamknąć program?</translation>
     </message>
     <message>
         <source>This uJar with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and an resolution of 0.01°C (°F) has been calibrated for temperature in Talverin Recorders Calibration Chamber.</source>
-        <translation>Ten rejestrator uJar o dokladnosci +/-0.5°C w zakresie od -40°C do -10°C, +/-0.3°C w zakresie od -10°C do 80°C (+/-0.9°F od -40°F do 14°F, +/-0.6°F od 14°F do 176°F) i rozdzielczosci 0.01°C (°F) zostal skalibrowany pod katem temperatury w komorze kalibracyjnej Talverin Recorders.</translation>
+        <translation>Ten rejestrator uJar o dokładności +/-0.5°C w zakresie od -40°C do -10°C, +/-0.3°C w zakresie od -10°C do 80°C (+/-0.9°F od -40°F do 14°F, +/-0.6°F od 14°F do 176°F) i rozdzielczości 0.01°C (°F) został skalibrowany pod kątem temperatury w komorze kalibracyjnej Talverin Recorders.</translation>
     </message>
     <message>
         <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been tested in the environmental chamber of Vorix.</source>
-        <translation>Ten rejestrator TakLcd o dokladnosci +/-0.3°C w zakresie od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczosci 0.01°C (°F) zostal przetestowany w komorze klimatycznej firmy Vorix.</translation>
+        <translation>Ten rejestrator TakLcd o dokładności +/-0.3°C w zakresie od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczości 0.01°C (°F) został przetestowany w komorze klimatycznej firmy Vorix.</translation>
     </message>
     <message>
         <source>Elapsed</source>

@@ -188,7 +188,7 @@ private slots:
         QTest::addColumn<int>("model");
         QTest::addColumn<QString>("started");
         QTest::newRow("18") << 18 << "21/05/03 08:00:00";
-        QTest::newRow("16") << 16 << "03/05/21 08:00:00";
+        QTest::newRow("16") << 16 << "21/05/03 08:00:00";
     }
 
     void japaneseFontsAndDates()

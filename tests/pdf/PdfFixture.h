@@ -2,6 +2,7 @@
 
 #include "views/TableFixture.h"
 
+#include "app/LanguageSetting.h"
 #include "loggers/VxlFile.h"
 #include "pdf/CPdf.h"
 #include "views/CTable.h"
@@ -237,4 +238,30 @@ public:
     }
 
     QTemporaryDir folder;
+};
+
+// The interface language of a report: the language setting, its CJK label table alone and the
+// application's catalogue of the language, installed while the object lives.
+class InterfaceLanguage
+{
+public:
+    InterfaceLanguage(PdfFixture &fixture, int language)
+    {
+        fixture.app->settings.language = language;
+        fixture.app->cjkLabels.clear();
+        if (language == 0)
+            fixture.app->InitChineseLabels();
+        if (language == 9)
+            fixture.app->InitJapaneseLabels();
+        const QString resource = TranslationResource(language);
+        loaded = !resource.isEmpty() && catalogue.load(resource);
+        if (loaded)
+            QCoreApplication::installTranslator(&catalogue);
+    }
+    ~InterfaceLanguage() { QCoreApplication::removeTranslator(&catalogue); }
+
+    bool loaded = false;
+
+private:
+    QTranslator catalogue;
 };

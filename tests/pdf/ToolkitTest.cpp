@@ -168,8 +168,8 @@ private slots:
         QVERIFY(bytes.contains("(xx005) Tj"));
     }
 
-    // Base-14 fonts hold Latin-1 only, so other accented letters keep their base letter;
-    // Vietnamese reports go through code page 1258 with their tone marks.
+    // Polish reports are written in code page 1250, Vietnamese ones in an embedded Unicode
+    // font: their letters keep their marks.
     void accentedLabels_data()
     {
         QTest::addColumn<int>("language");
@@ -179,7 +179,7 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("Polish") << 7 << 17 << QByteArray("Notes:")
                                 << QString::fromUtf8(u8"Uwagi wewnętrzne, Łódź:")
-                                << QString::fromUtf8(u8"Uwagi wewnetrzne, Lódz:");
+                                << QString::fromUtf8(u8"Uwagi wewnętrzne, Łódź:");
         QTest::newRow("Vietnamese graph page")
             << 11 << 17 << QByteArray("Notes:") << QString::fromUtf8(u8"Ghi chú nhiệt độ:")
             << QString::fromUtf8(u8"Ghi chú nhiệt độ:");

@@ -1,0 +1,245 @@
+#include "common/TestRegistry.h"
+#include "pdf/PdfFixture.h"
+
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+constexpr int kChinese = 0;
+constexpr int kPolish = 7;
+constexpr int kJapanese = 9;
+constexpr int kVietnamese = 11;
+
+QList<double> Ramp(int count, double base)
+{
+    QList<double> values;
+    for (int i = 0; i < count; ++i)
+        values << base + (i % 5) * 0.1;
+    return values;
+}
+
+QString Composed(const QString &text)
+{
+    return text.normalized(QString::NormalizationForm_C);
+}
+
+QString Compatible(const QString &text)
+{
+    return text.normalized(QString::NormalizationForm_KC);
+}
+
+// Written data reports of one interface language, read back by the PDF tools.
+struct LanguageReport
+{
+    LanguageReport(int language) : language(fixture, language) {}
+
+    // The report of the record, reading pages included; its text, empty when it failed.
+    QString Write(LoggerRecord &record)
+    {
+        fixture.app->settings.pdfstatus = 0x01;
+        path = fixture.folder.filePath("report.pdf");
+        if (!fixture.WriteReport(record, path) || !PdfFixture::QpdfClean(path))
+            return QString();
+        return PdfFixture::Text(path);
+    }
+
+    PdfFixture fixture;
+    InterfaceLanguage language;
+    QString path;
+};
+
+// The texts of a report with the font family each is drawn in, as pdftohtml gives them.
+QList<QPair<QString, QString>> FontedTexts(const QString &path)
+{
+    QXmlStreamReader xml(PdfFixture::Run("pdftohtml", {"-xml", "-i", "-stdout", path}));
+    QHash<QString, QString> families;
+    QList<QPair<QString, QString>> texts;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        if (xml.name() == QLatin1String("fontspec"))
+            families.insert(attributes.value("id").toString(),
+                            attributes.value("family").toString());
+        else if (xml.name() == QLatin1String("text"))
+            texts.append({Compatible(xml.readElementText(QXmlStreamReader::IncludeChildElements)),
+                          families.value(attributes.value("font").toString())});
+    }
+    return texts;
+}
+
+} // namespace
+
+// Data reports in the scripts their languages are written in.
+class LanguageScriptsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void polishLetters()
+    {
+        LanguageReport report(kPolish);
+        QVERIFY(report.language.loaded);
+        LoggerRecord &record = report.fixture.AddHumidityLogger(18, Ramp(10, 4), Ramp(10, 40));
+        const QString text = Composed(report.Write(record));
+        for (const char *expected :
+             {u8"Nazwa urządzenia:", u8"Pozostałe przejazdy:", u8"Opóźnienie startu:",
+              u8"Średnia temperatura:", u8"Użycie pamięci:", u8"Średnia wilgotność:",
+              u8"został skalibrowany", u8"Łącznie"})
+            QVERIFY2(text.contains(Composed(QString::fromUtf8(expected))),
+                     qPrintable(QString::fromUtf8(expected) + " not in:\n" + text));
+    }
+
+    // Every Vietnamese letter is one glyph of an embedded Unicode font: the text reads back
+    // composed, tone marks included, on the summary, humidity and reading pages.
+    void vietnameseLetters()
+    {
+        LanguageReport report(kVietnamese);
+        QVERIFY(report.language.loaded);
+        LoggerRecord &record = report.fixture.AddHumidityLogger(18, Ramp(10, 4), Ramp(10, 40));
+        const QString text = report.Write(record);
+        for (const char *expected : {u8"Thông số & Cấu hình", u8"Tên thiết bị:", u8"Độ ẩm tối đa:",
+                                     u8"đã được hiệu chuẩn", u8"Đã trôi qua"})
+            QVERIFY2(text.contains(Composed(QString::fromUtf8(expected))),
+                     qPrintable(QString::fromUtf8(expected) + " not in:\n" + text));
+        const QString fonts = PdfFixture::Run("pdffonts", {report.path});
+        QVERIFY2(fonts.contains(QRegularExpression("CID TrueType\\s+Identity-H\\s+yes")),
+                 qPrintable(fonts));
+    }
+
+    void japaneseDescriptionOutsideShiftJis()
+    {
+        LanguageReport report(kJapanese);
+        LoggerRecord &record = report.fixture.AddHumidityLogger(18, Ramp(10, 4), Ramp(10, 40));
+        ImageBytes::SetText(PdfFixture::Image(record), 198, 17,
+                            QString::fromUtf8(u8"Kühlhaus Süd"));
+        const QString text = Compatible(report.Write(record));
+        // The graph titles of both summary pages and the reading page's footer.
+        QVERIFY2(text.count(QString::fromUtf8(u8"概要:Kühlhaus Süd")) == 3, qPrintable(text));
+        QVERIFY(!text.contains("K?hlhaus"));
+    }
+
+    void cjkNumbersInLatinFont_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("Chinese") << kChinese;
+        QTest::newRow("Japanese") << kJapanese;
+    }
+
+    // Numbers, times, dates and units are drawn in the Latin fonts (Courier in the boxes and
+    // graph, Times-Italic in the accuracy sentence), whose glyphs fill their advance: in the
+    // CJK fonts they stand apart ("08: 00: 00", "+32. 40° C").
+    void cjkNumbersInLatinFont()
+    {
+        QFETCH(int, language);
+        LanguageReport report(language);
+        LoggerRecord &record = report.fixture.AddHumidityLogger(18, Ramp(10, 32), Ramp(10, 40));
+        QVERIFY(!report.Write(record).isEmpty());
+        const QList<QPair<QString, QString>> texts = FontedTexts(report.path);
+        const QRegularExpression number(QString::fromUtf8(u8"^[ -~°]*\\d[ -~°]*$"));
+        QStringList numbers;
+        for (const auto &[text, family] : texts) {
+            if (!number.match(text).hasMatch())
+                continue;
+            numbers << text;
+            QVERIFY2(family.startsWith("Courier") || family.startsWith("Times"),
+                     qPrintable(text + " in " + family));
+        }
+        for (const char *expected : {"+32.40°C", "+40.40%", "08:00:00"})
+            QVERIFY2(numbers.contains(QString::fromUtf8(expected)),
+                     qPrintable(numbers.join(" | ")));
+    }
+
+    void cjkReadingHeading_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("model");
+        QTest::newRow("Chinese 18") << kChinese << 18;
+        QTest::newRow("Chinese 16") << kChinese << 16;
+        QTest::newRow("Japanese 18") << kJapanese << 18;
+        QTest::newRow("Japanese 16") << kJapanese << 16;
+    }
+
+    void cjkReadingHeading()
+    {
+        QFETCH(int, language);
+        QFETCH(int, model);
+        LanguageReport report(language);
+        LoggerRecord &record =
+            report.fixture.AddHumidityLogger(quint16(model), Ramp(10, 4), Ramp(10, 40));
+        QVERIFY(!report.Write(record).isEmpty());
+        const QString page = Compatible(PdfFixture::Text(report.path, 3));
+        QVERIFY2(page.contains(QRegularExpression(QString::fromUtf8(u8"T°C\\s+%RH"))),
+                 qPrintable(page.left(400)));
+        QVERIFY(!page.contains(QString::fromUtf8(u8"%RH°C")));
+    }
+
+    void japaneseDatesYearFirst_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::newRow("17") << 17;
+        QTest::newRow("18") << 18;
+        QTest::newRow("16") << 16;
+        QTest::newRow("33") << 33;
+    }
+
+    // Summary, graph, reading rows, footer and due or calibration dates all year first.
+    void japaneseDatesYearFirst()
+    {
+        QFETCH(int, model);
+        LanguageReport report(kJapanese);
+        LoggerRecord &record = model == 17 ? report.fixture.AddLogger(17, Ramp(10, 4))
+                               : model == 33
+                                   ? report.fixture.AddLogger(33, Ramp(10, 4), 60, Ramp(10, 5))
+                                   : report.fixture.AddHumidityLogger(quint16(model), Ramp(10, 4));
+        QByteArray &image = PdfFixture::Image(record);
+        if (model == 33) {
+            ImageBytes::SetU8(image, 120, 1);
+            ImageBytes::SetU8(image, 121, 15);
+            ImageBytes::SetU8(image, 122, 4);
+            ImageBytes::SetU8(image, 123, 20);
+        }
+        const QString text = Compatible(report.Write(record));
+        QStringList expected{"21/05/03 08:00:00", "2021/05/03 08:00:00", "21/06/01 12:00:00"};
+        QStringList dayFirst{"03/05/21", "03/05/2021", "01/06/21"};
+        if (model == 33) {
+            expected << "20/04/15";
+            dayFirst << "15/04/20";
+        } else {
+            expected << "2040/01/01";
+            dayFirst << "01/01/2040";
+        }
+        for (const QString &date : expected)
+            QVERIFY2(text.contains(date), qPrintable(date + " not in:\n" + text));
+        for (const QString &date : dayFirst)
+            QVERIFY2(!text.contains(date), qPrintable(date + " in:\n" + text));
+    }
+
+    void reportWordsTranslated_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int language = 0; language < 12; ++language)
+            if (language != 3)
+                QTest::newRow(qPrintable(TranslationResource(language))) << language;
+    }
+
+    // The daylight-saving mark of the time zone and the summary labels in every translation.
+    void reportWordsTranslated()
+    {
+        QFETCH(int, language);
+        LanguageReport report(language);
+        QVERIFY(report.language.loaded);
+        LoggerRecord &record = report.fixture.AddHumidityLogger(18, Ramp(10, 4), Ramp(10, 40));
+        ImageBytes::SetU8(PdfFixture::Image(record), 287, 0x18);
+        const QString text = Compatible(report.Write(record));
+        QVERIFY(text.contains("GMT:+1"));
+        for (const QString &english :
+             {QString("\\bDST\\b"), QString("Time within Spec"), QString("File Created by")})
+            QVERIFY2(!text.contains(QRegularExpression(english)),
+                     qPrintable(english + " in:\n" + text));
+    }
+};
+
+TALVERIN_TEST(LanguageScriptsTest)
+#include "LanguageScriptsTest.moc"
