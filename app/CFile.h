@@ -15,7 +15,8 @@ class CFile : public QObject
 public:
     explicit CFile(QObject *parent = nullptr);
 
-    void LoadSettings(SettingsRecord *settings);
+    // Loads the store into the record; what was wrong with the store, empty when nothing.
+    QString LoadSettings(SettingsRecord *settings);
     static void SaveSettings(SettingsRecord *settings);
 
     // Calibration files: false for a file without "[Settings]" or without a

@@ -41,19 +41,35 @@ QString ButtonKey(const char *name, int index)
     return QString("%1%2").arg(QLatin1String(name)).arg(index);
 }
 
-// Typed reads that turn a missing or malformed value into the given fallback.
+// A value as QSettings decodes it is kept only when it is a plain text or number:
+// a list, a byte array or any other serialized type in a key of ours is dropped.
+bool IsPlainValue(const QVariant &value)
+{
+    switch (value.type()) {
+    case QVariant::String:
+    case QVariant::Int:
+    case QVariant::UInt:
+    case QVariant::LongLong:
+    case QVariant::ULongLong:
+    case QVariant::Double:
+    case QVariant::Bool:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Typed reads of the stored values that turn a missing or malformed value into the
+// given fallback; the keys whose value is of an unexpected type are collected.
 class StoreReader
 {
 public:
-    explicit StoreReader(QSettings &store) : store(store) {}
+    explicit StoreReader(const QVariantMap &values) : values(values) {}
 
-    bool Contains(const QString &key) const { return store.contains(key); }
+    bool Contains(const QString &key) const { return values.contains(key); }
+    const QStringList &Dropped() const { return dropped; }
 
-    QString Text(const QString &key) const
-    {
-        const QVariant value = store.value(key);
-        return value.canConvert<QString>() ? value.toString() : QString();
-    }
+    QString Text(const QString &key) const { return Plain(key).toString(); }
 
     qint32 Int(const QString &key, qint32 fallback) const
     {
@@ -83,10 +99,10 @@ public:
 
     bool Bool(const QString &key, bool fallback) const
     {
-        const QVariant value = store.value(key);
+        const QVariant value = Plain(key);
         if (value.type() == QVariant::Bool)
             return value.toBool();
-        const QString text = Text(key).trimmed().toLower();
+        const QString text = value.toString().trimmed().toLower();
         if (text == "true" || text == "1")
             return true;
         if (text == "false" || text == "0")
@@ -97,7 +113,7 @@ public:
     double Double(const QString &key, double fallback) const
     {
         bool ok = false;
-        const double number = store.value(key).toDouble(&ok);
+        const double number = Plain(key).toDouble(&ok);
         return ok && qIsFinite(number) ? number : fallback;
     }
 
@@ -110,9 +126,11 @@ public:
 
     std::optional<QRectF> Rect(const QString &key) const
     {
-        const QVariant value = store.value(key);
-        if (value.type() != QVariant::RectF && value.type() != QVariant::Rect)
+        const QVariant value = values.value(key);
+        if (value.type() != QVariant::RectF && value.type() != QVariant::Rect) {
+            Drop(key, value);
             return std::nullopt;
+        }
         const QRectF rect = value.toRectF();
         if (!qIsFinite(rect.x()) || !qIsFinite(rect.y()) || !qIsFinite(rect.width()) ||
             !qIsFinite(rect.height()))
@@ -121,9 +139,24 @@ public:
     }
 
 private:
+    QVariant Plain(const QString &key) const
+    {
+        const QVariant value = values.value(key);
+        if (IsPlainValue(value))
+            return value;
+        Drop(key, value);
+        return QVariant();
+    }
+
+    void Drop(const QString &key, const QVariant &value) const
+    {
+        if (value.isValid() && !dropped.contains(key))
+            dropped.append(key);
+    }
+
     std::optional<qint64> Integer(const QString &key) const
     {
-        const QVariant value = store.value(key);
+        const QVariant value = Plain(key);
         if (value.type() == QVariant::Double || value.type() == QVariant::Bool)
             return std::nullopt;
         bool ok = false;
@@ -131,7 +164,8 @@ private:
         return ok ? std::optional<qint64>(number) : std::nullopt;
     }
 
-    QSettings &store;
+    const QVariantMap &values;
+    mutable QStringList dropped;
 };
 
 class Loader
@@ -348,50 +382,80 @@ void ApplyLoadFixUps(SettingsRecord *s)
         s->showLegendSerial = true;
 }
 
-} // namespace
-
-void CFile::LoadSettings(SettingsRecord *s)
+// Reads the record from the stored values; true when it must be saved at once.
+bool ReadRecord(const StoreReader &reader, SettingsRecord *s)
 {
+    s->appVersion = reader.Text("appVersion");
+    if (s->appVersion.isEmpty())
+        return false;
+    if (const std::optional<quint64> key = reader.UInt64("cipherKey"))
+        s->cipherKey = *key;
+    CCipher cipher(s->cipherKey);
+
+    VisitPlainMembers(*s, Loader(reader));
+    const double energy = reader.Double("mktActivationEvergy", kDefaultActivationEnergy);
+    s->mktActivationEvergy = energy > 0.0 ? energy : kDefaultActivationEnergy;
+    s->calCertFtpPass = ReadServerPassword(reader, cipher);
+    const qint32 delay = reader.Int("startButtonDelay", kMaxStartButtonDelay);
+    s->startButtonDelay =
+        delay >= 0 && delay <= kMaxStartButtonDelay ? delay : kMaxStartButtonDelay;
+
     bool saveNow = false;
-    {
-        auto store = SettingsStore::Open();
-        const StoreReader reader(*store);
-        s->appVersion = reader.Text("appVersion");
-        if (s->appVersion.isEmpty())
-            return;
-        if (const std::optional<quint64> key = reader.UInt64("cipherKey"))
-            s->cipherKey = *key;
-        CCipher cipher(s->cipherKey);
-
-        VisitPlainMembers(*s, Loader(reader));
-        const double energy = reader.Double("mktActivationEvergy", kDefaultActivationEnergy);
-        s->mktActivationEvergy = energy > 0.0 ? energy : kDefaultActivationEnergy;
-        s->calCertFtpPass = ReadServerPassword(reader, cipher);
-        const qint32 delay = reader.Int("startButtonDelay", kMaxStartButtonDelay);
-        s->startButtonDelay =
-            delay >= 0 && delay <= kMaxStartButtonDelay ? delay : kMaxStartButtonDelay;
-
-        s->modeTemplateEnable = 0;
-        const qint32 templateMode = reader.Int("modeTemplateEnable", -1);
-        if (templateMode == 0 || templateMode == 1) {
-            s->modeTemplateEnable = templateMode;
-            saveNow = ReadTemplateButtons(reader, s, cipher);
-        }
-        s->modeUAEnable = ReadModeSwitch(reader, "modeUAEnable");
-        s->userMaintenance = 0;
-        if (const std::optional<QRectF> legend = reader.Rect("plotLegendPosition")) {
-            s->plotLegendPosition = *legend;
-            s->plotLegendCurrent = *legend;
-        }
-        s->UserAdminLogoutTime = reader.Int("UserAdminLogoutTime", s->UserAdminLogoutTime);
+    s->modeTemplateEnable = 0;
+    const qint32 templateMode = reader.Int("modeTemplateEnable", -1);
+    if (templateMode == 0 || templateMode == 1) {
+        s->modeTemplateEnable = templateMode;
+        saveNow = ReadTemplateButtons(reader, s, cipher);
     }
+    s->modeUAEnable = ReadModeSwitch(reader, "modeUAEnable");
+    s->userMaintenance = 0;
+    if (const std::optional<QRectF> legend = reader.Rect("plotLegendPosition")) {
+        s->plotLegendPosition = *legend;
+        s->plotLegendCurrent = *legend;
+    }
+    s->UserAdminLogoutTime = reader.Int("UserAdminLogoutTime", s->UserAdminLogoutTime);
     if (s->appVersion == kLegacyVersion) {
         s->language = RemapLegacyLanguage(s->language);
         saveNow = true;
     }
+    return saveNow;
+}
+
+void RemoveFromStore(const QStringList &keys)
+{
+    auto store = SettingsStore::Open();
+    for (const QString &key : keys)
+        store->remove(key);
+}
+
+} // namespace
+
+QString CFile::LoadSettings(SettingsRecord *s)
+{
+    const std::optional<QVariantMap> values = SettingsStore::Read();
+    if (!values) {
+        const QString aside = SettingsStore::SetAside();
+        return aside.isEmpty()
+                   ? tr("The settings store %1 cannot be read; the default preferences apply.")
+                         .arg(SettingsStore::FileName())
+                   : tr("The settings store could not be read: it was kept as %1 and the "
+                        "default preferences apply.")
+                         .arg(aside);
+    }
+    const StoreReader reader(*values);
+    const bool saveNow = ReadRecord(reader, s);
+    QString report;
+    if (!reader.Dropped().isEmpty()) {
+        RemoveFromStore(reader.Dropped());
+        report = tr("Unreadable values were dropped from the settings store: %1.")
+                     .arg(reader.Dropped().join(", "));
+    }
+    if (s->appVersion.isEmpty())
+        return report;
     if (saveNow)
         SaveSettings(s);
     ApplyLoadFixUps(s);
+    return report;
 }
 
 void CFile::SaveSettings(SettingsRecord *s)

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QTimer>
+#include <QtDebug>
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr int kTemplateButtonCount = 30;
 constexpr int kSoundInterval = 500;
 constexpr int kPollInterval = 1000;
 constexpr int kDefaultLogoutMinutes = 3;
+constexpr int kStoreProblemSeconds = 60;
 const QRectF kDefaultLegend(0.8, 0.0, 1.2, 0.4);
 
 bool SameRect(const QRectF &a, const QRectF &b)
@@ -32,7 +34,12 @@ CMainApp::CMainApp(MainWindow *parent) : QObject(parent), mainWindow(parent)
 {
     SetStartValues();
     file = new CFile(this);
-    file->LoadSettings(&settings);
+    const QString storeProblem = file->LoadSettings(&settings);
+    if (!storeProblem.isEmpty()) {
+        qWarning().noquote() << storeProblem;
+        if (mainWindow)
+            mainWindow->ShowStatus(storeProblem, kStoreProblemSeconds);
+    }
     if (settings.HomePath.isEmpty()) {
         settings.HomePath = QDir::homePath();
         settings.timeZone = "Europe/Paris";

@@ -12,9 +12,11 @@ int RemapLegacyLanguage(int index)
 
 int ReadLanguageSetting()
 {
-    auto store = SettingsStore::Open();
-    const int language = store->value("language", 0).toInt();
-    const QString appVersion = store->value("appVersion").toString();
+    const std::optional<QVariantMap> values = SettingsStore::Read();
+    if (!values)
+        return kLanguageEnglish;
+    const int language = values->value("language", 0).toInt();
+    const QString appVersion = values->value("appVersion").toString();
     if (appVersion == "1.04.79")
         return RemapLegacyLanguage(language);
     if (appVersion.isEmpty())

@@ -8,6 +8,13 @@
 #include <QDir>
 #include <QFile>
 
+// An allocation too large to serve fails as it does without the sanitizer (Qt then
+// throws std::bad_alloc), so that the code recovering from it is what gets fuzzed.
+extern "C" const char *__asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     // Warnings about damaged input would only slow the run down (fatal ones still abort).

@@ -1,9 +1,9 @@
 #include "SettingsStore.h"
 
-#include "platform/IniText.h"
-
+#include <QDir>
 #include <QFile>
-#include <QtDebug>
+#include <QFileInfo>
+#include <new>
 
 namespace {
 
@@ -13,30 +13,49 @@ std::unique_ptr<QSettings> NewStore()
                                        "Talverin Manager");
 }
 
-// Drops the values that QSettings would decode as "@Variant(" (never ours) from
-// the store file; true when the file was rewritten.
-bool DropVariantValues(const QString &path)
+// Creates the file empty before anything is written to it, so that its content
+// is never readable by others; QSettings keeps the mode of an existing file.
+void KeepOwnerOnly(const QString &path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray text = file.readAll();
-    file.close();
-    if (!IniText::HoldsVariant(text))
-        return false;
-    int dropped = 0;
-    const QByteArray kept = IniText::WithoutVariants(text, &dropped);
-    qWarning() << "Settings store" << path << ": dropped" << dropped << "unreadable value(s).";
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(kept) == kept.size();
+    if (!file.exists() && QDir().mkpath(QFileInfo(path).path()))
+        file.open(QIODevice::WriteOnly);
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
 }
 
 } // namespace
 
+QString SettingsStore::FileName()
+{
+    return NewStore()->fileName();
+}
+
 std::unique_ptr<QSettings> SettingsStore::Open()
 {
+    KeepOwnerOnly(FileName());
     auto store = NewStore();
-    if (DropVariantValues(store->fileName()))
-        store = NewStore();
     store->beginGroup("Settings");
     return store;
+}
+
+std::optional<QVariantMap> SettingsStore::Read()
+{
+    try {
+        const auto store = NewStore();
+        store->beginGroup("Settings");
+        QVariantMap values;
+        for (const QString &key : store->childKeys())
+            values.insert(key, store->value(key));
+        return values;
+    } catch (const std::bad_alloc &) {
+        return std::nullopt;
+    }
+}
+
+QString SettingsStore::SetAside()
+{
+    const QString path = FileName();
+    const QString aside = path + ".damaged";
+    QFile::remove(aside);
+    return QFile::rename(path, aside) ? aside : QString();
 }

@@ -4,13 +4,19 @@
 
 #include "app/CCipher.h"
 #include "app/CFile.h"
+#include "app/LanguageSetting.h"
 #include "app/PasswordHash.h"
 #include "app/SettingsRecord.h"
 #include "platform/SettingsStore.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
+#include <QtEndian>
+#include <algorithm>
 #include <functional>
+#include <sys/stat.h>
 
 // clang-format off
 // Members kept under their own name with no rule of their own.
@@ -127,6 +133,33 @@ SettingsRecord DistinctRecord()
     record.userMaintenance = 1;
     record.plotLegendApplied = true;
     return record;
+}
+
+QByteArray BigEndian32(quint32 value)
+{
+    QByteArray bytes(4, '\0');
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+// Bytes as an INI value writes them: each one as a hex escape.
+QByteArray Escaped(const QByteArray &bytes)
+{
+    QByteArray text;
+    for (const char byte : bytes)
+        text += "\\x" + QByteArray::number(quint8(byte), 16);
+    return text;
+}
+
+// Replaces the store's file by text, with a later time so that QSettings reads it anew.
+void WriteStore(const QString &path, const QByteArray &text)
+{
+    const QDateTime later =
+        std::max(QFileInfo(path).lastModified(), QDateTime::currentDateTime()).addSecs(10);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.setFileTime(later, QFileDevice::FileModificationTime);
 }
 
 SettingsRecord Load()
@@ -450,25 +483,101 @@ private slots:
         CompareStoredMembers(reloaded, damaged);
     }
 
-    // QSettings decodes "@Variant(" values without bounds: a damaged one, plain or
-    // escaped, is dropped before the store is read; the other values (the legend's
-    // rectangle is one too) stay.
-    void serializedVariantValuesAreDropped()
+    // A serialized value (QDataStream, version 4.0: the type as a big-endian 32-bit number,
+    // then the value) whose list claims more items than memory can hold.
+    void damagedStoreIsSetAsideAndDefaultsApply_data()
+    {
+        QTest::addColumn<QByteArray>("marker");
+        QTest::newRow("plain marker") << QByteArray("@Variant(");
+        QTest::newRow("marker spelt with an escape") << QByteArray("@Varian\\xt(");
+        QTest::newRow("marker of hex escapes") << QByteArray("\\x40\\x56\\x61riant(");
+    }
+    void damagedStoreIsSetAsideAndDefaultsApply()
+    {
+        QFETCH(QByteArray, marker);
+        SettingsRecord reference = DistinctRecord();
+        CFile::SaveSettings(&reference);
+        const QString path = SettingsStore::FileName();
+        const QByteArray listOfTooManyItems =
+            Escaped(BigEndian32(QMetaType::QVariantList) + BigEndian32(0x7FFFFFFF));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("HomePath=" + marker + listOfTooManyItems + ")\n");
+        file.close();
+        const QByteArray damaged = ReadWholeFile(path);
+
+        QCOMPARE(ReadLanguageSetting(), 3);
+        SettingsRecord loaded = FreshRecord();
+        const QString report = CFile().LoadSettings(&loaded);
+        CompareStoredMembers(loaded, FreshRecord());
+        QVERIFY(loaded.appVersion.isEmpty());
+        QVERIFY2(report.contains(path + ".damaged"), qPrintable(report));
+        QCOMPARE(ReadWholeFile(path + ".damaged"), damaged);
+        QVERIFY(!QFile::exists(path));
+
+        CFile::SaveSettings(&reference);
+        CompareStoredMembers(Load(), reference);
+    }
+
+    // Values QSettings decodes as other than a plain text or number are never ours.
+    void valuesOfAnotherTypeAreDroppedAndReportedOnce()
     {
         SettingsRecord reference = DistinctRecord();
         CFile::SaveSettings(&reference);
-        const QString path = SettingsStore::Open()->fileName();
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::Append));
-        const QByteArray damaged = TestSupport::kDamagedVariant + "\n";
-        file.write("foreignList=@Variant(" + damaged + "foreignMap=\\x40Variant(" + damaged);
-        file.close();
-        SettingsRecord loaded = Load();
-        QCOMPARE(loaded.startButtonDelay, reference.startButtonDelay);
-        QCOMPARE(loaded.HomePath, reference.HomePath);
-        QCOMPARE(loaded.curveColor, reference.curveColor);
-        QCOMPARE(loaded.plotLegendPosition, reference.plotLegendPosition);
-        QVERIFY(!ReadWholeFile(path).contains("foreign"));
+        const QString path = SettingsStore::FileName();
+        const QByteArray emptyMap = Escaped(BigEndian32(QMetaType::QVariantMap) + BigEndian32(0));
+        QByteArray text = ReadWholeFile(path);
+        for (const char *key : {"HomePath=", "language=", "GMT=", "curveColor=",
+                                "templateButtonText3=", "plotLegendPosition="})
+            text.replace("\n" + QByteArray(key), "\nx" + QByteArray(key));
+        text += "HomePath=first, second\nlanguage=@ByteArray(4)\nGMT=@Rect(1 2 3 4)\n"
+                "curveColor=@Variant(" +
+                emptyMap +
+                ")\ntemplateButtonText3=@Size(1 2)\n"
+                "plotLegendPosition=@Point(1 2)\n";
+        WriteStore(path, text);
+
+        SettingsRecord loaded = FreshRecord();
+        const QString report = CFile().LoadSettings(&loaded);
+        QVERIFY(loaded.HomePath.isEmpty());
+        QCOMPARE(loaded.language, 0);
+        QCOMPARE(loaded.GMT, 0);
+        QCOMPARE(loaded.curveColor, QColor(0, 0, 0));
+        QVERIFY(loaded.templateButtons.at(3).text.isEmpty());
+        QCOMPARE(loaded.plotLegendPosition, FreshRecord().plotLegendPosition);
+        QCOMPARE(loaded.timeZone, reference.timeZone);
+        QCOMPARE(loaded.templateButtons.at(4).text, reference.templateButtons.at(4).text);
+        for (const char *key : {"HomePath", "language", "GMT", "curveColor", "templateButtonText3",
+                                "plotLegendPosition"})
+            QVERIFY2(report.contains(key), qPrintable(report));
+        QVERIFY(!TestSupport::HasStoredSetting("HomePath"));
+        QCOMPARE(TestSupport::StoredSetting("xHomePath").toString(), reference.HomePath);
+
+        QCOMPARE(CFile().LoadSettings(&loaded), QString());
+    }
+
+    void storeIsOwnerOnly_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("new store") << false;
+        QTest::newRow("older store readable by everyone") << true;
+    }
+    void storeIsOwnerOnly()
+    {
+        QFETCH(bool, existing);
+        const QString path = SettingsStore::FileName();
+        QFile::remove(path);
+        if (existing) {
+            WriteStore(path, "[Settings]\nappVersion=1.20.10\n");
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner |
+                                                    QFile::ReadGroup | QFile::ReadOther));
+        }
+        SettingsRecord record = DistinctRecord();
+        CFile::SaveSettings(&record);
+        struct stat status = {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, mode_t(0600));
+        QVERIFY(ReadWholeFile(path).contains("templateButtonPass"));
     }
 };
 

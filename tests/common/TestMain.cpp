@@ -24,6 +24,13 @@ std::vector<RegisteredTest> &Registry()
 
 } // namespace
 
+// An allocation too large to serve fails as it does without the sanitizer (Qt then
+// throws std::bad_alloc), so that the code recovering from it runs under test.
+extern "C" const char *__asan_default_options()
+{
+    return "allocator_may_return_null=1";
+}
+
 int RegisterTest(const char *name, TestFactory factory)
 {
     Registry().push_back({name, std::move(factory)});
