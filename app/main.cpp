@@ -1,7 +1,9 @@
 #include "app/LanguageSetting.h"
 #include "app/Resources.h"
+#include "app/SecondInstance.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/HeapTuning.h"
+#include "platform/InstanceLock.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -23,6 +25,11 @@ int main(int argc, char *argv[])
     if (!translation.isEmpty()) {
         translator.load(translation);
         application.installTranslator(&translator);
+    }
+    InstanceLock instance;
+    if (!instance.TryLock()) {
+        ReportAlreadyRunning(HasScreen());
+        return 1;
     }
 
     MainWindow window;

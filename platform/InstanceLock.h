@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+
+// One running program per settings store: a lock file beside the store, held for
+// the program's whole run. A lock left by a program that ended without releasing
+// it (a crash) is stale once its process is gone, and is taken over.
+class InstanceLock
+{
+public:
+    InstanceLock();
+
+    // False while another running program holds the lock.
+    bool TryLock();
+    static QString Path();
+
+private:
+    QLockFile lock;
+};
