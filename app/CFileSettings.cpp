@@ -435,12 +435,9 @@ QString CFile::LoadSettings(SettingsRecord *s)
     const std::optional<QVariantMap> values = SettingsStore::Read();
     if (!values) {
         const QString aside = SettingsStore::SetAside();
-        return aside.isEmpty()
-                   ? tr("The settings store %1 cannot be read; the default preferences apply.")
-                         .arg(SettingsStore::FileName())
-                   : tr("The settings store could not be read: it was kept as %1 and the "
-                        "default preferences apply.")
-                         .arg(aside);
+        return tr("The settings store could not be read and the default preferences apply; "
+                  "its damaged file is %1.")
+            .arg(aside.isEmpty() ? SettingsStore::FileName() : aside);
     }
     const StoreReader reader(*values);
     const bool saveNow = ReadRecord(reader, s);

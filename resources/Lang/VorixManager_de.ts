@@ -46,6 +46,14 @@ p, li { white-space: pre-wrap; }
         <source>Date</source>
         <translation>Datum</translation>
     </message>
+    <message>
+        <source>The settings store could not be read and the default preferences apply; its damaged file is %1.</source>
+        <translation>Die Einstellungen konnten nicht gelesen werden, es gelten die Standardeinstellungen; die beschädigte Datei ist %1.</translation>
+    </message>
+    <message>
+        <source>Unreadable values were dropped from the settings store: %1.</source>
+        <translation>Unlesbare Werte wurden aus den Einstellungen entfernt: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -3030,6 +3038,13 @@ Passwort falsch, bitte erneut versuchen...</translation>
     <message>
         <source>Humidity (%RH)</source>
         <translation>Feuchte (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>SecondInstance</name>
+    <message>
+        <source>Talverin Manager is already running.</source>
+        <translation>Talverin Manager läuft bereits.</translation>
     </message>
 </context>
 </TS>

@@ -46,6 +46,14 @@ p, li { white-space: pre-wrap; }
         <source>Date</source>
         <translation>Dato</translation>
     </message>
+    <message>
+        <source>The settings store could not be read and the default preferences apply; its damaged file is %1.</source>
+        <translation>Indstillingerne kunne ikke læses, og standardindstillingerne gælder; den beskadigede fil er %1.</translation>
+    </message>
+    <message>
+        <source>Unreadable values were dropped from the settings store: %1.</source>
+        <translation>Ulæselige værdier blev fjernet fra indstillingerne: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -3030,6 +3038,13 @@ Forkert adgangskode, prøv igen...</translation>
     <message>
         <source>Humidity (%RH)</source>
         <translation>Fugtighed (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>SecondInstance</name>
+    <message>
+        <source>Talverin Manager is already running.</source>
+        <translation>Talverin Manager kører allerede.</translation>
     </message>
 </context>
 </TS>

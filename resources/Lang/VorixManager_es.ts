@@ -46,6 +46,14 @@ p, li { white-space: pre-wrap; }
         <source>Date</source>
         <translation>Fecha</translation>
     </message>
+    <message>
+        <source>The settings store could not be read and the default preferences apply; its damaged file is %1.</source>
+        <translation>No se pudo leer la configuración y se aplican las preferencias predeterminadas; el archivo dañado es %1.</translation>
+    </message>
+    <message>
+        <source>Unreadable values were dropped from the settings store: %1.</source>
+        <translation>Se eliminaron valores ilegibles de la configuración: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -3030,6 +3038,13 @@ Contraseña incorrecta, vuelva a intentarlo...</translation>
     <message>
         <source>Humidity (%RH)</source>
         <translation>Humedad (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>SecondInstance</name>
+    <message>
+        <source>Talverin Manager is already running.</source>
+        <translation>Talverin Manager ya se está ejecutando.</translation>
     </message>
 </context>
 </TS>

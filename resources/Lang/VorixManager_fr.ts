@@ -46,6 +46,14 @@ p, li { white-space: pre-wrap; }
         <source>Date</source>
         <translation>Date</translation>
     </message>
+    <message>
+        <source>The settings store could not be read and the default preferences apply; its damaged file is %1.</source>
+        <translation>Les paramètres n'ont pas pu être lus et les préférences par défaut s'appliquent ; le fichier endommagé est %1.</translation>
+    </message>
+    <message>
+        <source>Unreadable values were dropped from the settings store: %1.</source>
+        <translation>Des valeurs illisibles ont été retirées des paramètres : %1.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -3030,6 +3038,13 @@ Mot de passe incorrect, veuillez réessayer...</translation>
     <message>
         <source>Humidity (%RH)</source>
         <translation>Humidité (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>SecondInstance</name>
+    <message>
+        <source>Talverin Manager is already running.</source>
+        <translation>Talverin Manager est déjà en cours d'exécution.</translation>
     </message>
 </context>
 </TS>

@@ -46,6 +46,14 @@ p, li { white-space: pre-wrap; }
         <source>Date</source>
         <translation>Data</translation>
     </message>
+    <message>
+        <source>The settings store could not be read and the default preferences apply; its damaged file is %1.</source>
+        <translation>Impossibile leggere le impostazioni: valgono le preferenze predefinite; il file danneggiato è %1.</translation>
+    </message>
+    <message>
+        <source>Unreadable values were dropped from the settings store: %1.</source>
+        <translation>Valori illeggibili rimossi dalle impostazioni: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -3030,6 +3038,13 @@ Password errata, riprovare...</translation>
     <message>
         <source>Humidity (%RH)</source>
         <translation>Umidità (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>SecondInstance</name>
+    <message>
+        <source>Talverin Manager is already running.</source>
+        <translation>Talverin Manager è già in esecuzione.</translation>
     </message>
 </context>
 </TS>

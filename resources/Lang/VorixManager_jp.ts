@@ -46,6 +46,14 @@ p, li { white-space: pre-wrap; }
         <source>Date</source>
         <translation>日付</translation>
     </message>
+    <message>
+        <source>The settings store could not be read and the default preferences apply; its damaged file is %1.</source>
+        <translation>設定を読み込めなかったため、既定の設定を使用します。破損したファイルは %1 です。</translation>
+    </message>
+    <message>
+        <source>Unreadable values were dropped from the settings store: %1.</source>
+        <translation>読み取れない値を設定から削除しました: %1。</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -3030,6 +3038,13 @@ Password incorrect, please retry...</source>
     <message>
         <source>Humidity (%RH)</source>
         <translation>湿度 (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>SecondInstance</name>
+    <message>
+        <source>Talverin Manager is already running.</source>
+        <translation>Talverin Manager は既に実行中です。</translation>
     </message>
 </context>
 </TS>

@@ -46,6 +46,14 @@ p, li { white-space: pre-wrap; }
         <source>Date</source>
         <translation>Datum</translation>
     </message>
+    <message>
+        <source>The settings store could not be read and the default preferences apply; its damaged file is %1.</source>
+        <translation>De instellingen konden niet worden gelezen en de standaardvoorkeuren gelden; het beschadigde bestand is %1.</translation>
+    </message>
+    <message>
+        <source>Unreadable values were dropped from the settings store: %1.</source>
+        <translation>Onleesbare waarden zijn uit de instellingen verwijderd: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -3030,6 +3038,13 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
     <message>
         <source>Humidity (%RH)</source>
         <translation>Vochtigheid (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>SecondInstance</name>
+    <message>
+        <source>Talverin Manager is already running.</source>
+        <translation>Talverin Manager is al actief.</translation>
     </message>
 </context>
 </TS>

@@ -46,6 +46,14 @@ p, li { white-space: pre-wrap; }
         <source>Date</source>
         <translation>Data</translation>
     </message>
+    <message>
+        <source>The settings store could not be read and the default preferences apply; its damaged file is %1.</source>
+        <translation>Nie można odczytać ustawień, obowiązują ustawienia domyślne; uszkodzony plik to %1.</translation>
+    </message>
+    <message>
+        <source>Unreadable values were dropped from the settings store: %1.</source>
+        <translation>Usunięto nieczytelne wartości z ustawień: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -3030,6 +3038,13 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
     <message>
         <source>Humidity (%RH)</source>
         <translation>Wilgotność (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>SecondInstance</name>
+    <message>
+        <source>Talverin Manager is already running.</source>
+        <translation>Talverin Manager jest już uruchomiony.</translation>
     </message>
 </context>
 </TS>

@@ -46,6 +46,14 @@ p, li { white-space: pre-wrap; }
         <source>Date</source>
         <translation>Data</translation>
     </message>
+    <message>
+        <source>The settings store could not be read and the default preferences apply; its damaged file is %1.</source>
+        <translation>Não foi possível ler as configurações e aplicam-se as preferências predefinidas; o ficheiro danificado é %1.</translation>
+    </message>
+    <message>
+        <source>Unreadable values were dropped from the settings store: %1.</source>
+        <translation>Foram removidos valores ilegíveis das configurações: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -3030,6 +3038,13 @@ Senha incorreta, tente novamente...</translation>
     <message>
         <source>Humidity (%RH)</source>
         <translation>Umidade (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>SecondInstance</name>
+    <message>
+        <source>Talverin Manager is already running.</source>
+        <translation>O Talverin Manager já está em execução.</translation>
     </message>
 </context>
 </TS>

@@ -46,6 +46,14 @@ p, li { white-space: pre-wrap; }
         <source>Date</source>
         <translation>Ngày</translation>
     </message>
+    <message>
+        <source>The settings store could not be read and the default preferences apply; its damaged file is %1.</source>
+        <translation>Không thể đọc cài đặt, các tùy chọn mặc định được áp dụng; tệp bị hỏng là %1.</translation>
+    </message>
+    <message>
+        <source>Unreadable values were dropped from the settings store: %1.</source>
+        <translation>Đã loại bỏ các giá trị không đọc được khỏi cài đặt: %1.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -3030,6 +3038,13 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
     <message>
         <source>Humidity (%RH)</source>
         <translation>Độ ẩm (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>SecondInstance</name>
+    <message>
+        <source>Talverin Manager is already running.</source>
+        <translation>Talverin Manager đang chạy.</translation>
     </message>
 </context>
 </TS>
