@@ -251,11 +251,16 @@ private:
         int alarmTableX;
         int dueDateOffset = 156; // day, month, year - 2000
         int wordsPerSample = 1;  // records are the sample words divided by it
+        int records = 0;         // samples present, set by SamplesPresent
         bool calibrated = true;
         bool translatedMultiple = true;
         int channel = 0;       // 0 temperature, 1 humidity summary page
         int humidityShift = 0; // from a temperature field to its humidity counterpart
     };
+    // The samples of a recording that its values hold: the image's sample words over
+    // wordsPerSample, at most the decoded values of the first channel.
+    static int SamplesPresent(const LoggerRecord &record, const RecordImage &image,
+                              int wordsPerSample);
     // The layout of a TakLcd, TakLcdMu or TakMu record (TakLcd for any other model code).
     ReportLayout FamilyLayout(const LoggerRecord &record, const RecordImage &image) const;
     // The page of the production documents: configuration box, the document's own box, graph,
@@ -319,6 +324,9 @@ private:
                                 int count, int rangeLow, int rangeHigh, const LoggerGraph &graph);
     struct TemplateLayout;
     QString TemplateText(const QByteArray &image, int offset, int width) const;
+    // The range row: the temperature range in the display unit, or the humidity range of a
+    // humidity page that shows it.
+    QString RangeRow(const QByteArray &image, const TemplateLayout &layout) const;
     QStringList TemplateSpecification(const QByteArray &image, const TemplateLayout &layout) const;
     QStringList TemplateAlarms(const QByteArray &image, const TemplateLayout &layout) const;
     QStringList TemplateSummary(const QByteArray &image, const TemplateLayout &layout) const;

@@ -115,16 +115,17 @@ struct TripCells
     QString memory;
 };
 
-// records: samples recorded; the counts beyond H and L at outOfSpecH and the next word.
-TripCells TripCellsOf(const RecordImage &image, int records, int outOfSpecH, bool yearFirst)
+// records: samples present; the counts beyond H and L at outOfSpecH and the next word.
+TripCells TripCellsOf(const RecordImage &image, int records, int wordsPerSample, int outOfSpecH,
+                      bool yearFirst)
 {
-    const int words = image.U16(64);
+    const int words = qMin(int(image.U16(64)), records * qMax(1, wordsPerSample));
     const int capacity = image.U16(66);
     const qint64 interval = image.U32(12);
     const bool any = words > 0;
     const char *format = yearFirst ? "yy/MM/dd hh:mm:ss" : "dd/MM/yy hh:mm:ss";
     const qint64 within =
-        qMax<qint64>(0, records - image.I16(outOfSpecH) - image.I16(outOfSpecH + 2) - 1);
+        qMax<qint64>(0, records - image.U16(outOfSpecH) - image.U16(outOfSpecH + 2) - 1);
     return {StatusText(image.U8(8)),
             any ? PaddedSeconds((records - 1) * interval) : QString(),
             any ? CTable::FormatDuration(within, interval) : QString(),
@@ -132,11 +133,6 @@ TripCells TripCellsOf(const RecordImage &image, int records, int outOfSpecH, boo
             any ? BcdText(image, 56, format) : QString(),
             QString::asprintf("%d%% %d/%d", capacity == 0 ? 0 : words * 100 / capacity, words,
                               capacity)};
-}
-
-int Records(const RecordImage &image, int wordsPerSample)
-{
-    return image.U16(64) / qMax(1, wordsPerSample);
 }
 
 } // namespace
@@ -174,7 +170,7 @@ QStringList CPdf::SpecificationRows(const RecordImage &image, const ReportLayout
         Row({tr("Temp. Unit:"), celsius ? tr("Celsius") : tr("Fahrenheit")}),
         Row({tr("Temp. Range:"), range}),
         Row({tr("Battery:"), oTub ? OTubBattery(battery) : TakLcdBattery(battery)}),
-        Row({tr("Total Records:"), QString::number(Records(image, layout.wordsPerSample))}),
+        Row({tr("Total Records:"), QString::number(layout.records)}),
         Row({tr("Sampling Rate:"), DurationToString(SecondsToDateTime(qint32(image.U32(12))))}),
         Row({tr("Start Delay:"), DurationToString(SecondsToDateTime(qint32(image.U32(16))))}),
         Row({tr("Start Time:"), state(0x08, 24)}),
@@ -205,15 +201,15 @@ QStringList CPdf::AlarmRows(const RecordImage &image, const ReportLayout &layout
              humidity ? ValueToString(threshold) + "%" : TemperatureToString(threshold) + unit,
              PaddedSeconds(image.I16(94 + shift + 2 * level) * interval),
              PaddedSeconds(image.I16(102 + shift + 2 * level) * interval),
-             PaddedSeconds(image.I16(110 + shift + 2 * level) * interval)});
+             PaddedSeconds(image.U16(110 + shift + 2 * level) * interval)});
     }
     return rows;
 }
 
 QStringList CPdf::SummaryRows(const RecordImage &image, const ReportLayout &layout) const
 {
-    const int records = Records(image, layout.wordsPerSample);
-    const TripCells trip = TripCellsOf(image, records, 112, YearFirst());
+    const TripCells trip =
+        TripCellsOf(image, layout.records, layout.wordsPerSample, 112, YearFirst());
     auto temperature = [&](int offset) { return TemperatureToString(image.I16(offset)) + unit; };
     QStringList rows{
         Row({tr("Maximum Temperature:"), temperature(82), tr("Status:"), trip.status}),
@@ -262,7 +258,7 @@ QStringList CPdf::HumiditySummaryRows(const RecordImage &image, const ReportLayo
 {
     const int shift = layout.humidityShift;
     const TripCells trip =
-        TripCellsOf(image, Records(image, layout.wordsPerSample), 112 + shift, YearFirst());
+        TripCellsOf(image, layout.records, layout.wordsPerSample, 112 + shift, YearFirst());
     auto humidity = [&](int offset) { return ValueToString(image.I16(offset + shift)) + "%"; };
     return {
         Row({tr("Maximum Humidity:"), humidity(82), tr("Status:"), trip.status}),

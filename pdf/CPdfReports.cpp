@@ -121,6 +121,11 @@ void CPdf::AddAccuracyLines(const QString &sentence, const QString &serial,
     HPDF_Page_EndText(page);
 }
 
+int CPdf::SamplesPresent(const LoggerRecord &record, const RecordImage &image, int wordsPerSample)
+{
+    return qMin(image.U16(64) / qMax(1, wordsPerSample), record.channelValues.value(0).size());
+}
+
 CPdf::ReportLayout CPdf::FamilyLayout(const LoggerRecord &record, const RecordImage &image) const
 {
     const QString alarms = tr("Alarms (Time above / below Alarms)");
@@ -134,6 +139,7 @@ CPdf::ReportLayout CPdf::FamilyLayout(const LoggerRecord &record, const RecordIm
             deviceType = tr("Multi-use Ext.Temp.");
         ReportLayout layout{CTakLcdMu::modelCode, 164, 286, 287, 288, 291, deviceType, alarms, 425};
         layout.wordsPerSample = int(record.wordsPerSample);
+        layout.records = SamplesPresent(record, image, layout.wordsPerSample);
         layout.humidityShift = CTakLcdMu::humidityBlock - ImageOffset::kTemperatureBlock;
         return layout;
     }
@@ -144,13 +150,17 @@ CPdf::ReportLayout CPdf::FamilyLayout(const LoggerRecord &record, const RecordIm
         ReportLayout layout{CTakMu::modelCode, 244, 328, 329, 330, 333, deviceType, alarms, 425};
         layout.dueDateOffset = 236;
         layout.wordsPerSample = int(record.wordsPerSample);
+        layout.records = SamplesPresent(record, image, layout.wordsPerSample);
         layout.translatedMultiple = false;
         layout.humidityShift = TakMuImage::humidityBlock - TakMuImage::temperatureBlock;
         return layout;
     }
-    default:
-        return {CTakLcd::modelCode,         164,    286, 287, 288, 291,
-                tr("Single use Int.Temp."), alarms, 425};
+    default: {
+        ReportLayout layout{CTakLcd::modelCode,         164,    286, 287, 288, 291,
+                            tr("Single use Int.Temp."), alarms, 425};
+        layout.records = SamplesPresent(record, image, 1);
+        return layout;
+    }
     }
 }
 
@@ -190,6 +200,7 @@ bool CPdf::CreatePdfoTub(LoggerRecord *record, const QList<DataSample> &internal
                         tr("Alarm Status/Statistics"),
                         430};
     layout.translatedMultiple = false;
+    layout.records = SamplesPresent(*record, image, 1);
     AddSummaryPage(record, image, layout);
     AddAccuracyLines(
         tr("This uJar with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C "
@@ -280,6 +291,7 @@ void CPdf::AddProductionPage(LoggerRecord *record, const QString &title, const Q
         model == CTakLcd::modelCode || model == CTakLcdMu::modelCode || model == CTakMu::modelCode;
     ReportLayout layout = FamilyLayout(*record, image);
     layout.wordsPerSample = wordsPerSample;
+    layout.records = SamplesPresent(*record, image, wordsPerSample);
     AddSectionBox(135, H - 40, 215, 142, tr("Specification & Configuration"),
                   family ? SpecificationRows(image, layout) : QStringList(), 100, 0, 0, 0,
                   CTakLcdMu::modelCode);

@@ -205,6 +205,60 @@ private slots:
         QVERIFY(text.contains("Sampling Rate:") && text.contains("01d 00:00:00"));
     }
 
+    // Out-of-spec counters are unsigned 16-bit sample counts.
+    void outOfSpecCountsAboveSignedRange_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("outOfSpec");
+        QTest::newRow("32767") << 32767 << "22d 18:07:00";
+        QTest::newRow("32768") << 32768 << "22d 18:08:00";
+        QTest::newRow("65535") << 65535 << "45d 12:15:00";
+    }
+
+    void outOfSpecCountsAboveSignedRange()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, outOfSpec);
+        PdfFixture fixture;
+        LoggerRecord &record = fixture.AddLogger(33, Ramp(10), 60, Ramp(10));
+        QByteArray &image = PdfFixture::Image(record);
+        ImageBytes::SetU8(image, 118, 0x02);
+        ImageBytes::SetU16(image, 88, 300);
+        ImageBytes::SetU16(image, 112, quint16(count));
+        const QString path = fixture.folder.filePath("counts.pdf");
+        QVERIFY(fixture.WriteReport(record, path));
+        const QString text = PdfFixture::Text(path, 1);
+        QVERIFY2(text.contains(QRegularExpression("H:\\s+\\+3\\.00°C.*" + outOfSpec)),
+                 qPrintable(text));
+        // Ten samples, every one of them beyond the limit: none within.
+        const QRegularExpressionMatch within =
+            QRegularExpression("Time within Spec:\\s+(\\S+)").match(text);
+        QVERIFY(within.hasMatch());
+        QCOMPARE(within.captured(1), QString("00:00:00"));
+    }
+
+    // A recording whose header counts more samples than it holds reports the samples held.
+    void figuresFromSamplesPresent()
+    {
+        PdfFixture fixture;
+        fixture.app->settings.pdfstatus = 0x01;
+        LoggerRecord &record = fixture.AddLogger(33, Ramp(1000), 60, Ramp(1000));
+        QByteArray &image = PdfFixture::Image(record);
+        ImageBytes::SetU16(image, 64, 2000);
+        ImageBytes::SetU16(image, 66, 40000);
+        const QString path = fixture.folder.filePath("short.pdf");
+        QVERIFY(fixture.WriteReport(record, path));
+        const QString summary = PdfFixture::Text(path, 1);
+        QVERIFY2(summary.contains(QRegularExpression("Total Records:\\s+1000\\b")),
+                 qPrintable(summary));
+        QVERIFY(summary.contains("2% 1000/40000"));
+        QVERIFY(summary.contains(QRegularExpression("Trip Duration:\\s+16:39:00")));
+        QVERIFY(!summary.contains("2000"));
+        const QString last = PdfFixture::Text(path, PdfFixture::Pages(path));
+        QVERIFY(last.contains("01000"));
+        QVERIFY(!last.contains("01001"));
+    }
+
     void certificateLink()
     {
         PdfFixture fixture;
