@@ -65,7 +65,8 @@ void CPdf::AddSummaryPage(LoggerRecord *record, const RecordImage &image,
                                       : HumiditySummaryRows(image, layout),
                   110, 85, 95, 92, layout.modelCode);
     int heights[ReportGraph::columns];
-    const QString description = tr("Description:") + " " + image.Text(layout.deviceNameOffset + 34);
+    const QString description =
+        tr("Description:") + " " + image.Description(layout.deviceNameOffset + 34);
     switch (layout.modelCode) {
     case CTakLcd::modelCode:
         AddGraphTakLcd(record, 35, H - 190, W - 70, 380, description, heights,

@@ -28,13 +28,14 @@ QString CPdf::TableFooter(const LoggerRecord &record, int deviceNameOffset) cons
     const RecordImage image(record);
     const QString deviceName = image.Text(deviceNameOffset);
     const QString serial = image.Text(deviceNameOffset + 17);
-    const QString description = image.Text(deviceNameOffset + 34);
+    const QString description = image.Description(deviceNameOffset + 34);
     const QString created = now().toString(ShortDatePattern() + " hh:mm:ss");
+    // Two blanks, not tabs, which the page shows as nothing, part description and time.
     if (record.modelCode != CoTub::modelCode)
-        return QString("%1 #%2 %3%4\t\t%5%6")
+        return QString("%1 #%2 %3%4  %5%6")
             .arg(deviceName, serial, tr("Description:"), description, tr("File Created at:"),
                  created);
-    return QString("%1#%2 %3#%4 %5%6\t\t%7%8")
+    return QString("%1#%2 %3#%4 %5%6  %7%8")
         .arg(deviceName, serial, tr("Sensor Serial:"),
              QString::asprintf("%08X%08X", image.U32(128), image.U32(132)), tr("Description:"),
              description, tr("File Created at:"), created);

@@ -151,7 +151,10 @@ int CTable::FillConfig(QTableWidget *table, const QList<int> &selection, int row
                                      image.U8(OffsetsOf(record.modelCode).firmwareLetter));
         });
         if (model == kModelTakLcdMu || model == kModelTakMu)
-            addRow(tr("Description:"), field(&ConfigOffsets::description));
+            addRow(tr("Description:"), [](const LoggerRecord &record, const RecordImage &image) {
+                const int offset = OffsetsOf(record.modelCode).description;
+                return offset < 0 ? QString() : image.Description(offset);
+            });
         addRow(tr("Trip Number:"), [](const LoggerRecord &, const RecordImage &image) {
             return QString::number(image.U16(4));
         });

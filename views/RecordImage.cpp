@@ -2,6 +2,7 @@
 
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/VxlFile.h"
 
 namespace {
 
@@ -46,6 +47,11 @@ quint32 RecordImage::U32(int offset) const
 QString RecordImage::Text(int offset) const
 {
     return ImageBytes::Text(bytes, offset, kIdentityWidth);
+}
+
+QString RecordImage::Description(int offset) const
+{
+    return ImageBytes::Text(bytes, offset, Vxl::descriptionWidth);
 }
 
 bool IsListedFamily(int modelCode)

@@ -19,6 +19,8 @@ public:
     quint32 U32(int offset) const;
     // NUL-terminated text of a 17-byte identity field.
     QString Text(int offset) const;
+    // NUL-terminated text of the description field (up to 32 characters).
+    QString Description(int offset) const;
 
 private:
     QByteArray bytes;

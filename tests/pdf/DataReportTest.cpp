@@ -139,6 +139,40 @@ private slots:
         QVERIFY(text.contains("ELAPSED"));
     }
 
+    // The 32 characters of the description field in the graph title and the reading-page
+    // footer, where the creation time stands apart from it.
+    void wholeDescription_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("TakLcd") << 17 << 198;
+        QTest::newRow("TakLcdMu") << 18 << 198;
+        QTest::newRow("TakMu") << 16 << 278;
+        QTest::newRow("oTub") << 33 << 478;
+    }
+
+    void wholeDescription()
+    {
+        QFETCH(int, model);
+        QFETCH(int, offset);
+        PdfFixture fixture;
+        fixture.app->settings.pdfstatus = 0x01;
+        LoggerRecord &record = model == 17 ? fixture.AddLogger(17, Ramp(3))
+                               : model == 33
+                                   ? fixture.AddLogger(33, Ramp(3), 60, Ramp(3))
+                                   : fixture.AddHumidityLogger(quint16(model), Ramp(3), Ramp(3));
+        const QString description = QString::fromUtf8("Kühlhaus Süd, Regal 14 (Impfst.)");
+        ImageBytes::SetText(PdfFixture::Image(record), offset, 33, description);
+        const QString path = fixture.folder.filePath("description.pdf");
+        QVERIFY(fixture.WriteReport(record, path));
+        QVERIFY(PdfFixture::Text(path, 1).contains("Description: " + description));
+        const QString table = PdfFixture::Text(path, PdfFixture::Pages(path));
+        QVERIFY2(table.contains(
+                     QRegularExpression("Description:" + QRegularExpression::escape(description) +
+                                        " +File Created at:01/06/21 12:00:00")),
+                 qPrintable(table));
+    }
+
     void calibrationDueMarkedRed_data()
     {
         QTest::addColumn<QDate>("due");

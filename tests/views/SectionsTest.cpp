@@ -98,6 +98,30 @@ private slots:
         QCOMPARE(fixture.table.columnSpan(18, 0), 5);
     }
 
+    // The description field holds 32 characters.
+    void wholeDescription_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("TakLcdMu") << 18 << 198;
+        QTest::newRow("TakMu") << 16 << 278;
+    }
+
+    void wholeDescription()
+    {
+        QFETCH(int, model);
+        QFETCH(int, offset);
+        TableFixture fixture;
+        QByteArray &image = TableFixture::Image(AddHumidityLogger(fixture, quint16(model)));
+        const QString description = QString::fromUtf8("Kühlhaus Süd, Regal 14 (Impfst.)");
+        ImageBytes::SetText(image, offset, 33, description);
+        Fill(fixture, 0x01);
+        const QList<QTableWidgetItem *> found =
+            fixture.table.findItems("Description:", Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(TableFixture::Text(fixture.table, found.first()->row(), 3), description);
+    }
+
     void configurationOfTakMu_data()
     {
         QTest::addColumn<int>("dueYear");
