@@ -57,10 +57,11 @@ void Line(HPDF_Page page, double x1, double y1, double x2, double y2)
     HPDF_Page_Stroke(page);
 }
 
+// Humidity labels carry "+" unless negative.
 QString ValueLabel(int v, int channel)
 {
     if (channel != 0)
-        return QString::asprintf("+%d", v);
+        return QString::asprintf(v < 0 ? "%d" : "+%d", v);
     return v >= 1 && v <= 99 ? QString::asprintf("+%d", v) : QString::asprintf("%2d", v);
 }
 

@@ -91,6 +91,29 @@ private slots:
         QCOMPARE(ImagePages(path), QList<int>({1, 2}));
     }
 
+    // A humidity scale reaching below zero labels its values -4 ... -1, 0, +1 ... +6.
+    void humidityAxisBelowZero_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::newRow("TakLcdMu") << 18;
+        QTest::newRow("TakMu") << 16;
+    }
+
+    void humidityAxisBelowZero()
+    {
+        QFETCH(int, model);
+        PdfFixture fixture;
+        LoggerRecord &record = fixture.AddHumidityLogger(quint16(model), Ramp(30, 4), Ramp(30, 0));
+        const QString path = fixture.folder.filePath("dry.pdf");
+        QVERIFY(fixture.WriteReport(record, path));
+        const QString text = PdfFixture::Text(path, 2);
+        QVERIFY2(!text.contains("+-"), qPrintable(text));
+        for (const char *label : {"-4", "-1", "+1", "+6"})
+            QVERIFY2(text.contains(QRegularExpression(QString("(^|\\s)\\%1\\s").arg(label),
+                                                      QRegularExpression::MultilineOption)),
+                     label);
+    }
+
     void miniHasNoCertificateLink()
     {
         PdfFixture fixture;
