@@ -27,6 +27,7 @@ struct CPdf::TemplateLayout
     int rangeOffset = 74;                // the graph's range low and high
     bool emptyThirdCell = false;         // the plain "Stopped by:" line keeps an empty third cell
     bool translatedTraceability = false; // the reference sentence translated, else fixed
+    bool humidityRange = false;          // the range row shows the humidity range at rangeOffset
 };
 
 namespace {
@@ -58,16 +59,30 @@ QString CPdf::TemplateText(const QByteArray &image, int offset, int width) const
     return ImageBytes::Text(image, offset, width);
 }
 
-QStringList CPdf::TemplateSpecification(const QByteArray &image, const TemplateLayout &layout) const
+QString CPdf::RangeRow(const QByteArray &image, const TemplateLayout &layout) const
 {
-    using namespace ImageBytes;
+    if (layout.humidityRange) {
+        const int low = ImageBytes::I16(image, layout.rangeOffset);
+        const int high = ImageBytes::I16(image, layout.rangeOffset + 2);
+        return Row({LoggerLabel(QT_TR_NOOP("Hum. Range:")),
+                    QString::asprintf("%d to %s%d %%RH", low, high < 0 ? "" : "+", high)});
+    }
     const bool celsius = mainApp->settings.modeCelsius;
-    int low = I16(image, 74);
-    int high = I16(image, 76);
+    int low = ImageBytes::I16(image, 74);
+    int high = ImageBytes::I16(image, 76);
     if (!celsius) {
         low = int(low * 9.0 / 5.0 + 32.0);
         high = int(high * 9.0 / 5.0 + 32.0);
     }
+    return Row(
+        {LoggerLabel("Temp. Range:"),
+         QString::asprintf("%d to %s%d°%c", low, high < 0 ? "" : "+", high, celsius ? 'C' : 'F')});
+}
+
+QStringList CPdf::TemplateSpecification(const QByteArray &image, const TemplateLayout &layout) const
+{
+    using namespace ImageBytes;
+    const bool celsius = mainApp->settings.modeCelsius;
     const quint8 zone = U8(image, layout.letterOffset + 1);
     QString offset = QString::asprintf((zone & 0x04) ? "-%d" : "+%d", zone >> 4);
     if (zone & 0x03)
@@ -100,9 +115,7 @@ QStringList CPdf::TemplateSpecification(const QByteArray &image, const TemplateL
         Row({LoggerLabel("Trips Remaining:"), remaining}),
         Row({LoggerLabel("Temp. Unit:"),
              celsius ? LoggerLabel("Celsius") : LoggerLabel("Fahrenheit")}),
-        Row({LoggerLabel("Temp. Range:"),
-             QString::asprintf("%d to %s%d°%c", low, high < 0 ? "" : "+", high,
-                               celsius ? 'C' : 'F')}),
+        RangeRow(image, layout),
         Row({LoggerLabel("Battery:"), kBattery}),
         Row({LoggerLabel("Total Records:"), kCount}),
         Row({LoggerLabel("Sampling Rate:"),
@@ -377,6 +390,7 @@ QString CPdf::CreateLoggerPdfTakLcdMu(LoggerRecord *record, const QString &path)
     humidityPage.thresholdOffset = 530;
     humidityPage.enableOffset = 562;
     humidityPage.rangeOffset = 518;
+    humidityPage.humidityRange = true;
     return CreateTemperatureHumidityTemplate(model, temperature, humidityPage, "TakLcd", path);
 }
 

@@ -678,6 +678,10 @@ Start it now and close the program?</source>
         <translation>温度範圍</translation>
     </message>
     <message>
+        <source>Hum. Range:</source>
+        <translation>濕度範圍:</translation>
+    </message>
+    <message>
         <source>Sampling Rate:</source>
         <translation>取樣速率</translation>
     </message>

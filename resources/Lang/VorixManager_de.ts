@@ -678,6 +678,10 @@ Jetzt starten und das Programm schließen?</translation>
         <translation>Temp.-Bereich:</translation>
     </message>
     <message>
+        <source>Hum. Range:</source>
+        <translation>Feuchtebereich:</translation>
+    </message>
+    <message>
         <source>Sampling Rate:</source>
         <translation>Messintervall:</translation>
     </message>

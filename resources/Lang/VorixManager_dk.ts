@@ -678,6 +678,10 @@ Start det nu og luk programmet?</translation>
         <translation>Temp.-område:</translation>
     </message>
     <message>
+        <source>Hum. Range:</source>
+        <translation>Fugtområde:</translation>
+    </message>
+    <message>
         <source>Sampling Rate:</source>
         <translation>Måleinterval:</translation>
     </message>

@@ -678,6 +678,10 @@ Start it now and close the program?</source>
         <translation>Rango de temp.:</translation>
     </message>
     <message>
+        <source>Hum. Range:</source>
+        <translation>Rango de hum.:</translation>
+    </message>
+    <message>
         <source>Sampling Rate:</source>
         <translation>Intervalo de muestreo:</translation>
     </message>

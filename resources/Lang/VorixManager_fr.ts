@@ -678,6 +678,10 @@ Le lancer maintenant et fermer le programme ?</translation>
         <translation>Plage de temp. :</translation>
     </message>
     <message>
+        <source>Hum. Range:</source>
+        <translation>Plage d&apos;hum. :</translation>
+    </message>
+    <message>
         <source>Sampling Rate:</source>
         <translation>Intervalle d&apos;échantillonnage :</translation>
     </message>

@@ -678,6 +678,10 @@ Avviarlo ora e chiudere il programma?</translation>
         <translation>Intervallo temp.:</translation>
     </message>
     <message>
+        <source>Hum. Range:</source>
+        <translation>Intervallo um.:</translation>
+    </message>
+    <message>
         <source>Sampling Rate:</source>
         <translation>Intervallo di campionamento:</translation>
     </message>

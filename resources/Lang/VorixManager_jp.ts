@@ -678,6 +678,10 @@ Start it now and close the program?</source>
         <translation>温度範囲:</translation>
     </message>
     <message>
+        <source>Hum. Range:</source>
+        <translation>湿度範囲:</translation>
+    </message>
+    <message>
         <source>Sampling Rate:</source>
         <translation>サンプリングレート:</translation>
     </message>

@@ -678,6 +678,10 @@ Nu starten en het programma sluiten?</translation>
         <translation>Temp.-bereik:</translation>
     </message>
     <message>
+        <source>Hum. Range:</source>
+        <translation>Vochtbereik:</translation>
+    </message>
+    <message>
         <source>Sampling Rate:</source>
         <translation>Meetinterval:</translation>
     </message>

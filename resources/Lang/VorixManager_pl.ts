@@ -678,6 +678,10 @@ Uruchomić je teraz i zamknąć program?</translation>
         <translation>Zakres temp.:</translation>
     </message>
     <message>
+        <source>Hum. Range:</source>
+        <translation>Zakres wilg.:</translation>
+    </message>
+    <message>
         <source>Sampling Rate:</source>
         <translation>Interwał pomiaru:</translation>
     </message>

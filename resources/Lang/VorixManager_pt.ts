@@ -678,6 +678,10 @@ Iniciá-la agora e fechar o programa?</translation>
         <translation>Faixa de temp.:</translation>
     </message>
     <message>
+        <source>Hum. Range:</source>
+        <translation>Faixa de umid.:</translation>
+    </message>
+    <message>
         <source>Sampling Rate:</source>
         <translation>Intervalo de amostragem:</translation>
     </message>

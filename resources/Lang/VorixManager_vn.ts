@@ -678,6 +678,10 @@ Khởi động công cụ ngay và đóng chương trình?</translation>
         <translation>Dải nhiệt độ:</translation>
     </message>
     <message>
+        <source>Hum. Range:</source>
+        <translation>Dải độ ẩm:</translation>
+    </message>
+    <message>
         <source>Sampling Rate:</source>
         <translation>Tốc độ lấy mẫu:</translation>
     </message>

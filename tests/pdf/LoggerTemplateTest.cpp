@@ -393,6 +393,37 @@ private slots:
         QCOMPARE(LoggerPdfPatch::ReplaceSameLength(text, "\\351", "\351", limit), expected);
     }
 
+    // The humidity page of a TakLcdMu shows the humidity range; a TakMu keeps the temperature
+    // range on both pages.
+    void rangeRowOfEachPage_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("TakLcdMu temperature") << 18 << 1 << "Temp. Range:\\s+-40 to \\+80°C";
+        QTest::newRow("TakLcdMu humidity") << 18 << 2 << "Hum. Range:\\s+5 to \\+95 %RH";
+        QTest::newRow("TakMu humidity") << 16 << 2 << "Temp. Range:\\s+-40 to \\+80°C";
+    }
+
+    void rangeRowOfEachPage()
+    {
+        QFETCH(int, model);
+        QFETCH(int, page);
+        QFETCH(QString, row);
+        PdfFixture fixture;
+        LoggerRecord &record = AddTemplateLogger(fixture, model, true);
+        QByteArray &image = PdfFixture::Image(record);
+        const int humidityRange = model == 16 ? 154 : 518;
+        ImageBytes::SetU16(image, humidityRange, 5);
+        ImageBytes::SetU16(image, humidityRange + 2, 95);
+        const QString path = fixture.folder.filePath("temp.pdf");
+        CPdf pdf(fixture.app.get());
+        QCOMPARE(pdf.CreateLoggerPdf(&record, path), QString());
+        const QString text = PdfFixture::Text(path, page);
+        QVERIFY2(text.contains(QRegularExpression(row)), qPrintable(text));
+        QCOMPARE(text.count("Range:"), 1);
+    }
+
     void unwritableTemplateIsReported()
     {
         PdfFixture fixture;
