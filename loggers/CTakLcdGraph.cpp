@@ -25,17 +25,16 @@ QDateTime CTakLcd::TripTimeAt(int k) const
 int CTakLcd::GraphPixel(const LoggerRecord *record, int k) const
 {
     return PixelOf(record->channelValues.value(0), ImageBytes::U16(image, Vxl::countOffset), k,
-                   ImageBytes::U16(image, kGraphHeightOffset));
+                   GraphHeight(image, kGraphHeightOffset));
 }
 
 int CTakLcd::BarScale(int value) const
 {
-    return BarHeight(value, owner->settings.modeCelsius,
-                     ImageBytes::U16(image, kGraphHeightOffset));
+    return BarHeight(value, owner->settings.modeCelsius, GraphHeight(image, kGraphHeightOffset));
 }
 
 void CTakLcd::AlarmLabels(const LoggerRecord *record)
 {
     Histogram(record->channelValues.value(0), 0, ImageBytes::U16(image, Vxl::countOffset),
-              ImageBytes::U16(image, kBarLengthOffset), UnitText(owner->settings.modeCelsius));
+              BarLength(image, kBarLengthOffset), UnitText(owner->settings.modeCelsius));
 }

@@ -75,26 +75,25 @@ void CTakLcdMu::GraphPixel(const LoggerRecord *record, int k, int channel, int *
         return;
     const SampleWindow window = WindowOf(record, channel);
     const Column column = ColumnOf(record->channelValues.value(channel), window.first, window.count,
-                                   k, ImageBytes::U16(image, kGraphHeightOffset), true);
+                                   k, GraphHeight(image, kGraphHeightOffset), true);
     *minPixel = column.low;
     *maxPixel = column.high;
 }
 
 int CTakLcdMu::BarScale(int value) const
 {
-    return BarHeight(value, owner->settings.modeCelsius,
-                     ImageBytes::U16(image, kGraphHeightOffset));
+    return BarHeight(value, owner->settings.modeCelsius, GraphHeight(image, kGraphHeightOffset));
 }
 
 int CTakLcdMu::BarScaleHumidity(int value) const
 {
-    return BarHeight(value, true, ImageBytes::U16(image, kGraphHeightOffset) - 2);
+    return BarHeight(value, true, GraphHeight(image, kGraphHeightOffset) - 2);
 }
 
 void CTakLcdMu::AlarmLabels(const LoggerRecord *record, int channel)
 {
     const SampleWindow window = WindowOf(record, channel);
     Histogram(record->channelValues.value(channel), window.first, window.count,
-              ImageBytes::U16(image, kBarLengthOffset),
+              BarLength(image, kBarLengthOffset),
               channel == 0 ? UnitText(owner->settings.modeCelsius) : QStringLiteral("%"));
 }

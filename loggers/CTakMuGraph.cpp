@@ -44,7 +44,7 @@ int CTakMu::GraphPixel(const LoggerRecord *record, int k, int channel, int *low,
     const int words = qMax(1, int(record->wordsPerSample));
     const Column column = ColumnOf(record->channelValues.value(channel), 0,
                                    ImageBytes::U16(image, Field::wordCount) / words, k,
-                                   ImageBytes::U16(image, kGraphHeightOffset), false);
+                                   GraphHeight(image, kGraphHeightOffset), false);
     *low = column.low;
     *high = column.high;
     return column.low;
@@ -52,20 +52,18 @@ int CTakMu::GraphPixel(const LoggerRecord *record, int k, int channel, int *low,
 
 int CTakMu::BarScale(int value) const
 {
-    return BarHeight(value, owner->settings.modeCelsius,
-                     ImageBytes::U16(image, kGraphHeightOffset));
+    return BarHeight(value, owner->settings.modeCelsius, GraphHeight(image, kGraphHeightOffset));
 }
 
 int CTakMu::BarScaleHumidity(int value) const
 {
-    return BarHeight(value, true, ImageBytes::U16(image, kGraphHeightOffset) - 2);
+    return BarHeight(value, true, GraphHeight(image, kGraphHeightOffset) - 2);
 }
 
 void CTakMu::AlarmLabels(const LoggerRecord *record, int channel)
 {
     const int words = qMax(1, int(record->wordsPerSample));
     Histogram(record->channelValues.value(channel), 0,
-              ImageBytes::U16(image, Field::wordCount) / words,
-              ImageBytes::U16(image, kBarLengthOffset),
+              ImageBytes::U16(image, Field::wordCount) / words, BarLength(image, kBarLengthOffset),
               channel == 0 ? UnitText(owner->settings.modeCelsius) : QStringLiteral("%"));
 }

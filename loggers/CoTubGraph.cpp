@@ -27,18 +27,17 @@ QDateTime CoTub::TripTimeAt(int k) const
 int CoTub::GraphPixel(const LoggerRecord *record, int k, int channel) const
 {
     return PixelOf(record->channelValues.value(channel), ImageBytes::U16(image, Vxl::countOffset),
-                   k, ImageBytes::U16(image, kGraphHeightOffset));
+                   k, GraphHeight(image, kGraphHeightOffset));
 }
 
 int CoTub::BarScale(int value) const
 {
-    return BarHeight(value, owner->settings.modeCelsius,
-                     ImageBytes::U16(image, kGraphHeightOffset));
+    return BarHeight(value, owner->settings.modeCelsius, GraphHeight(image, kGraphHeightOffset));
 }
 
 // The histogram of the internal channel.
 void CoTub::AlarmLabels(const LoggerRecord *record)
 {
     Histogram(record->channelValues.value(0), 0, ImageBytes::U16(image, Vxl::countOffset),
-              ImageBytes::U16(image, kBarLengthOffset), UnitText(owner->settings.modeCelsius));
+              BarLength(image, kBarLengthOffset), UnitText(owner->settings.modeCelsius));
 }

@@ -58,6 +58,21 @@ QDateTime ReportGraph::TripTimeAt(const QDateTime &start, const QDateTime &stop,
     return start.addSecs(qint64(seconds) * k / kTripDivisions);
 }
 
+int ReportGraph::PageValue(int word, int pageValue, int largest)
+{
+    return word >= 1 && word <= largest ? word : pageValue;
+}
+
+int ReportGraph::GraphHeight(const QByteArray &image, int offset)
+{
+    return PageValue(ImageBytes::U16(image, offset), plotHeight, tallestPlot);
+}
+
+int ReportGraph::BarLength(const QByteArray &image, int offset)
+{
+    return PageValue(ImageBytes::U16(image, offset), barLength, longestBar);
+}
+
 QString ReportGraph::UnitText(bool celsius)
 {
     return celsius ? QStringLiteral("°C") : QStringLiteral("°F");

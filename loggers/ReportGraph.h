@@ -15,6 +15,19 @@ struct ReportGraph
 {
     static constexpr int histogramBands = 24;
     static constexpr int columns = 600;
+    // The report page's own graph geometry, in points: plot height, the room from the plot's
+    // bottom to the page's top, histogram bar length and the room left of the histogram axis.
+    static constexpr int plotHeight = 312;
+    static constexpr int tallestPlot = 520;
+    static constexpr int barLength = 60;
+    static constexpr int longestBar = 110;
+
+    // A logger-PDF geometry word of the image when it lies from 1 to largest; else (0 in an
+    // image for which no logger PDF was prepared, or off the page) the page's own value.
+    static int PageValue(int word, int pageValue, int largest);
+    // The graph height and histogram bar length words at offset, as PageValue takes them.
+    static int GraphHeight(const QByteArray &image, int offset);
+    static int BarLength(const QByteArray &image, int offset);
 
     qint32 graphMin = 0;
     qint32 graphMax = 0;

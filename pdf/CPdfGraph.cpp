@@ -47,6 +47,7 @@ constexpr int kDivisionWidth = 50;
 constexpr int kTemperatureHeight = 312;
 constexpr int kHumidityHeight = 310;
 constexpr int kPlotWidth = 600;
+constexpr int kMarkerSize = 10;
 constexpr int kHumidityLayoutOffset = 11;
 constexpr quint8 kHumidityBit = 0x04;
 
@@ -432,9 +433,11 @@ void CPdf::DrawGraph(const LoggerRecord *record, int x, int y, int w, int h,
     // Bookmarks on the channel's curve, at their sample's column and reading.
     const int samples = wordCount / int(qMax<quint32>(1, record->wordsPerSample));
     const int half = samples > 0 && samples < kPlotWidth ? (kPlotWidth / samples) / 2 : 0;
-    const int plotLeft = ImageBytes::U16(source.image, source.plotLeftOffset);
-    const int graphHeight = ImageBytes::U16(source.image, source.graphHeightOffset);
-    const int q = ImageBytes::U8(source.image, source.markerSizeOffset);
+    const int plotLeft = ReportGraph::PageValue(
+        ImageBytes::U16(source.image, source.plotLeftOffset), X0, pageWidth - kPlotWidth);
+    const int graphHeight = ReportGraph::GraphHeight(source.image, source.graphHeightOffset);
+    const int q = ReportGraph::PageValue(ImageBytes::U8(source.image, source.markerSizeOffset),
+                                         kMarkerSize, source.plotHeight);
     const QList<double> readings = record->channelValues.value(source.channel);
     const int bookmarks = qMin<int>(8, ImageBytes::U8(source.image, source.bookmarkOffset));
     const qint64 span = qMax<qint64>(1, qint64(scale.graphMax - scale.graphMin) * 100);

@@ -2,6 +2,35 @@
 #include "pdf/PdfFixture.h"
 
 #include <QTest>
+#include <algorithm>
+
+namespace {
+
+// Heights of the first curve of a report page: the path that starts at the plot's left edge
+// (x 135) and runs through one line-to per column.
+QList<double> CurveHeights(const QByteArray &content)
+{
+    const QRegularExpression start("\\n135 ([-\\d.]+) m\\n");
+    const QRegularExpression lineTo("^\\d+ ([-\\d.]+) l$");
+    for (QRegularExpressionMatchIterator it = start.globalMatch(QString::fromLatin1(content));
+         it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        QList<double> heights{match.captured(1).toDouble()};
+        const QStringList lines =
+            QString::fromLatin1(content.mid(match.capturedEnd(), 20 * 600)).split('\n');
+        for (const QString &line : lines) {
+            const QRegularExpressionMatch point = lineTo.match(line);
+            if (!point.hasMatch())
+                break;
+            heights << point.captured(1).toDouble();
+        }
+        if (heights.size() >= 600)
+            return heights;
+    }
+    return {};
+}
+
+} // namespace
 
 class ReportGraphTest : public QObject
 {
@@ -150,6 +179,54 @@ private slots:
         for (int band = 0; band < ReportGraph::histogramBands; ++band)
             counted += model.histogramBars[band] > 0;
         QVERIFY(counted > 0);
+    }
+
+    // A logger whose image holds no logger-PDF page geometry (graph height, bar length, plot
+    // left and marker size all 0) gets the report page's own: a curve across the plot and a
+    // histogram with a full bar.
+    void pageGeometryWithoutLoggerPdf_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QList<int>>("words");
+        QTest::addColumn<QList<int>>("bytes");
+        QTest::newRow("TakLcd") << 17 << QList<int>{314, 318, 444} << QList<int>{503};
+        QTest::newRow("oTub") << 33 << QList<int>{600, 604, 730} << QList<int>{787};
+        QTest::newRow("TakLcdMu") << 18 << QList<int>{314, 318, 444, 676} << QList<int>{503, 865};
+        QTest::newRow("TakMu") << 16 << QList<int>{356, 360, 486, 558} << QList<int>{545, 747};
+        QTest::newRow("TakLcd off the page") << 17 << QList<int>{314, 318, 444} << QList<int>{};
+    }
+
+    void pageGeometryWithoutLoggerPdf()
+    {
+        QFETCH(int, model);
+        QFETCH(QList<int>, words);
+        QFETCH(QList<int>, bytes);
+        const bool offPage = QByteArray(QTest::currentDataTag()).contains("off");
+        QList<double> rising;
+        for (int i = 0; i < 100; ++i)
+            rising << 2.0 + i * 0.05;
+        PdfFixture fixture;
+        LoggerRecord &record = model == 17   ? fixture.AddLogger(17, rising)
+                               : model == 33 ? fixture.AddLogger(33, rising, 60, rising)
+                                             : fixture.AddHumidityLogger(quint16(model), rising);
+        QByteArray &image = PdfFixture::Image(record);
+        for (const int offset : words)
+            ImageBytes::SetU16(image, offset, offPage ? 60000 : 0);
+        for (const int offset : bytes)
+            ImageBytes::SetU8(image, offset, 0);
+        const QString path = fixture.folder.filePath("graph.pdf");
+        QVERIFY(fixture.WriteReport(record, path));
+        QVERIFY(PdfFixture::QpdfClean(path));
+        const QByteArray content = PdfFixture::Decompressed(path);
+        const QList<double> heights = CurveHeights(content);
+        QVERIFY(heights.size() >= 600);
+        const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
+        // The plot stands from 92 to 404 on the page.
+        QVERIFY2(*high - *low > 100, qPrintable(QString("%1 to %2").arg(*low).arg(*high)));
+        QVERIFY(*low >= 92 && *high <= 404);
+        // The fullest histogram bar is 60 points long, left of the histogram axis at x 110.
+        QVERIFY(QString::fromLatin1(content).contains(
+            QRegularExpression("\\n110 [\\d.]+ -60 [\\d.]+ re\\n")));
     }
 };
 
