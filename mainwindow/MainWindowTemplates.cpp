@@ -192,7 +192,7 @@ void MainWindow::on_m_pushButtonTemplateButtonEdit_clicked()
     if (n == -1)
         return;
     TemplateButtonRecord &record = mainApp->settings.templateButtons[n];
-    CTemplateButton editor(n + 1, record, &mainApp->settings);
+    CTemplateButton editor(n, record, &mainApp->settings);
     if (editor.exec() != QDialog::Accepted)
         return;
     const TemplateButtonRecord edited = editor.GetTemplateButton();

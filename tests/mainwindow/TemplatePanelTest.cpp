@@ -342,7 +342,7 @@ private slots:
         QTest::mouseClick(ui->m_pushButtonTemplateButtonEdit, Qt::LeftButton);
         QCOMPARE(editor.Pending(), 0);
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(title, QString("Template #3"));
+        QCOMPARE(title, QString("Template #2"));
         const TemplateButtonRecord &record = app->settings.templateButtons.at(2);
         if (!accepted) {
             QCOMPARE(record.enable, 0u);
@@ -357,6 +357,32 @@ private slots:
         QCOMPARE(TestSupport::StoredSetting("templateButtonFile2").toString(), Path("model18.vxl"));
         QCOMPARE(Label(window.get(), 3)->text(), QString("Retired again"));
         QCOMPARE(app->settings.prodDeviceName, QString("TakLcdMu"));
+    }
+
+    // The editor's title line carries the index of the selected button.
+    void editorTitleIsTheButtonIndex_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("first button") << 1 << "Template #0";
+        QTest::newRow("last button") << 30 << "Template #29";
+    }
+    void editorTitleIsTheButtonIndex()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, title);
+        Open();
+        EnterAdminMode();
+        QTest::mouseClick(Button(window.get(), button), Qt::LeftButton);
+        QString shown;
+        DialogAnswerer editor;
+        editor.Next<CTemplateButton>([&](CTemplateButton *edit) {
+            shown = edit->findChild<QLabel *>("m_labelTemplate")->text();
+            QTest::keyClick(edit, Qt::Key_Escape);
+        });
+        QTest::mouseClick(ui->m_pushButtonTemplateButtonEdit, Qt::LeftButton);
+        QCOMPARE(editor.Pending(), 0);
+        QCOMPARE(shown, title);
     }
 
     void editorKeepsTypedPaths()
