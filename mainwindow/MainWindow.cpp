@@ -95,6 +95,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     ui->m_actionDebug->setVisible(false);
     ui->m_tabWidgetCalibration->setCurrentWidget(ui->m_tabActive);
     ui->m_pushButtonCalRepAuto->setEnabled(false);
+    ui->m_actionCalibrationReport->setEnabled(false);
     ui->m_checkBoxConfManualResetAlarms->hide();
     if (mainApp->settings.modeUAEnable == 0)
         RemoveTab(ui->m_tabUserAdmin);

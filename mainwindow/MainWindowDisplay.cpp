@@ -106,7 +106,6 @@ void MainWindow::RefreshUi()
     FollowCheckBoxes();
 
     ui->m_actionLoadTemplate->setEnabled(hasLoggers);
-    ui->m_actionCalibrationReport->setEnabled(hasLoggers);
     ui->m_actionFirmware->setEnabled(false);
     ui->m_actionReassessment->setEnabled(false);
 

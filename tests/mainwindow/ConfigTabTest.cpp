@@ -653,6 +653,17 @@ private slots:
         QCOMPARE(off, expected);
     }
 
+    // No calibration report exists: its Logger menu entry stays disabled, as the Auto button.
+    void calibrationReportEntryStaysDisabled()
+    {
+        window->OpenLoggerFiles({SavedFile("m_actionNew_TakLcd", "A1.VXL", "")});
+        window->RefreshUi();
+        QCOMPARE(app->loggers.size(), 1);
+        QVERIFY(ui->m_actionLoadTemplate->isEnabled());
+        QVERIFY(!ui->m_actionCalibrationReport->isEnabled());
+        QVERIFY(!ui->m_pushButtonCalRepAuto->isEnabled());
+    }
+
     void exportsAndBatchExports()
     {
         const QString first = SavedFile("m_actionNew_TakLcd", "A1.VXL", "");
