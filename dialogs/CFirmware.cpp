@@ -41,9 +41,9 @@ const ModelLook *LookOf(quint16 modelCode)
 
 QString VersionText(const FirmwareVersion &version)
 {
-    if (version.numbers[0] == 0)
+    if (version.major == 0)
         return QString();
-    QString text = QString::asprintf("%d.%02d", version.numbers[0], version.numbers[1]);
+    QString text = QString::asprintf("%u.%02u", version.major, version.minor);
     const ushort letter = version.letter.unicode();
     if (letter != 0 && letter != 0xFF)
         text += version.letter;
@@ -62,6 +62,7 @@ CFirmware::CFirmware(MainWindow *mainWindow, LoggerRecord *record)
     setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(tr("Firmware Upgrade... %1 %2").arg(kApplicationName, TALVERIN_VERSION));
     ui->m_labelPicture->setFrameShape(QFrame::NoFrame);
+    ui->m_labelInfoDebug->hide();
     ui->m_progressBarUpgrade->setValue(0);
     if (LiveRecord() != nullptr)
         Bind(record);
@@ -91,7 +92,6 @@ LoggerRecord *CFirmware::LiveRecord() const
 void CFirmware::Bind(LoggerRecord *bound)
 {
     record = bound;
-    boundModel = bound->modelCode;
 }
 
 void CFirmware::SetFirmwareFile(const QString &path)
@@ -128,7 +128,7 @@ void CFirmware::RefreshUi()
         ui->m_labelPicture->setPixmap(QPixmap());
     }
     const bool exists = FileExists();
-    ui->m_pushButtonUpgrade->setEnabled(exists && state == 0 && newVersion.numbers[1] != 0);
+    ui->m_pushButtonUpgrade->setEnabled(exists && state == 0 && newVersion.minor != 0);
     // The row's widgets: a disabled layout would only stop arranging them.
     for (int i = 0; i < ui->m_layoutNewFirmwareVersion->count(); ++i)
         if (QWidget *widget = ui->m_layoutNewFirmwareVersion->itemAt(i)->widget())
@@ -143,9 +143,6 @@ void CFirmware::RefreshUi()
 void CFirmware::Timer1s()
 {
     CMainApp *app = mainWindow->mainApp;
-    const bool connected = LookOf(boundModel) != nullptr && app->IsLoggerConnected(boundModel);
-    ui->m_labelInfoDebug->setText(
-        QString::asprintf("#%d - type:%02X - Connected:%d", state, boundModel, connected ? 1 : 0));
     bool currentConnected = false;
     if (app->currentLogger >= 0 && app->currentLogger < app->loggers.size()) {
         LoggerRecord &current = app->loggers[app->currentLogger];
@@ -158,11 +155,36 @@ void CFirmware::Timer1s()
 
 bool CFirmware::UpgradeAllowed() const
 {
-    return FileExists() && state == 0 && newVersion.numbers[1] != 0;
+    return FileExists() && state == 0 && newVersion.minor != 0;
+}
+
+QString CFirmware::FileProblemText(const FirmwareLayout &layout) const
+{
+    switch (FirmwareFile::Examine(firmwareFile, layout)) {
+    case FirmwareProblem::None:
+        break;
+    case FirmwareProblem::Unreadable:
+        return tr("The firmware file %1 cannot be read.").arg(firmwareFile);
+    case FirmwareProblem::Format:
+        return tr("The firmware file %1 is not a valid Intel HEX file.").arg(firmwareFile);
+    case FirmwareProblem::Checksum:
+        return tr("The firmware file %1 is damaged: its checksum does not match.")
+            .arg(firmwareFile);
+    case FirmwareProblem::Size:
+        return tr("The firmware file %1 has the wrong size for a firmware image.")
+            .arg(firmwareFile);
+    case FirmwareProblem::Model:
+        return tr("The firmware file %1 is for another logger model.").arg(firmwareFile);
+    case FirmwareProblem::NoVersion:
+        return tr("The firmware file %1 holds no firmware version for this logger model.")
+            .arg(firmwareFile);
+    }
+    return tr("The firmware file %1 is not a firmware image for this logger.").arg(firmwareFile);
 }
 
 // A ".vxf" image is read and checked for the bound model itself; other files go through the
-// model's own loader. An unreadable file leaves a zero version, so Upgrade stays disabled.
+// model's own loader. An unusable file leaves a zero version, so Upgrade stays disabled, and
+// the status line says why.
 void CFirmware::ReadVersion()
 {
     LoggerRecord *bound = LiveRecord();
@@ -179,19 +201,21 @@ void CFirmware::ReadVersion()
             *bound, [&](auto &model) { read = model.LoadFirmwareFile(firmwareFile, &newVersion); });
     }
     if (!read) {
-        newVersion.numbers[0] = 0;
-        newVersion.numbers[1] = 0;
+        newVersion.major = 0;
+        newVersion.minor = 0;
         newVersion.letter = QChar();
     }
+    if (state == 0)
+        ShowStatus(read ? QStringLiteral("...") : FileProblemText(*layout));
 }
 
 void CFirmware::on_m_pushButtonFirmwareFile_clicked()
 {
     const QString start =
         firmwareFile.isEmpty() ? mainWindow->mainApp->OutputFolder() : firmwareFile;
-    const QString chosen = QFileDialog::getOpenFileName(
-        this, tr("%1 File Open").arg(kApplicationName), start,
-        tr("%1 (*.hex);;%2 (*.vxf)").arg(kApplicationName, kApplicationName));
+    const QString chosen =
+        QFileDialog::getOpenFileName(this, tr("%1 File Open").arg(kApplicationName), start,
+                                     tr("%1 (*.hex *.vxf)").arg(kApplicationName));
     if (chosen.isEmpty())
         return;
     firmwareFile = chosen;

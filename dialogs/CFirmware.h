@@ -7,6 +7,7 @@
 #include <memory>
 
 class MainWindow;
+class QTemporaryDir;
 class QTimer;
 struct LoggerRecord;
 
@@ -69,6 +70,8 @@ private:
     LoggerRecord *LoggerOfUpgradedModel() const;
     void ReadVersion();
     bool UpgradeAllowed() const;
+    // Why the chosen file cannot be used for the layout.
+    QString FileProblemText(const FirmwareLayout &layout) const;
     bool FileExists() const;
     void ShowStatus(const QString &text);
     void ShowProgress(int value, const QString &text);
@@ -77,8 +80,9 @@ private:
     void MoveTo(int next);
     // True, after ending the upgrade, when the current wait has lasted too long.
     bool WaitTimedOut();
-    // The firmware file as a checked image of the upgraded model; converted from ".hex" first.
-    bool PrepareUpload();
+    // The path of the firmware as a checked image of the upgraded model; empty, after ending the
+    // upgrade, when there is none. A converted image lives in folder.
+    QString PrepareUpload(std::unique_ptr<QTemporaryDir> &folder);
 
     void StartUpgrade();
     void RequestUpgradeMode();
@@ -91,7 +95,6 @@ private:
     void Finish();
 
     std::unique_ptr<Ui::CFirmware> ui;
-    quint16 boundModel = 0;
     quint16 upgradeModel = 0;
     QString upgradeSerial;
     QElapsedTimer waitClock;

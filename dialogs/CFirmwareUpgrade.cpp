@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -61,6 +62,27 @@ bool WriteBack(Model &model, LoggerRecord *record, MainWindow *window, const QSt
     if constexpr (oTub)
         return model.SendSystemCommand(record, ".0B00\r\n");
     return true;
+}
+
+// name in a fresh folder below the application's private temporary folder; the folder lives as
+// long as folder. Empty when no such folder can be made.
+QString PrivateFilePath(std::unique_ptr<QTemporaryDir> &folder, const QString &name)
+{
+    const QString privateFolder = LoggerVolume::TemporaryFolder();
+    if (privateFolder.isEmpty())
+        return QString();
+    folder = std::make_unique<QTemporaryDir>(privateFolder + "/firmware-XXXXXX");
+    return folder->isValid() ? folder->filePath(name) : QString();
+}
+
+// The model's image of the Intel HEX file, converted in memory and written to path.
+template <typename Model> bool ConvertHex(Model &model, const QString &hexPath, const QString &path)
+{
+    if (path.isEmpty() || !model.ParseFirmware(hexPath))
+        return false;
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(model.firmware) == model.firmware.size() &&
+           file.commit();
 }
 
 } // namespace
@@ -174,9 +196,11 @@ void CFirmware::StartUpgrade()
     if (layout == nullptr)
         return;
     FirmwareVersion checked;
-    if (!firmwareFile.endsWith(".hex") &&
-        !FirmwareFile::ReadImage(firmwareFile, *layout, &checked)) {
-        Fail(tr("The firmware file %1 is not a firmware image for this logger.").arg(firmwareFile));
+    const bool usable = firmwareFile.endsWith(".hex")
+                            ? FirmwareFile::Examine(firmwareFile, *layout) == FirmwareProblem::None
+                            : FirmwareFile::ReadImage(firmwareFile, *layout, &checked);
+    if (!usable) {
+        Fail(FileProblemText(*layout));
         return;
     }
     upgradeModel = logger->modelCode;
@@ -186,8 +210,8 @@ void CFirmware::StartUpgrade()
     bool saved = false;
     bool flagSet = false;
     VisitVxlModel(*logger, [&](auto &model) {
-        ImageBytes::SetU8(model.image, kMajorOffset, quint8(newVersion.numbers[0]));
-        ImageBytes::SetU8(model.image, kMinorOffset, quint8(newVersion.numbers[1]));
+        ImageBytes::SetU8(model.image, kMajorOffset, quint8(newVersion.major));
+        ImageBytes::SetU8(model.image, kMinorOffset, quint8(newVersion.minor));
         ImageBytes::SetU8(model.image, LetterOffset(upgradeModel),
                           quint8(newVersion.letter.unicode()));
         flagSet = (ImageBytes::U8(model.image, kFlagsOffset) & kUpgradeRequest) != 0;
@@ -264,42 +288,44 @@ void CFirmware::WaitForUpgradeMode()
     MoveTo(10);
 }
 
-bool CFirmware::PrepareUpload()
+// A ".hex" file is converted in memory into a private temporary image; nothing is written beside
+// it.
+QString CFirmware::PrepareUpload(std::unique_ptr<QTemporaryDir> &folder)
 {
     LoggerRecord *logger = UpgradedLogger();
     const FirmwareLayout *layout = FirmwareLayout::ForModel(upgradeModel);
     if (logger == nullptr || layout == nullptr) {
         Fail(tr("The logger was disconnected before the upload."));
-        return false;
+        return QString();
     }
+    QString image = firmwareFile;
     if (firmwareFile.endsWith(".hex")) {
-        bool converted = false;
-        VisitVxlModel(*logger, [&](auto &model) { converted = model.ParseFirmware(firmwareFile); });
-        if (!converted) {
-            Fail(tr("The firmware file %1 cannot be converted.").arg(firmwareFile));
-            return false;
-        }
-        firmwareFile.replace(firmwareFile.size() - 4, 4, ".vxf");
+        image = PrivateFilePath(folder, "firmware.vxf");
+        VisitVxlModel(*logger, [&](auto &model) {
+            if (!ConvertHex(model, firmwareFile, image))
+                image.clear();
+        });
     }
     FirmwareVersion checked;
-    if (!FirmwareFile::ReadImage(firmwareFile, *layout, &checked)) {
-        Fail(tr("The firmware file %1 is not a firmware image for this logger.").arg(firmwareFile));
-        return false;
+    if (image.isEmpty() || !FirmwareFile::ReadImage(image, *layout, &checked)) {
+        Fail(FileProblemText(*layout));
+        return QString();
     }
-    return true;
+    return image;
 }
 
 // Step 10: the firmware goes onto the logger's volume.
 void CFirmware::Upload()
 {
     ShowProgress(10, tr("Upload Firmware..."));
-    if (!PrepareUpload())
+    std::unique_ptr<QTemporaryDir> folder;
+    const QString image = PrepareUpload(folder);
+    if (image.isEmpty())
         return;
     LoggerRecord *logger = UpgradedLogger();
     bool uploaded = false;
     VisitVxlModel(*logger, [&](auto &model) {
-        uploaded =
-            (!IsTak(upgradeModel) || model.SetClock(logger)) && model.UpgradeFirmware(firmwareFile);
+        uploaded = (!IsTak(upgradeModel) || model.SetClock(logger)) && model.UpgradeFirmware(image);
     });
     if (!uploaded) {
         Fail(tr("The firmware cannot be written to the logger."));
@@ -372,10 +398,8 @@ void CFirmware::Reconfigure()
                  .arg(backupPath));
         return;
     }
-    const QString privateFolder = LoggerVolume::TemporaryFolder();
-    QTemporaryDir folder(privateFolder + "/firmware-XXXXXX");
-    const QString pdfPath =
-        !privateFolder.isEmpty() && folder.isValid() ? folder.path() + "/temp.pdf" : QString();
+    std::unique_ptr<QTemporaryDir> folder;
+    const QString pdfPath = PrivateFilePath(folder, "temp.pdf");
     bool written = false;
     VisitVxlModel(*logger,
                   [&](auto &model) { written = WriteBack(model, logger, mainWindow, pdfPath); });

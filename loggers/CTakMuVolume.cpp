@@ -27,8 +27,7 @@ bool HasSuffix(const QString &path, const QString &suffix)
 bool ValidFirmware(const QByteArray &image)
 {
     return image.size() == kFirmware.imageSize &&
-           FirmwareFile::Version(image, kFirmware).checksum ==
-               FirmwareFile::Checksum(image, kFirmware);
+           FirmwareFile::Version(image, kFirmware).word == FirmwareFile::Checksum(image, kFirmware);
 }
 
 } // namespace

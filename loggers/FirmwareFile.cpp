@@ -4,15 +4,17 @@
 #include "loggers/LoggerVolume.h"
 
 #include <QFile>
+#include <algorithm>
+#include <iterator>
 #include <numeric>
 
-const FirmwareLayout FirmwareLayout::TakLcd = {0xFC00, {64506, 64507, 64508}, 64509, 64510, false,
-                                               false};
-const FirmwareLayout FirmwareLayout::TakLcdMu = {
-    0x1F800, {129018, 129019, 129020}, 129021, 129022, true, false};
+const FirmwareLayout FirmwareLayout::TakLcd = {0xFC00, 64506, 64507, 64508,
+                                               64509,  64510, false, false};
+const FirmwareLayout FirmwareLayout::TakLcdMu = {0x1F800, 129018, 129019, 129020,
+                                                 129021,  129022, true,   false};
 const FirmwareLayout FirmwareLayout::TakMu = FirmwareLayout::TakLcd;
-const FirmwareLayout FirmwareLayout::OTub = {
-    0x2A800, {174068, 174069, 174072}, 174073, 174076, true, true};
+const FirmwareLayout FirmwareLayout::OTub = {0x2A800, 174068, 174069, 174072,
+                                             174073,  174076, true,   true};
 
 const FirmwareLayout *FirmwareLayout::ForModel(quint16 modelCode)
 {
@@ -67,47 +69,129 @@ bool ChecksumMatches(int sum, int checksum)
     return ((-checksum) & 0xFF) == (sum & 0xFF);
 }
 
-// Takes one record into image; false when a field it reads is malformed or
-// its checksum is wrong. Bytes outside the image are dropped.
-bool TakeRecord(const QString &line, const FirmwareLayout &layout, QByteArray *image, qint64 *base)
+// One Intel HEX file being parsed into an image.
+class HexParse
 {
-    int count = 0;
-    int address = 0;
-    int type = 0;
-    if (!Field(line, 1, 2, &count) || !Field(line, 3, 4, &address) || !Field(line, 7, 2, &type))
-        return false;
-    if (type == 0) {
-        const qint64 start = *base + address;
-        if (start >= layout.imageSize)
-            return true;
-        int sum = count + (start & 0xFF) + ((start >> 8) & 0xFF);
+public:
+    HexParse(const FirmwareLayout &layout, QByteArray *image)
+        : layout(layout), image(image), versionBlock{layout.prefixOffset, layout.majorOffset,
+                                                     layout.minorOffset, layout.letterOffset}
+    {
+        *image = QByteArray(layout.imageSize, char(0xFF));
+    }
+
+    // Takes one record line: every record must be well formed and carry a matching
+    // checksum, wherever its data lies.
+    FirmwareProblem Take(const QString &line)
+    {
+        int count = 0;
+        int address = 0;
+        int type = 0;
+        if (!Field(line, 1, 2, &count) || !Field(line, 3, 4, &address) || !Field(line, 7, 2, &type))
+            return FirmwareProblem::Format;
+        QByteArray data;
+        int sum = count + (address >> 8) + (address & 0xFF) + type;
         for (int i = 0; i < count; ++i) {
             int value = 0;
             if (!Field(line, 9 + 2 * i, 2, &value))
-                return false;
+                return FirmwareProblem::Format;
+            data.append(char(value));
             sum += value;
-            const qint64 target = start + i;
-            if (target >= 0 && target < layout.imageSize)
-                (*image)[int(target)] = char(value);
         }
         int checksum = 0;
-        return Field(line, 9 + 2 * count, 2, &checksum) && ChecksumMatches(sum, checksum);
-    }
-    if (type == 4 && layout.extendedAddress) {
-        if (layout.strictRecords && address != 0)
-            return true;
-        int upper = 0;
-        if (!Field(line, 9, 4, &upper))
-            return false;
-        if (layout.strictRecords) {
-            int checksum = 0;
-            if (!Field(line, 13, 2, &checksum) ||
-                !ChecksumMatches(count + 4 + (upper >> 8) + (upper & 0xFF), checksum))
-                return false;
+        if (!Field(line, 9 + 2 * count, 2, &checksum))
+            return FirmwareProblem::Format;
+        if (!ChecksumMatches(sum, checksum))
+            return FirmwareProblem::Checksum;
+        if (type == 0)
+            Store(base + address, data);
+        if (type == 4 && layout.extendedAddress && !(layout.strictRecords && address != 0)) {
+            if (data.size() < 2)
+                return FirmwareProblem::Format;
+            base = qint64((quint8(data.at(0)) << 8) | quint8(data.at(1))) * 65536;
         }
-        *base = qint64(upper) * 65536;
+        return FirmwareProblem::None;
     }
-    return true;
+
+    bool VersionBlockWritten() const
+    {
+        return std::all_of(std::begin(versionWritten), std::end(versionWritten),
+                           [](bool written) { return written; });
+    }
+
+private:
+    // Bytes outside the image are dropped.
+    void Store(qint64 start, const QByteArray &data)
+    {
+        for (int i = 0; i < data.size(); ++i) {
+            const qint64 target = start + i;
+            if (target < 0 || target >= layout.imageSize)
+                continue;
+            (*image)[int(target)] = data.at(i);
+            for (int k = 0; k < 4; ++k)
+                versionWritten[k] = versionWritten[k] || target == versionBlock[k];
+        }
+    }
+
+    const FirmwareLayout &layout;
+    QByteArray *image;
+    const int versionBlock[4];
+    bool versionWritten[4] = {false, false, false, false};
+    qint64 base = 0;
+};
+
+FirmwareProblem ParseHexFile(const QString &path, const FirmwareLayout &layout, QByteArray *image)
+{
+    HexParse parse(layout, image);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return FirmwareProblem::Unreadable;
+    QString last;
+    while (!file.atEnd()) {
+        const QString line = QString::fromLatin1(file.readLine(512)).remove('\r').remove('\n');
+        if (line.isEmpty())
+            continue;
+        last = line;
+        const FirmwareProblem problem = parse.Take(line);
+        if (problem != FirmwareProblem::None)
+            return problem;
+    }
+    if (layout.strictRecords && last != kEndRecord)
+        return FirmwareProblem::Format;
+    if (!parse.VersionBlockWritten())
+        return FirmwareProblem::NoVersion;
+    const quint16 checksum = FirmwareFile::Checksum(*image, layout);
+    (*image)[layout.checksumOffset] = char(checksum >> 8);
+    (*image)[layout.checksumOffset + 1] = char(checksum & 0xFF);
+    return FirmwareProblem::None;
+}
+
+// An image size that is another family's is a file of another model.
+FirmwareProblem SizeProblem(qint64 size)
+{
+    for (const FirmwareLayout *layout :
+         {&FirmwareLayout::TakLcd, &FirmwareLayout::TakLcdMu, &FirmwareLayout::OTub})
+        if (size == layout->imageSize)
+            return FirmwareProblem::Model;
+    return FirmwareProblem::Size;
+}
+
+FirmwareProblem CheckImage(const QString &path, const FirmwareLayout &layout,
+                           FirmwareVersion *version)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return FirmwareProblem::Unreadable;
+    if (file.size() != layout.imageSize)
+        return SizeProblem(file.size());
+    const QByteArray image = file.read(layout.imageSize + 1);
+    if (image.size() != layout.imageSize)
+        return SizeProblem(image.size());
+    const FirmwareVersion read = FirmwareFile::Version(image, layout);
+    if (read.word != FirmwareFile::Checksum(image, layout))
+        return FirmwareProblem::Checksum;
+    *version = read;
+    return FirmwareProblem::None;
 }
 
 QByteArray ReadAll(const QString &path, bool *ok)
@@ -122,33 +206,11 @@ QByteArray ReadAll(const QString &path, bool *ok)
 bool FirmwareFile::ParseHex(const QString &hexPath, const FirmwareLayout &layout, QByteArray *image,
                             Qt::CaseSensitivity suffixCase)
 {
-    *image = QByteArray(layout.imageSize, char(0xFF));
-    if (!hexPath.endsWith(".hex", suffixCase))
+    if (!hexPath.endsWith(".hex", suffixCase)) {
+        *image = QByteArray(layout.imageSize, char(0xFF));
         return false;
-    QFile file(hexPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    qint64 base = 0;
-    QString last;
-    while (!file.atEnd()) {
-        const QString line = QString::fromLatin1(file.readLine(512)).remove('\r').remove('\n');
-        if (line.isEmpty())
-            continue;
-        last = line;
-        if (!TakeRecord(line, layout, image, &base))
-            return false;
     }
-    file.close();
-    if (layout.strictRecords && last != kEndRecord)
-        return false;
-    const quint16 checksum = Checksum(*image, layout);
-    (*image)[layout.checksumOffset] = char(checksum >> 8);
-    (*image)[layout.checksumOffset + 1] = char(checksum & 0xFF);
-
-    QFile output(hexPath.left(hexPath.size() - 4) + ".vxf");
-    if (!output.open(QIODevice::ReadWrite | QIODevice::Truncate))
-        return false;
-    return output.write(*image) == image->size();
+    return ParseHexFile(hexPath, layout, image) == FirmwareProblem::None;
 }
 
 bool FirmwareFile::Load(const QString &path, const FirmwareLayout &layout, bool readsVxf,
@@ -172,17 +234,17 @@ bool FirmwareFile::Load(const QString &path, const FirmwareLayout &layout, bool 
 bool FirmwareFile::ReadImage(const QString &path, const FirmwareLayout &layout,
                              FirmwareVersion *version)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() != layout.imageSize)
-        return false;
-    const QByteArray image = file.read(layout.imageSize + 1);
-    if (image.size() != layout.imageSize)
-        return false;
-    const FirmwareVersion read = Version(image, layout);
-    if (read.checksum != Checksum(image, layout))
-        return false;
-    *version = read;
-    return true;
+    return CheckImage(path, layout, version) == FirmwareProblem::None;
+}
+
+FirmwareProblem FirmwareFile::Examine(const QString &path, const FirmwareLayout &layout)
+{
+    if (path.endsWith(".vxf", Qt::CaseInsensitive)) {
+        FirmwareVersion version;
+        return CheckImage(path, layout, &version);
+    }
+    QByteArray image;
+    return ParseHexFile(path, layout, &image);
 }
 
 quint16 FirmwareFile::Checksum(const QByteArray &image, const FirmwareLayout &layout)
@@ -198,11 +260,12 @@ FirmwareVersion FirmwareFile::Version(const QByteArray &image, const FirmwareLay
     FirmwareVersion version;
     if (image.size() < layout.imageSize)
         return version;
-    for (int i = 0; i < 3; ++i)
-        version.numbers[i] = quint8(image.at(layout.versionOffsets[i]));
+    version.prefix = quint8(image.at(layout.prefixOffset));
+    version.major = quint8(image.at(layout.majorOffset));
+    version.minor = quint8(image.at(layout.minorOffset));
     version.letter = QChar::fromLatin1(image.at(layout.letterOffset));
-    version.checksum = (quint8(image.at(layout.checksumOffset)) << 8) |
-                       quint8(image.at(layout.checksumOffset + 1));
+    version.word = (quint8(image.at(layout.checksumOffset)) << 8) |
+                   quint8(image.at(layout.checksumOffset + 1));
     return version;
 }
 

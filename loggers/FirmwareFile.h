@@ -9,7 +9,10 @@
 struct FirmwareLayout
 {
     int imageSize;
-    int versionOffsets[3];
+    // The version block: a prefix byte, the major and the minor number, the letter.
+    int prefixOffset;
+    int majorOffset;
+    int minorOffset;
     int letterOffset;
     // Big-endian checksum word; it covers the bytes before it.
     int checksumOffset;
@@ -28,12 +31,31 @@ struct FirmwareLayout
     static const FirmwareLayout *ForModel(quint16 modelCode);
 };
 
-// The version shown for a firmware image.
+// The version block of a firmware image and its checksum word.
 struct FirmwareVersion
 {
-    int numbers[3] = {0, 0, 0};
-    int checksum = 0;
+    quint32 prefix = 0;
+    quint32 major = 0;
+    quint32 minor = 0;
+    quint32 word = 0;
     QChar letter;
+};
+
+// Why a firmware file cannot be used for a family.
+enum class FirmwareProblem
+{
+    None,
+    Unreadable,
+    // A record that is not Intel HEX, or an oTub file without its end record.
+    Format,
+    // A record's checksum, or an image's checksum word, does not match its bytes.
+    Checksum,
+    // An image of no family's size.
+    Size,
+    // An image of another family's size.
+    Model,
+    // Intel HEX that leaves the version block of the family's image unwritten.
+    NoVersion,
 };
 
 // Firmware files: Intel HEX text converted into a binary ".vxf" image, and the
@@ -42,11 +64,11 @@ class FirmwareFile
 {
 public:
     // Parses the ".hex" file at hexPath into image (resized to the layout and
-    // prefilled with 0xFF), stores the checksum word and writes the image to the
-    // same name ending in ".vxf". False for a name not ending in ".hex" (compared
-    // with suffixCase), an unreadable file, or a record with a wrong checksum or a
-    // field that is not unsigned hexadecimal of its width. Bytes outside the
-    // image are dropped.
+    // prefilled with 0xFF) and stores the checksum word; nothing is written. False
+    // for a name not ending in ".hex" (compared with suffixCase), an unreadable
+    // file, a record with a wrong checksum or a field that is not unsigned
+    // hexadecimal of its width, or a file that leaves the version block unwritten.
+    // Bytes outside the image are dropped.
     static bool ParseHex(const QString &hexPath, const FirmwareLayout &layout, QByteArray *image,
                          Qt::CaseSensitivity suffixCase = Qt::CaseSensitive);
     // Loads a firmware file for its version: ".hex" through ParseHex, ".vxf" read
@@ -57,6 +79,8 @@ public:
     // exactly the layout's image size and its checksum word matches its bytes.
     static bool ReadImage(const QString &path, const FirmwareLayout &layout,
                           FirmwareVersion *version);
+    // Why the ".hex" or ".vxf" file at path cannot be used for the layout; None when it can.
+    static FirmwareProblem Examine(const QString &path, const FirmwareLayout &layout);
     // The two's complement of the sum of the bytes before the checksum word.
     static quint16 Checksum(const QByteArray &image, const FirmwareLayout &layout);
     static FirmwareVersion Version(const QByteArray &image, const FirmwareLayout &layout);

@@ -8,6 +8,8 @@
 #include "loggers/CTakMu.h"
 #include "loggers/CoTub.h"
 
+#include <QFile>
+
 namespace {
 
 template <typename Model> void Load(const QString &path)
@@ -26,10 +28,15 @@ void LoadEverywhere(const QString &path)
     Load<CoTub>(path);
 }
 
+// Intel HEX is converted in memory: nothing is written beside the file.
 void Run(const uint8_t *data, size_t size)
 {
     FuzzSupport &support = FuzzSupport::Get();
+    const QString image = support.Path("firmware.vxf");
+    QFile::remove(image);
     LoadEverywhere(support.Input(data, size, "firmware.hex"));
+    if (QFile::exists(image))
+        qFatal("parsing Intel HEX wrote an image beside it");
     LoadEverywhere(support.Input(data, size, "firmware.vxf"));
 }
 
@@ -56,13 +63,28 @@ QByteArray Image(int size)
     return image;
 }
 
-// Small images as HEX text, one of them past 64 KiB, and a small .vxf image.
+// The version block 1.16b with its prefix byte "V": at 0xFBFA in TakLcd and TakMu images, at
+// 0x1F7FA in TakLcdMu images, and at 0x2A7F4 (prefix, major), 0x2A7F8 (minor, letter) in oTub
+// images.
+QByteArray VersionRecords()
+{
+    return IntelHexRecord(0x04, 0, QByteArray::fromHex("0000")) +
+           IntelHexRecord(0x00, 0xFBFA, QByteArray::fromHex("56011062")) +
+           IntelHexRecord(0x04, 0, QByteArray::fromHex("0001")) +
+           IntelHexRecord(0x00, 0xF7FA, QByteArray::fromHex("56011062")) +
+           IntelHexRecord(0x04, 0, QByteArray::fromHex("0002")) +
+           IntelHexRecord(0x00, 0xA7F4, QByteArray::fromHex("5601FFFF1062"));
+}
+
+// Small images as HEX text with the version block of every family, one of them past 64 KiB,
+// one without its end record, and a small .vxf image.
 QList<QByteArray> Seeds()
 {
+    const QByteArray end = ":00000001FF\r\n";
+    const QByteArray low = HexFile(Image(64)).replace(end, VersionRecords() + end);
     const QByteArray high = IntelHexRecord(0x04, 0, QByteArray::fromHex("0001")) +
-                            IntelHexRecord(0x00, 0x0100, Image(16)) + ":00000001FF\r\n";
-    return {HexFile(Image(64)), high, HexFile(Image(64)).replace(":00000001FF\r\n", ""),
-            Image(256)};
+                            IntelHexRecord(0x00, 0x0100, Image(16)) + VersionRecords() + end;
+    return {low, high, QByteArray(low).replace(end, ""), Image(256)};
 }
 
 [[maybe_unused]] const int registered = RegisterFuzzTarget({"firmware", Run, Seeds});

@@ -98,8 +98,8 @@ p, li { white-space: pre-wrap; }
         <translation>%1 打開文件</translation>
     </message>
     <message>
-        <source>%1 (*.hex);;%2 (*.vxf)</source>
-        <translation>%1 (*.hex);;%2 (*.vxf)</translation>
+        <source>%1 (*.hex *.vxf)</source>
+        <translation>%1 (*.hex *.vxf)</translation>
     </message>
     <message>
         <source>Wait for Logger to reboot...</source>
@@ -142,8 +142,28 @@ p, li { white-space: pre-wrap; }
         <translation>記錄器在上傳前已斷開。</translation>
     </message>
     <message>
-        <source>The firmware file %1 cannot be converted.</source>
-        <translation>無法轉換韌體文件 %1。</translation>
+        <source>The firmware file %1 cannot be read.</source>
+        <translation>無法讀取韌體文件 %1。</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not a valid Intel HEX file.</source>
+        <translation>韌體文件 %1 不是有效的 Intel HEX 文件。</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is damaged: its checksum does not match.</source>
+        <translation>韌體文件 %1 已損壞：其校驗和不符。</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 has the wrong size for a firmware image.</source>
+        <translation>韌體文件 %1 的大小不是韌體映像的正確大小。</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is for another logger model.</source>
+        <translation>韌體文件 %1 適用於其他記錄器型號。</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 holds no firmware version for this logger model.</source>
+        <translation>韌體文件 %1 不包含此記錄器型號的韌體版本。</translation>
     </message>
     <message>
         <source>Upload Firmware...</source>

@@ -98,8 +98,8 @@ p, li { white-space: pre-wrap; }
         <translation>%1 Datei öffnen</translation>
     </message>
     <message>
-        <source>%1 (*.hex);;%2 (*.vxf)</source>
-        <translation>%1 (*.hex);;%2 (*.vxf)</translation>
+        <source>%1 (*.hex *.vxf)</source>
+        <translation>%1 (*.hex *.vxf)</translation>
     </message>
     <message>
         <source>Wait for Logger to reboot...</source>
@@ -142,8 +142,28 @@ p, li { white-space: pre-wrap; }
         <translation>Der Logger wurde vor dem Hochladen getrennt.</translation>
     </message>
     <message>
-        <source>The firmware file %1 cannot be converted.</source>
-        <translation>Die Firmware-Datei %1 kann nicht konvertiert werden.</translation>
+        <source>The firmware file %1 cannot be read.</source>
+        <translation>Die Firmware-Datei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not a valid Intel HEX file.</source>
+        <translation>Die Firmware-Datei %1 ist keine gültige Intel-HEX-Datei.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is damaged: its checksum does not match.</source>
+        <translation>Die Firmware-Datei %1 ist beschädigt: ihre Prüfsumme stimmt nicht.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 has the wrong size for a firmware image.</source>
+        <translation>Die Firmware-Datei %1 hat die falsche Größe für ein Firmware-Image.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is for another logger model.</source>
+        <translation>Die Firmware-Datei %1 ist für ein anderes Loggermodell.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 holds no firmware version for this logger model.</source>
+        <translation>Die Firmware-Datei %1 enthält keine Firmware-Version für dieses Loggermodell.</translation>
     </message>
     <message>
         <source>Upload Firmware...</source>

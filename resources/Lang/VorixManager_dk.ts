@@ -98,8 +98,8 @@ p, li { white-space: pre-wrap; }
         <translation>%1 Åbn fil</translation>
     </message>
     <message>
-        <source>%1 (*.hex);;%2 (*.vxf)</source>
-        <translation>%1 (*.hex);;%2 (*.vxf)</translation>
+        <source>%1 (*.hex *.vxf)</source>
+        <translation>%1 (*.hex *.vxf)</translation>
     </message>
     <message>
         <source>Wait for Logger to reboot...</source>
@@ -142,8 +142,28 @@ p, li { white-space: pre-wrap; }
         <translation>Loggeren blev frakoblet før overførslen.</translation>
     </message>
     <message>
-        <source>The firmware file %1 cannot be converted.</source>
-        <translation>Firmwarefilen %1 kan ikke konverteres.</translation>
+        <source>The firmware file %1 cannot be read.</source>
+        <translation>Firmwarefilen %1 kan ikke læses.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not a valid Intel HEX file.</source>
+        <translation>Firmwarefilen %1 er ikke en gyldig Intel HEX-fil.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is damaged: its checksum does not match.</source>
+        <translation>Firmwarefilen %1 er beskadiget: dens kontrolsum passer ikke.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 has the wrong size for a firmware image.</source>
+        <translation>Firmwarefilen %1 har den forkerte størrelse til et firmwareimage.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is for another logger model.</source>
+        <translation>Firmwarefilen %1 er til en anden loggermodel.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 holds no firmware version for this logger model.</source>
+        <translation>Firmwarefilen %1 indeholder ingen firmwareversion til denne loggermodel.</translation>
     </message>
     <message>
         <source>Upload Firmware...</source>

@@ -98,8 +98,8 @@ p, li { white-space: pre-wrap; }
         <translation>%1 - Abrir archivo</translation>
     </message>
     <message>
-        <source>%1 (*.hex);;%2 (*.vxf)</source>
-        <translation>%1 (*.hex);;%2 (*.vxf)</translation>
+        <source>%1 (*.hex *.vxf)</source>
+        <translation>%1 (*.hex *.vxf)</translation>
     </message>
     <message>
         <source>Wait for Logger to reboot...</source>
@@ -142,8 +142,28 @@ p, li { white-space: pre-wrap; }
         <translation>El registrador se desconectó antes de la carga.</translation>
     </message>
     <message>
-        <source>The firmware file %1 cannot be converted.</source>
-        <translation>No se puede convertir el archivo de firmware %1.</translation>
+        <source>The firmware file %1 cannot be read.</source>
+        <translation>No se puede leer el archivo de firmware %1.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not a valid Intel HEX file.</source>
+        <translation>El archivo de firmware %1 no es un archivo Intel HEX válido.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is damaged: its checksum does not match.</source>
+        <translation>El archivo de firmware %1 está dañado: su suma de comprobación no coincide.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 has the wrong size for a firmware image.</source>
+        <translation>El archivo de firmware %1 tiene un tamaño incorrecto para una imagen de firmware.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is for another logger model.</source>
+        <translation>El archivo de firmware %1 es para otro modelo de registrador.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 holds no firmware version for this logger model.</source>
+        <translation>El archivo de firmware %1 no contiene ninguna versión de firmware para este modelo de registrador.</translation>
     </message>
     <message>
         <source>Upload Firmware...</source>

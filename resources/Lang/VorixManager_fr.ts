@@ -98,8 +98,8 @@ p, li { white-space: pre-wrap; }
         <translation>%1 - Ouvrir un fichier</translation>
     </message>
     <message>
-        <source>%1 (*.hex);;%2 (*.vxf)</source>
-        <translation>%1 (*.hex);;%2 (*.vxf)</translation>
+        <source>%1 (*.hex *.vxf)</source>
+        <translation>%1 (*.hex *.vxf)</translation>
     </message>
     <message>
         <source>Wait for Logger to reboot...</source>
@@ -142,8 +142,28 @@ p, li { white-space: pre-wrap; }
         <translation>L&apos;enregistreur a été déconnecté avant le transfert.</translation>
     </message>
     <message>
-        <source>The firmware file %1 cannot be converted.</source>
-        <translation>Le fichier de micrologiciel %1 ne peut pas être converti.</translation>
+        <source>The firmware file %1 cannot be read.</source>
+        <translation>Le fichier de micrologiciel %1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not a valid Intel HEX file.</source>
+        <translation>Le fichier de micrologiciel %1 n&apos;est pas un fichier Intel HEX valide.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is damaged: its checksum does not match.</source>
+        <translation>Le fichier de micrologiciel %1 est endommagé : sa somme de contrôle ne correspond pas.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 has the wrong size for a firmware image.</source>
+        <translation>Le fichier de micrologiciel %1 n&apos;a pas la bonne taille pour une image de micrologiciel.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is for another logger model.</source>
+        <translation>Le fichier de micrologiciel %1 est destiné à un autre modèle d&apos;enregistreur.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 holds no firmware version for this logger model.</source>
+        <translation>Le fichier de micrologiciel %1 ne contient aucune version de micrologiciel pour ce modèle d&apos;enregistreur.</translation>
     </message>
     <message>
         <source>Upload Firmware...</source>

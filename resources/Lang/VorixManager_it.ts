@@ -98,8 +98,8 @@ p, li { white-space: pre-wrap; }
         <translation>%1 - Apri file</translation>
     </message>
     <message>
-        <source>%1 (*.hex);;%2 (*.vxf)</source>
-        <translation>%1 (*.hex);;%2 (*.vxf)</translation>
+        <source>%1 (*.hex *.vxf)</source>
+        <translation>%1 (*.hex *.vxf)</translation>
     </message>
     <message>
         <source>Wait for Logger to reboot...</source>
@@ -142,8 +142,28 @@ p, li { white-space: pre-wrap; }
         <translation>Il logger è stato scollegato prima del caricamento.</translation>
     </message>
     <message>
-        <source>The firmware file %1 cannot be converted.</source>
-        <translation>Impossibile convertire il file firmware %1.</translation>
+        <source>The firmware file %1 cannot be read.</source>
+        <translation>Impossibile leggere il file firmware %1.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not a valid Intel HEX file.</source>
+        <translation>Il file firmware %1 non è un file Intel HEX valido.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is damaged: its checksum does not match.</source>
+        <translation>Il file firmware %1 è danneggiato: il suo checksum non corrisponde.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 has the wrong size for a firmware image.</source>
+        <translation>Il file firmware %1 ha una dimensione errata per un&apos;immagine firmware.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is for another logger model.</source>
+        <translation>Il file firmware %1 è per un altro modello di logger.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 holds no firmware version for this logger model.</source>
+        <translation>Il file firmware %1 non contiene alcuna versione firmware per questo modello di logger.</translation>
     </message>
     <message>
         <source>Upload Firmware...</source>

@@ -98,8 +98,8 @@ p, li { white-space: pre-wrap; }
         <translation>%1 ファイルを開く</translation>
     </message>
     <message>
-        <source>%1 (*.hex);;%2 (*.vxf)</source>
-        <translation>%1 (*.hex);;%2 (*.vxf)</translation>
+        <source>%1 (*.hex *.vxf)</source>
+        <translation>%1 (*.hex *.vxf)</translation>
     </message>
     <message>
         <source>Wait for Logger to reboot...</source>
@@ -142,8 +142,28 @@ p, li { white-space: pre-wrap; }
         <translation>アップロード前にロガーが取り外されました。</translation>
     </message>
     <message>
-        <source>The firmware file %1 cannot be converted.</source>
-        <translation>ファームウェアファイル %1 を変換できません。</translation>
+        <source>The firmware file %1 cannot be read.</source>
+        <translation>ファームウェアファイル %1 を読み込めません。</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not a valid Intel HEX file.</source>
+        <translation>ファームウェアファイル %1 は有効な Intel HEX ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is damaged: its checksum does not match.</source>
+        <translation>ファームウェアファイル %1 は破損しています：チェックサムが一致しません。</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 has the wrong size for a firmware image.</source>
+        <translation>ファームウェアファイル %1 のサイズはファームウェアイメージとして正しくありません。</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is for another logger model.</source>
+        <translation>ファームウェアファイル %1 は別のロガーモデル用です。</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 holds no firmware version for this logger model.</source>
+        <translation>ファームウェアファイル %1 にはこのロガーモデルのファームウェアバージョンが含まれていません。</translation>
     </message>
     <message>
         <source>Upload Firmware...</source>

@@ -98,8 +98,8 @@ p, li { white-space: pre-wrap; }
         <translation>%1 Bestand openen</translation>
     </message>
     <message>
-        <source>%1 (*.hex);;%2 (*.vxf)</source>
-        <translation>%1 (*.hex);;%2 (*.vxf)</translation>
+        <source>%1 (*.hex *.vxf)</source>
+        <translation>%1 (*.hex *.vxf)</translation>
     </message>
     <message>
         <source>Wait for Logger to reboot...</source>
@@ -142,8 +142,28 @@ p, li { white-space: pre-wrap; }
         <translation>De logger werd losgekoppeld vóór het uploaden.</translation>
     </message>
     <message>
-        <source>The firmware file %1 cannot be converted.</source>
-        <translation>Het firmwarebestand %1 kan niet worden geconverteerd.</translation>
+        <source>The firmware file %1 cannot be read.</source>
+        <translation>Het firmwarebestand %1 kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not a valid Intel HEX file.</source>
+        <translation>Het firmwarebestand %1 is geen geldig Intel HEX-bestand.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is damaged: its checksum does not match.</source>
+        <translation>Het firmwarebestand %1 is beschadigd: de controlesom klopt niet.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 has the wrong size for a firmware image.</source>
+        <translation>Het firmwarebestand %1 heeft de verkeerde grootte voor een firmware-image.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is for another logger model.</source>
+        <translation>Het firmwarebestand %1 is voor een ander loggermodel.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 holds no firmware version for this logger model.</source>
+        <translation>Het firmwarebestand %1 bevat geen firmwareversie voor dit loggermodel.</translation>
     </message>
     <message>
         <source>Upload Firmware...</source>

@@ -98,8 +98,8 @@ p, li { white-space: pre-wrap; }
         <translation>%1 Otwórz plik</translation>
     </message>
     <message>
-        <source>%1 (*.hex);;%2 (*.vxf)</source>
-        <translation>%1 (*.hex);;%2 (*.vxf)</translation>
+        <source>%1 (*.hex *.vxf)</source>
+        <translation>%1 (*.hex *.vxf)</translation>
     </message>
     <message>
         <source>Wait for Logger to reboot...</source>
@@ -142,8 +142,28 @@ p, li { white-space: pre-wrap; }
         <translation>Rejestrator został odłączony przed przesłaniem.</translation>
     </message>
     <message>
-        <source>The firmware file %1 cannot be converted.</source>
-        <translation>Nie można przekonwertować pliku firmware %1.</translation>
+        <source>The firmware file %1 cannot be read.</source>
+        <translation>Nie można odczytać pliku firmware %1.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not a valid Intel HEX file.</source>
+        <translation>Plik firmware %1 nie jest prawidłowym plikiem Intel HEX.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is damaged: its checksum does not match.</source>
+        <translation>Plik firmware %1 jest uszkodzony: jego suma kontrolna się nie zgadza.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 has the wrong size for a firmware image.</source>
+        <translation>Plik firmware %1 ma nieprawidłowy rozmiar dla obrazu firmware.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is for another logger model.</source>
+        <translation>Plik firmware %1 jest przeznaczony dla innego modelu rejestratora.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 holds no firmware version for this logger model.</source>
+        <translation>Plik firmware %1 nie zawiera wersji firmware dla tego modelu rejestratora.</translation>
     </message>
     <message>
         <source>Upload Firmware...</source>

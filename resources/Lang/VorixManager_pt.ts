@@ -98,8 +98,8 @@ p, li { white-space: pre-wrap; }
         <translation>%1 - Abrir arquivo</translation>
     </message>
     <message>
-        <source>%1 (*.hex);;%2 (*.vxf)</source>
-        <translation>%1 (*.hex);;%2 (*.vxf)</translation>
+        <source>%1 (*.hex *.vxf)</source>
+        <translation>%1 (*.hex *.vxf)</translation>
     </message>
     <message>
         <source>Wait for Logger to reboot...</source>
@@ -142,8 +142,28 @@ p, li { white-space: pre-wrap; }
         <translation>O registrador foi desconectado antes do envio.</translation>
     </message>
     <message>
-        <source>The firmware file %1 cannot be converted.</source>
-        <translation>Não é possível converter o arquivo de firmware %1.</translation>
+        <source>The firmware file %1 cannot be read.</source>
+        <translation>Não é possível ler o arquivo de firmware %1.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not a valid Intel HEX file.</source>
+        <translation>O arquivo de firmware %1 não é um arquivo Intel HEX válido.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is damaged: its checksum does not match.</source>
+        <translation>O arquivo de firmware %1 está danificado: sua soma de verificação não confere.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 has the wrong size for a firmware image.</source>
+        <translation>O arquivo de firmware %1 tem o tamanho errado para uma imagem de firmware.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is for another logger model.</source>
+        <translation>O arquivo de firmware %1 é para outro modelo de registrador.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 holds no firmware version for this logger model.</source>
+        <translation>O arquivo de firmware %1 não contém versão de firmware para este modelo de registrador.</translation>
     </message>
     <message>
         <source>Upload Firmware...</source>

@@ -98,8 +98,8 @@ p, li { white-space: pre-wrap; }
         <translation>%1 Mở tệp</translation>
     </message>
     <message>
-        <source>%1 (*.hex);;%2 (*.vxf)</source>
-        <translation>%1 (*.hex);;%2 (*.vxf)</translation>
+        <source>%1 (*.hex *.vxf)</source>
+        <translation>%1 (*.hex *.vxf)</translation>
     </message>
     <message>
         <source>Wait for Logger to reboot...</source>
@@ -142,8 +142,28 @@ p, li { white-space: pre-wrap; }
         <translation>Bộ ghi đã bị ngắt kết nối trước khi tải lên.</translation>
     </message>
     <message>
-        <source>The firmware file %1 cannot be converted.</source>
-        <translation>Không thể chuyển đổi tệp firmware %1.</translation>
+        <source>The firmware file %1 cannot be read.</source>
+        <translation>Không thể đọc tệp firmware %1.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not a valid Intel HEX file.</source>
+        <translation>Tệp firmware %1 không phải là tệp Intel HEX hợp lệ.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is damaged: its checksum does not match.</source>
+        <translation>Tệp firmware %1 bị hỏng: tổng kiểm tra không khớp.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 has the wrong size for a firmware image.</source>
+        <translation>Tệp firmware %1 có kích thước sai đối với ảnh firmware.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is for another logger model.</source>
+        <translation>Tệp firmware %1 dành cho một mẫu bộ ghi khác.</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 holds no firmware version for this logger model.</source>
+        <translation>Tệp firmware %1 không chứa phiên bản firmware cho mẫu bộ ghi này.</translation>
     </message>
     <message>
         <source>Upload Firmware...</source>

@@ -1,4 +1,5 @@
 #include "common/FakeVolumes.h"
+#include "common/IntelHex.h"
 #include "common/TestRegistry.h"
 
 #include "loggers/FirmwareFile.h"
@@ -22,6 +23,7 @@ class FirmwareFileTest : public QObject
     }
 
 private slots:
+    // Rows whose text starts with a family's version block 1.16b (prefix "V").
     void parsesIntelHex_data()
     {
         QTest::addColumn<const FirmwareLayout *>("layout");
@@ -29,59 +31,83 @@ private slots:
         QTest::addColumn<bool>("ok");
         QTest::addColumn<int>("offset");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<int>("checksum");
         const FirmwareLayout *lcd = &FirmwareLayout::TakLcd;
         const FirmwareLayout *mu = &FirmwareLayout::TakLcdMu;
         const FirmwareLayout *oTub = &FirmwareLayout::OTub;
-        QTest::newRow("data record") << lcd << QByteArray(":03000000010203F7\r\n:00000001FF\r\n")
-                                     << true << 0 << QByteArray("\x01\x02\x03") << 0x00F5;
-        QTest::newRow("bad record checksum")
-            << lcd << QByteArray(":03000000010203F6\r\n") << false << 0 << QByteArray() << 0;
+        const QByteArray lcdBlock = FirmwareVersionRecords(17, {1, 16, 'b'});
+        const QByteArray muBlock = FirmwareVersionRecords(18, {1, 16, 'b'});
+        const QByteArray oTubBlock = FirmwareVersionRecords(33, {1, 16, 'b'});
+        QTest::newRow("version block")
+            << lcd << QByteArray(":04FBFA00560110623E\r\n") << true << 0xFBFA
+            << QByteArray("V\x01\x10"
+                          "b");
+        QTest::newRow("data record") << lcd << lcdBlock + ":03000000010203F7\r\n:00000001FF\r\n"
+                                     << true << 0 << QByteArray("\x01\x02\x03");
+        QTest::newRow("bad record checksum") << lcd << lcdBlock + ":03000000010203F6\r\n"
+                                             << false << 0 << QByteArray();
         QTest::newRow("only end record")
-            << lcd << QByteArray(":00000001FF\n") << true << 0 << QByteArray("\xFF") << 0xFDFE;
-        QTest::newRow("TakLcdMu empty")
-            << mu << QByteArray(":00000001FF\n") << true << 0 << QByteArray("\xFF") << 0xF9FE;
-        QTest::newRow("beyond image skipped unchecked")
-            << lcd << QByteArray(":01FC000055AA\n") << true << 0xFBF0 << QByteArray("\xFF")
-            << 0xFDFE;
-        QTest::newRow("extended address") << mu << QByteArray(":020000040001F9\n:0100100042AD\n")
-                                          << true << 0x10010 << QByteArray("\x42") << -1;
+            << lcd << QByteArray(":00000001FF\n") << false << 0 << QByteArray();
+        QTest::newRow("TakLcdMu only end record")
+            << mu << QByteArray(":00000001FF\n") << false << 0 << QByteArray();
+        QTest::newRow("data only beyond image")
+            << lcd << QByteArray(":01FC000055AE\n:00000001FF\n") << false << 0 << QByteArray();
+        QTest::newRow("beyond image skipped") << lcd << lcdBlock + ":01FC000055AE\n"
+                                              << true << 0xFBF0 << QByteArray("\xFF");
+        QTest::newRow("bad checksum beyond image") << lcd << lcdBlock + ":01FC000055AA\n"
+                                                   << false << 0 << QByteArray();
+        QTest::newRow("letter unwritten")
+            << lcd << QByteArray(":03FBFA00560110A1\n") << false << 0 << QByteArray();
+        QTest::newRow("oTub minor unwritten")
+            << oTub << QByteArray(":020000040002F8\n:02A7F40056010C\n:00000001FF\n") << false << 0
+            << QByteArray();
+        QTest::newRow("TakLcdMu version in its own block only")
+            << mu << QByteArray(":04FBFA00560110623E\n") << false << 0 << QByteArray();
+        QTest::newRow("extended address") << mu << muBlock + ":020000040001F9\n:0100100042AD\n"
+                                          << true << 0x10010 << QByteArray("\x42");
+        QTest::newRow("bad extended address checksum") << mu << muBlock + ":020000040001F8\n"
+                                                       << false << 0 << QByteArray();
+        QTest::newRow("bad checksum of another record type")
+            << lcd << lcdBlock + ":0400000500000000F6\n"
+            << false << 0 << QByteArray();
+        QTest::newRow("other record type skipped") << lcd << lcdBlock + ":0400000500000000F7\n"
+                                                   << true << 0 << QByteArray("\xFF");
         QTest::newRow("extended address ignored by TakLcd")
-            << lcd << QByteArray(":020000040001F9\n:0100100042AD\n") << true << 0x10
-            << QByteArray("\x42") << -1;
+            << lcd << lcdBlock + ":020000040001F9\n:0100100042AD\n"
+            << true << 0x10 << QByteArray("\x42");
         QTest::newRow("oTub with end record")
-            << oTub << QByteArray(":020000040001F9\r\n:0100100042AD\r\n:00000001FF\r\n") << true
-            << 0x10010 << QByteArray("\x42") << -1;
+            << oTub << oTubBlock + ":020000040001F9\r\n:0100100042AD\r\n:00000001FF\r\n"
+            << true << 0x10010 << QByteArray("\x42");
         QTest::newRow("oTub bad extended checksum")
-            << oTub << QByteArray(":020000040001F8\n:00000001FF\n") << false << 0 << QByteArray()
-            << 0;
-        QTest::newRow("oTub lower-case end")
-            << oTub << QByteArray(":00000001ff\n") << false << 0 << QByteArray() << 0;
-        QTest::newRow("oTub without end")
-            << oTub << QByteArray(":03000000010203F7\n") << false << 0 << QByteArray() << 0;
-        QTest::newRow("garbage fields refused")
-            << lcd << QByteArray(":zz\n:0\n") << false << 0 << QByteArray() << 0;
-        QTest::newRow("sign in address refused")
-            << lcd << QByteArray(":01-FFF00AA5C\n") << false << 0 << QByteArray() << 0;
-        QTest::newRow("sign in count refused")
-            << lcd << QByteArray(":-1000000AA\n") << false << 0 << QByteArray() << 0;
-        QTest::newRow("short data refused")
-            << lcd << QByteArray(":0400000001\n") << false << 0 << QByteArray() << 0;
-        QTest::newRow("missing checksum refused")
-            << lcd << QByteArray(":0100000001\n") << false << 0 << QByteArray() << 0;
-        QTest::newRow("short extended address refused")
-            << mu << QByteArray(":02000004FF\n") << false << 0 << QByteArray() << 0;
+            << oTub << oTubBlock + ":020000040001F8\n:00000001FF\n"
+            << false << 0 << QByteArray();
+        QTest::newRow("oTub lower-case end") << oTub << oTubBlock + ":00000001ff\n"
+                                             << false << 0 << QByteArray();
+        QTest::newRow("oTub without end") << oTub << oTubBlock + ":03000000010203F7\n"
+                                          << false << 0 << QByteArray();
+        QTest::newRow("garbage fields refused") << lcd << lcdBlock + ":zz\n:0\n"
+                                                << false << 0 << QByteArray();
+        QTest::newRow("sign in address refused") << lcd << lcdBlock + ":01-FFF00AA5C\n"
+                                                 << false << 0 << QByteArray();
+        QTest::newRow("sign in count refused") << lcd << lcdBlock + ":-1000000AA\n"
+                                               << false << 0 << QByteArray();
+        QTest::newRow("short data refused") << lcd << lcdBlock + ":0400000001\n"
+                                            << false << 0 << QByteArray();
+        QTest::newRow("missing checksum refused") << lcd << lcdBlock + ":0100000001\n"
+                                                  << false << 0 << QByteArray();
+        QTest::newRow("short extended address refused") << mu << muBlock + ":02000004FF\n"
+                                                        << false << 0 << QByteArray();
         QTest::newRow("top extended address dropped")
-            << mu << QByteArray(":02000004FFFF00\n:10FFF000AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA61\n")
-            << true << 0 << QByteArray("\xFF") << 0xF9FE;
+            << mu << muBlock + ":02000004FFFFFC\n:10FFF000AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA61\n"
+            << true << 0 << QByteArray("\xFF");
         QTest::newRow("high extended address dropped")
-            << mu << QByteArray(":0200000480007A\n:0100000042BD\n") << true << 0
-            << QByteArray("\xFF") << 0xF9FE;
-        QTest::newRow("bytes past the end dropped") << lcd << QByteArray(":04FBFD00112233445A\n")
-                                                    << true << 64509 << QByteArray("\x11") << -1;
-        QTest::newRow("lower-case digits") << lcd << QByteArray(":03000000abcdef96\n") << true << 0
-                                           << QByteArray("\xAB\xCD\xEF") << -1;
+            << mu << muBlock + ":0200000480007A\n:0100000042BD\n"
+            << true << 0 << QByteArray("\xFF");
+        QTest::newRow("bytes past the end dropped") << lcd << lcdBlock + ":04FBFD00112233445A\n"
+                                                    << true << 64509 << QByteArray("\x11");
+        QTest::newRow("lower-case digits") << lcd << lcdBlock + ":03000000abcdef96\n"
+                                           << true << 0 << QByteArray("\xAB\xCD\xEF");
     }
+    // The image stays in memory: nothing is written beside the file, and its input is unchanged.
     void parsesIntelHex()
     {
         QFETCH(const FirmwareLayout *, layout);
@@ -89,30 +115,25 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(int, offset);
         QFETCH(QByteArray, bytes);
-        QFETCH(int, checksum);
         const QString hex = WriteHex("FW_1_26.hex", text);
-        const QString vxf = folder.filePath("FW_1_26.vxf");
-        QFile::remove(vxf);
         QByteArray image;
         QCOMPARE(FirmwareFile::ParseHex(hex, *layout, &image), ok);
-        QCOMPARE(QFileInfo::exists(vxf), ok);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"FW_1_26.hex"});
+        QCOMPARE(ReadWholeFile(hex), text);
         if (!ok)
             return;
         QCOMPARE(image.size(), layout->imageSize);
         QCOMPARE(image.mid(offset, bytes.size()), bytes);
         const quint16 word = FirmwareFile::Checksum(image, *layout);
-        QCOMPARE(FirmwareFile::Version(image, *layout).checksum, int(word));
-        if (checksum >= 0)
-            QCOMPARE(int(word), checksum);
-        QCOMPARE(ReadWholeFile(vxf), image);
-        QCOMPARE(ReadWholeFile(hex), text);
+        QCOMPARE(FirmwareFile::Version(image, *layout).word, quint32(word));
     }
 
     void checksumMakesImageSumZero()
     {
         QByteArray image;
-        QVERIFY(FirmwareFile::ParseHex(WriteHex("A.hex", ":03000000010203F7\n"),
-                                       FirmwareLayout::TakLcd, &image));
+        QVERIFY(
+            FirmwareFile::ParseHex(WriteHex("A.hex", ":03000000010203F7\n:04FBFA00560110623E\n"),
+                                   FirmwareLayout::TakLcd, &image));
         quint32 sum = 0;
         for (int i = 0; i < FirmwareLayout::TakLcd.checksumOffset; ++i)
             sum += quint8(image.at(i));
@@ -128,21 +149,30 @@ private slots:
         QCOMPARE(ReadWholeFile(upper), QByteArray(":00000001FF\n"));
     }
 
+    // The version block: prefix, major, minor (oTub: after two bytes of its own), letter.
+    void versionFromImage_data()
+    {
+        QTest::addColumn<const FirmwareLayout *>("layout");
+        QTest::addColumn<int>("model");
+        QTest::newRow("TakLcd") << &FirmwareLayout::TakLcd << 17;
+        QTest::newRow("TakMu") << &FirmwareLayout::TakMu << 16;
+        QTest::newRow("TakLcdMu") << &FirmwareLayout::TakLcdMu << 18;
+        QTest::newRow("oTub") << &FirmwareLayout::OTub << 33;
+    }
     void versionFromImage()
     {
-        QByteArray image(FirmwareLayout::OTub.imageSize, char(0xFF));
-        image[174068] = 1;
-        image[174069] = 20;
-        image[174072] = 7;
-        image[174073] = 'B';
-        image[174076] = char(0x12);
-        image[174077] = char(0x34);
-        const FirmwareVersion version = FirmwareFile::Version(image, FirmwareLayout::OTub);
-        QCOMPARE(version.numbers[0], 1);
-        QCOMPARE(version.numbers[1], 20);
-        QCOMPARE(version.numbers[2], 7);
-        QCOMPARE(version.letter, QChar('B'));
-        QCOMPARE(version.checksum, 0x1234);
+        QFETCH(const FirmwareLayout *, layout);
+        QFETCH(int, model);
+        const QByteArray image = FirmwareImageBytes(quint16(model), {1, 16, 'b'});
+        const FirmwareVersion version = FirmwareFile::Version(image, *layout);
+        QCOMPARE(version.prefix, quint32('V'));
+        QCOMPARE(version.major, 1u);
+        QCOMPARE(version.minor, 16u);
+        QCOMPARE(version.letter, QChar('b'));
+        const int checksum = FirmwareImageLayoutOf(quint16(model)).checksum;
+        QCOMPARE(version.word,
+                 quint32(quint8(image.at(checksum)) * 256 + quint8(image.at(checksum + 1))));
+        QCOMPARE(FirmwareFile::Checksum(image, *layout), quint16(version.word));
     }
 
     void upgradesTakLogger()

@@ -284,10 +284,10 @@ private slots:
         CTakLcdMu mu(app.get());
         FirmwareVersion version;
         QVERIFY(mu.LoadFirmwareFile(vxf, &version));
-        QCOMPARE(version.numbers[0], 1);
+        QCOMPARE(version.major, 1u);
         CTakLcd lcd(app.get());
         QVERIFY(lcd.LoadFirmwareFile(vxf, &version));
-        QCOMPARE(version.numbers[0], 0);
+        QCOMPARE(version.major, 0u);
         QVERIFY(!lcd.LoadFirmwareFile(WriteFileIn(folder, "bad.hex", ":0100000001FF\n"), &version));
 
         lcd.dataFilePath = volumes.Plug("Pendra", "LOG.VXL", "data");

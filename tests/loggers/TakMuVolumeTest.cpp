@@ -1,4 +1,5 @@
 #include "common/FakeVolumes.h"
+#include "common/IntelHex.h"
 #include "common/TestRegistry.h"
 #include "loggers/TakMuFixture.h"
 
@@ -246,7 +247,10 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkdir("fw.hex.d"));
         const QString hex = folder.filePath("fw.hex.d/FW_1_26.HEX");
-        const QByteArray versionRecord("\x00\x00\x01\x1A\x03\x42\x00\x00"
+        // From 0xFBF8: two bytes, the version block "V" 1 26 "B", the checksum word's place, and
+        // eight bytes past the image.
+        const QByteArray versionRecord("\x00\x00V\x01\x1A"
+                                       "B\x00\x00"
                                        "\x55\x55\x55\x55\x55\x55\x55\x55",
                                        16);
         QVERIFY(WriteText(hex, HexRecord(0, "\x01\x02\x03") + HexRecord(0xFBF8, versionRecord) +
@@ -255,20 +259,25 @@ private slots:
         QVERIFY(Model().LoadFirmwareFile(hex, &version));
         QCOMPARE(Model().firmware.size(), 0xFC00);
         QCOMPARE(Model().firmware.left(4), QByteArray("\x01\x02\x03\xFF"));
-        QCOMPARE(version.numbers[0], 1);
-        QCOMPARE(version.numbers[1], 26);
-        QCOMPARE(version.numbers[2], 3);
+        QCOMPARE(version.prefix, quint32('V'));
+        QCOMPARE(version.major, 1u);
+        QCOMPARE(version.minor, 26u);
         QCOMPARE(version.letter, QChar('B'));
-        const QString vxf = folder.filePath("fw.hex.d/FW_1_26.vxf");
-        QCOMPARE(ReadWholeFile(vxf), Model().firmware);
+        QCOMPARE(QDir(folder.filePath("fw.hex.d")).entryList(QDir::Files),
+                 QStringList{"FW_1_26.HEX"});
         QCOMPARE(FirmwareFile::Checksum(Model().firmware, FirmwareLayout::TakMu),
-                 quint16(version.checksum));
+                 quint16(version.word));
+
+        const QString vxf = folder.filePath("fw.hex.d/FW_1_26.vxf");
+        QFile image(vxf);
+        QVERIFY(image.open(QIODevice::WriteOnly) && image.write(Model().firmware) == 0xFC00);
+        image.close();
 
         CTakMu other(app.get());
         FirmwareVersion fromVxf;
         QVERIFY(other.LoadFirmwareFile(vxf, &fromVxf));
         QCOMPARE(other.firmware, Model().firmware);
-        QCOMPARE(fromVxf.checksum, version.checksum);
+        QCOMPARE(fromVxf.word, version.word);
     }
 
     void firmwareRefusedWithoutValidImage()
@@ -292,9 +301,13 @@ private slots:
 
         const QString emptyHex = folder.filePath("empty.hex");
         QVERIFY(WriteText(emptyHex, ":00000001FF\n"));
-        QVERIFY(Model().LoadFirmwareFile(emptyHex, &version));
-        QCOMPARE(version.checksum, 0xFDFE);
+        QVERIFY(!Model().LoadFirmwareFile(emptyHex, &version));
+        QVERIFY(!Model().LoadFirmwareFile(folder.filePath("image.bin"), &version));
+        const QString goodHex = folder.filePath("good.hex");
+        QVERIFY(WriteText(goodHex, QString::fromLatin1(FirmwareHex(16, {1, 26, 'B'}))));
+        QVERIFY(Model().LoadFirmwareFile(goodHex, &version));
         QVERIFY(Model().LoadFirmwareFile(folder.filePath("image.bin"), &version));
+        QCOMPARE(version.minor, 26u);
     }
 };
 

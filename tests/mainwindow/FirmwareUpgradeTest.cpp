@@ -15,7 +15,9 @@
 #include "ui_MainWindow.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -37,26 +39,19 @@ VxlBuilder ReadyLogger(quint16 model, const QByteArray &serial)
     return file;
 }
 
-// TakLcdMu firmware as Intel HEX holding only its version block: 1.21b.
+// The new firmware of these tests: 1.16b.
+const FirmwareVersionBytes kNewVersion{1, 0x10, 'b'};
+
+// TakLcdMu firmware as Intel HEX holding only its version block.
 QByteArray TakLcdMuHex()
 {
-    const int offset = FirmwareLayout::TakLcdMu.versionOffsets[0];
-    return IntelHexRecord(0x04, 0, QByteArray::fromHex("0001")) +
-           IntelHexRecord(0x00, quint16(offset & 0xFFFF), QByteArray::fromHex("01150062")) +
-           ":00000001FF\r\n";
+    return FirmwareHex(18, kNewVersion);
 }
 
-// A firmware image of the layout, version 1.21b, with its checksum word.
-QByteArray FirmwareImage(const FirmwareLayout &layout)
+// A whole firmware image of the model with its checksum word.
+QByteArray FirmwareImage(quint16 model)
 {
-    QByteArray image(layout.imageSize, '\xFF');
-    image[layout.versionOffsets[0]] = 1;
-    image[layout.versionOffsets[1]] = 0x15;
-    image[layout.letterOffset] = 'b';
-    const quint16 checksum = FirmwareFile::Checksum(image, layout);
-    image[layout.checksumOffset] = char(checksum >> 8);
-    image[layout.checksumOffset + 1] = char(checksum & 0xFF);
-    return image;
+    return FirmwareImageBytes(model, kNewVersion);
 }
 
 // The main window with its poll driven by hand, a home folder and a folder of firmware files.
@@ -168,7 +163,7 @@ private slots:
         const QString dataFile = bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456").Bytes());
         const QByteArray original = ReadWholeFile(dataFile);
         QVERIFY(bench.app.loggers[0].takLcdMu->WriteFile(bench.home.filePath("saved.vxl")));
-        const QString hex = WriteFileIn(bench.files, "FW_1_21.hex", TakLcdMuHex());
+        const QString hex = WriteFileIn(bench.files, "FW_1_16.hex", TakLcdMuHex());
         SteppedDialog stepped(bench);
         QCOMPARE(stepped.Text("m_lineEditLoggerType"), QString("TakLcdMu"));
         QCOMPARE(stepped.Text("m_lineEditCurrentFirmwareVersion"), QString("1.20"));
@@ -182,7 +177,7 @@ private slots:
             answers.ChooseFile(hex);
             stepped.dialog.findChild<QPushButton *>("m_pushButtonFirmwareFile")->click();
             QCOMPARE(answers.Pending(), 0);
-            QCOMPARE(stepped.Text("m_lineEditNewFirmwareVersion"), QString("1.21b"));
+            QCOMPARE(stepped.Text("m_lineEditNewFirmwareVersion"), QString("1.16b"));
             QVERIFY(stepped.Upgrade()->isEnabled());
             stepped.Upgrade()->click();
         }
@@ -192,7 +187,7 @@ private slots:
         QCOMPARE(stepped.Progress(), 0);
         QVERIFY(!stepped.Upgrade()->isEnabled());
         const QByteArray saved = ReadWholeFile(backup);
-        QCOMPARE(saved.mid(2, 2), QByteArray("\x01\x15"));
+        QCOMPARE(saved.mid(2, 2), QByteArray("\x01\x10"));
         QCOMPARE(saved.at(286), 'b');
         QCOMPARE(saved.mid(164, 9), original.mid(164, 9));
 
@@ -213,9 +208,9 @@ private slots:
         QCOMPARE(stepped.Step(), 15);
         QCOMPARE(stepped.Progress(), 10);
         QCOMPARE(stepped.Info(), QString("Upload Firmware..."));
-        const QString vxf = bench.files.filePath("FW_1_21.vxf");
-        QCOMPARE(stepped.dialog.firmwareFile, vxf);
-        QCOMPARE(ReadWholeFile(bench.volumes.Root("TakLcdMu") + "LOG.TXT"), ReadWholeFile(vxf));
+        QCOMPARE(stepped.dialog.firmwareFile, hex);
+        QCOMPARE(QDir(bench.files.path()).entryList(QDir::Files), QStringList{"FW_1_16.hex"});
+        QCOMPARE(ReadWholeFile(bench.volumes.Root("TakLcdMu") + "LOG.TXT"), FirmwareImage(18));
         QCOMPARE(ReadWholeFile(LoggerCommand::CommandFilePath(dataFile)), QByteArray(".FD\r\n"));
         QCOMPARE(stepped.Step(), 15);
 
@@ -227,7 +222,7 @@ private slots:
 
         // Back with the new firmware and a blank configuration.
         bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456")
-                                   .U8(3, 0x15)
+                                   .U8(3, 0x10)
                                    .U8(286, 'b')
                                    .U8(11, 0x01 | kUpgradeRequest)
                                    .Text(164, "Blank")
@@ -239,11 +234,11 @@ private slots:
         QCOMPARE(int(bench.window.flagRefresh), 1);
         QCOMPARE(stepped.Step(), 40);
         bench.window.Timer();
-        QCOMPARE(bench.window.Form()->m_lineEditConfFirmwareVersion->text(), QString("1.21b"));
+        QCOMPARE(bench.window.Form()->m_lineEditConfFirmwareVersion->text(), QString("1.16b"));
 
         QCOMPARE(stepped.Step(), 50);
         const QByteArray reconfigured = ReadWholeFile(dataFile);
-        QCOMPARE(reconfigured.mid(2, 2), QByteArray("\x01\x15"));
+        QCOMPARE(reconfigured.mid(2, 2), QByteArray("\x01\x10"));
         QCOMPARE(reconfigured.at(11) & kUpgradeRequest, 0);
         QCOMPARE(reconfigured.mid(164, 9), original.mid(164, 9));
         QCOMPARE(reconfigured.mid(181, 9), QByteArray("AB123456\0", 9));
@@ -254,7 +249,7 @@ private slots:
         QCOMPARE(stepped.Progress(), 50);
         QCOMPARE(stepped.Info(), QString("Upgrade done..."));
         QVERIFY(!QFile::exists(backup));
-        QCOMPARE(stepped.Text("m_lineEditCurrentFirmwareVersion"), QString("1.21b"));
+        QCOMPARE(stepped.Text("m_lineEditCurrentFirmwareVersion"), QString("1.16b"));
         QCOMPARE(stepped.dialog.isVisible(), false);
     }
 
@@ -262,14 +257,9 @@ private slots:
     {
         Bench bench;
         bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456").Bytes());
-        const QString good =
-            WriteFileIn(bench.files, "FW.vxf", FirmwareImage(FirmwareLayout::TakLcdMu));
-        QByteArray zeroMinor = FirmwareImage(FirmwareLayout::TakLcdMu);
-        zeroMinor[FirmwareLayout::TakLcdMu.versionOffsets[1]] = 0;
-        const quint16 checksum = FirmwareFile::Checksum(zeroMinor, FirmwareLayout::TakLcdMu);
-        zeroMinor[FirmwareLayout::TakLcdMu.checksumOffset] = char(checksum >> 8);
-        zeroMinor[FirmwareLayout::TakLcdMu.checksumOffset + 1] = char(checksum & 0xFF);
-        const QString zero = WriteFileIn(bench.files, "ZERO.vxf", zeroMinor);
+        const QString good = WriteFileIn(bench.files, "FW.vxf", FirmwareImage(18));
+        const QString zero =
+            WriteFileIn(bench.files, "ZERO.vxf", FirmwareImageBytes(18, {1, 0, 'b'}));
         SteppedDialog stepped(bench);
         auto *fileEdit = stepped.dialog.findChild<QLineEdit *>("m_lineEditNewFirmwareFile");
         auto *versionEdit = stepped.dialog.findChild<QLineEdit *>("m_lineEditNewFirmwareVersion");
@@ -284,27 +274,35 @@ private slots:
         QCoreApplication::sendEvent(&stepped.dialog, &drop);
         QCOMPARE(stepped.dialog.firmwareFile, good);
         QCOMPARE(fileEdit->text(), good);
-        QCOMPARE(versionEdit->text(), QString("1.21b"));
+        QCOMPARE(versionEdit->text(), QString("1.16b"));
         QVERIFY(stepped.Upgrade()->isEnabled());
 
+        QStringList filters;
         {
             DialogAnswerer answers;
-            answers.CancelFile();
+            answers.Next<QFileDialog>([&](QFileDialog *picker) {
+                filters = picker->nameFilters();
+                picker->reject();
+            });
             stepped.dialog.findChild<QPushButton *>("m_pushButtonFirmwareFile")->click();
             QCOMPARE(answers.Pending(), 0);
         }
+        QCOMPARE(filters.value(0), QString("Talverin Manager (*.hex *.vxf)"));
         QCOMPARE(stepped.dialog.firmwareFile, good);
         QVERIFY(stepped.Upgrade()->isEnabled());
 
+        stepped.dialog.show();
         stepped.Tick1s();
-        QCOMPARE(stepped.Text("m_labelInfoDebug"), QString("#0 - type:12 - Connected:1"));
+        for (QLabel *label : stepped.dialog.findChildren<QLabel *>())
+            QVERIFY2(!label->isVisible() || !label->text().contains("Connected:"),
+                     qPrintable(label->text()));
         QVERIFY(stepped.Upgrade()->isEnabled());
 
         fileEdit->setText(bench.files.filePath("missing.vxf"));
         fileEdit->editingFinished();
         QVERIFY(!stepped.Upgrade()->isEnabled());
         QVERIFY(!versionEdit->isEnabled());
-        QCOMPARE(versionEdit->text(), QString("1.21b"));
+        QCOMPARE(versionEdit->text(), QString("1.16b"));
 
         fileEdit->setText(zero);
         fileEdit->editingFinished();
@@ -349,46 +347,105 @@ private slots:
         if (model != 33)
             file.U8(11, quint8(flags));
         bench.Plug(label, file.Bytes());
-        const QString vxf = WriteFileIn(bench.files, "FW.vxf",
-                                        FirmwareImage(*FirmwareLayout::ForModel(quint16(model))));
+        const QString vxf = WriteFileIn(bench.files, "FW.vxf", FirmwareImage(quint16(model)));
         SteppedDialog stepped(bench);
         stepped.dialog.SetFirmwareFile(vxf);
-        QCOMPARE(stepped.Text("m_lineEditNewFirmwareVersion"), QString("1.21b"));
+        QCOMPARE(stepped.Text("m_lineEditNewFirmwareVersion"), QString("1.16b"));
         stepped.dialog.RunUpgrade(true);
         QCOMPARE(stepped.dialog.state, next);
         QCOMPARE(stepped.Info(), info);
         QVERIFY(QFile::exists(bench.Backup("CD000001")));
     }
 
+    // The status line says why a chosen file is refused, and so does a start that does not wait
+    // for the Upgrade button (production).
     void damagedFirmwareIsRefusedBeforeAnythingIsWritten_data()
     {
-        QTest::addColumn<QByteArray>("image");
-        QByteArray badChecksum = FirmwareImage(FirmwareLayout::TakLcdMu);
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        QByteArray badChecksum = FirmwareImage(18);
         badChecksum[100] = 0x12;
-        QTest::newRow("checksum") << badChecksum;
-        QTest::newRow("truncated") << FirmwareImage(FirmwareLayout::TakLcdMu).left(0x10000);
-        QTest::newRow("other model") << FirmwareImage(FirmwareLayout::TakLcd);
-        QTest::newRow("Intel HEX named .vxf") << TakLcdMuHex();
+        QTest::newRow("checksum") << "FW.vxf" << badChecksum << "checksum does not match";
+        QTest::newRow("truncated")
+            << "FW.vxf" << FirmwareImage(18).left(0x10000) << "wrong size for a firmware image";
+        QTest::newRow("other model") << "FW.vxf" << FirmwareImage(17) << "for another logger model";
+        QTest::newRow("Intel HEX named .vxf")
+            << "FW.vxf" << TakLcdMuHex() << "wrong size for a firmware image";
+        QTest::newRow("Intel HEX without data")
+            << "FW.hex" << QByteArray(":00000001FF\r\n") << "holds no firmware version";
+        QTest::newRow("Intel HEX of another model")
+            << "FW.hex" << FirmwareHex(17, kNewVersion) << "holds no firmware version";
+        QTest::newRow("Intel HEX record checksum")
+            << "FW.hex" << TakLcdMuHex().replace(":00000001FF", ":00000001FE")
+            << "checksum does not match";
+        QTest::newRow("not Intel HEX")
+            << "FW.hex" << QByteArray("firmware\r\n") << "not a valid Intel HEX file";
     }
 
     void damagedFirmwareIsRefusedBeforeAnythingIsWritten()
     {
-        QFETCH(QByteArray, image);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
         Bench bench;
         const QString dataFile = bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456").Bytes());
         const QByteArray original = ReadWholeFile(dataFile);
-        const QString vxf = WriteFileIn(bench.files, "FW.vxf", image);
+        const QString file = WriteFileIn(bench.files, name, content);
         SteppedDialog stepped(bench);
-        stepped.dialog.SetFirmwareFile(vxf);
+        stepped.dialog.SetFirmwareFile(file);
         QCOMPARE(stepped.Text("m_lineEditNewFirmwareVersion"), QString());
         QVERIFY(!stepped.Upgrade()->isEnabled());
+        QVERIFY(stepped.Info().startsWith("The firmware file " + file + " "));
+        QVERIFY2(stepped.Info().contains(reason), qPrintable(stepped.Info()));
 
         stepped.dialog.RunUpgrade(true);
         QCOMPARE(stepped.dialog.state, 0);
-        QVERIFY(stepped.Info().contains("is not a firmware image"));
+        QVERIFY2(stepped.Info().contains(reason), qPrintable(stepped.Info()));
         QVERIFY(!QFile::exists(bench.Backup("AB123456")));
         QCOMPARE(ReadWholeFile(dataFile), original);
         QVERIFY(!QFile::exists(LoggerCommand::CommandFilePath(dataFile)));
+        QCOMPARE(QDir(bench.files.path()).entryList(QDir::Files), QStringList{name});
+    }
+
+    // The version block (prefix, major, minor, letter) gives the version shown, enables Upgrade
+    // and goes into image bytes 2, 3 and the letter byte of the configuration.
+    void versionBlockGivesTheNewVersion_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QByteArray>("hex");
+        QTest::addColumn<int>("letterOffset");
+        QTest::newRow("TakLcd") << "TakLcd" << 17
+                                << QByteArray(":04FBFA00560110623E\r\n:00000001FF\r\n") << 286;
+        QTest::newRow("TakLcdMu") << "TakLcdMu" << 18 << FirmwareHex(18, {1, 16, 'b'}) << 286;
+        QTest::newRow("TakMu") << "TakMu" << 16 << FirmwareHex(16, {1, 16, 'b'}) << 328;
+        QTest::newRow("oTub") << "oTub" << 33 << FirmwareHex(33, {1, 16, 'b'}) << 566;
+    }
+
+    void versionBlockGivesTheNewVersion()
+    {
+        QFETCH(QString, label);
+        QFETCH(int, model);
+        QFETCH(QByteArray, hex);
+        QFETCH(int, letterOffset);
+        Bench bench;
+        bench.Plug(label, ReadyLogger(quint16(model), "CD000001").Bytes());
+        const QString file = WriteFileIn(bench.files, "FW_1_16.hex", hex);
+        SteppedDialog stepped(bench);
+        DialogAnswerer answers;
+        answers.ChooseFile(file);
+        stepped.dialog.findChild<QPushButton *>("m_pushButtonFirmwareFile")->click();
+        QCOMPARE(answers.Pending(), 0);
+        QCOMPARE(stepped.Text("m_lineEditNewFirmwareVersion"), QString("1.16b"));
+        stepped.Tick1s();
+        QVERIFY(stepped.Upgrade()->isEnabled());
+        QCOMPARE(QDir(bench.files.path()).entryList(QDir::Files), QStringList{"FW_1_16.hex"});
+
+        stepped.Upgrade()->click();
+        const QByteArray backup = ReadWholeFile(bench.Backup("CD000001"));
+        QCOMPARE(backup.mid(2, 2), QByteArray("\x01\x10"));
+        QCOMPARE(backup.at(letterOffset), 'b');
     }
 
     void firmwareDamagedBeforeUploadStops_data()
@@ -396,8 +453,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("chosen");
         QTest::addColumn<QByteArray>("damaged");
-        QTest::newRow(".vxf image")
-            << "FW.vxf" << FirmwareImage(FirmwareLayout::TakLcdMu) << QByteArray("garbage");
+        QTest::newRow(".vxf image") << "FW.vxf" << FirmwareImage(18) << QByteArray("garbage");
         QTest::newRow(".hex conversion fails")
             << "FW.hex" << TakLcdMuHex() << QByteArray(":0300000001020300\r\n");
     }
@@ -436,7 +492,7 @@ private slots:
         Bench bench;
         bench.Plug("TakLcdMu", LoggerInUpgradeMode("AB123456"));
         SteppedDialog stepped(bench);
-        stepped.Start(WriteFileIn(bench.files, "FW.vxf", FirmwareImage(FirmwareLayout::TakLcdMu)));
+        stepped.Start(WriteFileIn(bench.files, "FW.vxf", FirmwareImage(18)));
         RunToReturn(bench, stepped);
         const QString backup = bench.Backup("AB123456");
         if (damageBackup)
@@ -458,7 +514,7 @@ private slots:
         Bench bench;
         bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456").Bytes());
         SteppedDialog stepped(bench);
-        stepped.Start(WriteFileIn(bench.files, "FW.vxf", FirmwareImage(FirmwareLayout::TakLcdMu)));
+        stepped.Start(WriteFileIn(bench.files, "FW.vxf", FirmwareImage(18)));
         stepped.dialog.waitTimeoutMs = 0;
         QCOMPARE(stepped.Step(), 6);
 
@@ -473,7 +529,7 @@ private slots:
         Bench bench;
         bench.Plug("TakLcdMu", LoggerInUpgradeMode("AB123456"));
         SteppedDialog stepped(bench);
-        stepped.Start(WriteFileIn(bench.files, "FW.vxf", FirmwareImage(FirmwareLayout::TakLcdMu)));
+        stepped.Start(WriteFileIn(bench.files, "FW.vxf", FirmwareImage(18)));
         QCOMPARE(stepped.Step(), 15);
         stepped.dialog.findChild<QPushButton *>("m_pushButtonUpgradeDebug")->click();
         QCOMPARE(stepped.dialog.state, 0);
