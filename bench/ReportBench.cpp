@@ -2,6 +2,7 @@
 // the automatic save of every file from the detection of a full-memory TakLcd logger.
 #include "tests/views/TableFixture.h"
 
+#include "app/LanguageSetting.h"
 #include "app/Resources.h"
 #include "loggers/VxlFile.h"
 #include "mainwindow/MainWindow.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <benchmark/benchmark.h>
 #include <cmath>
 
@@ -95,16 +97,28 @@ LoggerRecord &AddFullLogger(TableFixture &fixture, quint16 model, int count)
     return record;
 }
 
+// The interface language of the reports: its translation, and the CJK label table of Chinese
+// and Japanese.
+void UseLanguage(CMainApp &app, int language)
+{
+    static QTranslator translator;
+    QCoreApplication::removeTranslator(&translator);
+    const QString translation = TranslationResource(language);
+    if (!translation.isEmpty() && translator.load(translation))
+        QCoreApplication::installTranslator(&translator);
+    app.settings.language = language;
+    app.cjkLabels.clear();
+    if (language == 0)
+        app.InitChineseLabels();
+    if (language == 9)
+        app.InitJapaneseLabels();
+}
+
 void WriteFullReport(benchmark::State &state, quint16 model, int count)
 {
     TableFixture fixture;
     fixture.app->settings.pdfstatus = 0x01;
-    fixture.app->settings.language = int(state.range(0));
-    fixture.app->cjkLabels.clear();
-    if (state.range(0) == 0)
-        fixture.app->InitChineseLabels();
-    if (state.range(0) == 9)
-        fixture.app->InitJapaneseLabels();
+    UseLanguage(*fixture.app, int(state.range(0)));
     LoggerRecord &record = AddFullLogger(fixture, model, count);
     fixture.app->table->FillHeader(&fixture.table, {0});
     fixture.app->table->FillReport(&fixture.table, {0});
@@ -182,6 +196,7 @@ void FullTakLcdPluggedToFiveFilesSaved(benchmark::State &state)
     app.settings.automtion = 0x20 | 0x10 | 0x08 | 0x04 | 0x02;
     app.settings.pdfstatus = 0x01;
     app.settings.dataStatus = 0x08;
+    UseLanguage(app, int(state.range(0)));
     const QByteArray content = FullTakLcdFile();
     for (auto _ : state) {
         state.PauseTiming();
@@ -206,17 +221,16 @@ void FullTakLcdPluggedToFiveFilesSaved(benchmark::State &state)
 
 } // namespace
 
-// Argument: the interface language (3 English, 0 Chinese).
-BENCHMARK(TakLcdFullReportWithReadingPages)->Arg(3)->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK(OTubFullReportWithReadingPages)->Arg(3)->Unit(benchmark::kMillisecond);
 // Argument: the interface language (3 English, 0 Chinese, 9 Japanese).
+BENCHMARK(TakLcdFullReportWithReadingPages)->Arg(3)->Arg(0)->Arg(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(OTubFullReportWithReadingPages)->Arg(3)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(TakLcdMuFullReportWithReadingPages)
     ->Arg(3)
     ->Arg(0)
     ->Arg(9)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(TakMuFullReportWithReadingPages)->Arg(3)->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK(FullTakLcdPluggedToFiveFilesSaved)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullTakLcdPluggedToFiveFilesSaved)->Arg(3)->Arg(0)->Arg(9)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

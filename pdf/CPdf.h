@@ -112,7 +112,15 @@ public:
                            const int *widths, int count, int modelCode);
     void AddAlarmTable(int x, int y, int width, int height, bool extraHigh, bool high, bool low,
                        bool extraLow);
-    void ShowTextCjk(HPDF_Page target, const QString &text);
+    // What a text leaves as the page's font: the font it was drawn in, or the last run's font
+    // (a table of numbers then sets the Latin partner once, not twice a cell).
+    enum class FontAfterText
+    {
+        Restored,
+        LastRun
+    };
+    void ShowTextCjk(HPDF_Page target, const QString &text,
+                     FontAfterText after = FontAfterText::Restored);
     void AddLogo(int x, int y, const QString &resource, bool alsoOnSecondPage);
     void AddDefaultLogo(int x, int y, bool alsoOnSecondPage = false);
     void AddFamilyEmblem(int x, int y, int width, int height, bool frame);
@@ -210,10 +218,14 @@ private:
     void ShowEncoded(const QString &text);
     QByteArray EncodedForFont(HPDF_Font target, const QString &text) const;
     // Shows text in the target's current font, or in the runs of its script pair; the current
-    // font is set again after them.
-    void ShowText(HPDF_Page target, const QString &text);
+    // font is set again after them unless the last run's font is to stay.
+    void ShowText(HPDF_Page target, const QString &text,
+                  FontAfterText after = FontAfterText::Restored);
     // The script pair a font belongs to; null for a font of no pair.
     const ScriptPair *ScriptPairOf(HPDF_Font target) const;
+    // Whether text drawn in the current font is drawn as in the wanted one: the same font, or
+    // the two fonts of one script pair, whose runs choose their own font.
+    bool DrawsAs(HPDF_Font current, HPDF_Font wanted) const;
     // Whether a text goes through the CJK label table: a label, unit or title in Chinese or
     // Japanese.
     bool UsesCjkLabels(const QString &text) const;

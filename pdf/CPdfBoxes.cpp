@@ -135,8 +135,10 @@ void CPdf::DrawBox(BoxKind kind, int x, int y, int width, int height, const QStr
         }
     }
 
-    // The font stays set from one text object to the next: it is only set again when it changes.
+    // The font stays set from one text object to the next: it is only set again when it changes,
+    // and a cell of Latin runs keeps the Latin partner of a CJK font set for the next cell.
     HPDF_Font currentFont = fontBold;
+    HPDF_Font lastCellFont = fontBold;
     int currentSize = T;
     for (int r = 0; r < lines.size(); ++r) {
         QString line = lines.at(r);
@@ -170,7 +172,8 @@ void CPdf::DrawBox(BoxKind kind, int x, int y, int width, int height, const QStr
                 text.remove(kBold);
             HPDF_Page_BeginText(page);
             const HPDF_Font cellFont = bold ? fontBold : font;
-            if (cellFont != currentFont || currentSize != S) {
+            lastCellFont = cellFont;
+            if (!DrawsAs(currentFont, cellFont) || currentSize != S) {
                 HPDF_Page_SetFontAndSize(page, cellFont, S);
                 currentFont = cellFont;
                 currentSize = S;
@@ -186,12 +189,15 @@ void CPdf::DrawBox(BoxKind kind, int x, int y, int width, int height, const QStr
                 HPDF_Page_SetRGBFill(page, fill.red, fill.green, fill.blue);
             HPDF_Page_MoveTextPos(page, x + 4 + offsets.at(qMin(i, offsets.size() - 1)), baseline);
             if (oTubTable)
-                ShowEncoded(text);
+                ShowText(page, text, FontAfterText::LastRun);
             else
-                ShowTextCjk(page, text);
+                ShowTextCjk(page, text, FontAfterText::LastRun);
+            currentFont = HPDF_Page_GetCurrentFont(page);
             HPDF_Page_EndText(page);
             if (coloured)
                 HPDF_Page_SetRGBFill(page, 0, 0, 0);
         }
     }
+    if (currentFont != lastCellFont)
+        HPDF_Page_SetFontAndSize(page, lastCellFont, S);
 }

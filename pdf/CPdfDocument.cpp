@@ -233,7 +233,15 @@ const CPdf::ScriptPair *CPdf::ScriptPairOf(HPDF_Font target) const
     return pair == scriptPairs.cend() ? nullptr : &*pair;
 }
 
-void CPdf::ShowText(HPDF_Page target, const QString &text)
+bool CPdf::DrawsAs(HPDF_Font current, HPDF_Font wanted) const
+{
+    if (current == wanted)
+        return true;
+    const ScriptPair *pair = ScriptPairOf(wanted);
+    return pair != nullptr && pair == ScriptPairOf(current);
+}
+
+void CPdf::ShowText(HPDF_Page target, const QString &text, FontAfterText after)
 {
     const HPDF_Font current = HPDF_Page_GetCurrentFont(target);
     const ScriptPair *pair = ScriptPairOf(current);
@@ -249,7 +257,7 @@ void CPdf::ShowText(HPDF_Page target, const QString &text)
             HPDF_Page_SetFontAndSize(target, runFont, size);
         HPDF_Page_ShowText(target, EncodedForFont(runFont, run.text).constData());
     }
-    if (HPDF_Page_GetCurrentFont(target) != current)
+    if (after == FontAfterText::Restored && HPDF_Page_GetCurrentFont(target) != current)
         HPDF_Page_SetFontAndSize(target, current, size);
 }
 
@@ -292,10 +300,10 @@ void CPdf::ShowCentred(const QString &text, double x, double y, bool cjk)
     HPDF_Page_EndText(page);
 }
 
-void CPdf::ShowTextCjk(HPDF_Page target, const QString &text)
+void CPdf::ShowTextCjk(HPDF_Page target, const QString &text, FontAfterText after)
 {
     if (languageScripts)
-        ShowText(target, CjkText(text));
+        ShowText(target, CjkText(text), after);
     else
         HPDF_Page_ShowText(target, CjkBytes(text).constData());
 }
