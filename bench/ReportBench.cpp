@@ -23,6 +23,7 @@
 namespace {
 
 constexpr int kTakLcdFullMemory = 20216;
+constexpr int kTakLcdVolumeFileSize = 65520;
 constexpr int kOTubFullMemory = 16124;
 constexpr int kTakLcdMuFullMemory = 44543;
 constexpr int kTakMuFullMemory = 12792;
@@ -177,11 +178,13 @@ QByteArray FullTakLcdFile()
     ImageBytes::SetU16(file, 318, 312);
     ImageBytes::SetU16(file, 444, 60);
     ImageBytes::SetU8(file, 503, 10);
-    file.reserve(512 + 2 * kTakLcdFullMemory);
+    file.reserve(kTakLcdVolumeFileSize);
     for (int i = 0; i < kTakLcdFullMemory; ++i) {
         const quint16 word = static_cast<quint16>(500 + i % 400);
         file.append(static_cast<char>(word >> 8)).append(static_cast<char>(word & 0xFF));
     }
+    // The logger keeps its data file at a fixed size, erased memory after the samples.
+    file.append(QByteArray(kTakLcdVolumeFileSize - file.size(), '\xFF'));
     return file;
 }
 
@@ -209,8 +212,10 @@ void FullTakLcdPluggedToFiveFilesSaved(benchmark::State &state)
         app.Timer1Sec();
         window.Timer();
         state.PauseTiming();
-        if (QDir(outputFolder).entryList(QDir::Files).size() != 5)
+        if (QDir(outputFolder).entryList(QDir::Files).size() != 5) {
             state.SkipWithError("not every file saved");
+            break;
+        }
         QDir(volumesFolder + "/TakLcd").removeRecursively();
         app.Timer1Sec();
         for (const QString &name : QDir(outputFolder).entryList(QDir::Files))
