@@ -242,7 +242,8 @@ private slots:
         answerer.PressAlways(QMessageBox::Ok);
         const auto window = Start();
         CMainApp *app = window->mainApp;
-        app->downloader->SetTimeout(300);
+        // Only the stalled reply waits for the deadline; a loaded machine may answer slowly.
+        app->downloader->SetTimeout(name == "slow" ? 300 : 60000);
         const CalibrationRecord before = app->settings.cal;
         app->calFileNotFound = notFound ? 0 : 1;
         app->requestCalFile = 1;
@@ -290,7 +291,7 @@ private slots:
         answerer.PressAlways(QMessageBox::Ok);
         const auto window = Start();
         CMainApp *app = window->mainApp;
-        app->downloader->SetTimeout(300);
+        app->downloader->SetTimeout(name == "slow" ? 300 : 60000);
         app->settings.cal.sensorId = "before";
         app->requestCalCoef = 1;
         app->upgradeState = 10;
