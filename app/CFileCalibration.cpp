@@ -1,7 +1,7 @@
 #include "app/CFile.h"
 
 #include "app/SettingsRecord.h"
-#include "platform/IniText.h"
+#include "platform/SettingsValues.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <algorithm>
 
 namespace {
 
@@ -50,18 +51,21 @@ bool HasSettingsSection(const QString &path)
     return file.childGroups().contains("Settings");
 }
 
-// A file holding a value that QSettings would decode as "@Variant(" is not ours: refused.
-bool HoldsVariant(const QString &path)
+// A file holding a value that is not a plain text or number is not ours: refused.
+bool HoldsForeignValue(const QString &path)
 {
-    QFile file(path);
-    return !file.open(QIODevice::ReadOnly) || IniText::HoldsVariant(file.readAll());
+    QSettings file(path, QSettings::IniFormat);
+    const std::optional<QVariantMap> values = SettingsValues::ReadAll(file);
+    return !values || std::any_of(values->cbegin(), values->cend(), [](const QVariant &value) {
+        return !SettingsValues::IsPlain(value);
+    });
 }
 
 } // namespace
 
 bool CFile::ReadCalibration(const QString &path, SettingsRecord *settings)
 {
-    if (!QFileInfo(path).isFile() || HoldsVariant(path) || !HasSettingsSection(path) ||
+    if (!QFileInfo(path).isFile() || HoldsForeignValue(path) || !HasSettingsSection(path) ||
         SensorIdOf(path).isEmpty())
         return false;
     CalibrationRecord &cal = settings->cal;

@@ -5,6 +5,7 @@
 #include "app/PasswordHash.h"
 #include "app/SettingsRecord.h"
 #include "platform/SettingsStore.h"
+#include "platform/SettingsValues.h"
 
 #include <QtMath>
 #include <limits>
@@ -41,26 +42,8 @@ QString ButtonKey(const char *name, int index)
     return QString("%1%2").arg(QLatin1String(name)).arg(index);
 }
 
-// A value as QSettings decodes it is kept only when it is a plain text or number:
-// a list, a byte array or any other serialized type in a key of ours is dropped.
-bool IsPlainValue(const QVariant &value)
-{
-    switch (value.type()) {
-    case QVariant::String:
-    case QVariant::Int:
-    case QVariant::UInt:
-    case QVariant::LongLong:
-    case QVariant::ULongLong:
-    case QVariant::Double:
-    case QVariant::Bool:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Typed reads of the stored values that turn a missing or malformed value into the
-// given fallback; the keys whose value is of an unexpected type are collected.
+// given fallback; the keys whose value is not a plain text or number are collected.
 class StoreReader
 {
 public:
@@ -142,7 +125,7 @@ private:
     QVariant Plain(const QString &key) const
     {
         const QVariant value = values.value(key);
-        if (IsPlainValue(value))
+        if (SettingsValues::IsPlain(value))
             return value;
         Drop(key, value);
         return QVariant();

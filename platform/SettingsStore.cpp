@@ -1,9 +1,10 @@
 #include "SettingsStore.h"
 
+#include "platform/SettingsValues.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <new>
 
 namespace {
 
@@ -40,16 +41,9 @@ std::unique_ptr<QSettings> SettingsStore::Open()
 
 std::optional<QVariantMap> SettingsStore::Read()
 {
-    try {
-        const auto store = NewStore();
-        store->beginGroup("Settings");
-        QVariantMap values;
-        for (const QString &key : store->childKeys())
-            values.insert(key, store->value(key));
-        return values;
-    } catch (const std::bad_alloc &) {
-        return std::nullopt;
-    }
+    const auto store = NewStore();
+    store->beginGroup("Settings");
+    return SettingsValues::ReadAll(*store);
 }
 
 QString SettingsStore::SetAside()

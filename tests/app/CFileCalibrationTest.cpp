@@ -144,6 +144,10 @@ private slots:
         QTest::newRow("serialized variant")
             << (QByteArray("[Settings]\nsensorId=X\ncalRef0=@Variant(") +
                 TestSupport::kDamagedVariant + "\n");
+        QTest::newRow("serialized variant, marker spelt with an escape")
+            << (QByteArray("[Settings]\nsensorId=X\ncalRef0=@Varian\\xt(") +
+                TestSupport::kDamagedVariant + "\n");
+        QTest::newRow("list") << QByteArray("[Settings]\nsensorId=X\ncalRef0=1, 2\n");
     }
     void refusesFilesWithoutSettingsOrSensorId()
     {
