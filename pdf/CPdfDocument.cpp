@@ -326,7 +326,7 @@ CPdf::CjkLabelMatch CPdf::MatchCjkLabel(const QString &text) const
         const QStringList parts = text.split(' ');
         char word[CjkLabel::kSize] = {};
         mainApp->FindCjkLabel(parts.value(1), word);
-        match.bytes = (parts.value(0) + ' ').toLatin1() + word;
+        match.bytes = (parts.value(0) + ' ').toLatin1() + QByteArray(word);
     }
     const QString &shortPrefix = japanese ? kJapaneseShort : kChineseShort;
     const QString &summaryPrefix = japanese ? kJapaneseSummary : kChineseSummary;
