@@ -4,7 +4,10 @@
 # fuzz/run.sh seeds                  stores every target's small seeds in fuzz/corpus/
 # fuzz/run.sh keep [target...]       adds the run's inputs that reach new coverage to
 #                                    fuzz/corpus/ (cut to 8 KiB, so the replay stays fast)
-# FUZZ_PARALLEL=2 runs two targets at once; FUZZ_RUNS=n stops a target after n inputs. New inputs go to build/fuzz/corpus/<target>,
+# FUZZ_PARALLEL=2 runs two targets at once; FUZZ_RUNS=n stops a target after n inputs;
+# FUZZ_JOBS=n builds with n jobs (default: half the cores). Each input gets at most
+# FUZZ_TIMEOUT seconds (default 5); leaks are findings too, except Qt's own ones listed
+# in fuzz/lsan.supp. New inputs go to build/fuzz/corpus/<target>,
 # findings to build/fuzz/findings/; each target's line of the summary gives executions,
 # executions per second, coverage (edges) at the end and seconds.
 set -euo pipefail
@@ -31,13 +34,14 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DTALVERIN_FUZZ=ON -DTALVERIN_TESTS=OFF "${launcher[@]}" >/dev/null
-cmake --build "$build" --parallel "$(nproc)" >/dev/null
+cmake --build "$build" --parallel "${FUZZ_JOBS:-$((($(nproc) + 1) / 2))}" >/dev/null
 
 all_targets() {
     for source in fuzz/targets/*.cpp; do basename "$source" .cpp; done
 }
 
 export QT_QPA_PLATFORM=offscreen
+export LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp:print_suppressions=0
 if [ "${1:-}" = seeds ]; then
     for target in $(all_targets); do
         rm -rf "$build/seeds/$target"
@@ -71,7 +75,8 @@ run_one() {
     local corpus=$build/corpus/$target seeds=$build/seeds/$target log=$build/logs/$target.log
     mkdir -p "$corpus" "$build/findings" "$build/logs"
     local options=(-max_total_time="$seconds" -max_len="$(max_len "$target")" -print_final_stats=1
-        -artifact_prefix="$build/findings/$target-" -detect_leaks=0 -rss_limit_mb=4096)
+        -artifact_prefix="$build/findings/$target-" -detect_leaks=1 -rss_limit_mb=4096
+        -timeout="${FUZZ_TIMEOUT:-5}")
     [ -n "${FUZZ_RUNS:-}" ] && options+=(-runs="$FUZZ_RUNS")
     [ -f "fuzz/dict/$target.dict" ] && options+=(-dict="fuzz/dict/$target.dict")
     local folders=("$corpus" "$seeds")
