@@ -9,7 +9,6 @@
 namespace {
 
 const QString kScheme = QStringLiteral("pbkdf2-sha256");
-constexpr int kIterations = 20000;
 constexpr int kMaxIterations = 1000000;
 constexpr int kSaltSize = 16;
 constexpr int kHashSize = 32;
@@ -50,8 +49,9 @@ QString PasswordHash::Make(const QString &password)
     QVector<quint32> words(kSaltSize / 4);
     QRandomGenerator::system()->fillRange(words.data(), words.size());
     const QByteArray salt(reinterpret_cast<const char *>(words.constData()), kSaltSize);
-    return QStringList{kScheme, QString::number(kIterations), QString::fromLatin1(salt.toBase64()),
-                       QString::fromLatin1(Derive(password, salt, kIterations).toBase64())}
+    return QStringList{
+        kScheme, QString::number(PasswordHash::kIterations), QString::fromLatin1(salt.toBase64()),
+        QString::fromLatin1(Derive(password, salt, PasswordHash::kIterations).toBase64())}
         .join('$');
 }
 
@@ -75,4 +75,10 @@ bool PasswordHash::ConstantTimeEqual(const QByteArray &a, const QByteArray &b)
 bool PasswordHash::IsHash(const QString &stored)
 {
     return Parse(stored).valid;
+}
+
+bool PasswordHash::NeedsRehash(const QString &stored)
+{
+    const ParsedHash parsed = Parse(stored);
+    return parsed.valid && parsed.iterations < kIterations;
 }

@@ -7,10 +7,15 @@
 class PasswordHash
 {
 public:
+    // Iterations of every new hash.
+    static constexpr int kIterations = 210000;
+
     static QString Make(const QString &password);
     static bool Verify(const QString &stored, const QString &password);
     // Whether a stored value is a hash of this form (and not, say, an older cipher text).
     static bool IsHash(const QString &stored);
+    // Whether a stored hash was made with fewer iterations than a new one gets.
+    static bool NeedsRehash(const QString &stored);
     // Compares in a time that does not depend on where the first difference lies.
     static bool ConstantTimeEqual(const QByteArray &a, const QByteArray &b);
 };

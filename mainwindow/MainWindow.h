@@ -461,6 +461,8 @@ private:
     // User administration.
     void WriteAudit(const QString &text);
     void ReportAuditFailure();
+    void OfferRestoreForDamagedUserFile();
+    bool RestoreUserFolder(bool restartNeeded);
     int AskLogin();
     bool ChangePasswordAtLogin(int index);
     void LogIn(int index);
@@ -471,6 +473,7 @@ private:
     int SelectedUserRow() const;
     UserRecord *SelectedUser();
     bool MayEditUsers() const;
+    void ShowUsersByAccess();
     void AccessBoxClicked(QCheckBox *box, bool checked, const QString &level);
     bool RefuseForLastAdmin(int row, const QString &text);
     void StoreNewPassword(UserRecord &user);

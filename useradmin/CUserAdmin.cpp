@@ -26,10 +26,7 @@ CUserAdmin::CUserAdmin(CMainApp *owner) : QObject(owner), mainApp(owner)
     uaDir = HiddenFolder::PathFor(QDir::homePath(), ".VorixManagerUA");
     uaFile = uaDir + "/.ua.bin";
     HiddenFolder::Hide(uaDir);
-    if (!Load(uaFile)) {
-        users.clear();
-        NewUser(kAdminName);
-    }
+    LoadUserFile();
     logoutCountdown = logoutMinutes * 60;
 }
 
@@ -169,6 +166,8 @@ QString CUserAdmin::GetCurrentUserName() const
     if (!IsLoggedIn())
         return QString();
     const UserRecord &user = users.at(currentUser);
+    if (user.firstName.isEmpty() && user.lastName.isEmpty())
+        return user.userName;
     return user.firstName + " " + user.lastName;
 }
 

@@ -5,9 +5,12 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <limits>
 
 class CMainApp;
 class QComboBox;
+class QIODevice;
 
 // The user administration: users and their access levels, the logged-in user, the automatic
 // logout, the daily audit trail and the backup of the user folder.
@@ -26,9 +29,13 @@ public:
     static const char *const kPasswordRuleText;
     static const char *const kAuditFilePrefix;
 
-    // User file.
+    // User file. Load is true only for a file read whole; a damaged one changes nothing.
     bool Load(const QString &path);
     bool Save(const QString &path);
+    static bool IsReadableUserFile(const QByteArray &bytes);
+    // Loads the user file at start (again after a restore); see damagedUserFile.
+    void LoadUserFile();
+    bool IsUserFileDamaged() const { return !damagedUserFile.isEmpty(); }
     bool NewUser(const QString &name);
     bool IsUserComplete(int index) const;
     int FindUserName(const QString &name) const;
@@ -45,6 +52,7 @@ public:
 
     void SetCurrentUser(int index);
     bool IsLoggedIn() const { return currentUser >= 0 && currentUser < users.size(); }
+    // First and last name; the user name when both are empty.
     QString GetCurrentUserName() const;
     QString GetUserName() const;
     int GetEmployeeNumber() const;
@@ -55,23 +63,32 @@ public:
     // Login and passwords.
     int Login(const QString &name, const QString &password);
     static bool CheckPasswordRule(const QString &password);
-    // Whether typed is the password kept in stored (a hash, or the plain text of an older file).
+    // Whether typed is the password whose hash is stored; an empty one matches only itself.
     static bool PasswordMatches(const QString &stored, const QString &typed);
     static bool PasswordExpired(const UserRecord &user);
     // Stores a new password (hashed); the one in force becomes the previous one.
     static void SetPassword(UserRecord &user, const QString &password);
-    // Nobody has been set up yet: the built-in "admin" may log in without a password.
-    bool IsFirstUse() const;
 
     // Audit trail: one file per day in the user folder.
     bool AddAudit(const QString &text);
-    QString ReadAuditTrail(const QDate &date) const;
+    // The day's trail; of a file longer than maxBytes only its end, skipped saying how many
+    // bytes were left out before it.
+    QString ReadAuditTrail(const QDate &date, qint64 maxBytes = std::numeric_limits<qint64>::max(),
+                           qint64 *skipped = nullptr) const;
     QString AuditFilePath(const QDate &date) const;
 
     // Backup and restore of the user folder.
+    enum ManifestCheck
+    {
+        ManifestRequired,
+        ManifestIfPresent, // accepted by the user for a backup of an older version
+    };
     bool Backup(const QString &destination);
-    bool Restore(const QString &source);
-    bool CheckRestoreIntegrity(const QString &source) const;
+    bool Restore(const QString &source, ManifestCheck check = ManifestRequired);
+    bool CheckRestoreIntegrity(const QString &source, ManifestCheck check = ManifestRequired) const;
+    static bool HasManifest(const QString &source);
+    // Whether the backup's copy of the user file can be read whole.
+    static bool HasReadableUserFile(const QString &source);
     static int FileChecksum(const QString &path);
     static bool WriteChecksumFile(const QString &path, int value);
     static int ReadChecksumFile(const QString &path);
@@ -87,9 +104,15 @@ public:
     int currentUser = -1;
     int logoutMinutes = kDefaultLogoutMinutes;
     int logoutCountdown = 0;
+    // Where an unreadable user file was kept; empty while the user file is sound.
+    QString damagedUserFile;
 
 private:
     bool HasLevel(quint16 level) const;
-    void UpgradePlainPasswords(int index);
+    static bool ReadUserFile(QIODevice *device, QList<UserRecord> &active,
+                             QList<UserRecord> &removed);
+    QStringList DamagedUserFiles() const;
+    void KeepDamagedUserFile();
+    void HashPlainPasswords();
     bool RestoreFile(const QString &name, const QByteArray &bytes);
 };

@@ -38,10 +38,24 @@ bool CUserAdmin::AddAudit(const QString &text)
     return CFile::AppendText(AuditFilePath(now.date()), header + IndentedText(text) + "\n\n");
 }
 
-QString CUserAdmin::ReadAuditTrail(const QDate &date) const
+// Of a longer file only the end is read, from the first entry that begins in its last maxBytes.
+QString CUserAdmin::ReadAuditTrail(const QDate &date, qint64 maxBytes, qint64 *skipped) const
 {
+    if (skipped != nullptr)
+        *skipped = 0;
     QFile file(AuditFilePath(date));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
-    return QString::fromUtf8(file.readAll());
+    const qint64 start = qMax<qint64>(0, file.size() - maxBytes);
+    if (!file.seek(start))
+        return QString();
+    QByteArray bytes = file.readAll();
+    if (start > 0) {
+        int entry = bytes.indexOf("\n\n");
+        entry = entry >= 0 ? entry + 2 : bytes.indexOf('\n') + 1;
+        bytes.remove(0, entry);
+        if (skipped != nullptr)
+            *skipped = start + entry;
+    }
+    return QString::fromUtf8(bytes);
 }

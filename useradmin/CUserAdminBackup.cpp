@@ -1,10 +1,11 @@
 #include "CUserAdmin.h"
 
+#include "useradmin/PrivateFile.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QMap>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -33,22 +34,6 @@ bool IsUserFolderCopy(const QString &name)
 QStringList FileList(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
-
-bool ReadWhole(const QString &path, QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
-}
-
-// Written beside the target and renamed onto it, so a failed copy leaves the old file whole.
-bool WriteWhole(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 // Sum of the bytes taken as signed values, wrapping at 32 bits.
@@ -80,7 +65,7 @@ bool ReadChecksum(const QString &path, qint32 &value)
 bool ReadBackup(const QString &source, BackupFiles &files)
 {
     for (const QString &name : FileList(source)) {
-        if (IsUserFolderCopy(name) && !ReadWhole(source + "/" + name, files[name]))
+        if (IsUserFolderCopy(name) && !PrivateFile::Read(source + "/" + name, files[name]))
             return false;
     }
     return true;
@@ -90,7 +75,7 @@ bool ReadBackup(const QString &source, BackupFiles &files)
 bool MatchesManifest(const QString &source, const BackupFiles &files)
 {
     QByteArray manifest;
-    if (!ReadWhole(source + "/" + kManifestFile, manifest))
+    if (!PrivateFile::Read(source + "/" + kManifestFile, manifest))
         return false;
     QMap<QString, QByteArray> listed;
     for (const QByteArray &line : manifest.split('\n')) {
@@ -124,10 +109,17 @@ bool MatchesChecksum(const QString &source, const BackupFiles &files)
     return qint32(sum) == ~stored;
 }
 
-bool IsIntact(const QString &source, const BackupFiles &files)
+// A backup without manifest (as older versions wrote) is checked by its checksum alone, and
+// only when the caller accepts that.
+bool IsIntact(const QString &source, const BackupFiles &files, CUserAdmin::ManifestCheck check)
 {
-    return files.contains(kUserFileCopy) && MatchesManifest(source, files) &&
-           MatchesChecksum(source, files);
+    if (!files.contains(kUserFileCopy) ||
+        !CUserAdmin::IsReadableUserFile(files.value(kUserFileCopy)))
+        return false;
+    if (CUserAdmin::HasManifest(source) ? !MatchesManifest(source, files)
+                                        : check == CUserAdmin::ManifestRequired)
+        return false;
+    return MatchesChecksum(source, files);
 }
 
 } // namespace
@@ -141,25 +133,37 @@ bool CUserAdmin::Backup(const QString &destination)
         if (!IsUserFolderCopy(copy))
             continue;
         QByteArray bytes;
-        if (!ReadWhole(uaDir + "/" + name, bytes) || !WriteWhole(destination + "/" + copy, bytes))
+        if (!PrivateFile::Read(uaDir + "/" + name, bytes) ||
+            !PrivateFile::Write(destination + "/" + copy, bytes))
             return false;
         sum += quint32(ByteSum(bytes));
         manifest += Sha256(bytes) + "  " + copy.toUtf8() + "\n";
     }
-    return WriteWhole(destination + "/" + kManifestFile, manifest) &&
+    return PrivateFile::Write(destination + "/" + kManifestFile, manifest) &&
            WriteChecksumFile(destination + "/" + kChecksumFile, qint32(~sum));
 }
 
-bool CUserAdmin::CheckRestoreIntegrity(const QString &source) const
+bool CUserAdmin::HasManifest(const QString &source)
 {
-    BackupFiles files;
-    return ReadBackup(source, files) && IsIntact(source, files);
+    return QFile::exists(source + "/" + kManifestFile);
 }
 
-bool CUserAdmin::Restore(const QString &source)
+bool CUserAdmin::HasReadableUserFile(const QString &source)
+{
+    QByteArray bytes;
+    return PrivateFile::Read(source + "/" + kUserFileCopy, bytes) && IsReadableUserFile(bytes);
+}
+
+bool CUserAdmin::CheckRestoreIntegrity(const QString &source, ManifestCheck check) const
 {
     BackupFiles files;
-    if (!ReadBackup(source, files) || !IsIntact(source, files))
+    return ReadBackup(source, files) && IsIntact(source, files, check);
+}
+
+bool CUserAdmin::Restore(const QString &source, ManifestCheck check)
+{
+    BackupFiles files;
+    if (!ReadBackup(source, files) || !IsIntact(source, files, check))
         return false;
     for (auto file = files.cbegin(); file != files.cend(); ++file) {
         if (!RestoreFile("." + Undotted(file.key()), file.value()))
@@ -180,24 +184,23 @@ bool CUserAdmin::RestoreFile(const QString &name, const QByteArray &bytes)
             QByteArray existing;
             if (!QFile::exists(path))
                 break;
-            if (ReadWhole(path, existing) && existing == bytes)
+            if (PrivateFile::Read(path, existing) && existing == bytes)
                 return true;
             path = stem + "-restored" + (copy > 1 ? QString::number(copy) : QString()) + suffix;
         }
     }
-    return WriteWhole(path, bytes) &&
-           QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return PrivateFile::Write(path, bytes);
 }
 
 int CUserAdmin::FileChecksum(const QString &path)
 {
     QByteArray bytes;
-    return ReadWhole(path, bytes) ? ByteSum(bytes) : -1;
+    return PrivateFile::Read(path, bytes) ? ByteSum(bytes) : -1;
 }
 
 bool CUserAdmin::WriteChecksumFile(const QString &path, int value)
 {
-    return WriteWhole(path, QByteArray::number(quint32(value), 16).toUpper());
+    return PrivateFile::Write(path, QByteArray::number(quint32(value), 16).toUpper());
 }
 
 int CUserAdmin::ReadChecksumFile(const QString &path)

@@ -1,8 +1,12 @@
 #include "CUserAdmin.h"
 
+#include "useradmin/PrivateFile.h"
+
+#include <QBuffer>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QTimeZone>
 
 namespace {
@@ -14,6 +18,9 @@ const char *const kFileBuildDate = "05/18/2020";
 
 // Older versions wrote and read the file with the stream format of Qt 5.12.
 constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_5_12;
+
+// A user file that cannot be read is moved to a name with this ending.
+const char *const kDamagedSuffix = ".damaged";
 
 void ReadRecord(QDataStream &in, UserRecord &user)
 {
@@ -37,37 +44,53 @@ void WriteRecord(QDataStream &out, const UserRecord &user)
 
 } // namespace
 
-bool CUserAdmin::Load(const QString &path)
+// The count includes entries that were never written ("New User"), so the records may end
+// early, but only where a record would begin; a record cut short or bytes after the last one
+// make the file unreadable.
+bool CUserAdmin::ReadUserFile(QIODevice *device, QList<UserRecord> &active,
+                              QList<UserRecord> &removed)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QDataStream in(&file);
+    QDataStream in(device);
     in.setVersion(kStreamVersion);
     QString application, version, buildDate;
-    in >> application >> version >> buildDate;
-    users.clear();
     qint16 storedCount = 0;
-    in >> storedCount;
+    in >> application >> version >> buildDate >> storedCount;
     const int count = quint16(storedCount);
-    for (int i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+    for (int i = 0; i < count && in.status() == QDataStream::Ok && !in.atEnd(); ++i) {
         UserRecord user;
         ReadRecord(in, user);
         if (in.status() != QDataStream::Ok || user.userName.isEmpty())
             continue;
         if (user.userName == kAdminName)
             user.flags |= UserRecord::Admin;
-        (user.Has(UserRecord::Removed) ? removedUsers : users).append(user);
+        (user.Has(UserRecord::Removed) ? removed : active).append(user);
     }
+    return in.status() == QDataStream::Ok && in.atEnd();
+}
+
+bool CUserAdmin::IsReadableUserFile(const QByteArray &bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QList<UserRecord> active, removed;
+    return buffer.open(QIODevice::ReadOnly) && ReadUserFile(&buffer, active, removed);
+}
+
+bool CUserAdmin::Load(const QString &path)
+{
+    QFile file(path);
+    QList<UserRecord> active, removed;
+    if (!file.open(QIODevice::ReadOnly) || !ReadUserFile(&file, active, removed))
+        return false;
+    users = active;
+    removedUsers.append(removed);
     return true;
 }
 
 bool CUserAdmin::Save(const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream out(&file);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(kStreamVersion);
     out << QString(kFileApplication) << QString(kFileVersion) << QString(kFileBuildDate);
     out << qint16(quint16(users.size() + removedUsers.size()));
@@ -78,7 +101,45 @@ bool CUserAdmin::Save(const QString &path)
             WriteRecord(out, user);
         }
     }
-    if (!file.commit())
-        return false;
-    return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return PrivateFile::Write(path, bytes);
+}
+
+// Copies of unreadable user files kept in the user folder, oldest name first.
+QStringList CUserAdmin::DamagedUserFiles() const
+{
+    const QString pattern = QFileInfo(uaFile).fileName() + kDamagedSuffix + "*";
+    const QStringList names =
+        QDir(uaDir).entryList({pattern}, QDir::Files | QDir::Hidden, QDir::Name);
+    QStringList paths;
+    for (const QString &name : names)
+        paths.append(uaDir + "/" + name);
+    return paths;
+}
+
+// The unreadable file is renamed, never written over; until a backup is restored nobody logs in.
+void CUserAdmin::KeepDamagedUserFile()
+{
+    if (!QFile::exists(uaFile)) {
+        damagedUserFile = DamagedUserFiles().value(0);
+        return;
+    }
+    QString kept = uaFile + kDamagedSuffix;
+    for (int copy = 2; QFile::exists(kept); ++copy)
+        kept = uaFile + kDamagedSuffix + "-" + QString::number(copy);
+    damagedUserFile = QFile::rename(uaFile, kept) ? kept : uaFile;
+    AddAudit("User file cannot be read: kept as " + QFileInfo(damagedUserFile).fileName());
+}
+
+// Reads the user file: a missing one (and no damaged one kept) starts the store with "admin".
+void CUserAdmin::LoadUserFile()
+{
+    users.clear();
+    removedUsers.clear();
+    damagedUserFile.clear();
+    if (Load(uaFile))
+        HashPlainPasswords();
+    else if (QFile::exists(uaFile) || !DamagedUserFiles().isEmpty())
+        KeepDamagedUserFile();
+    else
+        NewUser(kAdminName);
 }

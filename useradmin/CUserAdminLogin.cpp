@@ -11,42 +11,40 @@ constexpr int kPasswordMinLength = 6;
 const char *const CUserAdmin::kPasswordRuleText =
     "Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.";
 
-bool CUserAdmin::IsFirstUse() const
-{
-    return users.isEmpty() || (users.size() == 1 && users.first().userName == kAdminName &&
-                               users.first().password.isEmpty());
-}
-
+// Only "admin" may type an empty password, and only while its stored one is still empty; nobody
+// logs in while the user file is damaged.
 int CUserAdmin::Login(const QString &name, const QString &password)
 {
-    if (password.isEmpty()) {
-        if (name != kAdminName || !IsFirstUse())
-            return -1;
-        if (users.isEmpty() && !NewUser(kAdminName))
-            return -1;
-    }
+    if (IsUserFileDamaged() || (password.isEmpty() && name != kAdminName))
+        return -1;
     const QDateTime now = QDateTime::currentDateTime();
     for (int i = 0; i < users.size(); ++i) {
-        const UserRecord &user = users.at(i);
+        UserRecord &user = users[i];
         if (user.userName != name || !user.Has(UserRecord::Active) || user.passwordExpiry <= now ||
             !PasswordMatches(user.password, password))
             continue;
-        UpgradePlainPasswords(i);
+        if (PasswordHash::NeedsRehash(user.password)) {
+            user.password = PasswordHash::Make(password);
+            Save(uaFile);
+        }
         return i;
     }
     return -1;
 }
 
-// A password kept in plain text by an older version is replaced by its hash once it has been
-// verified; the previous password with it.
-void CUserAdmin::UpgradePlainPasswords(int index)
+// Passwords an older version kept in plain text, previous ones included, become hashes as soon
+// as the file has been read.
+void CUserAdmin::HashPlainPasswords()
 {
-    UserRecord &user = users[index];
     bool changed = false;
-    for (QString *stored : {&user.password, &user.previousPassword}) {
-        if (!stored->isEmpty() && !PasswordHash::IsHash(*stored)) {
-            *stored = PasswordHash::Make(*stored);
-            changed = true;
+    for (QList<UserRecord> *list : {&users, &removedUsers}) {
+        for (UserRecord &user : *list) {
+            for (QString *stored : {&user.password, &user.previousPassword}) {
+                if (!stored->isEmpty() && !PasswordHash::IsHash(*stored)) {
+                    *stored = PasswordHash::Make(*stored);
+                    changed = true;
+                }
+            }
         }
     }
     if (changed)
@@ -57,9 +55,7 @@ bool CUserAdmin::PasswordMatches(const QString &stored, const QString &typed)
 {
     if (stored.isEmpty() || typed.isEmpty())
         return stored.isEmpty() && typed.isEmpty();
-    if (PasswordHash::IsHash(stored))
-        return PasswordHash::Verify(stored, typed);
-    return PasswordHash::ConstantTimeEqual(stored.toUtf8(), typed.toUtf8());
+    return PasswordHash::Verify(stored, typed);
 }
 
 bool CUserAdmin::CheckPasswordRule(const QString &password)

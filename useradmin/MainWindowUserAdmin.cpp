@@ -12,12 +12,15 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScrollBar>
 #include <cstdlib>
 
 namespace {
 
 constexpr int kStatusSeconds = 10;
+// The audit view shows at most the end of a day's file.
+constexpr qint64 kAuditViewBytes = 1 << 20;
 
 QString MessageTitle()
 {
@@ -62,10 +65,23 @@ void MainWindow::ReportAuditFailure()
     auditWarning->open();
 }
 
+// The date box always names the day shown.
 void MainWindow::ShowAuditTrail(const QDate &date)
 {
+    {
+        const QSignalBlocker blocker(ui->m_dateEditUserAdminDate);
+        ui->m_dateEditUserAdminDate->setDate(date);
+    }
+    CUserAdmin *admin = mainApp->userAdmin;
+    qint64 skipped = 0;
+    QString text = admin->ReadAuditTrail(date, kAuditViewBytes, &skipped);
+    if (skipped > 0)
+        text.prepend(QString("(The first %1 bytes of this day are not shown here; the whole trail "
+                             "is in %2)\n\n")
+                         .arg(skipped)
+                         .arg(QDir::toNativeSeparators(admin->AuditFilePath(date))));
     QPlainTextEdit *view = ui->m_plainTextEditUserAdminAudit;
-    view->setPlainText(mainApp->userAdmin->ReadAuditTrail(date));
+    view->setPlainText(text);
     view->ensureCursorVisible();
     view->setCenterOnScroll(true);
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() - 10);
@@ -77,10 +93,30 @@ void MainWindow::UpdateUserAdminUi()
     if (!mainApp->userAdmin->enabled)
         return;
     hide();
+    while (mainApp->userAdmin->IsUserFileDamaged())
+        OfferRestoreForDamagedUserFile();
     int index = -1;
     while (index < 0)
         index = AskLogin();
     LogIn(index);
+}
+
+// Nobody can log in with a damaged user file: the choice is to restore a backup or to quit.
+void MainWindow::OfferRestoreForDamagedUserFile()
+{
+    CUserAdmin *admin = mainApp->userAdmin;
+    QMessageBox box(QMessageBox::Warning, MessageTitle(),
+                    "The user file cannot be read. It has been kept as:\n" +
+                        QDir::toNativeSeparators(admin->damagedUserFile) +
+                        "\nNobody can log in until an administrator restores a backup of the "
+                        "user folder.");
+    const QPushButton *restore = box.addButton("Restore Backup...", QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Close);
+    box.exec();
+    if (box.clickedButton() != restore)
+        std::exit(EXIT_SUCCESS);
+    if (RestoreUserFolder(false))
+        admin->LoadUserFile();
 }
 
 // The index of the user who logged in, or -1 when the login was refused or dropped.
@@ -152,7 +188,7 @@ void MainWindow::LogIn(int index)
     admin->ResetLogoutTimer();
     AddAudit("Login");
     RefreshUi();
-    on_m_listWidgetUserAdminList_itemSelectionChanged();
+    ShowUsersByAccess();
     show();
 }
 
@@ -217,26 +253,52 @@ void MainWindow::on_m_actionUserAdminBackup_triggered()
         QMessageBox::warning(this, MessageTitle(), "Backup Failed.\nError", QMessageBox::Ok);
 }
 
-// The restore's audit line is written after the copy, so a restored trail of today keeps it.
 void MainWindow::on_m_actionUserAdminRestore_triggered()
 {
     CUserAdmin *admin = mainApp->userAdmin;
     if (!admin->enabled || !admin->IsLoggedIn() || !admin->HasAdminAccess())
         return;
+    if (RestoreUserFolder(true))
+        close();
+}
+
+// Asks for a backup folder and restores it; a backup without manifest only after the user
+// has accepted that its files cannot be checked. The audit line is written after the copy, so
+// a restored trail of today keeps it.
+bool MainWindow::RestoreUserFolder(bool restartNeeded)
+{
+    CUserAdmin *admin = mainApp->userAdmin;
     mainApp->MacAddress();
+    const QString line = "Restore Audit Trail: (MAC:" + mainApp->macAddress + ")";
     const QString folder = QFileDialog::getExistingDirectory(
         this, tr("%1 Restore Path").arg("Talverin Manager"), QString(),
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
-    const bool restored = !folder.isEmpty() && admin->Restore(folder);
-    AddAudit("Restore Audit Trail: (MAC:" + mainApp->macAddress + ")");
-    if (folder.isEmpty())
-        return;
+    if (folder.isEmpty()) {
+        AddAudit(line);
+        return false;
+    }
+    const bool unchecked = !CUserAdmin::HasManifest(folder);
+    if (unchecked &&
+        QMessageBox::question(
+            this, MessageTitle(),
+            "This backup has no manifest: its files cannot be checked. Restore anyway?",
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
+        AddAudit(line + " Backup without manifest: not restored");
+        return false;
+    }
+    const bool restored = admin->Restore(folder, unchecked ? CUserAdmin::ManifestIfPresent
+                                                           : CUserAdmin::ManifestRequired);
+    AddAudit(line + (unchecked ? " Backup without manifest: files not checked" : ""));
     if (!restored) {
-        QMessageBox::warning(this, MessageTitle(), "Restore Failed.\nError", QMessageBox::Ok);
-        return;
+        QString text = "Restore Failed.\nError";
+        if (!CUserAdmin::HasReadableUserFile(folder))
+            text += "\nThe user file of this backup (ua.bin) is missing or cannot be read.";
+        QMessageBox::warning(this, MessageTitle(), text, QMessageBox::Ok);
+        return false;
     }
     QMessageBox::information(this, MessageTitle(),
-                             "Restore done.\n" + folder + "\nSuccess\nRestart the Application...",
+                             "Restore done.\n" + folder + "\nSuccess" +
+                                 (restartNeeded ? "\nRestart the Application..." : ""),
                              QMessageBox::Ok);
-    close();
+    return true;
 }

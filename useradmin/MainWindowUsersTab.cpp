@@ -39,6 +39,16 @@ bool MainWindow::MayEditUsers() const
     return mainApp->userAdmin->HasAdminAccess();
 }
 
+// Only an administrator sees the users and their records.
+void MainWindow::ShowUsersByAccess()
+{
+    if (MayEditUsers())
+        FillUserList();
+    else
+        ui->m_listWidgetUserAdminList->clear();
+    FillUserFields();
+}
+
 void MainWindow::FillUserList()
 {
     QListWidget *list = ui->m_listWidgetUserAdminList;
@@ -95,7 +105,8 @@ void MainWindow::FillUserFields()
             radio->setChecked(false);
         return;
     }
-    ui->m_lineEditUserAdminUserName->setEnabled(user->userName == CUserAdmin::kNewUserName);
+    // Read-only rather than disabled: a disabled edit would lose the focus while it is typed in.
+    ui->m_lineEditUserAdminUserName->setReadOnly(user->userName != CUserAdmin::kNewUserName);
     ui->m_lineEditUserAdminUserName->setText(user->userName);
     ui->m_lineEditUserAdminFirstName->setText(user->firstName);
     ui->m_lineEditUserAdminLastName->setText(user->lastName);
@@ -217,19 +228,21 @@ void MainWindow::on_m_listWidgetUserAdminList_itemSelectionChanged()
 
 void MainWindow::on_m_listWidgetUserAdminList_doubleClicked(const QModelIndex &) {}
 
+// Stores the name alone: the other fields are left as they are, being typed in perhaps.
 void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
 {
     UserRecord *user = SelectedUser();
-    if (user == nullptr || !MayEditUsers())
+    QLineEdit *edit = ui->m_lineEditUserAdminUserName;
+    if (user == nullptr || !MayEditUsers() || edit->isReadOnly())
         return;
     QListWidgetItem *item = ui->m_listWidgetUserAdminList->currentItem();
-    const QString name = ui->m_lineEditUserAdminUserName->text();
+    const QString name = edit->text();
     if (name.isEmpty()) {
-        ui->m_lineEditUserAdminUserName->setText(item->text());
+        edit->setText(item->text());
         return;
     }
     if (mainApp->userAdmin->FindUserName(name) != -1) {
-        ui->m_lineEditUserAdminUserName->clear();
+        edit->clear();
         QMessageBox::warning(this, MessageTitle(), tr("This user name is taken: ") + name,
                              QMessageBox::Ok);
         return;
@@ -238,7 +251,10 @@ void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
         AddAudit("User: " + item->text() + " Change user name: " + item->text() + "-->" + name);
         item->setText(name);
     }
-    StoreUserFields();
+    user->userName = name;
+    mainApp->userAdmin->Save(mainApp->userAdmin->uaFile);
+    edit->setReadOnly(name != CUserAdmin::kNewUserName);
+    ui->m_pushButtonUserAdminNew->setEnabled(mainApp->userAdmin->IsUserComplete(SelectedUserRow()));
 }
 
 void MainWindow::on_m_lineEditUserAdminFirstName_editingFinished()

@@ -1,5 +1,5 @@
-// Fuzz target: a day's audit file as the users tab shows it, and arbitrary text written as an
-// entry of it.
+// Fuzz target: a day's audit file as the users tab shows it, whole and its end, and arbitrary
+// text written as an entry of it.
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
 #include "useradmin/CUserAdmin.h"
@@ -19,6 +19,8 @@ void Run(const uint8_t *data, size_t size)
         file.close();
     }
     admin.ReadAuditTrail(today);
+    qint64 skipped = 0;
+    admin.ReadAuditTrail(today, qint64(size / 2), &skipped);
     admin.AddAudit(QString::fromUtf8(InputBytes(data, size)));
     admin.ReadAuditTrail(today);
     QFile::remove(path);

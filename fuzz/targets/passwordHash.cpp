@@ -22,7 +22,7 @@ QList<QByteArray> Seeds()
 {
     const QString made = PasswordHash::Make("secret");
     QString fewer = made;
-    fewer.replace("$20000$", "$16$");
+    fewer.replace(QString("$%1$").arg(PasswordHash::kIterations), "$16$");
     return {made.toUtf8(), fewer.toUtf8(), "pbkdf2-sha256$1$c2FsdA==$AAAA"};
 }
 

@@ -45,6 +45,57 @@ private slots:
         QCOMPARE(admin.ReadAuditTrail(QDate::currentDate().addDays(-1)), QString());
     }
 
+    void headerNamesWhoActed_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("both names") << "Ann"
+                                    << "Lee"
+                                    << "Ann Lee";
+        QTest::newRow("no names") << ""
+                                  << ""
+                                  << "admin";
+        QTest::newRow("first name only") << "Ann"
+                                         << ""
+                                         << "Ann ";
+    }
+    void headerNamesWhoActed()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(QString, named);
+        CUserAdmin admin(nullptr);
+        admin.users.first().firstName = first;
+        admin.users.first().lastName = last;
+        admin.SetCurrentUser(0);
+        QVERIFY(admin.AddAudit("Login"));
+        const QString trail = admin.ReadAuditTrail(QDate::currentDate());
+        QVERIFY2(QRegularExpression(Header(named) + "Login\n\n$").match(trail).hasMatch(),
+                 qPrintable(trail));
+    }
+
+    void endOfALongDayIsReadFromAnEntry()
+    {
+        CUserAdmin admin(nullptr);
+        QString expected;
+        for (int i = 0; i < 300; ++i) {
+            const QString text = QString("Message: %1 ").arg(i) + QString(100, 'x');
+            QVERIFY(admin.AddAudit(text));
+        }
+        const QString whole = admin.ReadAuditTrail(QDate::currentDate());
+        const qint64 size = QFileInfo(admin.AuditFilePath(QDate::currentDate())).size();
+        for (const qint64 limit : {qint64(1000), qint64(5000), size - 1, size, size + 1}) {
+            qint64 skipped = -1;
+            const QString end = admin.ReadAuditTrail(QDate::currentDate(), limit, &skipped);
+            QVERIFY(end.size() <= limit);
+            QVERIFY(whole.endsWith(end));
+            QCOMPARE(skipped, qint64(whole.size() - end.size()));
+            QVERIFY(skipped == 0 ||
+                    QRegularExpression(Header("") + "Message: ").match(end).hasMatch());
+        }
+    }
+
     void linesOfATextAreIndented()
     {
         CUserAdmin admin(nullptr);

@@ -2,7 +2,6 @@
 
 #include "common/TestRegistry.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -101,6 +100,8 @@ private slots:
         QTest::newRow("check missing") << "check.txt" << QByteArray();
         QTest::newRow("check wrong") << "check.txt" << QByteArray("FFFFFFFF");
         QTest::newRow("file not in the manifest") << "Manual.pdf" << QByteArray("%PDF");
+        QTest::newRow("unreadable user file, sealed") << "ua.bin" << QByteArray("sealed");
+        QTest::newRow("no user file, sealed") << "ua.bin" << QByteArray();
     }
     void tamperedBackupIsRefused()
     {
@@ -114,12 +115,67 @@ private slots:
             QVERIFY(QFile::remove(backup.filePath(file)));
         else
             QVERIFY(WriteAll(backup.filePath(file), content));
+        if (QByteArray(QTest::currentDataTag()).endsWith("sealed"))
+            QVERIFY(Seal(backup.path(), true));
         const QByteArray userFile = ReadAll(admin.uaFile);
         QFile::remove(admin.uaDir + "/.VorixManagerAudit-200518.txt");
         QVERIFY(!admin.CheckRestoreIntegrity(backup.path()));
         QVERIFY(!admin.Restore(backup.path()));
         QCOMPARE(ReadAll(admin.uaFile), userFile);
         QVERIFY(!QFile::exists(admin.uaDir + "/.VorixManagerAudit-200518.txt"));
+    }
+
+    void backupIsReadableByItsOwnerOnly()
+    {
+        QTemporaryDir backup;
+        CUserAdmin admin(nullptr);
+        FillUserFolder(admin);
+        QVERIFY(WriteAll(backup.filePath("ua.bin"), "older copy"));
+        QVERIFY(QFile::setPermissions(backup.filePath("ua.bin"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                          QFile::ReadOther));
+        QVERIFY(admin.Backup(backup.path()));
+        const QStringList names = QDir(backup.path()).entryList(QDir::Files);
+        QCOMPARE(names.size(), 5);
+        for (const QString &name : names)
+            QCOMPARE(OthersPermissions(backup.filePath(name)), QFile::Permissions());
+    }
+
+    // Older versions wrote no manifest: such a backup is restored only when the caller accepts
+    // it, and still by its checksum; a manifest that is there is always checked.
+    void backupWithoutManifest_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("refused") << false << "" << false;
+        QTest::newRow("accepted") << true << "" << true;
+        QTest::newRow("accepted, checksum wrong") << true << "check" << false;
+        QTest::newRow("accepted, manifest wrong") << true << "manifest" << false;
+    }
+    void backupWithoutManifest()
+    {
+        QFETCH(bool, accepted);
+        QFETCH(QString, change);
+        QFETCH(bool, restored);
+        QTemporaryDir backup;
+        QVERIFY(PlaceUserFile(DocumentedFile(1, {MakeUser("ann", UserRecord::Viewer, "Old1234")})));
+        QVERIFY(WriteAll(backup.filePath("ua.bin"), ReadAll(UserFolder() + "/.ua.bin")));
+        QVERIFY(WriteAll(backup.filePath("VorixManagerAudit-200518.txt"), "day one\n\n"));
+        QVERIFY(Seal(backup.path(), change == "manifest"));
+        if (change == "check")
+            QVERIFY(WriteAll(backup.filePath("check.txt"), "FFFFFFFF"));
+        // The same bytes in another order: the checksum holds, the manifest does not.
+        if (change == "manifest")
+            QVERIFY(WriteAll(backup.filePath("VorixManagerAudit-200518.txt"), "yad one\n\n"));
+        RemoveUserFolder();
+        CUserAdmin admin(nullptr);
+        const QByteArray before = ReadAll(admin.uaFile);
+        QCOMPARE(CUserAdmin::HasManifest(backup.path()), change == "manifest");
+        const auto check = accepted ? CUserAdmin::ManifestIfPresent : CUserAdmin::ManifestRequired;
+        QCOMPARE(admin.Restore(backup.path(), check), restored);
+        QCOMPARE(ReadAll(admin.uaFile), restored ? ReadAll(backup.filePath("ua.bin")) : before);
+        QCOMPARE(QFile::exists(admin.uaDir + "/.VorixManagerAudit-200518.txt"), restored);
     }
 
     void emptyFolderIsNoBackup()

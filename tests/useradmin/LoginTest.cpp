@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(UserRecord)
+
 // Who may log in, the password rule and what each access level passes.
 class LoginTest : public QObject
 {
@@ -86,22 +88,43 @@ private slots:
         QCOMPARE(admin.Login(name, password), index);
     }
 
-    void builtInAdminWorksOnlyAtFirstUse()
+    void builtInAdminAtFirstStart()
     {
         CUserAdmin admin(nullptr);
-        QVERIFY(admin.IsFirstUse());
         QCOMPARE(admin.Login("ann", ""), -1);
         QCOMPARE(admin.Login("admin", ""), 0);
+    }
 
-        admin.users.clear();
-        admin.removedUsers = {MakeUser("gone", UserRecord::Removed, QString())};
-        QCOMPARE(admin.Login("admin", ""), 0);
-        QCOMPARE(admin.users.size(), 1);
-        QCOMPARE(admin.removedUsers.size(), 1);
-
-        admin.users.append(MakeUser("ann", UserRecord::Viewer, QString()));
-        QVERIFY(!admin.IsFirstUse());
-        QCOMPARE(admin.Login("admin", ""), -1);
+    // "admin" may type an empty password while its stored one is still empty, other users or not.
+    void adminWithoutPassword_data()
+    {
+        QTest::addColumn<UserRecord>("stored");
+        QTest::addColumn<int>("index");
+        const UserRecord never = MakeUser("admin", UserRecord::Admin, QString(), "0");
+        QTest::newRow("never set") << never << 1;
+        UserRecord set = never;
+        set.password = HashOf("Admin12");
+        QTest::newRow("set") << set << -1;
+        UserRecord inactive = never;
+        inactive.flags &= ~UserRecord::Active;
+        QTest::newRow("inactive") << inactive << -1;
+        UserRecord expired = never;
+        expired.passwordExpiry = QDateTime::currentDateTime().addSecs(-1);
+        QTest::newRow("account expired") << expired << -1;
+        UserRecord renamed = never;
+        renamed.userName = "Admin";
+        QTest::newRow("other name") << renamed << -1;
+    }
+    void adminWithoutPassword()
+    {
+        QFETCH(UserRecord, stored);
+        QFETCH(int, index);
+        StoreUsers({MakeUser("ann", UserRecord::Viewer, "Secret1"), stored,
+                    MakeUser("bob", UserRecord::Download, "Secret2")});
+        CUserAdmin admin(nullptr);
+        QCOMPARE(admin.users.size(), 3);
+        QCOMPARE(admin.Login("admin", ""), index);
+        QCOMPARE(admin.users.size(), 3);
     }
 
     void passwordDueDate_data()

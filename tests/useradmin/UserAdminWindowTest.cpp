@@ -12,8 +12,10 @@
 #include "useradmin/CUserAdminNewPass.h"
 #include "useradmin/CUserAdminPass.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -389,7 +391,9 @@ private slots:
         QVERIFY(WriteAll(backup.filePath("ua.bin"), "forged"));
         answerer.ChooseFile(backup.path());
         QMetaObject::invokeMethod(window.get(), "on_m_actionUserAdminRestore_triggered");
-        QCOMPARE(answerer.texts.last(), QString("Restore Failed.\nError"));
+        QCOMPARE(answerer.texts.last(),
+                 QString("Restore Failed.\nError\nThe user file of this backup (ua.bin) is missing "
+                         "or cannot be read."));
     }
 
     void lostAuditEntryIsShown()
@@ -401,6 +405,220 @@ private slots:
         window->Form()->m_pushButtonUserAdminAddAuditMessage->click();
         QTRY_COMPARE(answerer.texts.size(), 1);
         QVERIFY(answerer.texts.first().startsWith("The audit trail cannot be written: "));
+    }
+
+    void newUserIsTypedFieldAfterField()
+    {
+        DialogAnswerer answerer;
+        auto window = OpenAs(answerer, "admin", "Admin12");
+        CUserAdmin *admin = window->mainApp->userAdmin;
+        Ui_MainWindow *ui = window->Form();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        ui->m_tabWidget->setCurrentWidget(ui->m_tabUserAdmin);
+        QTest::mouseClick(ui->m_pushButtonUserAdminNew, Qt::LeftButton);
+        QCOMPARE(ui->m_lineEditUserAdminUserName->text(), QString("New User"));
+
+        const QList<std::pair<QLineEdit *, QString>> typed = {
+            {ui->m_lineEditUserAdminUserName, "bob"},
+            {ui->m_lineEditUserAdminFirstName, "Bob"},
+            {ui->m_lineEditUserAdminLastName, "Baker"}};
+        for (const auto &field : typed) {
+            QTest::mouseClick(field.first, Qt::LeftButton);
+            QTRY_VERIFY(field.first->hasFocus());
+            field.first->selectAll();
+            QTest::keyClicks(field.first, field.second);
+            QTest::keyClick(field.first, Qt::Key_Return);
+        }
+        QTest::mouseClick(ui->m_lineEditUserAdminPassword, Qt::LeftButton);
+        QTRY_VERIFY(ui->m_lineEditUserAdminPassword->hasFocus());
+
+        QCOMPARE(answerer.texts, QStringList());
+        const UserRecord &bob = admin->users.last();
+        QCOMPARE(QStringList({bob.userName, bob.firstName, bob.lastName}),
+                 QStringList({"bob", "Bob", "Baker"}));
+        for (const auto &field : typed)
+            QCOMPARE(field.first->text(), field.second);
+        QVERIFY(ui->m_lineEditUserAdminUserName->isReadOnly());
+        QCOMPARE(AuditTexts(admin).mid(1),
+                 QStringList({"Add new user", "User: New User Change user name: New User-->bob",
+                              "User: bob Change first name: -->Bob",
+                              "User: bob Change last name: -->Baker"}));
+        CUserAdmin reloaded(nullptr);
+        QCOMPARE(reloaded.users.last().firstName, QString("Bob"));
+    }
+
+    void viewerSeesNoUserRecord()
+    {
+        DialogAnswerer answerer;
+        auto window = OpenAs(answerer, "admin", "Admin12");
+        CUserAdmin *admin = window->mainApp->userAdmin;
+        Ui_MainWindow *ui = window->Form();
+        ui->m_listWidgetUserAdminList->setCurrentRow(1);
+        QCOMPARE(ui->m_lineEditUserAdminFirstName->text(), QString("annFirst"));
+        const auto shown = [ui] {
+            QStringList texts;
+            for (QLineEdit *edit : ui->m_tabUserAdmin->findChildren<QLineEdit *>())
+                if (edit->objectName().startsWith("m_lineEditUserAdmin") &&
+                    edit != ui->m_lineEditUserAdminTimeOut && !edit->text().isEmpty())
+                    texts << edit->objectName() + ": " + edit->text();
+            for (QListWidgetItem *item :
+                 ui->m_listWidgetUserAdminList->findItems("*", Qt::MatchWildcard))
+                texts << item->text();
+            for (int i = 0; i < ui->m_comboBoxUserAdminEmployeeNb->count(); ++i)
+                texts << ui->m_comboBoxUserAdminEmployeeNb->itemText(i);
+            for (QAbstractButton *box : ui->m_tabUserAdmin->findChildren<QAbstractButton *>())
+                if (box->isCheckable() && box->isChecked())
+                    texts << box->objectName();
+            return texts;
+        };
+
+        Login(answerer, "ann", "Secret1");
+        ui->m_actionUserAdminLogout->trigger();
+        window->Timer();
+        QCOMPARE(admin->currentUser, 1);
+        QVERIFY(!ui->m_tabUserAdmin->isEnabled());
+        QCOMPARE(shown(), QStringList());
+
+        Login(answerer, "admin", "Admin12");
+        ui->m_actionUserAdminLogout->trigger();
+        window->Timer();
+        QCOMPARE(admin->currentUser, 0);
+        QCOMPARE(ui->m_listWidgetUserAdminList->count(), 2);
+    }
+
+    void auditDateFollowsTheDayShown()
+    {
+        DialogAnswerer answerer;
+        auto window = OpenAs(answerer, "admin", "Admin12");
+        Ui_MainWindow *ui = window->Form();
+        const QDate today = QDate::currentDate();
+        ui->m_dateEditUserAdminDate->setDate(today.addDays(-1));
+        QCOMPARE(ui->m_plainTextEditUserAdminAudit->toPlainText(), QString());
+        QTest::keyClicks(ui->m_plainTextEditUserAdminMessage, "note");
+        QTest::mouseClick(ui->m_pushButtonUserAdminAddAuditMessage, Qt::LeftButton);
+        QCOMPARE(ui->m_dateEditUserAdminDate->date(), today);
+        QVERIFY(ui->m_plainTextEditUserAdminAudit->toPlainText().endsWith("Message: note\n\n"));
+        ui->m_dateEditUserAdminDate->setDate(today.addDays(-1));
+        QCOMPARE(ui->m_plainTextEditUserAdminAudit->toPlainText(), QString());
+    }
+
+    void adminWithoutPasswordMustChooseOne()
+    {
+        UserRecord builtIn = MakeUser("admin", UserRecord::Admin, QString(), "0");
+        builtIn.firstName.clear();
+        builtIn.lastName.clear();
+        StoreUsers({builtIn, MakeUser("ann", UserRecord::Viewer, "Secret1")});
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        Login(answerer, "admin", "");
+        ChangePassword(answerer, QString(), "Admin34", "Admin34");
+        auto window = Open();
+        CUserAdmin *admin = window->mainApp->userAdmin;
+        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(admin->currentUser, 0);
+        QVERIFY(CUserAdmin::PasswordMatches(admin->users.first().password, "Admin34"));
+        QVERIFY(admin->ReadAuditTrail(QDate::currentDate()).endsWith(" - User: admin\nLogin\n\n"));
+        CUserAdmin reloaded(nullptr);
+        QCOMPARE(reloaded.Login("admin", ""), -1);
+        QCOMPARE(reloaded.Login("admin", "Admin34"), 0);
+    }
+
+    void backupWithoutManifestIsRestoredWhenConfirmed_data()
+    {
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("confirmed") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void backupWithoutManifestIsRestoredWhenConfirmed()
+    {
+        QFETCH(bool, confirmed);
+        QTemporaryDir backup;
+        const QByteArray userFile =
+            DocumentedFile(2, {MakeUser("admin", UserRecord::Admin, "Admin12", "0"),
+                               MakeUser("carl", UserRecord::Configure, "Carl123")});
+        QVERIFY(WriteAll(backup.filePath("ua.bin"), userFile));
+        QVERIFY(WriteAll(backup.filePath("VorixManagerAudit-200518.txt"), "day one\n\n"));
+        QVERIFY(Seal(backup.path(), false));
+        DialogAnswerer answerer;
+        auto window = OpenAs(answerer, "admin", "Admin12");
+        CUserAdmin *admin = window->mainApp->userAdmin;
+        const QByteArray before = ReadAll(admin->uaFile);
+        answerer.ChooseFile(backup.path());
+        answerer.Press(confirmed ? QMessageBox::Yes : QMessageBox::No);
+        window->Form()->m_actionUserAdminRestore->trigger();
+
+        QCOMPARE(answerer.Pending(), 0);
+        const QString question =
+            "This backup has no manifest: its files cannot be checked. Restore anyway?";
+        const QString done =
+            "Restore done.\n" + backup.path() + "\nSuccess\nRestart the Application...";
+        QCOMPARE(answerer.texts, confirmed ? QStringList({question, done}) : QStringList(question));
+        QCOMPARE(ReadAll(admin->uaFile), confirmed ? userFile : before);
+        QCOMPARE(QFile::exists(admin->uaDir + "/.VorixManagerAudit-200518.txt"), confirmed);
+        QCOMPARE(window->isVisible(), !confirmed);
+        const QString audit = AuditTexts(admin).last();
+        QVERIFY2(audit.startsWith("Restore Audit Trail: (MAC:"), qPrintable(audit));
+        QVERIFY2(audit.endsWith(confirmed ? ") Backup without manifest: files not checked"
+                                          : ") Backup without manifest: not restored"),
+                 qPrintable(audit));
+    }
+
+    void damagedUserFileWaitsForARestore()
+    {
+        QTemporaryDir backup;
+        StoreUsers({MakeUser("admin", UserRecord::Admin, "Admin12", "0"),
+                    MakeUser("ann", UserRecord::Viewer, "Secret1")});
+        const QString userFile = UserFolder() + "/.ua.bin";
+        {
+            CUserAdmin admin(nullptr);
+            QVERIFY(admin.Backup(backup.path()));
+        }
+        const QByteArray damaged = ReadAll(userFile).left(ReadAll(userFile).size() - 3);
+        QVERIFY(WriteAll(userFile, damaged));
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        answerer.Next<QMessageBox>([](QMessageBox *box) {
+            for (QAbstractButton *button : box->buttons())
+                if (button->text() == "Restore Backup...")
+                    button->click();
+        });
+        answerer.ChooseFile(backup.path());
+        Login(answerer, "admin", "Admin12");
+        auto window = Open();
+        CUserAdmin *admin = window->mainApp->userAdmin;
+        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(answerer.texts.size(), 2);
+        QVERIFY2(answerer.texts.first().startsWith("The user file cannot be read."),
+                 qPrintable(answerer.texts.first()));
+        QVERIFY(answerer.texts.first().contains(UserFolder() + "/.ua.bin.damaged\n"));
+        QCOMPARE(answerer.texts.last(), "Restore done.\n" + backup.path() + "\nSuccess");
+        QCOMPARE(admin->currentUser, 0);
+        QCOMPARE(admin->users.size(), 2);
+        QCOMPARE(ReadAll(UserFolder() + "/.ua.bin.damaged"), damaged);
+        const QStringList texts = AuditTexts(admin);
+        QCOMPARE(texts.first(), QString("User file cannot be read: kept as .ua.bin.damaged"));
+        QCOMPARE(texts.last(), QString("Login"));
+    }
+
+    void longAuditDayShowsItsEnd()
+    {
+        StoreUsers({MakeUser("admin", UserRecord::Admin, "Admin12", "0")});
+        const QString day = UserFolder() + "/.VorixManagerAudit-" +
+                            QDate::currentDate().toString("yyMMdd") + ".txt";
+        QByteArray entries;
+        for (int i = 0; entries.size() < 3 * 1024 * 1024; ++i)
+            entries += "01/01/20 10:00:00 - User: Ann Lee\nMessage: " + QByteArray::number(i) +
+                       " " + QByteArray(200, 'x') + "\n\n";
+        QVERIFY(WriteAll(day, entries));
+        DialogAnswerer answerer;
+        Login(answerer, "admin", "Admin12");
+        auto window = Open();
+        const QString shown = window->Form()->m_plainTextEditUserAdminAudit->toPlainText();
+        QVERIFY2(shown.size() <= 1024 * 1024 + 200, qPrintable(QString::number(shown.size())));
+        QVERIFY(shown.startsWith("(The first "));
+        QVERIFY(shown.contains(day + ")\n\n01/01/20 10:00:00 - User: Ann Lee\nMessage: "));
+        QVERIFY(shown.endsWith(" - User: adminFirst adminLast\nLogin\n\n"));
     }
 
     void usersTabSetsPasswordsByTheRule()

@@ -2,9 +2,11 @@
 
 #include "common/TestRegistry.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
+#include <QPasswordDigestor>
 #include <QTest>
 #include <QTimeZone>
 
@@ -15,21 +17,6 @@ class UserFileTest : public QObject
     Q_OBJECT
 
 private:
-    // A user file written field by field as documented, with the stream format of Qt 5.12.
-    static QByteArray DocumentedFile(quint16 count, const QList<UserRecord> &records)
-    {
-        QByteArray bytes;
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_5_12);
-        out << QString("Talverin Manager") << QString("1.20.10") << QString("05/18/2020")
-            << qint16(count);
-        for (const UserRecord &user : records)
-            out << user.userName << user.firstName << user.lastName << user.password
-                << user.previousPassword << user.employeeNumber << user.passwordExpiry
-                << user.passwordDate << qint16(user.flags);
-        return bytes;
-    }
-
     static QByteArray DocumentedString(const QString &text)
     {
         QByteArray bytes;
@@ -77,9 +64,7 @@ private slots:
         UserRecord ann = MakeUser("ann", UserRecord::Configure, "Secret1");
         UserRecord gone = MakeUser("gone", UserRecord::Viewer | UserRecord::Removed, "Gone12");
         UserRecord nameless = MakeUser(QString(), UserRecord::Viewer, "Blank12");
-        QDir().mkpath(QDir::homePath() + "/.VorixManagerUA");
-        QVERIFY(WriteAll(QDir::homePath() + "/.VorixManagerUA/.ua.bin",
-                         DocumentedFile(6, {gone, admin, nameless, ann})));
+        QVERIFY(PlaceUserFile(DocumentedFile(6, {gone, admin, nameless, ann})));
         CUserAdmin loaded(nullptr);
         QCOMPARE(loaded.users.size(), 2);
         QCOMPARE(loaded.users.at(0).userName, QString("admin"));
@@ -106,8 +91,7 @@ private slots:
         const QByteArray unknown = DocumentedString("Europe/Narnia");
         QVERIFY(file.contains(known));
         file.replace(known, unknown);
-        QDir().mkpath(QDir::homePath() + "/.VorixManagerUA");
-        QVERIFY(WriteAll(QDir::homePath() + "/.VorixManagerUA/.ua.bin", file));
+        QVERIFY(PlaceUserFile(file));
         CUserAdmin loaded(nullptr);
         QCOMPARE(loaded.users.size(), 1);
         const QDateTime expected(QDate(2030, 5, 18), QTime(10, 0));
@@ -119,41 +103,106 @@ private slots:
         QCOMPARE(again.users.first().password, ann.password);
     }
 
-    void truncatedFileKeepsTheRecordsReadBefore()
+    void unreadableFileIsKeptAsideAndNobodyLogsIn_data()
     {
-        const QByteArray whole = DocumentedFile(
-            2, {MakeUser("ann", UserRecord::Viewer, "Secret1"), MakeUser("bob", 0, "Secret2")});
-        QDir().mkpath(QDir::homePath() + "/.VorixManagerUA");
-        for (int cut : {whole.size() - 1, whole.size() / 2, 5, 0}) {
-            QVERIFY(WriteAll(QDir::homePath() + "/.VorixManagerUA/.ua.bin", whole.left(cut)));
-            CUserAdmin loaded(nullptr);
-            QVERIFY(loaded.users.size() <= 1);
-            for (const UserRecord &user : loaded.users)
-                QCOMPARE(user.userName, QString("ann"));
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("readable");
+        UserRecord admin = MakeUser("admin", UserRecord::Admin, QString(), "0");
+        UserRecord ann = MakeUser("ann", UserRecord::Viewer, "Secret1");
+        const QByteArray whole = DocumentedFile(2, {admin, ann});
+        QTest::newRow("whole") << whole << true;
+        // Entries named "New User" are counted but not written.
+        QTest::newRow("fewer records than counted") << DocumentedFile(3, {admin, ann}) << true;
+        QTest::newRow("last record cut") << whole.left(whole.size() - 1) << false;
+        QTest::newRow("cut in the middle") << whole.left(whole.size() / 2) << false;
+        QTest::newRow("header cut") << whole.left(5) << false;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("bytes after the records") << whole + "x" << false;
+        QTest::newRow("more records than counted") << DocumentedFile(1, {admin, ann}) << false;
+    }
+    void unreadableFileIsKeptAsideAndNobodyLogsIn()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, readable);
+        QVERIFY(PlaceUserFile(bytes));
+        const QString kept = UserFolder() + "/.ua.bin.damaged";
+        for (int start = 0; start < 2; ++start) {
+            CUserAdmin admin(nullptr);
+            QCOMPARE(admin.Login("admin", ""), readable ? 0 : -1);
+            QCOMPARE(admin.Login("ann", "Secret1"), readable ? 1 : -1);
+            QCOMPARE(QFile::exists(admin.uaFile), readable);
+            QCOMPARE(QFile::exists(kept), !readable);
+            QCOMPARE(ReadAll(readable ? admin.uaFile : kept), bytes);
+        }
+        QCOMPARE(QDir(UserFolder()).entryList({".ua.bin*"}, QDir::Files | QDir::Hidden).size(), 1);
+        if (!readable) {
+            CUserAdmin reader(nullptr);
+            QVERIFY(reader.ReadAuditTrail(QDate::currentDate())
+                        .contains("User file cannot be read: kept as .ua.bin.damaged"));
         }
     }
 
-    void plainPasswordsOfAnOlderFileBecomeHashesAtLogin()
+    void secondDamagedFileIsKeptBesideTheFirst()
+    {
+        QVERIFY(PlaceUserFile("first"));
+        {
+            CUserAdmin admin(nullptr);
+        }
+        QVERIFY(WriteAll(UserFolder() + "/.ua.bin", "second"));
+        CUserAdmin admin(nullptr);
+        QCOMPARE(admin.Login("admin", ""), -1);
+        QCOMPARE(ReadAll(UserFolder() + "/.ua.bin.damaged"), QByteArray("first"));
+        QCOMPARE(ReadAll(UserFolder() + "/.ua.bin.damaged-2"), QByteArray("second"));
+    }
+
+    void plainPasswordsOfAnOlderFileAreHashedWhenLoaded()
     {
         UserRecord ann = MakeUser("ann", UserRecord::Viewer, QString());
         ann.password = "Plain12";
         ann.previousPassword = "Older12";
-        QDir().mkpath(QDir::homePath() + "/.VorixManagerUA");
-        QVERIFY(WriteAll(QDir::homePath() + "/.VorixManagerUA/.ua.bin", DocumentedFile(1, {ann})));
-        {
-            CUserAdmin admin(nullptr);
-            QCOMPARE(admin.Login("ann", "plain12"), -1);
-            QCOMPARE(admin.users.first().password, QString("Plain12"));
-            QCOMPARE(admin.Login("ann", "Plain12"), 0);
+        UserRecord gone = MakeUser("gone", UserRecord::Viewer | UserRecord::Removed, QString());
+        gone.password = "Gone123";
+        QVERIFY(PlaceUserFile(DocumentedFile(2, {ann, gone})));
+        CUserAdmin admin(nullptr);
+        const QByteArray file = ReadAll(admin.uaFile);
+        for (const QString &plain : {"Plain12", "Older12", "Gone123"}) {
+            // Without the length in front: the characters alone.
+            QVERIFY2(!file.contains(DocumentedString(plain).mid(4)), qPrintable(plain));
         }
         CUserAdmin reloaded(nullptr);
         const UserRecord &stored = reloaded.users.first();
-        QVERIFY(stored.password.startsWith("pbkdf2-sha256$"));
-        QVERIFY(stored.previousPassword.startsWith("pbkdf2-sha256$"));
-        QVERIFY(!ReadAll(reloaded.uaFile).contains(QByteArray("P\0l\0a\0i\0n", 9)));
+        QVERIFY(CUserAdmin::PasswordMatches(stored.password, "Plain12"));
         QVERIFY(CUserAdmin::PasswordMatches(stored.previousPassword, "Older12"));
+        QVERIFY(CUserAdmin::PasswordMatches(reloaded.removedUsers.first().password, "Gone123"));
+        QCOMPARE(reloaded.Login("ann", "plain12"), -1);
         QCOMPARE(reloaded.Login("ann", "Plain12"), 0);
-        QCOMPARE(reloaded.Login("ann", "Older12"), -1);
+    }
+
+    // A hash is stored as "pbkdf2-sha256$<iterations>$<salt>$<hash>".
+    void weakerHashIsMadeAnewAtTheNextLogin()
+    {
+        const QByteArray salt = "0123456789abcdef";
+        const QByteArray derived = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256,
+                                                                      "Secret1", salt, 20000, 32);
+        UserRecord ann = MakeUser("ann", UserRecord::Viewer, QString());
+        ann.password = "pbkdf2-sha256$20000$" + QString::fromLatin1(salt.toBase64()) + "$" +
+                       QString::fromLatin1(derived.toBase64());
+        QVERIFY(PlaceUserFile(DocumentedFile(1, {ann})));
+        const auto iterations = [](const QString &stored) {
+            return stored.section('$', 1, 1).toInt();
+        };
+        {
+            CUserAdmin admin(nullptr);
+            QCOMPARE(admin.Login("ann", "Wrong12"), -1);
+            QCOMPARE(admin.users.first().password, ann.password);
+            QCOMPARE(admin.Login("ann", "Secret1"), 0);
+        }
+        CUserAdmin reloaded(nullptr);
+        const QString stored = reloaded.users.first().password;
+        QVERIFY2(iterations(stored) >= 210000, qPrintable(stored));
+        QVERIFY(stored.startsWith("pbkdf2-sha256$"));
+        QCOMPARE(reloaded.Login("ann", "Secret1"), 0);
+        QCOMPARE(reloaded.users.first().password, stored);
     }
 
     void newUsersTakeTheFirstFreeEmployeeNumberAndViewerOnly()
