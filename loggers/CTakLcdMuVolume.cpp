@@ -9,6 +9,7 @@
 #include "loggers/LoggerVolume.h"
 #include "loggers/VolumeDataFile.h"
 
+#include <QCoreApplication>
 #include <QTextCodec>
 
 namespace {
@@ -105,9 +106,13 @@ bool CTakLcdMu::CheckPdf(const QString &dataFilePath, const QString &referencePa
 QDateTime CTakLcdMu::PdfCreatedAt(const QString &dataFilePath)
 {
     const char *label = "File Created at:";
-    const QDateTime created = LoggerPdfFile::CreatedAt(dataFilePath, QString::fromLatin1(label));
-    if (created.isValid())
-        return created;
+    // Translated on the Latin path, English in Chinese and Japanese.
+    for (const QString &shown :
+         {QCoreApplication::translate("CPdf", label), QString::fromLatin1(label)}) {
+        const QDateTime created = LoggerPdfFile::CreatedAt(dataFilePath, shown);
+        if (created.isValid())
+            return created;
+    }
     // A Chinese template's title holds the label translated, in GBK.
     const QByteArray gbk = QTextCodec::codecForName("GBK")->fromUnicode(
         LoggerPdfPatch::Label(label, LoggerPdfPatch::kChinese, true));
@@ -117,5 +122,5 @@ QDateTime CTakLcdMu::PdfCreatedAt(const QString &dataFilePath)
 QString CTakLcdMu::PatchPdf(const QString &path)
 {
     return LoggerPdfPatch::PatchTemperatureHumidity(path, image, pdfGraphKeys, *owner, 328, 690,
-                                                    true);
+                                                    164, true);
 }

@@ -118,6 +118,8 @@ QString CTakLcd::PatchPdf(const QString &path)
     const LoggerPdfPatch::Plan plan{
         {LoggerPdfPatch::MakePage(328, 146, options, pdfGraphKeys, 0, 1)},
         true,
-        LoggerPdfPatch::PlaceholderCount(options)};
+        LoggerPdfPatch::PlaceholderCount(options),
+        false,
+        164};
     return LoggerPdfPatch::PatchPdf(path, plan, image);
 }

@@ -149,5 +149,5 @@ QDateTime CTakMu::PdfCreatedAt(const QString &dataFilePath)
 QString CTakMu::PatchPdf(const QString &path)
 {
     return LoggerPdfPatch::PatchTemperatureHumidity(path, image, pdfGraphKeys, *owner, 370, 572,
-                                                    false);
+                                                    244, false);
 }

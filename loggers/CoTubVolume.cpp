@@ -121,6 +121,8 @@ QString CoTub::PatchPdf(const QString &path)
     const LoggerPdfPatch::Plan plan{
         {LoggerPdfPatch::MakePage(614, 144, options, pdfGraphKeys, 0, 1)},
         false,
-        LoggerPdfPatch::PlaceholderCount(options)};
+        LoggerPdfPatch::PlaceholderCount(options),
+        false,
+        444};
     return LoggerPdfPatch::PatchPdf(path, plan, image);
 }

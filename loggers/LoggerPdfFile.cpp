@@ -1,5 +1,6 @@
 #include "loggers/LoggerPdfFile.h"
 
+#include "loggers/LoggerPdfPatch.h"
 #include "loggers/LoggerVolume.h"
 
 #include <QFile>
@@ -124,20 +125,27 @@ bool LoggerPdfFile::Copy(const QString &source, const QString &dataFilePath, boo
 
 QDateTime LoggerPdfFile::CreatedAt(const QString &dataFilePath, const QString &label)
 {
-    QString text;
-    if (!ReadText(ReportPath(dataFilePath, false), &text))
+    QFile file(ReportPath(dataFilePath, false));
+    if (!file.open(QIODevice::ReadOnly))
         return QDateTime();
-    if (!text.contains(label))
+    // One character per byte; the label as given or as the template's literal string holds it.
+    QString text = QString::fromLatin1(file.readAll());
+    const QString written = QString::fromLatin1(LoggerPdfPatch::FileText(label));
+    if (!text.contains(label) && !text.contains(written))
         text = WithHexStringsShown(text);
-    const int at = text.indexOf(label);
-    // A label that ends in its colon may have the value right after it (CJK titles).
-    const bool ownColon =
-        at >= 0 && label.endsWith(':') && text.midRef(at + label.size(), 1) != " ";
-    const int colon = at < 0 ? -1 : ownColon ? at + label.size() - 2 : text.indexOf(": ", at);
-    const int end = colon < 0 ? -1 : text.indexOf(')', colon + 2);
+    const bool plain = text.contains(label);
+    const int at = text.indexOf(plain ? label : written);
+    const int labelSize = plain ? label.size() : written.size();
+    // The time follows the label in its string, or stands in a string of its own after it.
+    int start = at < 0 ? -1 : at + labelSize;
+    int end = start < 0 ? -1 : text.indexOf(')', start);
+    if (end >= 0 && text.midRef(start, end - start).trimmed().isEmpty()) {
+        start = text.indexOf('(', end) + 1;
+        end = start > 0 ? text.indexOf(')', start) : -1;
+    }
     if (end < 0)
         return QDateTime();
-    QString value = text.mid(colon + 2, end - colon - 2);
+    QString value = text.mid(start, end - start).trimmed();
     value.insert(value.lastIndexOf('/') + 1, "20");
     return QDateTime::fromString(value, "dd/MM/yyyy hh:mm:ss");
 }

@@ -5,6 +5,7 @@
 #include "loggers/CTakMu.h"
 #include "loggers/ImageBytes.h"
 #include "pdf/CPdf.h"
+#include "pdf/ScriptText.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -63,18 +64,22 @@ Kind SlotKind(const Slot &slot)
 }
 
 // Whether the width bytes from at form a token the template wrote: a fill operator on a line
-// of its own, or a placeholder that ends its PDF string.
+// of its own, or a placeholder that ends its PDF string, where the accent step may have put
+// blanks before the closing ")".
 bool IsToken(const QByteArray &text, int at, int width, Kind kind)
 {
     if (width <= 0 || at <= 0 || at + width >= text.size())
         return false;
     const char before = text.at(at - 1);
-    const char after = text.at(at + width);
     if (kind == Kind::SelfSized && text.mid(at, 4) == "0.99")
-        return before == '\n' && after == '\n';
+        return before == '\n' && text.at(at + width) == '\n';
+    int end = at + width;
+    while (end < text.size() && text.at(end) == ' ')
+        ++end;
+    const bool closed = end < text.size() && text.at(end) == ')';
     if (kind == Kind::Labelled)
-        return (before == '(' || before == ' ') && after == ')';
-    return before == '(' && after == ')';
+        return (before == '(' || before == ' ') && closed;
+    return before == '(' && closed;
 }
 
 QByteArray Field(const QString &text, int index)
@@ -248,6 +253,40 @@ QByteArray ShownHex(const QString &label, const CMainApp *app)
         .toLatin1();
 }
 
+// The failure of a template whose placeholders were not found as written: it names the first
+// user text (device name, serial number, description) that holds a placeholder or a text the
+// search looks for.
+QString PlaceholderFailure(const Plan &plan, const QByteArray &image)
+{
+    const struct
+    {
+        const char *field;
+        int offset;
+        int width;
+    } fields[] = {{QT_TRANSLATE_NOOP("LoggerPdf", "device name"), 0, 17},
+                  {QT_TRANSLATE_NOOP("LoggerPdf", "serial number"), 17, 17},
+                  {QT_TRANSLATE_NOOP("LoggerPdf", "description"), 34, 33}};
+    for (const auto &field : fields) {
+        if (plan.nameOffset < 0)
+            break;
+        const QString text = ImageBytes::Text(image, plan.nameOffset + field.offset, field.width);
+        const QByteArray shown =
+            plan.hex ? "<" + CMainApp::ToHex(text).toLatin1() + ">" : "(" + FileText(text) + ")";
+        bool holds = CountPlaceholders(shown, plan.hex) > 0;
+        for (const Page &page : plan.pages) {
+            for (const Slot &slot : page.placeholders)
+                holds = holds || shown.contains(slot.label);
+        }
+        if (holds)
+            return QCoreApplication::translate(
+                       "LoggerPdf",
+                       "The logger PDF does not hold its placeholders: the %1 \"%2\" reads as one.")
+                .arg(QCoreApplication::translate("LoggerPdf", field.field), text);
+    }
+    return QCoreApplication::translate("LoggerPdf",
+                                       "The logger PDF does not hold its placeholders as written.");
+}
+
 } // namespace
 
 QByteArray ReplaceSameLength(const QByteArray &text, const QByteArray &from, const QByteArray &to,
@@ -271,7 +310,7 @@ QByteArray ReplaceSameLength(const QByteArray &text, const QByteArray &from, con
 QByteArray FileText(const QString &text)
 {
     QByteArray bytes;
-    for (const char c : text.toLatin1()) {
+    for (const char c : ScriptText::Encode("WinAnsiEncoding", text)) {
         const quint8 byte = quint8(c);
         const bool special = QByteArray("\\%#/()<>[]{}").contains(c);
         const bool accent = byte > 0x7E && QByteArray(kAccents).contains(c);
@@ -333,11 +372,10 @@ QString PatchPdf(const QString &path, const Plan &plan, QByteArray &image)
     const int limit = text.indexOf("/Type /XObject");
     for (const char accent : QByteArray(kAccents))
         text = ReplaceSameLength(text, Escape(quint8(accent)), QByteArray(1, accent), limit);
-    const QString failed = QCoreApplication::translate(
-        "LoggerPdf", "The logger PDF does not hold its placeholders as written.");
+    auto failed = [&plan, &image] { return PlaceholderFailure(plan, image); };
     if (!CPdf::PatchProducerBytes(text) ||
         CountPlaceholders(text, plan.hex) != plan.placeholderCount)
-        return failed;
+        return failed();
 
     QByteArray patched = image;
     for (const Page &page : plan.pages) {
@@ -355,21 +393,21 @@ QString PatchPdf(const QString &path, const Plan &plan, QByteArray &image)
             }
             if (!PdfGraphScale(text, slot, page.base, page.tailOffset, startAt(slot.fromSlot),
                                patched))
-                return failed;
+                return failed();
         }
         if (!LocateGraph(text, page, start ? ImageBytes::U16(patched, start->base - 18) : 0,
                          start ? ImageBytes::U16(patched, start->base + 114) : 0,
                          start ? ImageBytes::U16(patched, start->base + 122) : 0, patched) ||
             !InTemplateOrder(patched, page))
-            return failed;
+            return failed();
     }
     if (CountPlaceholders(text, plan.hex) != 0)
-        return failed;
+        return failed();
 
     QByteArray bytes = original;
     bytes.replace(0, text.size(), text);
     if (bytes.size() != original.size())
-        return failed;
+        return failed();
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
         return QCoreApplication::translate("LoggerPdf", "The logger PDF could not be written.");
@@ -502,7 +540,8 @@ Page MakePage(int base, int tailOffset, const PageOptions &options, const QStrin
 }
 
 QString PatchTemperatureHumidity(const QString &path, QByteArray &image, const QStringList &keys,
-                                 const CMainApp &app, int base, int humidityBase, bool summaryLabel)
+                                 const CMainApp &app, int base, int humidityBase, int nameOffset,
+                                 bool summaryLabel)
 {
     const bool humidity = ImageBytes::U8(image, 11) & 0x04;
     PageOptions options;
@@ -515,7 +554,8 @@ QString PatchTemperatureHumidity(const QString &path, QByteArray &image, const Q
     Plan plan{{MakePage(base, 146, options, keys, 0, stride)},
               false,
               PlaceholderCount(options),
-              options.hex};
+              options.hex,
+              nameOffset};
     if (humidity) {
         options.humidity = true;
         options.valueLabels = 11;

@@ -49,6 +49,7 @@ struct Plan
     bool degreeFromBackslash = false; // "\134" becomes "\260"
     int placeholderCount = 0;         // "xx" placeholders the template carries
     bool hex = false;                 // the template's texts are hexadecimal strings
+    int nameOffset = -1; // image offset of the device name; serial and description follow it
 };
 
 // text with each occurrence of from that begins before limit (-1: everywhere) replaced by to,
@@ -57,8 +58,9 @@ struct Plan
 QByteArray ReplaceSameLength(const QByteArray &text, const QByteArray &from, const QByteArray &to,
                              int limit);
 
-// A text as libHaru writes it into a literal string, with the accented letters that the patch
-// turns back into single bytes.
+// A text as the template writer shows it in a literal string (Latin-1, a letter outside it as
+// its base letter) and libHaru escapes it, with the accented letters that the patch turns back
+// into single bytes.
 QByteArray FileText(const QString &text);
 
 // Locates one placeholder from index from, records it in image and blanks it in text; false
@@ -98,10 +100,10 @@ Page MakePage(int base, int tailOffset, const PageOptions &options, const QStrin
 
 // Patches the template of a temperature logger whose records may hold humidity: the
 // temperature page record at base and, when image byte 11 has bit 2, the humidity page record
-// at humidityBase, its searches starting at the temperature page's positions. On the Chinese
-// path the file time is found after the summary title.
+// at humidityBase, its searches starting at the temperature page's positions; the device name
+// at nameOffset. On the Chinese path the file time is found after the summary title.
 QString PatchTemperatureHumidity(const QString &path, QByteArray &image, const QStringList &keys,
-                                 const CMainApp &app, int base, int humidityBase,
+                                 const CMainApp &app, int base, int humidityBase, int nameOffset,
                                  bool summaryLabel);
 
 // Whether the logger PDF of the model takes the Chinese path in the language: CJK fonts, every

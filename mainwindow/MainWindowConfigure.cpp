@@ -16,6 +16,7 @@
 #include <QSaveFile>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <memory>
 
 namespace {
 
@@ -40,11 +41,13 @@ bool KeepReference(const QString &path)
 
 } // namespace
 
-// One step of a configuration run: what it is called when it fails, and the step.
+// One step of a configuration run: what it is called when it fails, the step, and why it
+// failed when the step can tell.
 struct MainWindow::ConfigureStep
 {
     QString name;
     std::function<bool()> run;
+    std::function<QString()> reason = nullptr;
 };
 
 void MainWindow::on_m_pushButtonConfigureLogger_clicked()
@@ -127,8 +130,10 @@ bool MainWindow::ConfigureLogger(bool removeTempPdf)
 QString MainWindow::RunConfigureSteps(const QList<ConfigureStep> &steps)
 {
     for (const ConfigureStep &step : steps) {
-        if (!step.run())
-            return step.name;
+        if (step.run())
+            continue;
+        const QString reason = step.reason ? step.reason() : QString();
+        return reason.isEmpty() ? step.name : step.name + ": " + reason;
     }
     return QString();
 }
@@ -146,6 +151,7 @@ QList<MainWindow::ConfigureStep> MainWindow::ConfigureSteps(LoggerRecord *record
                                  return true;
                              }};
     };
+    const auto prepared = std::make_shared<QString>();
     QList<ConfigureStep> steps{
         {QString(),
          [this, model] {
@@ -159,7 +165,12 @@ QList<MainWindow::ConfigureStep> MainWindow::ConfigureSteps(LoggerRecord *record
              return !path.isEmpty() && pdf.CreateLoggerPdf(record, path).isEmpty();
          }},
         {tr("reading the logger PDF"), [model, path] { return model->SetPdfFile(path) > 0; }},
-        {tr("preparing the logger PDF"), [model, path] { return model->PatchPdf(path).isEmpty(); }},
+        {tr("preparing the logger PDF"),
+         [model, path, prepared] {
+             *prepared = model->PatchPdf(path);
+             return prepared->isEmpty();
+         },
+         [prepared] { return *prepared; }},
         {tr("reading the logger PDF"), [model, path] { return model->SetPdfFile(path) > 0; }},
         {QString(),
          [this, model, record] {

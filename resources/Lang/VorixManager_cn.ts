@@ -1802,6 +1802,22 @@ Enter old password and two times the new one.</source>
         <translation>The logger PDF does not hold its placeholders as written.</translation>
     </message>
     <message>
+        <source>The logger PDF does not hold its placeholders: the %1 &quot;%2&quot; reads as one.</source>
+        <translation>記錄儀PDF不含其佔位符：%1 &quot;%2&quot; 被讀作佔位符。</translation>
+    </message>
+    <message>
+        <source>device name</source>
+        <translation>設備名稱</translation>
+    </message>
+    <message>
+        <source>serial number</source>
+        <translation>序列號</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
         <source>The logger PDF could not be written.</source>
         <translation>The logger PDF could not be written.</translation>
     </message>

@@ -1802,6 +1802,22 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Das Logger-PDF enthält seine Platzhalter nicht in der geschriebenen Form.</translation>
     </message>
     <message>
+        <source>The logger PDF does not hold its placeholders: the %1 &quot;%2&quot; reads as one.</source>
+        <translation>Das Logger-PDF enthält seine Platzhalter nicht: %1 &quot;%2&quot; gleicht einem davon.</translation>
+    </message>
+    <message>
+        <source>device name</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <source>serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
         <source>The logger PDF could not be written.</source>
         <translation>Das Logger-PDF konnte nicht geschrieben werden.</translation>
     </message>

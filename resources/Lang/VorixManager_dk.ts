@@ -1802,6 +1802,22 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Loggerens PDF indeholder ikke sine pladsholdere, som de blev skrevet.</translation>
     </message>
     <message>
+        <source>The logger PDF does not hold its placeholders: the %1 &quot;%2&quot; reads as one.</source>
+        <translation>Loggerens PDF indeholder ikke sine pladsholdere: %1 &quot;%2&quot; læses som en af dem.</translation>
+    </message>
+    <message>
+        <source>device name</source>
+        <translation>enhedsnavn</translation>
+    </message>
+    <message>
+        <source>serial number</source>
+        <translation>serienummer</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>beskrivelse</translation>
+    </message>
+    <message>
         <source>The logger PDF could not be written.</source>
         <translation>Loggerens PDF kunne ikke skrives.</translation>
     </message>

@@ -1802,6 +1802,22 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>El PDF del registrador no contiene los marcadores de posición esperados.</translation>
     </message>
     <message>
+        <source>The logger PDF does not hold its placeholders: the %1 &quot;%2&quot; reads as one.</source>
+        <translation>El PDF del registrador no contiene sus marcadores: %1 &quot;%2&quot; se lee como uno de ellos.</translation>
+    </message>
+    <message>
+        <source>device name</source>
+        <translation>nombre del dispositivo</translation>
+    </message>
+    <message>
+        <source>serial number</source>
+        <translation>número de serie</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>descripción</translation>
+    </message>
+    <message>
         <source>The logger PDF could not be written.</source>
         <translation>No se ha podido escribir el PDF del registrador.</translation>
     </message>

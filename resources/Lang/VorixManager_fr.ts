@@ -1802,6 +1802,22 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Le PDF de l&apos;enregistreur ne contient pas les emplacements attendus.</translation>
     </message>
     <message>
+        <source>The logger PDF does not hold its placeholders: the %1 &quot;%2&quot; reads as one.</source>
+        <translation>Le PDF de l&apos;enregistreur ne contient pas ses champs : %1 &quot;%2&quot; se lit comme l&apos;un d&apos;eux.</translation>
+    </message>
+    <message>
+        <source>device name</source>
+        <translation>nom de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>serial number</source>
+        <translation>numéro de série</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>description</translation>
+    </message>
+    <message>
         <source>The logger PDF could not be written.</source>
         <translation>Le PDF de l&apos;enregistreur n&apos;a pas pu être écrit.</translation>
     </message>

@@ -1802,6 +1802,22 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Il PDF del logger non contiene i segnaposto previsti.</translation>
     </message>
     <message>
+        <source>The logger PDF does not hold its placeholders: the %1 &quot;%2&quot; reads as one.</source>
+        <translation>Il PDF del logger non contiene i suoi segnaposto: %1 &quot;%2&quot; viene letto come uno di essi.</translation>
+    </message>
+    <message>
+        <source>device name</source>
+        <translation>nome del dispositivo</translation>
+    </message>
+    <message>
+        <source>serial number</source>
+        <translation>numero di serie</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>descrizione</translation>
+    </message>
+    <message>
         <source>The logger PDF could not be written.</source>
         <translation>Impossibile scrivere il PDF del logger.</translation>
     </message>

@@ -1802,6 +1802,22 @@ Enter old password and two times the new one.</source>
         <translation>The logger PDF does not hold its placeholders as written.</translation>
     </message>
     <message>
+        <source>The logger PDF does not hold its placeholders: the %1 &quot;%2&quot; reads as one.</source>
+        <translation>ロガーPDFにプレースホルダーがありません：%1 &quot;%2&quot; がプレースホルダーとして読まれます。</translation>
+    </message>
+    <message>
+        <source>device name</source>
+        <translation>デバイス名</translation>
+    </message>
+    <message>
+        <source>serial number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
         <source>The logger PDF could not be written.</source>
         <translation>The logger PDF could not be written.</translation>
     </message>

@@ -1802,6 +1802,22 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>De logger-PDF bevat zijn plaatshouders niet zoals ze geschreven zijn.</translation>
     </message>
     <message>
+        <source>The logger PDF does not hold its placeholders: the %1 &quot;%2&quot; reads as one.</source>
+        <translation>De logger-PDF bevat zijn plaatshouders niet: %1 &quot;%2&quot; wordt als een ervan gelezen.</translation>
+    </message>
+    <message>
+        <source>device name</source>
+        <translation>apparaatnaam</translation>
+    </message>
+    <message>
+        <source>serial number</source>
+        <translation>serienummer</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>beschrijving</translation>
+    </message>
+    <message>
         <source>The logger PDF could not be written.</source>
         <translation>De logger-PDF kon niet worden geschreven.</translation>
     </message>

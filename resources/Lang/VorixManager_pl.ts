@@ -1802,6 +1802,22 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>PDF rejestratora nie zawiera symboli zastępczych w zapisanej postaci.</translation>
     </message>
     <message>
+        <source>The logger PDF does not hold its placeholders: the %1 &quot;%2&quot; reads as one.</source>
+        <translation>PDF rejestratora nie zawiera swoich pól zastępczych: %1 &quot;%2&quot; jest odczytywany jako jedno z nich.</translation>
+    </message>
+    <message>
+        <source>device name</source>
+        <translation>nazwa urządzenia</translation>
+    </message>
+    <message>
+        <source>serial number</source>
+        <translation>numer seryjny</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>opis</translation>
+    </message>
+    <message>
         <source>The logger PDF could not be written.</source>
         <translation>Nie udało się zapisać PDF rejestratora.</translation>
     </message>

@@ -1802,6 +1802,22 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>O PDF do registrador não contém os marcadores de posição esperados.</translation>
     </message>
     <message>
+        <source>The logger PDF does not hold its placeholders: the %1 &quot;%2&quot; reads as one.</source>
+        <translation>O PDF do registador não contém os seus marcadores: %1 &quot;%2&quot; é lido como um deles.</translation>
+    </message>
+    <message>
+        <source>device name</source>
+        <translation>nome do dispositivo</translation>
+    </message>
+    <message>
+        <source>serial number</source>
+        <translation>número de série</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>descrição</translation>
+    </message>
+    <message>
         <source>The logger PDF could not be written.</source>
         <translation>Não foi possível gravar o PDF do registrador.</translation>
     </message>

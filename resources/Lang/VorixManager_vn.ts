@@ -1802,6 +1802,22 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>PDF của bộ ghi không chứa các vị trí giữ chỗ như khi được ghi.</translation>
     </message>
     <message>
+        <source>The logger PDF does not hold its placeholders: the %1 &quot;%2&quot; reads as one.</source>
+        <translation>Tệp PDF của thiết bị ghi không chứa các ô giữ chỗ: %1 &quot;%2&quot; bị đọc như một ô giữ chỗ.</translation>
+    </message>
+    <message>
+        <source>device name</source>
+        <translation>tên thiết bị</translation>
+    </message>
+    <message>
+        <source>serial number</source>
+        <translation>số sê-ri</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>mô tả</translation>
+    </message>
+    <message>
         <source>The logger PDF could not be written.</source>
         <translation>Không thể ghi PDF của bộ ghi.</translation>
     </message>

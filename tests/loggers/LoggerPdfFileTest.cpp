@@ -50,6 +50,10 @@ private slots:
         QTest::addColumn<QDateTime>("expected");
         QTest::newRow("printed time") << QByteArray("BT (File Created at: 31/12/20 23:59:58) Tj ET")
                                       << QDateTime(QDate(2020, 12, 31), QTime(23, 59, 58));
+        QTest::newRow("time in a string of its own")
+            << QByteArray(
+                   "BT (File Created at:   ) Tj ET BT 100 Tz 700 500 Td (31/12/20 23:59:58) Tj ET")
+            << QDateTime(QDate(2020, 12, 31), QTime(23, 59, 58));
         QTest::newRow("no label") << QByteArray("BT (Created 31/12/20 23:59:58) Tj ET")
                                   << QDateTime();
         QTest::newRow("no closing parenthesis")

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -242,6 +243,26 @@ private slots:
             logger.window.Timer1s();
         QCOMPARE(logger.Bar()->format(), "Configuration failed: " + step);
         QCOMPARE(logger.window.mainApp->loggers.size(), 1);
+    }
+
+    void placeholderLikeTextIsNamed()
+    {
+        PluggedLogger logger("TakLcd", 17);
+        logger.ui->m_checkBoxConfStartTime->setChecked(false);
+        logger.ui->m_checkBoxConfStopTime->setChecked(false);
+        const QByteArray before = ReadWholeFile(logger.dataFile);
+        QLineEdit *description = logger.ui->m_lineEditConfDeviceDescription;
+        description->setFocus();
+        description->selectAll();
+        QTest::keyClicks(description, "HMax.000011");
+        logger.ui->m_checkBoxConfStartTime->setFocus();
+
+        logger.ui->m_actionProgramLogger->trigger();
+
+        QCOMPARE(logger.Bar()->format(),
+                 "Configuration failed: preparing the logger PDF: The logger PDF does not hold its "
+                 "placeholders: the description \"HMax.000011\" reads as one.");
+        QCOMPARE(ReadWholeFile(logger.dataFile), before);
     }
 
     void pastStartTimeStopsTheRun()

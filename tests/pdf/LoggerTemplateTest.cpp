@@ -42,6 +42,8 @@ struct Language
             return;
         loaded = catalogue.load(resource);
         QCoreApplication::installTranslator(&catalogue);
+        if (language != kChinese && language != kJapanese)
+            return;
         reference = std::make_unique<ReportTexts>(QHash<QString, QString>{
             {CPdf::kTraceability,
              language == kChinese
@@ -170,6 +172,22 @@ private slots:
             << 18 << false << true << 80 << kChinese << false;
         QTest::newRow("TakMu Chinese without catalogue")
             << 16 << true << false << 80 << kChinese << false;
+        // Every model in every interface language, as the configure action prepares it.
+        const struct
+        {
+            const char *name;
+            int model;
+            bool humidity;
+        } models[] = {{"TakMu", 16, false},
+                      {"TakLcd", 17, false},
+                      {"TakLcdMu temperature", 18, false},
+                      {"TakLcdMu humidity", 18, true},
+                      {"oTub", 33, false}};
+        for (int language = 0; language < kLanguageCount; ++language) {
+            for (const auto &m : models)
+                QTest::addRow("%s in language %d", m.name, language)
+                    << m.model << false << m.humidity << 80 << language << true;
+        }
     }
 
     void fillAsTheFirmwareDoes()
@@ -272,20 +290,24 @@ private slots:
         QVERIFY(text.contains("08:00:00"));
         const QString fonts = PdfFixture::Run("pdffonts", {report});
         QCOMPARE(fonts.contains("SimSun"), chinesePath);
-        // The Chinese path shows the catalogue's labels; the Latin path the English ones.
-        auto shownLabel = [&](const char *label) {
-            return (chineseLabels ? CPdf::tr(label) : QString(label))
-                .normalized(QString::NormalizationForm_KC);
-        };
-        QVERIFY2(text.contains(shownLabel("Maximum Temperature:")), qPrintable(text));
-        QCOMPARE(text.contains(shownLabel("Multiple")), multiUse);
-        QVERIFY(text.contains(QString::fromUtf8(u8"resolution of 0.01°C (°F)")));
-        // Only the TakMu template translates the reference sentence, and only its Chinese path
-        // can show the translation.
-        const bool translated = chineseLabels && model == 16;
-        QCOMPARE(text.contains("traceable to National Institute of Standards"), !translated);
-        QCOMPARE(text.contains(kChineseTraceability.normalized(QString::NormalizationForm_KC)),
-                 translated);
+        // Labels and sentences are read back in the languages whose template shows them in
+        // English or in the catalogue's CJK texts.
+        if (language == kEnglish || language == kChinese || language == kJapanese) {
+            // The Chinese path shows the catalogue's labels; the Latin path the English ones.
+            auto shownLabel = [&](const char *label) {
+                return (chineseLabels ? CPdf::tr(label) : QString(label))
+                    .normalized(QString::NormalizationForm_KC);
+            };
+            QVERIFY2(text.contains(shownLabel("Maximum Temperature:")), qPrintable(text));
+            QCOMPARE(text.contains(shownLabel("Multiple")), multiUse);
+            QVERIFY(text.contains(QString::fromUtf8(u8"resolution of 0.01°C (°F)")));
+            // Only the TakMu template translates the reference sentence, and only its Chinese path
+            // can show the translation.
+            const bool translated = chineseLabels && model == 16;
+            QCOMPARE(text.contains("traceable to National Institute of Standards"), !translated);
+            QCOMPARE(text.contains(kChineseTraceability.normalized(QString::NormalizationForm_KC)),
+                     translated);
+        }
 
         // A report that is not this template fails the double check.
         filled.replace(filled.indexOf(" re\n"), 3, " RE");
@@ -338,17 +360,29 @@ private slots:
         QTest::addColumn<int>("offset");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("language");
-        QTest::newRow("name is a label") << 17 << 164 << "Battery:" << kEnglish;
-        QTest::newRow("name is a labelled count") << 17 << 164 << "Trip Number:xx005" << kEnglish;
-        QTest::newRow("serial is a placeholder") << 17 << 181 << "xx005" << kEnglish;
-        QTest::newRow("name is a graph token") << 17 << 164 << "GY0" << kEnglish;
-        QTest::newRow("description is a graph token") << 17 << 198 << "HMax.000011" << kEnglish;
-        QTest::newRow("description is a fill") << 33 << 478 << "0.99 0.99 0.991 rg" << kEnglish;
-        QTest::newRow("oTub name is a label") << 33 << 444 << "Total Records:" << kEnglish;
+        QTest::addColumn<QString>("field");
+        QTest::newRow("name is a label") << 17 << 164 << "Battery:" << kEnglish << "device name";
+        QTest::newRow("name is a labelled count")
+            << 17 << 164 << "Trip Number:xx005" << kEnglish << "device name";
+        QTest::newRow("serial is a placeholder")
+            << 17 << 181 << "xx005" << kEnglish << "serial number";
+        QTest::newRow("name is a graph token") << 17 << 164 << "GY0" << kEnglish << "device name";
+        QTest::newRow("description is a graph token")
+            << 17 << 198 << "HMax.000011" << kEnglish << "description";
+        QTest::newRow("TakLcdMu description is a graph token")
+            << 18 << 198 << "HMax.000011" << kEnglish << "description";
+        QTest::newRow("TakMu description is a graph token")
+            << 16 << 278 << "HMax.000011" << kEnglish << "description";
+        QTest::newRow("description is a fill")
+            << 33 << 478 << "0.99 0.99 0.991 rg" << kEnglish << "description";
+        QTest::newRow("oTub name is a label")
+            << 33 << 444 << "Total Records:" << kEnglish << "device name";
         QTest::newRow("Chinese name is a labelled count")
-            << 18 << 164 << "Trip Number:xx005" << kChinese;
-        QTest::newRow("Chinese serial is a placeholder") << 16 << 261 << "xx005" << kChinese;
-        QTest::newRow("Chinese description is a graph token") << 18 << 198 << "GY0" << kChinese;
+            << 18 << 164 << "Trip Number:xx005" << kChinese << "device name";
+        QTest::newRow("Chinese serial is a placeholder")
+            << 16 << 261 << "xx005" << kChinese << "serial number";
+        QTest::newRow("Chinese description is a graph token")
+            << 18 << 198 << "GY0" << kChinese << "description";
     }
     void userTextCannotMoveASlot()
     {
@@ -356,6 +390,7 @@ private slots:
         QFETCH(int, offset);
         QFETCH(QString, text);
         QFETCH(int, language);
+        QFETCH(QString, field);
         PdfFixture fixture;
         const Language texts(fixture, language, true);
         LoggerRecord &record = AddTemplateLogger(fixture, model, false);
@@ -366,7 +401,11 @@ private slots:
         QCOMPARE(pdf.CreateLoggerPdf(&record, path), QString());
         const QByteArray before = image;
         const QByteArray written = PdfFixture::Bytes(path);
-        QVERIFY(!Patch(record, path).isEmpty());
+        // Refused with the field and its text named.
+        const QString failure = Patch(record, path);
+        QVERIFY2(failure.contains(QCoreApplication::translate("LoggerPdf", qPrintable(field))) &&
+                     failure.contains('"' + text + '"'),
+                 qPrintable(failure));
         QCOMPARE(image, before);
         QCOMPARE(PdfFixture::Bytes(path), written);
     }
