@@ -101,7 +101,20 @@ public:
     // log holds no row for the serial).
     bool CreateQualityReport(LoggerRecord *record, const QStringList &logRow, const QString &path);
 
-    // Page toolkit: boxes with "[R]" (red) and "[B]" (bold) cell mark-up.
+    // How a text is drawn to fit a width: horizontal scaling in percent and font size.
+    struct TextFit
+    {
+        float scale;
+        float size;
+    };
+    static constexpr float kMinimumScale = 70;
+    // The fit of a text of the given width at size into available: first horizontal scaling
+    // down to kMinimumScale, then a smaller size down to minimumSize. A text that does not fit
+    // even then takes both limits.
+    static TextFit FitText(float width, float size, float available, float minimumSize);
+
+    // Page toolkit: boxes with "[R]" (red) and "[B]" (bold) cell mark-up; every title and cell
+    // fitted to its width.
     void AddSectionBox(int x, int y, int width, int height, const QString &title,
                        const QStringList &lines, int column1, int column2, int column3, int column4,
                        int modelCode);
@@ -316,8 +329,21 @@ private:
         Reading,
         ReadingoTub
     };
+    // A box; a title tail (the creation time) stands right-aligned in the title bar.
     void DrawBox(BoxKind kind, int x, int y, int width, int height, const QString &title,
-                 const QStringList &lines, const int *widths, int count, int modelCode);
+                 const QStringList &lines, const int *widths, int count, int modelCode,
+                 const QString &titleTail = QString());
+    void DrawBoxTitle(BoxKind kind, int x, int y, int width, const QString &title,
+                      const QString &titleTail, bool legend);
+    // The summary box of a report page: its title label fitted, the time right-aligned.
+    void AddSummaryBox(const QString &label, const QString &time, const QStringList &lines,
+                       int modelCode);
+    // Width of a text as the box kind draws it, in the page's current font and size.
+    float MeasuredWidth(BoxKind kind, const QString &text) const;
+    void ShowBoxText(BoxKind kind, const QString &text,
+                     FontAfterText after = FontAfterText::Restored);
+    // Sets the scaling and the target font at the fit's size where the page differs.
+    void ApplyFit(const TextFit &fit, HPDF_Font target);
     struct GraphSource;
     struct BandLayout;
     // The graph of a temperature-and-humidity model, one channel as a lowest-highest band.

@@ -2,11 +2,23 @@
 
 #include "app/CMainApp.h"
 
+#include "pdf/ScriptText.h"
+
 #include <QColor>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 const QString kRed = QStringLiteral("[R]");
+// Room kept before a column rule, below the last row's baseline, and where the oTub graph's
+// legend starts.
+constexpr float kCellGap = 2;
+constexpr float kDescent = 2;
+constexpr int kLegendX = 450;
+// The smallest size a fitted text takes, by box kind: section boxes from 8 points, reading
+// boxes from their 6.
+constexpr float kMinimumSize[] = {6, 4, 4};
 const QString kBold = QStringLiteral("[B]");
 
 struct Rgb
@@ -46,6 +58,14 @@ void CPdf::AddSectionBox(int x, int y, int width, int height, const QString &tit
     DrawBox(BoxKind::Section, x, y, width, height, title, lines, widths, 4, modelCode);
 }
 
+void CPdf::AddSummaryBox(const QString &label, const QString &time, const QStringList &lines,
+                         int modelCode)
+{
+    const int widths[] = {110, 85, 95, 92};
+    DrawBox(BoxKind::Section, 375, pageHeight - 104, 382, 78, label, lines, widths, 4, modelCode,
+            time);
+}
+
 void CPdf::AddReadingBox(int x, int y, int width, int height, const QString &title,
                          const QStringList &lines, int column1, int column2, int column3,
                          int column4, int modelCode)
@@ -63,8 +83,68 @@ void CPdf::AddReadingBoxoTub(int x, int y, int height, const QString &title,
     DrawBox(BoxKind::ReadingoTub, x, y, width, height, title, lines, widths, count, modelCode);
 }
 
+CPdf::TextFit CPdf::FitText(float width, float size, float available, float minimumSize)
+{
+    if (width <= available || width <= 0)
+        return {100, size};
+    const float scale = available / width * 100;
+    if (scale >= kMinimumScale)
+        return {std::floor(scale), size};
+    const float smaller = std::floor(size * scale / kMinimumScale * 10) / 10;
+    return {kMinimumScale, qMax(minimumSize, smaller)};
+}
+
+float CPdf::MeasuredWidth(BoxKind kind, const QString &text) const
+{
+    return kind == BoxKind::ReadingoTub ? TextWidth(text) : CjkTextWidth(text);
+}
+
+void CPdf::ShowBoxText(BoxKind kind, const QString &text, FontAfterText after)
+{
+    if (kind == BoxKind::ReadingoTub)
+        ShowText(page, text, after);
+    else
+        ShowTextCjk(page, text, after);
+}
+
+void CPdf::DrawBoxTitle(BoxKind kind, int x, int y, int width, const QString &title,
+                        const QString &titleTail, bool legend)
+{
+    const int T = titleSize;
+    HPDF_Page_BeginText(page);
+    HPDF_Page_SetFontAndSize(page, fontBold, T);
+    HPDF_Page_SetRGBFill(page, 0, 0, 0);
+    // A tail (the creation time) stands right-aligned at the box edge; the title fits before it,
+    // or before the legend.
+    const float tailWidth = titleTail.isEmpty() ? 0 : MeasuredWidth(kind, titleTail);
+    const float end = legend ? kLegendX : titleTail.isEmpty() ? width - 4 : width - 4 - tailWidth;
+    const TextFit fit =
+        FitText(MeasuredWidth(kind, title), T, end - 4 - kCellGap, kMinimumSize[int(kind)]);
+    ApplyFit(fit, fontBold);
+    HPDF_Page_MoveTextPos(page, x + 4, y - T + 1);
+    ShowBoxText(kind, title);
+    ApplyFit({100, float(T)}, fontBold);
+    HPDF_Page_EndText(page);
+    if (titleTail.isEmpty())
+        return;
+    HPDF_Page_BeginText(page);
+    HPDF_Page_MoveTextPos(page, x + width - 4 - tailWidth, y - T + 1);
+    ShowBoxText(kind, titleTail);
+    HPDF_Page_EndText(page);
+}
+
+void CPdf::ApplyFit(const TextFit &fit, HPDF_Font target)
+{
+    if (HPDF_Page_GetHorizontalScalling(page) != fit.scale)
+        HPDF_Page_SetHorizontalScalling(page, fit.scale);
+    if (!DrawsAs(HPDF_Page_GetCurrentFont(page), target) ||
+        HPDF_Page_GetCurrentFontSize(page) != fit.size)
+        HPDF_Page_SetFontAndSize(page, target, fit.size);
+}
+
 void CPdf::DrawBox(BoxKind kind, int x, int y, int width, int height, const QString &title,
-                   const QStringList &lines, const int *widths, int count, int modelCode)
+                   const QStringList &lines, const int *widths, int count, int modelCode,
+                   const QString &titleTail)
 {
     const int T = titleSize;
     const int S = fontSize;
@@ -83,30 +163,32 @@ void CPdf::DrawBox(BoxKind kind, int x, int y, int width, int height, const QStr
     const int maxRules = oTubTable ? 11 : 4;
     const int maxOffsets = oTubTable ? 10 : 4;
     QVector<int> offsets{0};
+    QVector<int> rules;
     int rule = 0;
     for (int k = 0; k < count; ++k) {
         rule += k < maxRules ? widths[k] : 0;
         if (k < maxOffsets)
             offsets << rule;
         if (k < maxRules && widths[k] != 0) {
+            rules << rule;
             HPDF_Page_MoveTo(page, x + rule, y - T - 1);
             HPDF_Page_LineTo(page, x + rule, y - height);
             HPDF_Page_Stroke(page);
         }
     }
+    // A cell reaches to the next rule, or to the frame.
+    auto cellEnd = [&rules, width](int offset) {
+        const auto next =
+            std::find_if(rules.cbegin(), rules.cend(), [offset](int r) { return r > offset; });
+        return next == rules.cend() ? width : *next;
+    };
 
-    HPDF_Page_BeginText(page);
-    HPDF_Page_SetFontAndSize(page, fontBold, T);
-    HPDF_Page_SetRGBFill(page, 0, 0, 0);
-    HPDF_Page_MoveTextPos(page, x + 4, y - T + 1);
-    if (oTubTable)
-        ShowEncoded(title);
-    else
-        ShowTextCjk(page, title);
-    HPDF_Page_EndText(page);
+    const bool legend = title.startsWith(QLatin1String("Description:")) && modelCode == 33;
+    DrawBoxTitle(kind, x, y, width, title, titleTail, legend);
 
-    if (title.startsWith(QLatin1String("Description:")) && modelCode == 33) {
-        for (const auto &[label, at] : {std::pair{"Internal:", 450}, std::pair{"External:", 600}}) {
+    if (legend) {
+        for (const auto &[label, at] :
+             {std::pair{"Internal:", kLegendX}, std::pair{"External:", 600}}) {
             HPDF_Page_BeginText(page);
             HPDF_Page_MoveTextPos(page, x + at, y - T + 1);
             ShowEncoded(label);
@@ -137,9 +219,13 @@ void CPdf::DrawBox(BoxKind kind, int x, int y, int width, int height, const QStr
 
     // The font stays set from one text object to the next: it is only set again when it changes,
     // and a cell of Latin runs keeps the Latin partner of a CJK font set for the next cell.
-    HPDF_Font currentFont = fontBold;
+    // Rows closer than the font size when they would run below the frame.
+    const float firstBaseline = y + 2 - 2 * T;
+    const float lowestBaseline = y - height + kDescent;
+    const float pitch = lines.size() > 1 && firstBaseline - S * (lines.size() - 1) < lowestBaseline
+                            ? (firstBaseline - lowestBaseline) / (lines.size() - 1)
+                            : S;
     HPDF_Font lastCellFont = fontBold;
-    int currentSize = T;
     for (int r = 0; r < lines.size(); ++r) {
         QString line = lines.at(r);
         bool bold = false;
@@ -160,7 +246,7 @@ void CPdf::DrawBox(BoxKind kind, int x, int y, int width, int height, const QStr
             }
             cells.removeLast();
         }
-        const int baseline = y + 2 - 2 * T - S * r;
+        const float baseline = firstBaseline - pitch * r;
         for (int i = 0; i < cells.size(); ++i) {
             QString text = cells.at(i).trimmed();
             const bool red = !oTubTable && text.startsWith(kRed);
@@ -173,11 +259,14 @@ void CPdf::DrawBox(BoxKind kind, int x, int y, int width, int height, const QStr
             HPDF_Page_BeginText(page);
             const HPDF_Font cellFont = bold ? fontBold : font;
             lastCellFont = cellFont;
-            if (!DrawsAs(currentFont, cellFont) || currentSize != S) {
-                HPDF_Page_SetFontAndSize(page, cellFont, S);
-                currentFont = cellFont;
-                currentSize = S;
-            }
+            ApplyFit({HPDF_Page_GetHorizontalScalling(page), float(S)}, cellFont);
+            // Reading rows are numbers laid out for their columns; only marked values are fitted.
+            const int offset = offsets.at(qMin(i, offsets.size() - 1));
+            TextFit fit{100, float(S)};
+            if (kind == BoxKind::Section || !ScriptText::IsNumeric(text))
+                fit = FitText(MeasuredWidth(kind, text), S, cellEnd(offset) - offset - 4 - kCellGap,
+                              kMinimumSize[int(kind)]);
+            ApplyFit(fit, cellFont);
             const Rgb fill = red                        ? Rgb{1, 0, 0}
                              : kind != BoxKind::Reading ? Rgb{}
                              : i == 3                   ? colourA
@@ -187,17 +276,17 @@ void CPdf::DrawBox(BoxKind kind, int x, int y, int width, int height, const QStr
             const bool coloured = fill.red != 0 || fill.green != 0 || fill.blue != 0;
             if (coloured)
                 HPDF_Page_SetRGBFill(page, fill.red, fill.green, fill.blue);
-            HPDF_Page_MoveTextPos(page, x + 4 + offsets.at(qMin(i, offsets.size() - 1)), baseline);
-            if (oTubTable)
-                ShowText(page, text, FontAfterText::LastRun);
-            else
-                ShowTextCjk(page, text, FontAfterText::LastRun);
-            currentFont = HPDF_Page_GetCurrentFont(page);
+            HPDF_Page_MoveTextPos(page, x + 4 + offset, baseline);
+            ShowBoxText(kind, text, FontAfterText::LastRun);
             HPDF_Page_EndText(page);
             if (coloured)
                 HPDF_Page_SetRGBFill(page, 0, 0, 0);
         }
     }
-    if (currentFont != lastCellFont)
+    if (lines.isEmpty())
+        return;
+    if (HPDF_Page_GetHorizontalScalling(page) != 100)
+        HPDF_Page_SetHorizontalScalling(page, 100);
+    if (HPDF_Page_GetCurrentFont(page) != lastCellFont || HPDF_Page_GetCurrentFontSize(page) != S)
         HPDF_Page_SetFontAndSize(page, lastCellFont, S);
 }

@@ -213,9 +213,8 @@ QStringList CPdf::AddTemplateBoxes(const QByteArray &image, const TemplateLayout
                   TemplateSpecification(image, layout), 90, 0, 0, 0, layout.modelCode);
     AddSectionBox(W - 310, H - 40, 275, 55, LoggerLabel(layout.alarmTitle),
                   TemplateAlarms(image, layout), 30, 45, 65, 65, layout.modelCode);
-    AddSectionBox(375, H - 104, 382, 78,
-                  LoggerLabel("Summary / Statistics         File Created at:") + " " + kTime,
-                  TemplateSummary(image, layout), 110, 85, 95, 92, layout.modelCode);
+    AddSummaryBox(LoggerLabel("Summary / Statistics         File Created at:"), kTime,
+                  TemplateSummary(image, layout), layout.modelCode);
     QVector<int> values(ReportGraph::columns);
     const QString description = TemplateText(image, layout.deviceNameOffset + 34, 33);
     const int low = ImageBytes::I16(image, layout.rangeOffset);

@@ -58,12 +58,11 @@ void CPdf::AddSummaryPage(LoggerRecord *record, const RecordImage &image,
                   SpecificationRows(image, layout), 90, 0, 0, 0, layout.modelCode);
     AddSectionBox(W - 310, H - 40, 275, 55, layout.alarmTitle, AlarmRows(image, layout), 30, 45, 65,
                   65, layout.modelCode);
-    AddSectionBox(375, H - 104, 382, 78,
-                  tr("Summary / Statistics         File Created at:") + " " +
-                      now().toString(ShortDatePattern() + " hh:mm:ss"),
+    AddSummaryBox(tr("Summary / Statistics         File Created at:"),
+                  now().toString(ShortDatePattern() + " hh:mm:ss"),
                   layout.channel == 0 ? SummaryRows(image, layout)
                                       : HumiditySummaryRows(image, layout),
-                  110, 85, 95, 92, layout.modelCode);
+                  layout.modelCode);
     int heights[ReportGraph::columns];
     const QString description =
         tr("Description:") + " " + image.Description(layout.deviceNameOffset + 34);
