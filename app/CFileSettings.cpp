@@ -295,6 +295,7 @@ template <class Visit> void VisitPlainMembers(SettingsRecord &s, const Visit &vi
     visit("latestProdSerialLS", s.latestProdSerialLS);
     visit("latestProdSerialLM", s.latestProdSerialLM);
     visit("latestProdSerial2L", s.latestProdSerial2L);
+    visit("latestProdSerialUJ", s.latestProdSerialUJ);
 }
 
 // A value that is neither 0 nor 1 switches the module off.

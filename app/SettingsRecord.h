@@ -124,6 +124,7 @@ struct SettingsRecord
     QString latestProdSerialLS;
     QString latestProdSerialLM;
     QString latestProdSerial2L;
+    QString latestProdSerialUJ;
     quint64 cipherKey = 0; // key of the string cipher
 };
 

@@ -36,6 +36,8 @@ QString *StoredSerial(SettingsRecord *settings, const QString &prefix)
         return &settings->latestProdSerialLM;
     if (prefix == "2L")
         return &settings->latestProdSerial2L;
+    if (prefix == "UJ")
+        return &settings->latestProdSerialUJ;
     return nullptr;
 }
 

@@ -39,7 +39,7 @@
     X(calCertServerAddress) X(calCertFtpUser) X(calCertFtpPass) X(flagAutoUpgradeDisable) \
     X(modeCalUpdateEnable) X(modeCalDateUpdateEnable) X(UserAdminLogoutTime) \
     X(latestProdSerial1S) X(latestProdSerial1M) X(latestProdSerialLS) X(latestProdSerialLM) \
-    X(latestProdSerial2L)
+    X(latestProdSerial2L) X(latestProdSerialUJ)
 
 #define SPECIAL_STORED_MEMBERS(X) \
     X(appVersion) X(prodStatus) X(dataStatus) X(startButtonDelay) X(modeTemplateEnable) \

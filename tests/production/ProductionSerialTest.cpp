@@ -107,24 +107,35 @@ private slots:
         QCOMPARE(TestSupport::StoredSetting("latestProdSerialLS").toString(), stored);
     }
 
+    void restartNeverIssuesASerialTwice_data()
+    {
+        QTest::addColumn<QString>("deviceName");
+        QTest::addColumn<QString>("prefix");
+        QTest::newRow("TakLcdMu") << "TakLcdMu"
+                                  << "LM";
+        QTest::newRow("uJar") << "uJar"
+                              << "UJ";
+    }
     void restartNeverIssuesASerialTwice()
     {
+        QFETCH(QString, deviceName);
+        QFETCH(QString, prefix);
         const QDate today(2026, 4, 20);
-        app->settings.prodDeviceName = "TakLcdMu";
+        app->settings.prodDeviceName = deviceName;
         {
             CProduction &production = *app->production;
             app->settings.prodSerial = CProduction::GenerateSerial(&app->settings, today);
-            QCOMPARE(app->settings.prodSerial, QString("LMG40001"));
+            QCOMPARE(app->settings.prodSerial, prefix + "G40001");
             production.NextSerial();
             production.NextSerial();
         }
         app.reset();
         app = std::make_unique<CMainApp>(nullptr);
         app->timer1Sec->stop();
-        app->settings.prodDeviceName = "TakLcdMu";
-        QCOMPARE(CProduction::GenerateSerial(&app->settings, today), QString("LMG40003"));
+        app->settings.prodDeviceName = deviceName;
+        QCOMPARE(CProduction::GenerateSerial(&app->settings, today), prefix + "G40003");
         QCOMPARE(CProduction::GenerateSerial(&app->settings, today.addMonths(1)),
-                 QString("LMG50001"));
+                 prefix + "G50001");
     }
 };
 

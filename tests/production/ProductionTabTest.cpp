@@ -92,15 +92,19 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("latest1M");
+        QTest::addColumn<QString>("latestUJ");
         QTest::newRow("1M") << "1MG40042"
-                            << "1MG40042";
-        QTest::newRow("UJ") << "UJG40042"
+                            << "1MG40042"
                             << "";
+        QTest::newRow("UJ") << "UJG40042"
+                            << ""
+                            << "UJG40042";
     }
     void typedSerialContinuesItsFamily()
     {
         QFETCH(QString, typed);
         QFETCH(QString, latest1M);
+        QFETCH(QString, latestUJ);
         CalibrationWindow bench(server, 16);
         Ui_MainWindow *ui = bench.window->Form();
         ui->m_lineEditProdSerial->setText(typed);
@@ -108,6 +112,7 @@ private slots:
         QCOMPARE(bench.app->settings.prodSerial, typed);
         QCOMPARE(bench.app->settings.latestProdSerial1M, latest1M);
         QCOMPARE(TestSupport::StoredSetting("latestProdSerial1M").toString(), latest1M);
+        QCOMPARE(TestSupport::StoredSetting("latestProdSerialUJ").toString(), latestUJ);
     }
 
     void statusLineColourAndPage_data()
