@@ -112,6 +112,10 @@ public:
     quint8 applyCalFile = 0;
     quint8 calCertDescUpdate = 0;
     quint8 calCertDatesUpdate = 0;
+    // Why the last calibration file was not loaded: 0 it was, kCalFileMissing the server has
+    // none, kCalFileUnusable no usable reply came (failed, timed out or unreadable).
+    static constexpr quint8 kCalFileMissing = 1;
+    static constexpr quint8 kCalFileUnusable = 2;
     quint8 calFileNotFound = 0;
     QStringList soundQueue;
     QList<CjkLabel> cjkLabels;
@@ -131,12 +135,13 @@ private:
     void RemoveLeftoverUpgradeTool();
     void ReceivedUpgradeTool(const QByteArray &body, bool ok);
     void ReceivedCalCoef(const QByteArray &body, bool ok);
-    void ReceivedCalCertificate(bool ok);
+    void ReceivedCalCertificate(const QByteArray &body, bool ok);
     void ReceivedCalFile(const QByteArray &body, int status);
     void ReceivedCalCertRecord(const QByteArray &body, bool ok);
     void ReceivedCalCertUpdate(bool ok);
     void SendCalCertUpdate(const QString &fields);
     const LoggerRecord *CurrentLoggerRecord() const;
+    void AskServerAboutCalibration(const LoggerRecord &record);
     // The tab the preferences choose for a newly read logger.
     void SwitchTabForNewLogger();
     const CjkLabel *MatchCjkLabel(const QString &text) const;

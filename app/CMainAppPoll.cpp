@@ -74,14 +74,25 @@ void CMainApp::Timer1Sec()
         mainWindow->flagAlarmTimes = 1;
         mainWindow->flagAutoSave = 1;
     }
-    const bool certified =
-        record.modelCode == CTakLcdMu::modelCode || record.modelCode == CTakMu::modelCode;
-    if (certified && !settings.flagAutoUpgradeDisable && settings.modeCalUpdateEnable != 0)
-        RequestCalCertRecord(record.serial);
+    if (!settings.flagAutoUpgradeDisable)
+        AskServerAboutCalibration(record);
     if (mainWindow)
         mainWindow->flagPassAsk = record.password.isEmpty() ? 0 : 1;
     if (settings.prodStatus & 0x01)
         production->Step(1);
+}
+
+// The certificate record of a TakLcdMu or TakMu logger; without calibration updates, the
+// latest certificate of a TakLcdMu logger, whose dates go to the configuration tab.
+void CMainApp::AskServerAboutCalibration(const LoggerRecord &record)
+{
+    const bool lcdMu = record.modelCode == CTakLcdMu::modelCode;
+    if (!lcdMu && record.modelCode != CTakMu::modelCode)
+        return;
+    if (settings.modeCalUpdateEnable != 0)
+        RequestCalCertRecord(record.serial);
+    else if (lcdMu && mainWindow)
+        mainWindow->GetCalibrationCertificate();
 }
 
 void CMainApp::SwitchTabForNewLogger()

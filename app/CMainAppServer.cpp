@@ -108,7 +108,7 @@ void CMainApp::ReceivedData(QByteArray *body, CDownloader::Request request, int 
         ReceivedCalCoef(*body, ok);
         break;
     case Request::CalCertificate:
-        ReceivedCalCertificate(ok);
+        ReceivedCalCertificate(*body, ok);
         break;
     case Request::CalCertRecord:
         ReceivedCalCertRecord(*body, ok);
@@ -186,16 +186,24 @@ void CMainApp::ReceivedCalCoef(const QByteArray &body, bool ok)
         QMessageBox::Ok);
 }
 
-void CMainApp::ReceivedCalCertificate(bool ok)
+// The certificate's dates go to the configuration tab; a configuration waiting for them is
+// dropped when none came.
+void CMainApp::ReceivedCalCertificate(const QByteArray &body, bool ok)
 {
     if (!requestCalDates)
         return;
     requestCalDates = 0;
-    if (!ok)
+    if (mainWindow == nullptr)
+        return;
+    if (!ok) {
+        mainWindow->flagConfigureAfterCalDates = 0;
         ShowServerStatus(tr("The calibration certificate could not be downloaded."));
+        return;
+    }
+    mainWindow->SetCalibrationDates(QString::fromUtf8(body));
 }
 
-// Any failure counts as a missing file, so that nothing goes on with the old calibration.
+// Any failure leaves calFileNotFound set, so that nothing goes on with the old calibration.
 void CMainApp::ReceivedCalFile(const QByteArray &body, int status)
 {
     if (!requestCalFile)
@@ -207,17 +215,17 @@ void CMainApp::ReceivedCalFile(const QByteArray &body, int status)
     const bool isText = ServerText::ToPlainText(body, text);
     if (status == kHttpNotFound || (status == kHttpOk && text.contains("404 Not Found"))) {
         ShowServerStatus(tr("Calibration file not found on the server."));
-        calFileNotFound = 1;
+        calFileNotFound = kCalFileMissing;
         return;
     }
     static const QRegularExpression sensorId("^sensorId=\\S", QRegularExpression::MultilineOption);
     if (status != kHttpOk || !isText || !sensorId.match(text).hasMatch()) {
         ShowServerStatus(tr("The calibration file could not be downloaded."));
-        calFileNotFound = 1;
+        calFileNotFound = kCalFileUnusable;
         return;
     }
     if (mainWindow == nullptr || !mainWindow->LoadCalibrationBySensorId(text)) {
-        calFileNotFound = 1;
+        calFileNotFound = kCalFileUnusable;
         return;
     }
     calFileNotFound = 0;

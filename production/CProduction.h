@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/SettingsRecord.h"
+#include "loggers/LoggerRecord.h"
 
 #include <QDate>
 #include <QObject>
@@ -9,7 +10,6 @@
 
 class CMainApp;
 class QTimer;
-struct LoggerRecord;
 
 // The production-line sequencer: serial numbers, the yearly production log and the
 // chain of steps every plugged logger goes through while production runs.
@@ -44,8 +44,6 @@ public:
 
     // prodDeviceName with the twin line's words replaced by the maker's.
     static QString NormalisedDeviceName(const QString &deviceName);
-    // Whether the record's family passes the production log's device-name test.
-    static bool LogNameMatches(const LoggerRecord *record, const QString &deviceName);
 
     // Timer ticks a step waits for a reply, a refresh or a logger before it fails.
     static constexpr int kWaitTicks = 600;
@@ -96,7 +94,7 @@ private:
     void RunState(LoggerRecord *record);
 
     // States up to the rename (the checks and the saved files).
-    void StartLogger();
+    void StartLogger(LoggerRecord *record);
     void WaitForBarcode();
     void TakeLoggerSerial(LoggerRecord *record);
     void StopLogger(LoggerRecord *record);
@@ -124,6 +122,7 @@ private:
     void CheckRestartedLogger(LoggerRecord *record);
     void TurnOff(LoggerRecord *record);
     void Complete(LoggerRecord *record);
+    void Abandon(const QString &reason);
     QString ResultText(LoggerRecord *record);
     bool HoldsConfiguration(LoggerRecord *record);
 
@@ -132,6 +131,9 @@ private:
     int waitedTicks = 0;
     // The production serial went into the logger in hand and its configuration was written.
     bool serialWritten = false;
+    // The logger in the chain, from its start to its log row.
+    bool loggerInHand = false;
+    LoggerRecord inHand;
     // The image written to the logger in hand, which its restart must give back.
     QByteArray configuredImage;
 };

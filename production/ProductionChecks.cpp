@@ -47,8 +47,14 @@ QDateTime WallClock(const QDateTime &time)
 
 } // namespace
 
-void CProduction::StartLogger()
+void CProduction::StartLogger(LoggerRecord *record)
 {
+    if (record == nullptr) {
+        state = 0;
+        return;
+    }
+    inHand = *record;
+    loggerInHand = true;
     if (Option(BarcodeReader)) {
         Show("Wait for Barcode Serial #");
         settings->prodSerial.clear();

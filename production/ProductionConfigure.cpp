@@ -87,8 +87,7 @@ void CProduction::LoadTemplate(LoggerRecord *record)
         const QString text = "Logger Type Error. Template=" + TemplateModelName(model);
         Show(text);
         Warn(text);
-        state = 0;
-        return;
+        return Fail(text);
     }
     Show("Load Template: " + settings->prodTemplate);
     if (!FamilyMatches(Names::Configure, record))
@@ -138,11 +137,10 @@ void CProduction::WaitForCalibrationFile()
         }
         return;
     }
-    if (owner->calFileNotFound != 0) {
-        Show("ERROR: Calibration file not found...");
-        state = 0;
-        return;
-    }
+    if (owner->calFileNotFound == CMainApp::kCalFileMissing)
+        return Fail("ERROR: Calibration file not found...");
+    if (owner->calFileNotFound != 0)
+        return Fail("ERROR: Calibration file could not be downloaded...");
     Show("Get Calibration Dates");
     owner->mainWindow->SetCalibrationToLogger();
     owner->mainWindow->GetCalibrationCertificate();
@@ -300,9 +298,26 @@ QString CProduction::ResultText(LoggerRecord *record)
     return result;
 }
 
+// A logger that leaves the chain before its end still gets its result and its log row, marked
+// as an error; the result stays shown.
+void CProduction::Abandon(const QString &reason)
+{
+    productionError = true;
+    failure = reason;
+    LoggerRecord record = inHand;
+    Complete(&record);
+    clearStatusPending = false;
+}
+
 // The result line and the log row; the serial moves on only for a logger that got it.
 void CProduction::Complete(LoggerRecord *record)
 {
+    // A logger gone after its reset is named by its record from the start of the chain.
+    LoggerRecord kept = inHand;
+    loggerInHand = false;
+    inHand = LoggerRecord();
+    if (record == nullptr)
+        record = &kept;
     state = owner->currentTemplateButton != -1 ? 1010 : 0;
     // The configuration's report is kept for the double check only.
     QFile::remove(ReferencePdfPath());

@@ -62,28 +62,30 @@ QString FirmwareText(const QByteArray &image, int letterOffset)
            (letter.isNull() ? QString() : QString(letter));
 }
 
+// Name, serial, description and firmware: from the image of a Tak-family logger, from the record
+// of another; empty without a logger.
+QStringList Identity(const LoggerRecord *record)
+{
+    if (record == nullptr)
+        return {QString(), QString(), QString(), QString()};
+    const bool takFamily = record->modelCode == CTakLcd::modelCode ||
+                           record->modelCode == CTakLcdMu::modelCode ||
+                           record->modelCode == CTakMu::modelCode;
+    if (!takFamily)
+        return {PlainText(record->deviceName), PlainText(record->serial),
+                PlainText(record->description), QString()};
+    const QByteArray image = ImageOf(*record);
+    const ProductionImage::Offsets at = ProductionImage::OffsetsFor(record->modelCode);
+    return {ImageText(image, at.deviceName), ImageText(image, at.serial),
+            ImageText(image, at.description), FirmwareText(image, at.firmwareLetter)};
+}
+
 QString YesOrDash(const SettingsRecord &settings, int bit)
 {
     return (settings.prodStatus >> bit) & 1 ? "Yes" : "-";
 }
 
 } // namespace
-
-bool CProduction::LogNameMatches(const LoggerRecord *record, const QString &deviceName)
-{
-    if (record == nullptr)
-        return false;
-    switch (record->modelCode) {
-    case CTakLcd::modelCode:
-        return deviceName == "TakLcdSu" || deviceName == "Pendra";
-    case CTakLcdMu::modelCode:
-        return deviceName == "TakLcdMu" || deviceName == "Qv7-ML";
-    case CTakMu::modelCode:
-        return deviceName.startsWith("Tak") || deviceName == "PendraMu" || deviceName == "Qv7-M";
-    default:
-        return false;
-    }
-}
 
 QString CProduction::LogPath(const SettingsRecord &settings, const QDate &today)
 {
@@ -103,12 +105,7 @@ bool CProduction::WriteLog(LoggerRecord *record, const QString &results, const Q
     }
 
     QStringList fields = {now.toString(kDateFormat)};
-    if (LogNameMatches(record, NormalisedDeviceName(settings->prodDeviceName))) {
-        const QByteArray image = ImageOf(*record);
-        const ProductionImage::Offsets at = ProductionImage::OffsetsFor(record->modelCode);
-        fields << ImageText(image, at.deviceName) << ImageText(image, at.serial)
-               << ImageText(image, at.description) << FirmwareText(image, at.firmwareLetter);
-    }
+    fields << Identity(record);
     const bool configured = (settings->prodStatus >> kConfigureBit) & 1;
     fields << (configured ? PlainText(settings->prodTemplate) : QString("Configuration not set"))
            << YesOrDash(*settings, kTurnOffBit) << YesOrDash(*settings, kCleanCalibrationBit)

@@ -49,16 +49,21 @@ void CProduction::Step(int newState)
 {
     if (stepping || owner->mainWindow == nullptr)
         return;
+    const QScopedValueRollback<bool> running(stepping, true);
     if (!Option(StressTestEnable)) {
-        if (state != 0) {
+        if (loggerInHand)
+            Abandon("Production stopped");
+        else if (state != 0)
             Show(QString());
-            state = 0;
-        }
+        state = 0;
         return;
     }
     // A logger found again while the double check waits for its restart is the same logger.
-    if (newState != 0 && state != 920)
+    if (newState != 0 && state != 920) {
+        if (loggerInHand)
+            Abandon("Another logger was connected");
         state = newState;
+    }
     if (owner->loggers.isEmpty()) {
         if (state == 1010)
             owner->mainWindow->UpdateTemplateButtons(owner->currentTemplateButton);
@@ -68,12 +73,14 @@ void CProduction::Step(int newState)
         }
         // The logger is gone after its reset: the double check and the result go on.
         if (state != 0 && (state < 900 || state > 1000)) {
+            if (loggerInHand)
+                Abandon("Logger removed");
+            else
+                Show(QString());
             state = 0;
-            Show(QString());
             return;
         }
     }
-    const QScopedValueRollback<bool> running(stepping, true);
     const int before = state;
     if (UsesWindow(state) && owner->mainWindow->flagRefresh != 0) {
         if (WaitTimedOut())
@@ -89,7 +96,7 @@ void CProduction::RunState(LoggerRecord *record)
 {
     switch (state) {
     case 1:
-        return StartLogger();
+        return StartLogger(record);
     case 2:
         return WaitForBarcode();
     case 10:

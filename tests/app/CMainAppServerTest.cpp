@@ -1,8 +1,11 @@
 #include "ServerTestSupport.h"
 #include "common/DialogAnswerer.h"
+#include "common/FakeVolumes.h"
+#include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "ui_MainWindow.h"
 
+#include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -219,13 +222,13 @@ private slots:
         QTest::newRow("page saying 404")
             << "page" << QByteArray("<h1>404 Not Found</h1>\nsensorId=X") << 200 << 1 << missing
             << 0;
-        QTest::newRow("garbage") << "garbage" << QByteArray("sensorId=\x01\xff\xfe", 12) << 200 << 1
+        QTest::newRow("garbage") << "garbage" << QByteArray("sensorId=\x01\xff\xfe", 12) << 200 << 2
                                  << failed << 0;
         QTest::newRow("no sensor id")
-            << "nosensor" << QByteArray("[Settings]\ncalNbPoint=3\n") << 200 << 1 << failed << 0;
+            << "nosensor" << QByteArray("[Settings]\ncalNbPoint=3\n") << 200 << 2 << failed << 0;
         QTest::newRow("server error")
-            << "error" << QByteArray("sensorId=A") << 500 << 1 << failed << 0;
-        QTest::newRow("timeout") << "slow" << QByteArray() << 0 << 1 << failed << 0;
+            << "error" << QByteArray("sensorId=A") << 500 << 2 << failed << 0;
+        QTest::newRow("timeout") << "slow" << QByteArray() << 0 << 2 << failed << 0;
     }
     void calibrationFileReplies()
     {
@@ -347,6 +350,68 @@ private slots:
         QVERIFY(replies.WaitFor(1));
         QCOMPARE(int(app->requestCalDates), 0);
         QCOMPARE(StatusText(*window), statusText);
+    }
+
+    // A plugged TakLcdMu asks for its latest certificate, whose dates the configuration tab shows.
+    void pluggedLoggerAsksForItsCertificate_data()
+    {
+        QTest::addColumn<quint16>("model");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("TakLcdMu") << quint16(18) << "TakLcdMu" << true;
+        QTest::newRow("TakMu") << quint16(16) << "TakMu" << false;
+        QTest::newRow("TakLcd") << quint16(17) << "TakLcd" << false;
+    }
+    void pluggedLoggerAsksForItsCertificate()
+    {
+        QFETCH(quint16, model);
+        QFETCH(QString, label);
+        QFETCH(bool, asked);
+        server.Serve("/bramo/calCert/CalCert_CC123456_Latest.pdf", Certificate());
+        FakeVolumes volumes;
+        volumes.Plug(label, "LOG.VXL", OnVolume(LoggerFile(model, "CC123456")));
+        const auto window = Start();
+        CMainApp *app = window->mainApp;
+        app->timer1Sec->stop();
+        app->settings.flagAutoUpgradeDisable = false;
+        app->settings.modeCalUpdateEnable = 0;
+        app->Timer1Sec();
+        window->Timer();
+        QCOMPARE(app->loggers.size(), 1);
+        QCOMPARE(HasRequestInFlight(*app), asked);
+        if (!asked)
+            return;
+        ReplyCounter replies(app->downloader);
+        QVERIFY(replies.WaitFor(1));
+        QCOMPARE(server.targets.last(), QString("/bramo/calCert/CalCert_CC123456_Latest.pdf"));
+        QCOMPARE(window->Form()->m_dateEditConfCalDate->date(), QDate(2025, 6, 15));
+        QCOMPARE(window->Form()->m_dateEditConfCalDue->date(), QDate(2026, 6, 15));
+    }
+
+    // A plugged oTub without a calibration asks for its coefficients by its sensor id.
+    void oTubCoefficientsArriveThroughThePoll()
+    {
+        server.Serve("/Talverin/calCoef/0000ABCD12345678.ini",
+                     "[Settings]\nsensorId=0000ABCD12345678\ncalDate=06/15/2025\n"
+                     "calDue=06/15/2026\ncalNbPoint=2\ncalCoeff0=0.5\ncalCoeff1=1.25\n");
+        FakeVolumes volumes;
+        VxlBuilder file = LoggerFileBuilder(33, "OT000001");
+        file.U8(120, 0).U32(128, 0x0000ABCD).U32(132, 0x12345678);
+        volumes.Plug("oTub", "LOG.VXL", OnVolume(file.Bytes()));
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        const auto window = Start();
+        CMainApp *app = window->mainApp;
+        app->timer1Sec->stop();
+        ReplyCounter replies(app->downloader);
+        app->Timer1Sec();
+        QVERIFY(replies.WaitFor(1));
+        QCOMPARE(server.targets.last(), QString("/Talverin/calCoef/0000ABCD12345678.ini"));
+        QCOMPARE(app->settings.cal.sensorId, QString("0000ABCD12345678"));
+        QCOMPARE(app->settings.cal.calNbPoint, 2);
+        QCOMPARE(app->settings.cal.calCoeff[1], 1.25);
+        QCOMPARE(answerer.texts.size(), 1);
+        QVERIFY(answerer.texts.first().contains("The new calibration date is: 15/06/2025\n"));
     }
 };
 

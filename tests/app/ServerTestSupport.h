@@ -48,3 +48,9 @@ inline QString StatusText(MainWindow &window)
 {
     return window.statusBar()->currentMessage();
 }
+
+// A latest calibration certificate: calibrated on 15/06/2025, due on 15/06/2026.
+inline QByteArray Certificate()
+{
+    return "%PDF-1.4\n(Calibrated:) Tj (15-06-2025) Tj (Due:) Tj (15-06-2026) Tj\n";
+}

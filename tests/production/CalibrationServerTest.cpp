@@ -6,6 +6,7 @@
 #include "loggers/ImageBytes.h"
 #include "ui_MainWindow.h"
 
+#include <QDateEdit>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +34,20 @@ class CalibrationServerTest : public QObject
         ReplyCounter replies(bench.app->downloader);
         bench.window->GetCalibrationFromServer();
         QVERIFY(replies.WaitFor(1));
+    }
+
+    // A window on the test server that has read the plugged logger and shows it, ready to
+    // configure it without a start or stop time.
+    std::unique_ptr<MainWindow> ReadPluggedLogger(const QTemporaryDir &home)
+    {
+        std::unique_ptr<MainWindow> window = StartWithServer(server);
+        window->mainApp->timer1Sec->stop();
+        window->mainApp->settings.HomePath = home.path();
+        window->mainApp->Timer1Sec();
+        window->Timer();
+        window->Form()->m_checkBoxConfStartTime->setChecked(false);
+        window->Form()->m_checkBoxConfStopTime->setChecked(false);
+        return window;
     }
 
 private slots:
@@ -83,7 +98,7 @@ private slots:
         QVERIFY(!bench.window->Form()->m_pushButtonCalSet->isChecked());
         QCOMPARE(bench.app->settings.cal.sensorId, QString("kept"));
         QCOMPARE(bench.app->settings.calFileName, QString("before"));
-        QCOMPARE(int(bench.app->calFileNotFound), 1);
+        QCOMPARE(int(bench.app->calFileNotFound), int(CMainApp::kCalFileUnusable));
         QCOMPARE(bench.Image(), image);
         QVERIFY(answerer.texts.isEmpty());
         QVERIFY(QDir::home().entryList({"*.ini"}, QDir::Files).isEmpty());
@@ -134,14 +149,8 @@ private slots:
         const QString dataFile =
             volumes.Plug("TakLcd", "LOG.VXL", OnVolume(file.U8(8, 0x02).U16(6, 0xFFFF).Bytes()));
         QTemporaryDir home;
-        std::unique_ptr<MainWindow> window = StartWithServer(server);
-        window->mainApp->timer1Sec->stop();
-        window->mainApp->settings.HomePath = home.path();
-        window->mainApp->Timer1Sec();
-        window->Timer();
+        std::unique_ptr<MainWindow> window = ReadPluggedLogger(home);
         Ui_MainWindow *ui = window->Form();
-        ui->m_checkBoxConfStartTime->setChecked(false);
-        ui->m_checkBoxConfStopTime->setChecked(false);
         ui->m_pushButtonCalGetSetConf->click();
         QVERIFY(QTest::qWaitFor([&window] { return window->calState == 0; }, 10000));
         const QByteArray image = ReadWholeFile(dataFile);
@@ -161,6 +170,38 @@ private slots:
         QCOMPARE(int(bench.app->requestCalDates), 1);
         QVERIFY(replies.WaitFor(1));
         QCOMPARE(server.targets.last(), QString("/bramo/calCert/CalCert_LM_1_Latest.pdf"));
+    }
+
+    // The latest certificate's dates go to the configuration tab; after a dates update they are
+    // configured into the logger (image bytes 153..158: day, month, year - 2000, twice).
+    void certificateDatesReachTheLogger_data()
+    {
+        QTest::addColumn<bool>("configure");
+        QTest::newRow("dates shown") << false;
+        QTest::newRow("dates configured") << true;
+    }
+    void certificateDatesReachTheLogger()
+    {
+        QFETCH(bool, configure);
+        server.Serve("/bramo/calCert/CalCert_TK8_Latest.pdf", Certificate());
+        FakeVolumes volumes;
+        const QString dataFile =
+            volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(ReadyLoggerFile(18, "TK8")));
+        QTemporaryDir home;
+        std::unique_ptr<MainWindow> window = ReadPluggedLogger(home);
+        Ui_MainWindow *ui = window->Form();
+        const QByteArray before = ReadWholeFile(dataFile);
+        window->flagConfigureAfterCalDates = configure ? 1 : 0;
+        ReplyCounter replies(window->mainApp->downloader);
+        window->GetCalibrationCertificate();
+        QVERIFY(replies.WaitFor(1));
+        QCOMPARE(ui->m_dateEditConfCalDate->date(), QDate(2025, 6, 15));
+        QCOMPARE(ui->m_dateEditConfCalDue->date(), QDate(2026, 6, 15));
+        const QByteArray after = ReadWholeFile(dataFile);
+        if (configure)
+            QCOMPARE(after.mid(153, 6), QByteArray::fromHex("0f06190f061a"));
+        else
+            QCOMPARE(after, before);
     }
 };
 

@@ -109,15 +109,26 @@ private slots:
         QVERIFY(row.endsWith(separator + "OK" + separator + "YES\r\n"));
     }
 
-    void commaInResultsBecomesBlankAndUnmatchedLoggerLacksIdentity()
+    // Every row names its logger, whatever device name the production runs with.
+    void commaInResultsBecomesBlankAndEveryRowNamesItsLogger_data()
     {
+        QTest::addColumn<QString>("deviceName");
+        QTest::newRow("template button's name") << "TakLcd";
+        QTest::newRow("another family's name") << "TakLcdMu";
+        QTest::newRow("the family's name") << "TakLcdSu";
+    }
+    void commaInResultsBecomesBlankAndEveryRowNamesItsLogger()
+    {
+        QFETCH(QString, deviceName);
         app->settings.csvSepIndex = 0;
         app->settings.prodStatus = 1 << 12;
+        app->settings.prodDeviceName = deviceName;
         CProduction &production = *app->production;
         LoggerRecord record = Record(17, "Room");
         production.WriteLog(&record, "Rename VXL Error,x", now);
         const QStringList lines = LogLines();
-        QCOMPARE(lines.at(1), QString("14:07:09 05/03/2026\tConfiguration not set\tYes\t-\t-\t-\t"
+        QCOMPARE(lines.at(1), QString("14:07:09 05/03/2026\tTakLcd\tLMG30001\tRoom\t1.20B\t"
+                                      "Configuration not set\tYes\t-\t-\t-\t"
                                       "14:00:00 05/03/2026\tRename VXL Error x\tYES"));
     }
 

@@ -1,7 +1,5 @@
-#include "app/ServerTestSupport.h"
+#include "ProductionLine.h"
 #include "common/DialogAnswerer.h"
-#include "common/FakeVolumes.h"
-#include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 
 #include "dialogs/CFirmware.h"
@@ -33,6 +31,7 @@ enum Failure
     TemplateOfOtherFamily,
     CalibrationMissing,
     CalibrationSilent,
+    CalibrationTimesOut,
     ConfigurationFails,
     ResetIgnored,
     NeverRestarts,
@@ -41,166 +40,6 @@ enum Failure
     TurnOffFails,
     LogUnwritable,
     SerialsUsedUp,
-};
-
-constexpr int kChainOptions = (1 << StressTestEnable) | (1 << SaveVxl) | (1 << SaveLoggerPdf) |
-                              (1 << Configure) | (1 << SerialNumber) | (1 << ReadSensor) |
-                              (1 << TurnOffLogger) | (1 << CheckVersion) | (1 << DoubleCheck) |
-                              (1 << GetCalibration) | (1 << CheckTime);
-
-QString Label(quint16 model)
-{
-    return model == 17 ? "TakLcd" : "TakLcdMu";
-}
-
-QByteArray CalibrationFile()
-{
-    return "[Settings]\r\nsensorId=S-41\r\ncalDate=02/03/2026\r\ncalDue=02/03/2027\r\n"
-           "calNbPoint=3\r\ncalCoeff0=0.5\r\ncalCoeff1=1.25\r\ncalCoeff2=-0.75\r\n";
-}
-
-// The logger's own report, created at the given logger time.
-QByteArray LoggerPdf(const QDateTime &created)
-{
-    return "%PDF-1.4\n(File Created at: " + created.toString("dd/MM/yy hh:mm:ss").toLatin1() +
-           ")\n%%EOF\n";
-}
-
-// A production line: the window on the test server, a production folder, a template of the
-// family and one logger volume holding its data file, report and sensor reply.
-struct Line
-{
-    Line(TestHttpServer &server, quint16 model, const QString &serial = QString())
-        : model(model), label(Label(model)), loggerSerial(!serial.isEmpty() ? serial
-                                                          : model == 17     ? "LSF30007"
-                                                                            : "LMF30007"),
-          window(StartWithServer(server)), app(window->mainApp), production(app->production),
-          ui(window->Form())
-    {
-        app->timer1Sec->stop();
-        production->timer->stop();
-        ui->m_tabWidget->insertTab(0, ui->m_tabProduction, "Production");
-        ui->m_tabWidget->setCurrentWidget(ui->m_tabProduction);
-        SettingsRecord &settings = app->settings;
-        settings.HomePath = home.path();
-        settings.automtion = 0;
-        settings.timeZone = "UTC";
-        settings.prodPath = folder.path();
-        settings.prodTemplate = folder.filePath("template.vxl");
-        settings.prodDeviceName = model == 17 ? "TakLcdSu" : "TakLcdMu";
-        settings.prodSerial = model == 17 ? "LSG30041" : "LMG30041";
-        settings.prodVersion = model == 17 ? "1.20" : "1.23";
-        settings.prodTempMin = "15";
-        settings.prodTempMax = "25";
-        settings.prodHumMin = "20";
-        settings.prodHumMax = "80";
-        settings.prodStatus = kChainOptions;
-        VxlBuilder templateFile = LoggerFileBuilder(model, model == 17 ? "LS000000" : "LM000000");
-        templateFile.Text(198, "Cold room").U32(12, 300);
-        templateFile.Trailer(kLoggerFileStart, QString());
-        QVERIFY(templateFile.WriteTo(settings.prodTemplate));
-        server.Serve("/bramo/calCert/" + loggerSerial + ".ini", CalibrationFile());
-        server.Serve("/bramo/calCert/CalCert_" + loggerSerial + "_Latest.pdf", "%PDF-1.4\n");
-    }
-
-    void Plug(const QDateTime &loggerClock = QDateTime::currentDateTimeUtc(), quint8 layout = 0x01)
-    {
-        // A TakLcdMu from firmware 1.23 on keeps the calibration it is given.
-        VxlBuilder file = LoggerFileBuilder(model, loggerSerial.toLatin1());
-        file.U8(3, model == 17 ? 0x14 : 0x17).U8(8, 0x02).U16(6, 0xFFFF).U16(288, 300);
-        file.U8(11, layout);
-        dataFile = volumes.Plug(label, "LOG.VXL", OnVolume(file.Bytes()));
-        volumes.Plug(label, "LOG.PDF", LoggerPdf(loggerClock));
-        volumes.Plug(label, "CMD.TXT",
-                     model == 17 ? QByteArray("21.5\xB0"
-                                              "C  ")
-                                 : QByteArray("21.5\xB0"
-                                              "C 45%"));
-        app->Timer1Sec();
-    }
-    // Unplugs the volume: the poll drops the logger.
-    void Unplug()
-    {
-        QVERIFY(QDir().rename(volumes.Root(label), volumes.Path() + "/away"));
-        app->Timer1Sec();
-    }
-    // The restarted logger has moved its report's mark box, as a logger does when it starts.
-    void PlugAgain()
-    {
-        QVERIFY(QDir().rename(volumes.Path() + "/away", volumes.Root(label)));
-        const QString report = volumes.Root(label) + "LOG.PDF";
-        QByteArray pdf = ReadWholeFile(report);
-        pdf.replace("130 399 10 10 re", "100 100  0  0 re");
-        QVERIFY(volumes.Plug(label, "LOG.PDF", pdf) == report);
-        app->Timer1Sec();
-    }
-
-    void Tick()
-    {
-        production->Timer();
-        window->Timer();
-        QCoreApplication::processEvents();
-    }
-    // Ticks until done, letting a server reply arrive first when one is awaited.
-    bool Run(const std::function<bool()> &done, bool awaitReplies = true)
-    {
-        for (int tick = 0; tick < 3 * CProduction::kWaitTicks && !done(); ++tick) {
-            if (awaitReplies)
-                QTest::qWaitFor([this] { return !HasRequestInFlight(*app); }, 10000);
-            Tick();
-        }
-        return done();
-    }
-    bool RunTo(int state, bool awaitReplies = true)
-    {
-        return Run([this, state] { return production->state == state; }, awaitReplies);
-    }
-    // The whole chain: plug, the reset, the restart and the double check, to the result.
-    void RunChain()
-    {
-        Plug();
-        QVERIFY(RunTo(910));
-        Unplug();
-        QVERIFY(RunTo(920));
-        PlugAgain();
-        QVERIFY(RunTo(0));
-    }
-    // Changes a file of the volume, plugged or not.
-    void ChangeFile(const QString &name, const std::function<void(QByteArray &)> &change)
-    {
-        const QString root = QFileInfo::exists(volumes.Root(label)) ? volumes.Root(label)
-                                                                    : volumes.Path() + "/away/";
-        QFile file(root + name);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QByteArray bytes = file.readAll();
-        change(bytes);
-        QVERIFY(file.resize(0) && file.seek(0) && file.write(bytes) == bytes.size());
-    }
-
-    QList<QStringList> LogRows() const
-    {
-        const QByteArray bytes =
-            ReadWholeFile(CProduction::LogPath(app->settings, QDate::currentDate()));
-        QList<QStringList> rows =
-            CProduction::ParseLog(bytes, CsvSeparator(app->settings.csvSepIndex));
-        if (!rows.isEmpty())
-            rows.removeFirst();
-        return rows;
-    }
-    QString Status() const { return ui->m_labelProdInfo->text(); }
-    QByteArray Image() const { return ReadWholeFile(dataFile).left(model == 17 ? 512 : 876); }
-
-    quint16 model;
-    QString label;
-    QString loggerSerial;
-    QTemporaryDir home;
-    QTemporaryDir folder;
-    FakeVolumes volumes;
-    std::unique_ptr<MainWindow> window;
-    CMainApp *app;
-    CProduction *production;
-    Ui_MainWindow *ui;
-    QString dataFile;
 };
 
 } // namespace
@@ -252,8 +91,12 @@ private slots:
         QCOMPARE(ImageBytes::F32(image, 120), -0.75f);
         QCOMPARE(ImageBytes::F32(image, 128), 0.5f);
         QVERIFY(ImageBytes::U8(image, 119) & 0x80);
+        // The certificate's dates: day, month and year - 2000 of calibration and due date.
+        QCOMPARE(image.mid(153, 6), QByteArray::fromHex("0f06190f061a"));
         QCOMPARE(ReadWholeFile(line.volumes.Root(line.label) + "CMD.TXT"), QByteArray(".04\r\n"));
         QVERIFY(server.targets.contains("/bramo/calCert/" + line.loggerSerial + ".ini"));
+        QVERIFY(
+            server.targets.contains("/bramo/calCert/CalCert_" + line.loggerSerial + "_Latest.pdf"));
 
         const QList<QStringList> rows = line.LogRows();
         QCOMPARE(rows.size(), 1);
@@ -317,16 +160,47 @@ private slots:
         QCOMPARE(line.production->state, 200);
     }
 
-    void runSwitchClearedEndsTheChain()
+    // A logger that leaves the chain before its end still gets its one row, marked as an error.
+    void loggerLeavingTheChainGetsAnErrorRow_data()
     {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("unplugged") << "unplug"
+                                   << "Logger removed";
+        QTest::newRow("production stopped") << "stop"
+                                            << "Production stopped";
+        QTest::newRow("another logger connected") << "replace"
+                                                  << "Another logger was connected";
+    }
+    void loggerLeavingTheChainGetsAnErrorRow()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, reason);
         Line line(server, 17);
         line.Plug();
         QVERIFY(line.RunTo(300));
-        Set(line.app->settings.prodStatus, StressTestEnable, false);
+        if (how == "unplug") {
+            line.Unplug();
+        } else if (how == "stop") {
+            Set(line.app->settings.prodStatus, StressTestEnable, false);
+        } else {
+            line.volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(LoggerFile(18, "LMX00001")));
+            line.app->Timer1Sec();
+        }
         line.Tick();
-        QCOMPARE(line.production->state, 0);
-        QCOMPARE(line.Status(), QString());
-        QVERIFY(line.LogRows().isEmpty());
+        const QList<QStringList> rows = line.LogRows();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().value(1), QString("TakLcd"));
+        QCOMPARE(rows.first().value(2), line.loggerSerial);
+        QVERIFY2(rows.first().value(11).endsWith(reason), qPrintable(rows.first().value(11)));
+        QCOMPARE(rows.first().value(12), QString("ERROR"));
+        QVERIFY2(line.Status().contains(reason), qPrintable(line.Status()));
+        // The other logger starts its own chain.
+        QCOMPARE(line.production->state != 0, how == "replace");
+        for (int tick = 0; tick < 3; ++tick)
+            line.Tick();
+        QVERIFY2(line.Status().contains(reason) || how == "replace", qPrintable(line.Status()));
+        QCOMPARE(line.LogRows().size(), 1);
     }
 
     void barcodeSerialIsAwaitedAndUsedOnce()
@@ -371,8 +245,11 @@ private slots:
         QVERIFY(line.RunTo(1010));
         QCOMPARE(ImageBytes::Text(line.Image(), 198, 17), QString("Cold room"));
         QCOMPARE(line.Status(), QString("Done..."));
-        // A device name outside the log's names leaves out the logger's identity columns.
-        QCOMPARE(line.LogRows().value(0).value(1), settings.prodTemplate);
+        // The template button's device name is outside the log's names: the row still names
+        // the logger.
+        const QStringList row = line.LogRows().value(0);
+        QCOMPARE(row.mid(1, 5), (QStringList{"TakLcd", line.loggerSerial, "Cold room", "1.20",
+                                             settings.prodTemplate}));
         QVERIFY(QDir(line.folder.path()).entryList({"LSG*"}, QDir::Files).isEmpty());
         Set(settings.prodStatus, SaveVxl, true);
         settings.prodDeviceName = "TakLcdSu";
@@ -411,10 +288,14 @@ private slots:
         QTest::newRow("template of another family")
             << int(TemplateOfOtherFamily) << "Logger Type Error. Template=TakLcdMu"
             << "Logger Type Error. Template=TakLcdMu"
-            << "";
+            << "ERROR";
         QTest::newRow("calibration not on the server") << int(CalibrationMissing) << ""
                                                        << "ERROR: Calibration file not found..."
-                                                       << "";
+                                                       << "ERROR";
+        QTest::newRow("calibration server times out")
+            << int(CalibrationTimesOut) << ""
+            << "ERROR: Calibration file could not be downloaded..."
+            << "ERROR";
         QTest::newRow("calibration server silent") << int(CalibrationSilent) << ""
                                                    << "Get Calibration: ERROR (time-out)"
                                                    << "ERROR";
@@ -478,6 +359,10 @@ private slots:
         case CalibrationSilent:
             server.Stall(calibrationPath);
             break;
+        case CalibrationTimesOut:
+            server.Stall(calibrationPath);
+            line.app->downloader->SetTimeout(300);
+            break;
         case LogUnwritable:
             QVERIFY(QDir().mkpath(CProduction::LogPath(settings, QDate::currentDate())));
             break;
@@ -516,7 +401,7 @@ private slots:
         if (!box.isEmpty())
             QVERIFY2(answerer.texts.first().startsWith(box), qPrintable(answerer.texts.first()));
         QVERIFY2(line.Status().contains(status), qPrintable(line.Status()));
-        QVERIFY(line.Status().contains("ERROR") || failure == TemplateOfOtherFamily);
+        QVERIFY(line.Status().contains("ERROR"));
         const QList<QStringList> rows = line.LogRows();
         QCOMPARE(rows.size(), success.isEmpty() ? 0 : 1);
         if (!success.isEmpty()) {

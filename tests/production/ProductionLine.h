@@ -1,0 +1,178 @@
+#pragma once
+
+#include "app/ServerTestSupport.h"
+#include "common/FakeVolumes.h"
+#include "common/LoggerFiles.h"
+
+#include "production/CProduction.h"
+#include "production/ProductionOptions.h"
+#include "ui_MainWindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTest>
+#include <functional>
+
+inline constexpr int kChainOptions =
+    (1 << ProductionOption::StressTestEnable) | (1 << ProductionOption::SaveVxl) |
+    (1 << ProductionOption::SaveLoggerPdf) | (1 << ProductionOption::Configure) |
+    (1 << ProductionOption::SerialNumber) | (1 << ProductionOption::ReadSensor) |
+    (1 << ProductionOption::TurnOffLogger) | (1 << ProductionOption::CheckVersion) |
+    (1 << ProductionOption::DoubleCheck) | (1 << ProductionOption::GetCalibration) |
+    (1 << ProductionOption::CheckTime);
+
+inline QString Label(quint16 model)
+{
+    return model == 17 ? "TakLcd" : "TakLcdMu";
+}
+
+inline QByteArray CalibrationFile()
+{
+    return "[Settings]\r\nsensorId=S-41\r\ncalDate=02/03/2026\r\ncalDue=02/03/2027\r\n"
+           "calNbPoint=3\r\ncalCoeff0=0.5\r\ncalCoeff1=1.25\r\ncalCoeff2=-0.75\r\n";
+}
+
+// The logger's own report, created at the given logger time.
+inline QByteArray LoggerPdf(const QDateTime &created)
+{
+    return "%PDF-1.4\n(File Created at: " + created.toString("dd/MM/yy hh:mm:ss").toLatin1() +
+           ")\n%%EOF\n";
+}
+
+// A production line: the window on the test server, a production folder, a template of the
+// family and one logger volume holding its data file, report and sensor reply.
+struct Line
+{
+    Line(TestHttpServer &server, quint16 model, const QString &serial = QString())
+        : model(model), label(Label(model)), loggerSerial(!serial.isEmpty() ? serial
+                                                          : model == 17     ? "LSF30007"
+                                                                            : "LMF30007"),
+          window(StartWithServer(server)), app(window->mainApp), production(app->production),
+          ui(window->Form())
+    {
+        app->timer1Sec->stop();
+        production->timer->stop();
+        ui->m_tabWidget->insertTab(0, ui->m_tabProduction, "Production");
+        ui->m_tabWidget->setCurrentWidget(ui->m_tabProduction);
+        SettingsRecord &settings = app->settings;
+        settings.HomePath = home.path();
+        settings.automtion = 0;
+        settings.timeZone = "UTC";
+        settings.prodPath = folder.path();
+        settings.prodTemplate = folder.filePath("template.vxl");
+        settings.prodDeviceName = model == 17 ? "TakLcdSu" : "TakLcdMu";
+        settings.prodSerial = model == 17 ? "LSG30041" : "LMG30041";
+        settings.prodVersion = model == 17 ? "1.20" : "1.23";
+        settings.prodTempMin = "15";
+        settings.prodTempMax = "25";
+        settings.prodHumMin = "20";
+        settings.prodHumMax = "80";
+        settings.prodStatus = kChainOptions;
+        VxlBuilder templateFile = LoggerFileBuilder(model, model == 17 ? "LS000000" : "LM000000");
+        templateFile.Text(198, "Cold room").U32(12, 300);
+        templateFile.Trailer(kLoggerFileStart, QString());
+        QVERIFY(templateFile.WriteTo(settings.prodTemplate));
+        server.Serve("/bramo/calCert/" + loggerSerial + ".ini", CalibrationFile());
+        server.Serve("/bramo/calCert/CalCert_" + loggerSerial + "_Latest.pdf", Certificate());
+    }
+
+    void Plug(const QDateTime &loggerClock = QDateTime::currentDateTimeUtc(), quint8 layout = 0x01)
+    {
+        // A TakLcdMu from firmware 1.23 on keeps the calibration it is given.
+        VxlBuilder file = LoggerFileBuilder(model, loggerSerial.toLatin1());
+        file.U8(3, model == 17 ? 0x14 : 0x17).U8(8, 0x02).U16(6, 0xFFFF).U16(288, 300);
+        file.U8(11, layout);
+        dataFile = volumes.Plug(label, "LOG.VXL", OnVolume(file.Bytes()));
+        volumes.Plug(label, "LOG.PDF", LoggerPdf(loggerClock));
+        volumes.Plug(label, "CMD.TXT",
+                     model == 17 ? QByteArray("21.5\xB0"
+                                              "C  ")
+                                 : QByteArray("21.5\xB0"
+                                              "C 45%"));
+        app->Timer1Sec();
+    }
+    // Unplugs the volume: the poll drops the logger.
+    void Unplug()
+    {
+        QVERIFY(QDir().rename(volumes.Root(label), volumes.Path() + "/away"));
+        app->Timer1Sec();
+    }
+    // The restarted logger has moved its report's mark box, as a logger does when it starts.
+    void PlugAgain()
+    {
+        QVERIFY(QDir().rename(volumes.Path() + "/away", volumes.Root(label)));
+        const QString report = volumes.Root(label) + "LOG.PDF";
+        QByteArray pdf = ReadWholeFile(report);
+        pdf.replace("130 399 10 10 re", "100 100  0  0 re");
+        QVERIFY(volumes.Plug(label, "LOG.PDF", pdf) == report);
+        app->Timer1Sec();
+    }
+
+    void Tick()
+    {
+        production->Timer();
+        window->Timer();
+        QCoreApplication::processEvents();
+    }
+    // Ticks until done, letting a server reply arrive first when one is awaited.
+    bool Run(const std::function<bool()> &done, bool awaitReplies = true)
+    {
+        for (int tick = 0; tick < 3 * CProduction::kWaitTicks && !done(); ++tick) {
+            if (awaitReplies)
+                QTest::qWaitFor([this] { return !HasRequestInFlight(*app); }, 10000);
+            Tick();
+        }
+        return done();
+    }
+    bool RunTo(int state, bool awaitReplies = true)
+    {
+        return Run([this, state] { return production->state == state; }, awaitReplies);
+    }
+    // The whole chain: plug, the reset, the restart and the double check, to the result.
+    void RunChain()
+    {
+        Plug();
+        QVERIFY(RunTo(910));
+        Unplug();
+        QVERIFY(RunTo(920));
+        PlugAgain();
+        QVERIFY(RunTo(0));
+    }
+    // Changes a file of the volume, plugged or not.
+    void ChangeFile(const QString &name, const std::function<void(QByteArray &)> &change)
+    {
+        const QString root = QFileInfo::exists(volumes.Root(label)) ? volumes.Root(label)
+                                                                    : volumes.Path() + "/away/";
+        QFile file(root + name);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        change(bytes);
+        QVERIFY(file.resize(0) && file.seek(0) && file.write(bytes) == bytes.size());
+    }
+
+    QList<QStringList> LogRows() const
+    {
+        const QByteArray bytes =
+            ReadWholeFile(CProduction::LogPath(app->settings, QDate::currentDate()));
+        QList<QStringList> rows =
+            CProduction::ParseLog(bytes, CsvSeparator(app->settings.csvSepIndex));
+        if (!rows.isEmpty())
+            rows.removeFirst();
+        return rows;
+    }
+    QString Status() const { return ui->m_labelProdInfo->text(); }
+    QByteArray Image() const { return ReadWholeFile(dataFile).left(model == 17 ? 512 : 876); }
+
+    quint16 model;
+    QString label;
+    QString loggerSerial;
+    QTemporaryDir home;
+    QTemporaryDir folder;
+    FakeVolumes volumes;
+    std::unique_ptr<MainWindow> window;
+    CMainApp *app;
+    CProduction *production;
+    Ui_MainWindow *ui;
+    QString dataFile;
+};
