@@ -2,6 +2,8 @@
 
 #include "ui_MainWindow.h"
 
+#include <QRegularExpression>
+
 void ApplyAccessRights(Ui_MainWindow *ui, const AccessRights &rights)
 {
     if (!rights.loggedIn)
@@ -14,6 +16,11 @@ void ApplyAccessRights(Ui_MainWindow *ui, const AccessRights &rights)
     for (QAction *action :
          {ui->m_actionSaveTextFile, ui->m_actionSaveExcelFile, ui->m_actionSavePdfFile})
         action->setEnabled(rights.MayExport());
+    // Selecting a template button starts a production that configures loggers.
+    const QList<QPushButton *> templateButtons = ui->m_tabTemplate->findChildren<QPushButton *>(
+        QRegularExpression("^m_pushButtonTemplate_\\d+$"));
+    for (QPushButton *button : templateButtons)
+        button->setEnabled(rights.MayConfigure());
     if (!rights.MayConfigure()) {
         ui->m_actionProgramLogger->setEnabled(false);
         ui->m_pushButtonConfigureLogger->setEnabled(false);

@@ -123,6 +123,7 @@ private:
     void TurnOff(LoggerRecord *record);
     void Complete(LoggerRecord *record);
     void Abandon(const QString &reason);
+    void StopWithoutConfigureRight();
     QString ResultText(LoggerRecord *record);
     bool HoldsConfiguration(LoggerRecord *record);
 

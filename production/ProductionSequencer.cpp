@@ -6,6 +6,7 @@
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
 #include "production/ProductionOptions.h"
+#include "useradmin/CUserAdmin.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -58,6 +59,8 @@ void CProduction::Step(int newState)
         state = 0;
         return;
     }
+    if (!owner->userAdmin->HasConfigureAccess())
+        return StopWithoutConfigureRight();
     // A logger found again while the double check waits for its restart is the same logger.
     if (newState != 0 && state != 920) {
         if (loggerInHand)
@@ -215,6 +218,20 @@ void CProduction::Warn(const QString &text)
     QMessageBox::warning(owner->mainWindow,
                          QString("%1 %2").arg("Talverin Manager", TALVERIN_VERSION), text,
                          QMessageBox::Ok);
+}
+
+// Only a user who may configure loggers runs a production: for any other the template buttons
+// are released and the run switch is cleared.
+void CProduction::StopWithoutConfigureRight()
+{
+    const QString reason = "Production stopped: the user has no right to configure loggers.";
+    if (loggerInHand)
+        Abandon(reason);
+    state = 0;
+    owner->mainWindow->UpdateTemplateButtons(-1);
+    ProductionOption::Set(settings->prodStatus, StressTestEnable, false);
+    Show(reason);
+    Warn(reason);
 }
 
 void CProduction::Fail(const QString &reason)

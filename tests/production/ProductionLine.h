@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMap>
 #include <QTest>
 #include <functional>
 
@@ -90,7 +91,17 @@ struct Line
                                               "C  ")
                                  : QByteArray("21.5\xB0"
                                               "C 45%"));
+        plugged = VolumeFiles();
         app->Timer1Sec();
+    }
+    // The files of the plugged volume by name.
+    QMap<QString, QByteArray> VolumeFiles() const
+    {
+        QMap<QString, QByteArray> files;
+        const QDir root(volumes.Root(label));
+        for (const QString &name : root.entryList(QDir::Files | QDir::Hidden))
+            files.insert(name, ReadWholeFile(root.filePath(name)));
+        return files;
     }
     // Unplugs the volume: the poll drops the logger.
     void Unplug()
@@ -175,4 +186,6 @@ struct Line
     CProduction *production;
     Ui_MainWindow *ui;
     QString dataFile;
+    // The volume's files as they were plugged.
+    QMap<QString, QByteArray> plugged;
 };
