@@ -3,6 +3,7 @@
 #include "app/CCipher.h"
 #include "app/LanguageSetting.h"
 #include "app/PasswordHash.h"
+#include "app/SettingsBits.h"
 #include "app/SettingsRecord.h"
 #include "platform/SettingsStore.h"
 #include "platform/SettingsValues.h"
@@ -18,8 +19,6 @@ const QString kLegacyVersion = QStringLiteral("1.04.79");
 constexpr double kDefaultActivationEnergy = 83.1447;
 constexpr int kMaxStartButtonDelay = 12;
 constexpr int kDefaultLogoutMinutes = 3;
-constexpr quint16 kDataColourBits = 0x00E0;
-constexpr quint16 kDataBackgroundColour = 0x0080;
 constexpr qint32 kMinCurveWidth = 1;
 constexpr qint32 kMaxWidth = 99;
 constexpr qint32 kMinTextSize = 8;
@@ -360,8 +359,8 @@ void ClampToPreferenceRanges(SettingsRecord *s)
 void ApplyLoadFixUps(SettingsRecord *s)
 {
     ClampToPreferenceRanges(s);
-    if ((s->dataStatus & kDataColourBits) == 0)
-        s->dataStatus |= kDataBackgroundColour;
+    if (!DataStatus::IsSet(s->dataStatus, DataStatus::kColours))
+        DataStatus::Set(s->dataStatus, DataStatus::ColourBackground, true);
     if (!s->showLegendSerial && !s->showLegendDescription)
         s->showLegendSerial = true;
 }

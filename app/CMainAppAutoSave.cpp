@@ -2,6 +2,7 @@
 
 #include "app/CFile.h"
 #include "app/SafeFileName.h"
+#include "app/SettingsBits.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
@@ -47,13 +48,13 @@ QString CMainApp::OutputFolder()
     const LoggerRecord *current =
         currentLogger >= 0 && currentLogger < loggers.size() ? &loggers.at(currentLogger) : nullptr;
     QString subFolder;
-    if (settings.subFolder & 0x01)
+    if (SubFolder::IsSet(settings.subFolder, SubFolder::Date))
         subFolder = QDate::currentDate().toString("yyyyMMdd");
-    else if ((settings.subFolder & 0x02) && current != nullptr)
+    else if (SubFolder::IsSet(settings.subFolder, SubFolder::DeviceName) && current != nullptr)
         subFolder = current->deviceName;
-    else if ((settings.subFolder & 0x04) && current != nullptr)
+    else if (SubFolder::IsSet(settings.subFolder, SubFolder::Serial) && current != nullptr)
         subFolder = current->serial;
-    else if ((settings.subFolder & 0x08) && current != nullptr)
+    else if (SubFolder::IsSet(settings.subFolder, SubFolder::Description) && current != nullptr)
         subFolder = current->description;
     // Only the sub-folder is made: a missing home path (say an unmounted drive) stays missing.
     QString folder = settings.HomePath;
@@ -80,13 +81,13 @@ void CMainApp::AutoSave()
     const quint16 options = settings.automtion;
     auto fileName = [&](const char *extension) {
         QString name = OutputFolder() + "/" + serial + QString::asprintf("_%04d", trips);
-        if (options & 0x80)
+        if (Automation::IsSet(options, Automation::TimeStampInNames))
             name += QDateTime::currentDateTime().toString("_yyyyMMdd_hhmmss");
         return name + extension;
     };
 
     QStringList failed;
-    if (options & 0x02) {
+    if (Automation::IsSet(options, Automation::SaveVxl)) {
         const QString path = fileName(".vxl");
         bool written = false;
         VisitVxlModel(record, [&](auto &model) { written = model.WriteFile(path); });
@@ -95,24 +96,25 @@ void CMainApp::AutoSave()
     }
     // The report table is filled once for the exports and the report: nothing changes it in
     // between.
-    if (options & (0x04 | 0x08 | 0x10))
+    if (Automation::IsSet(options, Automation::SaveTxt | Automation::SaveCsv | Automation::SavePdf))
         mainWindow->FillReportTable();
-    for (const auto &[bit, extension] : {std::pair{0x04, ".txt"}, std::pair{0x08, ".csv"}}) {
-        if (!(options & bit))
+    for (const auto &[bit, extension] :
+         {std::pair{Automation::SaveTxt, ".txt"}, std::pair{Automation::SaveCsv, ".csv"}}) {
+        if (!Automation::IsSet(options, bit))
             continue;
         const QString path = fileName(extension);
         if (!CFile::ExportText(path, selectedLoggers, table->dataRows, settings.csvSepIndex,
                                settings.csvDecIndex))
             failed << path;
     }
-    if (options & 0x10) {
+    if (Automation::IsSet(options, Automation::SavePdf)) {
         const QString path = fileName(".pdf");
         if (!mainWindow->WritePdfReport(currentLogger, path, true))
             failed << path;
-        else if (options & 0x40)
+        else if (Automation::IsSet(options, Automation::OpenPdf))
             mainWindow->OpenPdfReport(path);
     }
-    if (options & 0x20) {
+    if (Automation::IsSet(options, Automation::SaveJpg)) {
         const QString path = fileName(".jpg");
         const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
         mainWindow->SaveGraphJpg(path);

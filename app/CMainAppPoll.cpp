@@ -1,5 +1,6 @@
 #include "app/CMainApp.h"
 
+#include "app/SettingsBits.h"
 #include "loggers/CTakMu.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
@@ -97,8 +98,9 @@ void CMainApp::AskServerAboutCalibration(const LoggerRecord &record)
 
 void CMainApp::SwitchTabForNewLogger()
 {
-    if (!(settings.automtion & 0x01) || mainWindow->IsCalReportMode() ||
-        currentTemplateButton != -1 || (settings.prodStatus & 0x01))
+    if (!Automation::IsSet(settings.automtion, Automation::SelectTab) ||
+        mainWindow->IsCalReportMode() || currentTemplateButton != -1 ||
+        (settings.prodStatus & 0x01))
         return;
     Ui_MainWindow *form = mainWindow->Form();
     QWidget *const pages[] = {form->m_configure, form->m_graph, form->m_table};

@@ -1,6 +1,7 @@
 #include "CSettings.h"
 
 #include "app/CMainApp.h"
+#include "app/SettingsBits.h"
 #include "app/SettingsRecord.h"
 #include "dialogs/DialogTitle.h"
 #include "dialogs/PreferenceDefaults.h"
@@ -23,12 +24,6 @@ namespace {
 constexpr int kTimerInterval = 1000;
 constexpr int kMaxStartButtonDelay = 12;
 constexpr int kLanguageCount = 12;
-constexpr quint16 kDataSections = 0x000F;
-constexpr quint16 kDataSyncFirstRecord = 0x0010;
-constexpr quint16 kDataColours = 0x00E0;
-constexpr quint16 kDataAddData = 0x0008;
-constexpr quint16 kPdfAddData = 0x0001;
-constexpr quint16 kPdfOpen = 0x0002;
 constexpr int kAlarmStyleLines = 1;
 constexpr int kAlarmStyleFilled = 2;
 constexpr int kRecordLayoutOffset = 11;
@@ -38,16 +33,6 @@ const char *const kColorSheet = "background-color: rgb(%1);";
 const char *const kLanguages[kLanguageCount] = {"Chinese",   "Dansk",      "Deutsch", "English",
                                                 "Francais",  "Nederlands", "Italian", "Polski",
                                                 "Português", "Japanese",   "Spanish", "Vietnamese"};
-
-bool Bit(quint16 word, quint16 bit)
-{
-    return (word & bit) != 0;
-}
-
-void SetBit(quint16 &word, quint16 bit, bool on)
-{
-    word = on ? quint16(word | bit) : quint16(word & ~bit);
-}
 
 // Graph 1 of an oTub covers both temperature channels.
 QList<int> ChannelsOfGraph(const LoggerRecord &record, int graph)
@@ -128,8 +113,8 @@ CSettings::CSettings(MainWindow *owner, SettingsRecord *settings, LoggerRecord *
     timer->start(kTimerInterval);
 
     FillCombos();
-    ui->m_checkBoxPdfAddData->setChecked(Bit(settings->pdfstatus, kPdfAddData));
-    ui->m_checkBoxPdfOpen->setChecked(Bit(settings->pdfstatus, kPdfOpen));
+    ui->m_checkBoxPdfAddData->setChecked(PdfStatus::IsSet(settings->pdfstatus, PdfStatus::AddData));
+    ui->m_checkBoxPdfOpen->setChecked(PdfStatus::IsSet(settings->pdfstatus, PdfStatus::OpenPdf));
     ui->m_checkBoxRawData->setChecked(settings->rawData);
     ui->m_checkBoxForceLcdOn->setChecked(settings->forceLcdOn);
     ui->m_checkBoxExtBrute->setChecked(settings->extBrute);
@@ -225,10 +210,12 @@ void CSettings::ShowGeneral()
     const SettingsRecord &s = *settings;
     ui->m_lineEditSettingsHomePath->setText(s.HomePath);
     ui->m_radioButtonSubFolderNone->setChecked(s.subFolder == 0);
-    ui->m_radioButtonSubFolderDate->setChecked(s.subFolder & 0x01);
-    ui->m_radioButtonSubFolderDeviceName->setChecked(s.subFolder & 0x02);
-    ui->m_radioButtonSubFolderSerial->setChecked(s.subFolder & 0x04);
-    ui->m_radioButtonSubFolderDescription->setChecked(s.subFolder & 0x08);
+    ui->m_radioButtonSubFolderDate->setChecked(SubFolder::IsSet(s.subFolder, SubFolder::Date));
+    ui->m_radioButtonSubFolderDeviceName->setChecked(
+        SubFolder::IsSet(s.subFolder, SubFolder::DeviceName));
+    ui->m_radioButtonSubFolderSerial->setChecked(SubFolder::IsSet(s.subFolder, SubFolder::Serial));
+    ui->m_radioButtonSubFolderDescription->setChecked(
+        SubFolder::IsSet(s.subFolder, SubFolder::Description));
     ui->m_checkBoxAutoUpgradeDisable->setChecked(s.flagAutoUpgradeDisable);
     if (s.language >= 0 && s.language < kLanguageCount)
         ui->m_comboBoxLanguage->setCurrentIndex(s.language);
@@ -236,21 +223,25 @@ void CSettings::ShowGeneral()
     ui->m_comboBoxExcelCsvSeparator->setCurrentIndex(s.csvSepIndex);
     ui->m_comboBoxExcelCsvDecimal->setCurrentIndex(s.csvDecIndex);
 
-    ui->m_checkBoxDataAddSpec->setChecked(s.dataStatus & 0x01);
-    ui->m_checkBoxDataAddAlarms->setChecked(s.dataStatus & 0x02);
-    ui->m_checkBoxDataAddStat->setChecked(s.dataStatus & 0x04);
-    ui->m_checkBoxDataAddData->setChecked(s.dataStatus & kDataAddData);
-    const bool addData = Bit(s.dataStatus, kDataAddData);
+    ui->m_checkBoxDataAddSpec->setChecked(
+        DataStatus::IsSet(s.dataStatus, DataStatus::AddSpecification));
+    ui->m_checkBoxDataAddAlarms->setChecked(DataStatus::IsSet(s.dataStatus, DataStatus::AddAlarms));
+    ui->m_checkBoxDataAddStat->setChecked(
+        DataStatus::IsSet(s.dataStatus, DataStatus::AddStatistics));
+    ui->m_checkBoxDataAddData->setChecked(DataStatus::IsSet(s.dataStatus, DataStatus::AddData));
+    const bool addData = DataStatus::IsSet(s.dataStatus, DataStatus::AddData);
     const std::pair<QRadioButton *, quint16> colours[] = {
-        {ui->m_radioButtonDataBlack, 0x20},
-        {ui->m_radioButtonDataTextColor, 0x40},
-        {ui->m_radioButtonDataBackgroundColor, 0x80}};
+        {ui->m_radioButtonDataBlack, DataStatus::ColourBlack},
+        {ui->m_radioButtonDataTextColor, DataStatus::ColourText},
+        {ui->m_radioButtonDataBackgroundColor, DataStatus::ColourBackground}};
     for (const auto &[button, bit] : colours) {
-        button->setChecked(Bit(s.dataStatus, bit));
+        button->setChecked(DataStatus::IsSet(s.dataStatus, bit));
         button->setEnabled(addData);
     }
-    ui->m_checkBoxDataMultiLinkSyncFirstRec->setChecked(Bit(s.dataStatus, kDataSyncFirstRecord));
-    ui->m_checkBoxDataMultiLinkSyncTime->setChecked(!Bit(s.dataStatus, kDataSyncFirstRecord));
+    ui->m_checkBoxDataMultiLinkSyncFirstRec->setChecked(
+        DataStatus::IsSet(s.dataStatus, DataStatus::SyncFirstRecord));
+    ui->m_checkBoxDataMultiLinkSyncTime->setChecked(
+        !DataStatus::IsSet(s.dataStatus, DataStatus::SyncFirstRecord));
 }
 
 void CSettings::ShowTimeZone()
@@ -280,18 +271,17 @@ int CSettings::PackGmt(const QTimeZone &zone, const QDateTime &instant)
 {
     const int standard = zone.standardTimeOffset(instant);
     const int seconds = std::abs(standard);
-    int gmt = (seconds / 3600) << 4 | ((seconds % 3600) / 900 & 3);
-    if (standard < 0)
-        gmt |= 4;
-    if (zone.hasDaylightTime() && zone.isDaylightTime(instant))
-        gmt |= 8;
+    int gmt = (seconds / 3600) << Gmt::kHoursShift | ((seconds % 3600) / 900 & Gmt::QuarterHours);
+    Gmt::Set(gmt, Gmt::Negative, standard < 0);
+    Gmt::Set(gmt, Gmt::Daylight, zone.hasDaylightTime() && zone.isDaylightTime(instant));
     return gmt;
 }
 
 QString CSettings::GmtText(int gmt)
 {
-    QString text = QString::asprintf((gmt & 4) ? "-%d:%02d" : "+%d:%02d", gmt >> 4, (gmt & 3) * 15);
-    if (gmt & 8)
+    QString text = QString::asprintf(Gmt::IsSet(gmt, Gmt::Negative) ? "-%d:%02d" : "+%d:%02d",
+                                     gmt >> Gmt::kHoursShift, (gmt & Gmt::QuarterHours) * 15);
+    if (Gmt::IsSet(gmt, Gmt::Daylight))
         text += " " + tr("Daylight");
     return text;
 }
@@ -304,16 +294,17 @@ void CSettings::ShowGraph()
     ui->m_spinBoxGridWidth->setValue(s.gridWidth);
     ui->m_spinBoxTextSize->setValue(s.textSize);
 
-    ui->m_checkBoxSetTab->setChecked(s.automtion & 0x01);
+    ui->m_checkBoxSetTab->setChecked(Automation::IsSet(s.automtion, Automation::SelectTab));
     ui->m_comboBoxTab->setEnabled(ui->m_checkBoxSetTab->isChecked());
     ui->m_comboBoxTab->setCurrentIndex(s.autoSetTab);
-    ui->m_checkBoxAutoVxl->setChecked(s.automtion & 0x02);
-    ui->m_checkBoxAddDateTimeVxl->setChecked(s.automtion & 0x80);
-    ui->m_checkBoxAutoTxt->setChecked(s.automtion & 0x04);
-    ui->m_checkBoxAutoCsv->setChecked(s.automtion & 0x08);
-    ui->m_checkBoxAutoPdf->setChecked(s.automtion & 0x10);
-    ui->m_checkBoxAutoOpenPdf->setChecked(s.automtion & 0x40);
-    ui->m_checkBoxAutoJpg->setChecked(s.automtion & 0x20);
+    ui->m_checkBoxAutoVxl->setChecked(Automation::IsSet(s.automtion, Automation::SaveVxl));
+    ui->m_checkBoxAddDateTimeVxl->setChecked(
+        Automation::IsSet(s.automtion, Automation::TimeStampInNames));
+    ui->m_checkBoxAutoTxt->setChecked(Automation::IsSet(s.automtion, Automation::SaveTxt));
+    ui->m_checkBoxAutoCsv->setChecked(Automation::IsSet(s.automtion, Automation::SaveCsv));
+    ui->m_checkBoxAutoPdf->setChecked(Automation::IsSet(s.automtion, Automation::SavePdf));
+    ui->m_checkBoxAutoOpenPdf->setChecked(Automation::IsSet(s.automtion, Automation::OpenPdf));
+    ui->m_checkBoxAutoJpg->setChecked(Automation::IsSet(s.automtion, Automation::SaveJpg));
 
     const std::pair<QPushButton *, QColor> buttons[] = {
         {ui->m_pushButtonCurveColor, s.curveColor},
@@ -459,50 +450,50 @@ void CSettings::RebuildReportTable()
 void CSettings::SetAutomation(quint16 bit, bool on)
 {
     if (!updating)
-        SetBit(settings->automtion, bit, on);
+        Automation::Set(settings->automtion, bit, on);
 }
 
 void CSettings::on_m_checkBoxSetTab_clicked(bool checked)
 {
     if (updating)
         return;
-    SetBit(settings->automtion, 0x01, checked);
+    Automation::Set(settings->automtion, Automation::SelectTab, checked);
     UpdateUi();
 }
 
 void CSettings::on_m_checkBoxAutoVxl_clicked(bool checked)
 {
-    SetAutomation(0x02, checked);
+    SetAutomation(Automation::SaveVxl, checked);
 }
 
 void CSettings::on_m_checkBoxAutoTxt_clicked(bool checked)
 {
-    SetAutomation(0x04, checked);
+    SetAutomation(Automation::SaveTxt, checked);
 }
 
 void CSettings::on_m_checkBoxAutoCsv_clicked(bool checked)
 {
-    SetAutomation(0x08, checked);
+    SetAutomation(Automation::SaveCsv, checked);
 }
 
 void CSettings::on_m_checkBoxAutoPdf_clicked(bool checked)
 {
-    SetAutomation(0x10, checked);
+    SetAutomation(Automation::SavePdf, checked);
 }
 
 void CSettings::on_m_checkBoxAutoJpg_clicked(bool checked)
 {
-    SetAutomation(0x20, checked);
+    SetAutomation(Automation::SaveJpg, checked);
 }
 
 void CSettings::on_m_checkBoxAutoOpenPdf_clicked(bool checked)
 {
-    SetAutomation(0x40, checked);
+    SetAutomation(Automation::OpenPdf, checked);
 }
 
 void CSettings::on_m_checkBoxAddDateTimeVxl_clicked(bool checked)
 {
-    SetAutomation(0x80, checked);
+    SetAutomation(Automation::TimeStampInNames, checked);
 }
 
 void CSettings::on_m_comboBoxTab_currentIndexChanged(int index)
@@ -607,22 +598,22 @@ void CSettings::on_m_radioButtonSubFolderNone_clicked()
 
 void CSettings::on_m_radioButtonSubFolderDate_clicked()
 {
-    SetSubFolder(1);
+    SetSubFolder(SubFolder::Date);
 }
 
 void CSettings::on_m_radioButtonSubFolderDeviceName_clicked()
 {
-    SetSubFolder(2);
+    SetSubFolder(SubFolder::DeviceName);
 }
 
 void CSettings::on_m_radioButtonSubFolderSerial_clicked()
 {
-    SetSubFolder(4);
+    SetSubFolder(SubFolder::Serial);
 }
 
 void CSettings::on_m_radioButtonSubFolderDescription_clicked()
 {
-    SetSubFolder(8);
+    SetSubFolder(SubFolder::Description);
 }
 
 void CSettings::on_m_checkBoxSoundEnable_clicked(bool checked)
@@ -821,36 +812,36 @@ void CSettings::SetDataSection(quint16 bit, bool on)
 {
     if (updating)
         return;
-    if (on || (settings->dataStatus & kDataSections & ~bit) != 0)
-        SetBit(settings->dataStatus, bit, on);
+    if (on || (settings->dataStatus & DataStatus::kSections & ~bit) != 0)
+        DataStatus::Set(settings->dataStatus, bit, on);
     RebuildReportTable();
 }
 
 void CSettings::on_m_checkBoxDataAddSpec_clicked(bool checked)
 {
-    SetDataSection(0x01, checked);
+    SetDataSection(DataStatus::AddSpecification, checked);
 }
 
 void CSettings::on_m_checkBoxDataAddAlarms_clicked(bool checked)
 {
-    SetDataSection(0x02, checked);
+    SetDataSection(DataStatus::AddAlarms, checked);
 }
 
 void CSettings::on_m_checkBoxDataAddStat_clicked(bool checked)
 {
-    SetDataSection(0x04, checked);
+    SetDataSection(DataStatus::AddStatistics, checked);
 }
 
 void CSettings::on_m_checkBoxDataAddData_clicked(bool checked)
 {
-    SetDataSection(kDataAddData, checked);
+    SetDataSection(DataStatus::AddData, checked);
 }
 
 void CSettings::on_m_checkBoxDataMultiLinkSyncFirstRec_clicked(bool checked)
 {
     if (updating)
         return;
-    SetBit(settings->dataStatus, kDataSyncFirstRecord, checked);
+    DataStatus::Set(settings->dataStatus, DataStatus::SyncFirstRecord, checked);
     RebuildReportTable();
 }
 
@@ -858,7 +849,7 @@ void CSettings::on_m_checkBoxDataMultiLinkSyncTime_clicked(bool checked)
 {
     if (updating)
         return;
-    SetBit(settings->dataStatus, kDataSyncFirstRecord, !checked);
+    DataStatus::Set(settings->dataStatus, DataStatus::SyncFirstRecord, !checked);
     RebuildReportTable();
 }
 
@@ -866,23 +857,23 @@ void CSettings::SetDataColours(quint16 bit)
 {
     if (updating)
         return;
-    settings->dataStatus = quint16((settings->dataStatus & ~kDataColours) | bit);
+    settings->dataStatus = quint16((settings->dataStatus & ~DataStatus::kColours) | bit);
     RebuildReportTable();
 }
 
 void CSettings::on_m_radioButtonDataBlack_clicked()
 {
-    SetDataColours(0x20);
+    SetDataColours(DataStatus::ColourBlack);
 }
 
 void CSettings::on_m_radioButtonDataTextColor_clicked()
 {
-    SetDataColours(0x40);
+    SetDataColours(DataStatus::ColourText);
 }
 
 void CSettings::on_m_radioButtonDataBackgroundColor_clicked()
 {
-    SetDataColours(0x80);
+    SetDataColours(DataStatus::ColourBackground);
 }
 
 void CSettings::PickPdfColor(QColor &field)
@@ -967,7 +958,7 @@ void CSettings::on_m_checkBoxPdfAddData_clicked(bool checked)
 {
     if (updating)
         return;
-    SetBit(settings->pdfstatus, kPdfAddData, checked);
+    PdfStatus::Set(settings->pdfstatus, PdfStatus::AddData, checked);
     UpdateUi();
 }
 
@@ -975,7 +966,7 @@ void CSettings::on_m_checkBoxPdfOpen_clicked(bool checked)
 {
     if (updating)
         return;
-    SetBit(settings->pdfstatus, kPdfOpen, checked);
+    PdfStatus::Set(settings->pdfstatus, PdfStatus::OpenPdf, checked);
     UpdateUi();
 }
 

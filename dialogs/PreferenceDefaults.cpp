@@ -1,17 +1,15 @@
 #include "PreferenceDefaults.h"
 
+#include "app/SettingsBits.h"
 #include "app/SettingsRecord.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr quint16 kAutomationSelectTab = 0x0001;
 constexpr int kGraphTab = 1;
 constexpr int kAlarmStyleLines = 1;
-constexpr quint16 kPdfAddData = 0x0001;
-constexpr quint16 kPdfOpen = 0x0002;
-constexpr quint16 kDataDefaultSections = 0x008F;
+constexpr quint16 kDataDefaultSections = DataStatus::kSections | DataStatus::ColourBackground;
 constexpr double kActivationEnergy = 83.1447;
 constexpr int kEnglish = 3;
 constexpr int kCsvSemicolon = 1;
@@ -51,7 +49,7 @@ bool IsBlack(const QColor &color)
 void PreferenceDefaults::SetDefaults(SettingsRecord *s)
 {
     s->modeCelsius = true;
-    s->automtion = kAutomationSelectTab;
+    s->automtion = Automation::SelectTab;
     s->autoSetTab = kGraphTab;
     s->alarmStyle = kAlarmStyleLines;
     s->zoomFitToScreen = false;
@@ -60,7 +58,8 @@ void PreferenceDefaults::SetDefaults(SettingsRecord *s)
     s->currentGraphTheme = ThemeWhite;
     SetTheme(s, s->currentGraphTheme);
     SetLogPdfDefaults(s);
-    s->pdfstatus = quint16((s->pdfstatus | kPdfAddData) & ~kPdfOpen);
+    PdfStatus::Set(s->pdfstatus, PdfStatus::AddData, true);
+    PdfStatus::Set(s->pdfstatus, PdfStatus::OpenPdf, false);
     s->dataStatus |= kDataDefaultSections;
     s->mktActivationEvergy = kActivationEnergy;
     s->subFolder = 0;

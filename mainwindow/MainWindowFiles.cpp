@@ -2,6 +2,7 @@
 
 #include "app/CFile.h"
 #include "app/CMainApp.h"
+#include "app/SettingsBits.h"
 #include "loggers/CoTub.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
@@ -95,8 +96,8 @@ void MainWindow::OpenLoggerFiles(const QStringList &paths)
         PlotSelected(&mainApp->selectedLoggers, true);
         UpdateReportTable(mainApp->currentLogger);
         const SettingsRecord &settings = mainApp->settings;
-        if ((settings.automtion & 0x01) && !ui->m_checkBoxCalReportEnable->isChecked() &&
-            mainApp->currentTemplateButton == -1 &&
+        if (Automation::IsSet(settings.automtion, Automation::SelectTab) &&
+            !ui->m_checkBoxCalReportEnable->isChecked() && mainApp->currentTemplateButton == -1 &&
             !ui->m_checkBoxProdStressTestEnable->isChecked()) {
             QWidget *const pages[] = {ui->m_configure, ui->m_graph, ui->m_table};
             if (settings.autoSetTab >= 0 && settings.autoSetTab < 3)

@@ -3,6 +3,7 @@
 #include "app/CFile.h"
 #include "app/CMainApp.h"
 #include "app/SafeFileName.h"
+#include "app/SettingsBits.h"
 #include "loggers/ConfigPage.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
@@ -20,8 +21,6 @@ namespace {
 
 const char *const applicationName = "Talverin Manager";
 constexpr int statusSeconds = 10;
-constexpr quint16 timeStampInNames = 0x80;
-constexpr quint16 openSavedPdf = 0x02;
 
 QString TimeStamp()
 {
@@ -94,7 +93,7 @@ QString MainWindow::SaveCurrentVxl()
     if (!record || !IsVxlFamily(*record) || !CurrentAccess().MaySave())
         return QString();
     QString path = SavedFileBase(*record) + QString::asprintf("_%04d", TripsUsed(*record));
-    if (mainApp->settings.automtion & timeStampInNames)
+    if (Automation::IsSet(mainApp->settings.automtion, Automation::TimeStampInNames))
         path += TimeStamp();
     path += ".vxl";
     bool written = false;
@@ -274,7 +273,7 @@ bool MainWindow::SavePdfReport(const QString &folder)
     if (written)
         AuditUserAction("Save file: " + path);
     ReportSaved(path, written);
-    if (written && (mainApp->settings.pdfstatus & openSavedPdf))
+    if (written && PdfStatus::IsSet(mainApp->settings.pdfstatus, PdfStatus::OpenPdf))
         OpenPdfReport(path);
     return written;
 }

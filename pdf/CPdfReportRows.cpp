@@ -1,6 +1,7 @@
 #include "pdf/CPdf.h"
 
 #include "app/CMainApp.h"
+#include "app/SettingsBits.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/ModelDispatch.h"
 #include "views/CTable.h"
@@ -31,10 +32,11 @@ QString PaddedSeconds(qint64 seconds)
 
 QString TimeZoneText(quint8 zone)
 {
-    QString offset = QString::asprintf((zone & 0x04) ? "-%d" : "+%d", zone >> 4);
-    if (zone & 0x03)
-        offset += QString::asprintf("%02d", (zone & 0x03) * 15);
-    if (zone & 0x08)
+    QString offset = QString::asprintf(Gmt::IsSet(zone, Gmt::Negative) ? "-%d" : "+%d",
+                                       zone >> Gmt::kHoursShift);
+    if (Gmt::IsSet(zone, Gmt::QuarterHours))
+        offset += QString::asprintf("%02d", (zone & Gmt::QuarterHours) * 15);
+    if (Gmt::IsSet(zone, Gmt::Daylight))
         offset += " " + CPdf::tr("DST");
     return "GMT:" + offset + " ";
 }

@@ -1,6 +1,7 @@
 #include "pdf/CPdf.h"
 
 #include "app/CMainApp.h"
+#include "app/SettingsBits.h"
 #include "loggers/ModelDispatch.h"
 #include "pdf/ScriptText.h"
 #include "views/RecordImage.h"
@@ -176,7 +177,7 @@ bool CPdf::CreatePdfTakLcd(LoggerRecord *record, const QList<DataSample> &rows, 
     AddSummaryPage(record, image, layout);
     AddAccuracyLines(TakLcdSentence(calibrated, image.Text(164)), image.Text(181),
                      calibrated ? TraceabilityText() : QString());
-    if (mainApp->settings.pdfstatus & 0x01)
+    if (PdfStatus::IsSet(mainApp->settings.pdfstatus, PdfStatus::AddData))
         AddTablePagesTakLcd(record, rows);
     page = firstPage;
     AddDefaultLogo(35, pageHeight - 40);
@@ -207,7 +208,7 @@ bool CPdf::CreatePdfoTub(LoggerRecord *record, const QList<DataSample> &internal
            "(+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and an resolution of 0.01°C "
            "(°F) has been calibrated for temperature in Talverin Recorders Calibration Chamber."),
         image.Text(461), TraceabilityText());
-    if (mainApp->settings.pdfstatus & 0x01)
+    if (PdfStatus::IsSet(mainApp->settings.pdfstatus, PdfStatus::AddData))
         AddTablePagesoTub(record, internal, external);
     page = firstPage;
     AddDefaultLogo(35, pageHeight - 40);
@@ -232,7 +233,7 @@ bool CPdf::CreateHumidityReport(LoggerRecord *record, const TableColumns *table,
         AddSummaryPage(record, image, layout);
         AddAccuracyLines(sentence(1), serial, traceability);
     }
-    if (mainApp->settings.pdfstatus & 0x01) {
+    if (PdfStatus::IsSet(mainApp->settings.pdfstatus, PdfStatus::AddData)) {
         if (layout.modelCode == CTakLcdMu::modelCode)
             AddTablePagesTakLcdMu(record, table);
         else

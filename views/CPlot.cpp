@@ -1,5 +1,6 @@
 #include "views/CPlot.h"
 
+#include "app/SettingsBits.h"
 #include "app/SettingsRecord.h"
 #include "loggers/LoggerRecord.h"
 #include "views/RecordGraphInfo.h"
@@ -128,7 +129,8 @@ void CPlot::Draw(QList<LoggerRecord> *loggers, QList<int> *selection, QCustomPlo
         return;
     loggerCount = selection->size();
 
-    const bool synchronised = loggerCount >= 2 && (settings->dataStatus & 0x10);
+    const bool synchronised =
+        loggerCount >= 2 && DataStatus::IsSet(settings->dataStatus, DataStatus::SyncFirstRecord);
     const double origin = LocalOrigin2000();
     double longest = 0;
     if (synchronised) {
@@ -297,7 +299,8 @@ void CPlot::StyleAxes(const LoggerRecord &record, SettingsRecord *settings)
     }
     QSharedPointer<QCPAxisTickerDateTime> ticker(new QCPAxisTickerDateTime);
     ticker->setDateTimeSpec(Qt::LocalTime);
-    const bool synchronised = loggerCount >= 2 && (settings->dataStatus & 0x10);
+    const bool synchronised =
+        loggerCount >= 2 && DataStatus::IsSet(settings->dataStatus, DataStatus::SyncFirstRecord);
     ticker->setDateTimeFormat(synchronised ? "dd hh:mm:ss" : "hh:mm:ss\ndd/MM/yy");
     customPlot->xAxis->setTicker(ticker);
 
@@ -891,8 +894,9 @@ QString CPlot::SerialOf(int graph, QList<LoggerRecord> *loggers, QList<int> *sel
 QString CPlot::MultiLoggerText(const QVector<int> &nearest, int best, QList<LoggerRecord> *loggers,
                                QList<int> *selection, SettingsRecord *settings) const
 {
-    const QString timeFormat =
-        (settings->dataStatus & 0x10) ? "dd hh:mm:ss: " : "dd/MM/yyyy hh:mm:ss: ";
+    const QString timeFormat = DataStatus::IsSet(settings->dataStatus, DataStatus::SyncFirstRecord)
+                                   ? "dd hh:mm:ss: "
+                                   : "dd/MM/yyyy hh:mm:ss: ";
     QString text;
     for (int i = 0; i < graphOwners.size() && i < nearest.size(); ++i) {
         if (nearest[i] < 0)

@@ -1,6 +1,7 @@
 #include "views/CTable.h"
 
 #include "app/CMainApp.h"
+#include "app/SettingsBits.h"
 #include "loggers/LoggerRecord.h"
 #include "views/ColumnFit.h"
 #include "views/DurationText.h"
@@ -131,11 +132,11 @@ int CTable::FillReport(QTableWidget *table, const QList<int> &selection)
         return 0;
     table->clearSpans();
     int row = 0;
-    if (parent->settings.dataStatus & 0x01)
+    if (DataStatus::IsSet(parent->settings.dataStatus, DataStatus::AddSpecification))
         row = FillConfig(table, selection, row);
-    if (parent->settings.dataStatus & 0x02)
+    if (DataStatus::IsSet(parent->settings.dataStatus, DataStatus::AddAlarms))
         row = FillAlarms(table, selection, row);
-    if (parent->settings.dataStatus & 0x04)
+    if (DataStatus::IsSet(parent->settings.dataStatus, DataStatus::AddStatistics))
         row = FillSummary(table, selection, row);
     const int end = FillDataRows(table, selection, row);
     FitColumnsToContents(table);

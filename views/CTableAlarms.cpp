@@ -1,6 +1,7 @@
 #include "views/CTable.h"
 
 #include "app/CMainApp.h"
+#include "app/SettingsBits.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/VxlFile.h"
@@ -78,10 +79,10 @@ QColor LevelColour(const SettingsRecord &settings, int level)
 
 void Colour(QTableWidgetItem *item, const QColor &colour, quint16 dataStatus)
 {
-    if (dataStatus & 0x40) {
+    if (DataStatus::IsSet(dataStatus, DataStatus::ColourText)) {
         item->setForeground(QBrush(colour));
         item->setBackground(QBrush(Qt::white));
-    } else if (dataStatus & 0x80) {
+    } else if (DataStatus::IsSet(dataStatus, DataStatus::ColourBackground)) {
         item->setForeground(QBrush(Qt::white));
         item->setBackground(QBrush(colour));
     }

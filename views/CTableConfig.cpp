@@ -1,6 +1,7 @@
 #include "views/CTable.h"
 
 #include "app/CMainApp.h"
+#include "app/SettingsBits.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerRecord.h"
@@ -39,9 +40,9 @@ constexpr int kFirstEnableByte = 64 + ChannelBlock::enable;
 
 QString TimeZoneText(quint8 zone)
 {
-    QString offset =
-        QString::asprintf((zone & 0x04) ? "-%d:%02d" : "+%d:%02d", zone >> 4, (zone & 0x03) * 15);
-    if (zone & 0x08)
+    QString offset = QString::asprintf(Gmt::IsSet(zone, Gmt::Negative) ? "-%d:%02d" : "+%d:%02d",
+                                       zone >> Gmt::kHoursShift, (zone & Gmt::QuarterHours) * 15);
+    if (Gmt::IsSet(zone, Gmt::Daylight))
         offset += " " + CTable::tr("Daylight");
     return QString("GMT:%1 ").arg(offset);
 }

@@ -1,6 +1,7 @@
 #include "views/CTable.h"
 
 #include "app/CMainApp.h"
+#include "app/SettingsBits.h"
 #include "loggers/LoggerRecord.h"
 #include "views/RecordImage.h"
 #include "views/ReportSection.h"
@@ -241,9 +242,10 @@ private:
 
     void ColourItem(QTableWidgetItem *item, const QColor &colour) const
     {
-        if (dataStatus & 0x40) {
+        if (DataStatus::IsSet(dataStatus, DataStatus::ColourText)) {
             item->setForeground(QBrush(colour));
-        } else if ((dataStatus & 0x80) && colour != QColor(Qt::black)) {
+        } else if (DataStatus::IsSet(dataStatus, DataStatus::ColourBackground) &&
+                   colour != QColor(Qt::black)) {
             item->setBackground(QBrush(colour));
             item->setForeground(QBrush(Qt::white));
         }
@@ -311,7 +313,7 @@ int CTable::FillDataRows(QTableWidget *table, const QList<int> &selection, int r
             entry.samples << sample;
         }
     }
-    if (!(settings.dataStatus & 0x08))
+    if (!DataStatus::IsSet(settings.dataStatus, DataStatus::AddData))
         return row;
 
     // Phase 2: the frame.
@@ -324,7 +326,7 @@ int CTable::FillDataRows(QTableWidget *table, const QList<int> &selection, int r
     const int firstRow = row + 1;
 
     // Phase 3: merge the loggers into rows.
-    const bool byRecord = settings.dataStatus & 0x10;
+    const bool byRecord = DataStatus::IsSet(settings.dataStatus, DataStatus::SyncFirstRecord);
     const bool several = records.size() > 1;
     const bool twoChannels = layout.stride == 2;
     const QColor black(Qt::black);
