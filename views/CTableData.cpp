@@ -256,97 +256,80 @@ private:
     std::list<Style> styles;
 };
 
-} // namespace
-
-int CTable::FillDataRows(QTableWidget *table, const QList<int> &selection, int row)
+// Fills the sample lists of a column record from its logger and keeps the logger's sample
+// times; false when the logger holds no sample.
+bool CollectSamples(const LoggerRecord &record, const SettingsRecord &settings, TableColumns &entry,
+                    LoggerSamples &logger)
 {
-    const SettingsRecord &settings = parent->settings;
-    const QList<const LoggerRecord *> records = Records(selection);
-    const SectionLayout layout = SectionLayout::For(records);
-    if (!layout.Listed() || columns.size() != records.size())
-        return row;
-
-    // Phase 1: the samples of each logger.
-    std::vector<LoggerSamples> loggers(records.size());
-    for (int i = 0; i < records.size(); ++i) {
-        const LoggerRecord &record = *records.at(i);
-        TableColumns &entry = columns[i];
-        const int words = qMax<quint32>(1, record.wordsPerSample);
-        int count = int(record.recordCount / words);
-        const QList<double> first = record.channelValues.value(0);
-        const QList<double> second = record.channelValues.value(1);
-        count = qMin(count, first.size());
-        if (count == 0)
-            return 0;
-        const qint64 interval = record.interval;
-        const bool raw = RecordImage(record).U8(119) & 0x40;
-        const bool oTub = record.modelCode == kModelOTub;
-        const bool humidity = HasHumidity(record);
-        entry.samples.clear();
-        entry.samples2.clear();
-        entry.samples3.clear();
-        const ValueRule firstRule(record, settings, 0, raw, FirstMask(record.modelCode), true);
-        const ValueRule secondRule(record, settings, 2, raw, SecondMask(record.modelCode), false);
-        LoggerSamples &times = loggers[i];
-        times.interval = interval;
-        times.times.reserve(count);
-        const qint64 start = record.startTime.toSecsSinceEpoch();
-        SampleClock clock(record.startTime, start + (count - 1) * interval);
-        entry.samples.reserve(count);
-        for (int s = 0; s < count; ++s) {
-            const qint64 offset = s * interval;
-            DataSample sample;
-            sample.time = clock.At(start + offset);
-            sample.elapsed = kElapsedBase.addSecs(offset);
-            times.times.push_back(start + offset);
-            if (humidity && s < second.size()) {
-                DataSample sample2 = sample;
-                secondRule.Apply(sample2, s, second.at(s), true);
-                entry.samples2 << sample2;
-            } else if (oTub && s < second.size()) {
-                DataSample sample3 = sample;
-                sample3.texts << (raw ? RawText(second.at(s), 0xFFFF) : ValueText(second.at(s)));
-                sample3.colours = BlackColour();
-                entry.samples3 << sample3;
-            }
-            firstRule.Apply(sample, s, first.at(s), true);
-            entry.samples << sample;
+    const int wordsPerSample = qMax<quint32>(1, record.wordsPerSample);
+    const QList<double> first = record.channelValues.value(0);
+    const QList<double> second = record.channelValues.value(1);
+    const int count = qMin(int(record.recordCount / wordsPerSample), first.size());
+    if (count == 0)
+        return false;
+    const qint64 interval = record.interval;
+    const bool raw = RecordImage(record).U8(119) & 0x40;
+    const bool oTub = record.modelCode == kModelOTub;
+    const bool humidity = HasHumidity(record);
+    entry.samples.clear();
+    entry.samples2.clear();
+    entry.samples3.clear();
+    const ValueRule firstRule(record, settings, 0, raw, FirstMask(record.modelCode), true);
+    const ValueRule secondRule(record, settings, 2, raw, SecondMask(record.modelCode), false);
+    logger.interval = interval;
+    logger.times.reserve(count);
+    const qint64 start = record.startTime.toSecsSinceEpoch();
+    SampleClock clock(record.startTime, start + (count - 1) * interval);
+    entry.samples.reserve(count);
+    for (int index = 0; index < count; ++index) {
+        const qint64 offset = index * interval;
+        DataSample sample;
+        sample.time = clock.At(start + offset);
+        sample.elapsed = kElapsedBase.addSecs(offset);
+        logger.times.push_back(start + offset);
+        if (humidity && index < second.size()) {
+            DataSample humiditySample = sample;
+            secondRule.Apply(humiditySample, index, second.at(index), true);
+            entry.samples2 << humiditySample;
+        } else if (oTub && index < second.size()) {
+            DataSample probeSample = sample;
+            probeSample.texts << (raw ? RawText(second.at(index), 0xFFFF)
+                                      : ValueText(second.at(index)));
+            probeSample.colours = BlackColour();
+            entry.samples3 << probeSample;
         }
+        firstRule.Apply(sample, index, first.at(index), true);
+        entry.samples << sample;
     }
-    if (!DataStatus::IsSet(settings.dataStatus, DataStatus::AddData))
-        return row;
+    return true;
+}
 
-    // Phase 2: the frame.
-    const QFont normal = ReportSection::Font("Courier New", 9, false);
-    const QFont bold = ReportSection::Font("Courier New", 9, true);
-    table->setFont(normal);
-    table->verticalHeader()->setDefaultSectionSize(ReportSection::kRowHeight);
-    table->setRowCount(qMax(table->rowCount(), row + 1));
-    ReportSection::WriteTitle(table, row, tr("Data"), layout.FullWidth());
-    const int firstRow = row + 1;
-
-    // Phase 3: merge the loggers into rows.
-    const bool byRecord = DataStatus::IsSet(settings.dataStatus, DataStatus::SyncFirstRecord);
+// Merges the loggers' samples into data rows. By time, each row takes the earliest sample time
+// not yet listed and the samples of the loggers taken then, the others showing a placeholder;
+// by record number, row n takes sample n of every logger.
+QList<DataRow> MergeRows(const QList<const LoggerRecord *> &records,
+                         const QList<TableColumns> &columns,
+                         const std::vector<LoggerSamples> &loggers, bool byRecord, bool twoChannels)
+{
     const bool several = records.size() > 1;
-    const bool twoChannels = layout.stride == 2;
     const QColor black(Qt::black);
-    std::vector<int> cursors(records.size(), 0);
-    dataRows.clear();
-    qint64 earliest = std::numeric_limits<qint64>::max();
+    std::vector<int> nextSample(records.size(), 0);
+    QList<DataRow> rows;
+    qint64 firstRowTime = std::numeric_limits<qint64>::max();
     const qint64 lastInterval = loggers.back().interval;
     for (;;) {
-        qint64 candidate = std::numeric_limits<qint64>::max();
+        qint64 rowTime = std::numeric_limits<qint64>::max();
         int earliestLogger = -1;
-        for (size_t k = 0; k < loggers.size(); ++k) {
-            const size_t cursor = size_t(cursors[k]);
-            if (cursor < loggers[k].times.size() && loggers[k].times[cursor] < candidate) {
-                candidate = loggers[k].times[cursor];
-                earliestLogger = int(k);
+        for (size_t logger = 0; logger < loggers.size(); ++logger) {
+            const size_t index = size_t(nextSample[logger]);
+            if (index < loggers[logger].times.size() && loggers[logger].times[index] < rowTime) {
+                rowTime = loggers[logger].times[index];
+                earliestLogger = int(logger);
             }
         }
         if (earliestLogger < 0)
             break;
-        earliest = qMin(earliest, candidate);
+        firstRowTime = qMin(firstRowTime, rowTime);
         DataRow dataRow;
         dataRow.texts.reserve(records.size());
         dataRow.colours.reserve(records.size());
@@ -354,22 +337,23 @@ int CTable::FillDataRows(QTableWidget *table, const QList<int> &selection, int r
             dataRow.texts2.reserve(records.size());
             dataRow.colours2.reserve(records.size());
         }
-        dataRow.time = columns.at(earliestLogger).samples.at(cursors[size_t(earliestLogger)]).time;
-        for (int k = 0; k < records.size(); ++k) {
-            const TableColumns &entry = columns.at(k);
-            const int j = cursors[k];
-            const bool present = j < entry.samples.size();
+        dataRow.time =
+            columns.at(earliestLogger).samples.at(nextSample[size_t(earliestLogger)]).time;
+        for (int logger = 0; logger < records.size(); ++logger) {
+            const TableColumns &entry = columns.at(logger);
+            const int index = nextSample[logger];
+            const bool present = index < entry.samples.size();
             const bool contributes =
-                present && (byRecord || loggers[k].times[size_t(j)] == candidate);
+                present && (byRecord || loggers[logger].times[size_t(index)] == rowTime);
             if (contributes) {
-                const DataSample &sample = entry.samples.at(j);
+                const DataSample &sample = entry.samples.at(index);
                 dataRow.texts += sample.texts;
                 dataRow.colours += sample.colours;
-                const QList<DataSample> &seconds =
-                    records.at(k)->modelCode == kModelOTub ? entry.samples3 : entry.samples2;
-                if (j < seconds.size()) {
-                    dataRow.texts2 += seconds.at(j).texts;
-                    dataRow.colours2 += seconds.at(j).colours;
+                const QList<DataSample> &secondChannel =
+                    records.at(logger)->modelCode == kModelOTub ? entry.samples3 : entry.samples2;
+                if (index < secondChannel.size()) {
+                    dataRow.texts2 += secondChannel.at(index).texts;
+                    dataRow.colours2 += secondChannel.at(index).colours;
                 } else if (twoChannels) {
                     dataRow.texts2 << QString();
                     dataRow.colours2 << black;
@@ -377,9 +361,10 @@ int CTable::FillDataRows(QTableWidget *table, const QList<int> &selection, int r
                 if (!several)
                     dataRow.elapsed = sample.elapsed;
                 else if (byRecord)
-                    dataRow.elapsed = kElapsedBase.addSecs(j * lastInterval);
+                    dataRow.elapsed = kElapsedBase.addSecs(index * lastInterval);
                 else
-                    dataRow.elapsed = kElapsedBase.addSecs(loggers[k].times[size_t(j)] - earliest);
+                    dataRow.elapsed =
+                        kElapsedBase.addSecs(loggers[logger].times[size_t(index)] - firstRowTime);
             } else {
                 dataRow.texts << kPlaceholder;
                 dataRow.colours << black;
@@ -389,26 +374,27 @@ int CTable::FillDataRows(QTableWidget *table, const QList<int> &selection, int r
                 }
             }
             if (contributes || byRecord)
-                ++cursors[k];
+                ++nextSample[logger];
         }
-        dataRows << dataRow;
+        rows << dataRow;
     }
-    if (!dataRows.isEmpty())
-        dataRows.first().labels = columns.first().labels;
+    return rows;
+}
 
-    // Phase 4: write the rows.
-    table->setRowCount(firstRow + dataRows.size());
+// Writes the data rows from firstRow on, bookmarked values in bold; returns the row after them.
+int WriteRows(QTableWidget *table, int firstRow, const QList<DataRow> &rows, DataItems &items,
+              bool withoutTimes)
+{
+    table->setRowCount(firstRow + rows.size());
     const bool signalsWereBlocked = table->model()->blockSignals(true);
-    DataItems items(bold, settings.dataStatus);
-    for (int j = 0; j < dataRows.size(); ++j) {
-        const DataRow &dataRow = dataRows.at(j);
+    for (int j = 0; j < rows.size(); ++j) {
+        const DataRow &dataRow = rows.at(j);
         const int tableRow = firstRow + j;
         const bool boldRow = IsBookmarkText(dataRow.texts.value(0));
         table->setItem(tableRow, 0, items.Make(QString::number(j + 1), boldRow));
         table->setItem(tableRow, 1, items.Make(ElapsedText(dataRow.elapsed), boldRow));
-        table->setItem(
-            tableRow, 2,
-            items.Make(byRecord && several ? QString() : DateClockText(dataRow.time), boldRow));
+        table->setItem(tableRow, 2,
+                       items.Make(withoutTimes ? QString() : DateClockText(dataRow.time), boldRow));
         int column = 3;
         for (int k = 0; k < dataRow.texts.size(); ++k) {
             const bool boldCell = IsBookmarkText(dataRow.texts.at(k));
@@ -420,10 +406,43 @@ int CTable::FillDataRows(QTableWidget *table, const QList<int> &selection, int r
         }
     }
     table->model()->blockSignals(signalsWereBlocked);
-    if (!dataRows.isEmpty()) {
+    if (!rows.isEmpty()) {
         QAbstractItemModel *model = table->model();
         emit model->dataChanged(model->index(firstRow, 0),
                                 model->index(table->rowCount() - 1, table->columnCount() - 1));
     }
-    return firstRow + dataRows.size();
+    return firstRow + rows.size();
+}
+
+} // namespace
+
+int CTable::FillDataRows(QTableWidget *table, const QList<int> &selection, int row)
+{
+    const SettingsRecord &settings = parent->settings;
+    const QList<const LoggerRecord *> records = Records(selection);
+    const SectionLayout layout = SectionLayout::For(records);
+    if (!layout.Listed() || columns.size() != records.size())
+        return row;
+
+    std::vector<LoggerSamples> loggers(records.size());
+    for (int i = 0; i < records.size(); ++i) {
+        if (!CollectSamples(*records.at(i), settings, columns[i], loggers[i]))
+            return 0;
+    }
+    if (!DataStatus::IsSet(settings.dataStatus, DataStatus::AddData))
+        return row;
+
+    const QFont normal = ReportSection::Font("Courier New", 9, false);
+    const QFont bold = ReportSection::Font("Courier New", 9, true);
+    table->setFont(normal);
+    table->verticalHeader()->setDefaultSectionSize(ReportSection::kRowHeight);
+    table->setRowCount(qMax(table->rowCount(), row + 1));
+    ReportSection::WriteTitle(table, row, tr("Data"), layout.FullWidth());
+
+    const bool byRecord = DataStatus::IsSet(settings.dataStatus, DataStatus::SyncFirstRecord);
+    dataRows = MergeRows(records, columns, loggers, byRecord, layout.stride == 2);
+    if (!dataRows.isEmpty())
+        dataRows.first().labels = columns.first().labels;
+    DataItems items(bold, settings.dataStatus);
+    return WriteRows(table, row + 1, dataRows, items, byRecord && records.size() > 1);
 }
