@@ -1,6 +1,7 @@
 #include "pdf/CPdf.h"
 
 #include "app/CMainApp.h"
+#include "app/SettingsBits.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerPdfPatch.h"
@@ -84,10 +85,11 @@ QStringList CPdf::TemplateSpecification(const QByteArray &image, const TemplateL
     using namespace ImageBytes;
     const bool celsius = mainApp->settings.modeCelsius;
     const quint8 zone = U8(image, layout.letterOffset + 1);
-    QString offset = QString::asprintf((zone & 0x04) ? "-%d" : "+%d", zone >> 4);
-    if (zone & 0x03)
-        offset += QString::asprintf("%02d", (zone & 0x03) * 15);
-    if (zone & 0x08)
+    QString offset = QString::asprintf(Gmt::IsSet(zone, Gmt::Negative) ? "-%d" : "+%d",
+                                       zone >> Gmt::kHoursShift);
+    if (Gmt::IsSet(zone, Gmt::QuarterHours))
+        offset += QString::asprintf("%02d", (zone & Gmt::QuarterHours) * 15);
+    if (Gmt::IsSet(zone, Gmt::Daylight))
         offset += " DST";
     const char letter = char(U8(image, layout.letterOffset));
     auto programmed = [&](int bit, int at) {
