@@ -136,22 +136,18 @@ bool LoggerVolume::WriteFile(const QString &path, const QByteArray &data)
     const QString folder = TemporaryFolder();
     if (folder.isEmpty())
         return false;
+    // The copy is removed when this returns, whatever the outcome.
     QTemporaryFile temporary(folder + "/temp-XXXXXX." + QFileInfo(path).suffix());
-    temporary.setAutoRemove(false);
     if (!temporary.open())
         return false;
     const bool copied = temporary.write(data) == data.size() && temporary.flush();
     temporary.close();
-    const QString copyPath = temporary.fileName();
-    QFile copy(copyPath);
+    QFile copy(temporary.fileName());
     if (!copied || !copy.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = copy.readAll();
     copy.close();
-    if (bytes != data || !IsVolumeFilePath(path) || !WriteRegularFile(path, bytes))
-        return false;
-    QFile::remove(copyPath);
-    return true;
+    return bytes == data && IsVolumeFilePath(path) && WriteRegularFile(path, bytes);
 }
 
 QString LoggerVolume::FolderOf(const QString &path)

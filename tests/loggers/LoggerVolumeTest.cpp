@@ -126,17 +126,29 @@ private slots:
         QCOMPARE(ReadWholeFile(victim), QByteArray("keep"));
     }
 
-    void failedFinalWriteKeepsTemporaryCopy()
+    void failedWriteLeavesNoTemporaryCopy_data()
     {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("folder in the way") << "oTub/SYSTEM/CMD.TXT";
+        QTest::newRow("missing folder") << "oTub/MISSING/CMD.TXT";
+        QTest::newRow("not a logger volume") << "USBSTICK/CMD.TXT";
+        QTest::newRow("symbolic link") << "oTub/LINK.TXT";
+        QTest::newRow("read-only file") << "oTub/LOCKED.TXT";
+    }
+    void failedWriteLeavesNoTemporaryCopy()
+    {
+        QFETCH(QString, target);
         FakeVolumes volumes;
         volumes.Plug("oTub", "LOG.VXL", "x");
-        QDir().mkpath(volumes.Root("oTub") + "SYSTEM/CMD.TXT");
-        QVERIFY(!LoggerVolume::WriteFile(volumes.Root("oTub") + "SYSTEM/CMD.TXT", "payload"));
-        QVERIFY(!LoggerVolume::WriteFile(volumes.Root("oTub") + "MISSING/CMD.TXT", "payload"));
-        const QStringList copies = TemporaryCopies();
-        QCOMPARE(copies.size(), 2);
-        QCOMPARE(ReadWholeFile(LoggerVolume::TemporaryFolder() + "/" + copies.first()),
-                 QByteArray("payload"));
+        volumes.Plug("USBSTICK", "CMD.TXT", "keep");
+        QVERIFY(QDir().mkpath(volumes.Root("oTub") + "SYSTEM/CMD.TXT"));
+        QVERIFY(
+            QFile::link(volumes.Root("USBSTICK") + "CMD.TXT", volumes.Root("oTub") + "LINK.TXT"));
+        const QString locked = volumes.Plug("oTub", "LOCKED.TXT", "keep");
+        QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner));
+        QVERIFY(!LoggerVolume::WriteFile(volumes.Path() + "/" + target, "payload"));
+        QCOMPARE(TemporaryCopies(), QStringList());
+        QCOMPARE(ReadWholeFile(volumes.Root("USBSTICK") + "CMD.TXT"), QByteArray("keep"));
     }
 
     void commandFiles()
