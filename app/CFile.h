@@ -36,7 +36,8 @@ public:
                           const QString &deviceName);
 
     // Writes the report table's data rows as text: tab-separated with a decimal point, or with
-    // the preference separator and decimal mark for a ".csv" name; false when it cannot be opened.
+    // the preference separator and decimal mark for a ".csv" name; false when it was not written
+    // whole (the earlier file is then kept).
     static bool ExportText(const QString &path, const QList<int> &selection,
                            const QList<DataRow> &rows, int csvSepIndex, int csvDecIndex);
 };

@@ -1,11 +1,10 @@
 #include "app/CFile.h"
 
 #include "app/SettingsRecord.h"
+#include "platform/WholeFile.h"
 
 #include "views/RowTimeText.h"
 #include "views/TableRecords.h"
-
-#include <QFile>
 
 namespace {
 
@@ -49,11 +48,8 @@ private:
 bool CFile::ExportText(const QString &path, const QList<int> &selection, const QList<DataRow> &rows,
                        int csvSepIndex, int csvDecIndex)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
-        return false;
-    const bool csv = path.contains(".csv", Qt::CaseInsensitive);
-    const bool aligned = path.contains(".txt");
+    const bool csv = path.endsWith(".csv", Qt::CaseInsensitive);
+    const bool aligned = path.endsWith(".txt");
     const QChar separator = csv ? QChar(CsvSeparator(csvSepIndex)) : QChar('\t');
     const QChar decimal = csv ? QChar(CsvDecimalMark(csvDecIndex)) : QChar('.');
     const bool several = selection.size() > 1;
@@ -63,9 +59,9 @@ bool CFile::ExportText(const QString &path, const QList<int> &selection, const Q
         QString noData = "No data...";
         if (decimal != '.')
             noData.replace('.', decimal);
-        file.write((noData + "\r\n").toLatin1());
-        return true;
+        return WholeFile::Write(path, (noData + "\r\n").toLatin1());
     }
+    QByteArray bytes;
     const QStringList &labels = rows.first().labels;
     for (int column = 0; column < labels.size(); ++column) {
         if (column == 2) {
@@ -77,7 +73,7 @@ bool CFile::ExportText(const QString &path, const QList<int> &selection, const Q
         if (aligned && (column == 1 || column == 2))
             line.AddSeparator();
     }
-    file.write(line.Finish());
+    bytes += line.Finish();
 
     for (int r = 0; r < rows.size(); ++r) {
         const DataRow &row = rows.at(r);
@@ -97,7 +93,7 @@ bool CFile::ExportText(const QString &path, const QList<int> &selection, const Q
                     line.AddSeparator();
             }
         }
-        file.write(line.Finish());
+        bytes += line.Finish();
     }
-    return true;
+    return WholeFile::Write(path, bytes);
 }

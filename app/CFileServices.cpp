@@ -1,5 +1,7 @@
 #include "app/CFile.h"
 
+#include "platform/WholeFile.h"
+
 #include <QFile>
 
 namespace {
@@ -34,14 +36,11 @@ bool CFile::AppendText(const QString &path, const QString &text)
 
 bool CFile::WriteText(const QString &path, const QString &text)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
-        return false;
     QByteArray bytes = text.toUtf8();
     const int nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes.truncate(nul);
-    return file.write(bytes) > 0;
+    return !bytes.isEmpty() && WholeFile::Write(path, bytes);
 }
 
 int CFile::ReadVxlModel(const QString &path)
@@ -68,8 +67,6 @@ bool CFile::RenameVxl(const QString &sourcePath, const QString &folder, const QS
         return false;
     const QString name = sourcePath.mid(sourcePath.lastIndexOf('/'));
     const int underscore = name.indexOf('_');
-    QFile output(folder + "/" + serial + (underscore < 0 ? name : name.mid(underscore)));
-    if (!output.open(QIODevice::ReadWrite | QIODevice::Truncate))
-        return false;
-    return output.write(bytes) == bytes.size();
+    return WholeFile::Write(folder + "/" + serial + (underscore < 0 ? name : name.mid(underscore)),
+                            bytes);
 }

@@ -9,8 +9,8 @@
 #include "views/CTable.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -32,13 +32,6 @@ int SerialOffset(int modelCode)
     default:
         return -1;
     }
-}
-
-// A file written at or after `since`.
-bool WrittenSince(const QString &path, const QDateTime &since)
-{
-    const QFileInfo info(path);
-    return info.exists() && info.lastModified() >= since;
 }
 
 } // namespace
@@ -116,9 +109,7 @@ void CMainApp::AutoSave()
     }
     if (Automation::IsSet(options, Automation::SaveJpg)) {
         const QString path = fileName(".jpg");
-        const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
-        mainWindow->SaveGraphJpg(path);
-        if (!WrittenSince(path, started))
+        if (!mainWindow->SaveGraphJpg(path))
             failed << path;
     }
     if (!failed.isEmpty())

@@ -1,5 +1,7 @@
 #include "app/CMainApp.h"
 
+#include "platform/WholeFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -38,13 +40,6 @@ bool IsInput(const QString &output, const QString &first, const QString &second)
     return false;
 }
 
-bool WriteTruncated(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadWrite | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
-}
-
 } // namespace
 
 char CMainApp::ReadFileByte1(const QString &path)
@@ -76,7 +71,7 @@ QString CMainApp::MergeVxl(const QString &firstPath, const QString &secondPath,
     }
     const QString name = FileName(firstPath);
     const QString path = folder + "/" + name.left(name.indexOf('_')) + "_merge.vxl";
-    if (IsInput(path, firstPath, secondPath) || !WriteTruncated(path, output))
+    if (IsInput(path, firstPath, secondPath) || !WholeFile::Write(path, output))
         return QString();
     return path;
 }
@@ -109,5 +104,5 @@ bool CMainApp::MergeDbf(const QString &firstPath, const QString &secondPath, con
     const int nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes.truncate(nul);
-    return !IsInput(path, firstPath, secondPath) && WriteTruncated(path, bytes);
+    return !IsInput(path, firstPath, secondPath) && WholeFile::Write(path, bytes);
 }

@@ -2,9 +2,9 @@
 
 #include "loggers/LoggerPdfPatch.h"
 #include "loggers/LoggerVolume.h"
+#include "platform/WholeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cctype>
@@ -155,9 +155,7 @@ bool LoggerPdfFile::SaveCopy(const QString &dataFilePath, const QString &destina
     QFile report(ReportPath(dataFilePath, true));
     if (destination.isEmpty() || !report.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = report.readAll();
-    QSaveFile copy(destination);
-    return copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size() && copy.commit();
+    return WholeFile::Write(destination, report.readAll());
 }
 
 bool LoggerPdfFile::Check(const QString &dataFilePath, const QString &referencePath)

@@ -6,10 +6,10 @@
 #include "loggers/ImageBytes.h"
 #include "pdf/CPdf.h"
 #include "pdf/ScriptText.h"
+#include "platform/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cctype>
@@ -408,8 +408,7 @@ QString PatchPdf(const QString &path, const Plan &plan, QByteArray &image)
     bytes.replace(0, text.size(), text);
     if (bytes.size() != original.size())
         return failed();
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+    if (!WholeFile::Write(path, bytes))
         return QCoreApplication::translate("LoggerPdf", "The logger PDF could not be written.");
     image = patched;
     return QString();

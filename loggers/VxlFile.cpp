@@ -2,6 +2,7 @@
 
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
+#include "platform/WholeFile.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -99,9 +100,6 @@ void KeepWholeRecording(VxlData &data)
 bool Write(VxlData &data, const VxlLayout &layout, const QString &path)
 {
     data.filePath = path;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate))
-        return false;
     QByteArray head = data.image;
     if (WindowOn(head, layout)) {
         ImageBytes::SetU16(head, Vxl::countOffset, data.savedCount);
@@ -112,7 +110,8 @@ bool Write(VxlData &data, const VxlLayout &layout, const QString &path)
     const int count = qMin<int>(ImageBytes::U16(head, Vxl::countOffset), present);
     ImageBytes::SetU16(head, Vxl::countOffset, static_cast<quint16>(count));
 
-    QDataStream stream(&file);
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream.setVersion(streamVersion);
     stream.writeRawData(head.constData(), qMin(layout.headerBytes, head.size()));
     stream.writeRawData(QByteArray(layout.fillerBytes, '\xFF').constData(), layout.fillerBytes);
@@ -124,9 +123,7 @@ bool Write(VxlData &data, const VxlLayout &layout, const QString &path)
         stream << QByteArray(1, '\0');
     else
         stream << data.note;
-    const bool written = stream.status() == QDataStream::Ok && file.flush();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    return stream.status() == QDataStream::Ok && WholeFile::Write(path, bytes);
 }
 
 int UnitsPresent(const QByteArray &raw, int offset, int unitBytes)

@@ -7,13 +7,13 @@
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
 #include "pdf/CPdf.h"
+#include "platform/WholeFile.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 
 #include <QDir>
 #include <QMessageBox>
 #include <QProgressBar>
-#include <QSaveFile>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <memory>
@@ -33,10 +33,7 @@ bool KeepReference(const QString &path)
     QFile source(path);
     if (!source.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = source.readAll();
-    QSaveFile reference(QDir::homePath() + "/temp.pdf");
-    return reference.open(QIODevice::WriteOnly) && reference.write(bytes) == bytes.size() &&
-           reference.commit();
+    return WholeFile::Write(QDir::homePath() + "/temp.pdf", source.readAll());
 }
 
 } // namespace

@@ -10,15 +10,18 @@
 #include "ui_MainWindow.h"
 #include "views/CTable.h"
 
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMimeData>
 
 namespace {
 
 const char *const applicationName = "Talverin Manager";
 const char *const dataFileSuffix = ".vxl";
+constexpr int statusSeconds = 10;
 
 template <typename Model> void NewImage(Model &model, const QString &modelId)
 {
@@ -48,6 +51,13 @@ void MainWindow::OpenLoggerFiles(const QStringList &paths)
     for (const QString &path : paths) {
         if (path.isEmpty() || !IsDataFile(path))
             continue;
+        // Opening a FIFO or a device would wait for ever: only regular files are read.
+        if (!QFileInfo(path).isFile()) {
+            ShowStatus(
+                tr("Not opened: %1 is not a regular file.").arg(QDir::toNativeSeparators(path)),
+                statusSeconds);
+            continue;
+        }
         const quint16 code = static_cast<quint16>(CFile::ReadVxlModel(path));
         LoggerRecord record;
         if (!CreateModel(record, code, mainApp))

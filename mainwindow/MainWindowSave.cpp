@@ -58,6 +58,8 @@ QString WriteFailure(const QString &path)
         return MainWindow::tr("the folder does not exist");
     if (!folder.isWritable())
         return MainWindow::tr("the folder is not writable");
+    if (file.isSymLink())
+        return MainWindow::tr("the name is a symbolic link, which is never followed");
     if (file.exists() && !file.isWritable())
         return MainWindow::tr("the file is read-only");
     return MainWindow::tr("the file could not be written");

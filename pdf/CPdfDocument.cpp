@@ -5,10 +5,9 @@
 #include "platform/Desktop.h"
 #include "platform/ServerAddress.h"
 #include "platform/UnicodeFonts.h"
+#include "platform/WholeFile.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QTextCodec>
 #include <QUrl>
 #include <algorithm>
@@ -56,17 +55,6 @@ float BytesWidth(HPDF_Page page, HPDF_Font font, const QByteArray &bytes)
     return width.width * HPDF_Page_GetCurrentFontSize(page) / 1000 +
            HPDF_Page_GetWordSpace(page) * width.numspace +
            HPDF_Page_GetCharSpace(page) * width.numchars;
-}
-
-// Replaces the file as a whole, or leaves it as it was. A file marked read-only is kept even
-// for a user whom the system would let write it.
-bool WriteWholeFile(const QString &path, const QByteArray &bytes)
-{
-    const QFileInfo existing(path);
-    if (existing.exists() && !(existing.permissions() & QFileDevice::WriteOwner))
-        return false;
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 } // namespace
@@ -207,7 +195,7 @@ bool CPdf::SaveDocument(const QString &path, bool patchProducer)
         return false;
     if (patchProducer)
         PatchProducerBytes(bytes);
-    return WriteWholeFile(path, bytes);
+    return WholeFile::Write(path, bytes);
 }
 
 void CPdf::AddPageNumber()
@@ -397,7 +385,7 @@ bool CPdf::PatchProducer(const QString &path)
         return false;
     QByteArray bytes = source.readAll();
     source.close();
-    return PatchProducerBytes(bytes) && WriteWholeFile(path, bytes);
+    return PatchProducerBytes(bytes) && WholeFile::Write(path, bytes);
 }
 
 bool CPdf::OpenPdf(const QString &path)

@@ -3,12 +3,15 @@
 #include "app/SettingsBits.h"
 #include "app/SettingsRecord.h"
 #include "loggers/LoggerRecord.h"
+#include "platform/WholeFile.h"
 #include "views/RecordGraphInfo.h"
 
 #include <qcustomplot.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
+#include <QImage>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +22,10 @@ namespace {
 const char *const kCelsius = "°C";
 const char *const kFahrenheit = "°F";
 const char *const kHumidityUnit = "%R.H.";
+constexpr int kImageWidth = 1024;
+constexpr int kImageHeight = 768;
+// 96 dots per inch, as QCustomPlot's own image writers record it.
+constexpr int kImageDotsPerMeter = int(96 / 0.0254);
 
 QPen SolidPen(const QColor &colour, double width, Qt::PenStyle style = Qt::SolidLine)
 {
@@ -484,7 +491,12 @@ int CPlot::IndexAt(QPoint pos, QCustomPlot *plotWidget, LoggerRecord *record)
 
 bool CPlot::SaveImage(QCustomPlot *plotWidget, const QString &fileName)
 {
-    return plotWidget->saveJpg(fileName, 1024, 768, 1.0, -1);
+    QImage image = plotWidget->toPixmap(kImageWidth, kImageHeight, 1.0).toImage();
+    image.setDotsPerMeterX(kImageDotsPerMeter);
+    image.setDotsPerMeterY(kImageDotsPerMeter);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    return !image.isNull() && image.save(&buffer, "JPG") && WholeFile::Write(fileName, bytes);
 }
 
 void CPlot::CopyToClipboard(QCustomPlot *plotWidget)

@@ -3052,6 +3052,14 @@ Password incorrect, please retry...</source>
         <source>Select a Template</source>
         <translation>請選擇模板</translation>
     </message>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>未開啟：%1 不是一般檔案。</translation>
+    </message>
+    <message>
+        <source>the name is a symbolic link, which is never followed</source>
+        <translation>該名稱是符號連結，程式從不跟隨</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -3052,6 +3052,14 @@ Passwort falsch, bitte erneut versuchen...</translation>
         <source>Select a Template</source>
         <translation>Vorlage auswählen</translation>
     </message>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>Nicht geöffnet: %1 ist keine normale Datei.</translation>
+    </message>
+    <message>
+        <source>the name is a symbolic link, which is never followed</source>
+        <translation>der Name ist ein symbolischer Link, dem nie gefolgt wird</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -3052,6 +3052,14 @@ Forkert adgangskode, prøv igen...</translation>
         <source>Select a Template</source>
         <translation>Vælg en skabelon</translation>
     </message>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>Ikke åbnet: %1 er ikke en almindelig fil.</translation>
+    </message>
+    <message>
+        <source>the name is a symbolic link, which is never followed</source>
+        <translation>navnet er et symbolsk link, som aldrig følges</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -3052,6 +3052,14 @@ Contraseña incorrecta, vuelva a intentarlo...</translation>
         <source>Select a Template</source>
         <translation>Seleccione una plantilla</translation>
     </message>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>No abierto: %1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>the name is a symbolic link, which is never followed</source>
+        <translation>el nombre es un enlace simbólico, que nunca se sigue</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -3052,6 +3052,14 @@ Mot de passe incorrect, veuillez réessayer...</translation>
         <source>Select a Template</source>
         <translation>Sélectionnez un modèle</translation>
     </message>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>Non ouvert : %1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>the name is a symbolic link, which is never followed</source>
+        <translation>le nom est un lien symbolique, qui n&apos;est jamais suivi</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -3052,6 +3052,14 @@ Password errata, riprovare...</translation>
         <source>Select a Template</source>
         <translation>Selezionare un modello</translation>
     </message>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>Non aperto: %1 non è un file normale.</translation>
+    </message>
+    <message>
+        <source>the name is a symbolic link, which is never followed</source>
+        <translation>il nome è un collegamento simbolico, che non viene mai seguito</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -3052,6 +3052,14 @@ Password incorrect, please retry...</source>
         <source>Select a Template</source>
         <translation>テンプレートを選択してください</translation>
     </message>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>開きませんでした：%1 は通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>the name is a symbolic link, which is never followed</source>
+        <translation>この名前はシンボリックリンクであり、リンク先には書き込みません</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -3052,6 +3052,14 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
         <source>Select a Template</source>
         <translation>Selecteer een sjabloon</translation>
     </message>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>Niet geopend: %1 is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>the name is a symbolic link, which is never followed</source>
+        <translation>de naam is een symbolische koppeling, die nooit wordt gevolgd</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -3052,6 +3052,14 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
         <source>Select a Template</source>
         <translation>Wybierz szablon</translation>
     </message>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>Nie otwarto: %1 nie jest zwykłym plikiem.</translation>
+    </message>
+    <message>
+        <source>the name is a symbolic link, which is never followed</source>
+        <translation>nazwa jest dowiązaniem symbolicznym, za którym program nigdy nie podąża</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

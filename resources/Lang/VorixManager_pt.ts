@@ -3052,6 +3052,14 @@ Senha incorreta, tente novamente...</translation>
         <source>Select a Template</source>
         <translation>Selecione um modelo</translation>
     </message>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>Não aberto: %1 não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>the name is a symbolic link, which is never followed</source>
+        <translation>o nome é um link simbólico, que nunca é seguido</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

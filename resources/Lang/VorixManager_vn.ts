@@ -3052,6 +3052,14 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
         <source>Select a Template</source>
         <translation>Chọn một mẫu</translation>
     </message>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>Không mở: %1 không phải là tệp thông thường.</translation>
+    </message>
+    <message>
+        <source>the name is a symbolic link, which is never followed</source>
+        <translation>tên này là một liên kết tượng trưng, không bao giờ được theo</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

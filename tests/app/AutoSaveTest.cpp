@@ -1,3 +1,5 @@
+#include "common/FakeVolumes.h"
+#include "common/FileSizeLimit.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
@@ -8,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 #include <QStatusBar>
@@ -47,6 +50,23 @@ LoggerRecord &AddCurrentLogger(CMainApp &app, quint16 model)
 QStringList Files(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+// Every file that automatic saving writes: the data file, text, CSV, data report and picture.
+constexpr quint16 kEveryFile = 0x02 | 0x04 | 0x08 | 0x10 | 0x20;
+const QStringList kEveryName{"LS9A0042_0003.csv", "LS9A0042_0003.jpg", "LS9A0042_0003.pdf",
+                             "LS9A0042_0003.txt", "LS9A0042_0003.vxl"};
+
+// A logger shown in the window, to be saved into folder as every file.
+void ShowLoggerSavingEveryFile(MainWindow &window, const QString &folder)
+{
+    CMainApp &app = *window.mainApp;
+    app.settings.HomePath = folder;
+    app.settings.subFolder = 0;
+    app.settings.automtion = kEveryFile;
+    app.settings.dataStatus = 0x08;
+    AddCurrentLogger(app, 17);
+    window.UpdateGraphs();
 }
 
 } // namespace
@@ -214,6 +234,49 @@ private slots:
         QCOMPARE(Files(home.path()), (QStringList{"LS9A0042_0003.csv", "LS9A0042_0003.txt"}));
         const QString message = window.statusBar()->currentMessage();
         QVERIFY2(message.contains(home.filePath("LS9A0042_0003.vxl")), qPrintable(message));
+    }
+
+    void fullDiskKeepsTheEarlierFilesAndSaysSo()
+    {
+        QTemporaryDir home;
+        MainWindow window;
+        ShowLoggerSavingEveryFile(window, home.path());
+        for (const QString &name : kEveryName)
+            QVERIFY(!WriteFileIn(home, name, "earlier " + name.toLatin1()).isEmpty());
+        {
+            const FileSizeLimit fullDisk(64);
+            QVERIFY(fullDisk.active);
+            window.mainApp->AutoSave();
+        }
+        QCOMPARE(QDir(home.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), kEveryName);
+        const QString message = window.statusBar()->currentMessage();
+        QVERIFY2(message.startsWith("Automatic save failed: "), qPrintable(message));
+        for (const QString &name : kEveryName) {
+            QCOMPARE(ReadWholeFile(home.filePath(name)), "earlier " + name.toLatin1());
+            QVERIFY2(message.contains(home.filePath(name)), qPrintable(name));
+        }
+    }
+
+    void linkUnderTheNextNameIsNotFollowed_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &name : kEveryName)
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void linkUnderTheNextNameIsNotFollowed()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir home;
+        QTemporaryDir elsewhere;
+        const QString target = WriteFileIn(elsewhere, "target", "kept");
+        QVERIFY(QFile::link(target, home.filePath(name)));
+        MainWindow window;
+        ShowLoggerSavingEveryFile(window, home.path());
+        window.mainApp->AutoSave();
+        QCOMPARE(ReadWholeFile(target), QByteArray("kept"));
+        QVERIFY(QFileInfo(home.filePath(name)).isSymLink());
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 "Automatic save failed: " + home.filePath(name));
     }
 };
 

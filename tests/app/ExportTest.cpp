@@ -1,10 +1,14 @@
+#include "common/FakeVolumes.h"
+#include "common/FileSizeLimit.h"
 #include "common/TestRegistry.h"
 #include "views/TableFixture.h"
 
 #include "app/CFile.h"
 #include "views/CTable.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,6 +49,7 @@ QByteArray Export(const QString &name, const QList<int> &selection, const QList<
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
     if (!CFile::ExportText(path, selection, rows, separator, decimal))
         return "failed";
     QFile file(path);
@@ -72,6 +77,18 @@ private slots:
                                             "2\t000 00:10:00\t19/05/2020\t14:10:00\t-3.50\t\r\n");
         QTest::newRow("plain, tab")
             << "r.dat" << 1 << 1
+            << QByteArray("#\tElapsed\tDate\tTime\tInternal T.\xB0"
+                          "C\t\r\n"
+                          "1\t000 00:00:00\t19/05/2020\t14:00:00\t 5.25\t\r\n"
+                          "2\t000 00:10:00\t19/05/2020\t14:10:00\t-3.50\t\r\n");
+        QTest::newRow("text in a folder named like a CSV")
+            << "report.CSV.d/r.txt" << 1 << 1
+            << QByteArray("#\tElapsed\t\tDate\t\tTime\t\tInternal T.\xB0"
+                          "C\t\r\n"
+                          "1\t000 00:00:00\t19/05/2020\t14:00:00\t 5.25\t\r\n"
+                          "2\t000 00:10:00\t19/05/2020\t14:10:00\t-3.50\t\r\n");
+        QTest::newRow("plain in a folder named like a text")
+            << "notes.txt.d/r.dat" << 1 << 1
             << QByteArray("#\tElapsed\tDate\tTime\tInternal T.\xB0"
                           "C\t\r\n"
                           "1\t000 00:00:00\t19/05/2020\t14:00:00\t 5.25\t\r\n"
@@ -143,6 +160,50 @@ private slots:
     void unwritablePath()
     {
         QVERIFY(!CFile::ExportText("/nonexistent-folder/r.csv", {0}, OneLogger(), 1, 0));
+    }
+
+    void failedWriteKeepsTheEarlierFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("text") << "r.txt";
+        QTest::newRow("csv") << "r.csv";
+    }
+    void failedWriteKeepsTheEarlierFile()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir folder;
+        const QByteArray earlier("an earlier export\r\n");
+        const QString path = WriteFileIn(folder, name, earlier);
+        QVERIFY(!path.isEmpty());
+        {
+            const FileSizeLimit fullDisk(64);
+            QVERIFY(fullDisk.active);
+            QVERIFY(!CFile::ExportText(path, {0}, OneLogger(), 1, 0));
+        }
+        QCOMPARE(ReadWholeFile(path), earlier);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    }
+
+    void linkUnderTheNameIsNotFollowed_data()
+    {
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("link to a file") << true;
+        QTest::newRow("dangling link") << false;
+    }
+    void linkUnderTheNameIsNotFollowed()
+    {
+        QFETCH(bool, targetExists);
+        QTemporaryDir folder;
+        const QString target = folder.filePath("target.txt");
+        if (targetExists)
+            QVERIFY(!WriteFileIn(folder, "target.txt", "kept").isEmpty());
+        const QString link = folder.filePath("r.csv");
+        QVERIFY(QFile::link(target, link));
+        QVERIFY(!CFile::ExportText(link, {0}, OneLogger(), 1, 0));
+        QCOMPARE(QFileInfo::exists(target), targetExists);
+        if (targetExists)
+            QCOMPARE(ReadWholeFile(target), QByteArray("kept"));
+        QVERIFY(QFileInfo(link).isSymLink());
     }
 
     void exportsTheReportTable()

@@ -11,12 +11,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -444,6 +447,40 @@ private slots:
         QCOMPARE(app->loggers.at(2).filePath, first);
     }
 
+    void refusesWhatIsNotARegularFile_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("FIFO on the command line") << "command line" << true;
+        QTest::newRow("FIFO dropped") << "drop" << true;
+        QTest::newRow("FIFO chosen in File > Open") << "menu" << true;
+        QTest::newRow("folder on the command line") << "command line" << false;
+        QTest::newRow("folder dropped") << "drop" << false;
+    }
+    void refusesWhatIsNotARegularFile()
+    {
+        QFETCH(QString, route);
+        QFETCH(bool, fifo);
+        const QString path = home->filePath("LOG.VXL");
+        if (fifo)
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkdir(path));
+        DialogAnswerer answers;
+        if (route == "command line") {
+            window->OpenCommandLineFile(path);
+        } else if (route == "drop") {
+            Drop({path});
+        } else {
+            answers.ChooseFile(path);
+            ui->m_actionOpen->trigger();
+            QCOMPARE(answers.Pending(), 0);
+        }
+        QVERIFY(app->loggers.isEmpty());
+        QCOMPARE(window->statusBar()->currentMessage(),
+                 "Not opened: " + path + " is not a regular file.");
+    }
+
     void passwordProtectedFileOfAnyFamilyIsAsked()
     {
         LoggerRecord &record = NewRecord("m_actionNew_oTub");
@@ -602,6 +639,36 @@ private slots:
         QCOMPARE(answers.texts.size(), 1);
         QCOMPARE(answers.texts.first(),
                  "Cannot write " + other + ": no file of this type can be written");
+    }
+
+    void saveAsOntoASymbolicLinkIsRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"copy.vxl", "copy.txt", "copy.csv", "copy.pdf"})
+            QTest::newRow(name) << name;
+    }
+    void saveAsOntoASymbolicLinkIsRefused()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath("target");
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("kept") == 4);
+        file.close();
+        const QString link = home->filePath(name);
+        QVERIFY(QFile::link(target, link));
+        NewRecord("m_actionNew_TakLcd");
+        DialogAnswerer answers;
+        // The file dialog asks first whether the existing name may be replaced.
+        answers.ChooseFile(link).Press(QMessageBox::Yes).Press(QMessageBox::Ok);
+        ui->m_actionSave_As->trigger();
+        QCOMPARE(answers.Pending(), 0);
+        QCOMPARE(answers.texts.size(), 2);
+        QCOMPARE(answers.texts.last(),
+                 "Cannot write " + link + ": the name is a symbolic link, which is never followed");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("kept"));
+        QVERIFY(QFileInfo(link).isSymLink());
     }
 
     void accessRules_data()
