@@ -3,12 +3,15 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
 
 namespace {
 
 const char *const kRequestProperty = "serverRequest";
+const char *const kDropReasonProperty = "dropReason";
+constexpr qint64 kBytesPerKb = 1024;
 
 } // namespace
 
@@ -29,6 +32,36 @@ void CDownloader::Download(const QString &url, Request request)
     networkRequest.setTransferTimeout(timeoutMs);
     QNetworkReply *reply = manager->get(networkRequest);
     reply->setProperty(kRequestProperty, QVariant::fromValue(request));
+    const qint64 limit = ReplyLimit(request);
+    connect(reply, &QNetworkReply::downloadProgress, this,
+            [this, reply, limit](qint64 received, qint64 announced) {
+                if (received > limit || announced > limit)
+                    Drop(reply, tr("The server's reply was larger than %1 KB and was dropped.")
+                                    .arg(limit / kBytesPerKb));
+            });
+    QTimer::singleShot(deadlineMs, reply, [this, reply]() {
+        Drop(reply, tr("The server's reply did not arrive in time and was dropped."));
+    });
+}
+
+qint64 CDownloader::ReplyLimit(Request request)
+{
+    switch (request) {
+    case Request::UpgradeTool:
+        return kUpgradeToolReplyLimit;
+    case Request::CalCertificate:
+        return kCertificateReplyLimit;
+    default:
+        return kTextReplyLimit;
+    }
+}
+
+void CDownloader::Drop(QNetworkReply *reply, const QString &reason)
+{
+    if (reply->isFinished())
+        return;
+    reply->setProperty(kDropReasonProperty, reason);
+    reply->abort();
 }
 
 CDownloader::Request CDownloader::RequestOf(const QUrl &url)
@@ -54,10 +87,13 @@ CDownloader::Request CDownloader::RequestOf(const QUrl &url)
 void CDownloader::Read(QNetworkReply *reply)
 {
     reply->deleteLater();
+    const QString dropReason = reply->property(kDropReasonProperty).toString();
     int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError && status == 200)
+    if (!dropReason.isEmpty() || (reply->error() != QNetworkReply::NoError && status == 200))
         status = 0;
     buffer = status != 0 ? reply->readAll() : QByteArray();
     url = reply->url();
     emit DataReadyRead(&buffer, reply->property(kRequestProperty).value<Request>(), status);
+    if (!dropReason.isEmpty())
+        emit ReplyDropped(dropReason);
 }

@@ -9,7 +9,8 @@ class QNetworkAccessManager;
 class QNetworkReply;
 
 // HTTP client for the maker's server: plain GET requests, each reply handed on
-// whole together with the request that asked for it.
+// whole together with the request that asked for it. A reply larger than its
+// request's limit, or not complete by the deadline, is dropped as a failed one.
 class CDownloader : public QObject
 {
     Q_OBJECT
@@ -29,15 +30,25 @@ public:
     Q_ENUM(Request)
 
     static constexpr int kDefaultTimeoutMs = 30000;
+    static constexpr int kDefaultDeadlineMs = 120000;
+    // Largest replies taken: a text (version text, calibration files and records), the
+    // calibration certificate, the upgrade tool.
+    static constexpr qint64 kTextReplyLimit = 256 * 1024;
+    static constexpr qint64 kCertificateReplyLimit = 16 * 1024 * 1024;
+    static constexpr qint64 kUpgradeToolReplyLimit = 64 * 1024 * 1024;
 
     explicit CDownloader(QObject *parent = nullptr);
 
     // Sends a GET for the request that the URL's path names.
     void Download(const QString &url);
     void Download(const QString &url, Request request);
+    // Longest wait without data.
     void SetTimeout(int milliseconds) { timeoutMs = milliseconds; }
+    // Longest time for a whole reply.
+    void SetDeadline(int milliseconds) { deadlineMs = milliseconds; }
 
     static Request RequestOf(const QUrl &url);
+    static qint64 ReplyLimit(Request request);
 
     QByteArray buffer;
     // The address that the last reply answered.
@@ -48,10 +59,15 @@ signals:
     // status: the HTTP status (200 for a complete body), 0 when the transfer failed
     // or timed out; body holds what the server sent (empty when nothing came).
     void DataReadyRead(QByteArray *body, CDownloader::Request request, int status);
+    // Why a reply was dropped (after its DataReadyRead with status 0).
+    void ReplyDropped(const QString &reason);
 
 private slots:
     void Read(QNetworkReply *reply);
 
 private:
+    void Drop(QNetworkReply *reply, const QString &reason);
+
     int timeoutMs = kDefaultTimeoutMs;
+    int deadlineMs = kDefaultDeadlineMs;
 };

@@ -51,6 +51,7 @@ CMainApp::CMainApp(MainWindow *parent) : QObject(parent), mainWindow(parent)
     sound = new SoundPlayer;
     downloader = new CDownloader(this);
     connect(downloader, &CDownloader::DataReadyRead, this, &CMainApp::ReceivedData);
+    connect(downloader, &CDownloader::ReplyDropped, this, &CMainApp::ShowServerStatus);
 
     timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &CMainApp::Timer);

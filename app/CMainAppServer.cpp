@@ -6,6 +6,7 @@
 #include "platform/Desktop.h"
 #include "platform/HiddenFolder.h"
 #include "platform/ServerAddress.h"
+#include "platform/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -130,32 +131,32 @@ void CMainApp::ReceivedUpgradeTool(const QByteArray &body, bool ok)
 {
     if (upgradeState != kUpgradeAwaited)
         return;
+    upgradeState = 0;
     if (!ok || body.isEmpty()) {
-        upgradeState = 0;
         ShowServerStatus(tr("The upgrade tool could not be downloaded."));
         return;
     }
     const QString folder = UpgradeFolder();
-    QFile tool(QDir(folder).filePath(upgradeFileName));
-    if (!HiddenFolder::Hide(folder) || !tool.open(QIODevice::ReadWrite | QIODevice::Truncate))
+    const QString tool = QDir(folder).filePath(upgradeFileName);
+    if (!HiddenFolder::Hide(folder) || !WholeFile::Write(tool, body) ||
+        !QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+        QFile::remove(tool);
+        ShowServerStatus(tr("The upgrade tool could not be saved."));
         return;
-    tool.write(body);
-    tool.close();
-    tool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    upgradeState = 0;
+    }
 
     const QString server = ServerAddress::Get();
     const auto answer = QMessageBox::question(
         mainWindow, MessageTitle(),
         tr("The upgrade tool %1 was downloaded from %2.\nStart it now and close the program?")
-            .arg(tool.fileName(), server),
+            .arg(tool, server),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) {
-        tool.remove();
+        QFile::remove(tool);
         return;
     }
     const QStringList arguments = {server + kVersionTextPath, QCoreApplication::applicationName()};
-    if (!Desktop::StartProgram(tool.fileName(), arguments)) {
+    if (!Desktop::StartProgram(tool, arguments)) {
         ShowServerStatus(tr("The upgrade tool could not be started."));
         return;
     }

@@ -41,6 +41,17 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CDownloader</name>
+    <message>
+        <source>The server&apos;s reply was larger than %1 KB and was dropped.</source>
+        <translation>伺服器的回覆超過 %1 KB，已被捨棄。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply did not arrive in time and was dropped.</source>
+        <translation>伺服器的回覆未及時送達，已被捨棄。</translation>
+    </message>
+</context>
+<context>
     <name>CFile</name>
     <message>
         <source>Date</source>
@@ -340,6 +351,10 @@ Start it now and close the program?</source>
     <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
         <translation>已下載新的校準係數，將在下次配置時傳輸到記錄器中。</translation>
+    </message>
+    <message>
+        <source>The upgrade tool could not be saved.</source>
+        <translation>無法儲存升級工具。</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,17 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CDownloader</name>
+    <message>
+        <source>The server&apos;s reply was larger than %1 KB and was dropped.</source>
+        <translation>Serverens svar var større end %1 KB og blev kasseret.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply did not arrive in time and was dropped.</source>
+        <translation>Serverens svar kom ikke i tide og blev kasseret.</translation>
+    </message>
+</context>
+<context>
     <name>CFile</name>
     <message>
         <source>Date</source>
@@ -340,6 +351,10 @@ Start det nu og luk programmet?</translation>
     <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
         <translation>Nye kalibreringskoefficienter er hentet og overføres til loggeren ved næste konfiguration.</translation>
+    </message>
+    <message>
+        <source>The upgrade tool could not be saved.</source>
+        <translation>Opgraderingsværktøjet kunne ikke gemmes.</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,17 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CDownloader</name>
+    <message>
+        <source>The server&apos;s reply was larger than %1 KB and was dropped.</source>
+        <translation>Het antwoord van de server was groter dan %1 KB en is verworpen.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply did not arrive in time and was dropped.</source>
+        <translation>Het antwoord van de server kwam niet op tijd aan en is verworpen.</translation>
+    </message>
+</context>
+<context>
     <name>CFile</name>
     <message>
         <source>Date</source>
@@ -340,6 +351,10 @@ Nu starten en het programma sluiten?</translation>
     <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
         <translation>Nieuwe kalibratiecoëfficiënten zijn gedownload en worden bij de volgende configuratie naar de logger overgedragen.</translation>
+    </message>
+    <message>
+        <source>The upgrade tool could not be saved.</source>
+        <translation>Het upgradeprogramma kon niet worden opgeslagen.</translation>
     </message>
 </context>
 <context>

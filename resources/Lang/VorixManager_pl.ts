@@ -41,6 +41,17 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CDownloader</name>
+    <message>
+        <source>The server&apos;s reply was larger than %1 KB and was dropped.</source>
+        <translation>Odpowiedź serwera przekroczyła %1 KB i została odrzucona.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply did not arrive in time and was dropped.</source>
+        <translation>Odpowiedź serwera nie nadeszła na czas i została odrzucona.</translation>
+    </message>
+</context>
+<context>
     <name>CFile</name>
     <message>
         <source>Date</source>
@@ -340,6 +351,10 @@ Uruchomić je teraz i zamknąć program?</translation>
     <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
         <translation>Pobrano nowe współczynniki kalibracji; zostaną one przesłane do rejestratora podczas następnej konfiguracji.</translation>
+    </message>
+    <message>
+        <source>The upgrade tool could not be saved.</source>
+        <translation>Nie udało się zapisać narzędzia aktualizacji.</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,17 @@ p, li { white-space: pre-wrap; }
     </message>
 </context>
 <context>
+    <name>CDownloader</name>
+    <message>
+        <source>The server&apos;s reply was larger than %1 KB and was dropped.</source>
+        <translation>A resposta do servidor excedeu %1 KB e foi descartada.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply did not arrive in time and was dropped.</source>
+        <translation>A resposta do servidor não chegou a tempo e foi descartada.</translation>
+    </message>
+</context>
+<context>
     <name>CFile</name>
     <message>
         <source>Date</source>
@@ -340,6 +351,10 @@ Iniciá-la agora e fechar o programa?</translation>
     <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
         <translation>Novos coeficientes de calibração foram baixados e serão transferidos para o registrador na próxima configuração.</translation>
+    </message>
+    <message>
+        <source>The upgrade tool could not be saved.</source>
+        <translation>Não foi possível salvar a ferramenta de atualização.</translation>
     </message>
 </context>
 <context>

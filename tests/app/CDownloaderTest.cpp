@@ -3,6 +3,7 @@
 
 #include "app/CDownloader.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
@@ -43,6 +44,14 @@ private slots:
         server.Serve("/bramo/calCert/garbage.ini", QByteArray("\x00\xff\x13garbage", 10));
         server.Serve("/bramo/calCert/broken.ini", "server error", 500);
         server.Stall("/bramo/calCert/slow.ini");
+        const QByteArray megabyte(1024 * 1024, 'x');
+        server.Serve("/app/Windows/huge/TalverinUpdate.txt", megabyte);
+        server.Serve("/bramo/calCert/huge.ini", megabyte);
+        server.Serve("/Talverin/calCoef/huge.ini", megabyte);
+        server.Serve("/app/Windows/small/vUpgrade.exe", megabyte);
+        server.Drip("/app/Windows/vUpgrade.exe", qint64(1) << 30, 5);
+        server.Drip("/bramo/calCert/CalCert_A1_Latest.pdf", qint64(1) << 30, 5);
+        server.Drip("/bramo/calCert/trickle.ini", 1000, 5);
     }
 
     void requestOfPath_data()
@@ -115,6 +124,50 @@ private slots:
         QCOMPARE(received.status, 0);
         QVERIFY(received.body.isEmpty());
         QCOMPARE(received.request, CDownloader::Request::CalFile);
+    }
+
+    void replyAboveItsLimitIsDropped_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("version text of 1 MB") << "/app/Windows/huge/TalverinUpdate.txt" << true;
+        QTest::newRow("calibration file of 1 MB") << "/bramo/calCert/huge.ini" << true;
+        QTest::newRow("coefficients of 1 MB") << "/Talverin/calCoef/huge.ini" << true;
+        QTest::newRow("upgrade tool of 1 MB") << "/app/Windows/small/vUpgrade.exe" << false;
+        QTest::newRow("upgrade tool announcing 1 GB") << "/app/Windows/vUpgrade.exe" << true;
+        QTest::newRow("certificate announcing 1 GB")
+            << "/bramo/calCert/CalCert_A1_Latest.pdf" << true;
+    }
+    void replyAboveItsLimitIsDropped()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, dropped);
+        CDownloader downloader;
+        QSignalSpy reasons(&downloader, &CDownloader::ReplyDropped);
+        const Received received = Fetch(downloader, server.BaseUrl() + path);
+        QCOMPARE(received.status, dropped ? 0 : 200);
+        QCOMPARE(received.body.size(), dropped ? 0 : 1024 * 1024);
+        QCOMPARE(reasons.size(), dropped ? 1 : 0);
+        if (dropped)
+            QVERIFY2(QRegularExpression("^The server's reply was larger than \\d+ KB and was "
+                                        "dropped\\.$")
+                         .match(reasons.first().first().toString())
+                         .hasMatch(),
+                     qPrintable(reasons.first().first().toString()));
+    }
+
+    void tricklingReplyEndsAtTheDeadline()
+    {
+        CDownloader downloader;
+        downloader.SetDeadline(300);
+        QSignalSpy reasons(&downloader, &CDownloader::ReplyDropped);
+        const Received received =
+            Fetch(downloader, server.BaseUrl() + "/bramo/calCert/trickle.ini");
+        QCOMPARE(received.status, 0);
+        QVERIFY(received.body.isEmpty());
+        QCOMPARE(reasons.size(), 1);
+        QCOMPARE(reasons.first().first().toString(),
+                 QString("The server's reply did not arrive in time and was dropped."));
     }
 
     void stalledReplyTimesOut()

@@ -1,6 +1,7 @@
 #include "ServerTestSupport.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
+#include "common/FileSizeLimit.h"
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "ui_MainWindow.h"
@@ -193,6 +194,44 @@ private slots:
         QVERIFY(!QFile::exists(ToolPath()));
         QCOMPARE(window->mainApp->upgradeState, 0);
         QCOMPARE(StatusText(*window), QString("The upgrade tool could not be downloaded."));
+    }
+
+    void toolThatCannotBeSavedWholeIsNotOffered()
+    {
+        server.Serve(kVersionPath, "Ver=1.21.0\n");
+        server.Serve(kToolPath, "#!/bin/sh\n" + QByteArray(64 * 1024, '#') + "\nexit 0\n");
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        const auto window = Start(true);
+        ReplyCounter replies(window->mainApp->downloader);
+        QVERIFY(replies.WaitFor(1));
+        {
+            const FileSizeLimit fullDisk(4096);
+            QVERIFY(fullDisk.active);
+            QVERIFY(replies.WaitFor(2));
+        }
+        QCOMPARE(answerer.texts.size(), 1);
+        QVERIFY(!QFile::exists(ToolPath()));
+        QVERIFY(QDir(CMainApp::UpgradeFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QCOMPARE(window->mainApp->upgradeState, 0);
+        QCOMPARE(StatusText(*window), QString("The upgrade tool could not be saved."));
+    }
+
+    void toolAboveItsLimitIsDroppedAndSaid()
+    {
+        server.Serve(kVersionPath, "Ver=1.21.0\n");
+        server.Drip(kToolPath, qint64(1) << 30, 5);
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        const auto window = Start(true);
+        ReplyCounter replies(window->mainApp->downloader);
+        QVERIFY(replies.WaitFor(2));
+        server.Serve(kToolPath, "#!/bin/sh\nexit 0\n");
+        QCOMPARE(answerer.texts.size(), 1);
+        QVERIFY(!QFile::exists(ToolPath()));
+        QCOMPARE(window->mainApp->upgradeState, 0);
+        QVERIFY2(StatusText(*window).startsWith("The server's reply was larger than "),
+                 qPrintable(StatusText(*window)));
     }
 
     void leftoverToolIsRemovedAtStart()

@@ -1,7 +1,10 @@
 #include "TestHttpServer.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
+
+#include <memory>
 
 TestHttpServer::TestHttpServer(QObject *parent) : QObject(parent)
 {
@@ -21,11 +24,33 @@ QString TestHttpServer::BaseUrl() const
 void TestHttpServer::Serve(const QString &path, const QByteArray &body, int status)
 {
     routes.insert(path, {status, body});
+    dripping.remove(path);
 }
 
 void TestHttpServer::Stall(const QString &path)
 {
     stalled.insert(path);
+}
+
+void TestHttpServer::Drip(const QString &path, qint64 announcedLength, int intervalMs)
+{
+    dripping.insert(path, {announcedLength, intervalMs});
+}
+
+void TestHttpServer::StartDripping(QTcpSocket *socket, const Dripping &drip)
+{
+    socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(drip.announcedLength) +
+                  "\r\nConnection: close\r\n\r\n");
+    auto *timer = new QTimer(socket);
+    auto sent = std::make_shared<qint64>(0);
+    connect(timer, &QTimer::timeout, socket, [socket, timer, sent, drip]() {
+        socket->write("x");
+        if (++*sent < drip.announcedLength)
+            return;
+        timer->stop();
+        socket->disconnectFromHost();
+    });
+    timer->start(drip.intervalMs);
 }
 
 void TestHttpServer::Accept()
@@ -53,6 +78,10 @@ void TestHttpServer::Answer(QTcpSocket *socket, const QString &target)
     const QString path = QUrl(target).path();
     if (stalled.contains(path))
         return;
+    if (dripping.contains(path)) {
+        StartDripping(socket, dripping.value(path));
+        return;
+    }
     const Route route =
         routes.value(path, {404, "<html><body><h1>404 Not Found</h1></body></html>"});
     QByteArray reply = "HTTP/1.1 " + QByteArray::number(route.status) +

@@ -10,7 +10,8 @@
 class QTcpSocket;
 
 // A small HTTP server on 127.0.0.1 for the server-client tests. Paths not
-// served answer "404 Not Found"; stalled paths are read but never answered.
+// served answer "404 Not Found"; stalled paths are read but never answered;
+// dripped paths announce a body length and send one byte at a time.
 class TestHttpServer : public QObject
 {
     Q_OBJECT
@@ -23,6 +24,8 @@ public:
     QString BaseUrl() const;
     void Serve(const QString &path, const QByteArray &body, int status = 200);
     void Stall(const QString &path);
+    // Answers path with a body of announced length, sending one byte every interval.
+    void Drip(const QString &path, qint64 announcedLength, int intervalMs);
 
     // Request targets (path and query as sent), oldest first.
     QStringList targets;
@@ -37,9 +40,17 @@ private:
         QByteArray body;
     };
 
+    struct Dripping
+    {
+        qint64 announcedLength;
+        int intervalMs;
+    };
+
     void Answer(QTcpSocket *socket, const QString &target);
+    static void StartDripping(QTcpSocket *socket, const Dripping &drip);
 
     QTcpServer server;
     QHash<QString, Route> routes;
     QSet<QString> stalled;
+    QHash<QString, Dripping> dripping;
 };
