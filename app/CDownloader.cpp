@@ -13,6 +13,12 @@ const char *const kRequestProperty = "serverRequest";
 const char *const kDropReasonProperty = "dropReason";
 constexpr qint64 kBytesPerKb = 1024;
 
+QString TooLarge(qint64 limit)
+{
+    return CDownloader::tr("The server's reply was larger than %1 KB and was dropped.")
+        .arg(limit / kBytesPerKb);
+}
+
 } // namespace
 
 CDownloader::CDownloader(QObject *parent)
@@ -36,8 +42,7 @@ void CDownloader::Download(const QString &url, Request request)
     connect(reply, &QNetworkReply::downloadProgress, this,
             [this, reply, limit](qint64 received, qint64 announced) {
                 if (received > limit || announced > limit)
-                    Drop(reply, tr("The server's reply was larger than %1 KB and was dropped.")
-                                    .arg(limit / kBytesPerKb));
+                    Drop(reply, TooLarge(limit));
             });
     QTimer::singleShot(deadlineMs, reply, [this, reply]() {
         Drop(reply, tr("The server's reply did not arrive in time and was dropped."));
@@ -87,13 +92,17 @@ CDownloader::Request CDownloader::RequestOf(const QUrl &url)
 void CDownloader::Read(QNetworkReply *reply)
 {
     reply->deleteLater();
-    const QString dropReason = reply->property(kDropReasonProperty).toString();
+    const Request request = reply->property(kRequestProperty).value<Request>();
+    // A reply that came whole before its progress was seen is measured here.
+    QString dropReason = reply->property(kDropReasonProperty).toString();
+    if (dropReason.isEmpty() && reply->bytesAvailable() > ReplyLimit(request))
+        dropReason = TooLarge(ReplyLimit(request));
     int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (!dropReason.isEmpty() || (reply->error() != QNetworkReply::NoError && status == 200))
         status = 0;
     buffer = status != 0 ? reply->readAll() : QByteArray();
     url = reply->url();
-    emit DataReadyRead(&buffer, reply->property(kRequestProperty).value<Request>(), status);
+    emit DataReadyRead(&buffer, request, status);
     if (!dropReason.isEmpty())
         emit ReplyDropped(dropReason);
 }

@@ -40,7 +40,7 @@ bool CFile::WriteText(const QString &path, const QString &text)
     const int nul = bytes.indexOf('\0');
     if (nul >= 0)
         bytes.truncate(nul);
-    return !bytes.isEmpty() && WholeFile::Write(path, bytes);
+    return WholeFile::Write(path, bytes) && !bytes.isEmpty();
 }
 
 int CFile::ReadVxlModel(const QString &path)
