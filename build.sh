@@ -2,13 +2,14 @@
 # ./build.sh run   installs what is missing, builds and starts Talverin Manager
 # ./build.sh test  installs what is missing, builds with sanitizers and runs every test
 # ./build.sh bench installs what is missing, builds and runs the benchmarks
+# JOBS=n limits the parallel compile and test jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake ninja-build qtbase5-dev qtmultimedia5-dev qtwebengine5-dev
     qttools5-dev qttools5-dev-tools libqcustomplot-dev libhpdf-dev zlib1g-dev
-    libbenchmark-dev xvfb xauth poppler-utils poppler-data qpdf python3 fonts-dejavu-core
-    fonts-crosextra-carlito fonts-liberation2 fonts-wqy-microhei)
+    libbenchmark-dev clang-format xvfb xauth poppler-utils poppler-data qpdf python3
+    fonts-dejavu-core fonts-crosextra-carlito fonts-liberation2 fonts-wqy-microhei)
 
 install_missing() {
     local missing=()
@@ -24,7 +25,7 @@ install_missing() {
         "${missing[@]}"
 }
 
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 
 build() { # folder, cmake options...
     local folder=$1
@@ -33,6 +34,15 @@ build() { # folder, cmake options...
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     cmake -S . -B "$folder" -G Ninja "${launcher[@]}" "$@"
     cmake --build "$folder" --parallel "$jobs"
+}
+
+# Every C++ source as clang-format leaves it (the tracked ones in a git checkout).
+check_format() {
+    if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+        git ls-files -z '*.cpp' '*.h'
+    else
+        find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0
+    fi | xargs -0 clang-format --dry-run --Werror
 }
 
 case "${1:-}" in
@@ -48,6 +58,7 @@ run)
     ;;
 test)
     install_missing
+    check_format
     build build/test -DCMAKE_BUILD_TYPE=Debug -DTALVERIN_SANITIZE=ON
     cd build/test
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs"

@@ -9,4 +9,5 @@ using TestFactory = std::function<QObject *()>;
 int RegisterTest(const char *name, TestFactory factory);
 
 #define TALVERIN_TEST(Class)                                                                       \
-    static const int registered##Class = RegisterTest(#Class, []() -> QObject * { return new Class; });
+    static const int registered##Class =                                                           \
+        RegisterTest(#Class, []() -> QObject * { return new Class; });

@@ -56,11 +56,11 @@ private slots:
         QTest::newRow("missing") << QVariant() << QString(ServerAddress::Default);
         QTest::newRow("with port and slash")
             << QVariant("http://127.0.0.1:8080/") << QString("http://127.0.0.1:8080");
-        QTest::newRow("path dropped") << QVariant("https://example.org/a/b")
-                                      << QString("https://example.org");
+        QTest::newRow("path dropped")
+            << QVariant("https://example.org/a/b") << QString("https://example.org");
         QTest::newRow("not a url") << QVariant("::garbage::") << QString(ServerAddress::Default);
-        QTest::newRow("other scheme") << QVariant("file:///etc/passwd")
-                                      << QString(ServerAddress::Default);
+        QTest::newRow("other scheme")
+            << QVariant("file:///etc/passwd") << QString(ServerAddress::Default);
     }
     void serverAddress()
     {
@@ -79,8 +79,8 @@ private slots:
         QVERIFY(HiddenFolder::Hide(path));
         const QFileInfo info(path);
         QVERIFY(info.isDir() && info.isHidden());
-        QCOMPARE(int(info.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther)),
-                 0);
+        QCOMPARE(
+            int(info.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther)), 0);
     }
 
     void soundWithoutOutputNeverStalls()
