@@ -268,7 +268,7 @@ bool MainWindow::ReportTableIsCurrent() const
 {
     const LoggerRecord *record = CurrentRecord();
     return record != nullptr && lastTableLogger == mainApp->currentLogger &&
-           lastTableCount == record->recordCount && lastTableModels == SelectedModels();
+           quint32(lastTableCount) == record->recordCount && lastTableModels == SelectedModels();
 }
 
 void MainWindow::on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem *item, int column)

@@ -46,11 +46,6 @@ QString SensorIdOfReply(const QString &reply)
     return valid.match(id).hasMatch() ? id : QString();
 }
 
-QString MessageTitle()
-{
-    return QString("%1 %2").arg("Talverin Manager", TALVERIN_VERSION);
-}
-
 } // namespace
 
 void MainWindow::GetCalibrationFromServer()

@@ -51,14 +51,6 @@ bool IsExternalProbe(const QString &deviceName)
     return false;
 }
 
-// Samples that both the time list and the value list hold.
-int SampleCount(const LoggerRecord &record, int channel)
-{
-    if (record.timeValues.isEmpty() || record.channelValues.size() <= channel)
-        return 0;
-    return std::min(record.timeValues.at(0).size(), record.channelValues.at(channel).size());
-}
-
 bool ChannelShown(const LoggerRecord &record, int channel)
 {
     return record.channelShown[channel] != 0;

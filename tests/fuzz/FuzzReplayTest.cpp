@@ -34,7 +34,7 @@ private slots:
         QStringList names;
         for (const FuzzTarget &target : FuzzTargets())
             names.append(target.name);
-        for (const QString &kind : {"corpus", "reproducers"}) {
+        for (const QString kind : {"corpus", "reproducers"}) {
             for (const QString &folder : Folders(kind))
                 QVERIFY2(names.contains(folder), qPrintable(kind + "/" + folder));
         }
