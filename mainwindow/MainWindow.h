@@ -132,6 +132,9 @@ public:
     // up to configure from that template.
     void UpdateTemplateButtons(int n);
     quint8 flagUpdatingTemplates = 0;
+    // The template panel's own line ("Ready: Connect a ..." or "Select a Template"), shown
+    // whenever production has nothing to say.
+    QString templatePrompt;
 
     // Writes one production document into the output folder, named prefix + serial; says so
     // when the serial gives no file name or the file could not be written, audits it else.

@@ -152,17 +152,17 @@ void MainWindow::UpdateTemplateButtons(int n)
         settings.prodStatus = static_cast<qint32>(status);
         RefreshUi();
         const QString shown(family->shownName);
-        ui->m_labelTemplateButtonInfo->setText(shown.isEmpty()
-                                                   ? tr("Ready: Connect a logger...")
-                                                   : tr("Ready: Connect a %1...").arg(shown));
+        templatePrompt = shown.isEmpty() ? tr("Ready: Connect a logger...")
+                                         : tr("Ready: Connect a %1...").arg(shown);
     } else {
         // No production from an empty or unreadable template.
         if (settings.prodStatus & runBit) {
             settings.prodStatus &= ~qint32(runBit);
             RefreshUi();
         }
-        ui->m_labelTemplateButtonInfo->setText(tr("Select a Template"));
+        templatePrompt = tr("Select a Template");
     }
+    ui->m_labelTemplateButtonInfo->setText(templatePrompt);
     flagUpdatingTemplates = 0;
 }
 

@@ -297,5 +297,5 @@ void MainWindow::ShowProdStatus(const QString &text)
     if (ui->m_tabWidget->currentWidget() == ui->m_tabProduction)
         ui->m_labelProdInfo->setText(text);
     else if (ui->m_tabWidget->currentWidget() == ui->m_tabTemplate)
-        ui->m_labelTemplateButtonInfo->setText(text);
+        ui->m_labelTemplateButtonInfo->setText(text.isEmpty() ? templatePrompt : text);
 }

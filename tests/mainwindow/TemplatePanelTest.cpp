@@ -9,6 +9,7 @@
 #include "dialogs/CPassAsk.h"
 #include "dialogs/CTemplateButton.h"
 #include "mainwindow/MainWindow.h"
+#include "production/CProduction.h"
 #include "ui_MainWindow.h"
 
 #include <QDialogButtonBox>
@@ -151,6 +152,18 @@ private slots:
                  QIcon(":/Pictures/TalverinLogo128.jpg").pixmap(120, 120).toImage());
         QVERIFY(Button(window.get(), 3)->icon().isNull()); // disabled
         QVERIFY(Button(window.get(), 4)->icon().isNull()); // no picture
+    }
+
+    // Production ticks while no logger is connected leave the prompt of the selected template.
+    void promptStaysUntilALoggerComes()
+    {
+        Open();
+        QTest::mouseClick(Button(window.get(), 1), Qt::LeftButton);
+        QCOMPARE(ui->m_labelTemplateButtonInfo->text(), QString("Ready: Connect a Pendra..."));
+        for (int tick = 0; tick < 3; ++tick) {
+            app->production->Timer();
+            QCOMPARE(ui->m_labelTemplateButtonInfo->text(), QString("Ready: Connect a Pendra..."));
+        }
     }
 
     void selectionFeedsProduction_data()
