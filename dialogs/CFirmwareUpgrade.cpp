@@ -44,14 +44,18 @@ bool WriteBack(Model &model, LoggerRecord *record, MainWindow *window, const QSt
     constexpr bool oTub = std::is_same_v<Model, CoTub>;
     const QString dataFile = model.dataFilePath;
     CPdf pdf(window->mainApp);
-    if constexpr (oTub)
+    if constexpr (oTub) {
         model.UiToConfig(window->Form());
+        model.PrepareConfiguration();
+    }
     if (pdfPath.isEmpty() || !pdf.CreateLoggerPdf(record, pdfPath).isEmpty() ||
         model.SetPdfFile(pdfPath) <= 0 || !model.PatchPdf(pdfPath).isEmpty() ||
         model.SetPdfFile(pdfPath) <= 0)
         return false;
-    if constexpr (!oTub)
+    if constexpr (!oTub) {
         model.UiToConfig(window->Form());
+        model.PrepareConfiguration();
+    }
     model.ResetConfig(record);
     if (!model.SetClock(record))
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "loggers/ConfigPage.h"
 #include "loggers/FirmwareFile.h"
 #include "loggers/ReportGraph.h"
 #include "loggers/VxlData.h"
@@ -42,6 +43,9 @@ public:
     // Configuration tab: widgets to image and back, and the longest recording at an interval.
     void UiToConfig(Ui_MainWindow *ui);
     void ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record);
+    // The fields every configuration written to a logger sets, whatever the tab shows: the
+    // program's time zone and the family's fixed layout words.
+    void PrepareConfiguration();
     QString MaxDurationText(int interval, int wordsPerSample);
 
     static const VxlLayout layout;
@@ -77,6 +81,8 @@ public:
     static QDateTime PdfCreatedAt(const QString &dataFilePath);
 
     CMainApp *owner;
+    // The tab's values as ConfigToUi last left them.
+    ConfigPage::ShownValues shownValues;
     double sensorTemperature = 0;
     quint8 byte290AtDownload = 0;
     QByteArray firmware;

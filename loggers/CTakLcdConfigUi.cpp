@@ -34,20 +34,21 @@ QString CTakLcd::MaxDurationText(int interval, int wordsPerSample)
 
 void CTakLcd::UiToConfig(Ui_MainWindow *ui)
 {
-    const Unit unit = TemperatureUnit(owner->settings);
-    StoreTexts(ui, image, texts);
+    const quint32 interval =
+        StoreGeneral(ui, image, texts, TemperatureUnit(owner->settings), shownValues);
+    StoreStopDelay(ui, image, interval, 1, shownValues);
+    StoreCalDates(ui, image, calDateOffset, calDueOffset, shownValues);
+    StorePassword(ui, image, passwordOffset, shownValues);
+    StoreBit(shownValues, ui->m_checkBoxConfStatementOfAccuracy, image, enableByte, 5);
+}
+
+void CTakLcd::PrepareConfiguration()
+{
     SetBit(image, enableByte, 7, true);
     ImageBytes::SetU8(image, 287, static_cast<quint8>(owner->settings.GMT & 0xFF));
     ImageBytes::SetU8(image, 290, 2);
     ImageBytes::SetU8(image, 11, (ImageBytes::U8(image, 11) & ~0x1E) | 0x01);
     ImageBytes::SetU16(image, 68, 1);
-    StoreLevels(Alarms(ui, Channel::IntTemp), image, channelBlock, unit);
-    const quint32 interval = StoreStartStop(ui, image, unit);
-    StoreDelays(Alarms(ui, Channel::IntTemp), image, channelBlock, interval);
-    StoreStopDelay(ui, image, interval, 1);
-    StoreCalDates(ui, image, calDateOffset, calDueOffset);
-    StorePassword(ui, image, passwordOffset);
-    SetBit(image, enableByte, 5, ui->m_checkBoxConfStatementOfAccuracy->isChecked());
 }
 
 void CTakLcd::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
@@ -95,4 +96,5 @@ void CTakLcd::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     ui->m_actionOpenCalibrationFile->setVisible(cloud);
     ShowReassessmentWindow(ui, image, window, *record, owner->mainWindow->flagUpdating);
     ui->m_lineEditAddEditText2Graph->setText(note);
+    shownValues.Take(ui);
 }

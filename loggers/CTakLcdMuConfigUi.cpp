@@ -70,9 +70,24 @@ QString CTakLcdMu::MaxDurationText(int interval, int wordsPerSample)
 
 void CTakLcdMu::UiToConfig(Ui_MainWindow *ui)
 {
-    const Unit unit = TemperatureUnit(owner->settings);
     const quint8 layout = ImageBytes::U8(image, 11);
-    StoreTexts(ui, image, texts);
+    const quint32 interval =
+        StoreGeneral(ui, image, texts, TemperatureUnit(owner->settings), shownValues);
+    if (layout & 0x04) {
+        StoreLevels(Alarms(ui, Channel::Hum), image, humidityBlock, Unit::Plain, shownValues);
+        StoreDelays(Alarms(ui, Channel::Hum), image, humidityBlock, interval, shownValues,
+                    shownValues.Changed(ui->m_dateTimeEditConfInterval));
+    }
+    StoreStopDelay(ui, image, interval, WordsPerSample(layout), shownValues);
+    StoreBit(shownValues, ui->m_checkBoxConfManualRestartEnable, image, 11, 4);
+    StoreBit(shownValues, ui->m_checkBoxConfStatementOfAccuracy, image, enableByte, 5);
+    ui->m_checkBoxConfManualResetAlarms->hide();
+    StoreCalDates(ui, image, calDateOffset, calDueOffset, shownValues);
+    StorePassword(ui, image, passwordOffset, shownValues);
+}
+
+void CTakLcdMu::PrepareConfiguration()
+{
     ImageBytes::SetU8(image, 287, static_cast<quint8>(owner->settings.GMT & 0xFF));
     ImageBytes::SetU8(image, 290, 2);
     const QString deviceName = ImageBytes::Text(image, texts.deviceName, Vxl::deviceNameWidth);
@@ -80,19 +95,6 @@ void CTakLcdMu::UiToConfig(Ui_MainWindow *ui)
         SetBit(image, 9, 5, true);
     ImageBytes::SetU16(image, 68, deviceName.endsWith("EC") ? 2 : 1);
     SetBit(image, enableByte, 7, true);
-    StoreLevels(Alarms(ui, Channel::IntTemp), image, channelBlock, unit);
-    const quint32 interval = StoreStartStop(ui, image, unit);
-    StoreDelays(Alarms(ui, Channel::IntTemp), image, channelBlock, interval);
-    if (layout & 0x04) {
-        StoreLevels(Alarms(ui, Channel::Hum), image, humidityBlock, Unit::Plain);
-        StoreDelays(Alarms(ui, Channel::Hum), image, humidityBlock, interval);
-    }
-    StoreStopDelay(ui, image, interval, WordsPerSample(layout));
-    SetBit(image, 11, 4, ui->m_checkBoxConfManualRestartEnable->isChecked());
-    SetBit(image, enableByte, 5, ui->m_checkBoxConfStatementOfAccuracy->isChecked());
-    ui->m_checkBoxConfManualResetAlarms->hide();
-    StoreCalDates(ui, image, calDateOffset, calDueOffset);
-    StorePassword(ui, image, passwordOffset);
 }
 
 void CTakLcdMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
@@ -186,4 +188,5 @@ void CTakLcdMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     ui->m_actionOpenCalibrationFile->setVisible(cloud);
     ShowReassessmentWindow(ui, image, window, *record, owner->mainWindow->flagUpdating);
     ui->m_lineEditAddEditText2Graph->setText(note);
+    shownValues.Take(ui);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "loggers/ConfigPage.h"
 #include "loggers/ReportGraph.h"
 #include "loggers/TakMuImage.h"
 #include "loggers/VxlData.h"
@@ -66,6 +67,9 @@ public:
     // Configuration tab: widgets to image and back, and the longest recording at an interval.
     void UiToConfig(Ui_MainWindow *ui);
     void ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record);
+    // The fields every configuration written to a logger sets, whatever the tab shows: the
+    // program's time zone and the family's fixed layout words.
+    void PrepareConfiguration();
     QString MaxDurationText(int interval, int wordsPerSample);
 
     // Recording
@@ -90,6 +94,8 @@ public:
     static const VxlLayout layout;
 
     CMainApp *owner;
+    // The tab's values as ConfigToUi last left them.
+    ConfigPage::ShownValues shownValues;
     quint32 pdfKindCopy = 0;
     double sensorTemperature = 0;
     double sensorHumidity = 0;

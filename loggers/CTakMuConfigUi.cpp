@@ -37,26 +37,29 @@ QString CTakMu::MaxDurationText(int interval, int wordsPerSample)
 
 void CTakMu::UiToConfig(Ui_MainWindow *ui)
 {
-    const Unit unit = TemperatureUnit(owner->settings);
-    StoreTexts(ui, image, texts);
+    const quint32 interval =
+        StoreGeneral(ui, image, texts, TemperatureUnit(owner->settings), shownValues);
+    if (ImageBytes::U8(image, Image::layoutFlags) & Image::layoutHumidity) {
+        StoreLevels(Alarms(ui, Channel::Hum), image, Image::humidityBlock, Unit::Plain,
+                    shownValues);
+        StoreDelays(Alarms(ui, Channel::Hum), image, Image::humidityBlock, interval, shownValues,
+                    shownValues.Changed(ui->m_dateTimeEditConfInterval));
+    }
+    StoreStopDelay(ui, image, interval, static_cast<quint32>(WordsPerSample()), shownValues);
+    StoreBit(shownValues, ui->m_checkBoxConfLedOnDemand, image, Image::layoutFlags, 4);
+    StoreBit(shownValues, ui->m_checkBoxConfManualRestartEnable, image, Image::optionFlags, 5);
+    StoreBit(shownValues, ui->m_checkBoxConfManualResetAlarms, image, Image::optionFlags, 7);
+    StoreBit(shownValues, ui->m_checkBoxConfStatementOfAccuracy, image, enableByte, 5);
+    StoreCalDates(ui, image, Image::calDate, Image::calDue, shownValues);
+    StorePassword(ui, image, Image::password, shownValues);
+}
+
+void CTakMu::PrepareConfiguration()
+{
     ImageBytes::SetU8(image, Image::utcOffsetCode, static_cast<quint8>(owner->settings.GMT & 0xFF));
     SetBit(image, enableByte, 7, true);
     ImageBytes::SetU8(image, Image::pdfKind, 2);
     ImageBytes::SetU16(image, 68, 1);
-    StoreLevels(Alarms(ui, Channel::IntTemp), image, Image::temperatureBlock, unit);
-    const quint32 interval = StoreStartStop(ui, image, unit);
-    StoreDelays(Alarms(ui, Channel::IntTemp), image, Image::temperatureBlock, interval);
-    if (ImageBytes::U8(image, Image::layoutFlags) & Image::layoutHumidity) {
-        StoreLevels(Alarms(ui, Channel::Hum), image, Image::humidityBlock, Unit::Plain);
-        StoreDelays(Alarms(ui, Channel::Hum), image, Image::humidityBlock, interval);
-    }
-    StoreStopDelay(ui, image, interval, static_cast<quint32>(WordsPerSample()));
-    SetBit(image, Image::layoutFlags, 4, ui->m_checkBoxConfLedOnDemand->isChecked());
-    SetBit(image, Image::optionFlags, 5, ui->m_checkBoxConfManualRestartEnable->isChecked());
-    SetBit(image, Image::optionFlags, 7, ui->m_checkBoxConfManualResetAlarms->isChecked());
-    SetBit(image, enableByte, 5, ui->m_checkBoxConfStatementOfAccuracy->isChecked());
-    StoreCalDates(ui, image, Image::calDate, Image::calDue);
-    StorePassword(ui, image, Image::password);
 }
 
 void CTakMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
@@ -133,4 +136,5 @@ void CTakMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     ui->m_actionOpenCalibrationFile->setVisible(cloud);
     ShowReassessmentWindow(ui, image, window, *record, owner->mainWindow->flagUpdating);
     ui->m_lineEditAddEditText2Graph->setText(note);
+    shownValues.Take(ui);
 }

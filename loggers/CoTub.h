@@ -1,5 +1,6 @@
 #pragma once
 
+#include "loggers/ConfigPage.h"
 #include "loggers/FirmwareFile.h"
 #include "loggers/ReportGraph.h"
 #include "loggers/VxlData.h"
@@ -41,6 +42,9 @@ public:
     // Configuration tab: widgets to image and back, and the longest recording at an interval.
     void UiToConfig(Ui_MainWindow *ui);
     void ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record);
+    // The fields every configuration written to a logger sets, whatever the tab shows: the
+    // program's time zone and the family's fixed layout words.
+    void PrepareConfiguration();
 
     static const VxlLayout layout;
 
@@ -75,5 +79,7 @@ public:
     QString PatchPdf(const QString &path);
 
     CMainApp *owner;
+    // The tab's values as ConfigToUi last left them.
+    ConfigPage::ShownValues shownValues;
     QByteArray firmware;
 };

@@ -24,24 +24,27 @@ constexpr WindowFields window = {528, 562, 564};
 
 void CoTub::UiToConfig(Ui_MainWindow *ui)
 {
-    const Unit unit = TemperatureUnit(owner->settings);
     const AlarmChannel second = Alarms(ui, Channel::ExtTemp);
-    StoreTexts(ui, image, texts);
+    const quint32 interval =
+        StoreGeneral(ui, image, texts, TemperatureUnit(owner->settings), shownValues);
+    StoreLevels(second, image, secondTemperatureBlock, Unit::Plain, shownValues);
+    StoreDelays(second, image, secondTemperatureBlock, interval, shownValues,
+                shownValues.Changed(ui->m_dateTimeEditConfInterval));
+    StoreStopDelay(ui, image, interval, 1, shownValues);
+    StorePassword(ui, image, passwordOffset, shownValues);
+}
+
+void CoTub::PrepareConfiguration()
+{
     SetBit(image, enableByte, 7, true);
     ImageBytes::SetU8(image, 567, static_cast<quint8>(owner->settings.GMT & 0xFF));
     ImageBytes::SetU8(image, 11, (ImageBytes::U8(image, 11) & ~0x1E) | 0x01);
     ImageBytes::SetU16(image, 68, channelBlockWord);
-    StoreLevels(Alarms(ui, Channel::IntTemp), image, channelBlock, unit);
     SetBit(image, secondEnableByte, 7, true);
     ImageBytes::SetU16(image, secondTemperatureBlock + 4, channelBlockWord);
-    StoreLevels(second, image, secondTemperatureBlock, Unit::Plain);
-    const quint32 interval = StoreStartStop(ui, image, unit);
-    StoreDelays(Alarms(ui, Channel::IntTemp), image, channelBlock, interval);
-    StoreDelays(second, image, secondTemperatureBlock, interval);
-    StoreStopDelay(ui, image, interval, 1);
+    // The logger keeps whole minutes for its start and stop times.
     ImageBytes::SetU8(image, 30, 0);
     ImageBytes::SetU8(image, 38, 0);
-    StorePassword(ui, image, passwordOffset);
 }
 
 void CoTub::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
@@ -86,4 +89,5 @@ void CoTub::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     ApplyPassword(ui, *record);
     ShowReassessmentWindow(ui, image, window, *record, owner->mainWindow->flagUpdating);
     ui->m_lineEditAddEditText2Graph->setText(note);
+    shownValues.Take(ui);
 }

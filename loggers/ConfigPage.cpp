@@ -14,10 +14,12 @@
 #include "ui_MainWindow.h"
 
 #include <QCoreApplication>
+#include <QMetaProperty>
 #include <QUrl>
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace ConfigPage {
 
@@ -111,6 +113,29 @@ AlarmChannel Alarms(Ui_MainWindow *ui, Channel channel)
           ui->m_timeEditConfAlarmDelayExtTempLL, ui->m_timeEditConfAlarmTotalExtTempLL}}};
 }
 
+void ShownValues::Take(Ui_MainWindow *ui)
+{
+    values.clear();
+    for (const QWidget *widget : ui->m_configure->findChildren<QWidget *>()) {
+        const QMetaProperty property = widget->metaObject()->userProperty();
+        if (property.isValid())
+            values.insert(widget, property.read(widget));
+    }
+}
+
+bool ShownValues::Changed(const QWidget *widget) const
+{
+    const auto value = values.constFind(widget);
+    return value == values.cend() || widget->metaObject()->userProperty().read(widget) != *value;
+}
+
+void StoreBit(const ShownValues &shown, const QCheckBox *box, QByteArray &image, int offset,
+              int bit)
+{
+    if (shown.Changed(box))
+        SetBit(image, offset, bit, box->isChecked());
+}
+
 Unit TemperatureUnit(const SettingsRecord &settings)
 {
     return settings.modeCelsius ? Unit::Celsius : Unit::Fahrenheit;
@@ -160,26 +185,30 @@ void ShowDelays(const AlarmChannel &channel, const QByteArray &image, int base, 
     }
 }
 
-void StoreLevels(const AlarmChannel &channel, QByteArray &image, int base, Unit unit)
+void StoreLevels(const AlarmChannel &channel, QByteArray &image, int base, Unit unit,
+                 const ShownValues &shown)
 {
     for (int k = 0; k < 4; ++k) {
         const AlarmLevel &level = channel.levels[k];
-        SetBit(image, base + enableOffset, k, level.enable->isChecked());
-        ImageBytes::SetU16(image, base + thresholdOffset + 2 * k,
-                           static_cast<quint16>(StoredValue(level.value->value(), unit)));
+        StoreBit(shown, level.enable, image, base + enableOffset, k);
+        if (shown.Changed(level.value))
+            ImageBytes::SetU16(image, base + thresholdOffset + 2 * k,
+                               static_cast<quint16>(StoredValue(level.value->value(), unit)));
     }
 }
 
-void StoreDelays(const AlarmChannel &channel, QByteArray &image, int base, quint32 interval)
+void StoreDelays(const AlarmChannel &channel, QByteArray &image, int base, quint32 interval,
+                 const ShownValues &shown, bool intervalChanged)
 {
     if (interval == 0)
         return;
     for (int k = 0; k < 4; ++k) {
         const AlarmLevel &level = channel.levels[k];
-        ImageBytes::SetU16(image, base + delayOffset + 2 * k,
-                           ClampedU16(DateTimeToSeconds(level.delay->dateTime()) / interval));
-        ImageBytes::SetU16(image, base + totalOffset + 2 * k,
-                           ClampedU16(DateTimeToSeconds(level.total->dateTime()) / interval));
+        for (const auto &[edit, offset] :
+             {std::pair{level.delay, delayOffset}, std::pair{level.total, totalOffset}})
+            if (intervalChanged || shown.Changed(edit))
+                ImageBytes::SetU16(image, base + offset + 2 * k,
+                                   ClampedU16(DateTimeToSeconds(edit->dateTime()) / interval));
     }
 }
 
@@ -271,23 +300,30 @@ void ShowTexts(Ui_MainWindow *ui, const QByteArray &image, const TextFields &fie
         ImageBytes::Text(image, fields.description, Vxl::descriptionWidth));
 }
 
-void StoreTexts(Ui_MainWindow *ui, QByteArray &image, const TextFields &fields)
+void StoreTexts(Ui_MainWindow *ui, QByteArray &image, const TextFields &fields,
+                const ShownValues &shown)
 {
-    ImageBytes::SetText(image, fields.deviceName, Vxl::deviceNameWidth,
-                        ui->m_lineEditConfDeviceName->text());
-    ImageBytes::SetText(image, fields.serial, Vxl::serialWidth,
-                        ui->m_lineEditConfDeviceSerial->text());
-    ImageBytes::SetText(image, fields.description, Vxl::descriptionWidth,
-                        ui->m_lineEditConfDeviceDescription->text());
+    const std::tuple<QLineEdit *, int, int> texts[] = {
+        {ui->m_lineEditConfDeviceName, fields.deviceName, Vxl::deviceNameWidth},
+        {ui->m_lineEditConfDeviceSerial, fields.serial, Vxl::serialWidth},
+        {ui->m_lineEditConfDeviceDescription, fields.description, Vxl::descriptionWidth}};
+    for (const auto &[edit, offset, width] : texts)
+        if (shown.Changed(edit))
+            ImageBytes::SetText(image, offset, width, edit->text());
 }
 
-void StorePassword(Ui_MainWindow *ui, QByteArray &image, int offset)
+void WritePassword(QByteArray &image, int offset, const QString &password)
 {
-    const QByteArray bytes =
-        CMainApp::Scramble(ui->m_lineEditConfPassword->text()).left(Vxl::passwordWidth - 1);
+    const QByteArray bytes = CMainApp::Scramble(password).left(Vxl::passwordWidth - 1);
     for (int i = 0; i < bytes.size(); ++i)
         ImageBytes::SetU8(image, offset + i, static_cast<quint8>(bytes.at(i)));
     ImageBytes::SetU8(image, offset + bytes.size(), 0);
+}
+
+void StorePassword(Ui_MainWindow *ui, QByteArray &image, int offset, const ShownValues &shown)
+{
+    if (shown.Changed(ui->m_lineEditConfPassword))
+        WritePassword(image, offset, ui->m_lineEditConfPassword->text());
 }
 
 void ShowStartStop(Ui_MainWindow *ui, const QByteArray &image, Unit unit, double tempLow,
@@ -336,37 +372,60 @@ void ShowStopDelay(Ui_MainWindow *ui, const QByteArray &image, quint32 divisor)
     ui->m_dateTimeEditConfStopDelay->setDateTime(StopDelayEditValue(seconds));
 }
 
-quint32 StoreStartStop(Ui_MainWindow *ui, QByteArray &image, Unit unit)
+quint32 StoreStartStop(Ui_MainWindow *ui, QByteArray &image, Unit unit, const ShownValues &shown)
 {
-    const quint32 interval = DateTimeToSeconds(ui->m_dateTimeEditConfInterval->dateTime());
-    ImageBytes::SetU32(image, intervalOffset, interval);
-    ImageBytes::SetU32(image, startDelayOffset,
-                       DateTimeToSeconds(ui->m_dateTimeEditConfStartDelay->dateTime()));
-    VxlFile::SetBcdTime(image, startTimeOffset, ui->m_dateTimeEditConfStartTime->dateTime());
-    VxlFile::SetBcdTime(image, stopTimeOffset, ui->m_dateTimeEditConfStopTime->dateTime());
-    ImageBytes::SetU8(image, startTimeOffset + 1, 0);
-    ImageBytes::SetU8(image, stopTimeOffset + 1, 0);
-    SetBit(image, 8, 1, ui->m_checkBoxConfStartDelay->isChecked());
-    SetBit(image, 9, 2, ui->m_checkBoxConfStartTemp->isChecked());
-    SetBit(image, 8, 2, ui->m_checkBoxConfStopDelay->isChecked());
-    SetBit(image, 8, 3, ui->m_checkBoxConfStartTime->isChecked());
-    SetBit(image, 8, 4, ui->m_checkBoxConfStopTime->isChecked());
-    SetBit(image, 11, 5, ui->m_checkBoxConfStopButtonEnable->isChecked());
+    if (shown.Changed(ui->m_dateTimeEditConfInterval))
+        ImageBytes::SetU32(image, intervalOffset,
+                           DateTimeToSeconds(ui->m_dateTimeEditConfInterval->dateTime()));
+    if (shown.Changed(ui->m_dateTimeEditConfStartDelay))
+        ImageBytes::SetU32(image, startDelayOffset,
+                           DateTimeToSeconds(ui->m_dateTimeEditConfStartDelay->dateTime()));
+    for (const auto &[edit, offset] : {std::pair{ui->m_dateTimeEditConfStartTime, startTimeOffset},
+                                       std::pair{ui->m_dateTimeEditConfStopTime, stopTimeOffset}})
+        if (shown.Changed(edit)) {
+            VxlFile::SetBcdTime(image, offset, edit->dateTime());
+            ImageBytes::SetU8(image, offset + 1, 0);
+        }
+    StoreBit(shown, ui->m_checkBoxConfStartDelay, image, 8, 1);
+    StoreBit(shown, ui->m_checkBoxConfStartTemp, image, 9, 2);
+    StoreBit(shown, ui->m_checkBoxConfStopDelay, image, 8, 2);
+    StoreBit(shown, ui->m_checkBoxConfStartTime, image, 8, 3);
+    StoreBit(shown, ui->m_checkBoxConfStopTime, image, 8, 4);
+    StoreBit(shown, ui->m_checkBoxConfStopButtonEnable, image, 11, 5);
     QDateTimeEdit *tempDelay = ui->m_dateTimeEditConfStartTempDelay;
-    tempDelay->setDate(QDate(2000, 1, 1));
-    ImageBytes::SetU16(
-        image, startTempDelayOffset,
-        static_cast<quint16>(tempDelay->time().hour() * 60 + tempDelay->time().minute()));
-    ImageBytes::SetU16(
-        image, startTempOffset,
-        static_cast<quint16>(StoredValue(ui->m_spinBoxConfStartTemp->value(), unit)));
-    SetBit(image, 9, 3, ui->m_comboBoxConfStartTemp->currentIndex() == 0);
+    if (shown.Changed(tempDelay)) {
+        tempDelay->setDate(QDate(2000, 1, 1));
+        ImageBytes::SetU16(
+            image, startTempDelayOffset,
+            static_cast<quint16>(tempDelay->time().hour() * 60 + tempDelay->time().minute()));
+    }
+    if (shown.Changed(ui->m_spinBoxConfStartTemp))
+        ImageBytes::SetU16(
+            image, startTempOffset,
+            static_cast<quint16>(StoredValue(ui->m_spinBoxConfStartTemp->value(), unit)));
+    if (shown.Changed(ui->m_comboBoxConfStartTemp))
+        SetBit(image, 9, 3, ui->m_comboBoxConfStartTemp->currentIndex() == 0);
+    return ImageBytes::U32(image, intervalOffset);
+}
+
+quint32 StoreGeneral(Ui_MainWindow *ui, QByteArray &image, const TextFields &texts, Unit unit,
+                     const ShownValues &shown)
+{
+    constexpr int firstChannel = 64;
+    const AlarmChannel alarms = Alarms(ui, Channel::IntTemp);
+    const bool intervalChanged = shown.Changed(ui->m_dateTimeEditConfInterval);
+    StoreTexts(ui, image, texts, shown);
+    StoreLevels(alarms, image, firstChannel, unit, shown);
+    const quint32 interval = StoreStartStop(ui, image, unit, shown);
+    StoreDelays(alarms, image, firstChannel, interval, shown, intervalChanged);
     return interval;
 }
 
-void StoreStopDelay(Ui_MainWindow *ui, QByteArray &image, quint32 interval, quint32 factor)
+void StoreStopDelay(Ui_MainWindow *ui, QByteArray &image, quint32 interval, quint32 factor,
+                    const ShownValues &shown)
 {
-    if (interval == 0)
+    if (interval == 0 || !(shown.Changed(ui->m_dateTimeEditConfStopDelay) ||
+                           shown.Changed(ui->m_dateTimeEditConfInterval)))
         return;
     const qint64 seconds = StopDelaySeconds(ui->m_dateTimeEditConfStopDelay->dateTime());
     ImageBytes::SetU32(image, stopDelayOffset, static_cast<quint32>(seconds * factor / interval));
@@ -383,10 +442,13 @@ void ShowCalDates(Ui_MainWindow *ui, const QByteArray &image, int dateOffset, in
     }
 }
 
-void StoreCalDates(Ui_MainWindow *ui, QByteArray &image, int dateOffset, int dueOffset)
+void StoreCalDates(Ui_MainWindow *ui, QByteArray &image, int dateOffset, int dueOffset,
+                   const ShownValues &shown)
 {
     for (const auto &field : {std::make_pair(ui->m_dateEditConfCalDate, dateOffset),
                               std::make_pair(ui->m_dateEditConfCalDue, dueOffset)}) {
+        if (!shown.Changed(field.first))
+            continue;
         const QDate date = field.first->date();
         ImageBytes::SetU8(image, field.second, static_cast<quint8>(date.day()));
         ImageBytes::SetU8(image, field.second + 1, static_cast<quint8>(date.month()));

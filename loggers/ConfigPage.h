@@ -2,12 +2,15 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
+#include <QVariant>
 
 class QCheckBox;
 class QDateTimeEdit;
 class QDoubleSpinBox;
 class QSlider;
+class QWidget;
 class Ui_MainWindow;
 struct LoggerRecord;
 struct SettingsRecord;
@@ -48,6 +51,24 @@ struct AlarmChannel
 
 AlarmChannel Alarms(Ui_MainWindow *ui, Channel channel);
 
+// The configuration page's widget values as an image was last shown. Storing writes a field only
+// when its widget has changed since, so that showing an image and storing it back changes no byte
+// (values the page rounds, clamps or cannot show stay as the logger wrote them).
+class ShownValues
+{
+public:
+    void Take(Ui_MainWindow *ui);
+    // True when the widget holds another value than when taken, or when nothing was taken.
+    bool Changed(const QWidget *widget) const;
+
+private:
+    QHash<const QWidget *, QVariant> values;
+};
+
+// A check box's bit, when the box changed.
+void StoreBit(const ShownValues &shown, const QCheckBox *box, QByteArray &image, int offset,
+              int bit);
+
 bool Bit(const QByteArray &image, int offset, int bit);
 // Sets or clears one bit; the other bits of the byte stay.
 void SetBit(QByteArray &image, int offset, int bit, bool on);
@@ -69,9 +90,12 @@ void SetRange(const AlarmChannel &channel, double low, double high, int decimals
 void ShowLevels(const AlarmChannel &channel, const QByteArray &image, int base, Unit unit);
 // Delay and total edits of count x interval seconds.
 void ShowDelays(const AlarmChannel &channel, const QByteArray &image, int base, quint32 interval);
-void StoreLevels(const AlarmChannel &channel, QByteArray &image, int base, Unit unit);
-// Delays and totals in samples; nothing when the interval is 0.
-void StoreDelays(const AlarmChannel &channel, QByteArray &image, int base, quint32 interval);
+void StoreLevels(const AlarmChannel &channel, QByteArray &image, int base, Unit unit,
+                 const ShownValues &shown);
+// Delays and totals in samples, of the edits changed (every edit when the interval changed);
+// nothing when the interval is 0.
+void StoreDelays(const AlarmChannel &channel, QByteArray &image, int base, quint32 interval,
+                 const ShownValues &shown, bool intervalChanged);
 
 // The recording-duration edit keeps whole days (0..999) in its milliseconds field.
 QDateTime StopDelayEditValue(qint64 seconds);
@@ -105,9 +129,12 @@ struct IdentityFields
 IdentityFields IdentityOf(quint16 modelCode);
 
 void ShowTexts(Ui_MainWindow *ui, const QByteArray &image, const TextFields &fields);
-void StoreTexts(Ui_MainWindow *ui, QByteArray &image, const TextFields &fields);
-// The password edit scrambled into the field, or an empty field.
-void StorePassword(Ui_MainWindow *ui, QByteArray &image, int offset);
+void StoreTexts(Ui_MainWindow *ui, QByteArray &image, const TextFields &fields,
+                const ShownValues &shown);
+// The password scrambled into the field; an empty password empties the field.
+void WritePassword(QByteArray &image, int offset, const QString &password);
+// The password edit written into the field, when it changed.
+void StorePassword(Ui_MainWindow *ui, QByteArray &image, int offset, const ShownValues &shown);
 
 // Start and stop options, start delay, interval, start and stop times, start by temperature.
 void ShowStartStop(Ui_MainWindow *ui, const QByteArray &image, Unit unit, double tempLow,
@@ -115,13 +142,20 @@ void ShowStartStop(Ui_MainWindow *ui, const QByteArray &image, Unit unit, double
 // The stop delay (u32 at 20): count x interval / divisor (not divided when the divisor is 0).
 void ShowStopDelay(Ui_MainWindow *ui, const QByteArray &image, quint32 divisor);
 // Interval, start delay, start and stop times, option bits and start by temperature; returns
-// the interval stored.
-quint32 StoreStartStop(Ui_MainWindow *ui, QByteArray &image, Unit unit);
-// The stop delay as seconds x factor / interval; nothing when the interval is 0.
-void StoreStopDelay(Ui_MainWindow *ui, QByteArray &image, quint32 interval, quint32 factor);
+// the interval the image holds then.
+quint32 StoreStartStop(Ui_MainWindow *ui, QByteArray &image, Unit unit, const ShownValues &shown);
+// Texts, the first channel's alarms (block at offset 64) and the start and stop settings, as
+// every family stores them; returns the interval the image holds then.
+quint32 StoreGeneral(Ui_MainWindow *ui, QByteArray &image, const TextFields &texts, Unit unit,
+                     const ShownValues &shown);
+// The stop delay as seconds x factor / interval, when its edit or the interval changed; nothing
+// when the interval is 0.
+void StoreStopDelay(Ui_MainWindow *ui, QByteArray &image, quint32 interval, quint32 factor,
+                    const ShownValues &shown);
 
 void ShowCalDates(Ui_MainWindow *ui, const QByteArray &image, int dateOffset, int dueOffset);
-void StoreCalDates(Ui_MainWindow *ui, QByteArray &image, int dateOffset, int dueOffset);
+void StoreCalDates(Ui_MainWindow *ui, QByteArray &image, int dateOffset, int dueOffset,
+                   const ShownValues &shown);
 
 // Enabled when a start option is ticked; with a battery below 270 "Low Batt.", with no trip
 // left "No more trip available." (both disabled), else "Configure".

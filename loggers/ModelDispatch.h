@@ -47,6 +47,16 @@ template <typename Visitor> bool VisitVxlModel(LoggerRecord &record, Visitor &&v
 
 // The Tor family (code 32) has its own operations: use record.tor.
 
+// Where a model object's family keeps its samples, texts and window in a .vxl file.
+inline VxlLayout LayoutOf(const CTakLcdMu &model)
+{
+    return model.Layout();
+}
+template <typename Model> VxlLayout LayoutOf(const Model &)
+{
+    return Model::layout;
+}
+
 // The model object of a record, as an identity that survives moves in the logger list.
 inline const void *ModelIdentity(const LoggerRecord &record)
 {

@@ -153,6 +153,7 @@ QList<MainWindow::ConfigureStep> MainWindow::ConfigureSteps(LoggerRecord *record
         {QString(),
          [this, model] {
              model->UiToConfig(ui);
+             model->PrepareConfiguration();
              return true;
          }},
         progress(25),

@@ -167,6 +167,7 @@ void MainWindow::on_m_pushButtonDebugCreatePDF_clicked()
     const QString path = WorkbenchPdfPath(mainApp);
     VisitVxlModel(*record, [&](auto &model) {
         model.UiToConfig(ui);
+        model.PrepareConfiguration();
         CPdf pdf(mainApp);
         QString failure = pdf.CreateLoggerPdf(record, path);
         if (failure.isEmpty() && model.SetPdfFile(path) <= 0)

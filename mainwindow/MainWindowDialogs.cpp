@@ -61,7 +61,8 @@ void MainWindow::on_m_pushButtonConfPassword_clicked()
     QByteArray *image = CurrentImage();
     if (record != nullptr && image != nullptr) {
         record->password = dialog.password;
-        ConfigPage::StorePassword(ui, *image, ConfigPage::IdentityOf(record->modelCode).password);
+        ConfigPage::WritePassword(*image, ConfigPage::IdentityOf(record->modelCode).password,
+                                  dialog.password);
     }
     RefreshUi();
 }

@@ -4,20 +4,6 @@
 #include "loggers/ModelDispatch.h"
 #include "loggers/VxlFile.h"
 
-namespace {
-
-VxlLayout LayoutOf(const CTakLcdMu &model)
-{
-    return model.Layout();
-}
-
-template <typename Model> VxlLayout LayoutOf(const Model &)
-{
-    return Model::layout;
-}
-
-} // namespace
-
 QString GraphTextOf(LoggerRecord &record)
 {
     QString text;

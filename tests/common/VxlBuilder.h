@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Lays out a .vxl file byte by byte: header image, 0xFF filler up to the samples, sample words
 // and the trailer (download time and note as a Qt 5.12 data stream writes them).
@@ -84,3 +85,14 @@ public:
     QByteArray bytes;
     int sampleStart;
 };
+
+// The offsets at which two byte arrays differ, those past the shorter one included, as a text
+// ("" when they are equal).
+inline QString DifferingOffsets(const QByteArray &a, const QByteArray &b)
+{
+    QStringList offsets;
+    for (int i = 0; i < qMax(a.size(), b.size()); ++i)
+        if (i >= a.size() || i >= b.size() || a.at(i) != b.at(i))
+            offsets << QString::number(i);
+    return offsets.join(' ');
+}
