@@ -147,4 +147,8 @@ private:
     const CjkLabel *MatchCjkLabel(const QString &text) const;
     void SetStartValues();
     void SaveLegendIfMoved();
+    // Where an automatic save of record writes its files: base, or base with " (2)", " (3)"...
+    // beside a set that holds another recording (message then says so); empty, with message,
+    // when nothing is to be saved.
+    QString AutoSaveBase(LoggerRecord &record, const QString &base, QString &message);
 };

@@ -2,6 +2,7 @@
 
 #include "app/CFile.h"
 #include "app/SafeFileName.h"
+#include "app/SavedRecording.h"
 #include "app/SettingsBits.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr int kSerialWidth = 17;
 constexpr int kTripsUsedOffset = 4;
 constexpr int kFailureSeconds = 10;
+constexpr int kMostCopies = 999;
+const char *const kOutputExtensions[] = {".vxl", ".txt", ".csv", ".pdf", ".jpg"};
 
 // Offset of the serial text in the family's image; -1 for a family that is not saved.
 int SerialOffset(int modelCode)
@@ -34,7 +37,46 @@ int SerialOffset(int modelCode)
     }
 }
 
+bool FileSetExists(const QString &base)
+{
+    for (const char *extension : kOutputExtensions)
+        if (QFileInfo::exists(base + extension))
+            return true;
+    return false;
+}
+
+QString FileName(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
 } // namespace
+
+QString CMainApp::AutoSaveBase(LoggerRecord &record, const QString &base, QString &message)
+{
+    const SavedRecording recording = RecordingOf(record);
+    for (int copy = 1; copy <= kMostCopies; ++copy) {
+        const QString candidate = copy == 1 ? base : QString("%1 (%2)").arg(base).arg(copy);
+        SavedRecording saved;
+        const bool exists = FileSetExists(candidate);
+        if (exists && recording.samples == 0) {
+            message = tr("The recording is empty and was not saved: %1 exists already.")
+                          .arg(FileName(base));
+            return QString();
+        }
+        // A set without a data file cannot be shown to hold this recording: it is kept.
+        if (exists && !(ReadSavedRecording(candidate + ".vxl", this, saved) &&
+                        saved.MayBeReplacedBy(recording)))
+            continue;
+        if (copy > 1)
+            message = tr("The saved files %1 were kept; this download was saved as %2.")
+                          .arg(FileName(base), FileName(candidate));
+        return candidate;
+    }
+    message =
+        tr("Automatic save failed: %1 and its copies hold other recordings.").arg(FileName(base));
+    return QString();
+}
 
 QString CMainApp::OutputFolder()
 {
@@ -72,12 +114,21 @@ void CMainApp::AutoSave()
         SafeFileNameComponent(ImageBytes::Text(image, serialOffset, kSerialWidth));
     const quint16 trips = ImageBytes::U16(image, kTripsUsedOffset);
     const quint16 options = settings.automtion;
-    auto fileName = [&](const char *extension) {
-        QString name = OutputFolder() + "/" + serial + QString::asprintf("_%04d", trips);
-        if (Automation::IsSet(options, Automation::TimeStampInNames))
-            name += QDateTime::currentDateTime().toString("_yyyyMMdd_hhmmss");
-        return name + extension;
-    };
+    const quint16 saves = Automation::SaveVxl | Automation::SaveTxt | Automation::SaveCsv |
+                          Automation::SavePdf | Automation::SaveJpg;
+    if (!Automation::IsSet(options, saves))
+        return;
+    QString base = OutputFolder() + "/" + serial + QString::asprintf("_%04d", trips);
+    // One time stamp for the whole set, so that its files share one name.
+    if (Automation::IsSet(options, Automation::TimeStampInNames))
+        base += QDateTime::currentDateTime().toString("_yyyyMMdd_hhmmss");
+    QString message;
+    base = AutoSaveBase(record, base, message);
+    if (base.isEmpty()) {
+        mainWindow->ShowStatus(message, kFailureSeconds);
+        return;
+    }
+    auto fileName = [&base](const char *extension) { return base + extension; };
 
     QStringList failed;
     if (Automation::IsSet(options, Automation::SaveVxl)) {
@@ -113,5 +164,8 @@ void CMainApp::AutoSave()
             failed << path;
     }
     if (!failed.isEmpty())
-        mainWindow->ShowStatus(tr("Automatic save failed: ") + failed.join(", "), kFailureSeconds);
+        message = (message.isEmpty() ? QString() : message + " ") + tr("Automatic save failed: ") +
+                  failed.join(", ");
+    if (!message.isEmpty())
+        mainWindow->ShowStatus(message, kFailureSeconds);
 }

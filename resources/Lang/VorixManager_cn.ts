@@ -356,6 +356,14 @@ Start it now and close the program?</source>
         <source>The upgrade tool could not be saved.</source>
         <translation>無法儲存升級工具。</translation>
     </message>
+    <message>
+        <source>The recording is empty and was not saved: %1 exists already.</source>
+        <translation>記錄為空，未儲存：%1 已存在。</translation>
+    </message>
+    <message>
+        <source>The saved files %1 were kept; this download was saved as %2.</source>
+        <translation>已保留已儲存的檔案 %1；本次下載已儲存為 %2。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

@@ -356,6 +356,14 @@ Jetzt starten und das Programm schließen?</translation>
         <source>The upgrade tool could not be saved.</source>
         <translation>Das Upgrade-Programm konnte nicht gespeichert werden.</translation>
     </message>
+    <message>
+        <source>The recording is empty and was not saved: %1 exists already.</source>
+        <translation>Die Aufzeichnung ist leer und wurde nicht gespeichert: %1 ist bereits vorhanden.</translation>
+    </message>
+    <message>
+        <source>The saved files %1 were kept; this download was saved as %2.</source>
+        <translation>Die gespeicherten Dateien %1 wurden behalten; dieser Download wurde als %2 gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

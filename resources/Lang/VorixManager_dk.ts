@@ -356,6 +356,14 @@ Start det nu og luk programmet?</translation>
         <source>The upgrade tool could not be saved.</source>
         <translation>Opgraderingsværktøjet kunne ikke gemmes.</translation>
     </message>
+    <message>
+        <source>The recording is empty and was not saved: %1 exists already.</source>
+        <translation>Optagelsen er tom og blev ikke gemt: %1 findes allerede.</translation>
+    </message>
+    <message>
+        <source>The saved files %1 were kept; this download was saved as %2.</source>
+        <translation>De gemte filer %1 blev bevaret; denne download blev gemt som %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

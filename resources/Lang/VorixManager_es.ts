@@ -356,6 +356,14 @@ Start it now and close the program?</source>
         <source>The upgrade tool could not be saved.</source>
         <translation>No se ha podido guardar la herramienta de actualización.</translation>
     </message>
+    <message>
+        <source>The recording is empty and was not saved: %1 exists already.</source>
+        <translation>La grabación está vacía y no se ha guardado: %1 ya existe.</translation>
+    </message>
+    <message>
+        <source>The saved files %1 were kept; this download was saved as %2.</source>
+        <translation>Se han conservado los archivos guardados %1; esta descarga se ha guardado como %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

@@ -356,6 +356,14 @@ Le lancer maintenant et fermer le programme ?</translation>
         <source>The upgrade tool could not be saved.</source>
         <translation>L&apos;outil de mise à jour n&apos;a pas pu être enregistré.</translation>
     </message>
+    <message>
+        <source>The recording is empty and was not saved: %1 exists already.</source>
+        <translation>L&apos;enregistrement est vide et n'a pas été sauvegardé : %1 existe déjà.</translation>
+    </message>
+    <message>
+        <source>The saved files %1 were kept; this download was saved as %2.</source>
+        <translation>Les fichiers sauvegardés %1 ont été conservés ; ce téléchargement a été sauvegardé sous %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

@@ -356,6 +356,14 @@ Avviarlo ora e chiudere il programma?</translation>
         <source>The upgrade tool could not be saved.</source>
         <translation>Impossibile salvare lo strumento di aggiornamento.</translation>
     </message>
+    <message>
+        <source>The recording is empty and was not saved: %1 exists already.</source>
+        <translation>La registrazione è vuota e non è stata salvata: %1 esiste già.</translation>
+    </message>
+    <message>
+        <source>The saved files %1 were kept; this download was saved as %2.</source>
+        <translation>I file salvati %1 sono stati mantenuti; questo download è stato salvato come %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

@@ -356,6 +356,14 @@ Start it now and close the program?</source>
         <source>The upgrade tool could not be saved.</source>
         <translation>アップグレードツールを保存できませんでした。</translation>
     </message>
+    <message>
+        <source>The recording is empty and was not saved: %1 exists already.</source>
+        <translation>記録が空のため保存しませんでした: %1 は既に存在します。</translation>
+    </message>
+    <message>
+        <source>The saved files %1 were kept; this download was saved as %2.</source>
+        <translation>保存済みのファイル %1 は残しました。今回のダウンロードは %2 として保存しました。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

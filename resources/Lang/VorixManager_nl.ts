@@ -356,6 +356,14 @@ Nu starten en het programma sluiten?</translation>
         <source>The upgrade tool could not be saved.</source>
         <translation>Het upgradeprogramma kon niet worden opgeslagen.</translation>
     </message>
+    <message>
+        <source>The recording is empty and was not saved: %1 exists already.</source>
+        <translation>De registratie is leeg en is niet opgeslagen: %1 bestaat al.</translation>
+    </message>
+    <message>
+        <source>The saved files %1 were kept; this download was saved as %2.</source>
+        <translation>De opgeslagen bestanden %1 zijn behouden; deze download is opgeslagen als %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

@@ -356,6 +356,14 @@ Uruchomić je teraz i zamknąć program?</translation>
         <source>The upgrade tool could not be saved.</source>
         <translation>Nie udało się zapisać narzędzia aktualizacji.</translation>
     </message>
+    <message>
+        <source>The recording is empty and was not saved: %1 exists already.</source>
+        <translation>Zapis jest pusty i nie został zachowany: %1 już istnieje.</translation>
+    </message>
+    <message>
+        <source>The saved files %1 were kept; this download was saved as %2.</source>
+        <translation>Zapisane pliki %1 zostały zachowane; to pobranie zapisano jako %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

@@ -356,6 +356,14 @@ Iniciá-la agora e fechar o programa?</translation>
         <source>The upgrade tool could not be saved.</source>
         <translation>Não foi possível salvar a ferramenta de atualização.</translation>
     </message>
+    <message>
+        <source>The recording is empty and was not saved: %1 exists already.</source>
+        <translation>A gravação está vazia e não foi salva: %1 já existe.</translation>
+    </message>
+    <message>
+        <source>The saved files %1 were kept; this download was saved as %2.</source>
+        <translation>Os arquivos salvos %1 foram mantidos; este download foi salvo como %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

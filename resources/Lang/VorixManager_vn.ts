@@ -356,6 +356,14 @@ Khởi động công cụ ngay và đóng chương trình?</translation>
         <source>The upgrade tool could not be saved.</source>
         <translation>Không thể lưu công cụ nâng cấp.</translation>
     </message>
+    <message>
+        <source>The recording is empty and was not saved: %1 exists already.</source>
+        <translation>Bản ghi trống và không được lưu: %1 đã tồn tại.</translation>
+    </message>
+    <message>
+        <source>The saved files %1 were kept; this download was saved as %2.</source>
+        <translation>Các tệp đã lưu %1 được giữ lại; lần tải xuống này được lưu thành %2.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

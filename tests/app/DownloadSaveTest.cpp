@@ -4,7 +4,9 @@
 #include "common/TestSupport.h"
 
 #include "app/CMainApp.h"
+#include "loggers/ImageBytes.h"
 #include "mainwindow/MainWindow.h"
+#include "ui_MainWindow.h"
 
 #include <QDir>
 #include <QStatusBar>
@@ -15,13 +17,17 @@
 namespace {
 
 // A TakLcd recording of trip 3 started at kLoggerFileStart, one sample a minute.
-VxlBuilder TakLcdTrip(int samples)
+VxlBuilder TakLcdTrip(int samples, const QByteArray &serial = "AB123456")
 {
     QList<quint16> temperatures;
     for (int i = 0; i < samples; ++i)
         temperatures << quint16(2000 + i % 50);
-    return LoggerFileBuilder(17, "AB123456", temperatures).U16(4, 3);
+    return LoggerFileBuilder(17, serial, temperatures).U16(4, 3);
 }
+
+using FileSet = QMap<QString, QByteArray>;
+
+constexpr int windowFlagsOffset = 276;
 
 } // namespace
 
@@ -45,9 +51,9 @@ class DownloadSaveTest : public QObject
         App().settings.subFolder = 0;
         App().settings.automtion = 0x0E;
     }
-    void Plug(const QByteArray &content)
+    void Plug(const QByteArray &content, const QString &label = "TakLcd")
     {
-        volumes->Plug("TakLcd", "LOG.VXL", content);
+        volumes->Plug(label, "LOG.VXL", content);
         App().Timer1Sec();
         window->Timer();
     }
@@ -65,6 +71,11 @@ class DownloadSaveTest : public QObject
         return files;
     }
     QString Status() const { return window->statusBar()->currentMessage(); }
+    void WriteFiles(const FileSet &files)
+    {
+        for (auto file = files.begin(); file != files.end(); ++file)
+            QVERIFY(!WriteFileIn(home, file.key(), file.value()).isEmpty());
+    }
 
 private slots:
     void init()
@@ -105,6 +116,156 @@ private slots:
         QCOMPARE(Status(), QString("The logger's data file %1 cannot be read.")
                                .arg(volumes->Root("TakLcd") + "LOG.VXL"));
         QCOMPARE(SavedFiles(), saved);
+    }
+
+    // The saved data file holds the logger's own settings, those the configuration tab does not
+    // show included: its time zone and its external sensor.
+    void savedDataFileKeepsTheLoggersSettings()
+    {
+        VxlBuilder logger = LoggerFileBuilder(33, "OT000042");
+        logger.U8(11, 0x03).U8(567, 0x01).U16(4, 7);
+        for (const int block : {64, 244}) {
+            logger.U16(block + 10, quint16(-40)).U16(block + 12, 80).U8(block + 54, 0x83);
+            logger.U16(block + 22, 3050).U16(block + 24, 2575).U16(block + 30, 2);
+            for (const int total : {38, 40, 42, 44})
+                logger.U16(block + total, 5);
+        }
+        const QByteArray volumeFile = OnVolume(logger.Bytes());
+        Plug(volumeFile, "oTub");
+        QByteArray saved = SavedFiles().value("OT000042_0007.vxl").left(796);
+        QByteArray expected = volumeFile.left(796);
+        // The running values of each channel are computed again from the samples.
+        for (const int block : {64, 244}) {
+            saved.replace(block + 14, 8, QByteArray(8, '\0'));
+            expected.replace(block + 14, 8, QByteArray(8, '\0'));
+        }
+        QCOMPARE(DifferingOffsets(saved, expected), QString());
+    }
+
+    // A freshly configured logger holds an empty recording of the same trip.
+    void emptyRecordingKeepsTheSavedTrip_data()
+    {
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("unplugged and plugged again") << false;
+        QTest::newRow("program restarted with the logger plugged") << true;
+    }
+    void emptyRecordingKeepsTheSavedTrip()
+    {
+        QFETCH(bool, restart);
+        Plug(OnVolume(TakLcdTrip(3000).Bytes()));
+        const FileSet saved = SavedFiles();
+        QCOMPARE(saved.keys(),
+                 (QStringList{"AB123456_0003.csv", "AB123456_0003.txt", "AB123456_0003.vxl"}));
+        QCOMPARE(saved.value("AB123456_0003.csv").count("\r\n"), 3001);
+        if (restart) {
+            window.reset();
+            Start();
+        } else {
+            Unplug();
+        }
+        Plug(OnVolume(TakLcdTrip(0).Bytes()));
+        QCOMPARE(App().loggers.size(), 1);
+        QCOMPARE(SavedFiles(), saved);
+        QCOMPARE(
+            Status(),
+            QString("The recording is empty and was not saved: AB123456_0003 exists already."));
+    }
+
+    void reassessedFileIsKeptAtTheNextStart()
+    {
+        Plug(OnVolume(TakLcdTrip(3000).Bytes()));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        Ui_MainWindow *ui = window->Form();
+        ui->m_actionReassessment->trigger();
+        ui->m_checkBoxReassessmentStart->click();
+        ui->m_dateTimeEditReassessmentStart->setDateTime(kLoggerFileStart.addSecs(600));
+        QTest::mouseClick(ui->m_pushButtonReassessmentUpdateData, Qt::LeftButton);
+        const FileSet reassessed = SavedFiles();
+        QCOMPARE(Status(), "Saved:" + home.filePath("AB123456_0003.vxl"));
+        QCOMPARE(quint8(reassessed.value("AB123456_0003.vxl").at(windowFlagsOffset)) & 0x01, 1);
+
+        window.reset();
+        Start();
+        App().Timer1Sec();
+        window->Timer();
+        FileSet files = SavedFiles();
+        for (const QString &name : reassessed.keys())
+            QCOMPARE(files.take(name), reassessed.value(name));
+        QCOMPARE(files.keys(), (QStringList{"AB123456_0003 (2).csv", "AB123456_0003 (2).txt",
+                                            "AB123456_0003 (2).vxl"}));
+        QCOMPARE(files.value("AB123456_0003 (2).csv").count("\r\n"), 3001);
+        QCOMPARE(Status(), QString("The saved files AB123456_0003 were kept; this download was "
+                                   "saved as AB123456_0003 (2)."));
+    }
+
+    // Files already in the output folder, then a download of trip 3: the set it is written as.
+    void savedSetIsReplacedOnlyByTheSameRecording_data()
+    {
+        QTest::addColumn<FileSet>("existing");
+        QTest::addColumn<QByteArray>("download");
+        QTest::addColumn<QString>("written");
+        const QByteArray trip = TakLcdTrip(3000).Bytes();
+        const QByteArray later = TakLcdTrip(3100).Bytes();
+        QTest::newRow("same trip again")
+            << FileSet{{"AB123456_0003.vxl", trip}} << trip << "AB123456_0003";
+        QTest::newRow("same trip with more samples")
+            << FileSet{{"AB123456_0003.vxl", trip}, {"AB123456_0003.pdf", "report"}} << later
+            << "AB123456_0003";
+        QTest::newRow("same trip with fewer samples")
+            << FileSet{{"AB123456_0003.vxl", later}} << trip << "AB123456_0003 (2)";
+        QTest::newRow("another start")
+            << FileSet{{"AB123456_0003.vxl",
+                        TakLcdTrip(3000).Time(48, kLoggerFileStart.addDays(-9)).Bytes()}}
+            << trip << "AB123456_0003 (2)";
+        QTest::newRow("another trip")
+            << FileSet{{"AB123456_0003.vxl", TakLcdTrip(3000).U16(4, 2).Bytes()}} << trip
+            << "AB123456_0003 (2)";
+        QTest::newRow("another logger")
+            << FileSet{{"AB123456_0003.vxl", TakLcdTrip(3000, "CD654321").Bytes()}} << trip
+            << "AB123456_0003 (2)";
+        QTest::newRow("report window")
+            << FileSet{{"AB123456_0003.vxl",
+                        TakLcdTrip(3000).U8(windowFlagsOffset, 1).U16(280, 5).U16(282, 90).Bytes()}}
+            << later << "AB123456_0003 (2)";
+        QTest::newRow("no data file to compare")
+            << FileSet{{"AB123456_0003.csv", "#;Elapsed\r\n"}} << trip << "AB123456_0003 (2)";
+        QTest::newRow("unreadable data file")
+            << FileSet{{"AB123456_0003.vxl", trip.left(1)}} << trip << "AB123456_0003 (2)";
+        QTest::newRow("first copy taken too")
+            << FileSet{{"AB123456_0003.jpg", "picture"}, {"AB123456_0003 (2).txt", "text"}} << trip
+            << "AB123456_0003 (3)";
+        QTest::newRow("first copy holds the same trip")
+            << FileSet{{"AB123456_0003.jpg", "picture"}, {"AB123456_0003 (2).vxl", trip}} << later
+            << "AB123456_0003 (2)";
+    }
+    void savedSetIsReplacedOnlyByTheSameRecording()
+    {
+        QFETCH(FileSet, existing);
+        QFETCH(QByteArray, download);
+        QFETCH(QString, written);
+        WriteFiles(existing);
+        Plug(OnVolume(download));
+        FileSet files = SavedFiles();
+        const int samples = quint8(download.at(64)) + 256 * quint8(download.at(65));
+        const QStringList saved{written + ".csv", written + ".txt", written + ".vxl"};
+        QCOMPARE(files.value(saved.at(0)).count("\r\n"), samples + 1);
+        QVERIFY(files.contains(saved.at(1)));
+        QCOMPARE(ImageBytes::U16(files.value(saved.at(2)), 64), quint16(samples));
+        // Every other file, of a kept set or of a replaced set that this save does not write,
+        // stays as it was.
+        for (const QString &name : saved)
+            files.remove(name);
+        for (const QString &name : existing.keys())
+            if (!saved.contains(name))
+                QCOMPARE(files.take(name), existing.value(name));
+        QVERIFY2(files.isEmpty(), qPrintable(files.keys().join(", ")));
+        if (written == "AB123456_0003")
+            QCOMPARE(Status(), QString());
+        else
+            QCOMPARE(Status(), QString("The saved files AB123456_0003 were kept; this download "
+                                       "was saved as %1.")
+                                   .arg(written));
     }
 };
 

@@ -1,0 +1,71 @@
+#include "app/SavedRecording.h"
+
+#include "app/CFile.h"
+#include "loggers/ConfigPage.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/ModelDispatch.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kTripsUsedOffset = 4;
+constexpr int kClockRecordBytes = 8;
+
+template <typename Model> SavedRecording RecordingOfModel(const Model &model, quint16 modelCode)
+{
+    const VxlLayout layout = LayoutOf(model);
+    SavedRecording recording;
+    recording.modelCode = modelCode;
+    recording.serial =
+        ImageBytes::Text(model.image, ConfigPage::IdentityOf(modelCode).serial, Vxl::serialWidth);
+    recording.trip = ImageBytes::U16(model.image, kTripsUsedOffset);
+    recording.window = VxlFile::WindowOn(model.image, layout);
+    // Under a window the image holds the window's count and start; the whole recording's are kept.
+    const int count =
+        recording.window ? model.savedCount : ImageBytes::U16(model.image, Vxl::countOffset);
+    recording.start = recording.window ? model.savedStart
+                                       : model.image.mid(Vxl::startTimeOffset, kClockRecordBytes);
+    recording.samples =
+        qMin(count, VxlFile::UnitsPresent(model.rawFile, layout.sampleStart, layout.unitBytes));
+    return recording;
+}
+
+} // namespace
+
+bool SavedRecording::SameRecordingAs(const SavedRecording &other) const
+{
+    return modelCode != 0 && modelCode == other.modelCode && serial == other.serial &&
+           trip == other.trip && start == other.start;
+}
+
+bool SavedRecording::MayBeReplacedBy(const SavedRecording &newer) const
+{
+    return SameRecordingAs(newer) && samples <= newer.samples && !window;
+}
+
+SavedRecording RecordingOf(LoggerRecord &record)
+{
+    SavedRecording recording;
+    VisitVxlModel(record,
+                  [&](auto &model) { recording = RecordingOfModel(model, record.modelCode); });
+    return recording;
+}
+
+bool ReadSavedRecording(const QString &path, CMainApp *owner, SavedRecording &recording)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    LoggerRecord saved;
+    if (!CreateModel(saved, static_cast<quint16>(CFile::ReadVxlModel(path)), owner))
+        return false;
+    bool read = false;
+    VisitVxlModel(saved, [&](auto &model) {
+        if (!VxlFile::Load(model, path))
+            return;
+        VxlFile::TakeContent(model, LayoutOf(model));
+        recording = RecordingOfModel(model, saved.modelCode);
+        read = true;
+    });
+    return read;
+}
