@@ -40,7 +40,7 @@ int SerialOffset(int modelCode)
 bool FileSetExists(const QString &base)
 {
     for (const char *extension : kOutputExtensions)
-        if (QFileInfo::exists(base + extension))
+        if (QFileInfo(base + extension).isFile())
             return true;
     return false;
 }
@@ -73,8 +73,7 @@ QString CMainApp::AutoSaveBase(LoggerRecord &record, const QString &base, QStrin
                           .arg(FileName(base), FileName(candidate));
         return candidate;
     }
-    message =
-        tr("Automatic save failed: %1 and its copies hold other recordings.").arg(FileName(base));
+    message = tr("Automatic save failed: ") + FileName(base);
     return QString();
 }
 

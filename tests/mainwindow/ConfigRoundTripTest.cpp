@@ -91,12 +91,15 @@ private slots:
     void init()
     {
         TestSupport::ClearSettingsStore();
-        TestSupport::StoreSetting("appVersion", "1.20.10");
         window = std::make_unique<MainWindow>();
         window->mainApp->timer1Sec->stop();
         window->mainApp->settings.GMT = 0x09;
     }
-    void cleanup() { window.reset(); }
+    void cleanup()
+    {
+        window.reset();
+        TestSupport::ClearSettingsStore();
+    }
 
     void imageKeepsEveryByte_data()
     {
