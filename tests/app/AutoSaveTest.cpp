@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMap>
 #include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -67,6 +68,15 @@ void ShowLoggerSavingEveryFile(MainWindow &window, const QString &folder)
     app.settings.dataStatus = 0x08;
     AddCurrentLogger(app, 17);
     window.UpdateGraphs();
+}
+
+// The shown logger's two samples as the downloaded file holds them: a recording worth keeping.
+void GiveSamples(CMainApp &app)
+{
+    VisitVxlModel(app.loggers.last(), [](auto &logger) {
+        const VxlLayout layout = LayoutOf(logger);
+        logger.rawFile = QByteArray(layout.sampleStart + 2 * layout.unitBytes, '\x01');
+    });
 }
 
 } // namespace
@@ -241,8 +251,12 @@ private slots:
         QTemporaryDir home;
         MainWindow window;
         ShowLoggerSavingEveryFile(window, home.path());
+        GiveSamples(*window.mainApp);
+        // The earlier download of the same recording, which a new save may replace.
+        window.mainApp->AutoSave();
+        QMap<QString, QByteArray> earlier;
         for (const QString &name : kEveryName)
-            QVERIFY(!WriteFileIn(home, name, "earlier " + name.toLatin1()).isEmpty());
+            earlier[name] = ReadWholeFile(home.filePath(name));
         {
             const FileSizeLimit fullDisk(64);
             QVERIFY(fullDisk.active);
@@ -252,7 +266,8 @@ private slots:
         const QString message = window.statusBar()->currentMessage();
         QVERIFY2(message.startsWith("Automatic save failed: "), qPrintable(message));
         for (const QString &name : kEveryName) {
-            QCOMPARE(ReadWholeFile(home.filePath(name)), "earlier " + name.toLatin1());
+            QVERIFY2(earlier[name].size() > 64, qPrintable(name));
+            QCOMPARE(ReadWholeFile(home.filePath(name)), earlier[name]);
             QVERIFY2(message.contains(home.filePath(name)), qPrintable(name));
         }
     }
@@ -269,14 +284,23 @@ private slots:
         QTemporaryDir home;
         QTemporaryDir elsewhere;
         const QString target = WriteFileIn(elsewhere, "target", "kept");
-        QVERIFY(QFile::link(target, home.filePath(name)));
         MainWindow window;
         ShowLoggerSavingEveryFile(window, home.path());
+        GiveSamples(*window.mainApp);
+        // A saved set of the same recording, one of whose names then becomes a link.
+        window.mainApp->AutoSave();
+        QVERIFY(QFile::remove(home.filePath(name)));
+        QVERIFY(QFile::link(target, home.filePath(name)));
         window.mainApp->AutoSave();
         QCOMPARE(ReadWholeFile(target), QByteArray("kept"));
         QVERIFY(QFileInfo(home.filePath(name)).isSymLink());
-        QCOMPARE(window.statusBar()->currentMessage(),
-                 "Automatic save failed: " + home.filePath(name));
+        const QString message = window.statusBar()->currentMessage();
+        // A data file that is a link proves no recording: the set is kept and the download goes
+        // beside it.
+        if (name.endsWith(".vxl"))
+            QVERIFY2(message.contains("LS9A0042_0003 (2)"), qPrintable(message));
+        else
+            QCOMPARE(message, "Automatic save failed: " + home.filePath(name));
     }
 };
 
