@@ -6,9 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QTemporaryFile>
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,17 +37,30 @@ bool IsLoggerLabel(const QString &label)
     return false;
 }
 
-// Writes all of data to a regular file opened without following a link.
-bool WriteRegularFile(const QString &path, const QByteArray &data)
+// Whether a volume file may be replaced: absent, or a regular file (no link) not marked
+// read-only, which is kept even for a user whom the system lets write it.
+bool MayReplace(const QString &path, mode_t *mode)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
     struct stat status;
-    // A file marked read-only is kept even for a user whom the system lets write it.
-    bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-              (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::ftruncate(fd, 0) == 0;
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return errno == ENOENT;
+    *mode = status.st_mode & 0777;
+    return S_ISREG(status.st_mode) && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
+// Writes all of data to a new file beside path, synced, when the volume has room for it; its
+// path, or empty (nothing left behind) when it cannot be written whole.
+QString WriteBeside(const QString &path, const QByteArray &data)
+{
+    mode_t mode = 0644;
+    const QString folder = LoggerVolume::FolderOf(path);
+    if (!MayReplace(path, &mode) || QStorageInfo(folder).bytesAvailable() < data.size())
+        return QString();
+    QByteArray name = QFile::encodeName(folder + ".talverin-XXXXXX");
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+        return QString();
+    bool ok = ::fchmod(fd, mode) == 0;
     qint64 written = 0;
     while (ok && written < data.size()) {
         const ssize_t count =
@@ -57,7 +72,29 @@ bool WriteRegularFile(const QString &path, const QByteArray &data)
             written += count;
     }
     ok = ok && ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+        ::unlink(name.constData());
+        return QString();
+    }
+    return QFile::decodeName(name);
+}
+
+// Puts the file written beside path in its place.
+bool Replace(const QString &written, const QString &path)
+{
+    if (::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) !=
+        0) {
+        ::unlink(QFile::encodeName(written).constData());
+        return false;
+    }
+    const int folder = ::open(QFile::encodeName(LoggerVolume::FolderOf(path)).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
 }
 
 } // namespace
@@ -147,7 +184,50 @@ bool LoggerVolume::WriteFile(const QString &path, const QByteArray &data)
         return false;
     const QByteArray bytes = copy.readAll();
     copy.close();
-    return bytes == data && IsVolumeFilePath(path) && WriteRegularFile(path, bytes);
+    if (bytes != data || !IsVolumeFilePath(path))
+        return false;
+    const QString written = WriteBeside(path, bytes);
+    if (written.isEmpty())
+        return false;
+    if (HeldVolumeWrites::holding != nullptr)
+        HeldVolumeWrites::holding->replacements.append({written, path});
+    else if (!Replace(written, path))
+        return false;
+    return true;
+}
+
+HeldVolumeWrites *HeldVolumeWrites::holding = nullptr;
+
+HeldVolumeWrites::~HeldVolumeWrites()
+{
+    Release();
+    for (const Replacement &replacement : replacements)
+        QFile::remove(replacement.written);
+}
+
+void HeldVolumeWrites::Hold()
+{
+    holding = this;
+}
+
+void HeldVolumeWrites::Release()
+{
+    if (holding == this)
+        holding = nullptr;
+}
+
+bool HeldVolumeWrites::Commit()
+{
+    Release();
+    bool replaced = true;
+    for (const Replacement &replacement : replacements) {
+        if (!replaced)
+            QFile::remove(replacement.written);
+        else
+            replaced = Replace(replacement.written, replacement.path);
+    }
+    replacements.clear();
+    return replaced;
 }
 
 QString LoggerVolume::FolderOf(const QString &path)

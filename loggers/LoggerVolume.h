@@ -23,10 +23,13 @@ public:
     static QString FindDataFile(quint16 modelCode);
 
     // Writes data to a file on a logger volume: a unique temporary copy in the
-    // application's private folder first, then the volume file (truncated,
-    // flushed, synced). Only regular files below a logger volume's root are
-    // written, and no symbolic link is followed. When the final write fails the
-    // temporary copy stays and the result is false.
+    // application's private folder first, then a file beside the volume file
+    // (written whole and synced, once the volume's free space holds it) that
+    // replaces it. Only regular files below a logger volume's root are written, a
+    // read-only one is kept, and no symbolic link is followed. When the volume
+    // write fails the volume file is as it was, the temporary copy stays and the
+    // result is false. While a HeldVolumeWrites holds the writes, the file beside
+    // waits for its commit.
     static bool WriteFile(const QString &path, const QByteArray &data);
     // The application's private folder for temporary copies; created when missing.
     static QString TemporaryFolder();
@@ -39,4 +42,32 @@ public:
     // path with its ".vxl" suffix (any case; also ".wyl" when withWyl) replaced by
     // newSuffix; empty when path has no such suffix.
     static QString ReplaceDataSuffix(const QString &path, const QString &newSuffix, bool withWyl);
+};
+
+// Volume writes that replace their files together: while held, LoggerVolume::WriteFile leaves
+// each file written beside the one it replaces; Commit puts them all in place in the order
+// written, and whatever is not committed is removed.
+class HeldVolumeWrites
+{
+public:
+    HeldVolumeWrites() = default;
+    ~HeldVolumeWrites();
+    HeldVolumeWrites(const HeldVolumeWrites &) = delete;
+    HeldVolumeWrites &operator=(const HeldVolumeWrites &) = delete;
+
+    void Hold();
+    // Later writes go straight to their files.
+    void Release();
+    // Replaces the volume files by the held ones; false when one could not be replaced.
+    bool Commit();
+
+private:
+    friend class LoggerVolume;
+    struct Replacement
+    {
+        QString written;
+        QString path;
+    };
+    static HeldVolumeWrites *holding;
+    QVector<Replacement> replacements;
 };

@@ -179,17 +179,32 @@ QList<MainWindow::ConfigureStep> MainWindow::ConfigureSteps(LoggerRecord *record
                  SetTakMuOptionBits(model->image);
              return true;
          }},
-        {tr("setting the clock"), [model, record] { return model->SetClock(record); }},
     };
+    const ConfigureStep setClock{tr("setting the clock"),
+                                 [model, record] { return model->SetClock(record); }};
     const ConfigureStep writeImage{tr("writing the configuration"),
                                    [model, dataFile] { return model->WriteConfig(dataFile); }};
     const ConfigureStep copyPdf{tr("copying the logger PDF"), [dataFile, path] {
                                     return Model::CopyPdfToLogger(path, dataFile);
                                 }};
+    // The image and the PDF wait beside the logger's files until the clock is set, then replace
+    // them together: a failure leaves the logger's files as they were.
+    const auto held = std::make_shared<HeldVolumeWrites>();
+    steps << ConfigureStep{QString(), [held] {
+                               held->Hold();
+                               return true;
+                           }};
     if (imageFirst)
         steps << writeImage << progress(50) << copyPdf;
     else
         steps << progress(50) << copyPdf << writeImage;
+    steps << ConfigureStep{QString(),
+                           [held] {
+                               held->Release();
+                               return true;
+                           }}
+          << setClock
+          << ConfigureStep{tr("writing the configuration"), [held] { return held->Commit(); }};
     if constexpr (oTub) {
         steps << ConfigureStep{tr("sending the logger commands"), [model, record] {
                                    return model->SendSystemCommand(record, ".0C\r\n") &&

@@ -28,15 +28,48 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <memory>
+#include <sys/mount.h>
 
 namespace {
+
+// A volume of 96 KiB mounted on a folder for the life of the object, where the system lets it.
+class SmallVolume
+{
+public:
+    explicit SmallVolume(const QString &folder) : folder(QFile::encodeName(folder))
+    {
+        QDir().mkpath(folder);
+        mounted = ::mount("tmpfs", this->folder.constData(), "tmpfs", 0, "size=96k") == 0;
+    }
+    ~SmallVolume()
+    {
+        if (mounted)
+            ::umount2(folder.constData(), MNT_DETACH);
+    }
+    bool mounted = false;
+
+private:
+    QByteArray folder;
+};
+
+// The files of a folder by name.
+QMap<QString, QByteArray> FilesIn(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
+        files.insert(name, ReadWholeFile(dir.filePath(name)));
+    return files;
+}
 
 // A window with the logger of the family plugged in and shown; the timers stopped.
 struct PluggedLogger
 {
     PluggedLogger(const QString &label, quint16 model, quint16 automation = 0,
-                  const QString &fileName = "LOG.VXL")
-        : dataFile(volumes.Plug(label, fileName, OnVolume(ReadyLoggerFile(model, "CF000001"))))
+                  const QString &fileName = "LOG.VXL", bool smallVolume = false)
+        : smallVolume(smallVolume ? new SmallVolume(volumes.Root(label)) : nullptr),
+          dataFile(volumes.Plug(label, fileName, OnVolume(ReadyLoggerFile(model, "CF000001"))))
     {
         QDir().mkpath(volumes.Root(label) + "SYSTEM");
         window.mainApp->timer1Sec->stop();
@@ -51,6 +84,7 @@ struct PluggedLogger
 
     QTemporaryDir home;
     FakeVolumes volumes;
+    std::unique_ptr<SmallVolume> smallVolume;
     QString dataFile;
     MainWindow window;
     Ui_MainWindow *ui = nullptr;
@@ -263,6 +297,47 @@ private slots:
                  "Configuration failed: preparing the logger PDF: The logger PDF does not hold its "
                  "placeholders: the description \"HMax.000011\" reads as one.");
         QCOMPARE(ReadWholeFile(logger.dataFile), before);
+    }
+
+    // A configuration that cannot be written whole leaves every file of the logger as it was.
+    void failedConfigurationLeavesTheVolumeAsItWas_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("TakLcd report read-only")
+            << "TakLcd" << 17 << false << "copying the logger PDF";
+        QTest::newRow("TakLcd volume full")
+            << "TakLcd" << 17 << true << "writing the configuration";
+        QTest::newRow("TakLcdMu volume full")
+            << "TakLcdMu" << 18 << true << "copying the logger PDF";
+    }
+    void failedConfigurationLeavesTheVolumeAsItWas()
+    {
+        QFETCH(QString, label);
+        QFETCH(int, model);
+        QFETCH(bool, full);
+        QFETCH(QString, step);
+        PluggedLogger logger(label, quint16(model), 0, "LOG.VXL", full);
+        if (full && !logger.smallVolume->mounted)
+            QSKIP("No small volume can be mounted here.");
+        const QString root = logger.volumes.Root(label);
+        QVERIFY(!logger.volumes.Plug(label, "LOG.PDF", "%PDF-1.4 previous report").isEmpty());
+        QVERIFY(!logger.volumes.Plug(label, "CMD.TXT", ".2000\r\n").isEmpty());
+        if (full)
+            QVERIFY(!logger.volumes.Plug(label, "FILL.BIN", QByteArray(24 * 1024, 'f')).isEmpty());
+        else
+            QFile::setPermissions(root + "LOG.PDF", QFile::ReadOwner);
+        logger.ui->m_checkBoxConfStartTime->setChecked(false);
+        logger.ui->m_checkBoxConfStopTime->setChecked(false);
+        const QMap<QString, QByteArray> before = FilesIn(root);
+
+        logger.ui->m_actionProgramLogger->trigger();
+
+        QFile::setPermissions(root + "LOG.PDF", QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(logger.Bar()->format(), "Configuration failed: " + step);
+        QCOMPARE(FilesIn(root), before);
     }
 
     void pastStartTimeStopsTheRun()
