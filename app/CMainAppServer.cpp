@@ -2,6 +2,7 @@
 
 #include "app/CFile.h"
 #include "app/ServerText.h"
+#include "dialogs/DialogTitle.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/Desktop.h"
 #include "platform/HiddenFolder.h"
@@ -37,7 +38,7 @@ QString UpgradeToolName()
 
 QString CMainApp::MessageTitle()
 {
-    return QString("%1 %2").arg("Talverin Manager", TALVERIN_VERSION);
+    return DialogTitle();
 }
 
 void CMainApp::ShowServerStatus(const QString &text)

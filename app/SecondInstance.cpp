@@ -1,5 +1,7 @@
 #include "app/SecondInstance.h"
 
+#include "dialogs/DialogTitle.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -16,8 +18,7 @@ void ReportAlreadyRunning(bool withMessageBox)
     std::fprintf(stderr, "%s\n", qPrintable(text));
     std::fflush(stderr);
     if (withMessageBox)
-        QMessageBox::warning(nullptr, QString("%1 %2").arg("Talverin Manager", TALVERIN_VERSION),
-                             text);
+        QMessageBox::warning(nullptr, DialogTitle(), text);
 }
 
 bool HasScreen()

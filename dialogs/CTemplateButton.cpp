@@ -1,12 +1,12 @@
 #include "CTemplateButton.h"
 
+#include "dialogs/DialogTitle.h"
+
 #include "ui_CTemplateButton.h"
 
 #include <QFileDialog>
 
 namespace {
-
-const char *const applicationName = "Talverin Manager";
 
 // Leaves an unchanged field alone, so its cursor stays where the user is typing.
 void ShowText(QLineEdit *edit, const QString &text)
@@ -24,7 +24,7 @@ CTemplateButton::CTemplateButton(int number, const TemplateButtonRecord &record,
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(QString("%1 %2").arg(applicationName, TALVERIN_VERSION));
+    setWindowTitle(DialogTitle());
     button.text = record.text;
     button.picture = record.picture;
     button.file = record.file;
@@ -59,8 +59,8 @@ void CTemplateButton::ReadFields()
 
 void CTemplateButton::on_m_pushButtonPicture_clicked()
 {
-    const QString name = QFileDialog::getOpenFileName(this, tr("%1 File Open").arg(applicationName),
-                                                      settings->HomePath, "*.*");
+    const QString name = QFileDialog::getOpenFileName(
+        this, tr("%1 File Open").arg(kApplicationName), settings->HomePath, "*.*");
     ReadFields();
     if (name.isEmpty())
         return;
@@ -84,8 +84,8 @@ void CTemplateButton::on_m_lineEditTextPicture_editingFinished()
 void CTemplateButton::on_m_pushButtonTemplate_clicked()
 {
     const QString name = QFileDialog::getOpenFileName(
-        this, tr("%1 Template File Open").arg(applicationName), settings->HomePath,
-        QString("%1 (*%2);;").arg(applicationName, ".vxl"));
+        this, tr("%1 Template File Open").arg(kApplicationName), settings->HomePath,
+        QString("%1 (*%2);;").arg(kApplicationName, ".vxl"));
     ReadFields();
     if (name.isEmpty())
         return;

@@ -3,6 +3,7 @@
 #include "app/CFile.h"
 #include "app/CMainApp.h"
 #include "dialogs/CSettings.h"
+#include "dialogs/DialogTitle.h"
 #include "dialogs/PreferenceDefaults.h"
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
@@ -30,7 +31,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
 {
     ui->setupUi(this);
     setAcceptDrops(true);
-    setWindowTitle(QString("%1 %2").arg("Talverin Manager", TALVERIN_VERSION));
+    setWindowTitle(DialogTitle());
     ui->m_lineEditConfPassword->setReadOnly(false);
     ui->m_tabWidget->setCurrentWidget(ui->m_configure);
     TrimForm();
@@ -191,8 +192,7 @@ void MainWindow::AutoSaveDownload()
         mainApp->AutoSave();
         return;
     }
-    QMessageBox::warning(this, QString("%1 %2").arg("Talverin Manager", TALVERIN_VERSION),
-                         tr("This home path doesn't exist: ") + folder);
+    QMessageBox::warning(this, DialogTitle(), tr("This home path doesn't exist: ") + folder);
 }
 
 // Statistics of the visible range, shown for a single selected logger only.

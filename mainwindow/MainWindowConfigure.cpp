@@ -2,6 +2,7 @@
 
 #include "app/CMainApp.h"
 #include "app/ServerText.h"
+#include "dialogs/DialogTitle.h"
 #include "loggers/ConfigPage.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerVolume.h"
@@ -21,11 +22,6 @@
 namespace {
 
 constexpr int pastMargin = 10;
-
-QString Title()
-{
-    return QString("%1 %2").arg("Talverin Manager", TALVERIN_VERSION);
-}
 
 // Keeps the prepared template as the reference of the production's double check.
 bool KeepReference(const QString &path)
@@ -50,7 +46,7 @@ struct MainWindow::ConfigureStep
 void MainWindow::on_m_pushButtonConfigureLogger_clicked()
 {
     if (!ui->m_checkBoxConfStartTime->isChecked() && ui->m_checkBoxConfStopTime->isChecked()) {
-        QMessageBox question(QMessageBox::Question, Title(),
+        QMessageBox question(QMessageBox::Question, DialogTitle(),
                              tr("Be aware that you have chosen Start option(s) that may occur "
                                 "after the Auto Stop Time is reached, which ends the recording."),
                              QMessageBox::Ok | QMessageBox::Cancel, this);
@@ -71,7 +67,7 @@ bool MainWindow::TimerIsPast(QCheckBox *enabled, QDateTimeEdit *edit, const QStr
     if (!enabled->isChecked() ||
         edit->dateTime() > QDateTime::currentDateTime().addSecs(-pastMargin))
         return false;
-    QMessageBox::warning(this, Title(), message, QMessageBox::Ok);
+    QMessageBox::warning(this, DialogTitle(), message, QMessageBox::Ok);
     edit->setFocus();
     return true;
 }
@@ -242,7 +238,7 @@ void MainWindow::SetCalibrationDates(const QString &reply)
     QDate due;
     if (!ServerText::CalibrationDates(reply, &calibrated, &due)) {
         flagConfigureAfterCalDates = 0;
-        QMessageBox::warning(this, Title(),
+        QMessageBox::warning(this, DialogTitle(),
                              tr("The calibration dates from the server cannot be read."),
                              QMessageBox::Ok);
         return;

@@ -4,6 +4,7 @@
 #include "app/CMainApp.h"
 #include "app/SafeFileName.h"
 #include "app/SettingsBits.h"
+#include "dialogs/DialogTitle.h"
 #include "loggers/ConfigPage.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-const char *const applicationName = "Talverin Manager";
 constexpr int statusSeconds = 10;
 
 QString TimeStamp()
@@ -79,7 +79,7 @@ void MainWindow::ReportSaved(const QString &path, bool written, const QString &r
         return;
     }
     QMessageBox::warning(
-        this, QString("%1 %2").arg(applicationName, TALVERIN_VERSION),
+        this, DialogTitle(),
         tr("Cannot write %1: %2")
             .arg(QDir::toNativeSeparators(path), reason.isEmpty() ? WriteFailure(path) : reason));
 }
@@ -143,9 +143,9 @@ void MainWindow::on_m_actionSave_As_triggered()
                             TimeStamp() + ".vxl";
     const QString filter =
         tr("%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)")
-            .arg(applicationName, ".vxl");
+            .arg(kApplicationName, ".vxl");
     const QString name = QFileDialog::getSaveFileName(
-        this, tr("%1 File Save As...").arg(applicationName), offered, filter);
+        this, tr("%1 File Save As...").arg(kApplicationName), offered, filter);
     if (name.isEmpty())
         return;
     const QString remembered = record->filePath;
@@ -219,8 +219,7 @@ void MainWindow::ExportBatch(const QString &suffix)
     mainApp->selectedLoggers = remembered;
     FillReportTable();
     if (!failed.isEmpty())
-        QMessageBox::warning(this, QString("%1 %2").arg(applicationName, TALVERIN_VERSION),
-                             failed.join("\n"));
+        QMessageBox::warning(this, DialogTitle(), failed.join("\n"));
 }
 
 void MainWindow::on_m_actionExportBatchText_triggered()

@@ -6,6 +6,7 @@
 #include "dialogs/CPass.h"
 #include "dialogs/CPassAsk.h"
 #include "dialogs/CTemplateButton.h"
+#include "dialogs/DialogTitle.h"
 #include "mainwindow/AccessRights.h"
 #include "ui_MainWindow.h"
 
@@ -14,7 +15,6 @@
 
 namespace {
 
-const char *const applicationName = "Talverin Manager";
 constexpr int templateButtonCount = 30;
 constexpr int templateIconSize = 120;
 constexpr quint32 runBit = 1u << 0;
@@ -95,7 +95,7 @@ void MainWindow::TemplateButtonClicked(int index)
     }
     const TemplateButtonRecord &record = mainApp->settings.templateButtons.at(index);
     if (record.enable != 0 && FamilyOfTemplate(record.file) == nullptr) {
-        QMessageBox::warning(this, QString("%1 %2").arg(applicationName, TALVERIN_VERSION),
+        QMessageBox::warning(this, DialogTitle(),
                              tr("The template file cannot be read: %1").arg(record.file));
         // The administrator keeps the button selected, to edit it.
         if (!ui->m_checkBoxTemplateButtonAdmin->isChecked()) {

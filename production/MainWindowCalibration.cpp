@@ -5,6 +5,7 @@
 #include "app/CFile.h"
 #include "app/CMainApp.h"
 #include "app/SafeFileName.h"
+#include "dialogs/DialogTitle.h"
 #include "loggers/ModelDispatch.h"
 #include "pdf/CPdf.h"
 #include "platform/ServerAddress.h"

@@ -4,6 +4,7 @@
 
 #include "app/CFile.h"
 #include "app/CMainApp.h"
+#include "dialogs/DialogTitle.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "ui_MainWindow.h"
@@ -15,8 +16,6 @@ namespace {
 
 constexpr int kStatusSeconds = 10;
 constexpr int kMinimumPoints = 3;
-const char *const kApplicationName = "Talverin Manager";
-
 // The oTub's stored calibration: flag byte, point count and the four seven-float tables.
 constexpr int kOTubActive = 119;
 constexpr int kOTubPoints = 120;
@@ -116,7 +115,7 @@ void MainWindow::on_m_actionOpenCalibrationFile_triggered()
     if (!OpenCalibrationFile(mainApp->settings.HomePath) || mainApp->settings.calFileName.isEmpty())
         return;
     SetCalibrationToLogger();
-    QMessageBox::information(this, QString("%1 %2").arg(kApplicationName, TALVERIN_VERSION),
+    QMessageBox::information(this, DialogTitle(),
                              tr("New calibration coeficient will be transfered into the logger "
                                 "during the next configuration."),
                              QMessageBox::Ok);

@@ -3,6 +3,7 @@
 
 #include "app/CMainApp.h"
 #include "app/SafeFileName.h"
+#include "dialogs/DialogTitle.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
 #include "production/ProductionOptions.h"
@@ -215,9 +216,7 @@ void CProduction::Show(const QString &text)
 void CProduction::Warn(const QString &text)
 {
     state = 0;
-    QMessageBox::warning(owner->mainWindow,
-                         QString("%1 %2").arg("Talverin Manager", TALVERIN_VERSION), text,
-                         QMessageBox::Ok);
+    QMessageBox::warning(owner->mainWindow, DialogTitle(), text, QMessageBox::Ok);
 }
 
 // Only a user who may configure loggers runs a production: for any other the template buttons

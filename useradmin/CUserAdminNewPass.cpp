@@ -1,5 +1,6 @@
 #include "CUserAdminNewPass.h"
 
+#include "dialogs/DialogTitle.h"
 #include "useradmin/CUserAdmin.h"
 
 #include "ui_CUserAdminNewPass.h"
@@ -10,7 +11,7 @@ CUserAdminNewPass::CUserAdminNewPass(QWidget *parent, const QString &userName,
       ui(std::make_unique<Ui::CUserAdminNewPass>())
 {
     ui->setupUi(this);
-    setWindowTitle(tr("%1 %2").arg("Talverin Manager", TALVERIN_VERSION));
+    setWindowTitle(DialogTitle());
     oldPasswordMatches = CUserAdmin::PasswordMatches(currentPassword, QString());
     UpdateUi();
 }

@@ -1,5 +1,7 @@
 #include "CUserAdminPass.h"
 
+#include "dialogs/DialogTitle.h"
+
 #include "ui_CUserAdminPass.h"
 
 CUserAdminPass::CUserAdminPass(QWidget *parent)
@@ -7,7 +9,7 @@ CUserAdminPass::CUserAdminPass(QWidget *parent)
       ui(std::make_unique<Ui::CUserAdminPass>())
 {
     ui->setupUi(this);
-    setWindowTitle(tr("%1 %2").arg("Talverin Manager", TALVERIN_VERSION));
+    setWindowTitle(DialogTitle());
 }
 
 CUserAdminPass::~CUserAdminPass() = default;

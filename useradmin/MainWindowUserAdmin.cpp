@@ -3,6 +3,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/CMainApp.h"
+#include "dialogs/DialogTitle.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 #include "useradmin/CUserAdminNewPass.h"
@@ -21,11 +22,6 @@ namespace {
 constexpr int kStatusSeconds = 10;
 // The audit view shows at most the end of a day's file.
 constexpr qint64 kAuditViewBytes = 1 << 20;
-
-QString MessageTitle()
-{
-    return QString("%1 %2").arg("Talverin Manager", TALVERIN_VERSION);
-}
 
 } // namespace
 
@@ -60,7 +56,7 @@ void MainWindow::ReportAuditFailure()
         return;
     }
     auditWarning =
-        new QMessageBox(QMessageBox::Warning, MessageTitle(), text, QMessageBox::Ok, this);
+        new QMessageBox(QMessageBox::Warning, DialogTitle(), text, QMessageBox::Ok, this);
     auditWarning->setAttribute(Qt::WA_DeleteOnClose);
     auditWarning->open();
 }
@@ -105,7 +101,7 @@ void MainWindow::UpdateUserAdminUi()
 void MainWindow::OfferRestoreForDamagedUserFile()
 {
     CUserAdmin *admin = mainApp->userAdmin;
-    QMessageBox box(QMessageBox::Warning, MessageTitle(),
+    QMessageBox box(QMessageBox::Warning, DialogTitle(),
                     "The user file cannot be read. It has been kept as:\n" +
                         QDir::toNativeSeparators(admin->damagedUserFile) +
                         "\nNobody can log in until an administrator restores a backup of the "
@@ -166,7 +162,7 @@ bool MainWindow::ChangePasswordAtLogin(int index)
              CUserAdmin::PasswordMatches(user.previousPassword, newPassword))
         refusal = tr("The new password must differ from the previous one.");
     if (!refusal.isEmpty()) {
-        QMessageBox::information(this, MessageTitle(), refusal, QMessageBox::Ok);
+        QMessageBox::information(this, DialogTitle(), refusal, QMessageBox::Ok);
         return false;
     }
     CUserAdmin::SetPassword(user, newPassword);
@@ -247,10 +243,10 @@ void MainWindow::on_m_actionUserAdminBackup_triggered()
     if (folder.isEmpty())
         return;
     if (admin->Backup(folder))
-        QMessageBox::information(this, MessageTitle(), "Backup done.\n" + folder + "\nSuccess",
+        QMessageBox::information(this, DialogTitle(), "Backup done.\n" + folder + "\nSuccess",
                                  QMessageBox::Ok);
     else
-        QMessageBox::warning(this, MessageTitle(), "Backup Failed.\nError", QMessageBox::Ok);
+        QMessageBox::warning(this, DialogTitle(), "Backup Failed.\nError", QMessageBox::Ok);
 }
 
 void MainWindow::on_m_actionUserAdminRestore_triggered()
@@ -280,7 +276,7 @@ bool MainWindow::RestoreUserFolder(bool restartNeeded)
     const bool unchecked = !CUserAdmin::HasManifest(folder);
     if (unchecked &&
         QMessageBox::question(
-            this, MessageTitle(),
+            this, DialogTitle(),
             "This backup has no manifest: its files cannot be checked. Restore anyway?",
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
         AddAudit(line + " Backup without manifest: not restored");
@@ -293,10 +289,10 @@ bool MainWindow::RestoreUserFolder(bool restartNeeded)
         QString text = "Restore Failed.\nError";
         if (!CUserAdmin::HasReadableUserFile(folder))
             text += "\nThe user file of this backup (ua.bin) is missing or cannot be read.";
-        QMessageBox::warning(this, MessageTitle(), text, QMessageBox::Ok);
+        QMessageBox::warning(this, DialogTitle(), text, QMessageBox::Ok);
         return false;
     }
-    QMessageBox::information(this, MessageTitle(),
+    QMessageBox::information(this, DialogTitle(),
                              "Restore done.\n" + folder + "\nSuccess" +
                                  (restartNeeded ? "\nRestart the Application..." : ""),
                              QMessageBox::Ok);

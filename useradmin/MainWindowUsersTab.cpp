@@ -4,6 +4,7 @@
 
 #include "app/CFile.h"
 #include "app/CMainApp.h"
+#include "dialogs/DialogTitle.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 
@@ -13,11 +14,6 @@ namespace {
 
 constexpr int kMessageMaxLength = 512;
 const char *const kDateTimeFormat = "hh:mm dd/MM/yyyy";
-
-QString MessageTitle()
-{
-    return QString("%1 %2").arg("Talverin Manager", TALVERIN_VERSION);
-}
 
 } // namespace
 
@@ -144,7 +140,7 @@ void MainWindow::StoreUserFields()
     if (!password.isEmpty() && !repeated.isEmpty() && password != repeated) {
         ui->m_lineEditUserAdminPassword->clear();
         ui->m_lineEditUserAdminPassword2->clear();
-        QMessageBox::warning(this, MessageTitle(),
+        QMessageBox::warning(this, DialogTitle(),
                              tr("Warning!\n\nPassword incorrect, please retry..."),
                              QMessageBox::Ok);
         return;
@@ -182,7 +178,7 @@ void MainWindow::StoreNewPassword(UserRecord &user)
     ui->m_lineEditUserAdminPassword->clear();
     ui->m_lineEditUserAdminPassword2->clear();
     if (!CUserAdmin::CheckPasswordRule(password)) {
-        QMessageBox::information(this, MessageTitle(), CUserAdmin::kPasswordRuleText,
+        QMessageBox::information(this, DialogTitle(), CUserAdmin::kPasswordRuleText,
                                  QMessageBox::Ok);
         return;
     }
@@ -243,7 +239,7 @@ void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
     }
     if (mainApp->userAdmin->FindUserName(name) != -1) {
         edit->clear();
-        QMessageBox::warning(this, MessageTitle(), tr("This user name is taken: ") + name,
+        QMessageBox::warning(this, DialogTitle(), tr("This user name is taken: ") + name,
                              QMessageBox::Ok);
         return;
     }
@@ -317,7 +313,7 @@ bool MainWindow::RefuseForLastAdmin(int row, const QString &text)
 {
     if (!mainApp->userAdmin->IsLastActiveAdmin(row))
         return false;
-    QMessageBox::warning(this, MessageTitle(), text, QMessageBox::Ok);
+    QMessageBox::warning(this, DialogTitle(), text, QMessageBox::Ok);
     FillUserFields();
     return true;
 }
@@ -475,7 +471,7 @@ void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
         if (RefuseForLastAdmin(row, tr("The last active administrator cannot be removed.")))
             return;
         if (row == admin->currentUser) {
-            QMessageBox::warning(this, MessageTitle(),
+            QMessageBox::warning(this, DialogTitle(),
                                  tr("The user who is logged in cannot be removed."),
                                  QMessageBox::Ok);
             return;
@@ -525,7 +521,7 @@ void MainWindow::on_m_lineEditUserAdminTimeOut_editingFinished()
         return;
     if (minutes < 1) {
         ui->m_lineEditUserAdminTimeOut->setText(QString::number(admin->logoutMinutes));
-        QMessageBox::warning(this, MessageTitle(),
+        QMessageBox::warning(this, DialogTitle(),
                              tr("The automatic logout needs a time of at least 1 minute."),
                              QMessageBox::Ok);
         return;
