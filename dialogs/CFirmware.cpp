@@ -4,6 +4,7 @@
 #include "dialogs/DialogTitle.h"
 #include "loggers/ConfigPage.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/ModelTraits.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_CFirmware.h"
 
@@ -25,10 +26,10 @@ struct ModelLook
 };
 
 const ModelLook kModelLooks[] = {
-    {17, "Pendra", 286, "image: url(:/Pictures/TakLcd.png)"},
-    {18, "TakLcdMu", 286, "image: url(:/Pictures/TakLcd.png)"},
-    {16, "TakMu", 328, "image: url(:/Pictures/TakLcd.png)"},
-    {33, "uJar", 566, "image: url(:/Pictures/oTub.png)"},
+    {CTakLcd::modelCode, "Pendra", 286, "image: url(:/Pictures/TakLcd.png)"},
+    {CTakLcdMu::modelCode, "TakLcdMu", 286, "image: url(:/Pictures/TakLcd.png)"},
+    {CTakMu::modelCode, "TakMu", 328, "image: url(:/Pictures/TakLcd.png)"},
+    {CoTub::modelCode, "uJar", 566, "image: url(:/Pictures/oTub.png)"},
 };
 
 const ModelLook *LookOf(quint16 modelCode)

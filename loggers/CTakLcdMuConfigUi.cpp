@@ -2,8 +2,10 @@
 
 #include "app/CMainApp.h"
 #include "loggers/ConfigPage.h"
+#include "loggers/Fahrenheit.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
+#include "loggers/ModelTraits.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 
@@ -39,19 +41,6 @@ Range ProbeRange(const QString &deviceName)
     if (deviceName.endsWith("LcdMuE"))
         return {-40, 130};
     return {-40, 80};
-}
-
-double Fahrenheit(int celsius)
-{
-    return celsius * 9.0 / 5 + 32;
-}
-
-bool ExternalProbe(const QString &deviceName)
-{
-    for (const char *suffix : {"E", "ET", "T1", "EL", "EC"})
-        if (deviceName.endsWith(suffix))
-            return true;
-    return false;
 }
 
 bool StatementDevice(const QString &deviceName)
@@ -119,12 +108,12 @@ void CTakLcdMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
                                             (major == 1 && minor == 1));
 
     const Range probe = ProbeRange(imageDeviceName);
-    SetRange(temperature, celsius ? probe.low : Fahrenheit(probe.low),
-             celsius ? probe.high : Fahrenheit(probe.high));
+    SetRange(temperature, celsius ? probe.low : FahrenheitOf(probe.low),
+             celsius ? probe.high : FahrenheitOf(probe.high));
     SetRange(humidity, 0, 100);
 
     EnableAlarmTabs(ui, layout & 0x05, layout & 0x04, layout & 0x02);
-    if (ExternalProbe(record->deviceName)) {
+    if (IsExternalProbe(record->deviceName)) {
         const int index = ui->m_tabWidgetAlarm->indexOf(ui->m_tabExtTemp);
         if (index >= 0)
             ui->m_tabWidgetAlarm->removeTab(index);

@@ -6,6 +6,7 @@
 #include "loggers/CTakLcdMu.h"
 #include "loggers/CTakMu.h"
 #include "loggers/CoTub.h"
+#include "loggers/Fahrenheit.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerRecord.h"
@@ -144,7 +145,7 @@ Unit TemperatureUnit(const SettingsRecord &settings)
 double ShownValue(double hundredths, Unit unit)
 {
     const double value = hundredths / 100.0;
-    return unit == Unit::Fahrenheit ? value * 9 / 5 + 32 : value;
+    return unit == Unit::Fahrenheit ? FahrenheitOf(value) : value;
 }
 
 qint16 StoredValue(double shown, Unit unit)

@@ -2,6 +2,7 @@
 
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerVolume.h"
+#include "loggers/ModelTraits.h"
 
 #include <QFile>
 #include <algorithm>
@@ -19,13 +20,13 @@ const FirmwareLayout FirmwareLayout::OTub = {0x2A800, 174068, 174069, 174072,
 const FirmwareLayout *FirmwareLayout::ForModel(quint16 modelCode)
 {
     switch (modelCode) {
-    case 16:
+    case CTakMu::modelCode:
         return &TakMu;
-    case 17:
+    case CTakLcd::modelCode:
         return &TakLcd;
-    case 18:
+    case CTakLcdMu::modelCode:
         return &TakLcdMu;
-    case 33:
+    case CoTub::modelCode:
         return &OTub;
     default:
         return nullptr;

@@ -1,5 +1,6 @@
 #include "loggers/LoggerVolume.h"
 
+#include "loggers/ModelTraits.h"
 #include "platform/HiddenFolder.h"
 #include "platform/Volumes.h"
 
@@ -102,13 +103,13 @@ bool Replace(const QString &written, const QString &path)
 QVector<LoggerLabel> LoggerVolume::Labels(quint16 modelCode)
 {
     switch (modelCode) {
-    case 16:
+    case CTakMu::modelCode:
         return WithRulVariant("RulMu", {"TakMu", "PendraMu", "Qv7-M"});
-    case 17:
+    case CTakLcd::modelCode:
         return WithRulVariant("RulLcd", {"TakLcd", "Pendra"});
-    case 18:
+    case CTakLcdMu::modelCode:
         return WithRulVariant("RulLcdMu", {"TakLcdMu", "Qv7-ML"});
-    case 33:
+    case CoTub::modelCode:
         return {{"oTub", ".VXL"}, {"uJar", ".VXL"}};
     default:
         return {};

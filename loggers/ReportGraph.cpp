@@ -1,5 +1,6 @@
 #include "loggers/ReportGraph.h"
 
+#include "loggers/Fahrenheit.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/VxlFile.h"
 
@@ -11,11 +12,6 @@ constexpr int kTripDivisions = 12;
 constexpr int kRangeLowOffset = 74;
 constexpr int kRangeHighOffset = 76;
 constexpr int kWordCountOffset = 64;
-
-int Fahrenheit(int celsius)
-{
-    return int(celsius * 9.0 / 5.0 + 32.0);
-}
 
 // Whole units per division for a span: a span of up to one division per unit takes 1, each
 // further division's worth one more, at most 5.
@@ -98,8 +94,8 @@ void ReportGraph::ScaleFrom(const ScaleSource &source)
         lower = int(source.manual[1]);
     }
     if (source.fahrenheit) {
-        lower = Fahrenheit(lower);
-        upper = Fahrenheit(upper);
+        lower = WholeFahrenheitOf(lower);
+        upper = WholeFahrenheitOf(upper);
     }
     const int span = upper - lower;
     const bool wide = span > WidestStepSpan(divisions);
@@ -164,7 +160,7 @@ int ReportGraph::BarHeight(int value, bool celsius, int height) const
 {
     double x = value;
     if (!celsius)
-        x = (value / 100 * 9.0 / 5.0 + 32.0) * 100;
+        x = FahrenheitOf(value / 100) * 100;
     return int(
         std::trunc((x - graphMin * 100.0) * height / (qMax(1, graphMax - graphMin) * 100.0)));
 }

@@ -1,5 +1,6 @@
 #include "loggers/SampleStatistics.h"
 
+#include "loggers/Fahrenheit.h"
 #include "loggers/LoggerRecord.h"
 
 #include <QtNumeric>
@@ -12,7 +13,7 @@ int DecodeTak14(quint16 word)
 
 double ShownTemperature(double value, bool celsius)
 {
-    return celsius ? value : value * 9 / 5 + 32;
+    return celsius ? value : FahrenheitOf(value);
 }
 
 double CelsiusOf(double shown, bool celsius)

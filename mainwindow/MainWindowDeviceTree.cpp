@@ -3,6 +3,7 @@
 #include "app/CMainApp.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/ModelTraits.h"
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
 #include "views/CTable.h"
@@ -42,7 +43,7 @@ struct TreeRow
 bool IsTorRecord(const LoggerRecord &record)
 {
     const quint16 word = quint16(record.internal.bytes[2] | (record.internal.bytes[3] << 8));
-    return record.modelCode == kModelTor || word == kTorModelWord;
+    return record.modelCode == CTor::modelCode || word == kTorModelWord;
 }
 
 TreeRow RowOf(const LoggerRecord &record)
@@ -57,15 +58,15 @@ TreeRow RowOf(const LoggerRecord &record)
         row.showLeds = image.U16(kCountOffset) != 0;
     };
     switch (record.modelCode) {
-    case kModelTakLcd:
+    case CTakLcd::modelCode:
         identity(164, 181);
         row.topLeds = image.U8(kReachedFirstChannel);
         row.channels = {temperature};
         return row;
-    case kModelTakLcdMu:
-    case kModelTakMu: {
-        const int humidityReached = record.modelCode == kModelTakLcdMu ? 563 : 199;
-        if (record.modelCode == kModelTakLcdMu)
+    case CTakLcdMu::modelCode:
+    case CTakMu::modelCode: {
+        const int humidityReached = record.modelCode == CTakLcdMu::modelCode ? 563 : 199;
+        if (record.modelCode == CTakLcdMu::modelCode)
             identity(164, 181);
         else
             identity(244, 261);
@@ -82,7 +83,7 @@ TreeRow RowOf(const LoggerRecord &record)
         row.type = "Tor";
         return row;
     }
-    if (record.modelCode == kModelOTub) {
+    if (record.modelCode == CoTub::modelCode) {
         identity(444, 461);
         row.topLeds = image.U8(kReachedFirstChannel);
         row.channels = {temperature, {"extTemp.", 0}};

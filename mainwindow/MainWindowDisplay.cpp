@@ -125,7 +125,8 @@ void MainWindow::RefreshUi()
                                     static_cast<QWidget *>(ui->m_lineEditConfMaxTrip)})
                 widget->show();
         const quint16 code = record->modelCode;
-        if (code == CTakLcd::modelCode || code == CTakLcdMu::modelCode || code == 16) {
+        if (code == CTakLcd::modelCode || code == CTakLcdMu::modelCode ||
+            code == CTakMu::modelCode) {
             ui->m_actionFirmware->setEnabled(true);
             ui->m_actionReassessment->setEnabled(true);
             QString dataFile;

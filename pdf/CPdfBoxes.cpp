@@ -1,6 +1,7 @@
 #include "pdf/CPdf.h"
 
 #include "app/CMainApp.h"
+#include "loggers/ModelTraits.h"
 
 #include "pdf/ScriptText.h"
 
@@ -183,7 +184,8 @@ void CPdf::DrawBox(BoxKind kind, int x, int y, int width, int height, const QStr
         return next == rules.cend() ? width : *next;
     };
 
-    const bool legend = title.startsWith(QLatin1String("Description:")) && modelCode == 33;
+    const bool legend =
+        title.startsWith(QLatin1String("Description:")) && modelCode == CoTub::modelCode;
     DrawBoxTitle(kind, x, y, width, title, titleTail, legend);
 
     if (legend) {

@@ -1,6 +1,7 @@
 #include "pdf/CPdf.h"
 
 #include "app/CMainApp.h"
+#include "loggers/Fahrenheit.h"
 #include "views/DurationText.h"
 #include "views/RecordImage.h"
 #include "views/RowTimeText.h"
@@ -43,7 +44,7 @@ QString CPdf::TemperatureToString(qint16 hundredths) const
 {
     double value = hundredths / 100.0;
     if (!mainApp->settings.modeCelsius)
-        value = value * 9 / 5 + 32;
+        value = FahrenheitOf(value);
     return SignedHundredths(value);
 }
 

@@ -1,6 +1,7 @@
 #include "pdf/CPdf.h"
 
 #include "app/CMainApp.h"
+#include "loggers/Fahrenheit.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 
@@ -380,7 +381,7 @@ void CPdf::DrawGraph(const LoggerRecord *record, int x, int y, int w, int h,
         const int threshold = ImageBytes::I16(source.image, source.thresholdOffset + 2 * level);
         double v = threshold / 100;
         if (source.channel == 0 && !settings.modeCelsius)
-            v = v * 9 / 5 + 32;
+            v = FahrenheitOf(v);
         if (!(enable & (1 << level)) || v < scale.graphMin || v > scale.graphMax)
             continue;
         const int a = source.barScale(threshold);

@@ -2,6 +2,7 @@
 
 #include "app/CMainApp.h"
 #include "app/SettingsBits.h"
+#include "loggers/Fahrenheit.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerPdfPatch.h"
@@ -72,8 +73,8 @@ QString CPdf::RangeRow(const QByteArray &image, const TemplateLayout &layout) co
     int low = ImageBytes::I16(image, 74);
     int high = ImageBytes::I16(image, 76);
     if (!celsius) {
-        low = int(low * 9.0 / 5.0 + 32.0);
-        high = int(high * 9.0 / 5.0 + 32.0);
+        low = WholeFahrenheitOf(low);
+        high = WholeFahrenheitOf(high);
     }
     return Row(
         {LoggerLabel("Temp. Range:"),

@@ -2,6 +2,7 @@
 
 #include "app/CMainApp.h"
 #include "app/SettingsBits.h"
+#include "loggers/Fahrenheit.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/ModelDispatch.h"
 #include "views/CTable.h"
@@ -150,8 +151,8 @@ QStringList CPdf::SpecificationRows(const RecordImage &image, const ReportLayout
     int low = image.I16(74);
     int high = image.I16(76);
     if (!celsius) {
-        low = int(low * 9.0 / 5.0 + 32.0);
-        high = int(high * 9.0 / 5.0 + 32.0);
+        low = WholeFahrenheitOf(low);
+        high = WholeFahrenheitOf(high);
     }
     const QString range =
         QString::asprintf("%d to %s%d°%c", low, high < 0 ? "" : "+", high, celsius ? 'C' : 'F');

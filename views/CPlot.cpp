@@ -2,7 +2,9 @@
 
 #include "app/SettingsBits.h"
 #include "app/SettingsRecord.h"
+#include "loggers/Fahrenheit.h"
 #include "loggers/LoggerRecord.h"
+#include "loggers/ModelTraits.h"
 #include "platform/WholeFile.h"
 #include "views/RecordGraphInfo.h"
 
@@ -32,23 +34,9 @@ QPen SolidPen(const QColor &colour, double width, Qt::PenStyle style = Qt::Solid
     return QPen(QBrush(colour), width, style, Qt::SquareCap, Qt::BevelJoin);
 }
 
-bool IsTakFamily(const LoggerRecord &record)
-{
-    return record.modelCode == 17 || record.modelCode == 18 || record.modelCode == 16 ||
-           record.modelCode == 33;
-}
-
 bool HasHumidity(const LoggerRecord &record)
 {
-    return (record.modelCode == 18 || record.modelCode == 16) && record.hasChannel2;
-}
-
-bool IsExternalProbe(const QString &deviceName)
-{
-    for (const char *suffix : {"E", "ET", "T1", "EL", "EC"})
-        if (deviceName.endsWith(QLatin1String(suffix)))
-            return true;
-    return false;
+    return IsHumidityFamily(record.modelCode) && record.hasChannel2;
 }
 
 bool ChannelShown(const LoggerRecord &record, int channel)
@@ -58,7 +46,7 @@ bool ChannelShown(const LoggerRecord &record, int channel)
 
 bool DrawsSecondChannel(const LoggerRecord &record)
 {
-    return (record.modelCode == 33 || record.modelCode == 18 || record.modelCode == 16) &&
+    return (record.modelCode == CoTub::modelCode || IsHumidityFamily(record.modelCode)) &&
            record.hasChannel2 && ChannelShown(record, 1);
 }
 
@@ -103,7 +91,7 @@ CPlot::~CPlot()
 
 double CPlot::ToDisplayUnit(double celsius) const
 {
-    return this->celsius ? celsius : celsius * 9.0 / 5.0 + 32.0;
+    return this->celsius ? celsius : FahrenheitOf(celsius);
 }
 
 bool CPlot::TakeRangeChanged()
@@ -170,7 +158,7 @@ void CPlot::Draw(QList<LoggerRecord> *loggers, QList<int> *selection, QCustomPlo
         AddCurves(record, k, keys, settings);
         StyleAxes(record, settings);
 
-        if (IsTakFamily(record)) {
+        if (IsListedFamily(record.modelCode)) {
             if (loggerCount == 1)
                 titleText =
                     QStringList{record.deviceName, record.serial, record.description}.join(' ');
@@ -228,8 +216,9 @@ void CPlot::Draw(QList<LoggerRecord> *loggers, QList<int> *selection, QCustomPlo
                     DrawAlarmBands(&record, plotWidget, settings);
                 DrawBookmarks(&record, plotWidget, settings);
             }
-            if (shadeReassessment && (record.modelCode == 17 || record.modelCode == 18 ||
-                                      (record.modelCode == 16 && k == 0)))
+            if (shadeReassessment && (record.modelCode == CTakLcd::modelCode ||
+                                      record.modelCode == CTakLcdMu::modelCode ||
+                                      (record.modelCode == CTakMu::modelCode && k == 0)))
                 ShadeReassessment(record, keys);
         }
         if (settings->showStatistics && loggerCount == 1)
@@ -277,8 +266,9 @@ void CPlot::AddCurves(const LoggerRecord &record, int position, const QVector<do
         graph1 = addGraph(0, SolidPen(colour, settings->curveWidth), name);
     }
     if (DrawsSecondChannel(record)) {
-        const QString name = record.modelCode == 33 ? QObject::tr("External Temperature") + unit
-                                                    : QObject::tr("Internal Humidity (%RH)");
+        const QString name = record.modelCode == CoTub::modelCode
+                                 ? QObject::tr("External Temperature") + unit
+                                 : QObject::tr("Internal Humidity (%RH)");
         graph2 = addGraph(1, SolidPen(settings->curveColor2, settings->curveWidth2), name);
     }
 }

@@ -3,6 +3,7 @@
 #include "app/CMainApp.h"
 #include "app/SettingsBits.h"
 #include "loggers/LoggerRecord.h"
+#include "loggers/ModelTraits.h"
 #include "views/ColumnFit.h"
 #include "views/DurationText.h"
 #include "views/RecordImage.h"
@@ -12,37 +13,28 @@
 
 namespace {
 
-// "External" probe variants of the TakLcdMu family, by the end of the device name.
-bool IsExternalProbe(const LoggerRecord &record)
-{
-    for (const char *suffix : {"E", "ET", "T1", "EL", "EC"}) {
-        if (record.deviceName.endsWith(QLatin1String(suffix)))
-            return true;
-    }
-    return false;
-}
-
 QStringList ValueLabels(const LoggerRecord &record, bool several, const QString &unit)
 {
     const QString internal = CTable::tr("Internal T.") + unit;
     const QString external = CTable::tr("External T.") + unit;
     switch (record.modelCode) {
-    case kModelTakLcd:
+    case CTakLcd::modelCode:
         return {several ? record.serial : internal};
-    case kModelTakLcdMu:
-    case kModelTakMu: {
+    case CTakLcdMu::modelCode:
+    case CTakMu::modelCode: {
         const bool humidity = HasHumidity(record);
         if (several && humidity)
             return {record.serial + " T." + unit, record.serial + " R.H.%"};
         if (several)
             return {record.serial};
-        const bool probe = record.modelCode == kModelTakLcdMu && IsExternalProbe(record);
+        const bool probe =
+            record.modelCode == CTakLcdMu::modelCode && IsExternalProbe(record.deviceName);
         QStringList labels{probe ? external : internal};
         if (humidity)
             labels << CTable::tr("Internal R.H.%");
         return labels;
     }
-    case kModelOTub:
+    case CoTub::modelCode:
         return {internal, external};
     default:
         return {};

@@ -4,6 +4,7 @@
 #include "app/SettingsBits.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/LoggerRecord.h"
+#include "loggers/ModelTraits.h"
 #include "loggers/VxlFile.h"
 #include "pdf/CPdf.h"
 #include "views/RecordImage.h"
@@ -136,9 +137,9 @@ int CTable::FillAlarms(QTableWidget *table, const QList<int> &selection, int row
             }
         }
         const bool blankTemperatureDelays =
-            layout.model == kModelTakMu && alarm.values.contains(notSet);
+            layout.model == CTakMu::modelCode && alarm.values.contains(notSet);
         const bool blankHumidityDelays =
-            layout.model == kModelTakMu && alarm.values2.contains(notSet);
+            layout.model == CTakMu::modelCode && alarm.values2.contains(notSet);
         auto delay = [&](const Block &block, int first, int k, bool blank) {
             if (blank)
                 return QString();

@@ -3,15 +3,16 @@
 #include "app/CMainApp.h"
 #include "app/SettingsBits.h"
 #include "loggers/ChannelReassessment.h"
+#include "loggers/Fahrenheit.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerRecord.h"
+#include "loggers/ModelTraits.h"
 #include "loggers/VxlFile.h"
 #include "views/DurationText.h"
 #include "views/RecordImage.h"
 #include "views/ReportSection.h"
 
 #include <QTableWidget>
-#include <cmath>
 
 namespace {
 
@@ -25,11 +26,11 @@ struct ConfigOffsets
 ConfigOffsets OffsetsOf(int modelCode)
 {
     switch (modelCode) {
-    case kModelTakLcd:
+    case CTakLcd::modelCode:
         return {164, 181, -1, 286, 287, 288, -1, -1};
-    case kModelTakLcdMu:
+    case CTakLcdMu::modelCode:
         return {164, 181, 198, 286, 287, 288, 518, 156};
-    case kModelTakMu:
+    case CTakMu::modelCode:
         return {261, 261, 278, 328, 329, 330, 154, 236};
     default: // oTub
         return {461, 461, -1, 566, 567, 568, -1, -1};
@@ -51,13 +52,13 @@ QString BatteryText(int modelCode, quint16 stored)
 {
     const int volts = qMin<int>(stored, 300);
     const int percent =
-        modelCode == kModelTakMu ? qMax(0, (volts - 260) * 100 / 40) : volts * 100 / 300;
+        modelCode == CTakMu::modelCode ? qMax(0, (volts - 260) * 100 / 40) : volts * 100 / 300;
     return QString::asprintf("%d.%02dV - %3d%%", volts / 100, volts % 100, percent);
 }
 
 int ToDisplayUnit(int celsius, bool modeCelsius)
 {
-    return modeCelsius ? celsius : int(std::trunc(celsius * 9.0 / 5.0 + 32.0));
+    return modeCelsius ? celsius : WholeFahrenheitOf(celsius);
 }
 
 // Seconds of the recording as the family counts them; -1 when the layout
@@ -67,9 +68,9 @@ qint64 RecordingSeconds(const LoggerRecord &record, const RecordImage &image)
     const qint64 interval = image.U32(Vxl::intervalOffset);
     const qint64 words = image.U16(Vxl::countOffset);
     switch (record.modelCode) {
-    case kModelTakLcd:
+    case CTakLcd::modelCode:
         return words * interval;
-    case kModelOTub:
+    case CoTub::modelCode:
         return qint64(image.U32(20)) * interval;
     default: {
         const quint8 layout = image.U8(ImageOffset::kLayout);
@@ -139,7 +140,7 @@ int CTable::FillConfig(QTableWidget *table, const QList<int> &selection, int row
 
     if (layout.Listed()) {
         const int model = layout.model;
-        const bool identityRows = model == kModelTakLcd || model == kModelTakLcdMu;
+        const bool identityRows = model == CTakLcd::modelCode || model == CTakLcdMu::modelCode;
         addRow(tr("Device Name:"),
                identityRows ? field(&ConfigOffsets::deviceName) : field(&ConfigOffsets::serial));
         if (identityRows)
@@ -151,7 +152,7 @@ int CTable::FillConfig(QTableWidget *table, const QList<int> &selection, int row
             return QString::asprintf("%d.%02d%c", image.U8(2), image.U8(3),
                                      image.U8(OffsetsOf(record.modelCode).firmwareLetter));
         });
-        if (model == kModelTakLcdMu || model == kModelTakMu)
+        if (IsHumidityFamily(model))
             addRow(tr("Description:"), [](const LoggerRecord &record, const RecordImage &image) {
                 const int offset = OffsetsOf(record.modelCode).description;
                 return offset < 0 ? QString() : image.Description(offset);
@@ -208,7 +209,7 @@ int CTable::FillConfig(QTableWidget *table, const QList<int> &selection, int row
             const qint64 seconds = RecordingSeconds(record, image);
             return seconds < 0 ? QString() : LongDurationText(seconds);
         });
-        if ((model == kModelTakLcdMu || model == kModelTakMu) && ShowsDueDate(*records.last()))
+        if (IsHumidityFamily(model) && ShowsDueDate(*records.last()))
             addRow(tr("Calibration Due:"), DueDateText);
     }
 

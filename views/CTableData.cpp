@@ -2,7 +2,9 @@
 
 #include "app/CMainApp.h"
 #include "app/SettingsBits.h"
+#include "loggers/Fahrenheit.h"
 #include "loggers/LoggerRecord.h"
+#include "loggers/ModelTraits.h"
 #include "views/RecordImage.h"
 #include "views/ReportSection.h"
 #include "views/RowTimeText.h"
@@ -101,7 +103,7 @@ public:
         enable = info.alarmEnable;
         // Limits are kept in degrees Celsius; compare in the unit of the values.
         auto display = [&](double limit) {
-            return temperature && !settings.modeCelsius ? limit * 9 / 5 + 32 : limit;
+            return temperature && !settings.modeCelsius ? FahrenheitOf(limit) : limit;
         };
         limitHH = display(info.alarmHH);
         limitH = display(info.alarmH);
@@ -160,12 +162,12 @@ private:
 
 quint32 FirstMask(int modelCode)
 {
-    return modelCode == kModelTakLcdMu || modelCode == kModelOTub ? 0xFFFF : 0x3FFF;
+    return modelCode == CTakLcdMu::modelCode || modelCode == CoTub::modelCode ? 0xFFFF : 0x3FFF;
 }
 
 quint32 SecondMask(int modelCode)
 {
-    return modelCode == kModelOTub ? 0xFFFF : 0x3FFF;
+    return modelCode == CoTub::modelCode ? 0xFFFF : 0x3FFF;
 }
 
 // The sample lists of one logger, with the sample times in seconds since 1970.
@@ -269,7 +271,7 @@ bool CollectSamples(const LoggerRecord &record, const SettingsRecord &settings, 
         return false;
     const qint64 interval = record.interval;
     const bool raw = RecordImage(record).U8(119) & 0x40;
-    const bool oTub = record.modelCode == kModelOTub;
+    const bool oTub = record.modelCode == CoTub::modelCode;
     const bool humidity = HasHumidity(record);
     entry.samples.clear();
     entry.samples2.clear();
@@ -350,7 +352,8 @@ QList<DataRow> MergeRows(const QList<const LoggerRecord *> &records,
                 dataRow.texts += sample.texts;
                 dataRow.colours += sample.colours;
                 const QList<DataSample> &secondChannel =
-                    records.at(logger)->modelCode == kModelOTub ? entry.samples3 : entry.samples2;
+                    records.at(logger)->modelCode == CoTub::modelCode ? entry.samples3
+                                                                      : entry.samples2;
                 if (index < secondChannel.size()) {
                     dataRow.texts2 += secondChannel.at(index).texts;
                     dataRow.colours2 += secondChannel.at(index).colours;

@@ -3,6 +3,7 @@
 #include "app/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/LoggerRecord.h"
+#include "loggers/ModelTraits.h"
 #include "pdf/CPdf.h"
 #include "views/RecordImage.h"
 #include "views/ReportSection.h"

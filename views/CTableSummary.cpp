@@ -4,6 +4,7 @@
 #include "loggers/ChannelReassessment.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerRecord.h"
+#include "loggers/ModelTraits.h"
 #include "loggers/VxlFile.h"
 #include "pdf/CPdf.h"
 #include "views/RecordImage.h"
@@ -16,9 +17,9 @@ namespace {
 int BookmarkCountOffset(int modelCode)
 {
     switch (modelCode) {
-    case kModelTakMu:
+    case CTakMu::modelCode:
         return 333;
-    case kModelOTub:
+    case CoTub::modelCode:
         return 571;
     default:
         return 291;
@@ -79,7 +80,7 @@ TripCounts CountTrip(const LoggerRecord &record, const RecordImage &image)
     const qint64 interval = image.U32(Vxl::intervalOffset);
     const qint64 above = image.U16(ImageOffset::kTemperatureBlock + 48);
     const qint64 below = image.U16(ImageOffset::kTemperatureBlock + 50);
-    if (record.modelCode == kModelTakLcd || record.modelCode == kModelOTub)
+    if (record.modelCode == CTakLcd::modelCode || record.modelCode == CoTub::modelCode)
         return {words * interval, qMax<qint64>(0, words - below - above)};
     const qint64 samples = words / qMax<qint64>(1, record.wordsPerSample);
     return {qMax<qint64>(0, samples - 1) * interval, qMax<qint64>(0, samples - below - above - 1)};
@@ -171,7 +172,7 @@ int CTable::FillSummary(QTableWidget *table, const QList<int> &selection, int ro
         addRow(tr("Stopped Time:"),
                ifRecorded([](const LoggerRecord &record, const RecordImage &image) {
                    const bool stopped = image.U8(ImageOffset::kStatus) & 0x40;
-                   if (record.modelCode != kModelOTub && !stopped)
+                   if (record.modelCode != CoTub::modelCode && !stopped)
                        return QString();
                    return DateTimeText(BcdToDateTime(image.U32(56), image.U32(60)));
                }));
@@ -185,10 +186,10 @@ int CTable::FillSummary(QTableWidget *table, const QList<int> &selection, int ro
             const QDateTime downloaded = DownloadTime(record);
             return DateTimeText(downloaded.isValid() ? downloaded : QDateTime::currentDateTime());
         });
-        if (layout.model == kModelOTub) {
+        if (layout.model == CoTub::modelCode) {
             auto oTubOnly = [](const ValueOf &value) {
                 return ValueOf([value](const LoggerRecord &record, const RecordImage &image) {
-                    return record.modelCode == kModelOTub ? value(record, image) : QString();
+                    return record.modelCode == CoTub::modelCode ? value(record, image) : QString();
                 });
             };
             addRow(tr("Sensor Serial:"),

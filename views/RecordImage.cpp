@@ -2,6 +2,7 @@
 
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/ModelTraits.h"
 #include "loggers/VxlFile.h"
 
 namespace {
@@ -54,30 +55,24 @@ QString RecordImage::Description(int offset) const
     return ImageBytes::Text(bytes, offset, Vxl::descriptionWidth);
 }
 
-bool IsListedFamily(int modelCode)
-{
-    return modelCode == kModelTakMu || modelCode == kModelTakLcd || modelCode == kModelTakLcdMu ||
-           modelCode == kModelOTub;
-}
-
 bool HasHumidity(const LoggerRecord &record)
 {
-    if (record.modelCode != kModelTakLcdMu && record.modelCode != kModelTakMu)
+    if (!IsHumidityFamily(record.modelCode))
         return false;
     return RecordImage(record).U8(ImageOffset::kLayout) & 0x04;
 }
 
 bool HasSecondChannel(const LoggerRecord &record)
 {
-    return record.modelCode == kModelOTub || HasHumidity(record);
+    return record.modelCode == CoTub::modelCode || HasHumidity(record);
 }
 
 int HumidityBlock(int modelCode)
 {
     switch (modelCode) {
-    case kModelTakLcdMu:
+    case CTakLcdMu::modelCode:
         return 508;
-    case kModelTakMu:
+    case CTakMu::modelCode:
         return 144;
     default:
         return 0;

@@ -26,16 +26,6 @@ private:
     QByteArray bytes;
 };
 
-// Model codes of the logger families.
-enum ModelCode : int
-{
-    kModelTakMu = 16,
-    kModelTakLcd = 17,
-    kModelTakLcdMu = 18,
-    kModelTor = 32,
-    kModelOTub = 33,
-};
-
 // Offsets of the configuration image shared by the four listed families.
 namespace ImageOffset {
 constexpr int kStatus = 8;
@@ -49,8 +39,6 @@ constexpr int kTemperatureBlock = 64;
 // Offset of the mean kinetic temperature in the temperature channel block.
 constexpr int kMktInBlock = 20;
 
-// The families that the report table lists: TakMu, TakLcd, TakLcdMu, oTub.
-bool IsListedFamily(int modelCode);
 // A TakLcdMu or TakMu logger whose image says it records humidity.
 bool HasHumidity(const LoggerRecord &record);
 // oTub (second temperature) or a humidity logger.
