@@ -1760,10 +1760,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <source>New Password:</source>
         <translation>Neues Passwort:</translation>
     </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
@@ -1790,10 +1786,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>Password</source>
         <translation>Passwort</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -1760,10 +1760,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <source>New Password:</source>
         <translation>Ny adgangskode:</translation>
     </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
@@ -1790,10 +1786,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>Password</source>
         <translation>Adgangskode</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -1760,10 +1760,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <source>New Password:</source>
         <translation>Nueva contraseña:</translation>
     </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
@@ -1790,10 +1786,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>Password</source>
         <translation>Contraseña</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -1760,10 +1760,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <source>New Password:</source>
         <translation>Nouveau mot de passe :</translation>
     </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
@@ -1790,10 +1786,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>Password</source>
         <translation>Mot de passe</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

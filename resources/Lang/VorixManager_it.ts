@@ -1760,10 +1760,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <source>New Password:</source>
         <translation>Nuova password:</translation>
     </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
@@ -1790,10 +1786,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>Password</source>
         <translation>Password</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

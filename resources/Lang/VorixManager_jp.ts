@@ -1760,10 +1760,6 @@ Enter old password and two times the new one.</source>
         <source>New Password:</source>
         <translation>新しいパスワード:</translation>
     </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
@@ -1790,10 +1786,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Password</source>
         <translation>パスワード</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -1760,10 +1760,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <source>New Password:</source>
         <translation>Nowe hasło:</translation>
     </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
@@ -1790,10 +1786,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>Password</source>
         <translation>Hasło</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

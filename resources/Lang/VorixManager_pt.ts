@@ -1760,10 +1760,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <source>New Password:</source>
         <translation>Nova senha:</translation>
     </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
@@ -1790,10 +1786,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>Password</source>
         <translation>Senha</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -1760,10 +1760,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <source>New Password:</source>
         <translation>Mật khẩu mới:</translation>
     </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
-    </message>
 </context>
 <context>
     <name>CUserAdminPass</name>
@@ -1790,10 +1786,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>Password</source>
         <translation>Mật khẩu</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
