@@ -130,7 +130,6 @@ public slots:
     void ReceivedData(QByteArray *body, CDownloader::Request request, int status);
 
 private:
-    static QString MessageTitle();
     void ShowServerStatus(const QString &text);
     void RemoveLeftoverUpgradeTool();
     void ReceivedUpgradeTool(const QByteArray &body, bool ok);

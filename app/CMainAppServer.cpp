@@ -36,11 +36,6 @@ QString UpgradeToolName()
 
 } // namespace
 
-QString CMainApp::MessageTitle()
-{
-    return DialogTitle();
-}
-
 void CMainApp::ShowServerStatus(const QString &text)
 {
     if (mainWindow)
@@ -83,7 +78,7 @@ void CMainApp::CheckVersion(const QByteArray &body)
     if (serverVersionNumber == appVersionNumber)
         return;
     const auto answer =
-        QMessageBox::question(mainWindow, MessageTitle(),
+        QMessageBox::question(mainWindow, DialogTitle(),
                               tr("This new version is available: ") + serverVersion + "\n " +
                                   tr("Do you want this upgrade ?"),
                               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
@@ -148,7 +143,7 @@ void CMainApp::ReceivedUpgradeTool(const QByteArray &body, bool ok)
 
     const QString server = ServerAddress::Get();
     const auto answer = QMessageBox::question(
-        mainWindow, MessageTitle(),
+        mainWindow, DialogTitle(),
         tr("The upgrade tool %1 was downloaded from %2.\nStart it now and close the program?")
             .arg(tool, server),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
@@ -179,7 +174,7 @@ void CMainApp::ReceivedCalCoef(const QByteArray &body, bool ok)
         !CFile::ReadCalibration(reply.fileName(), &settings))
         return;
     QMessageBox::information(
-        mainWindow, MessageTitle(),
+        mainWindow, DialogTitle(),
         tr("New calibration coeficient have been downloaded and will be transfered into the uJar "
            "during the next configuration.\n") +
             tr("The new calibration date is: %1\n")
@@ -234,7 +229,7 @@ void CMainApp::ReceivedCalFile(const QByteArray &body, int status)
     if (!apply)
         return;
     mainWindow->SetCalibrationToLogger();
-    QMessageBox::information(mainWindow, MessageTitle(),
+    QMessageBox::information(mainWindow, DialogTitle(),
                              tr("New calibration coeficient have been downloaded and will be "
                                 "transfered into the logger during the next configuration."),
                              QMessageBox::Ok);

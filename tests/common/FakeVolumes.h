@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -46,6 +47,16 @@ inline QByteArray ReadWholeFile(const QString &path)
 }
 
 // Writes content as the file name in folder; returns its path, empty on failure.
+// The files of a folder by name, with their bytes.
+inline QMap<QString, QByteArray> FilesIn(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
+        files.insert(name, ReadWholeFile(dir.filePath(name)));
+    return files;
+}
+
 inline QString WriteFileIn(const QTemporaryDir &folder, const QString &name,
                            const QByteArray &content)
 {

@@ -53,16 +53,6 @@ private:
     QByteArray folder;
 };
 
-// The files of a folder by name.
-QMap<QString, QByteArray> FilesIn(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    const QDir dir(folder);
-    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
-        files.insert(name, ReadWholeFile(dir.filePath(name)));
-    return files;
-}
-
 // A window with the logger of the family plugged in and shown; the timers stopped.
 struct PluggedLogger
 {

@@ -95,14 +95,7 @@ struct Line
         app->Timer1Sec();
     }
     // The files of the plugged volume by name.
-    QMap<QString, QByteArray> VolumeFiles() const
-    {
-        QMap<QString, QByteArray> files;
-        const QDir root(volumes.Root(label));
-        for (const QString &name : root.entryList(QDir::Files | QDir::Hidden))
-            files.insert(name, ReadWholeFile(root.filePath(name)));
-        return files;
-    }
+    QMap<QString, QByteArray> VolumeFiles() const { return FilesIn(volumes.Root(label)); }
     // Unplugs the volume: the poll drops the logger.
     void Unplug()
     {
