@@ -10,16 +10,27 @@
 #include "loggers/RecordFilling.h"
 #include "loggers/SampleStatistics.h"
 
+namespace Field = OTubImage;
+
 namespace {
 
-constexpr int bookmarkCountOffset = 571;
-constexpr IdentityOffsets identity = {CoTub::modelCode, 444, 461, 478, 511, bookmarkCountOffset};
+constexpr IdentityOffsets identity = {CoTub::modelCode,   Field::deviceName, Field::serial,
+                                      Field::description, Field::password,   Field::bookmarkCount};
 constexpr NewChannelBlock newOTubTemperature = {20, -40, 80, {3200, 3000, 2000, 1800}};
+constexpr int runningValues = ChannelBlock::minimum; // minimum, average, maximum, MKT
 
 } // namespace
 
-const VxlLayout CoTub::layout = {
-    imageSize, 1024 - imageSize, sampleStart, 4, 444, 461, 478, 528, 562, 564};
+const VxlLayout CoTub::layout = {imageSize,
+                                 Field::dataFileSize - imageSize,
+                                 sampleStart,
+                                 4,
+                                 Field::deviceName,
+                                 Field::serial,
+                                 Field::description,
+                                 Field::reassessWindow,
+                                 Field::reassessFirst,
+                                 Field::reassessLast};
 
 CoTub::CoTub(CMainApp *owner) : owner(owner)
 {
@@ -29,29 +40,33 @@ CoTub::CoTub(CMainApp *owner) : owner(owner)
 void CoTub::NewFile()
 {
     SetNewFileHeader(image, {modelCode, 0xFFFF, false, 0x21, 0, true}, owner->settings);
-    SetNewChannelBlock(image, Vxl::countOffset, newOTubTemperature);
-    SetNewChannelBlock(image, secondTemperatureBlock, newOTubTemperature);
-    ImageBytes::Fill(image, 136, 20, 0);
-    ImageBytes::Fill(image, 316, 20, 0);
+    SetNewChannelBlock(image, Field::temperatureBlock, newOTubTemperature);
+    SetNewChannelBlock(image, Field::secondTemperatureBlock, newOTubTemperature);
+    ImageBytes::Fill(image, Field::calCoefficients, 20, 0);
+    ImageBytes::Fill(image, Field::reserved316, 20, 0);
     SetNewTexts(image, identity, QStringLiteral("uJar"), QStringLiteral("New oTub file..."));
-    ImageBytes::SetU8(image, 532, 0);
-    ImageBytes::SetU8(image, 547, 0);
+    ImageBytes::SetU8(image, Field::text532, 0);
+    ImageBytes::SetU8(image, Field::text547, 0);
 }
 
 void CoTub::ResetConfig(LoggerRecord *)
 {
-    ImageBytes::Fill(image, 78, 8, 0);
-    ImageBytes::Fill(image, 258, 8, 0);
+    ImageBytes::Fill(image, Field::temperatureBlock + runningValues, 8, 0);
+    ImageBytes::Fill(image, Field::secondTemperatureBlock + runningValues, 8, 0);
     ResetRunState(image,
-                  {{Vxl::countOffset, secondTemperatureBlock}, bookmarkCountOffset, 440, 439, 438},
+                  {{Field::temperatureBlock, Field::secondTemperatureBlock},
+                   Field::bookmarkCount,
+                   Field::pdfFileSize,
+                   Field::csvSeparator,
+                   Field::decimalMark},
                   pdfFileSize, owner->settings);
 }
 
 void CoTub::ToRecording(LoggerRecord *record)
 {
     FillRecordFromImage(*record, *this, identity);
-    FillChannelRange(record->channelInfo[1], image, secondTemperatureBlock);
-    FillChannelAlarms(record->channelInfo[1], image, secondTemperatureBlock);
+    FillChannelRange(record->channelInfo[1], image, Field::secondTemperatureBlock);
+    FillChannelAlarms(record->channelInfo[1], image, Field::secondTemperatureBlock);
     record->hasChannel2 = 1;
 }
 
@@ -85,7 +100,8 @@ void CoTub::Statistics(LoggerRecord *record, bool wholeRecording)
     StoreCurves(*record, times, {first.values, second}, record->interval);
     StoreChannel1(*record, first);
     if (count > 0)
-        ImageBytes::SetU16(image, 84, static_cast<quint16>(MktHundredths(mkt.Result())));
+        ImageBytes::SetU16(image, Field::temperatureBlock + Field::blockMkt,
+                           static_cast<quint16>(MktHundredths(mkt.Result())));
 }
 
 void CoTub::Reassess(LoggerRecord *record)
@@ -95,7 +111,8 @@ void CoTub::Reassess(LoggerRecord *record)
 
 void CoTub::ReassessTemperature(LoggerRecord *record)
 {
-    ReassessCurve(image, Vxl::countOffset, *record, 0, {!owner->settings.modeCelsius, false});
+    ReassessCurve(image, Field::temperatureBlock, *record, 0,
+                  {!owner->settings.modeCelsius, false});
 }
 
 bool CoTub::ReadFile(const QString &path, bool noWindow)
@@ -115,8 +132,10 @@ bool CoTub::WriteFile(const QString &path)
 
 void CoTub::LoadTemplate(const QString &path)
 {
-    const TemplateKeep keep(image, {{0, 8}, {566, 1}, {136, 28}}, {{119, 0x80}},
-                            identity.deviceName, identity.serial);
+    const TemplateKeep keep(
+        image, {{Field::magic, 8}, {Field::firmwareLetter, 1}, {Field::calCoefficients, 28}},
+        {{Field::temperatureBlock + ChannelBlock::reached, 0x80}}, identity.deviceName,
+        identity.serial);
     ReadFile(path, false);
     keep.Restore(image);
     ClearCountAndWindow(image, layout);

@@ -2,6 +2,7 @@
 
 #include "loggers/ConfigPage.h"
 #include "loggers/FirmwareFile.h"
+#include "loggers/OTubImage.h"
 #include "loggers/ReportGraph.h"
 #include "loggers/VxlData.h"
 #include "loggers/VxlFile.h"
@@ -23,7 +24,6 @@ public:
     static constexpr quint16 modelCode = 33;
     static constexpr int imageSize = 796;
     static constexpr int sampleStart = 1024;
-    static constexpr int secondTemperatureBlock = 244;
 
     explicit CoTub(CMainApp *owner);
 

@@ -1,6 +1,7 @@
 #include "loggers/CoTub.h"
 
 #include "app/CMainApp.h"
+#include "loggers/ChannelReassessment.h"
 #include "loggers/ConfigPage.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
@@ -8,17 +9,17 @@
 #include "ui_MainWindow.h"
 
 using namespace ConfigPage;
+namespace Image = OTubImage;
 
 namespace {
 
-constexpr int channelBlock = 64;
-constexpr int enableByte = channelBlock + enableOffset;
-constexpr int secondEnableByte = CoTub::secondTemperatureBlock + enableOffset;
-constexpr int passwordOffset = 511;
-constexpr int firmwareLetterOffset = 566;
+constexpr int enableByte = Image::temperatureBlock + enableOffset;
+constexpr int secondEnableByte = Image::secondTemperatureBlock + enableOffset;
 constexpr quint16 channelBlockWord = 20;
-constexpr TextFields texts = {444, 461, 478};
-constexpr WindowFields window = {528, 562, 564};
+constexpr TextFields texts = {Image::deviceName, Image::serial, Image::description};
+constexpr WindowFields window = {Image::reassessWindow, Image::reassessFirst, Image::reassessLast};
+// Byte of a logger time.
+constexpr int clockSecond = 6;
 
 } // namespace
 
@@ -27,32 +28,33 @@ void CoTub::UiToConfig(Ui_MainWindow *ui)
     const AlarmChannel second = Alarms(ui, Channel::ExtTemp);
     const quint32 interval =
         StoreGeneral(ui, image, texts, TemperatureUnit(owner->settings), shownValues);
-    StoreLevels(second, image, secondTemperatureBlock, Unit::Plain, shownValues);
-    StoreDelays(second, image, secondTemperatureBlock, interval, shownValues,
+    StoreLevels(second, image, Image::secondTemperatureBlock, Unit::Plain, shownValues);
+    StoreDelays(second, image, Image::secondTemperatureBlock, interval, shownValues,
                 shownValues.Changed(ui->m_dateTimeEditConfInterval));
     StoreStopDelay(ui, image, interval, 1, shownValues);
-    StorePassword(ui, image, passwordOffset, shownValues);
+    StorePassword(ui, image, Image::password, shownValues);
 }
 
 void CoTub::PrepareConfiguration()
 {
     SetBit(image, enableByte, 7, true);
-    ImageBytes::SetU8(image, 567, static_cast<quint8>(owner->settings.GMT & 0xFF));
-    ImageBytes::SetU8(image, 11, (ImageBytes::U8(image, 11) & ~0x1E) | 0x01);
-    ImageBytes::SetU16(image, 68, channelBlockWord);
+    ImageBytes::SetU8(image, Image::utcOffsetCode, static_cast<quint8>(owner->settings.GMT & 0xFF));
+    ImageBytes::SetU8(image, Image::layoutFlags,
+                      (ImageBytes::U8(image, Image::layoutFlags) & ~0x1E) | 0x01);
+    ImageBytes::SetU16(image, Image::temperatureBlock + Image::blockWord, channelBlockWord);
     SetBit(image, secondEnableByte, 7, true);
-    ImageBytes::SetU16(image, secondTemperatureBlock + 4, channelBlockWord);
+    ImageBytes::SetU16(image, Image::secondTemperatureBlock + Image::blockWord, channelBlockWord);
     // The logger keeps whole minutes for its start and stop times.
-    ImageBytes::SetU8(image, 30, 0);
-    ImageBytes::SetU8(image, 38, 0);
+    ImageBytes::SetU8(image, Image::startAt + clockSecond, 0);
+    ImageBytes::SetU8(image, Image::stopAt + clockSecond, 0);
 }
 
 void CoTub::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
 {
     const Unit unit = TemperatureUnit(owner->settings);
     const double high = unit == Unit::Celsius ? 80 : 176;
-    const quint8 layout = ImageBytes::U8(image, 11);
-    const quint32 interval = ImageBytes::U32(image, 12);
+    const quint8 layout = ImageBytes::U8(image, Image::layoutFlags);
+    const quint32 interval = ImageBytes::U32(image, Vxl::intervalOffset);
     const AlarmChannel temperature = Alarms(ui, Channel::IntTemp);
     const AlarmChannel second = Alarms(ui, Channel::ExtTemp);
 
@@ -63,26 +65,29 @@ void CoTub::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     SetRange(second, -40, 80);
     EnableAlarmTabs(ui, layout & 0x01, layout & 0x0C, false);
     if (layout & 0x01) {
-        ImageBytes::SetU16(image, 74, static_cast<quint16>(-40));
-        ImageBytes::SetU16(image, 76, 80);
+        ImageBytes::SetU16(image, Image::temperatureBlock + ChannelBlock::rangeLow,
+                           static_cast<quint16>(-40));
+        ImageBytes::SetU16(image, Image::temperatureBlock + ChannelBlock::rangeHigh, 80);
     }
     if (layout & 0x02) {
-        ImageBytes::SetU16(image, 254, static_cast<quint16>(-40));
-        ImageBytes::SetU16(image, 256, 80);
+        ImageBytes::SetU16(image, Image::secondTemperatureBlock + ChannelBlock::rangeLow,
+                           static_cast<quint16>(-40));
+        ImageBytes::SetU16(image, Image::secondTemperatureBlock + ChannelBlock::rangeHigh, 80);
     }
     ShowTexts(ui, image, texts);
-    ui->m_lineEditConfFirmwareVersion->setText(FirmwareText(image, firmwareLetterOffset));
+    ui->m_lineEditConfFirmwareVersion->setText(FirmwareText(image, Image::firmwareLetter));
     record->name = ui->m_lineEditConfDeviceName->text();
-    ShowLevels(temperature, image, channelBlock, unit);
-    ShowDelays(temperature, image, channelBlock, interval);
-    ShowLevels(second, image, secondTemperatureBlock, Unit::Plain);
-    ShowDelays(second, image, secondTemperatureBlock, interval);
+    ShowLevels(temperature, image, Image::temperatureBlock, unit);
+    ShowDelays(temperature, image, Image::temperatureBlock, interval);
+    ShowLevels(second, image, Image::secondTemperatureBlock, Unit::Plain);
+    ShowDelays(second, image, Image::secondTemperatureBlock, interval);
     ShowStartStop(ui, image, unit, -40, high);
     ShowStopDelay(ui, image, 0);
-    ui->m_progressBarMem->setMaximum(ImageBytes::U16(image, 66));
-    ui->m_progressBarMem->setValue(ImageBytes::U16(image, 64));
-    ui->m_progressBarMem->setFormat(MemoryText(tr("Memory Used:"), ImageBytes::U16(image, 64),
-                                               ImageBytes::U16(image, 66), false, true));
+    const quint16 capacity = ImageBytes::U16(image, Image::capacity);
+    const quint16 count = ImageBytes::U16(image, Vxl::countOffset);
+    ui->m_progressBarMem->setMaximum(capacity);
+    ui->m_progressBarMem->setValue(count);
+    ui->m_progressBarMem->setFormat(MemoryText(tr("Memory Used:"), count, capacity, false, true));
     ui->m_pushButtonConfigureLogger->setEnabled(ui->m_checkBoxConfStartTime->isChecked() ||
                                                 ui->m_checkBoxConfStartDelay->isChecked() ||
                                                 ui->m_checkBoxConfStartTemp->isChecked());

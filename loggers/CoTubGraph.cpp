@@ -1,21 +1,21 @@
 #include "loggers/CoTub.h"
 
 #include "app/CMainApp.h"
+#include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
 
-namespace {
-
-constexpr int kGraphHeightOffset = 604;
-constexpr int kBarLengthOffset = 730;
-
-} // namespace
+namespace Field = OTubImage;
 
 // One scale for both channels.
 void CoTub::GraphScale()
 {
-    const int lowest = qMin(ImageBytes::I16(image, 78), ImageBytes::I16(image, 258));
-    const int highest = qMax(ImageBytes::I16(image, 82), ImageBytes::I16(image, 262));
+    const int lowest =
+        qMin(ImageBytes::I16(image, Field::temperatureBlock + ChannelBlock::minimum),
+             ImageBytes::I16(image, Field::secondTemperatureBlock + ChannelBlock::minimum));
+    const int highest =
+        qMax(ImageBytes::I16(image, Field::temperatureBlock + ChannelBlock::maximum),
+             ImageBytes::I16(image, Field::secondTemperatureBlock + ChannelBlock::maximum));
     ScaleFrom(image, lowest, highest, owner->settings.modeCelsius, *this);
 }
 
@@ -27,17 +27,17 @@ QDateTime CoTub::TripTimeAt(int k) const
 int CoTub::GraphPixel(const LoggerRecord *record, int k, int channel) const
 {
     return PixelOf(record->channelValues.value(channel), ImageBytes::U16(image, Vxl::countOffset),
-                   k, GraphHeight(image, kGraphHeightOffset));
+                   k, GraphHeight(image, Field::pdfGraphHeight));
 }
 
 int CoTub::BarScale(int value) const
 {
-    return BarHeight(value, owner->settings.modeCelsius, GraphHeight(image, kGraphHeightOffset));
+    return BarHeight(value, owner->settings.modeCelsius, GraphHeight(image, Field::pdfGraphHeight));
 }
 
 // The histogram of the internal channel.
 void CoTub::AlarmLabels(const LoggerRecord *record)
 {
     Histogram(record->channelValues.value(0), 0, ImageBytes::U16(image, Vxl::countOffset),
-              BarLength(image, kBarLengthOffset), UnitText(owner->settings.modeCelsius));
+              BarLength(image, Field::pdfBarLength), UnitText(owner->settings.modeCelsius));
 }

@@ -10,15 +10,7 @@
 #include "loggers/VolumeDataFile.h"
 #include "platform/ServerAddress.h"
 
-namespace {
-
-constexpr int dataFileSize = 1024;
-constexpr int statusFlagsOffset = 8;
-constexpr int calibratedOffset = 120;
-constexpr int calibrationDateOffset = 124;
-constexpr int sensorIdOffset = 128;
-
-} // namespace
+namespace Field = OTubImage;
 
 bool CoTub::FindLogger()
 {
@@ -29,16 +21,16 @@ bool CoTub::FindLogger()
 bool CoTub::ReadRaw(const QString &path)
 {
     if (!VolumeDataFile::Read(
-            *this, [](const QByteArray &) { return layout; }, imageSize, dataFileSize, path))
+            *this, [](const QByteArray &) { return layout; }, imageSize, Field::dataFileSize, path))
         return false;
-    if (ImageBytes::U8(image, statusFlagsOffset) & 0x01)
+    if (ImageBytes::U8(image, Field::statusFlags) & 0x01)
         VxlFile::SetBcdTime(image, Vxl::stopTimeOffset, downloadTime);
     return true;
 }
 
 bool CoTub::WriteConfig(const QString &path)
 {
-    return VolumeDataFile::WriteConfig(image, imageSize, dataFileSize, path);
+    return VolumeDataFile::WriteConfig(image, imageSize, Field::dataFileSize, path);
 }
 
 bool CoTub::SendCommand(const QString &path, const QString &text)
@@ -64,16 +56,15 @@ QString CoTub::SiblingPath(const QString &path, const QString &name)
 
 QString CoTub::CalCoefPath() const
 {
-    const QDate calibrated(2000 + ImageBytes::U8(image, calibrationDateOffset + 2),
-                           ImageBytes::U8(image, calibrationDateOffset + 1),
-                           ImageBytes::U8(image, calibrationDateOffset));
-    const bool needed = ImageBytes::U8(image, calibratedOffset) == 0 || !calibrated.isValid() ||
-                        calibrated < QDate::currentDate();
+    const QDate due(2000 + ImageBytes::U8(image, Field::calDue + 2),
+                    ImageBytes::U8(image, Field::calDue + 1), ImageBytes::U8(image, Field::calDue));
+    const bool needed = ImageBytes::U8(image, Field::calPoints) == 0 || !due.isValid() ||
+                        due < QDate::currentDate();
     if (!needed)
         return QString();
     return "Talverin/calCoef/" +
-           QString::asprintf("%08X%08X", ImageBytes::U32(image, sensorIdOffset),
-                             ImageBytes::U32(image, sensorIdOffset + 4)) +
+           QString::asprintf("%08X%08X", ImageBytes::U32(image, Field::sensorId),
+                             ImageBytes::U32(image, Field::sensorId + 4)) +
            ".ini";
 }
 
@@ -119,10 +110,10 @@ QString CoTub::PatchPdf(const QString &path)
     options.tripsRemaining = false;
     options.sensorSerial = true;
     const LoggerPdfPatch::Plan plan{
-        {LoggerPdfPatch::MakePage(614, 144, options, pdfGraphKeys, 0, 1)},
+        {LoggerPdfPatch::MakePage(Field::pdfPage, 144, options, pdfGraphKeys, 0, 1)},
         false,
         LoggerPdfPatch::PlaceholderCount(options),
         false,
-        444};
+        Field::deviceName};
     return LoggerPdfPatch::PatchPdf(path, plan, image);
 }

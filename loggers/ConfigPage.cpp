@@ -285,7 +285,7 @@ IdentityFields IdentityOf(quint16 modelCode)
     case CTakMu::modelCode:
         return {TakMuImage::deviceName, TakMuImage::serial, TakMuImage::password};
     case CoTub::modelCode:
-        return {444, 461, 511};
+        return {OTubImage::deviceName, OTubImage::serial, OTubImage::password};
     default:
         return {-1, -1, -1};
     }

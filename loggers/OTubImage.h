@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Configuration image of the oTub family: the first 796 bytes of its data file and of every
+// saved oTub .vxl file. Offsets of its fields; numbers little-endian. Model code, interval, start
+// and stop time and the count are named by Vxl, the channel blocks' common fields by ChannelBlock.
+namespace OTubImage {
+
+constexpr int dataFileSize = 1024; // data file written to a logger: image, then 0xFF
+
+constexpr int magic = 0;                    // u8 0xAA
+constexpr int firmwareMajor = 2;            // u8
+constexpr int firmwareMinor = 3;            // u8
+constexpr int tripsUsed = 4;                // u16
+constexpr int tripsAllowed = 6;             // u16 0xFFFF multi-use
+constexpr int statusFlags = 8;              // u8, bit 0 recording
+constexpr int optionFlags = 9;              // u8, bit 0 Fahrenheit
+constexpr int causeFlags = 10;              // u8, start and stop causes
+constexpr int layoutFlags = 11;             // u8, bits 0..3 record layout
+constexpr int startDelay = 16;              // u32 seconds
+constexpr int stopDelay = 20;               // u32 samples
+constexpr int startAt = 24;                 // logger time, configured start
+constexpr int stopAt = 32;                  // logger time, configured stop
+constexpr int capacity = 66;                // u16, 0 in new files
+constexpr int temperatureBlock = 64;        // channel block base: fields 68..119
+constexpr int calPoints = 120;              // u8 calibration points, non-zero: calibrated
+constexpr int calDate = 121;                // day, month, year - 2000
+constexpr int calDue = 124;                 // day, month, year - 2000
+constexpr int sensorId = 128;               // 2 x u32
+constexpr int calCoefficients = 136;        // 7 x f32
+constexpr int calReferences = 164;          // 7 x f32
+constexpr int calLoggerValues = 192;        // 7 x f32
+constexpr int calErrors = 220;              // 7 x f32
+constexpr int secondTemperatureBlock = 244; // channel block base: fields 248..299
+constexpr int reserved316 = 316;            // 20 bytes
+constexpr int decimalMark = 438;            // char
+constexpr int csvSeparator = 439;           // char
+constexpr int pdfFileSize = 440;            // u32
+constexpr int deviceName = 444;             // char[17]
+constexpr int serial = 461;                 // char[17]
+constexpr int description = 478;            // char[33]
+constexpr int password = 511;               // char[17], scrambled
+constexpr int reassessWindow = 528;         // u32, bit 0: window applied
+constexpr int text532 = 532;                // char[15]
+constexpr int text547 = 547;                // char[15]
+constexpr int reassessFirst = 562;          // u16
+constexpr int reassessLast = 564;           // u16
+constexpr int firmwareLetter = 566;         // u8
+constexpr int utcOffsetCode = 567;          // u8
+constexpr int battery = 568;                // u16
+constexpr int bookmarkCount = 571;          // u8, then 8 x u16 sample indexes
+constexpr int odometer = 592;               // u32 minutes
+constexpr int pdfPlotLeft = 600;            // u16 x of the logger PDF's curve
+constexpr int pdfGraphHeight = 604;         // u16 plot height of the logger PDF
+constexpr int pdfPage = 614;                // page block of the logger PDF
+constexpr int pdfBarLength = 730;           // u16 of the logger PDF's bars
+constexpr int pdfMarkerSize = 787;          // u8 of the logger PDF's bookmark markers
+
+// Channel block fields that only this family uses, from the block's base.
+constexpr int blockWord = 4; // u16, 20 in this family
+constexpr int blockMkt = 20; // i16 1/100 degC, temperature block only
+
+} // namespace OTubImage
