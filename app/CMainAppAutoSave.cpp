@@ -31,7 +31,7 @@ int SerialOffset(int modelCode)
     case CTakMu::modelCode:
         return 261;
     case CoTub::modelCode:
-        return 461;
+        return OTubImage::serial;
     default:
         return -1;
     }

@@ -29,7 +29,7 @@ const ModelLook kModelLooks[] = {
     {CTakLcd::modelCode, "Pendra", 286, "image: url(:/Pictures/TakLcd.png)"},
     {CTakLcdMu::modelCode, "TakLcdMu", 286, "image: url(:/Pictures/TakLcd.png)"},
     {CTakMu::modelCode, "TakMu", 328, "image: url(:/Pictures/TakLcd.png)"},
-    {CoTub::modelCode, "uJar", 566, "image: url(:/Pictures/oTub.png)"},
+    {CoTub::modelCode, "uJar", OTubImage::firmwareLetter, "image: url(:/Pictures/oTub.png)"},
 };
 
 const ModelLook *LookOf(quint16 modelCode)

@@ -3,6 +3,7 @@
 #include "app/CMainApp.h"
 #include "app/ServerText.h"
 #include "dialogs/DialogTitle.h"
+#include "loggers/ChannelReassessment.h"
 #include "loggers/ConfigPage.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerVolume.h"
@@ -215,12 +216,14 @@ QList<MainWindow::ConfigureStep> MainWindow::ConfigureSteps(LoggerRecord *record
 
 void MainWindow::SetOTubOptionBits(QByteArray &image) const
 {
+    constexpr int firstReached = OTubImage::temperatureBlock + ChannelBlock::reached;
+    constexpr int secondReached = OTubImage::secondTemperatureBlock + ChannelBlock::reached;
     const SettingsRecord &settings = mainApp->settings;
     if (settings.rawData) {
-        ConfigPage::SetBit(image, 119, 7, false);
-        ConfigPage::SetBit(image, 299, 7, false);
+        ConfigPage::SetBit(image, firstReached, 7, false);
+        ConfigPage::SetBit(image, secondReached, 7, false);
     }
-    ConfigPage::SetBit(image, 119, 6, settings.extBrute);
+    ConfigPage::SetBit(image, firstReached, 6, settings.extBrute);
 }
 
 void MainWindow::SetTakMuOptionBits(QByteArray &image) const

@@ -1,6 +1,7 @@
 #include "pdf/CPdf.h"
 
 #include "app/CMainApp.h"
+#include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
@@ -121,12 +122,12 @@ void CPdf::AddGraphoTub(LoggerRecord *record, int x, int y, int w, int h,
                              false,
                              false,
                              ShortDatePattern(),
-                             86,
-                             118,
-                             571,
-                             600,
-                             604,
-                             787,
+                             OTubImage::temperatureBlock + ChannelBlock::thresholds,
+                             OTubImage::temperatureBlock + ChannelBlock::enable,
+                             OTubImage::bookmarkCount,
+                             OTubImage::pdfPlotLeft,
+                             OTubImage::pdfGraphHeight,
+                             OTubImage::pdfMarkerSize,
                              0,
                              [&model](int k) { return model.TripTimeAt(k); },
                              [&model](int value) { return model.BarScale(value); },

@@ -184,10 +184,11 @@ QStringList CPdf::TemplateSummary(const QByteArray &image, const TemplateLayout 
     if (layout.modelCode == CoTub::modelCode) {
         rows << Row({LoggerLabel("Stopped by:"), kCause, LoggerLabel("Sensor Serial:"),
                      "xx             018"});
-        if (U8(image, 120) != 0)
+        const int date = OTubImage::calDate;
+        if (U8(image, OTubImage::calPoints) != 0)
             rows << " \t\t\t\t\t|\t|" + LoggerLabel("Calibration Date:") + "\t\t\t|\t" +
-                        QString::asprintf("%02d/%02d/%02d", U8(image, 121), U8(image, 122),
-                                          U8(image, 123));
+                        QString::asprintf("%02d/%02d/%02d", U8(image, date), U8(image, date + 1),
+                                          U8(image, date + 2));
         return rows;
     }
     QStringList stopped{LoggerLabel("Stopped by:"), kCause};
@@ -318,9 +319,10 @@ QString CPdf::CreateLoggerPdfoTub(LoggerRecord *record, const QString &path)
     const QByteArray &image = model.image;
     StartLoggerTemplate(CoTub::modelCode);
     AddLetterPage();
-    const QStringList keys = AddTemplateBoxes(
-        image, {CoTub::modelCode, 444, 566, 0, LoggerLabel("Multi-use Smart Logger"),
-                QT_TR_NOOP("Alarm Status/Statistics"), false, false, true});
+    const QStringList keys =
+        AddTemplateBoxes(image, {CoTub::modelCode, OTubImage::deviceName, OTubImage::firmwareLetter,
+                                 OTubImage::calDue, LoggerLabel("Multi-use Smart Logger"),
+                                 QT_TR_NOOP("Alarm Status/Statistics"), false, false, true});
     if (keys.size() >= 3)
         model.pdfGraphKeys = keys.mid(0, 3);
     AddDefaultLogo(35, pageHeight - 40);
@@ -330,7 +332,7 @@ QString CPdf::CreateLoggerPdfoTub(LoggerRecord *record, const QString &path)
                     "to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and an "
                     "resolution of 0.01°C (°F) has been calibrated for temperature in Talverin "
                     "Recorders Calibration Chamber."),
-        TemplateText(image, 461, 17), LoggerLabel(kTraceability));
+        TemplateText(image, OTubImage::serial, 17), LoggerLabel(kTraceability));
     return FinishLoggerTemplate(path);
 }
 

@@ -246,14 +246,18 @@ QStringList CPdf::SummaryRows(const RecordImage &image, const ReportLayout &layo
         return rows;
     }
     rows << Row({tr("Stopped by:"), StoppedByText(image.U8(10)), tr("Sensor Serial:"),
-                 QString::asprintf("%08X%08X", image.U32(128), image.U32(132))});
+                 QString::asprintf("%08X%08X", image.U32(OTubImage::sensorId),
+                                   image.U32(OTubImage::sensorId + 4))});
     rows << "Talverin Manager:\t\t\t\t\t\t|\t" TALVERIN_VERSION;
-    // Day, month and year since 2000 at 121, 122, 123.
-    const int first = image.U8(YearFirst() ? 123 : 121);
-    const int last = image.U8(YearFirst() ? 121 : 123);
-    if (image.U8(120) != 0)
+    // Day, month and year since 2000.
+    const int day = OTubImage::calDate;
+    const int year = OTubImage::calDate + 2;
+    const int first = image.U8(YearFirst() ? year : day);
+    const int last = image.U8(YearFirst() ? day : year);
+    if (image.U8(OTubImage::calPoints) != 0)
         rows << " \t\t\t\t\t|\t|" + tr("Calibration Date:") + "\t\t\t|\t" +
-                    QString::asprintf("%02d/%02d/%02d", first, image.U8(122), last);
+                    QString::asprintf("%02d/%02d/%02d", first, image.U8(OTubImage::calDate + 1),
+                                      last);
     return rows;
 }
 

@@ -192,11 +192,11 @@ bool CPdf::CreatePdfoTub(LoggerRecord *record, const QList<DataSample> &internal
     const RecordImage image(*record);
     NewReportDocument();
     ReportLayout layout{CoTub::modelCode,
-                        444,
-                        566,
-                        567,
-                        568,
-                        571,
+                        OTubImage::deviceName,
+                        OTubImage::firmwareLetter,
+                        OTubImage::utcOffsetCode,
+                        OTubImage::battery,
+                        OTubImage::bookmarkCount,
                         tr("Multi-use Smart Logger"),
                         tr("Alarm Status/Statistics"),
                         430};
@@ -207,7 +207,7 @@ bool CPdf::CreatePdfoTub(LoggerRecord *record, const QList<DataSample> &internal
         tr("This uJar with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C "
            "(+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and an resolution of 0.01°C "
            "(°F) has been calibrated for temperature in Talverin Recorders Calibration Chamber."),
-        image.Text(461), TraceabilityText());
+        image.Text(OTubImage::serial), TraceabilityText());
     if (PdfStatus::IsSet(mainApp->settings.pdfstatus, PdfStatus::AddData))
         AddTablePagesoTub(record, internal, external);
     page = firstPage;

@@ -37,8 +37,9 @@ QString CPdf::TableFooter(const LoggerRecord &record, int deviceNameOffset) cons
                  created);
     return QString("%1#%2 %3#%4 %5%6  %7%8")
         .arg(deviceName, serial, tr("Sensor Serial:"),
-             QString::asprintf("%08X%08X", image.U32(128), image.U32(132)), tr("Description:"),
-             description, tr("File Created at:"), created);
+             QString::asprintf("%08X%08X", image.U32(OTubImage::sensorId),
+                               image.U32(OTubImage::sensorId + 4)),
+             tr("Description:"), description, tr("File Created at:"), created);
 }
 
 void CPdf::AddTablePages(const TablePages &layout, const std::function<QString(int)> &row,
@@ -125,11 +126,11 @@ void CPdf::AddTablePagesoTub(LoggerRecord *record, const QList<DataSample> &inte
                              const QList<DataSample> &external)
 {
     static const int widths[] = {25, 50, 75, 30, 30};
-    const int count =
-        std::min({int(RecordImage(*record).U16(64)), internal.size(), external.size()});
+    const int count = std::min(
+        {int(RecordImage(*record).U16(Vxl::countOffset)), internal.size(), external.size()});
     const QString header = TableHeader({"     iT°C", "  eT°C"}, false);
     AddTablePages(
-        {count, 35, 252, 276, 35, TableFooter(*record, 444)},
+        {count, 35, 252, 276, 35, TableFooter(*record, OTubImage::deviceName)},
         [&](int i) { return FormatTableRowoTub(internal.at(i), external.at(i), i, YearFirst()); },
         [&](int x, const QStringList &lines) {
             AddReadingBoxoTub(x, pageHeight - 30, kBoxHeight, header, lines, widths, 5,

@@ -2,7 +2,9 @@
 
 #include "loggers/CTakLcdMu.h"
 #include "loggers/CTakMu.h"
+#include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
+#include "loggers/OTubImage.h"
 
 #include <cmath>
 
@@ -14,15 +16,7 @@ constexpr int kTakCoefficients = 120;
 constexpr int kTableCount = 672;
 constexpr int kTableRef = 674;
 constexpr int kTableLogg = 738;
-constexpr int kOTubActive = 119;
-constexpr int kOTubPoints = 120;
-constexpr int kOTubCalDate = 121;
-constexpr int kOTubDueDate = 124;
-constexpr int kOTubSensorId = 128;
-constexpr int kOTubCoefficients = 136;
-constexpr int kOTubReferences = 164;
-constexpr int kOTubLoggerValues = 192;
-constexpr int kOTubErrors = 220;
+constexpr int kOTubActive = OTubImage::temperatureBlock + ChannelBlock::reached;
 
 double Rounded(float value, double scale)
 {
@@ -94,35 +88,35 @@ namespace CalibrationImage {
 
 QString OTubSensorId(const QByteArray &image)
 {
-    return QString::asprintf("%08X%08X", ImageBytes::U32(image, kOTubSensorId),
-                             ImageBytes::U32(image, kOTubSensorId + 4));
+    return QString::asprintf("%08X%08X", ImageBytes::U32(image, OTubImage::sensorId),
+                             ImageBytes::U32(image, OTubImage::sensorId + 4));
 }
 
 void ReadOTub(const QByteArray &image, CalibrationRecord &cal)
 {
-    cal.calDate = ReadDate(image, kOTubCalDate);
-    cal.calDue = ReadDate(image, kOTubDueDate);
-    cal.calNbPoint = ImageBytes::U8(image, kOTubPoints);
+    cal.calDate = ReadDate(image, OTubImage::calDate);
+    cal.calDue = ReadDate(image, OTubImage::calDue);
+    cal.calNbPoint = ImageBytes::U8(image, OTubImage::calPoints);
     for (int i = 0; i < kMaxPoints; ++i) {
-        cal.calCoeff[i] = ImageBytes::F32(image, kOTubCoefficients + 4 * i);
-        cal.calRef[i] = Rounded(ImageBytes::F32(image, kOTubReferences + 4 * i), 100);
-        cal.calLogg[i] = Rounded(ImageBytes::F32(image, kOTubLoggerValues + 4 * i), 100);
-        cal.calNewErr[i] = Rounded(ImageBytes::F32(image, kOTubErrors + 4 * i), 1000);
+        cal.calCoeff[i] = ImageBytes::F32(image, OTubImage::calCoefficients + 4 * i);
+        cal.calRef[i] = Rounded(ImageBytes::F32(image, OTubImage::calReferences + 4 * i), 100);
+        cal.calLogg[i] = Rounded(ImageBytes::F32(image, OTubImage::calLoggerValues + 4 * i), 100);
+        cal.calNewErr[i] = Rounded(ImageBytes::F32(image, OTubImage::calErrors + 4 * i), 1000);
     }
 }
 
 void WriteOTub(QByteArray &image, const CalibrationRecord &cal)
 {
-    WriteDate(image, kOTubCalDate, cal.calDate);
-    WriteDate(image, kOTubDueDate, cal.calDue);
-    ImageBytes::SetU8(image, kOTubPoints, quint8(cal.calNbPoint));
+    WriteDate(image, OTubImage::calDate, cal.calDate);
+    WriteDate(image, OTubImage::calDue, cal.calDue);
+    ImageBytes::SetU8(image, OTubImage::calPoints, quint8(cal.calNbPoint));
     if (cal.calNbPoint != 0)
         SetBit(image, kOTubActive, 7, true);
     for (int i = 0; i < kMaxPoints; ++i) {
-        ImageBytes::SetF32(image, kOTubCoefficients + 4 * i, float(cal.calCoeff[i]));
-        ImageBytes::SetF32(image, kOTubReferences + 4 * i, float(cal.calRef[i]));
-        ImageBytes::SetF32(image, kOTubLoggerValues + 4 * i, float(cal.calLogg[i]));
-        ImageBytes::SetF32(image, kOTubErrors + 4 * i, float(cal.calNewErr[i]));
+        ImageBytes::SetF32(image, OTubImage::calCoefficients + 4 * i, float(cal.calCoeff[i]));
+        ImageBytes::SetF32(image, OTubImage::calReferences + 4 * i, float(cal.calRef[i]));
+        ImageBytes::SetF32(image, OTubImage::calLoggerValues + 4 * i, float(cal.calLogg[i]));
+        ImageBytes::SetF32(image, OTubImage::calErrors + 4 * i, float(cal.calNewErr[i]));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/CFile.h"
 #include "app/CMainApp.h"
 #include "dialogs/DialogTitle.h"
+#include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "ui_MainWindow.h"
@@ -17,10 +18,8 @@ namespace {
 constexpr int kStatusSeconds = 10;
 constexpr int kMinimumPoints = 3;
 // The oTub's stored calibration: flag byte, point count and the four seven-float tables.
-constexpr int kOTubActive = 119;
-constexpr int kOTubPoints = 120;
-constexpr int kOTubTables = 136;
-constexpr int kOTubTablesSize = 248 - 136;
+constexpr int kOTubActive = OTubImage::temperatureBlock + ChannelBlock::reached;
+constexpr int kOTubTablesSize = OTubImage::calErrors + 7 * 4 - OTubImage::calCoefficients;
 
 } // namespace
 
@@ -131,9 +130,9 @@ void MainWindow::on_m_pushButtonCalClear_clicked()
     case CoTub::modelCode: {
         QByteArray &image = record->oTub->image;
         mainApp->settings.cal.calNbPoint = 0;
-        ImageBytes::SetU8(image, kOTubPoints, 0);
+        ImageBytes::SetU8(image, OTubImage::calPoints, 0);
         ImageBytes::SetU8(image, kOTubActive, ImageBytes::U8(image, kOTubActive) & 0x7F);
-        ImageBytes::Fill(image, kOTubTables, kOTubTablesSize, 0);
+        ImageBytes::Fill(image, OTubImage::calCoefficients, kOTubTablesSize, 0);
         ui->m_tableWidgetCal->setRowCount(0);
         ui->m_tableWidgetCal->setColumnCount(0);
         CFile::SaveSettings(&mainApp->settings);

@@ -33,7 +33,8 @@ ConfigOffsets OffsetsOf(int modelCode)
     case CTakMu::modelCode:
         return {261, 261, 278, 328, 329, 330, 154, 236};
     default: // oTub
-        return {461, 461, -1, 566, 567, 568, -1, -1};
+        return {OTubImage::serial,        OTubImage::serial,  -1, OTubImage::firmwareLetter,
+                OTubImage::utcOffsetCode, OTubImage::battery, -1, -1};
     }
 }
 
@@ -71,7 +72,7 @@ qint64 RecordingSeconds(const LoggerRecord &record, const RecordImage &image)
     case CTakLcd::modelCode:
         return words * interval;
     case CoTub::modelCode:
-        return qint64(image.U32(20)) * interval;
+        return qint64(image.U32(OTubImage::stopDelay)) * interval;
     default: {
         const quint8 layout = image.U8(ImageOffset::kLayout);
         int divisor = 0;

@@ -20,7 +20,7 @@ int BookmarkCountOffset(int modelCode)
     case CTakMu::modelCode:
         return 333;
     case CoTub::modelCode:
-        return 571;
+        return OTubImage::bookmarkCount;
     default:
         return 291;
     }
@@ -194,18 +194,19 @@ int CTable::FillSummary(QTableWidget *table, const QList<int> &selection, int ro
             };
             addRow(tr("Sensor Serial:"),
                    oTubOnly([](const LoggerRecord &, const RecordImage &image) {
-                       return QString::asprintf("%08X%08X", image.U32(128), image.U32(132));
+                       return QString::asprintf("%08X%08X", image.U32(OTubImage::sensorId),
+                                                image.U32(OTubImage::sensorId + 4));
                    }));
             addRow(tr("Calibration Date:"),
                    oTubOnly([](const LoggerRecord &, const RecordImage &image) {
-                       return DayMonthYearText(image, 121);
+                       return DayMonthYearText(image, OTubImage::calDate);
                    }));
             addRow(tr("Calibration Due:"),
                    oTubOnly([](const LoggerRecord &, const RecordImage &image) {
-                       return DayMonthYearText(image, 124);
+                       return DayMonthYearText(image, OTubImage::calDue);
                    }));
             addRow(tr("Odometer:"), oTubOnly([](const LoggerRecord &, const RecordImage &image) {
-                       return FormatDuration(image.U32(592), 60);
+                       return FormatDuration(image.U32(OTubImage::odometer), 60);
                    }));
         }
     }
