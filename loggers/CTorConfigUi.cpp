@@ -4,30 +4,16 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerRecord.h"
+#include "loggers/TorImage.h"
 #include "ui_MainWindow.h"
 
 #include <cmath>
 #include <cstring>
 
 using namespace ConfigPage;
+namespace Image = TorImage;
 
 namespace {
-
-constexpr int optionsOffset = 12;
-constexpr int sensorsOffset = 15;
-constexpr int intervalOffset = 16;
-constexpr int startDelayOffset = 20;
-constexpr int stopDelayOffset = 24;
-constexpr int startTimeOffset = 28;
-constexpr int stopTimeOffset = 36;
-constexpr int thresholdsOffset = 88;
-constexpr int delaysOffset = 120;
-constexpr int totalsOffset = 136;
-constexpr int temperatureEnableOffset = 168;
-constexpr int externalEnableOffset = 304;
-constexpr int humidityEnableOffset = 440;
-constexpr int textWidth = 16;
-constexpr TextFields texts = {608, 624, 640};
 
 QDateTime ClockRecord(const QByteArray &image, int offset)
 {
@@ -51,7 +37,7 @@ void SetEnables(Ui_MainWindow *ui, Channel channel, quint8 bits)
 
 double Threshold(const QByteArray &image, int level)
 {
-    return ImageBytes::F64(image, thresholdsOffset + 8 * level) / 100.0;
+    return ImageBytes::F64(image, Image::thresholds + 8 * level) / 100.0;
 }
 
 // -40..85 widened to every stored threshold and hundredths shown, so that none is shown changed
@@ -93,43 +79,45 @@ void StoreImage(LoggerRecord &record, const QByteArray &image)
 void CTor::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
 {
     QByteArray image = ImageOf(*record);
-    const quint8 sensors = ImageBytes::U8(image, sensorsOffset);
+    const quint8 sensors = ImageBytes::U8(image, Image::sensors);
     EnableAlarmTabs(ui, sensors & 0x01, sensors & 0x0C, sensors & 0x02);
     if (sensors & 0x01) {
-        ImageBytes::SetU16(image, 70, static_cast<quint16>(-40));
-        ImageBytes::SetU16(image, 72, 85);
+        ImageBytes::SetU16(image, Image::rangeLow, static_cast<quint16>(-40));
+        ImageBytes::SetU16(image, Image::rangeHigh, 85);
     }
-    ui->m_lineEditConfDeviceName->setText(ImageBytes::Text(image, texts.deviceName, textWidth));
-    ui->m_lineEditConfDeviceSerial->setText(ImageBytes::Text(image, texts.serial, textWidth));
+    ui->m_lineEditConfDeviceName->setText(
+        ImageBytes::Text(image, Image::deviceName, Image::textWidth));
+    ui->m_lineEditConfDeviceSerial->setText(
+        ImageBytes::Text(image, Image::serial, Image::textWidth));
     ui->m_lineEditConfDeviceDescription->setText(
-        ImageBytes::Text(image, texts.description, textWidth));
+        ImageBytes::Text(image, Image::description, Image::textWidth));
     record->name = ui->m_lineEditConfDeviceName->text();
 
     const AlarmChannel temperature = Alarms(ui, Channel::IntTemp);
     SetThresholdRange(temperature, image);
-    SetEnables(ui, Channel::IntTemp, ImageBytes::U8(image, temperatureEnableOffset));
+    SetEnables(ui, Channel::IntTemp, ImageBytes::U8(image, Image::temperatureEnable));
     for (int k = 0; k < 4; ++k) {
         const AlarmLevel &level = temperature.levels[k];
         level.value->setValue(Threshold(image, k));
         level.slider->setValue(static_cast<int>(level.value->value()));
-        level.delay->setDateTime(Duration(image, delaysOffset + 4 * k));
-        level.total->setDateTime(Duration(image, totalsOffset + 4 * k));
+        level.delay->setDateTime(Duration(image, Image::consecutiveDelays + 4 * k));
+        level.total->setDateTime(Duration(image, Image::totalDelays + 4 * k));
     }
-    SetEnables(ui, Channel::Hum, ImageBytes::U8(image, humidityEnableOffset));
-    SetEnables(ui, Channel::ExtTemp, ImageBytes::U8(image, externalEnableOffset));
+    SetEnables(ui, Channel::Hum, ImageBytes::U8(image, Image::humidityEnable));
+    SetEnables(ui, Channel::ExtTemp, ImageBytes::U8(image, Image::externalEnable));
 
-    ui->m_checkBoxConfStartTime->setChecked(Bit(image, optionsOffset, 3));
-    ui->m_checkBoxConfStartDelay->setChecked(Bit(image, optionsOffset, 1));
-    ui->m_checkBoxConfStopTime->setChecked(Bit(image, optionsOffset, 4));
-    ui->m_checkBoxConfStopDelay->setChecked(Bit(image, optionsOffset, 2));
-    ui->m_dateTimeEditConfStartDelay->setDateTime(Duration(image, startDelayOffset));
+    ui->m_checkBoxConfStartTime->setChecked(Bit(image, Image::startStopFlags, 3));
+    ui->m_checkBoxConfStartDelay->setChecked(Bit(image, Image::startStopFlags, 1));
+    ui->m_checkBoxConfStopTime->setChecked(Bit(image, Image::startStopFlags, 4));
+    ui->m_checkBoxConfStopDelay->setChecked(Bit(image, Image::startStopFlags, 2));
+    ui->m_dateTimeEditConfStartDelay->setDateTime(Duration(image, Image::startDelay));
     ui->m_dateTimeEditConfStopDelay->setDateTime(
-        StopDelayEditValue(ImageBytes::U32(image, stopDelayOffset)));
-    ui->m_dateTimeEditConfInterval->setDateTime(Duration(image, intervalOffset));
-    const QDateTime start = ClockRecord(image, startTimeOffset);
+        StopDelayEditValue(ImageBytes::U32(image, Image::stopDelay)));
+    ui->m_dateTimeEditConfInterval->setDateTime(Duration(image, Image::interval));
+    const QDateTime start = ClockRecord(image, Image::startAt);
     if (start.isValid())
         ui->m_dateTimeEditConfStartTime->setDateTime(start);
-    const QDateTime stop = ClockRecord(image, stopTimeOffset);
+    const QDateTime stop = ClockRecord(image, Image::stopAt);
     if (stop.isValid())
         ui->m_dateTimeEditConfStopTime->setDateTime(stop);
     StoreImage(*record, image);
@@ -138,37 +126,40 @@ void CTor::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
 void CTor::UiToConfig(Ui_MainWindow *ui, LoggerRecord *record)
 {
     QByteArray image = ImageOf(*record);
-    ImageBytes::SetU32(image, intervalOffset,
+    ImageBytes::SetU32(image, Image::interval,
                        CTor::DateTimeToSeconds(ui->m_dateTimeEditConfInterval->dateTime()));
     for (int i = 0; i < 4; ++i)
-        ImageBytes::SetU8(image, i, static_cast<quint8>(QByteArray("\xA5\xA5\x20\x00", 4).at(i)));
-    ImageBytes::SetText(image, texts.deviceName, textWidth, ui->m_lineEditConfDeviceName->text());
-    ImageBytes::SetText(image, texts.serial, textWidth, ui->m_lineEditConfDeviceSerial->text());
-    ImageBytes::SetText(image, texts.description, textWidth,
+        ImageBytes::SetU8(image, Image::header + i,
+                          static_cast<quint8>(QByteArray("\xA5\xA5\x20\x00", 4).at(i)));
+    ImageBytes::SetText(image, Image::deviceName, Image::textWidth,
+                        ui->m_lineEditConfDeviceName->text());
+    ImageBytes::SetText(image, Image::serial, Image::textWidth,
+                        ui->m_lineEditConfDeviceSerial->text());
+    ImageBytes::SetText(image, Image::description, Image::textWidth,
                         ui->m_lineEditConfDeviceDescription->text());
-    ImageBytes::SetU8(image, sensorsOffset, (ImageBytes::U8(image, sensorsOffset) & 0xE1) | 0x01);
-    ImageBytes::SetU16(image, temperatureEnableOffset, 0x0080);
+    ImageBytes::SetU8(image, Image::sensors, (ImageBytes::U8(image, Image::sensors) & 0xE1) | 0x01);
+    ImageBytes::SetU16(image, Image::temperatureEnable, 0x0080);
     const AlarmChannel temperature = Alarms(ui, Channel::IntTemp);
     for (int k = 0; k < 4; ++k) {
         const AlarmLevel &level = temperature.levels[k];
-        SetBit(image, temperatureEnableOffset, k, level.enable->isChecked());
-        ImageBytes::SetF64(image, thresholdsOffset + 8 * k,
+        SetBit(image, Image::temperatureEnable, k, level.enable->isChecked());
+        ImageBytes::SetF64(image, Image::thresholds + 8 * k,
                            std::round(level.value->value() * 100.0));
-        ImageBytes::SetU32(image, delaysOffset + 4 * k,
+        ImageBytes::SetU32(image, Image::consecutiveDelays + 4 * k,
                            CTor::DateTimeToSeconds(level.delay->dateTime()));
-        ImageBytes::SetU32(image, totalsOffset + 4 * k,
+        ImageBytes::SetU32(image, Image::totalDelays + 4 * k,
                            CTor::DateTimeToSeconds(level.total->dateTime()));
     }
-    ImageBytes::SetU32(image, startDelayOffset,
+    ImageBytes::SetU32(image, Image::startDelay,
                        CTor::DateTimeToSeconds(ui->m_dateTimeEditConfStartDelay->dateTime()));
     ImageBytes::SetU32(
-        image, stopDelayOffset,
+        image, Image::stopDelay,
         static_cast<quint32>(StopDelaySeconds(ui->m_dateTimeEditConfStopDelay->dateTime())));
-    SetClockRecord(image, startTimeOffset, ui->m_dateTimeEditConfStartTime->dateTime());
-    SetClockRecord(image, stopTimeOffset, ui->m_dateTimeEditConfStopTime->dateTime());
-    SetBit(image, optionsOffset, 1, ui->m_checkBoxConfStartDelay->isChecked());
-    SetBit(image, optionsOffset, 2, ui->m_checkBoxConfStopDelay->isChecked());
-    SetBit(image, optionsOffset, 3, ui->m_checkBoxConfStartTime->isChecked());
-    SetBit(image, optionsOffset, 4, ui->m_checkBoxConfStopTime->isChecked());
+    SetClockRecord(image, Image::startAt, ui->m_dateTimeEditConfStartTime->dateTime());
+    SetClockRecord(image, Image::stopAt, ui->m_dateTimeEditConfStopTime->dateTime());
+    SetBit(image, Image::startStopFlags, 1, ui->m_checkBoxConfStartDelay->isChecked());
+    SetBit(image, Image::startStopFlags, 2, ui->m_checkBoxConfStopDelay->isChecked());
+    SetBit(image, Image::startStopFlags, 3, ui->m_checkBoxConfStartTime->isChecked());
+    SetBit(image, Image::startStopFlags, 4, ui->m_checkBoxConfStopTime->isChecked());
     StoreImage(*record, image);
 }

@@ -4,6 +4,7 @@
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/ModelTraits.h"
+#include "loggers/TorImage.h"
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
 #include "views/CTable.h"
@@ -11,6 +12,7 @@
 
 #include <QMenu>
 #include <QSignalBlocker>
+#include <QtEndian>
 #include <iterator>
 
 namespace {
@@ -22,7 +24,6 @@ constexpr int kColumnWidths[] = {106, 80, 80};
 constexpr int kCountOffset = 64;
 constexpr int kReachedFirstChannel = 119;
 constexpr quint8 kHumidityRecorded = 0x04;
-constexpr quint16 kTorModelWord = 32;
 
 struct ChannelRow
 {
@@ -42,8 +43,8 @@ struct TreeRow
 
 bool IsTorRecord(const LoggerRecord &record)
 {
-    const quint16 word = quint16(record.internal.bytes[2] | (record.internal.bytes[3] << 8));
-    return record.modelCode == CTor::modelCode || word == kTorModelWord;
+    const quint16 word = qFromLittleEndian<quint16>(record.internal.bytes + TorImage::modelWord);
+    return record.modelCode == CTor::modelCode || word == CTor::modelCode;
 }
 
 TreeRow RowOf(const LoggerRecord &record)
@@ -84,7 +85,7 @@ TreeRow RowOf(const LoggerRecord &record)
         return row;
     }
     if (record.modelCode == CoTub::modelCode) {
-        identity(444, 461);
+        identity(OTubImage::deviceName, OTubImage::serial);
         row.topLeds = image.U8(kReachedFirstChannel);
         row.channels = {temperature, {"extTemp.", 0}};
     }
