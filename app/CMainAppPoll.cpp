@@ -5,6 +5,7 @@
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
 #include "production/CProduction.h"
+#include "production/ProductionOptions.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 
@@ -79,8 +80,8 @@ void CMainApp::Timer1Sec()
         AskServerAboutCalibration(record);
     if (mainWindow)
         mainWindow->flagPassAsk = record.password.isEmpty() ? 0 : 1;
-    if (settings.prodStatus & 0x01)
-        production->Step(1);
+    if (ProductionOption::IsSet(settings.prodStatus, ProductionOption::StressTestEnable))
+        production->Step(ProductionState::Start);
 }
 
 // The certificate record of a TakLcdMu or TakMu logger; without calibration updates, the
@@ -100,7 +101,7 @@ void CMainApp::SwitchTabForNewLogger()
 {
     if (!Automation::IsSet(settings.automtion, Automation::SelectTab) ||
         mainWindow->IsCalReportMode() || currentTemplateButton != -1 ||
-        (settings.prodStatus & 0x01))
+        ProductionOption::IsSet(settings.prodStatus, ProductionOption::StressTestEnable))
         return;
     Ui_MainWindow *form = mainWindow->Form();
     QWidget *const pages[] = {form->m_configure, form->m_graph, form->m_table};

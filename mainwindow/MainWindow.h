@@ -1,5 +1,7 @@
 #pragma once
 
+#include "production/ProductionOptions.h"
+
 #include <functional>
 
 #include <QDateTime>
@@ -487,7 +489,7 @@ private:
     void StoreCalReportNumber(const std::function<void()> &store);
     void ServeCalibrationSequence();
     // Production tab.
-    void ProdOptionClicked(int bit, bool checked, bool refresh);
+    void ProdOptionClicked(ProductionOption::Bit option, bool checked, bool refresh);
     void GenerateProdSerial();
     void StoreProdText(QString &field, const QString &text, bool refresh);
     void StoreProdChoice(QString &field, const QString &choice);

@@ -4,6 +4,7 @@
 #include "loggers/ConfigPage.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/AccessRights.h"
+#include "production/ProductionOptions.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 
@@ -11,11 +12,6 @@
 #include <QProgressBar>
 
 namespace {
-
-constexpr quint32 barcodeReaderBit = 1u << 14;
-constexpr quint32 upgradeFirmwareBit = 1u << 9;
-constexpr quint32 turnOffBit = 1u << 12;
-constexpr quint32 checkVersionBit = 1u << 13;
 
 bool TurnOffAllowed(const QString &deviceName)
 {
@@ -91,7 +87,7 @@ void MainWindow::RefreshUi()
 
     if (record) {
         ShowCurrentRecord(record);
-        if (settings.prodStatus & barcodeReaderBit) {
+        if (ProductionOption::IsSet(settings.prodStatus, ProductionOption::BarcodeReader)) {
             ui->m_lineEditProdBarcodeSerial->setFocus();
             ui->m_lineEditProdBarcodeSerial->selectAll();
         }
@@ -280,12 +276,14 @@ void MainWindow::ClearConfigurationTab()
 
 void MainWindow::MirrorProduction()
 {
+    using namespace ProductionOption;
     SettingsRecord &settings = mainApp->settings;
     // The upgrade follows a failed version check only: it goes with the check's bit (the box
     // shows that bit only below).
-    if (!(settings.prodStatus & checkVersionBit))
-        settings.prodStatus &= ~upgradeFirmwareBit;
-    const quint32 status = static_cast<quint32>(settings.prodStatus);
+    if (!IsSet(settings.prodStatus, CheckVersion))
+        Set(settings.prodStatus, UpgradeFirmware, false);
+    const int status = settings.prodStatus;
+    // One box per option, in the order of the bits.
     QCheckBox *const boxes[] = {ui->m_checkBoxProdStressTestEnable,
                                 ui->m_checkBoxProdStopLogger,
                                 ui->m_checkBoxProdSaveVxl,
@@ -310,18 +308,18 @@ void MainWindow::MirrorProduction()
                                 ui->m_checkBoxProdCheckHistory,
                                 ui->m_checkBoxProdRenameVxl};
     for (int bit = 0; bit < int(std::size(boxes)); ++bit)
-        boxes[bit]->setChecked(status & (1u << bit));
-    const auto enableWith = [&](int bit, std::initializer_list<QWidget *> widgets) {
+        boxes[bit]->setChecked(IsSet(status, Bit(bit)));
+    const auto enableWith = [&](Bit bit, std::initializer_list<QWidget *> widgets) {
         for (QWidget *widget : widgets)
-            widget->setEnabled(status & (1u << bit));
+            widget->setEnabled(IsSet(status, bit));
     };
-    enableWith(8, {ui->m_lineEditProdTemplate, ui->m_pushButtonProdTemplatePath});
-    enableWith(9, {ui->m_lineEditProdFirmwareFile, ui->m_pushButtonFirmwareFilePath});
-    enableWith(10, {ui->m_lineEditProdSerial, ui->m_pushButtonProdGenerateSerial});
-    enableWith(11, {ui->m_lineEditProdTempMin, ui->m_lineEditProdTempMax, ui->m_lineEditProdHumMin,
-                    ui->m_lineEditProdHumMax});
-    enableWith(13, {ui->m_lineEditProdVersion, ui->m_pushButtonProdGetVersion});
-    enableWith(14, {ui->m_lineEditProdBarcodeSerial});
+    enableWith(Configure, {ui->m_lineEditProdTemplate, ui->m_pushButtonProdTemplatePath});
+    enableWith(UpgradeFirmware, {ui->m_lineEditProdFirmwareFile, ui->m_pushButtonFirmwareFilePath});
+    enableWith(SerialNumber, {ui->m_lineEditProdSerial, ui->m_pushButtonProdGenerateSerial});
+    enableWith(ReadSensor, {ui->m_lineEditProdTempMin, ui->m_lineEditProdTempMax,
+                            ui->m_lineEditProdHumMin, ui->m_lineEditProdHumMax});
+    enableWith(CheckVersion, {ui->m_lineEditProdVersion, ui->m_pushButtonProdGetVersion});
+    enableWith(BarcodeReader, {ui->m_lineEditProdBarcodeSerial});
     ui->m_checkBoxProdUpgradeFirmware->setEnabled(ui->m_checkBoxProdCheckVersion->isChecked());
     const int type = QStringList{"Tak", "TakMu", "TakLcdSu", "TakLcdMu", "uJar"}.indexOf(
         settings.prodDeviceName);
@@ -330,7 +328,7 @@ void MainWindow::MirrorProduction()
     const bool turnOff = TurnOffAllowed(settings.prodDeviceName);
     ui->m_checkBoxProdTurnOffLogger->setEnabled(turnOff);
     if (!turnOff) {
-        settings.prodStatus &= ~turnOffBit;
+        Set(settings.prodStatus, TurnOffLogger, false);
         ui->m_checkBoxProdTurnOffLogger->setChecked(false);
     }
     for (QCheckBox *box : {ui->m_checkBoxProdCheckHistory, ui->m_checkBoxProdRenameVxl}) {

@@ -8,6 +8,7 @@
 #include "dialogs/CTemplateButton.h"
 #include "dialogs/DialogTitle.h"
 #include "mainwindow/AccessRights.h"
+#include "production/ProductionOptions.h"
 #include "ui_MainWindow.h"
 
 #include <QImageReader>
@@ -17,10 +18,10 @@ namespace {
 
 constexpr int templateButtonCount = 30;
 constexpr int templateIconSize = 120;
-constexpr quint32 runBit = 1u << 0;
-constexpr quint32 configureBit = 1u << 8;
-// Options a template selection switches off: bits 1-7 and 10-17.
-constexpr quint32 clearedBySelection = 0xFEu | (0xFFu << 10);
+// Options a template selection switches off.
+constexpr int clearedBySelection =
+    ProductionOption::Masks(ProductionOption::StopLogger, ProductionOption::SaveJpg) |
+    ProductionOption::Masks(ProductionOption::SerialNumber, ProductionOption::DoubleCheck);
 const char *const selectedStyle = "color: rgb(200, 0, 0);font-weight: bold;";
 
 // The logger family a template file is for: the production device name and the word shown
@@ -147,17 +148,17 @@ void MainWindow::UpdateTemplateButtons(int n)
     if (family) {
         settings.prodTemplate = records.at(n).file;
         settings.prodDeviceName = family->deviceName;
-        quint32 status = static_cast<quint32>(settings.prodStatus);
-        status = (status & ~clearedBySelection) | runBit | configureBit;
-        settings.prodStatus = static_cast<qint32>(status);
+        SettingsBits::Set(settings.prodStatus, clearedBySelection, false);
+        ProductionOption::Set(settings.prodStatus, ProductionOption::StressTestEnable, true);
+        ProductionOption::Set(settings.prodStatus, ProductionOption::Configure, true);
         RefreshUi();
         const QString shown(family->shownName);
         templatePrompt = shown.isEmpty() ? tr("Ready: Connect a logger...")
                                          : tr("Ready: Connect a %1...").arg(shown);
     } else {
         // No production from an empty or unreadable template.
-        if (settings.prodStatus & runBit) {
-            settings.prodStatus &= ~qint32(runBit);
+        if (ProductionOption::IsSet(settings.prodStatus, ProductionOption::StressTestEnable)) {
+            ProductionOption::Set(settings.prodStatus, ProductionOption::StressTestEnable, false);
             RefreshUi();
         }
         templatePrompt = tr("Select a Template");

@@ -2,6 +2,8 @@
 
 #include "app/SettingsRecord.h"
 #include "loggers/LoggerRecord.h"
+#include "production/ProductionOptions.h"
+#include "production/ProductionStates.h"
 
 #include <QDate>
 #include <QObject>
@@ -20,7 +22,8 @@ class CProduction : public QObject
 public:
     explicit CProduction(CMainApp *owner);
 
-    // One step of the chain; newState 1 restarts it for a newly found logger.
+    // One step of the chain; newState Start restarts it for a newly found logger, Idle keeps
+    // the chain where it is.
     void Step(int newState);
 
     // The serial for the next logger of the family named by prodDeviceName; empty when
@@ -51,7 +54,8 @@ public:
     CMainApp *owner;
     SettingsRecord *settings;
     QTimer *timer = nullptr;
-    int state = 0;
+    // A ProductionState::State.
+    int state = ProductionState::Idle;
     // Countdown in timer ticks.
     int delay = 0;
     bool clearStatusPending = true;
@@ -83,14 +87,14 @@ private:
     bool FamilyMatches(Names names, const LoggerRecord *record) const;
     LoggerRecord *CurrentRecord() const;
     void Show(const QString &text);
-    // Shows a warning box; the chain is parked at state 0 while it is open.
+    // Shows a warning box; the chain is parked at Idle while it is open.
     void Warn(const QString &text);
     void Fail(const QString &reason);
     bool WaitTimedOut();
     // prodPath + "/" + serial + infix + time stamp + extension; empty without a serial.
     QString FilePath(const QString &infix, const QString &extension) const;
     bool FolderExists() const;
-    bool Option(int bit) const;
+    bool Option(ProductionOption::Bit option) const;
     void RunState(LoggerRecord *record);
 
     // States up to the rename (the checks and the saved files).
@@ -100,8 +104,9 @@ private:
     void StopLogger(LoggerRecord *record);
     void SaveVxl(LoggerRecord *record);
     // Whether a file step runs for the logger: its option, the folder and the family.
-    bool FileStepRuns(LoggerRecord *record, int bit) const;
-    void SaveText(LoggerRecord *record, int bit, const QString &extension, int next);
+    bool FileStepRuns(LoggerRecord *record, ProductionOption::Bit option) const;
+    void SaveText(LoggerRecord *record, ProductionOption::Bit option, const QString &extension,
+                  ProductionState::State next);
     void SaveLoggerPdf(LoggerRecord *record);
     void SavePdf(LoggerRecord *record);
     void SaveJpg(LoggerRecord *record);

@@ -19,15 +19,15 @@ const char *const kApplicationName = "Talverin Manager";
 
 } // namespace
 
-void MainWindow::ProdOptionClicked(int bit, bool checked, bool refresh)
+void MainWindow::ProdOptionClicked(Bit option, bool checked, bool refresh)
 {
     if (flagUpdating != 0)
         return;
     SettingsRecord &settings = mainApp->settings;
-    Set(settings.prodStatus, Bit(bit), checked);
-    if (checked && (bit == CleanCalibration || bit == StatementOfAccuracy))
+    Set(settings.prodStatus, option, checked);
+    if (checked && (option == CleanCalibration || option == StatementOfAccuracy))
         Set(settings.prodStatus, GetCalibration, false);
-    if (checked && bit == GetCalibration) {
+    if (checked && option == GetCalibration) {
         Set(settings.prodStatus, CleanCalibration, false);
         Set(settings.prodStatus, StatementOfAccuracy, false);
     }

@@ -12,6 +12,7 @@
 #include "mainwindow/MainWindow.h"
 #include "production/ProductionImage.h"
 #include "production/ProductionOptions.h"
+#include "production/ProductionStates.h"
 #include "ui_MainWindow.h"
 #include "views/CTable.h"
 
@@ -50,7 +51,7 @@ QDateTime WallClock(const QDateTime &time)
 void CProduction::StartLogger(LoggerRecord *record)
 {
     if (record == nullptr) {
-        state = 0;
+        state = ProductionState::Idle;
         return;
     }
     inHand = *record;
@@ -69,19 +70,19 @@ void CProduction::StartLogger(LoggerRecord *record)
     loggerTimeText.clear();
     lastTemperature = kNotRead;
     lastHumidity = kNotRead;
-    state = 2;
+    state = ProductionState::WaitForBarcode;
 }
 
 void CProduction::WaitForBarcode()
 {
     if (!Option(BarcodeReader) || settings->prodSerial.size() == kBarcodeLength)
-        state = 10;
+        state = ProductionState::TakeLoggerSerial;
 }
 
 // Without a serial of its own the logger keeps the serial it has.
 void CProduction::TakeLoggerSerial(LoggerRecord *record)
 {
-    state = 100;
+    state = ProductionState::StopLogger;
     if (Option(SerialNumber) || Option(BarcodeReader) || !FamilyMatches(Names::Files, record))
         return;
     const int offset = ProductionImage::OffsetsFor(record->modelCode).serial;
@@ -94,7 +95,7 @@ void CProduction::TakeLoggerSerial(LoggerRecord *record)
 void CProduction::StopLogger(LoggerRecord *record)
 {
     if (!Option(ProductionOption::StopLogger)) {
-        state = 200;
+        state = ProductionState::SaveVxl;
         return;
     }
     if (!FamilyMatches(Names::Files, record))
@@ -108,17 +109,17 @@ void CProduction::StopLogger(LoggerRecord *record)
     if (!stopped)
         return Fail("Stop Logger: ERROR");
     delay = kStopTicks;
-    state = 110;
+    state = ProductionState::WaitForStop;
 }
 
-bool CProduction::FileStepRuns(LoggerRecord *record, int bit) const
+bool CProduction::FileStepRuns(LoggerRecord *record, ProductionOption::Bit option) const
 {
-    return Option(bit) && FolderExists() && FamilyMatches(Names::Files, record);
+    return Option(option) && FolderExists() && FamilyMatches(Names::Files, record);
 }
 
 void CProduction::SaveVxl(LoggerRecord *record)
 {
-    state = 300;
+    state = ProductionState::SaveTxt;
     if (!FileStepRuns(record, ProductionOption::SaveVxl))
         return;
     Show("Save VXL");
@@ -132,10 +133,11 @@ void CProduction::SaveVxl(LoggerRecord *record)
         Fail("Save VXL: ERROR");
 }
 
-void CProduction::SaveText(LoggerRecord *record, int bit, const QString &extension, int next)
+void CProduction::SaveText(LoggerRecord *record, ProductionOption::Bit option,
+                           const QString &extension, ProductionState::State next)
 {
     state = next;
-    if (!FileStepRuns(record, bit))
+    if (!FileStepRuns(record, option))
         return;
     const QString status = "Save " + extension.mid(1).toUpper();
     Show(status);
@@ -148,7 +150,7 @@ void CProduction::SaveText(LoggerRecord *record, int bit, const QString &extensi
 
 void CProduction::SaveLoggerPdf(LoggerRecord *record)
 {
-    state = 550;
+    state = ProductionState::SavePdf;
     if (!FileStepRuns(record, ProductionOption::SaveLoggerPdf))
         return;
     Show("Save Logger's PDF");
@@ -163,7 +165,7 @@ void CProduction::SaveLoggerPdf(LoggerRecord *record)
 
 void CProduction::SavePdf(LoggerRecord *record)
 {
-    state = 600;
+    state = ProductionState::SaveJpg;
     if (!FileStepRuns(record, ProductionOption::SavePdf))
         return;
     Show("Save PDF");
@@ -173,7 +175,7 @@ void CProduction::SavePdf(LoggerRecord *record)
 
 void CProduction::SaveJpg(LoggerRecord *record)
 {
-    state = 700;
+    state = ProductionState::ReadSensor;
     if (!FileStepRuns(record, ProductionOption::SaveJpg))
         return;
     Show("Save JPG");
@@ -184,7 +186,7 @@ void CProduction::SaveJpg(LoggerRecord *record)
 
 void CProduction::ReadSensor(LoggerRecord *record)
 {
-    state = 710;
+    state = ProductionState::CheckClock;
     if (!Option(ProductionOption::ReadSensor) || !FamilyMatches(Names::Checks, record))
         return;
     Show("Read Sensor");
@@ -205,11 +207,11 @@ void CProduction::ReadSensor(LoggerRecord *record)
         record->modelCode == CTakMu::modelCode ? "\nThis logger is not configured !!!" : "";
     if (OutOfLimits(lastTemperature, settings->prodTempMin, settings->prodTempMax)) {
         Warn(QString("Temperature ERROR = %1°C").arg(Number(lastTemperature)) + unconfigured);
-        state = 999;
+        state = ProductionState::Failed;
     } else if (humidityRecorded &&
                OutOfLimits(lastHumidity, settings->prodHumMin, settings->prodHumMax)) {
         Warn(QString("Humidity ERROR = %1%").arg(Number(lastHumidity)) + unconfigured);
-        state = 999;
+        state = ProductionState::Failed;
     }
 }
 
@@ -217,7 +219,7 @@ void CProduction::ReadSensor(LoggerRecord *record)
 void CProduction::CheckClock(LoggerRecord *record)
 {
     clockError = false;
-    state = 720;
+    state = ProductionState::CheckVersion;
     if (!Option(CheckTime) || record == nullptr)
         return;
     const QDateTime loggerTime = record->pdfCreatedTime;
@@ -234,12 +236,12 @@ void CProduction::CheckClock(LoggerRecord *record)
     clockError = true;
     loggerTimeText = text;
     Warn(QString("Logger's Date and Time=%1\nis wrong: %2sec.").arg(time, seconds));
-    state = 999;
+    state = ProductionState::Failed;
 }
 
 void CProduction::CheckVersion(LoggerRecord *record)
 {
-    state = 760;
+    state = ProductionState::RenameVxl;
     if (!Option(ProductionOption::CheckVersion) || !FamilyMatches(Names::Files, record))
         return;
     Show("Check Version");
@@ -247,39 +249,39 @@ void CProduction::CheckVersion(LoggerRecord *record)
         return;
     Show("Check Version: ERROR");
     if (Option(ProductionOption::UpgradeFirmware)) {
-        state = 750;
+        state = ProductionState::UpgradeFirmware;
         return;
     }
     versionError = true;
-    state = 999;
+    state = ProductionState::Failed;
 }
 
 // After an upgrade the logger has restarted: its version is read again from the window.
 void CProduction::RecheckVersion()
 {
     if (owner->mainWindow->CheckProdVersion()) {
-        state = 760;
+        state = ProductionState::RenameVxl;
         return;
     }
     Show("Check Version: ERROR");
     versionError = true;
-    state = 999;
+    state = ProductionState::Failed;
 }
 
 // The dialog runs the upgrade while the logger restarts; the chain is parked meanwhile.
 void CProduction::UpgradeFirmware(LoggerRecord *record)
 {
     if (!Option(ProductionOption::UpgradeFirmware) || record == nullptr) {
-        state = 760;
+        state = ProductionState::RenameVxl;
         return;
     }
     Show("Upgrade Firmware");
-    state = 0;
+    state = ProductionState::Idle;
     {
         CFirmware dialog(owner->mainWindow, record);
         dialog.SetFirmwareFile(settings->prodFirmwarePath);
         dialog.RunUpgrade(true);
         dialog.exec();
     }
-    state = 755;
+    state = ProductionState::RecheckVersion;
 }

@@ -10,6 +10,7 @@
 #include "mainwindow/MainWindow.h"
 #include "production/ProductionImage.h"
 #include "production/ProductionOptions.h"
+#include "production/ProductionStates.h"
 #include "ui_MainWindow.h"
 
 #include <QCheckBox>
@@ -77,7 +78,7 @@ QString ReferencePdfPath()
 void CProduction::LoadTemplate(LoggerRecord *record)
 {
     if (!Option(Configure)) {
-        state = 860;
+        state = ProductionState::Configured;
         return;
     }
     if (record == nullptr)
@@ -115,17 +116,17 @@ void CProduction::LoadTemplate(LoggerRecord *record)
     if (withSerial)
         owner->mainWindow->SetConfDeviceSerial(settings->prodSerial);
     owner->mainWindow->flagRefresh = 1;
-    state = 810;
+    state = ProductionState::GetCalibration;
 }
 
 void CProduction::GetCalibration()
 {
-    state = 850;
+    state = ProductionState::Configure;
     if (!Option(ProductionOption::GetCalibration) || Option(StatementOfAccuracy))
         return;
     Show("Get Calibration adjustent settings from Server");
     owner->mainWindow->GetCalibrationFromServer();
-    state = 812;
+    state = ProductionState::WaitForCalibrationFile;
 }
 
 void CProduction::WaitForCalibrationFile()
@@ -144,13 +145,13 @@ void CProduction::WaitForCalibrationFile()
     Show("Get Calibration Dates");
     owner->mainWindow->SetCalibrationToLogger();
     owner->mainWindow->GetCalibrationCertificate();
-    state = 814;
+    state = ProductionState::WaitForCalibrationDates;
 }
 
 void CProduction::WaitForCalibrationDates()
 {
     if (owner->requestCalDates == 0) {
-        state = 850;
+        state = ProductionState::Configure;
     } else if (WaitTimedOut()) {
         owner->requestCalDates = 0;
         Fail("Get Calibration Dates: ERROR (time-out)");
@@ -159,7 +160,7 @@ void CProduction::WaitForCalibrationDates()
 
 void CProduction::WriteConfiguration(LoggerRecord *record)
 {
-    state = 860;
+    state = ProductionState::Configured;
     Show("Configure Logger");
     if (!FamilyMatches(Names::Configure, record))
         return;
@@ -184,7 +185,7 @@ void CProduction::WriteConfiguration(LoggerRecord *record)
 
 void CProduction::ResetLogger(LoggerRecord *record)
 {
-    state = 930;
+    state = ProductionState::TurnOffLogger;
     if (!Option(DoubleCheck))
         return;
     Show("Reset the Logger");
@@ -196,7 +197,7 @@ void CProduction::ResetLogger(LoggerRecord *record)
     VisitTakModel(*record, [&](auto &model) { reset = model.ResetLogger(record); });
     if (!reset)
         return Fail("Reset Logger: ERROR");
-    state = 910;
+    state = ProductionState::WaitForLoggerToLeave;
 }
 
 void CProduction::WaitForLoggerToLeave(LoggerRecord *record)
@@ -207,7 +208,7 @@ void CProduction::WaitForLoggerToLeave(LoggerRecord *record)
         return;
     }
     Show("Wait for Logger to reboot...");
-    state = 920;
+    state = ProductionState::DoubleCheck;
 }
 
 // The restarted logger must hold the template with its own fields and the production serial,
@@ -219,7 +220,7 @@ void CProduction::CheckRestartedLogger(LoggerRecord *record)
             Fail("Wait for Logger to reboot: ERROR (time-out)");
         return;
     }
-    state = 930;
+    state = ProductionState::TurnOffLogger;
     if (!FamilyMatches(Names::Checks, record))
         return;
     Show("Start Double Check...");
@@ -233,13 +234,13 @@ void CProduction::CheckRestartedLogger(LoggerRecord *record)
     doubleCheckOk = sameConfiguration && samePdf;
     if (!doubleCheckOk) {
         Warn(sameConfiguration ? "Double Check (PDF) ERROR" : "Double Check (VXL) ERROR");
-        state = 930;
+        state = ProductionState::TurnOffLogger;
         return;
     }
-    state = 0;
+    state = ProductionState::Idle;
     if (configureAgain && !owner->mainWindow->ConfigureLogger(true))
         return Fail("Configure Logger: ERROR");
-    state = 930;
+    state = ProductionState::TurnOffLogger;
 }
 
 // The image written in the configuration step is the reference (the template with the
@@ -267,7 +268,7 @@ bool CProduction::HoldsConfiguration(LoggerRecord *record)
 
 void CProduction::TurnOff(LoggerRecord *record)
 {
-    state = 940;
+    state = ProductionState::CheckHistory;
     if (!Option(TurnOffLogger) || !FamilyMatches(Names::Checks, record))
         return;
     Show("Turn OFF Logger");
@@ -318,7 +319,7 @@ void CProduction::Complete(LoggerRecord *record)
     inHand = LoggerRecord();
     if (record == nullptr)
         record = &kept;
-    state = owner->currentTemplateButton != -1 ? 1010 : 0;
+    state = owner->currentTemplateButton != -1 ? ProductionState::Finished : ProductionState::Idle;
     // The configuration's report is kept for the double check only.
     QFile::remove(ReferencePdfPath());
     Show("Done...");

@@ -4,6 +4,7 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "production/ProductionImage.h"
+#include "production/ProductionOptions.h"
 
 #include <QFile>
 #include <QStringList>
@@ -11,11 +12,6 @@
 namespace {
 
 constexpr int kTextWidth = 17;
-constexpr int kConfigureBit = 8;
-constexpr int kTurnOffBit = 12;
-constexpr int kCleanCalibrationBit = 15;
-constexpr int kStatementOfAccuracyBit = 16;
-constexpr int kDoubleCheckBit = 17;
 const char *const kDateFormat = "hh:mm:ss dd/MM/yyyy";
 
 const QStringList kHeader = {
@@ -80,9 +76,9 @@ QStringList Identity(const LoggerRecord *record)
             ImageText(image, at.description), FirmwareText(image, at.firmwareLetter)};
 }
 
-QString YesOrDash(const SettingsRecord &settings, int bit)
+QString YesOrDash(const SettingsRecord &settings, ProductionOption::Bit option)
 {
-    return (settings.prodStatus >> bit) & 1 ? "Yes" : "-";
+    return ProductionOption::IsSet(settings.prodStatus, option) ? "Yes" : "-";
 }
 
 } // namespace
@@ -106,10 +102,11 @@ bool CProduction::WriteLog(LoggerRecord *record, const QString &results, const Q
 
     QStringList fields = {now.toString(kDateFormat)};
     fields << Identity(record);
-    const bool configured = (settings->prodStatus >> kConfigureBit) & 1;
+    using namespace ProductionOption;
+    const bool configured = IsSet(settings->prodStatus, Configure);
     fields << (configured ? PlainText(settings->prodTemplate) : QString("Configuration not set"))
-           << YesOrDash(*settings, kTurnOffBit) << YesOrDash(*settings, kCleanCalibrationBit)
-           << YesOrDash(*settings, kStatementOfAccuracyBit) << YesOrDash(*settings, kDoubleCheckBit)
+           << YesOrDash(*settings, TurnOffLogger) << YesOrDash(*settings, CleanCalibration)
+           << YesOrDash(*settings, StatementOfAccuracy) << YesOrDash(*settings, DoubleCheck)
            << (record != nullptr ? record->pdfCreatedTime.toString(kDateFormat) : QString())
            << PlainText(QString(results).replace(',', ' '));
 

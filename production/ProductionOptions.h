@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/SettingsBits.h"
+
 // Option bits of SettingsRecord::prodStatus: which steps the production sequencer runs.
 namespace ProductionOption {
 
@@ -30,18 +32,30 @@ enum Bit
     RenameVxl = 22,
 };
 
-inline bool IsSet(int prodStatus, Bit bit)
+// The mask of one option in prodStatus.
+constexpr int Mask(Bit bit)
 {
-    return (prodStatus >> bit) & 1;
+    return 1 << bit;
+}
+
+// The masks of the options first to last.
+constexpr int Masks(Bit first, Bit last)
+{
+    return first > last ? 0 : Mask(first) | Masks(Bit(first + 1), last);
+}
+
+constexpr bool IsSet(int prodStatus, Bit bit)
+{
+    return SettingsBits::IsSet(prodStatus, Mask(bit));
 }
 
 inline void Set(int &prodStatus, Bit bit, bool on)
 {
-    prodStatus = on ? prodStatus | (1 << bit) : prodStatus & ~(1 << bit);
+    SettingsBits::Set(prodStatus, Mask(bit), on);
 }
 
 // Options whose lookups give fixed answers (every history refused, no rename name), so they
 // are offered disabled and never run.
-constexpr int kUnavailable = (1 << CheckHistory) | (1 << RenameVxl);
+constexpr int kUnavailable = Mask(CheckHistory) | Mask(RenameVxl);
 
 } // namespace ProductionOption

@@ -7,6 +7,7 @@
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
 #include "production/ProductionOptions.h"
+#include "production/ProductionStates.h"
 #include "useradmin/CUserAdmin.h"
 
 #include <QDir>
@@ -14,37 +15,13 @@
 #include <QScopedValueRollback>
 
 using namespace ProductionOption;
-
-namespace {
-
-// States that read or write the window's configuration tab: they wait until the window has
-// shown the logger in hand.
-bool UsesWindow(int state)
-{
-    switch (state) {
-    case 200:
-    case 300:
-    case 400:
-    case 550:
-    case 600:
-    case 720:
-    case 755:
-    case 800:
-    case 850:
-    case 920:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
+using ProductionState::State;
 
 void CProduction::Timer()
 {
     if (delay > 0)
         --delay;
-    Step(0);
+    Step(ProductionState::Idle);
 }
 
 void CProduction::Step(int newState)
@@ -55,38 +32,38 @@ void CProduction::Step(int newState)
     if (!Option(StressTestEnable)) {
         if (loggerInHand)
             Abandon("Production stopped");
-        else if (state != 0)
+        else if (state != ProductionState::Idle)
             Show(QString());
-        state = 0;
+        state = ProductionState::Idle;
         return;
     }
     if (!owner->userAdmin->HasConfigureAccess())
         return StopWithoutConfigureRight();
     // A logger found again while the double check waits for its restart is the same logger.
-    if (newState != 0 && state != 920) {
+    if (newState != ProductionState::Idle && state != ProductionState::DoubleCheck) {
         if (loggerInHand)
             Abandon("Another logger was connected");
         state = newState;
     }
     if (owner->loggers.isEmpty()) {
-        if (state == 1010)
+        if (state == ProductionState::Finished)
             owner->mainWindow->UpdateTemplateButtons(owner->currentTemplateButton);
         if (clearStatusPending) {
             clearStatusPending = false;
             Show(QString());
         }
         // The logger is gone after its reset: the double check and the result go on.
-        if (state != 0 && (state < 900 || state > 1000)) {
+        if (state != ProductionState::Idle && !ProductionState::GoesOnWithoutLogger(State(state))) {
             if (loggerInHand)
                 Abandon("Logger removed");
             else
                 Show(QString());
-            state = 0;
+            state = ProductionState::Idle;
             return;
         }
     }
     const int before = state;
-    if (UsesWindow(state) && owner->mainWindow->flagRefresh != 0) {
+    if (ProductionState::UsesWindow(State(state)) && owner->mainWindow->flagRefresh != 0) {
         if (WaitTimedOut())
             Fail("Refresh: ERROR (time-out)");
     } else {
@@ -98,84 +75,85 @@ void CProduction::Step(int newState)
 
 void CProduction::RunState(LoggerRecord *record)
 {
-    switch (state) {
-    case 1:
+    switch (State(state)) {
+    case ProductionState::Start:
         return StartLogger(record);
-    case 2:
+    case ProductionState::WaitForBarcode:
         return WaitForBarcode();
-    case 10:
+    case ProductionState::TakeLoggerSerial:
         return TakeLoggerSerial(record);
-    case 100:
+    case ProductionState::StopLogger:
         return StopLogger(record);
-    case 110:
+    case ProductionState::WaitForStop:
         if (delay == 0)
-            state = 200;
+            state = ProductionState::SaveVxl;
         return;
-    case 200:
+    case ProductionState::SaveVxl:
         return SaveVxl(record);
-    case 300:
-        return SaveText(record, SaveTxt, ".txt", 400);
-    case 400:
-        return SaveText(record, SaveCsv, ".csv", 500);
-    case 500:
+    case ProductionState::SaveTxt:
+        return SaveText(record, SaveTxt, ".txt", ProductionState::SaveCsv);
+    case ProductionState::SaveCsv:
+        return SaveText(record, SaveCsv, ".csv", ProductionState::SaveLoggerPdf);
+    case ProductionState::SaveLoggerPdf:
         return SaveLoggerPdf(record);
-    case 550:
+    case ProductionState::SavePdf:
         return SavePdf(record);
-    case 600:
+    case ProductionState::SaveJpg:
         return SaveJpg(record);
-    case 700:
+    case ProductionState::ReadSensor:
         return ReadSensor(record);
-    case 710:
+    case ProductionState::CheckClock:
         return CheckClock(record);
-    case 720:
+    case ProductionState::CheckVersion:
         return CheckVersion(record);
-    case 750:
+    case ProductionState::UpgradeFirmware:
         return UpgradeFirmware(record);
-    case 755:
+    case ProductionState::RecheckVersion:
         return RecheckVersion();
-    case 760:
+    case ProductionState::RenameVxl:
         // No rename list is kept, so the rename option never runs.
-        state = 800;
+        state = ProductionState::LoadTemplate;
         return;
-    case 800:
+    case ProductionState::LoadTemplate:
         return LoadTemplate(record);
-    case 810:
+    case ProductionState::GetCalibration:
         return GetCalibration();
-    case 812:
+    case ProductionState::WaitForCalibrationFile:
         return WaitForCalibrationFile();
-    case 814:
+    case ProductionState::WaitForCalibrationDates:
         return WaitForCalibrationDates();
-    case 850:
+    case ProductionState::Configure:
         return WriteConfiguration(record);
-    case 860:
-        state = 900;
+    case ProductionState::Configured:
+        state = ProductionState::ResetLogger;
         return;
-    case 900:
+    case ProductionState::ResetLogger:
         return ResetLogger(record);
-    case 910:
+    case ProductionState::WaitForLoggerToLeave:
         return WaitForLoggerToLeave(record);
-    case 920:
+    case ProductionState::DoubleCheck:
         return CheckRestartedLogger(record);
-    case 930:
+    case ProductionState::TurnOffLogger:
         return TurnOff(record);
-    case 940:
+    case ProductionState::CheckHistory:
         // No production history is kept, so the history check never runs.
-        state = 1000;
+        state = ProductionState::Complete;
         return;
-    case 999:
+    case ProductionState::Failed:
         productionError = true;
-        state = 1000;
+        state = ProductionState::Complete;
         return;
-    case 1000:
+    case ProductionState::Complete:
         return Complete(record);
-    default:
+    case ProductionState::Idle:
+    case ProductionState::Finished:
         return;
     }
 }
 
-bool CProduction::Option(int bit) const
+bool CProduction::Option(ProductionOption::Bit option) const
 {
-    return IsSet(settings->prodStatus & ~kUnavailable, Bit(bit));
+    return IsSet(settings->prodStatus & ~kUnavailable, option);
 }
 
 LoggerRecord *CProduction::CurrentRecord() const
@@ -215,7 +193,7 @@ void CProduction::Show(const QString &text)
 
 void CProduction::Warn(const QString &text)
 {
-    state = 0;
+    state = ProductionState::Idle;
     QMessageBox::warning(owner->mainWindow, DialogTitle(), text, QMessageBox::Ok);
 }
 
@@ -226,7 +204,7 @@ void CProduction::StopWithoutConfigureRight()
     const QString reason = "Production stopped: the user has no right to configure loggers.";
     if (loggerInHand)
         Abandon(reason);
-    state = 0;
+    state = ProductionState::Idle;
     owner->mainWindow->UpdateTemplateButtons(-1);
     ProductionOption::Set(settings->prodStatus, StressTestEnable, false);
     Show(reason);
@@ -237,7 +215,7 @@ void CProduction::Fail(const QString &reason)
 {
     failure = reason;
     Show(reason);
-    state = 999;
+    state = ProductionState::Failed;
 }
 
 bool CProduction::WaitTimedOut()

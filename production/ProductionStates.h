@@ -1,0 +1,92 @@
+#pragma once
+
+// The steps of the production chain (CProduction::state), each named by what it does.
+namespace ProductionState {
+
+enum State : int
+{
+    Idle = 0,
+    Start = 1, // a newly found logger
+    WaitForBarcode = 2,
+    TakeLoggerSerial = 10,
+    StopLogger = 100,
+    WaitForStop = 110,
+    SaveVxl = 200,
+    SaveTxt = 300,
+    SaveCsv = 400,
+    SaveLoggerPdf = 500,
+    SavePdf = 550,
+    SaveJpg = 600,
+    ReadSensor = 700,
+    CheckClock = 710,
+    CheckVersion = 720,
+    UpgradeFirmware = 750,
+    RecheckVersion = 755, // after an upgrade
+    RenameVxl = 760,
+    LoadTemplate = 800,
+    GetCalibration = 810,
+    WaitForCalibrationFile = 812,
+    WaitForCalibrationDates = 814,
+    Configure = 850,
+    Configured = 860,
+    ResetLogger = 900,
+    WaitForLoggerToLeave = 910,
+    DoubleCheck = 920,
+    TurnOffLogger = 930,
+    CheckHistory = 940,
+    Failed = 999,
+    Complete = 1000,
+    Finished = 1010, // the logger is done while a template button is selected
+};
+
+// Whether the step reads or writes the window's configuration tab: it then waits until the
+// window has shown the logger in hand. Every state is listed, so a new one must be placed.
+constexpr bool UsesWindow(State state)
+{
+    switch (state) {
+    case SaveVxl:
+    case SaveTxt:
+    case SaveCsv:
+    case SavePdf:
+    case SaveJpg:
+    case CheckVersion:
+    case RecheckVersion:
+    case LoadTemplate:
+    case Configure:
+    case DoubleCheck:
+        return true;
+    case Idle:
+    case Start:
+    case WaitForBarcode:
+    case TakeLoggerSerial:
+    case StopLogger:
+    case WaitForStop:
+    case SaveLoggerPdf:
+    case ReadSensor:
+    case CheckClock:
+    case UpgradeFirmware:
+    case RenameVxl:
+    case GetCalibration:
+    case WaitForCalibrationFile:
+    case WaitForCalibrationDates:
+    case Configured:
+    case ResetLogger:
+    case WaitForLoggerToLeave:
+    case TurnOffLogger:
+    case CheckHistory:
+    case Failed:
+    case Complete:
+    case Finished:
+        return false;
+    }
+    return false;
+}
+
+// Whether the step goes on with no logger connected: the logger leaves when it is reset, and
+// the double check and the result follow.
+constexpr bool GoesOnWithoutLogger(State state)
+{
+    return state >= ResetLogger && state <= Complete;
+}
+
+} // namespace ProductionState
