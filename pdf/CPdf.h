@@ -355,6 +355,22 @@ private:
     void DrawGraph(const LoggerRecord *record, int x, int y, int w, int h,
                    const QString &descriptionLine, int *heights, int columns,
                    const GraphSource &source);
+    // The steps of DrawGraph, in the order drawn.
+    struct GraphFrame;
+    // Captions below the plot, the notes box and the histogram's scale texts.
+    void DrawGraphCaptions(const GraphFrame &frame, const GraphSource &source);
+    void DrawAxisTitle(const GraphFrame &frame, const GraphSource &source);
+    // Both axis lines, the value divisions with their labels and the grid's horizontal lines.
+    void DrawValueAxis(const GraphFrame &frame, const GraphSource &source);
+    void DrawTimeAxis(const GraphFrame &frame, const GraphSource &source);
+    void DrawAlarmLines(const GraphFrame &frame, const GraphSource &source);
+    // Every curve of the source; returns the columns of the last one.
+    QVector<ReportGraph::Column> DrawCurves(const GraphFrame &frame, const GraphSource &source,
+                                            int columns);
+    void DrawHistogram(const GraphFrame &frame, const GraphSource &source);
+    // readings: the channel's values; samples: the recording's sample count.
+    void DrawBookmarks(const GraphFrame &frame, const GraphSource &source,
+                       const QList<double> &readings, int samples);
 
     struct LoggerGraph;
     LoggerGraph TemperatureLoggerGraph(int modelCode) const;
@@ -381,8 +397,8 @@ private:
                                               const TemplateLayout &humidity, const char *modelWord,
                                               const QString &path);
     QString FinishLoggerTemplate(const QString &path);
-    // One text object at (x, y) through ShowTextCjk.
-    void ShowAt(const QString &text, float x, float y);
+    // One text object at (x, y), through ShowTextCjk when cjk is set, else encoded for the font.
+    void ShowAt(const QString &text, float x, float y, bool cjk = true);
     // A logger-PDF label: the one text the patch step looks for.
     QString LoggerLabel(const char *source) const;
     // Dates of a data report year first (Japanese), else day first.

@@ -279,13 +279,7 @@ void CPdf::ShowEncoded(const QString &text)
 void CPdf::ShowCentred(const QString &text, double x, double y, bool cjk)
 {
     const float width = cjk ? CjkTextWidth(text) : TextWidth(text);
-    HPDF_Page_BeginText(page);
-    HPDF_Page_MoveTextPos(page, HPDF_REAL(x - width / 2), HPDF_REAL(y));
-    if (cjk)
-        ShowTextCjk(page, text);
-    else
-        ShowEncoded(text);
-    HPDF_Page_EndText(page);
+    ShowAt(text, HPDF_REAL(x - width / 2), HPDF_REAL(y), cjk);
 }
 
 void CPdf::ShowTextCjk(HPDF_Page target, const QString &text, FontAfterText after)

@@ -268,190 +268,253 @@ void CPdf::AddGraphTakMu(LoggerRecord *record, int x, int y, int w, int h,
         });
 }
 
+// Where a graph page draws, in page points: the box of the page's graph and its plot.
+struct CPdf::GraphFrame
+{
+    GraphFrame(int x, int y, int w, int h, const GraphSource &source);
+
+    int boxLeft;
+    int boxBottom;
+    int boxWidth;
+    int plotLeft;   // the value axis
+    int plotBottom; // the time axis
+    int plotRight;
+    int histogramAxis; // the readings histogram's bars grow left from it
+    int divisions;     // of the value axis
+    double pitch;      // between two value divisions
+};
+
+CPdf::GraphFrame::GraphFrame(int x, int y, int w, int h, const GraphSource &source)
+    : boxLeft(x), boxBottom(y - h), boxWidth(w), plotLeft(x + 100), plotBottom(boxBottom + 50),
+      plotRight(plotLeft + kPlotWidth), histogramAxis(x + 75),
+      divisions(source.channel == 0 ? 12 : 10), pitch(double(source.plotHeight) / divisions)
+{
+}
+
 void CPdf::DrawGraph(const LoggerRecord *record, int x, int y, int w, int h,
                      const QString &descriptionLine, int *heights, int columns,
                      const GraphSource &source)
 {
-    const SettingsRecord &settings = mainApp->settings;
-    const ReportGraph &scale = source.scale;
-    const bool cjk = source.cjkHeadings;
-    const int divisions = source.channel == 0 ? 12 : 10;
-    const double pitch = double(source.plotHeight) / divisions;
-    const int fT = titleSize;
-    const int fX = fontSize;
-    const int B = y - h;
-    const int X0 = x + 100;
-    const int Y0 = B + 50;
-    const int R = X0 + kPlotWidth;
-    const int XH = x + 75;
-    const int wordCount = ImageBytes::U16(source.image, 64);
-
+    const GraphFrame frame(x, y, w, h, source);
     AddSectionBox(x, y, w, h, descriptionLine, {}, 0, 0, 0, 0, source.modelCode);
+    DrawGraphCaptions(frame, source);
+    DrawAxisTitle(frame, source);
+    DrawValueAxis(frame, source);
+    DrawTimeAxis(frame, source);
+    DrawAlarmLines(frame, source);
 
-    HPDF_Page_SetFontAndSize(page, fontBold, fT);
+    const int sampleWords = ImageBytes::U16(source.image, 64);
+    if (sampleWords == 0)
+        return;
+    const QVector<ReportGraph::Column> plotted = DrawCurves(frame, source, columns);
+    if (heights != nullptr) {
+        for (int i = 0; i < columns; ++i)
+            heights[i] = plotted[i].high;
+    }
+    DrawHistogram(frame, source);
+    const int samples = sampleWords / int(qMax<quint32>(1, record->wordsPerSample));
+    DrawBookmarks(frame, source, record->channelValues.value(source.channel), samples);
+}
+
+void CPdf::DrawGraphCaptions(const GraphFrame &frame, const GraphSource &source)
+{
+    const bool cjk = source.cjkHeadings;
+    const int captionBaseline = frame.plotBottom - 4 * titleSize;
+    const int histogramCentre = frame.boxLeft + 43;
+    const int notesLeft = frame.plotLeft + frame.boxLeft + 140;
+
+    HPDF_Page_SetFontAndSize(page, fontBold, titleSize);
     HPDF_Page_SetRGBFill(page, 0, 0, 0);
-    HPDF_Page_BeginText(page);
-    HPDF_Page_MoveTextPos(page, X0 + x, Y0 - 4 * fT);
-    cjk ? ShowTextCjk(page, tr("Time/Date (dd/mm/yy)")) : ShowEncoded(tr("Time/Date (dd/mm/yy)"));
-    HPDF_Page_EndText(page);
-    ShowCentred(tr("#Readings"), x + 43, Y0 - 4 * fT, cjk);
-    HPDF_Page_BeginText(page);
-    HPDF_Page_MoveTextPos(page, X0 + x + 150, Y0 - 4 * fT);
-    cjk ? ShowTextCjk(page, tr("Notes:")) : ShowEncoded(tr("Notes:"));
-    HPDF_Page_EndText(page);
+    ShowAt(tr("Time/Date (dd/mm/yy)"), frame.plotLeft + frame.boxLeft, captionBaseline, cjk);
+    ShowCentred(tr("#Readings"), histogramCentre, captionBaseline, cjk);
+    ShowAt(tr("Notes:"), notesLeft + 10, captionBaseline, cjk);
 
     HPDF_Page_SetRGBStroke(page, 0, 0, 0);
     HPDF_Page_SetLineWidth(page, 0.2f);
-    HPDF_Page_Rectangle(page, X0 + x + 140, B + 25, w - x - 240, -25);
+    HPDF_Page_Rectangle(page, notesLeft, frame.boxBottom + 25, frame.boxWidth - frame.boxLeft - 240,
+                        -25);
     HPDF_Page_Stroke(page);
 
-    HPDF_Page_SetFontAndSize(page, font, fX);
+    HPDF_Page_SetFontAndSize(page, font, fontSize);
     HPDF_Page_SetLineWidth(page, 1);
-    ShowCentred(scale.histogramMaxText, x + 43, Y0 - 15, cjk);
-    ShowCentred(scale.histogramBandText, x + 43, Y0 - fX - 15, cjk);
+    ShowCentred(source.scale.histogramMaxText, histogramCentre, frame.plotBottom - 15, cjk);
+    ShowCentred(source.scale.histogramBandText, histogramCentre, frame.plotBottom - fontSize - 15,
+                cjk);
+}
 
-    // Axis title, a quarter turn counter-clockwise.
-    HPDF_Page_SetFontAndSize(page, fontBold, fT);
+// The axis title, a quarter turn counter-clockwise, centred on the plot.
+void CPdf::DrawAxisTitle(const GraphFrame &frame, const GraphSource &source)
+{
+    const bool cjk = source.cjkHeadings;
+    HPDF_Page_SetFontAndSize(page, fontBold, titleSize);
     const QString title =
         source.channel == 0 ? tr("Temperature") + " " + unit : tr("Humidity %R.H.");
-    const float theta = 1.570796012878418f;
+    const float quarterTurn = 1.570796012878418f;
+    const float cosine = float(std::cos(double(quarterTurn)));
+    const float sine = float(std::sin(double(quarterTurn)));
     const float titleWidth = cjk ? CjkTextWidth(title) : TextWidth(title);
     HPDF_Page_BeginText(page);
-    HPDF_Page_SetTextMatrix(page, float(std::cos(double(theta))), float(std::sin(double(theta))),
-                            float(-std::sin(double(theta))), float(std::cos(double(theta))),
-                            X0 - fT - 80, Y0 + source.axisCentre - titleWidth / 2);
+    HPDF_Page_SetTextMatrix(page, cosine, sine, -sine, cosine, frame.plotLeft - titleSize - 80,
+                            frame.plotBottom + source.axisCentre - titleWidth / 2);
     cjk ? ShowTextCjk(page, title) : ShowEncoded(title);
     HPDF_Page_EndText(page);
+}
 
+void CPdf::DrawValueAxis(const GraphFrame &frame, const GraphSource &source)
+{
     HPDF_Page_SetLineWidth(page, 1);
     HPDF_Page_SetRGBStroke(page, 0, 0, 0);
-    HPDF_Page_MoveTo(page, X0, Y0 + source.axisTop);
-    HPDF_Page_LineTo(page, X0, Y0);
-    HPDF_Page_LineTo(page, R, Y0);
+    HPDF_Page_MoveTo(page, frame.plotLeft, frame.plotBottom + source.axisTop);
+    HPDF_Page_LineTo(page, frame.plotLeft, frame.plotBottom);
+    HPDF_Page_LineTo(page, frame.plotRight, frame.plotBottom);
     HPDF_Page_Stroke(page);
 
+    // A humidity page labels its divisions only when the logger records humidity.
     const bool valueLabels =
         source.channel == 0 ||
         (ImageBytes::U8(source.image, kHumidityLayoutOffset) & kHumidityBit) != 0;
-    HPDF_Page_SetFontAndSize(page, font, fX);
-    for (int k = 0; k <= divisions; ++k) {
-        const int d = int(k * pitch);
-        Line(page, X0, Y0 + d, X0 - 5, Y0 + d);
+    const ReportGraph &scale = source.scale;
+    HPDF_Page_SetFontAndSize(page, font, fontSize);
+    for (int k = 0; k <= frame.divisions; ++k) {
+        const int height = int(k * frame.pitch);
+        Line(page, frame.plotLeft, frame.plotBottom + height, frame.plotLeft - 5,
+             frame.plotBottom + height);
         if (!valueLabels)
             continue;
         HPDF_Page_BeginText(page);
-        HPDF_Page_MoveTextPos(page, X0 - 20, Y0 + d - fX / 4);
+        HPDF_Page_MoveTextPos(page, frame.plotLeft - 20, frame.plotBottom + height - fontSize / 4);
         ShowEncoded(ValueLabel(scale.graphMin + k * scale.graphStep, source.channel));
         HPDF_Page_EndText(page);
     }
     HPDF_Page_SetRGBStroke(page, 0.5f, 0.5f, 0.5f);
     HPDF_Page_SetLineWidth(page, 0.1f);
-    for (int k = 1; k <= divisions; ++k)
-        Line(page, X0, Y0 + int(k * pitch), R, Y0 + int(k * pitch));
+    for (int k = 1; k <= frame.divisions; ++k) {
+        const int height = int(k * frame.pitch);
+        Line(page, frame.plotLeft, frame.plotBottom + height, frame.plotRight,
+             frame.plotBottom + height);
+    }
+}
 
+// Ticks with the trip time and date of each division, and the grid's vertical lines.
+void CPdf::DrawTimeAxis(const GraphFrame &frame, const GraphSource &source)
+{
     HPDF_Page_SetRGBStroke(page, 0, 0, 0);
     HPDF_Page_SetLineWidth(page, 1);
     for (int k = 0; k <= kTimeDivisions; ++k) {
-        const int e = kDivisionWidth * k;
-        Line(page, X0 + e, Y0, X0 + e, Y0 - 5);
-        const QDateTime t = source.tripTime(k);
-        for (const auto &[text, baseline] :
-             {std::pair{t.toString("hh:mm:ss"), Y0 - 15},
-              std::pair{t.toString(source.datePattern), Y0 - fX - 15}}) {
-            const float width = source.cjkTimeLabels ? CjkTextWidth(text) : TextWidth(text);
-            HPDF_Page_BeginText(page);
-            HPDF_Page_MoveTextPos(page, X0 + e - width / 2, baseline);
-            if (source.cjkTimeLabels)
-                ShowTextCjk(page, text);
-            else
-                ShowEncoded(text);
-            HPDF_Page_EndText(page);
-        }
+        const int tickX = frame.plotLeft + kDivisionWidth * k;
+        Line(page, tickX, frame.plotBottom, tickX, frame.plotBottom - 5);
+        const QDateTime time = source.tripTime(k);
+        ShowCentred(time.toString("hh:mm:ss"), tickX, frame.plotBottom - 15, source.cjkTimeLabels);
+        ShowCentred(time.toString(source.datePattern), tickX, frame.plotBottom - fontSize - 15,
+                    source.cjkTimeLabels);
     }
     HPDF_Page_SetRGBStroke(page, 0.5f, 0.5f, 0.5f);
     HPDF_Page_SetLineWidth(page, 0.1f);
-    for (int k = 1; k <= kTimeDivisions; ++k)
-        Line(page, X0 + kDivisionWidth * k, Y0, X0 + kDivisionWidth * k, Y0 + kTemperatureHeight);
+    for (int k = 1; k <= kTimeDivisions; ++k) {
+        const int gridX = frame.plotLeft + kDivisionWidth * k;
+        Line(page, gridX, frame.plotBottom, gridX, frame.plotBottom + kTemperatureHeight);
+    }
+}
 
+// A line at each enabled alarm threshold inside the value range, in its level's colour.
+void CPdf::DrawAlarmLines(const GraphFrame &frame, const GraphSource &source)
+{
+    const SettingsRecord &settings = mainApp->settings;
     const QColor *alarmColours[] = {&settings.logPdfAlarmColorHH, &settings.logPdfAlarmColorH,
                                     &settings.logPdfAlarmColorL, &settings.logPdfAlarmColorLL};
     const int alarmWidths[] = {settings.logPdfAlarmWidthHH, settings.logPdfAlarmWidthH,
                                settings.logPdfAlarmWidthL, settings.logPdfAlarmWidthLL};
-    const quint8 enable = ImageBytes::U8(source.image, source.enableOffset);
+    const quint8 enabled = ImageBytes::U8(source.image, source.enableOffset);
     for (int level = 0; level < 4; ++level) {
         const int threshold = ImageBytes::I16(source.image, source.thresholdOffset + 2 * level);
-        double v = threshold / 100;
+        double value = threshold / 100;
         if (source.channel == 0 && !settings.modeCelsius)
-            v = FahrenheitOf(v);
-        if (!(enable & (1 << level)) || v < scale.graphMin || v > scale.graphMax)
+            value = FahrenheitOf(value);
+        if (!(enabled & (1 << level)) || value < source.scale.graphMin ||
+            value > source.scale.graphMax)
             continue;
-        const int a = source.barScale(threshold);
+        const int height = source.barScale(threshold);
         HPDF_Page_SetLineWidth(page, alarmWidths[level]);
         SetSettingsStroke(*alarmColours[level]);
-        Line(page, X0, Y0 + a, alarmWidths[level] != 0 ? R : X0, Y0 + a);
+        Line(page, frame.plotLeft, frame.plotBottom + height,
+             alarmWidths[level] != 0 ? frame.plotRight : frame.plotLeft, frame.plotBottom + height);
     }
+}
 
-    if (wordCount == 0)
-        return;
+QVector<ReportGraph::Column> CPdf::DrawCurves(const GraphFrame &frame, const GraphSource &source,
+                                              int columns)
+{
+    const int left = frame.plotLeft;
+    const int bottom = frame.plotBottom;
     QVector<ReportGraph::Column> plotted(columns);
     for (const GraphSource::Curve &curve : source.curves) {
         for (int i = 0; i < columns; ++i)
             plotted[i] = curve.column(i);
         SetSettingsStroke(curve.colour);
         HPDF_Page_SetLineWidth(page, curve.width);
-        HPDF_Page_MoveTo(page, X0, Y0 + plotted[0].high);
+        HPDF_Page_MoveTo(page, left, bottom + plotted[0].high);
         for (int i = 1; i < columns; ++i)
-            HPDF_Page_LineTo(page, X0 + i, Y0 + plotted[i].high);
+            HPDF_Page_LineTo(page, left + i, bottom + plotted[i].high);
         if (source.band) {
-            HPDF_Page_MoveTo(page, X0, Y0 + plotted[0].low);
+            HPDF_Page_MoveTo(page, left, bottom + plotted[0].low);
             for (int i = 1; i < columns; ++i)
-                HPDF_Page_LineTo(page, X0 + i, Y0 + plotted[i].low);
+                HPDF_Page_LineTo(page, left + i, bottom + plotted[i].low);
         }
         HPDF_Page_Stroke(page);
         if (source.band) {
             HPDF_Page_SetLineWidth(page, 1);
             for (int i = 0; i < columns; ++i) {
-                HPDF_Page_MoveTo(page, X0 + i, Y0 + plotted[i].low);
-                HPDF_Page_LineTo(page, X0 + i, Y0 + plotted[i].high);
+                HPDF_Page_MoveTo(page, left + i, bottom + plotted[i].low);
+                HPDF_Page_LineTo(page, left + i, bottom + plotted[i].high);
             }
             HPDF_Page_Stroke(page);
         }
     }
-    if (heights != nullptr) {
-        for (int i = 0; i < columns; ++i)
-            heights[i] = plotted[i].high;
-    }
+    return plotted;
+}
 
+// The readings histogram left of the value axis: two bars a value division.
+void CPdf::DrawHistogram(const GraphFrame &frame, const GraphSource &source)
+{
     HPDF_Page_SetLineWidth(page, 1);
     HPDF_Page_SetRGBStroke(page, 0, 0, 0);
-    Line(page, XH, Y0 + source.plotHeight, XH, Y0);
+    Line(page, frame.histogramAxis, frame.plotBottom + source.plotHeight, frame.histogramAxis,
+         frame.plotBottom);
     HPDF_Page_SetRGBFill(page, 0.61f, 0.61f, 0.99f);
-    const double barPitch = pitch / 2;
-    for (int i = 0; i < 2 * divisions; ++i)
-        HPDF_Page_Rectangle(page, XH, int(Y0 + 3 + barPitch * i), -scale.histogramBars[i],
-                            int(barPitch - 3));
+    const double barPitch = frame.pitch / 2;
+    for (int i = 0; i < 2 * frame.divisions; ++i)
+        HPDF_Page_Rectangle(page, frame.histogramAxis, int(frame.plotBottom + 3 + barPitch * i),
+                            -source.scale.histogramBars[i], int(barPitch - 3));
     HPDF_Page_Fill(page);
+}
 
-    // Bookmarks on the channel's curve, at their sample's column and reading.
-    const int samples = wordCount / int(qMax<quint32>(1, record->wordsPerSample));
-    const int half = samples > 0 && samples < kPlotWidth ? (kPlotWidth / samples) / 2 : 0;
-    const int plotLeft = ReportGraph::PageValue(
-        ImageBytes::U16(source.image, source.plotLeftOffset), X0, pageWidth - kPlotWidth);
+// Bookmarks on the channel's curve, at their sample's column and reading, placed as on the
+// logger-PDF page.
+void CPdf::DrawBookmarks(const GraphFrame &frame, const GraphSource &source,
+                         const QList<double> &readings, int samples)
+{
+    const ReportGraph &scale = source.scale;
+    const int halfColumn = samples > 0 && samples < kPlotWidth ? (kPlotWidth / samples) / 2 : 0;
+    const int loggerPlotLeft =
+        ReportGraph::PageValue(ImageBytes::U16(source.image, source.plotLeftOffset), frame.plotLeft,
+                               pageWidth - kPlotWidth);
     const int graphHeight = ReportGraph::GraphHeight(source.image, source.graphHeightOffset);
-    const int q = ReportGraph::PageValue(ImageBytes::U8(source.image, source.markerSizeOffset),
-                                         kMarkerSize, source.plotHeight);
-    const QList<double> readings = record->channelValues.value(source.channel);
+    const int markerSize = ReportGraph::PageValue(
+        ImageBytes::U8(source.image, source.markerSizeOffset), kMarkerSize, source.plotHeight);
     const int bookmarks = qMin<int>(8, ImageBytes::U8(source.image, source.bookmarkOffset));
-    const qint64 span = qMax<qint64>(1, qint64(scale.graphMax - scale.graphMin) * 100);
+    const qint64 hundredthsSpan = qMax<qint64>(1, qint64(scale.graphMax - scale.graphMin) * 100);
     HPDF_Page_SetRGBFill(page, 0.6f, 0.1f, 0.6f);
     for (int j = 0; j < bookmarks; ++j) {
-        const int s = ImageBytes::U16(source.image, source.bookmarkOffset + 1 + 2 * j);
-        if (s >= readings.size() || samples == 0)
+        const int sample = ImageBytes::U16(source.image, source.bookmarkOffset + 1 + 2 * j);
+        if (sample >= readings.size() || samples == 0)
             continue;
-        const qint64 r = qint64(std::trunc(readings.at(s) * 100));
-        const int cx = plotLeft + int(qint64(s) * kPlotWidth / samples) + half + source.markerShift;
-        const int cy = Y0 + int((r - scale.graphMin * 100LL) * graphHeight / span);
-        HPDF_Page_Rectangle(page, cx - q / 2, cy - q / 2, q, q);
+        const qint64 hundredths = qint64(std::trunc(readings.at(sample) * 100));
+        const int centreX = loggerPlotLeft + int(qint64(sample) * kPlotWidth / samples) +
+                            halfColumn + source.markerShift;
+        const int centreY = frame.plotBottom + int((hundredths - scale.graphMin * 100LL) *
+                                                   graphHeight / hundredthsSpan);
+        HPDF_Page_Rectangle(page, centreX - markerSize / 2, centreY - markerSize / 2, markerSize,
+                            markerSize);
         HPDF_Page_Fill(page);
     }
 }

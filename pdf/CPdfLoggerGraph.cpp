@@ -239,11 +239,14 @@ QStringList CPdf::DrawLoggerGraph(int x, int y, int w, int h, const QString &tit
     return keys;
 }
 
-void CPdf::ShowAt(const QString &text, float x, float y)
+void CPdf::ShowAt(const QString &text, float x, float y, bool cjk)
 {
     HPDF_Page_BeginText(page);
     HPDF_Page_MoveTextPos(page, x, y);
-    ShowTextCjk(page, text);
+    if (cjk)
+        ShowTextCjk(page, text);
+    else
+        ShowEncoded(text);
     HPDF_Page_EndText(page);
 }
 
