@@ -9,18 +9,29 @@
 #include "loggers/LoggerRecord.h"
 #include "loggers/RecordFilling.h"
 #include "loggers/SampleStatistics.h"
+#include "loggers/TakLcdImage.h"
+
+namespace Field = TakLcdImage;
 
 namespace {
 
-constexpr int windowFlagsOffset = 276;
-constexpr int bookmarkCountOffset = 291;
-constexpr int batteryOffset = 288;
-constexpr IdentityOffsets identity = {CTakLcd::modelCode, 164, 181, 198, 231, bookmarkCountOffset};
+constexpr IdentityOffsets identity = {CTakLcd::modelCode, Field::deviceName, Field::serial,
+                                      Field::description, Field::password,   Field::bookmarkCount};
+constexpr int temperatureEnable = Vxl::temperatureBlock + ChannelBlock::enable;
+constexpr int temperatureReached = Vxl::temperatureBlock + ChannelBlock::reached;
 
 } // namespace
 
-const VxlLayout CTakLcd::layout = {imageSize, 0,   sampleStart,       2,   164,
-                                   181,       198, windowFlagsOffset, 280, 282};
+const VxlLayout CTakLcd::layout = {imageSize,
+                                   0,
+                                   sampleStart,
+                                   2,
+                                   Field::deviceName,
+                                   Field::serial,
+                                   Field::description,
+                                   Field::reassessWindow,
+                                   Field::reassessFirst,
+                                   Field::reassessLast};
 
 CTakLcd::CTakLcd(CMainApp *owner) : owner(owner)
 {
@@ -29,22 +40,29 @@ CTakLcd::CTakLcd(CMainApp *owner) : owner(owner)
 
 void CTakLcd::NewFile()
 {
-    SetNewFileHeader(image, {modelCode, 1, true, 0x21, 20216, false}, owner->settings);
-    SetNewChannelBlock(image, Vxl::countOffset, newTemperatureBlock);
-    ImageBytes::Fill(image, 120, 20, 0);
+    SetNewFileHeader(image, {modelCode, 1, true, 0x21, Field::capacity, false}, owner->settings);
+    SetNewChannelBlock(image, Vxl::temperatureBlock, newTemperatureBlock);
+    ImageBytes::Fill(image, Field::calCoefficients, 20, 0);
     SetNewTexts(image, identity, QStringLiteral("Pendra"), tr("New file..."));
-    ImageBytes::SetU16(image, batteryOffset, 290);
+    ImageBytes::SetU16(image, Field::battery, 290);
 }
 
 void CTakLcd::ResetConfig(LoggerRecord *)
 {
     const SettingsRecord &settings = owner->settings;
-    ImageBytes::SetU16(image, 78, 0);
-    ImageBytes::SetU16(image, 80, 0);
-    ImageBytes::SetU16(image, 82, 0);
-    ResetRunState(image, {{Vxl::countOffset, -1}, bookmarkCountOffset, 160, 159, 152}, pdfFileSize,
-                  settings);
-    ImageBytes::SetU8(image, 150, static_cast<quint8>(settings.startButtonDelay));
+    using namespace ChannelBlock;
+    ImageBytes::SetU16(image, Vxl::temperatureBlock + minimum, 0);
+    ImageBytes::SetU16(image, Vxl::temperatureBlock + average, 0);
+    ImageBytes::SetU16(image, Vxl::temperatureBlock + maximum, 0);
+    ResetRunState(image,
+                  {{Vxl::temperatureBlock, -1},
+                   Field::bookmarkCount,
+                   Field::pdfFileSize,
+                   Field::csvSeparator,
+                   Field::decimalMark},
+                  pdfFileSize, settings);
+    ImageBytes::SetU8(image, Field::startButtonDelay,
+                      static_cast<quint8>(settings.startButtonDelay));
     ResetTakCalibration(image, FirmwareWord(image) < 0x0102, settings);
 }
 
@@ -61,10 +79,11 @@ void CTakLcd::Statistics(LoggerRecord *record, bool wholeRecording)
     record->startTime = start;
     const double t0 = start.isValid() ? static_cast<quint32>(start.toSecsSinceEpoch()) : 0;
     const bool celsius = owner->settings.modeCelsius;
-    const bool raw = ImageBytes::U8(image, 119) & 0x40;
+    const bool raw = ImageBytes::U8(image, temperatureReached) & ChannelBlock::rawCounts;
     CMkt mkt(owner->settings.mktActivationEvergy);
-    const int first =
-        wholeRecording || !VxlFile::WindowOn(image, layout) ? 0 : ImageBytes::U16(image, 280);
+    const int first = wholeRecording || !VxlFile::WindowOn(image, layout)
+                          ? 0
+                          : ImageBytes::U16(image, Field::reassessFirst);
     const int offset = sampleStart + 2 * first;
     const int count = qMin<int>(ImageBytes::U16(image, Vxl::countOffset),
                                 VxlFile::UnitsPresent(rawFile, offset, 2));
@@ -83,7 +102,8 @@ void CTakLcd::Statistics(LoggerRecord *record, bool wholeRecording)
     StoreCurves(*record, times, {temperature.values}, record->interval);
     StoreChannel1(*record, temperature);
     if (count > 0)
-        ImageBytes::SetU16(image, 84, static_cast<quint16>(MktHundredths(mkt.Result())));
+        ImageBytes::SetU16(image, Vxl::temperatureBlock + ChannelBlock::mkt,
+                           static_cast<quint16>(MktHundredths(mkt.Result())));
 }
 
 void CTakLcd::Reassess(LoggerRecord *record)
@@ -93,7 +113,7 @@ void CTakLcd::Reassess(LoggerRecord *record)
 
 void CTakLcd::ReassessTemperature(LoggerRecord *record)
 {
-    ReassessCurve(image, Vxl::countOffset, *record, 0, {!owner->settings.modeCelsius, false});
+    ReassessCurve(image, Vxl::temperatureBlock, *record, 0, {!owner->settings.modeCelsius, false});
 }
 
 void CTakLcd::ClearCalibration()
@@ -118,8 +138,10 @@ bool CTakLcd::WriteFile(const QString &path)
 
 bool CTakLcd::LoadTemplate(const QString &path)
 {
-    const TemplateKeep keep(image, {{0, 4}, {286, 1}, {120, 28}}, {{118, 0x40}, {119, 0xB0}},
-                            identity.deviceName, identity.serial);
+    const TemplateKeep keep(
+        image, {{Vxl::magicOffset, 4}, {Field::firmwareLetter, 1}, {Field::calCoefficients, 28}},
+        {{temperatureEnable, 0x40}, {temperatureReached, 0xB0}}, identity.deviceName,
+        identity.serial);
     const bool read = ReadFile(path, false) && rawFile.size() >= imageSize;
     keep.Restore(image);
     ClearCountAndWindow(image, layout);
@@ -128,8 +150,14 @@ bool CTakLcd::LoadTemplate(const QString &path)
 
 bool CTakLcd::LoadConfigFile(const QString &path, const QString &serial)
 {
-    static const QList<ByteRange> ownFields = {{49, 1}, {57, 1}, {150, 1}, {472, 2}, {510, 1}};
-    return SameTakConfiguration(image, path, serial, ownFields, imageSize - 1);
+    static const QList<ByteRange> ownFields = {
+        {Vxl::startTimeOffset + 1, 1},     {Vxl::stopTimeOffset + 1, 1},
+        {Field::startButtonDelay, 1},      {Field::reserved151, 1},
+        {Field::decimalMark, 1},           {Field::calDate, 6},
+        {Field::csvSeparator, 1},          {Field::firmwareLetter, 1},
+        {Field::utcOffsetCode, 1},         {Field::battery, 2},
+        {Field::pdfTripsRemainingSlot, 2}, {Field::pdfTripsRemainingWidth, 1}};
+    return SameTakConfiguration(image, path, serial, Field::serial, ownFields, imageSize - 1);
 }
 
 void CTakLcd::ApplyReassessmentWindow()

@@ -1,19 +1,17 @@
 #include "loggers/CTakLcd.h"
 
 #include "app/CMainApp.h"
+#include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
+#include "loggers/TakLcdImage.h"
 
-namespace {
-
-constexpr int kGraphHeightOffset = 318;
-constexpr int kBarLengthOffset = 444;
-
-} // namespace
+namespace Field = TakLcdImage;
 
 void CTakLcd::GraphScale()
 {
-    ScaleFrom(image, ImageBytes::I16(image, 78), ImageBytes::I16(image, 82),
+    ScaleFrom(image, ImageBytes::I16(image, Vxl::temperatureBlock + ChannelBlock::minimum),
+              ImageBytes::I16(image, Vxl::temperatureBlock + ChannelBlock::maximum),
               owner->settings.modeCelsius, *this);
 }
 
@@ -25,16 +23,16 @@ QDateTime CTakLcd::TripTimeAt(int k) const
 int CTakLcd::GraphPixel(const LoggerRecord *record, int k) const
 {
     return PixelOf(record->channelValues.value(0), ImageBytes::U16(image, Vxl::countOffset), k,
-                   GraphHeight(image, kGraphHeightOffset));
+                   GraphHeight(image, Field::pdfGraphHeight));
 }
 
 int CTakLcd::BarScale(int value) const
 {
-    return BarHeight(value, owner->settings.modeCelsius, GraphHeight(image, kGraphHeightOffset));
+    return BarHeight(value, owner->settings.modeCelsius, GraphHeight(image, Field::pdfGraphHeight));
 }
 
 void CTakLcd::AlarmLabels(const LoggerRecord *record)
 {
     Histogram(record->channelValues.value(0), 0, ImageBytes::U16(image, Vxl::countOffset),
-              BarLength(image, kBarLengthOffset), UnitText(owner->settings.modeCelsius));
+              BarLength(image, Field::pdfBarLength), UnitText(owner->settings.modeCelsius));
 }

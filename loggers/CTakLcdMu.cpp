@@ -9,17 +9,19 @@
 #include "loggers/LoggerRecord.h"
 #include "loggers/RecordFilling.h"
 #include "loggers/SampleStatistics.h"
+#include "loggers/TakLcdMuImage.h"
+
+namespace Field = TakLcdMuImage;
 
 namespace {
 
-constexpr int layoutOffset = 11;
-constexpr int windowFlagsOffset = 248;
-constexpr int windowFirstOffset = 282;
-constexpr int windowLastOffset = 284;
-constexpr int bookmarkCountOffset = 291;
-constexpr quint16 firmwareWithFiller = 0x0114;
-constexpr IdentityOffsets identity = {CTakLcdMu::modelCode, 164, 181, 198, 231,
-                                      bookmarkCountOffset};
+constexpr IdentityOffsets identity = {CTakLcdMu::modelCode, Field::deviceName,
+                                      Field::serial,        Field::description,
+                                      Field::password,      Field::bookmarkCount};
+constexpr int temperatureEnable = Vxl::temperatureBlock + ChannelBlock::enable;
+constexpr int temperatureReached = Vxl::temperatureBlock + ChannelBlock::reached;
+constexpr int humidityEnable = Field::humidityBlock + ChannelBlock::enable;
+constexpr int humidityReached = Field::humidityBlock + ChannelBlock::reached;
 
 bool EndsWith(const QString &text, const char *ending)
 {
@@ -81,19 +83,19 @@ VxlLayout CTakLcdMu::Layout() const
 
 VxlLayout CTakLcdMu::LayoutOf(const QByteArray &image)
 {
-    const bool filler = FirmwareWord(image) >= firmwareWithFiller;
+    const bool filler = FirmwareWord(image) >= Field::firmwareWithFiller;
     return {filler ? imageSize : 512, filler ? 1024 - imageSize : 0,
             filler ? 1024 : 512,      2,
             identity.deviceName,      identity.serial,
-            identity.description,     windowFlagsOffset,
-            windowFirstOffset,        windowLastOffset};
+            identity.description,     Field::reassessWindow,
+            Field::reassessFirst,     Field::reassessLast};
 }
 
 quint32 CTakLcdMu::WordsPerSample(quint8 recordLayout)
 {
     if (recordLayout & 0x03)
         return 1;
-    if (recordLayout & 0x04)
+    if (recordLayout & Vxl::layoutHumidity)
         return 2;
     return (recordLayout & 0x08) ? 1 : 0;
 }
@@ -101,37 +103,49 @@ quint32 CTakLcdMu::WordsPerSample(quint8 recordLayout)
 void CTakLcdMu::NewFile(const QString &modelId)
 {
     const quint8 recordLayout = modelId.endsWith(QLatin1Char('H')) ? 0x24 : 0x21;
-    SetNewFileHeader(image, {modelCode, 0xFFFF, true, recordLayout, 44543, false}, owner->settings);
-    SetNewChannelBlock(image, Vxl::countOffset, newTemperatureBlock);
-    SetNewChannelBlock(image, humidityBlock, newHumidityBlock);
-    ImageBytes::Fill(image, 120, 20, 0);
-    ImageBytes::Fill(image, 564, 20, 0);
+    SetNewFileHeader(image, {modelCode, 0xFFFF, true, recordLayout, Field::capacity, false},
+                     owner->settings);
+    SetNewChannelBlock(image, Vxl::temperatureBlock, newTemperatureBlock);
+    SetNewChannelBlock(image, Field::humidityBlock, newHumidityBlock);
+    ImageBytes::Fill(image, Field::calCoefficients, 20, 0);
+    ImageBytes::Fill(image, Field::humidityCalibration, 20, 0);
     SetNewTexts(image, identity, modelId, tr("New file..."));
-    ImageBytes::SetU16(image, 288, 290);
-    ImageBytes::SetU16(image, lcdMenuWordOffset, 9215);
-    ImageBytes::SetU8(image, 252, 0);
-    ImageBytes::SetU8(image, 267, 0);
-    ImageBytes::Fill(image, windowFirstOffset, 4, 0);
+    ImageBytes::SetU16(image, Field::battery, 290);
+    ImageBytes::SetU16(image, Field::lcdMenuWord, 9215);
+    ImageBytes::SetU8(image, Field::text252, 0);
+    ImageBytes::SetU8(image, Field::text267, 0);
+    ImageBytes::Fill(image, Field::reassessFirst, 4, 0);
 }
 
 void CTakLcdMu::ResetConfig(LoggerRecord *record)
 {
     const SettingsRecord &settings = owner->settings;
-    ImageBytes::SetU16(image, 78, ImageBytes::U16(image, 76));
-    ImageBytes::SetU16(image, 80, 0);
-    ImageBytes::SetU16(image, 82, ImageBytes::U16(image, 74));
-    ImageBytes::Fill(image, 522, 6, 0);
-    ResetRunState(image, {{Vxl::countOffset, humidityBlock}, bookmarkCountOffset, 160, 159, 152},
+    using namespace ChannelBlock;
+    constexpr int temperature = Vxl::temperatureBlock;
+    ImageBytes::SetU16(image, temperature + minimum,
+                       ImageBytes::U16(image, temperature + rangeHigh));
+    ImageBytes::SetU16(image, temperature + average, 0);
+    ImageBytes::SetU16(image, temperature + maximum,
+                       ImageBytes::U16(image, temperature + rangeLow));
+    ImageBytes::Fill(image, Field::humidityBlock + minimum, 6, 0);
+    ResetRunState(image,
+                  {{temperature, Field::humidityBlock},
+                   Field::bookmarkCount,
+                   Field::pdfFileSize,
+                   Field::csvSeparator,
+                   Field::decimalMark},
                   pdfFileSize, settings);
-    ImageBytes::SetU8(image, 150, static_cast<quint8>(settings.startButtonDelay));
-    ImageBytes::SetU8(image, 151, static_cast<quint8>(settings.language));
+    ImageBytes::SetU8(image, Field::startButtonDelay,
+                      static_cast<quint8>(settings.startButtonDelay));
+    ImageBytes::SetU8(image, Field::language, static_cast<quint8>(settings.language));
     const quint16 firmware = FirmwareWord(image);
     ResetTakCalibration(image, firmware < 0x0117 && firmware != 0x010F, settings);
     const QString deviceName =
         record ? record->deviceName
                : ImageBytes::Text(image, identity.deviceName, Vxl::deviceNameWidth);
     if (EndsWith(deviceName, "E") || EndsWith(deviceName, "EL") || EndsWith(deviceName, "EC"))
-        ImageBytes::SetU8(image, layoutOffset, ImageBytes::U8(image, layoutOffset) | 0x80);
+        ImageBytes::SetU8(image, Vxl::layoutOffset,
+                          ImageBytes::U8(image, Vxl::layoutOffset) | 0x80);
 }
 
 void CTakLcdMu::ToRecording(LoggerRecord *record)
@@ -139,15 +153,15 @@ void CTakLcdMu::ToRecording(LoggerRecord *record)
     FillRecordFromImage(*record, *this, identity);
     record->firmwareVersion = FirmwareWord(image);
     SetRangeIndexesNone(*record);
-    const quint8 recordLayout = ImageBytes::U8(image, layoutOffset);
+    const quint8 recordLayout = ImageBytes::U8(image, Vxl::layoutOffset);
     record->wordsPerSample = WordsPerSample(recordLayout);
     ChannelInfo &humidity = record->channelInfo[2];
-    FillChannelRange(humidity, image, humidityBlock);
+    FillChannelRange(humidity, image, Field::humidityBlock);
     record->sensorRange[2] = humidity.rangeLow;
     record->sensorRange[3] = humidity.rangeHigh;
-    const bool hasHumidity = recordLayout & 0x04;
+    const bool hasHumidity = recordLayout & Vxl::layoutHumidity;
     if (hasHumidity)
-        FillChannelAlarms(humidity, image, humidityBlock);
+        FillChannelAlarms(humidity, image, Field::humidityBlock);
     record->hasChannel2 = hasHumidity ? 1 : 0;
 }
 
@@ -157,13 +171,14 @@ void CTakLcdMu::Statistics(LoggerRecord *record, bool wholeRecording)
     record->startTime = start;
     const double t0 = start.isValid() ? static_cast<quint32>(start.toSecsSinceEpoch()) : 0;
     const bool celsius = owner->settings.modeCelsius;
-    const bool raw = ImageBytes::U8(image, 119) & 0x40;
+    const bool raw = ImageBytes::U8(image, temperatureReached) & ChannelBlock::rawCounts;
     const double divisor = raw ? 1.0 : 100.0;
-    const quint8 recordLayout = ImageBytes::U8(image, layoutOffset);
+    const quint8 recordLayout = ImageBytes::U8(image, Vxl::layoutOffset);
     const int count = ImageBytes::U16(image, Vxl::countOffset);
     const VxlLayout layout = Layout();
-    const int first =
-        wholeRecording || !VxlFile::WindowOn(image, layout) ? 0 : ImageBytes::U16(image, 282);
+    const int first = wholeRecording || !VxlFile::WindowOn(image, layout)
+                          ? 0
+                          : ImageBytes::U16(image, Field::reassessFirst);
     CMkt mkt(owner->settings.mktActivationEvergy);
     QList<double> times;
     times.reserve(count);
@@ -175,7 +190,7 @@ void CTakLcdMu::Statistics(LoggerRecord *record, bool wholeRecording)
         mkt.Add(v);
         temperature.Add(v, ShownTemperature(v, celsius));
     };
-    if (recordLayout & 0x01) {
+    if (recordLayout & Vxl::layoutTemperature) {
         const int offset = layout.sampleStart + 2 * first;
         const int n = qMin(count, VxlFile::UnitsPresent(rawFile, offset, 2));
         VariantDecoder decoder(ImageBytes::Text(image, identity.deviceName, Vxl::deviceNameWidth),
@@ -184,7 +199,7 @@ void CTakLcdMu::Statistics(LoggerRecord *record, bool wholeRecording)
             const quint16 w = ImageBytes::U16BigEndian(rawFile, offset + 2 * i);
             addTemperature((raw ? w : decoder.Decode(w)) / divisor);
         }
-    } else if (recordLayout & 0x04) {
+    } else if (recordLayout & Vxl::layoutHumidity) {
         const int offset = layout.sampleStart + 4 * first;
         const int n = qMin<int>(count / WordsPerSample(recordLayout),
                                 VxlFile::UnitsPresent(rawFile, offset, 4));
@@ -196,13 +211,14 @@ void CTakLcdMu::Statistics(LoggerRecord *record, bool wholeRecording)
         }
     }
     QList<QList<double>> channels = {temperature.values};
-    if (recordLayout & 0x04)
+    if (recordLayout & Vxl::layoutHumidity)
         channels.append(humidity.values);
     StoreCurves(*record, times, channels, record->interval);
     StoreChannel1(*record, temperature);
     StoreChannel2(*record, humidity);
     if (!temperature.values.isEmpty())
-        ImageBytes::SetU16(image, 84, static_cast<quint16>(MktHundredths(mkt.Result())));
+        ImageBytes::SetU16(image, Vxl::temperatureBlock + ChannelBlock::mkt,
+                           static_cast<quint16>(MktHundredths(mkt.Result())));
     UpdateMaximum(record);
 }
 
@@ -214,19 +230,20 @@ void CTakLcdMu::Reassess(LoggerRecord *record)
 
 void CTakLcdMu::ReassessTemperature(LoggerRecord *record)
 {
-    ReassessCurve(image, Vxl::countOffset, *record, 0, {!owner->settings.modeCelsius, false});
+    ReassessCurve(image, Vxl::temperatureBlock, *record, 0, {!owner->settings.modeCelsius, false});
 }
 
 void CTakLcdMu::ReassessHumidity(LoggerRecord *record)
 {
-    ReassessCurve(image, humidityBlock, *record, 1);
+    ReassessCurve(image, Field::humidityBlock, *record, 1);
 }
 
 void CTakLcdMu::UpdateMaximum(LoggerRecord *record)
 {
     const int count = ImageBytes::U16(image, Vxl::countOffset);
-    const quint32 wordsPerSample = WordsPerSample(ImageBytes::U8(image, layoutOffset));
-    if (count == 0 || ImageBytes::U16(image, 82) != 0 || wordsPerSample == 0 ||
+    const quint32 wordsPerSample = WordsPerSample(ImageBytes::U8(image, Vxl::layoutOffset));
+    constexpr int maximum = Vxl::temperatureBlock + ChannelBlock::maximum;
+    if (count == 0 || ImageBytes::U16(image, maximum) != 0 || wordsPerSample == 0 ||
         record->channelValues.isEmpty())
         return;
     const QList<double> &values = record->channelValues.first();
@@ -237,14 +254,14 @@ void CTakLcdMu::UpdateMaximum(LoggerRecord *record)
     double highest = CelsiusOf(values.first(), celsius);
     for (int i = 1; i < n; ++i)
         highest = qMax(highest, CelsiusOf(values.at(i), celsius));
-    ImageBytes::SetU16(image, 82, static_cast<quint16>(RoundedInt16(highest * 100)));
+    ImageBytes::SetU16(image, maximum, static_cast<quint16>(RoundedInt16(highest * 100)));
 }
 
 void CTakLcdMu::ClearCalibration()
 {
     ClearTakCalibration(image);
-    ImageBytes::SetU8(image, 563, ImageBytes::U8(image, 563) & 0x7F);
-    ImageBytes::Fill(image, 564, 8, 0);
+    ImageBytes::SetU8(image, humidityReached, ImageBytes::U8(image, humidityReached) & 0x7F);
+    ImageBytes::Fill(image, Field::humidityCalibration, 8, 0);
 }
 
 bool CTakLcdMu::ReadFile(const QString &path, bool noWindow)
@@ -265,10 +282,17 @@ bool CTakLcdMu::WriteFile(const QString &path)
 
 bool CTakLcdMu::LoadTemplate(const QString &path)
 {
-    QList<ByteRange> kept = {{0, 4}, {286, 1}, {120, 28}, {564, 8}};
+    QList<ByteRange> kept = {{Vxl::magicOffset, 4},
+                             {Field::firmwareLetter, 1},
+                             {Field::calCoefficients, 28},
+                             {Field::humidityCalibration, 8}};
     if (EndsWith(ImageBytes::Text(image, identity.deviceName, Vxl::deviceNameWidth), "EL"))
-        kept.append({672, 130});
-    const TemplateKeep keep(image, kept, {{118, 0x40}, {119, 0xB0}, {562, 0x40}, {563, 0xB0}},
+        kept.append({Field::calTableCount, Field::calTableEnd - Field::calTableCount});
+    const TemplateKeep keep(image, kept,
+                            {{temperatureEnable, 0x40},
+                             {temperatureReached, 0xB0},
+                             {humidityEnable, 0x40},
+                             {humidityReached, 0xB0}},
                             identity.deviceName, identity.serial);
     const bool read = ReadFile(path, false) && rawFile.size() >= imageSize;
     keep.Restore(image);
@@ -278,16 +302,26 @@ bool CTakLcdMu::LoadTemplate(const QString &path)
 
 bool CTakLcdMu::LoadConfigFile(const QString &path, const QString &serial)
 {
-    static const QList<ByteRange> ownFields = {{48, 16}, {514, 4}, {522, 8}};
-    return SameTakConfiguration(image, path, serial, ownFields, imageSize);
+    static const QList<ByteRange> ownFields = {{Vxl::startTimeOffset, 16},
+                                               {Field::language, 1},
+                                               {Field::decimalMark, 1},
+                                               {Field::calDate, 6},
+                                               {Field::csvSeparator, 1},
+                                               {Field::firmwareLetter, 1},
+                                               {Field::utcOffsetCode, 1},
+                                               {Field::battery, 2},
+                                               {Field::humidityBlock + ChannelBlock::loggerWord, 4},
+                                               {Field::humidityBlock + ChannelBlock::minimum, 8}};
+    return SameTakConfiguration(image, path, serial, Field::serial, ownFields, imageSize);
 }
 
 void CTakLcdMu::ComputeStopTime()
 {
     const int count = ImageBytes::U16(image, Vxl::countOffset);
-    const quint32 wordsPerSample = WordsPerSample(ImageBytes::U8(image, layoutOffset));
+    const quint32 wordsPerSample = WordsPerSample(ImageBytes::U8(image, Vxl::layoutOffset));
     const QDateTime start = VxlFile::BcdTime(image, Vxl::startTimeOffset);
-    if ((ImageBytes::U8(image, 8) & 0x40) || count == 0 || wordsPerSample == 0 || !start.isValid())
+    if ((ImageBytes::U8(image, Vxl::statusFlagsOffset) & Vxl::stopTimeFinal) || count == 0 ||
+        wordsPerSample == 0 || !start.isValid())
         return;
     const quint32 samplesBefore = static_cast<quint32>(count / wordsPerSample - 1);
     const qint32 seconds =
@@ -297,7 +331,7 @@ void CTakLcdMu::ComputeStopTime()
 
 void CTakLcdMu::ApplyReassessmentWindow()
 {
-    const quint32 wordsPerSample = WordsPerSample(ImageBytes::U8(image, layoutOffset));
+    const quint32 wordsPerSample = WordsPerSample(ImageBytes::U8(image, Vxl::layoutOffset));
     if (wordsPerSample != 0)
         VxlFile::ApplyWindow(image, Layout(), static_cast<int>(wordsPerSample));
 }

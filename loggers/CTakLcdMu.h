@@ -3,6 +3,7 @@
 #include "loggers/ConfigPage.h"
 #include "loggers/FirmwareFile.h"
 #include "loggers/ReportGraph.h"
+#include "loggers/TakLcdMuImage.h"
 #include "loggers/VxlData.h"
 #include "loggers/VxlFile.h"
 
@@ -22,9 +23,8 @@ class CTakLcdMu : public QObject, public VxlData, public ReportGraph
 public:
     static constexpr quint16 modelCode = 18;
     static constexpr int imageSize = 876;
-    static constexpr int humidityBlock = 508;
-    // The LCD menu word: nine menu screens, bit 9 and three display options.
-    static constexpr int lcdMenuWordOffset = 148;
+    static constexpr int humidityBlock = TakLcdMuImage::humidityBlock;
+    static constexpr int lcdMenuWordOffset = TakLcdMuImage::lcdMenuWord;
 
     explicit CTakLcdMu(CMainApp *owner);
 

@@ -1,6 +1,7 @@
 #include "loggers/CTakLcdMu.h"
 
 #include "app/CMainApp.h"
+#include "loggers/ChannelReassessment.h"
 #include "loggers/ConfigPage.h"
 #include "loggers/Fahrenheit.h"
 #include "loggers/ImageBytes.h"
@@ -10,22 +11,17 @@
 #include "ui_MainWindow.h"
 
 using namespace ConfigPage;
+namespace Field = TakLcdMuImage;
 
 namespace {
 
-constexpr int channelBlock = 64;
+constexpr int channelBlock = Vxl::temperatureBlock;
 constexpr int enableByte = channelBlock + enableOffset;
-constexpr int passwordOffset = 231;
-constexpr int batteryOffset = 288;
-constexpr int firmwareLetterOffset = 286;
-constexpr int calDateOffset = 153;
-constexpr int calDueOffset = 156;
-constexpr int cloudMarkerOffset = 78;
 constexpr quint16 cloudMarker = 8100;
 constexpr quint32 longestInterval = 86400;
 constexpr quint32 replacementInterval = 300;
-constexpr TextFields texts = {164, 181, 198};
-constexpr WindowFields window = {248, 282, 284};
+constexpr TextFields texts = {Field::deviceName, Field::serial, Field::description};
+constexpr WindowFields window = {Field::reassessWindow, Field::reassessFirst, Field::reassessLast};
 
 struct Range
 {
@@ -52,37 +48,40 @@ bool StatementDevice(const QString &deviceName)
 
 QString CTakLcdMu::MaxDurationText(int interval, int wordsPerSample)
 {
-    const qint64 seconds = MaxDurationSeconds(ImageBytes::U16(image, 66), interval, wordsPerSample);
+    const qint64 seconds =
+        MaxDurationSeconds(ImageBytes::U16(image, Vxl::capacityOffset), interval, wordsPerSample);
     return ConfigPage::MaxDurationText(seconds, tr("yyyy'd' hh'h'mm'm'ss's'"),
                                        owner->settings.language == 2);
 }
 
 void CTakLcdMu::UiToConfig(Ui_MainWindow *ui)
 {
-    const quint8 layout = ImageBytes::U8(image, 11);
+    const quint8 layout = ImageBytes::U8(image, Vxl::layoutOffset);
     const quint32 interval =
         StoreGeneral(ui, image, texts, TemperatureUnit(owner->settings), shownValues);
-    if (layout & 0x04) {
-        StoreLevels(Alarms(ui, Channel::Hum), image, humidityBlock, Unit::Plain, shownValues);
-        StoreDelays(Alarms(ui, Channel::Hum), image, humidityBlock, interval, shownValues,
+    if (layout & Vxl::layoutHumidity) {
+        StoreLevels(Alarms(ui, Channel::Hum), image, Field::humidityBlock, Unit::Plain,
+                    shownValues);
+        StoreDelays(Alarms(ui, Channel::Hum), image, Field::humidityBlock, interval, shownValues,
                     shownValues.Changed(ui->m_dateTimeEditConfInterval));
     }
     StoreStopDelay(ui, image, interval, WordsPerSample(layout), shownValues);
-    StoreBit(shownValues, ui->m_checkBoxConfManualRestartEnable, image, 11, 4);
+    StoreBit(shownValues, ui->m_checkBoxConfManualRestartEnable, image, Vxl::layoutOffset, 4);
     StoreBit(shownValues, ui->m_checkBoxConfStatementOfAccuracy, image, enableByte, 5);
     ui->m_checkBoxConfManualResetAlarms->hide();
-    StoreCalDates(ui, image, calDateOffset, calDueOffset, shownValues);
-    StorePassword(ui, image, passwordOffset, shownValues);
+    StoreCalDates(ui, image, Field::calDate, Field::calDue, shownValues);
+    StorePassword(ui, image, Field::password, shownValues);
 }
 
 void CTakLcdMu::PrepareConfiguration()
 {
-    ImageBytes::SetU8(image, 287, static_cast<quint8>(owner->settings.GMT & 0xFF));
-    ImageBytes::SetU8(image, 290, 2);
+    ImageBytes::SetU8(image, Field::utcOffsetCode, static_cast<quint8>(owner->settings.GMT & 0xFF));
+    ImageBytes::SetU8(image, Field::configState, Field::configuredState);
     const QString deviceName = ImageBytes::Text(image, texts.deviceName, Vxl::deviceNameWidth);
     if (deviceName.endsWith("E") || deviceName.endsWith("EC") || deviceName.endsWith("EL"))
-        SetBit(image, 9, 5, true);
-    ImageBytes::SetU16(image, 68, deviceName.endsWith("EC") ? 2 : 1);
+        SetBit(image, Vxl::optionFlagsOffset, 5, true);
+    ImageBytes::SetU16(image, channelBlock + ChannelBlock::blockWord,
+                       deviceName.endsWith("EC") ? 2 : 1);
     SetBit(image, enableByte, 7, true);
 }
 
@@ -90,8 +89,8 @@ void CTakLcdMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
 {
     const Unit unit = TemperatureUnit(owner->settings);
     const bool celsius = unit == Unit::Celsius;
-    const quint8 layout = ImageBytes::U8(image, 11);
-    const quint16 battery = ImageBytes::U16(image, batteryOffset);
+    const quint8 layout = ImageBytes::U8(image, Vxl::layoutOffset);
+    const quint16 battery = ImageBytes::U16(image, Field::battery);
     const QString imageDeviceName = ImageBytes::Text(image, texts.deviceName, Vxl::deviceNameWidth);
     const AlarmChannel temperature = Alarms(ui, Channel::IntTemp);
     const AlarmChannel humidity = Alarms(ui, Channel::Hum);
@@ -99,11 +98,11 @@ void CTakLcdMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     ui->m_labelPassword->show();
     ui->m_lineEditConfPassword->show();
     ui->m_pushButtonConfPassword->show();
-    if (ImageBytes::U32(image, 12) > longestInterval)
-        ImageBytes::SetU32(image, 12, replacementInterval);
-    const quint32 interval = ImageBytes::U32(image, 12);
-    const quint8 major = ImageBytes::U8(image, 2);
-    const quint8 minor = ImageBytes::U8(image, 3);
+    if (ImageBytes::U32(image, Vxl::intervalOffset) > longestInterval)
+        ImageBytes::SetU32(image, Vxl::intervalOffset, replacementInterval);
+    const quint32 interval = ImageBytes::U32(image, Vxl::intervalOffset);
+    const quint8 major = ImageBytes::U8(image, Vxl::firmwareOffset);
+    const quint8 minor = ImageBytes::U8(image, Vxl::firmwareOffset + 1);
     ui->m_pushButtonConfLcdMenu->setVisible(((major << 8) | minor) >= 0x0118 ||
                                             (major == 1 && minor == 1));
 
@@ -112,7 +111,7 @@ void CTakLcdMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
              celsius ? probe.high : FahrenheitOf(probe.high));
     SetRange(humidity, 0, 100);
 
-    EnableAlarmTabs(ui, layout & 0x05, layout & 0x04, layout & 0x02);
+    EnableAlarmTabs(ui, layout & 0x05, layout & Vxl::layoutHumidity, layout & 0x02);
     if (IsExternalProbe(record->deviceName)) {
         const int index = ui->m_tabWidgetAlarm->indexOf(ui->m_tabExtTemp);
         if (index >= 0)
@@ -125,39 +124,43 @@ void CTakLcdMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     }
     ui->m_labelConfDurationMax->setText(
         MaxDurationText(static_cast<int>(interval), static_cast<int>(record->wordsPerSample)));
-    if (layout & 0x01) {
+    using namespace ChannelBlock;
+    if (layout & Vxl::layoutTemperature) {
         Range sensor = {-40, 80};
         if (imageDeviceName.contains("LcdMuEL"))
             sensor = {-90, 40};
         else if (imageDeviceName.endsWith("LcdMuE") || imageDeviceName.endsWith("RE"))
             sensor = {-40, 130};
-        ImageBytes::SetU16(image, 74, static_cast<quint16>(sensor.low));
-        ImageBytes::SetU16(image, 76, static_cast<quint16>(sensor.high));
-    } else if (layout & 0x04) {
-        ImageBytes::SetU16(image, 74, static_cast<quint16>(-40));
-        ImageBytes::SetU16(image, 76, 80);
-        ImageBytes::SetU16(image, humidityBlock + 10, 0);
-        ImageBytes::SetU16(image, humidityBlock + 12, 100);
+        ImageBytes::SetU16(image, channelBlock + rangeLow, static_cast<quint16>(sensor.low));
+        ImageBytes::SetU16(image, channelBlock + rangeHigh, static_cast<quint16>(sensor.high));
+    } else if (layout & Vxl::layoutHumidity) {
+        ImageBytes::SetU16(image, channelBlock + rangeLow, static_cast<quint16>(-40));
+        ImageBytes::SetU16(image, channelBlock + rangeHigh, 80);
+        ImageBytes::SetU16(image, Field::humidityBlock + rangeLow, 0);
+        ImageBytes::SetU16(image, Field::humidityBlock + rangeHigh, 100);
     }
     ShowTexts(ui, image, texts);
-    ui->m_lineEditConfFirmwareVersion->setText(FirmwareText(image, firmwareLetterOffset));
+    ui->m_lineEditConfFirmwareVersion->setText(FirmwareText(image, Field::firmwareLetter));
     record->name = ui->m_lineEditConfDeviceSerial->text();
     record->deviceName = ui->m_lineEditConfDeviceName->text();
     ShowLevels(temperature, image, channelBlock, unit);
     ShowDelays(temperature, image, channelBlock, interval);
-    ShowLevels(humidity, image, humidityBlock, Unit::Plain);
-    ShowDelays(humidity, image, humidityBlock, interval);
+    ShowLevels(humidity, image, Field::humidityBlock, Unit::Plain);
+    ShowDelays(humidity, image, Field::humidityBlock, interval);
     ShowStartStop(ui, image, unit, -40, celsius ? 80 : 176);
-    ui->m_checkBoxConfManualRestartEnable->setVisible(ImageBytes::U16(image, 6) > 1);
-    ui->m_checkBoxConfManualRestartEnable->setChecked(layout & 0x10);
+    ui->m_checkBoxConfManualRestartEnable->setVisible(
+        ImageBytes::U16(image, Vxl::tripsAllowedOffset) > 1);
+    ui->m_checkBoxConfManualRestartEnable->setChecked(layout & Field::layoutRestartButton);
     ui->m_checkBoxConfStatementOfAccuracy->show();
-    ui->m_checkBoxConfStatementOfAccuracy->setChecked(ImageBytes::U8(image, enableByte) & 0x20);
+    ui->m_checkBoxConfStatementOfAccuracy->setChecked(ImageBytes::U8(image, enableByte) &
+                                                      Field::noCalibrationEntry);
     ShowStopDelay(ui, image, record->wordsPerSample);
-    ui->m_progressBarMem->setMaximum(ImageBytes::U16(image, 66));
-    ui->m_progressBarMem->setValue(ImageBytes::U16(image, 64));
-    ui->m_progressBarMem->setFormat(MemoryText(tr("Memory Used:"), ImageBytes::U16(image, 64),
-                                               ImageBytes::U16(image, 66), true, false));
-    ShowCalDates(ui, image, calDateOffset, calDueOffset);
+    const quint16 capacity = ImageBytes::U16(image, Vxl::capacityOffset);
+    const quint16 count = ImageBytes::U16(image, Vxl::countOffset);
+    ui->m_progressBarMem->setMaximum(capacity);
+    ui->m_progressBarMem->setValue(count);
+    ui->m_progressBarMem->setFormat(MemoryText(tr("Memory Used:"), count, capacity, true, false));
+    ShowCalDates(ui, image, Field::calDate, Field::calDue);
     ui->m_labelBatt->show();
     ui->m_labelBatt->setStyleSheet(BatteryStyle(battery));
     ShowConfigureButton(ui, battery, TripLeft(image),
@@ -172,7 +175,7 @@ void CTakLcdMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
         ShowLink(ui, CalibrationReportLink(ui->m_lineEditConfDeviceSerial->text()));
     }
     ApplyPassword(ui, *record);
-    const bool cloud = ImageBytes::U16(image, cloudMarkerOffset) == cloudMarker;
+    const bool cloud = ImageBytes::U16(image, Field::cloudMarker) == cloudMarker;
     ui->m_actionGetCalibrationFromCloud->setVisible(cloud);
     ui->m_actionOpenCalibrationFile->setVisible(cloud);
     ShowReassessmentWindow(ui, image, window, *record, owner->mainWindow->flagUpdating);

@@ -1,20 +1,15 @@
 #include "loggers/CTakLcdMu.h"
 
 #include "app/CMainApp.h"
+#include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
 
 #include <algorithm>
 
-namespace {
+namespace Field = TakLcdMuImage;
 
-constexpr int kTemperatureBlock = 64;
-constexpr int kRangeLowInBlock = 10;
-constexpr int kRangeHighInBlock = 12;
-constexpr int kMinimumInBlock = 14;
-constexpr int kMaximumInBlock = 18;
-constexpr int kGraphHeightOffset = 318;
-constexpr int kBarLengthOffset = 444;
+namespace {
 
 // Index of the last sample time before t; 0 when none is.
 int LastBefore(const QList<double> &times, const QDateTime &t)
@@ -30,16 +25,19 @@ void CTakLcdMu::GraphScale(int channel)
 {
     const bool celsius = owner->settings.modeCelsius;
     if (channel == 0) {
-        ScaleFrom(image, ImageBytes::I16(image, kTemperatureBlock + kMinimumInBlock),
-                  ImageBytes::I16(image, kTemperatureBlock + kMaximumInBlock), celsius, *this);
+        ScaleFrom(image, ImageBytes::I16(image, Vxl::temperatureBlock + ChannelBlock::minimum),
+                  ImageBytes::I16(image, Vxl::temperatureBlock + ChannelBlock::maximum), celsius,
+                  *this);
         return;
     }
     const double manual[] = {pdfRangeMaxY2, pdfRangeMinY2};
-    ScaleFrom({ImageBytes::I16(image, humidityBlock + kMinimumInBlock),
-               ImageBytes::I16(image, humidityBlock + kMaximumInBlock),
-               ImageBytes::I16(image, humidityBlock + kRangeLowInBlock),
-               ImageBytes::I16(image, humidityBlock + kRangeHighInBlock),
-               (ImageBytes::U8(image, 9) & 0x02) || ImageBytes::U16(image, Vxl::countOffset) == 0,
+    using namespace ChannelBlock;
+    ScaleFrom({ImageBytes::I16(image, Field::humidityBlock + minimum),
+               ImageBytes::I16(image, Field::humidityBlock + maximum),
+               ImageBytes::I16(image, Field::humidityBlock + rangeLow),
+               ImageBytes::I16(image, Field::humidityBlock + rangeHigh),
+               (ImageBytes::U8(image, Vxl::optionFlagsOffset) & Vxl::scaleOnSensorRange) ||
+                   ImageBytes::U16(image, Vxl::countOffset) == 0,
                pdfRange2Set ? manual : nullptr, false, 10, false});
 }
 
@@ -75,25 +73,25 @@ void CTakLcdMu::GraphPixel(const LoggerRecord *record, int k, int channel, int *
         return;
     const SampleWindow window = WindowOf(record, channel);
     const Column column = ColumnOf(record->channelValues.value(channel), window.first, window.count,
-                                   k, GraphHeight(image, kGraphHeightOffset), true);
+                                   k, GraphHeight(image, Field::pdfGraphHeight), true);
     *minPixel = column.low;
     *maxPixel = column.high;
 }
 
 int CTakLcdMu::BarScale(int value) const
 {
-    return BarHeight(value, owner->settings.modeCelsius, GraphHeight(image, kGraphHeightOffset));
+    return BarHeight(value, owner->settings.modeCelsius, GraphHeight(image, Field::pdfGraphHeight));
 }
 
 int CTakLcdMu::BarScaleHumidity(int value) const
 {
-    return BarHeight(value, true, GraphHeight(image, kGraphHeightOffset) - 2);
+    return BarHeight(value, true, GraphHeight(image, Field::pdfGraphHeight) - 2);
 }
 
 void CTakLcdMu::AlarmLabels(const LoggerRecord *record, int channel)
 {
     const SampleWindow window = WindowOf(record, channel);
     Histogram(record->channelValues.value(channel), window.first, window.count,
-              BarLength(image, kBarLengthOffset),
+              BarLength(image, Field::pdfBarLength),
               channel == 0 ? UnitText(owner->settings.modeCelsius) : QStringLiteral("%"));
 }

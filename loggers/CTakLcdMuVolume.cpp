@@ -7,16 +7,13 @@
 #include "loggers/LoggerPdfPatch.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/LoggerVolume.h"
+#include "loggers/TakLcdMuImage.h"
 #include "loggers/VolumeDataFile.h"
 
 #include <QCoreApplication>
 #include <QTextCodec>
 
-namespace {
-
-constexpr int dataFileSize = 65520;
-
-} // namespace
+namespace Field = TakLcdMuImage;
 
 bool CTakLcdMu::FindLogger()
 {
@@ -26,16 +23,16 @@ bool CTakLcdMu::FindLogger()
 
 bool CTakLcdMu::ReadRaw(const QString &path)
 {
-    if (!VolumeDataFile::Read(*this, &CTakLcdMu::LayoutOf, imageSize, dataFileSize, path))
+    if (!VolumeDataFile::Read(*this, &CTakLcdMu::LayoutOf, imageSize, Field::volumeFileSize, path))
         return false;
-    byte290AtDownload = ImageBytes::U8(image, 290);
+    byte290AtDownload = ImageBytes::U8(image, Field::configState);
     ComputeStopTime();
     return true;
 }
 
 bool CTakLcdMu::WriteConfig(const QString &path)
 {
-    return VolumeDataFile::WriteConfig(image, imageSize, dataFileSize, path);
+    return VolumeDataFile::WriteConfig(image, imageSize, Field::volumeFileSize, path);
 }
 
 bool CTakLcdMu::SendCommand(const QString &path, const QString &text)
@@ -121,6 +118,7 @@ QDateTime CTakLcdMu::PdfCreatedAt(const QString &dataFilePath)
 
 QString CTakLcdMu::PatchPdf(const QString &path)
 {
-    return LoggerPdfPatch::PatchTemperatureHumidity(path, image, pdfGraphKeys, *owner, 328, 690,
-                                                    164, true);
+    return LoggerPdfPatch::PatchTemperatureHumidity(
+        path, image, pdfGraphKeys, *owner, Field::pdfSlotsTemperature, Field::pdfSlotsHumidity,
+        Field::deviceName, true);
 }

@@ -7,13 +7,10 @@
 #include "loggers/LoggerPdfPatch.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/LoggerVolume.h"
+#include "loggers/TakLcdImage.h"
 #include "loggers/VolumeDataFile.h"
 
-namespace {
-
-constexpr int dataFileSize = 65520;
-
-} // namespace
+namespace Field = TakLcdImage;
 
 bool CTakLcd::FindLogger()
 {
@@ -24,15 +21,16 @@ bool CTakLcd::FindLogger()
 bool CTakLcd::ReadRaw(const QString &path)
 {
     if (!VolumeDataFile::Read(
-            *this, [](const QByteArray &) { return layout; }, imageSize, dataFileSize, path))
+            *this, [](const QByteArray &) { return layout; }, imageSize, Field::volumeFileSize,
+            path))
         return false;
-    byte290AtDownload = ImageBytes::U8(image, 290);
+    byte290AtDownload = ImageBytes::U8(image, Field::configState);
     return true;
 }
 
 bool CTakLcd::WriteConfig(const QString &path)
 {
-    return VolumeDataFile::WriteConfig(image, imageSize, dataFileSize, path);
+    return VolumeDataFile::WriteConfig(image, imageSize, Field::volumeFileSize, path);
 }
 
 bool CTakLcd::SendCommand(const QString &path, const QString &text)
@@ -114,12 +112,12 @@ QString CTakLcd::PatchPdf(const QString &path)
 {
     LoggerPdfPatch::PageOptions options;
     options.language = owner->settings.language;
-    options.tripsRemaining = ImageBytes::U16(image, 6) != 0xFFFF;
+    options.tripsRemaining = ImageBytes::U16(image, Vxl::tripsAllowedOffset) != 0xFFFF;
     const LoggerPdfPatch::Plan plan{
-        {LoggerPdfPatch::MakePage(328, 146, options, pdfGraphKeys, 0, 1)},
+        {LoggerPdfPatch::MakePage(Field::pdfSlots, 146, options, pdfGraphKeys, 0, 1)},
         true,
         LoggerPdfPatch::PlaceholderCount(options),
         false,
-        164};
+        Field::deviceName};
     return LoggerPdfPatch::PatchPdf(path, plan, image);
 }

@@ -5,18 +5,23 @@
 
 // Offsets inside a channel block, from its base (64 for the first temperature channel).
 namespace ChannelBlock {
+constexpr int blockWord = 4;  // u16, 1 (oTub 20)
+constexpr int loggerWord = 6; // u16, written by the logger
 constexpr int rangeLow = 10;
 constexpr int rangeHigh = 12;
 constexpr int lastValue = 8;
 constexpr int minimum = 14;
 constexpr int average = 16;
 constexpr int maximum = 18;
+constexpr int mkt = 20;        // i16 1/100 degC, temperature block only
 constexpr int thresholds = 22; // HH, H, L, LL
 constexpr int consecutiveDelays = 30;
 constexpr int totalDelays = 38;
 constexpr int levelCounters = 46;
 constexpr int enable = 54;
 constexpr int reached = 55;
+// Bit of the temperature block's reached byte: samples are raw counts.
+constexpr quint8 rawCounts = 0x40;
 } // namespace ChannelBlock
 
 struct ReassessmentOptions

@@ -10,8 +10,10 @@ namespace {
 
 constexpr quint32 defaultCoefficients[7] = {0x43048438, 0xBCEE1441, 0x365051CA, 0xAE569DED,
                                             0xA8EFB28A, 0x2232DE29, 0x9A9FE9A5};
+// Temperature calibration of the Tak families: seven coefficients and the block's flag bytes.
 constexpr int calibrationOffset = 120;
-constexpr int calibrationFlags = 119;
+constexpr int calibrationEnable = Vxl::temperatureBlock + ChannelBlock::enable;
+constexpr int calibrationFlags = Vxl::temperatureBlock + ChannelBlock::reached;
 
 void SetBit(QByteArray &image, int offset, quint8 bit, bool on)
 {
@@ -24,29 +26,31 @@ void SetBit(QByteArray &image, int offset, quint8 bit, bool on)
 void SetNewFileHeader(QByteArray &image, const NewFileHeader &header,
                       const SettingsRecord &settings)
 {
-    ImageBytes::SetU8(image, 0, 0xAA);
-    ImageBytes::SetU8(image, 1, static_cast<quint8>(header.modelCode));
-    ImageBytes::SetU8(image, 2, 0x01);
-    ImageBytes::SetU8(image, 3, 0x01);
-    ImageBytes::SetU16(image, 4, 0);
-    ImageBytes::SetU16(image, 6, header.tripsAllowed);
-    ImageBytes::SetU8(image, 8, 0x06);
-    ImageBytes::SetU8(image, 9, (settings.modeCelsius ? 0 : 0x01) | (header.setsFlagB5 ? 0x20 : 0));
-    ImageBytes::SetU8(image, 10, 0);
-    ImageBytes::SetU8(image, 11, header.layout);
-    ImageBytes::SetU32(image, 12, 60);
+    using namespace Vxl;
+    ImageBytes::SetU8(image, magicOffset, 0xAA);
+    ImageBytes::SetU8(image, modelCodeOffset, static_cast<quint8>(header.modelCode));
+    ImageBytes::SetU8(image, firmwareOffset, 0x01);
+    ImageBytes::SetU8(image, firmwareOffset + 1, 0x01);
+    ImageBytes::SetU16(image, tripsUsedOffset, 0);
+    ImageBytes::SetU16(image, tripsAllowedOffset, header.tripsAllowed);
+    ImageBytes::SetU8(image, statusFlagsOffset, 0x06);
+    ImageBytes::SetU8(image, optionFlagsOffset,
+                      (settings.modeCelsius ? 0 : 0x01) | (header.setsFlagB5 ? 0x20 : 0));
+    ImageBytes::SetU8(image, causeFlagsOffset, 0);
+    ImageBytes::SetU8(image, layoutOffset, header.layout);
+    ImageBytes::SetU32(image, intervalOffset, 60);
     if (!header.keepsStartDelay)
-        ImageBytes::Fill(image, 16, 4, 0);
-    ImageBytes::Fill(image, 20, 20, 0);
-    ImageBytes::SetF32(image, 40, static_cast<float>(settings.mktActivationEvergy));
-    ImageBytes::SetU16(image, 64, 0);
-    ImageBytes::SetU16(image, 66, header.capacity);
+        ImageBytes::Fill(image, startDelayOffset, 4, 0);
+    ImageBytes::Fill(image, stopDelayOffset, mktEnergyOffset - stopDelayOffset, 0);
+    ImageBytes::SetF32(image, mktEnergyOffset, static_cast<float>(settings.mktActivationEvergy));
+    ImageBytes::SetU16(image, countOffset, 0);
+    ImageBytes::SetU16(image, capacityOffset, header.capacity);
 }
 
 void SetNewChannelBlock(QByteArray &image, int base, const NewChannelBlock &block)
 {
     using namespace ChannelBlock;
-    ImageBytes::SetU16(image, base + 4, block.blockWord);
+    ImageBytes::SetU16(image, base + blockWord, block.blockWord);
     ImageBytes::SetU16(image, base + lastValue, 0);
     ImageBytes::SetU16(image, base + rangeLow, static_cast<quint16>(block.rangeLow));
     ImageBytes::SetU16(image, base + rangeHigh, static_cast<quint16>(block.rangeHigh));
@@ -65,19 +69,21 @@ void SetNewChannelBlock(QByteArray &image, int base, const NewChannelBlock &bloc
 void ResetRunState(QByteArray &image, const ResetOffsets &offsets, quint32 pdfFileSize,
                    const SettingsRecord &settings)
 {
-    ImageBytes::SetU8(image, 8, (ImageBytes::U8(image, 8) | 0x20) & ~0xC1);
-    ImageBytes::SetU8(image, 10, 0);
-    ImageBytes::SetU16(image, 64, 0);
+    using namespace Vxl;
+    ImageBytes::SetU8(image, statusFlagsOffset,
+                      (ImageBytes::U8(image, statusFlagsOffset) | 0x20) & ~0xC1);
+    ImageBytes::SetU8(image, causeFlagsOffset, 0);
+    ImageBytes::SetU16(image, countOffset, 0);
     for (const int base : offsets.channelBlocks) {
         if (base >= 0)
             SetBit(image, base + ChannelBlock::reached, 0x0F, false);
     }
     ImageBytes::SetU8(image, offsets.bookmarkCount, 0);
     ImageBytes::SetU32(image, offsets.pdfSize, pdfFileSize);
-    SetBit(image, 9, 0x01, !settings.modeCelsius);
+    SetBit(image, optionFlagsOffset, 0x01, !settings.modeCelsius);
     ImageBytes::SetU8(image, offsets.separator, quint8(CsvSeparator(settings.csvSepIndex)));
     ImageBytes::SetU8(image, offsets.decimalMark, quint8(CsvDecimalMark(settings.csvDecIndex)));
-    ImageBytes::SetF32(image, 40, static_cast<float>(settings.mktActivationEvergy));
+    ImageBytes::SetF32(image, mktEnergyOffset, static_cast<float>(settings.mktActivationEvergy));
 }
 
 void ResetTakCalibration(QByteArray &image, bool belowFirmwareLimit, const SettingsRecord &settings)
@@ -93,12 +99,12 @@ void ResetTakCalibration(QByteArray &image, bool belowFirmwareLimit, const Setti
     SetBit(image, calibrationFlags, 0x40, settings.rawData);
     if (belowFirmwareLimit)
         SetBit(image, calibrationFlags, 0x80, !settings.rawData);
-    SetBit(image, 11, 0x80, settings.forceLcdOn);
+    SetBit(image, Vxl::layoutOffset, 0x80, settings.forceLcdOn);
 }
 
 quint16 FirmwareWord(const QByteArray &image)
 {
-    return ImageBytes::U16BigEndian(image, 2);
+    return ImageBytes::U16BigEndian(image, Vxl::firmwareOffset);
 }
 
 void SetNewTexts(QByteArray &image, const IdentityOffsets &offsets, const QString &deviceName,
@@ -112,7 +118,7 @@ void SetNewTexts(QByteArray &image, const IdentityOffsets &offsets, const QStrin
 
 void ClearTakCalibration(QByteArray &image)
 {
-    ImageBytes::SetU8(image, 118, ImageBytes::U8(image, 118) & 0xBF);
+    ImageBytes::SetU8(image, calibrationEnable, ImageBytes::U8(image, calibrationEnable) & 0xBF);
     ImageBytes::SetU8(image, calibrationFlags, ImageBytes::U8(image, calibrationFlags) & 0x4F);
     ImageBytes::Fill(image, calibrationOffset, 28, 0);
 }

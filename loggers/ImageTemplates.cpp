@@ -1,5 +1,6 @@
 #include "loggers/ImageTemplates.h"
 
+#include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/VxlFile.h"
 
@@ -39,7 +40,7 @@ void ClearCountAndWindow(QByteArray &image, const VxlLayout &layout)
 }
 
 bool SameTakConfiguration(const QByteArray &image, const QString &path, const QString &serial,
-                          const QList<ByteRange> &ownFields, int compareLength)
+                          int serialOffset, const QList<ByteRange> &ownFields, int compareLength)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -47,19 +48,23 @@ bool SameTakConfiguration(const QByteArray &image, const QString &path, const QS
     QByteArray other = file.read(image.size());
     if (other.size() < compareLength)
         return false;
-    static const QList<MaskedByte> loggerBits = {{8, 0x60}, {10, 0x10}};
+    static const QList<MaskedByte> loggerBits = {{Vxl::statusFlagsOffset, 0x60},
+                                                 {Vxl::causeFlagsOffset, 0x10}};
     for (const MaskedByte &byte : loggerBits) {
         const quint8 value = (ImageBytes::U8(other, byte.offset) & ~byte.savedMask) |
                              (ImageBytes::U8(image, byte.offset) & byte.savedMask);
         ImageBytes::SetU8(other, byte.offset, value);
     }
-    static const QList<ByteRange> loggerFields = {{2, 2},   {25, 1},  {33, 1},  {70, 4},
-                                                  {78, 8},  {151, 1}, {152, 1}, {153, 6},
-                                                  {159, 1}, {286, 1}, {287, 1}, {288, 2}};
+    static const QList<ByteRange> loggerFields = {
+        {Vxl::firmwareOffset, 2},
+        {Vxl::startAtOffset + 1, 1},
+        {Vxl::stopAtOffset + 1, 1},
+        {Vxl::temperatureBlock + ChannelBlock::loggerWord, 4},
+        {Vxl::temperatureBlock + ChannelBlock::minimum, 8}};
     for (const QList<ByteRange> *ranges : {&loggerFields, &ownFields}) {
         for (const ByteRange &range : *ranges)
             other.replace(range.offset, range.length, image.mid(range.offset, range.length));
     }
-    ImageBytes::SetText(other, 181, Vxl::serialWidth, serial);
+    ImageBytes::SetText(other, serialOffset, Vxl::serialWidth, serial);
     return other.left(compareLength) == image.left(compareLength);
 }

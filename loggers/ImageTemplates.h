@@ -42,6 +42,6 @@ void ClearCountAndWindow(QByteArray &image, const VxlLayout &layout);
 
 // Whether the configuration file at path equals the image apart from the fields a logger changes
 // by itself or that belong to the individual logger (the common ones and ownFields); serial
-// stands in for the file's serial. The first compareLength bytes are compared.
+// stands in for the file's serial at serialOffset. The first compareLength bytes are compared.
 bool SameTakConfiguration(const QByteArray &image, const QString &path, const QString &serial,
-                          const QList<ByteRange> &ownFields, int compareLength);
+                          int serialOffset, const QList<ByteRange> &ownFields, int compareLength);

@@ -1,5 +1,6 @@
 #include "loggers/ReportGraph.h"
 
+#include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/VxlFile.h"
@@ -9,9 +10,6 @@
 namespace {
 
 constexpr int kTripDivisions = 12;
-constexpr int kRangeLowOffset = 74;
-constexpr int kRangeHighOffset = 76;
-constexpr int kWordCountOffset = 64;
 
 // Whole units per division for a span: a span of up to one division per unit takes 1, each
 // further division's worth one more, at most 5.
@@ -45,7 +43,7 @@ qint64 FloorDiv(qint64 a, qint64 b)
 QDateTime ReportGraph::TripTimeAt(const QByteArray &image, int k)
 {
     return TripTimeAt(VxlFile::BcdTime(image, Vxl::startTimeOffset),
-                      VxlFile::BcdTime(image, Vxl::startTimeOffset + 8), k);
+                      VxlFile::BcdTime(image, Vxl::stopTimeOffset), k);
 }
 
 QDateTime ReportGraph::TripTimeAt(const QDateTime &start, const QDateTime &stop, int k)
@@ -78,9 +76,11 @@ void ReportGraph::ScaleFrom(const QByteArray &image, int lowest, int highest, bo
                             const ReportGraphRange &range)
 {
     const double manual[] = {range.pdfRangeMaxY1, range.pdfRangeMinY1};
-    ScaleFrom({lowest, highest, ImageBytes::I16(image, kRangeLowOffset),
-               ImageBytes::I16(image, kRangeHighOffset),
-               (ImageBytes::U8(image, 9) & 0x02) || ImageBytes::U16(image, kWordCountOffset) == 0,
+    ScaleFrom({lowest, highest,
+               ImageBytes::I16(image, Vxl::temperatureBlock + ChannelBlock::rangeLow),
+               ImageBytes::I16(image, Vxl::temperatureBlock + ChannelBlock::rangeHigh),
+               (ImageBytes::U8(image, Vxl::optionFlagsOffset) & Vxl::scaleOnSensorRange) ||
+                   ImageBytes::U16(image, Vxl::countOffset) == 0,
                range.pdfRange1Set ? manual : nullptr, !celsius, 12, false});
 }
 

@@ -17,17 +17,41 @@ struct VxlLayout
     int windowLastOffset;
 };
 
-// Common image offsets and field widths.
+// Image fields common to the .vxl families (offsets 0..67) and field widths.
 namespace Vxl {
-constexpr int modelCodeOffset = 1;
-constexpr int intervalOffset = 12;
-constexpr int startTimeOffset = 48;
-constexpr int stopTimeOffset = 56;
-constexpr int countOffset = 64;
+constexpr int magicOffset = 0;           // u8 0xAA
+constexpr int modelCodeOffset = 1;       // u8
+constexpr int firmwareOffset = 2;        // u8 major, u8 minor: a big-endian word
+constexpr int tripsUsedOffset = 4;       // u16
+constexpr int tripsAllowedOffset = 6;    // u16, 0xFFFF any number
+constexpr int statusFlagsOffset = 8;     // u8, bit 0 recording, bits 1..4 start/stop settings
+constexpr int optionFlagsOffset = 9;     // u8, bit 0 Fahrenheit, bit 2 start on temperature
+constexpr int causeFlagsOffset = 10;     // u8, start and stop causes
+constexpr int layoutOffset = 11;         // u8, record layout bits 0..3, bit 7 display on
+constexpr int intervalOffset = 12;       // u32 seconds
+constexpr int startDelayOffset = 16;     // u32 seconds
+constexpr int stopDelayOffset = 20;      // u32 samples
+constexpr int startAtOffset = 24;        // logger time, configured start
+constexpr int stopAtOffset = 32;         // logger time, configured stop
+constexpr int mktEnergyOffset = 40;      // f32 kJ/mol
+constexpr int startTempDelayOffset = 44; // u16 minutes
+constexpr int startTempOffset = 46;      // i16 1/100 degC
+constexpr int startTimeOffset = 48;      // logger time of the first sample
+constexpr int stopTimeOffset = 56;       // logger time of the last sample
+constexpr int countOffset = 64;          // u16 sample words (oTub: records)
+constexpr int capacityOffset = 66;       // u16 sample words
+constexpr int temperatureBlock = 64;     // base of the first channel block
 constexpr int deviceNameWidth = 17;
 constexpr int serialWidth = 17;
 constexpr int descriptionWidth = 33;
 constexpr int passwordWidth = 17;
+// Bits of the record layout byte.
+constexpr quint8 layoutTemperature = 0x01;
+constexpr quint8 layoutHumidity = 0x04;
+// Bit of the status flags: the stored stop time is final.
+constexpr quint8 stopTimeFinal = 0x40;
+// Bit of the option flags: the graph's y scale is the sensor range.
+constexpr quint8 scaleOnSensorRange = 0x02;
 // Far beyond the largest recording (1024 + 4 x 65535 bytes) and its note.
 constexpr qint64 maxFileBytes = 16 * 1024 * 1024;
 } // namespace Vxl

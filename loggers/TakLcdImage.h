@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Configuration image of the TakLcd family: the first 512 bytes of its data file and of every
+// saved TakLcd .vxl file, samples follow from 512. Offsets of its own fields; numbers
+// little-endian. The common head (0..67) is in Vxl, the channel block layout in ChannelBlock.
+namespace TakLcdImage {
+
+constexpr int volumeFileSize = 65520; // data file written to a logger
+constexpr quint16 capacity = 20216;
+
+constexpr int cloudMarker = 78;             // u16, 8100: calibration offered from the cloud
+constexpr int calCoefficients = 120;        // 7 x f32
+constexpr int startButtonDelay = 150;       // u8 preference index
+constexpr int reserved151 = 151;            // u8, the logger's own
+constexpr int decimalMark = 152;            // char
+constexpr int calDate = 153;                // day, month, year - 2000
+constexpr int calDue = 156;                 // day, month, year - 2000
+constexpr int csvSeparator = 159;           // char
+constexpr int pdfFileSize = 160;            // u32
+constexpr int deviceName = 164;             // char[17]
+constexpr int serial = 181;                 // char[17]
+constexpr int description = 198;            // char[33]
+constexpr int password = 231;               // char[17], scrambled
+constexpr int reassessWindow = 276;         // u32, bit 0: window applied
+constexpr int reassessFirst = 280;          // u16
+constexpr int reassessLast = 282;           // u16
+constexpr int firmwareLetter = 286;         // u8
+constexpr int utcOffsetCode = 287;          // u8
+constexpr int battery = 288;                // u16
+constexpr int configState = 290;            // u8, 2 once a configuration was written
+constexpr int bookmarkCount = 291;          // u8, then 8 x u16 sample indexes
+constexpr int pdfGraphHeight = 318;         // u16 points
+constexpr int pdfSlots = 328;               // slot block of the logger PDF's page
+constexpr int pdfBarLength = 444;           // u16, fullest histogram bar
+constexpr int pdfTripsRemainingSlot = 472;  // u16, last slot
+constexpr int pdfTripsRemainingWidth = 510; // u8, last width
+
+// Bits of the temperature block's enable byte.
+constexpr quint8 noCalibrationEntry = 0x20;
+// Value of configState once a configuration was written.
+constexpr quint8 configuredState = 2;
+
+} // namespace TakLcdImage

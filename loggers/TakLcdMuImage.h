@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Configuration image of the TakLcdMu family: the first 876 bytes of its data file and of every
+// saved TakLcdMu .vxl file. Offsets of its own fields; numbers little-endian. The common head
+// (0..67) is in Vxl, the channel block layout in ChannelBlock.
+namespace TakLcdMuImage {
+
+constexpr int volumeFileSize = 65520; // data file written to a logger
+constexpr quint16 capacity = 44543;
+constexpr quint16 firmwareWithFiller = 0x0114; // from this firmware word samples start at 1024
+
+constexpr int cloudMarker = 78;           // u16, 8100: calibration offered from the cloud
+constexpr int calCoefficients = 120;      // 7 x f32
+constexpr int lcdMenuWord = 148;          // u16: nine menu screens, bit 9, display options
+constexpr int startButtonDelay = 150;     // u8 preference index
+constexpr int language = 151;             // u8 interface language index
+constexpr int decimalMark = 152;          // char
+constexpr int calDate = 153;              // day, month, year - 2000
+constexpr int calDue = 156;               // day, month, year - 2000
+constexpr int csvSeparator = 159;         // char
+constexpr int pdfFileSize = 160;          // u32
+constexpr int deviceName = 164;           // char[17]
+constexpr int serial = 181;               // char[17]
+constexpr int description = 198;          // char[33]
+constexpr int password = 231;             // char[17], scrambled
+constexpr int reassessWindow = 248;       // u32, bit 0: window applied
+constexpr int text252 = 252;              // char[15]
+constexpr int text267 = 267;              // char[15]
+constexpr int reassessFirst = 282;        // u16
+constexpr int reassessLast = 284;         // u16
+constexpr int firmwareLetter = 286;       // u8
+constexpr int utcOffsetCode = 287;        // u8
+constexpr int battery = 288;              // u16
+constexpr int configState = 290;          // u8, 2 once a configuration was written
+constexpr int bookmarkCount = 291;        // u8, then 8 x u16 sample indexes
+constexpr int pdfGraphHeight = 318;       // u16 points, both pages
+constexpr int pdfSlotsTemperature = 328;  // slot block of the logger PDF's temperature page
+constexpr int pdfBarLength = 444;         // u16, fullest histogram bar, both pages
+constexpr int humidityBlock = 508;        // channel block base: fields 516..563
+constexpr int humidityCalibration = 564;  // 2 x f32, C0 and C1
+constexpr int calTableCount = 672;        // u16 points of the calibration table
+constexpr int calTableReferences = 674;   // 32 x i16 1/100 degC
+constexpr int pdfSlotsHumidity = 690;     // slot block of the logger PDF's humidity page
+constexpr int calTableLoggerValues = 738; // 32 x i16
+constexpr int calTableEnd = 802;
+
+// Bits of the temperature block's enable byte.
+constexpr quint8 noCalibrationEntry = 0x20;
+// Value of configState once a configuration was written.
+constexpr quint8 configuredState = 2;
+// Bits of the record layout byte beyond Vxl's.
+constexpr quint8 layoutRestartButton = 0x10;
+// Bit of the option flags: an external probe.
+constexpr quint8 externalProbe = 0x20;
+
+} // namespace TakLcdMuImage
