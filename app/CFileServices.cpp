@@ -1,14 +1,14 @@
 #include "app/CFile.h"
 
+#include "loggers/TakLcdImage.h"
+#include "loggers/VxlFile.h"
 #include "platform/WholeFile.h"
 
 #include <QFile>
 
 namespace {
 
-constexpr int kDeviceNameOffset = 164;
-constexpr int kSerialOffset = 181;
-constexpr int kTextFieldSize = 17;
+constexpr int kTextFieldSize = Vxl::serialWidth;
 
 // Writes text into its NUL-padded field; false when it does not fit with its
 // terminator.
@@ -62,8 +62,8 @@ bool CFile::RenameVxl(const QString &sourcePath, const QString &folder, const QS
         return false;
     QByteArray bytes = source.readAll();
     source.close();
-    if (!PutField(&bytes, kSerialOffset, serial) ||
-        !PutField(&bytes, kDeviceNameOffset, deviceName))
+    if (!PutField(&bytes, TakLcdImage::serial, serial) ||
+        !PutField(&bytes, TakLcdImage::deviceName, deviceName))
         return false;
     const QString name = sourcePath.mid(sourcePath.lastIndexOf('/'));
     const int underscore = name.indexOf('_');

@@ -6,6 +6,8 @@
 #include "app/SettingsBits.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/TakLcdImage.h"
+#include "loggers/TakLcdMuImage.h"
 #include "mainwindow/MainWindow.h"
 #include "views/CTable.h"
 
@@ -15,8 +17,6 @@
 
 namespace {
 
-constexpr int kSerialWidth = 17;
-constexpr int kTripsUsedOffset = 4;
 constexpr int kFailureSeconds = 10;
 constexpr int kMostCopies = 999;
 const char *const kOutputExtensions[] = {".vxl", ".txt", ".csv", ".pdf", ".jpg"};
@@ -26,8 +26,9 @@ int SerialOffset(int modelCode)
 {
     switch (modelCode) {
     case CTakLcd::modelCode:
+        return TakLcdImage::serial;
     case CTakLcdMu::modelCode:
-        return 181;
+        return TakLcdMuImage::serial;
     case CTakMu::modelCode:
         return 261;
     case CoTub::modelCode:
@@ -110,8 +111,8 @@ void CMainApp::AutoSave()
     if (serialOffset < 0 || !VisitVxlModel(record, [&image](auto &model) { image = model.image; }))
         return;
     const QString serial =
-        SafeFileNameComponent(ImageBytes::Text(image, serialOffset, kSerialWidth));
-    const quint16 trips = ImageBytes::U16(image, kTripsUsedOffset);
+        SafeFileNameComponent(ImageBytes::Text(image, serialOffset, Vxl::serialWidth));
+    const quint16 trips = ImageBytes::U16(image, Vxl::tripsUsedOffset);
     const quint16 options = settings.automtion;
     const quint16 saves = Automation::SaveVxl | Automation::SaveTxt | Automation::SaveCsv |
                           Automation::SavePdf | Automation::SaveJpg;

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kTripsUsedOffset = 4;
 constexpr int kClockRecordBytes = 8;
 
 template <typename Model> SavedRecording RecordingOfModel(const Model &model, quint16 modelCode)
@@ -19,7 +18,7 @@ template <typename Model> SavedRecording RecordingOfModel(const Model &model, qu
     recording.modelCode = modelCode;
     recording.serial =
         ImageBytes::Text(model.image, ConfigPage::IdentityOf(modelCode).serial, Vxl::serialWidth);
-    recording.trip = ImageBytes::U16(model.image, kTripsUsedOffset);
+    recording.trip = ImageBytes::U16(model.image, Vxl::tripsUsedOffset);
     recording.window = VxlFile::WindowOn(model.image, layout);
     // Under a window the image holds the window's count and start; the whole recording's are kept.
     const int count =

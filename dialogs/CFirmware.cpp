@@ -5,6 +5,8 @@
 #include "loggers/ConfigPage.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/ModelTraits.h"
+#include "loggers/TakLcdImage.h"
+#include "loggers/TakLcdMuImage.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_CFirmware.h"
 
@@ -26,8 +28,10 @@ struct ModelLook
 };
 
 const ModelLook kModelLooks[] = {
-    {CTakLcd::modelCode, "Pendra", 286, "image: url(:/Pictures/TakLcd.png)"},
-    {CTakLcdMu::modelCode, "TakLcdMu", 286, "image: url(:/Pictures/TakLcd.png)"},
+    {CTakLcd::modelCode, "Pendra", TakLcdImage::firmwareLetter,
+     "image: url(:/Pictures/TakLcd.png)"},
+    {CTakLcdMu::modelCode, "TakLcdMu", TakLcdMuImage::firmwareLetter,
+     "image: url(:/Pictures/TakLcd.png)"},
     {CTakMu::modelCode, "TakMu", 328, "image: url(:/Pictures/TakLcd.png)"},
     {CoTub::modelCode, "uJar", OTubImage::firmwareLetter, "image: url(:/Pictures/oTub.png)"},
 };

@@ -16,12 +16,7 @@
 
 namespace {
 
-constexpr int kModelOffset = 1;
-constexpr int kMajorOffset = 2;
-constexpr int kMinorOffset = 3;
-constexpr int kFlagsOffset = 11;
-constexpr quint8 kUpgradeRequest = 0x40;
-constexpr int kSampleCountOffset = 64;
+constexpr quint8 kUpgradeRequest = 0x40; // bit of the layout byte
 constexpr quint16 kUpgradeModeFirmware = 0x010F;
 
 bool IsTak(quint16 modelCode)
@@ -32,8 +27,9 @@ bool IsTak(quint16 modelCode)
 
 void SetUpgradeRequest(QByteArray &image, bool on)
 {
-    const quint8 flags = ImageBytes::U8(image, kFlagsOffset);
-    ImageBytes::SetU8(image, kFlagsOffset, on ? flags | kUpgradeRequest : flags & ~kUpgradeRequest);
+    const quint8 flags = ImageBytes::U8(image, Vxl::layoutOffset);
+    ImageBytes::SetU8(image, Vxl::layoutOffset,
+                      on ? flags | kUpgradeRequest : flags & ~kUpgradeRequest);
 }
 
 // The logger's own PDF, configuration and clock written back after the upgrade, in the order
@@ -214,11 +210,11 @@ void CFirmware::StartUpgrade()
     bool saved = false;
     bool flagSet = false;
     VisitVxlModel(*logger, [&](auto &model) {
-        ImageBytes::SetU8(model.image, kMajorOffset, quint8(newVersion.major));
-        ImageBytes::SetU8(model.image, kMinorOffset, quint8(newVersion.minor));
+        ImageBytes::SetU8(model.image, Vxl::firmwareMajorOffset, quint8(newVersion.major));
+        ImageBytes::SetU8(model.image, Vxl::firmwareMinorOffset, quint8(newVersion.minor));
         ImageBytes::SetU8(model.image, LetterOffset(upgradeModel),
                           quint8(newVersion.letter.unicode()));
-        flagSet = (ImageBytes::U8(model.image, kFlagsOffset) & kUpgradeRequest) != 0;
+        flagSet = (ImageBytes::U8(model.image, Vxl::layoutOffset) & kUpgradeRequest) != 0;
         saved = model.WriteFile(backupPath);
     });
     if (!saved) {
@@ -370,12 +366,12 @@ void CFirmware::RestoreBackup()
     VisitVxlModel(*logger, [&](auto &model) {
         const QByteArray image = model.image;
         restored = model.ReadFile(backupPath, false) &&
-                   ImageBytes::U8(model.image, kModelOffset) == upgradeModel;
+                   ImageBytes::U8(model.image, Vxl::modelCodeOffset) == upgradeModel;
         if (!restored) {
             model.image = image;
             return;
         }
-        ImageBytes::SetU16(model.image, kSampleCountOffset, 0);
+        ImageBytes::SetU16(model.image, Vxl::countOffset, 0);
     });
     if (!restored) {
         Fail(tr("The configuration backup %1 cannot be read; it is kept.").arg(backupPath));

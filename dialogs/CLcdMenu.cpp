@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kRecordLayoutOffset = 11;
-constexpr quint8 kHumidityRecorded = 0x04;
 constexpr quint16 kFixedBit = 0x0200;
 constexpr quint16 kAlarmScreen = 0x0008;
 constexpr quint16 kShowAlarm = 0x2000;
@@ -35,8 +33,8 @@ CLcdMenu::CLcdMenu(QWidget *, LoggerRecord *record)
     setWindowTitle(DialogTitle());
     if (record != nullptr && record->modelCode == CTakLcdMu::modelCode && record->takLcdMu) {
         const QByteArray &image = record->takLcdMu->image;
-        menuWord = ImageBytes::U16(image, CTakLcdMu::lcdMenuWordOffset);
-        humidity = (ImageBytes::U8(image, kRecordLayoutOffset) & kHumidityRecorded) != 0;
+        menuWord = ImageBytes::U16(image, TakLcdMuImage::lcdMenuWord);
+        humidity = (ImageBytes::U8(image, Vxl::layoutOffset) & Vxl::layoutHumidity) != 0;
     }
     SetMenuWord();
 }

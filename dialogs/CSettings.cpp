@@ -26,8 +26,6 @@ constexpr int kMaxStartButtonDelay = 12;
 constexpr int kLanguageCount = 12;
 constexpr int kAlarmStyleLines = 1;
 constexpr int kAlarmStyleFilled = 2;
-constexpr int kRecordLayoutOffset = 11;
-constexpr quint8 kHumidityRecorded = 0x04;
 const char *const kTimeFormat = "dd/MM/yyyy hh:mm:ss";
 const char *const kColorSheet = "background-color: rgb(%1);";
 const char *const kLanguages[kLanguageCount] = {"Chinese",   "Dansk",      "Deutsch", "English",
@@ -179,7 +177,7 @@ void CSettings::PrepareRanges()
     }
     const bool humidityModel =
         logger->modelCode == CTakLcdMu::modelCode || logger->modelCode == CTakMu::modelCode;
-    if (!humidityModel || !(ImageBytes::U8(image, kRecordLayoutOffset) & kHumidityRecorded))
+    if (!humidityModel || !(ImageBytes::U8(image, Vxl::layoutOffset) & Vxl::layoutHumidity))
         return;
     ui->m_spinBoxPdfRangeMaxY2->setMaximum(logger->sensorRange[3]);
     ui->m_spinBoxPdfRangeMinY2->setMinimum(logger->sensorRange[2]);

@@ -77,7 +77,7 @@ void CTakLcd::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     ui->m_checkBoxConfManualRestartEnable->hide();
     ui->m_checkBoxConfStatementOfAccuracy->show();
     ui->m_checkBoxConfStatementOfAccuracy->setChecked(ImageBytes::U8(image, enableByte) &
-                                                      Field::noCalibrationEntry);
+                                                      ChannelBlock::noCalibrationEntry);
     ui->m_checkBoxConfManualResetAlarms->hide();
     ShowStopDelay(ui, image, 0);
     const quint16 capacity = ImageBytes::U16(image, Vxl::capacityOffset);

@@ -101,8 +101,8 @@ void CTakLcdMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     if (ImageBytes::U32(image, Vxl::intervalOffset) > longestInterval)
         ImageBytes::SetU32(image, Vxl::intervalOffset, replacementInterval);
     const quint32 interval = ImageBytes::U32(image, Vxl::intervalOffset);
-    const quint8 major = ImageBytes::U8(image, Vxl::firmwareOffset);
-    const quint8 minor = ImageBytes::U8(image, Vxl::firmwareOffset + 1);
+    const quint8 major = ImageBytes::U8(image, Vxl::firmwareMajorOffset);
+    const quint8 minor = ImageBytes::U8(image, Vxl::firmwareMinorOffset);
     ui->m_pushButtonConfLcdMenu->setVisible(((major << 8) | minor) >= 0x0118 ||
                                             (major == 1 && minor == 1));
 
@@ -153,7 +153,7 @@ void CTakLcdMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     ui->m_checkBoxConfManualRestartEnable->setChecked(layout & Field::layoutRestartButton);
     ui->m_checkBoxConfStatementOfAccuracy->show();
     ui->m_checkBoxConfStatementOfAccuracy->setChecked(ImageBytes::U8(image, enableByte) &
-                                                      Field::noCalibrationEntry);
+                                                      ChannelBlock::noCalibrationEntry);
     ShowStopDelay(ui, image, record->wordsPerSample);
     const quint16 capacity = ImageBytes::U16(image, Vxl::capacityOffset);
     const quint16 count = ImageBytes::U16(image, Vxl::countOffset);

@@ -22,6 +22,8 @@ constexpr int enable = 54;
 constexpr int reached = 55;
 // Bit of the temperature block's reached byte: samples are raw counts.
 constexpr quint8 rawCounts = 0x40;
+// Bit of the Tak families' temperature enable byte: the logger carries no calibration entry.
+constexpr quint8 noCalibrationEntry = 0x20;
 } // namespace ChannelBlock
 
 struct ReassessmentOptions

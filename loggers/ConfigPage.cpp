@@ -29,15 +29,6 @@ namespace {
 constexpr qint64 secondsPerDay = 86400;
 constexpr qint64 maxDays = 999;
 constexpr qint64 maxDurationSeconds = maxDays * secondsPerDay + secondsPerDay - 1;
-constexpr int intervalOffset = 12;
-constexpr int startDelayOffset = 16;
-constexpr int stopDelayOffset = 20;
-constexpr int startTimeOffset = 24;
-constexpr int stopTimeOffset = 32;
-constexpr int startTempDelayOffset = 44;
-constexpr int startTempOffset = 46;
-constexpr int tripsUsedOffset = 4;
-constexpr int tripsAllowedOffset = 6;
 constexpr quint16 noTripLimit = 0xFFFF;
 constexpr quint16 lowBatteryLevel = 270;
 
@@ -246,7 +237,8 @@ qint64 MaxDurationSeconds(quint16 capacity, qint64 interval, int wordsPerSample)
 QString FirmwareText(const QByteArray &image, int letterOffset)
 {
     const quint8 letter = ImageBytes::U8(image, letterOffset);
-    QString text = QString::asprintf("%d.%02d", ImageBytes::U8(image, 2), ImageBytes::U8(image, 3));
+    QString text = QString::asprintf("%d.%02d", ImageBytes::U8(image, Vxl::firmwareMajorOffset),
+                                     ImageBytes::U8(image, Vxl::firmwareMinorOffset));
     if (letter != 0 && letter != 0xFF)
         text += QChar(letter);
     return text;
@@ -330,23 +322,24 @@ void StorePassword(Ui_MainWindow *ui, QByteArray &image, int offset, const Shown
 void ShowStartStop(Ui_MainWindow *ui, const QByteArray &image, Unit unit, double tempLow,
                    double tempHigh)
 {
-    ui->m_checkBoxConfStartTime->setChecked(Bit(image, 8, 3));
-    ui->m_checkBoxConfStartDelay->setChecked(Bit(image, 8, 1));
-    ui->m_checkBoxConfStartTemp->setChecked(Bit(image, 9, 2));
-    ui->m_checkBoxConfStopTime->setChecked(Bit(image, 8, 4));
-    ui->m_checkBoxConfStopDelay->setChecked(Bit(image, 8, 2));
-    ui->m_checkBoxConfStopButtonEnable->setChecked(Bit(image, 11, 5));
+    ui->m_checkBoxConfStartTime->setChecked(Bit(image, Vxl::statusFlagsOffset, 3));
+    ui->m_checkBoxConfStartDelay->setChecked(Bit(image, Vxl::statusFlagsOffset, 1));
+    ui->m_checkBoxConfStartTemp->setChecked(Bit(image, Vxl::optionFlagsOffset, 2));
+    ui->m_checkBoxConfStopTime->setChecked(Bit(image, Vxl::statusFlagsOffset, 4));
+    ui->m_checkBoxConfStopDelay->setChecked(Bit(image, Vxl::statusFlagsOffset, 2));
+    ui->m_checkBoxConfStopButtonEnable->setChecked(Bit(image, Vxl::layoutOffset, 5));
     ui->m_dateTimeEditConfStartDelay->setDateTime(
-        DurationValue(ImageBytes::U32(image, startDelayOffset)));
+        DurationValue(ImageBytes::U32(image, Vxl::startDelayOffset)));
     ui->m_dateTimeEditConfInterval->setDateTime(
-        DurationValue(ImageBytes::U32(image, intervalOffset)));
-    SetIfValid(ui->m_dateTimeEditConfStartTime, VxlFile::BcdTime(image, startTimeOffset));
-    SetIfValid(ui->m_dateTimeEditConfStopTime, VxlFile::BcdTime(image, stopTimeOffset));
+        DurationValue(ImageBytes::U32(image, Vxl::intervalOffset)));
+    SetIfValid(ui->m_dateTimeEditConfStartTime, VxlFile::BcdTime(image, Vxl::startAtOffset));
+    SetIfValid(ui->m_dateTimeEditConfStopTime, VxlFile::BcdTime(image, Vxl::stopAtOffset));
     ui->m_dateTimeEditConfStartTempDelay->setDateTime(
-        MinutesToDateTime(ImageBytes::I16(image, startTempDelayOffset)));
+        MinutesToDateTime(ImageBytes::I16(image, Vxl::startTempDelayOffset)));
     ui->m_spinBoxConfStartTemp->setRange(tempLow, tempHigh);
-    ui->m_spinBoxConfStartTemp->setValue(ShownValue(ImageBytes::I16(image, startTempOffset), unit));
-    ui->m_comboBoxConfStartTemp->setCurrentIndex(Bit(image, 9, 3) ? 0 : 1);
+    ui->m_spinBoxConfStartTemp->setValue(
+        ShownValue(ImageBytes::I16(image, Vxl::startTempOffset), unit));
+    ui->m_comboBoxConfStartTemp->setCurrentIndex(Bit(image, Vxl::optionFlagsOffset, 3) ? 0 : 1);
 }
 
 void EnableAlarmTabs(Ui_MainWindow *ui, bool internalTemperature, bool humidity,
@@ -366,8 +359,8 @@ void EnableAlarmTabs(Ui_MainWindow *ui, bool internalTemperature, bool humidity,
 
 void ShowStopDelay(Ui_MainWindow *ui, const QByteArray &image, quint32 divisor)
 {
-    qint64 seconds =
-        qint64(ImageBytes::U32(image, stopDelayOffset)) * ImageBytes::U32(image, intervalOffset);
+    qint64 seconds = qint64(ImageBytes::U32(image, Vxl::stopDelayOffset)) *
+                     ImageBytes::U32(image, Vxl::intervalOffset);
     if (divisor != 0)
         seconds /= divisor;
     ui->m_dateTimeEditConfStopDelay->setDateTime(StopDelayEditValue(seconds));
@@ -376,43 +369,44 @@ void ShowStopDelay(Ui_MainWindow *ui, const QByteArray &image, quint32 divisor)
 quint32 StoreStartStop(Ui_MainWindow *ui, QByteArray &image, Unit unit, const ShownValues &shown)
 {
     if (shown.Changed(ui->m_dateTimeEditConfInterval))
-        ImageBytes::SetU32(image, intervalOffset,
+        ImageBytes::SetU32(image, Vxl::intervalOffset,
                            DateTimeToSeconds(ui->m_dateTimeEditConfInterval->dateTime()));
     if (shown.Changed(ui->m_dateTimeEditConfStartDelay))
-        ImageBytes::SetU32(image, startDelayOffset,
+        ImageBytes::SetU32(image, Vxl::startDelayOffset,
                            DateTimeToSeconds(ui->m_dateTimeEditConfStartDelay->dateTime()));
-    for (const auto &[edit, offset] : {std::pair{ui->m_dateTimeEditConfStartTime, startTimeOffset},
-                                       std::pair{ui->m_dateTimeEditConfStopTime, stopTimeOffset}})
+    for (const auto &[edit, offset] :
+         {std::pair{ui->m_dateTimeEditConfStartTime, Vxl::startAtOffset},
+          std::pair{ui->m_dateTimeEditConfStopTime, Vxl::stopAtOffset}})
         if (shown.Changed(edit)) {
             VxlFile::SetBcdTime(image, offset, edit->dateTime());
             ImageBytes::SetU8(image, offset + 1, 0);
         }
-    StoreBit(shown, ui->m_checkBoxConfStartDelay, image, 8, 1);
-    StoreBit(shown, ui->m_checkBoxConfStartTemp, image, 9, 2);
-    StoreBit(shown, ui->m_checkBoxConfStopDelay, image, 8, 2);
-    StoreBit(shown, ui->m_checkBoxConfStartTime, image, 8, 3);
-    StoreBit(shown, ui->m_checkBoxConfStopTime, image, 8, 4);
-    StoreBit(shown, ui->m_checkBoxConfStopButtonEnable, image, 11, 5);
+    StoreBit(shown, ui->m_checkBoxConfStartDelay, image, Vxl::statusFlagsOffset, 1);
+    StoreBit(shown, ui->m_checkBoxConfStartTemp, image, Vxl::optionFlagsOffset, 2);
+    StoreBit(shown, ui->m_checkBoxConfStopDelay, image, Vxl::statusFlagsOffset, 2);
+    StoreBit(shown, ui->m_checkBoxConfStartTime, image, Vxl::statusFlagsOffset, 3);
+    StoreBit(shown, ui->m_checkBoxConfStopTime, image, Vxl::statusFlagsOffset, 4);
+    StoreBit(shown, ui->m_checkBoxConfStopButtonEnable, image, Vxl::layoutOffset, 5);
     QDateTimeEdit *tempDelay = ui->m_dateTimeEditConfStartTempDelay;
     if (shown.Changed(tempDelay)) {
         tempDelay->setDate(QDate(2000, 1, 1));
         ImageBytes::SetU16(
-            image, startTempDelayOffset,
+            image, Vxl::startTempDelayOffset,
             static_cast<quint16>(tempDelay->time().hour() * 60 + tempDelay->time().minute()));
     }
     if (shown.Changed(ui->m_spinBoxConfStartTemp))
         ImageBytes::SetU16(
-            image, startTempOffset,
+            image, Vxl::startTempOffset,
             static_cast<quint16>(StoredValue(ui->m_spinBoxConfStartTemp->value(), unit)));
     if (shown.Changed(ui->m_comboBoxConfStartTemp))
-        SetBit(image, 9, 3, ui->m_comboBoxConfStartTemp->currentIndex() == 0);
-    return ImageBytes::U32(image, intervalOffset);
+        SetBit(image, Vxl::optionFlagsOffset, 3, ui->m_comboBoxConfStartTemp->currentIndex() == 0);
+    return ImageBytes::U32(image, Vxl::intervalOffset);
 }
 
 quint32 StoreGeneral(Ui_MainWindow *ui, QByteArray &image, const TextFields &texts, Unit unit,
                      const ShownValues &shown)
 {
-    constexpr int firstChannel = 64;
+    constexpr int firstChannel = Vxl::temperatureBlock;
     const AlarmChannel alarms = Alarms(ui, Channel::IntTemp);
     const bool intervalChanged = shown.Changed(ui->m_dateTimeEditConfInterval);
     StoreTexts(ui, image, texts, shown);
@@ -429,7 +423,8 @@ void StoreStopDelay(Ui_MainWindow *ui, QByteArray &image, quint32 interval, quin
                            shown.Changed(ui->m_dateTimeEditConfInterval)))
         return;
     const qint64 seconds = StopDelaySeconds(ui->m_dateTimeEditConfStopDelay->dateTime());
-    ImageBytes::SetU32(image, stopDelayOffset, static_cast<quint32>(seconds * factor / interval));
+    ImageBytes::SetU32(image, Vxl::stopDelayOffset,
+                       static_cast<quint32>(seconds * factor / interval));
 }
 
 void ShowCalDates(Ui_MainWindow *ui, const QByteArray &image, int dateOffset, int dueOffset)
@@ -476,8 +471,8 @@ void ShowConfigureButton(Ui_MainWindow *ui, int battery, bool tripLeft, const Co
 
 bool TripLeft(const QByteArray &image)
 {
-    const quint16 allowed = ImageBytes::U16(image, tripsAllowedOffset);
-    return allowed == noTripLimit || ImageBytes::U16(image, tripsUsedOffset) < allowed;
+    const quint16 allowed = ImageBytes::U16(image, Vxl::tripsAllowedOffset);
+    return allowed == noTripLimit || ImageBytes::U16(image, Vxl::tripsUsedOffset) < allowed;
 }
 
 void ApplyPassword(Ui_MainWindow *ui, const LoggerRecord &record)
@@ -512,10 +507,10 @@ void ShowTrips(Ui_MainWindow *ui, const QByteArray &image, bool current, bool ma
 {
     if (current)
         ui->m_lineEditConfCurrentTrip->setText(
-            QString("%1").arg(ImageBytes::U16(image, tripsUsedOffset)));
+            QString("%1").arg(ImageBytes::U16(image, Vxl::tripsUsedOffset)));
     if (maximum)
         ui->m_lineEditConfMaxTrip->setText(
-            QString("%1").arg(ImageBytes::U16(image, tripsAllowedOffset)));
+            QString("%1").arg(ImageBytes::U16(image, Vxl::tripsAllowedOffset)));
 }
 
 QString StatementLink(const QString &family, const QString &serial, bool general)

@@ -10,8 +10,7 @@ namespace {
 
 constexpr quint32 defaultCoefficients[7] = {0x43048438, 0xBCEE1441, 0x365051CA, 0xAE569DED,
                                             0xA8EFB28A, 0x2232DE29, 0x9A9FE9A5};
-// Temperature calibration of the Tak families: seven coefficients and the block's flag bytes.
-constexpr int calibrationOffset = 120;
+// The temperature block's flag bytes of the Tak calibration.
 constexpr int calibrationEnable = Vxl::temperatureBlock + ChannelBlock::enable;
 constexpr int calibrationFlags = Vxl::temperatureBlock + ChannelBlock::reached;
 
@@ -29,8 +28,8 @@ void SetNewFileHeader(QByteArray &image, const NewFileHeader &header,
     using namespace Vxl;
     ImageBytes::SetU8(image, magicOffset, 0xAA);
     ImageBytes::SetU8(image, modelCodeOffset, static_cast<quint8>(header.modelCode));
-    ImageBytes::SetU8(image, firmwareOffset, 0x01);
-    ImageBytes::SetU8(image, firmwareOffset + 1, 0x01);
+    ImageBytes::SetU8(image, firmwareMajorOffset, 0x01);
+    ImageBytes::SetU8(image, firmwareMinorOffset, 0x01);
     ImageBytes::SetU16(image, tripsUsedOffset, 0);
     ImageBytes::SetU16(image, tripsAllowedOffset, header.tripsAllowed);
     ImageBytes::SetU8(image, statusFlagsOffset, 0x06);
@@ -90,10 +89,10 @@ void ResetTakCalibration(QByteArray &image, bool belowFirmwareLimit, const Setti
 {
     if (belowFirmwareLimit) {
         for (int i = 0; i < 7; ++i)
-            ImageBytes::SetU32(image, calibrationOffset + 4 * i, defaultCoefficients[i]);
+            ImageBytes::SetU32(image, takCalibrationOffset + 4 * i, defaultCoefficients[i]);
         SetBit(image, calibrationFlags, 0x80, true);
     } else if ((ImageBytes::U8(image, calibrationFlags) & 0x80) &&
-               ImageBytes::U32(image, calibrationOffset) == defaultCoefficients[0]) {
+               ImageBytes::U32(image, takCalibrationOffset) == defaultCoefficients[0]) {
         SetBit(image, calibrationFlags, 0x80, false);
     }
     SetBit(image, calibrationFlags, 0x40, settings.rawData);
@@ -104,7 +103,7 @@ void ResetTakCalibration(QByteArray &image, bool belowFirmwareLimit, const Setti
 
 quint16 FirmwareWord(const QByteArray &image)
 {
-    return ImageBytes::U16BigEndian(image, Vxl::firmwareOffset);
+    return ImageBytes::U16BigEndian(image, Vxl::firmwareMajorOffset);
 }
 
 void SetNewTexts(QByteArray &image, const IdentityOffsets &offsets, const QString &deviceName,
@@ -120,5 +119,5 @@ void ClearTakCalibration(QByteArray &image)
 {
     ImageBytes::SetU8(image, calibrationEnable, ImageBytes::U8(image, calibrationEnable) & 0xBF);
     ImageBytes::SetU8(image, calibrationFlags, ImageBytes::U8(image, calibrationFlags) & 0x4F);
-    ImageBytes::Fill(image, calibrationOffset, 28, 0);
+    ImageBytes::Fill(image, takCalibrationOffset, 28, 0);
 }

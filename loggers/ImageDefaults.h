@@ -46,6 +46,9 @@ struct ResetOffsets
 // before programming).
 void ResetRunState(QByteArray &image, const ResetOffsets &offsets, quint32 pdfFileSize,
                    const SettingsRecord &settings);
+// Temperature calibration of the Tak families: seven f32 coefficients.
+constexpr int takCalibrationOffset = 120;
+
 // Default calibration coefficients for firmware below limit, raw-data and display flags.
 void ResetTakCalibration(QByteArray &image, bool belowFirmwareLimit,
                          const SettingsRecord &settings);

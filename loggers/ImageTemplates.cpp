@@ -56,7 +56,7 @@ bool SameTakConfiguration(const QByteArray &image, const QString &path, const QS
         ImageBytes::SetU8(other, byte.offset, value);
     }
     static const QList<ByteRange> loggerFields = {
-        {Vxl::firmwareOffset, 2},
+        {Vxl::firmwareMajorOffset, 2},
         {Vxl::startAtOffset + 1, 1},
         {Vxl::stopAtOffset + 1, 1},
         {Vxl::temperatureBlock + ChannelBlock::loggerWord, 4},

@@ -542,12 +542,12 @@ QString PatchTemperatureHumidity(const QString &path, QByteArray &image, const Q
                                  const CMainApp &app, int base, int humidityBase, int nameOffset,
                                  bool summaryLabel)
 {
-    const bool humidity = ImageBytes::U8(image, 11) & 0x04;
+    const bool humidity = ImageBytes::U8(image, Vxl::layoutOffset) & Vxl::layoutHumidity;
     PageOptions options;
     options.language = app.settings.language;
     options.hex = options.language == kChinese;
     options.app = &app;
-    options.tripsRemaining = ImageBytes::U16(image, 6) != 0xFFFF;
+    options.tripsRemaining = ImageBytes::U16(image, Vxl::tripsAllowedOffset) != 0xFFFF;
     options.summaryLabel = summaryLabel || options.hex;
     const int stride = humidity ? 2 : 1;
     Plan plan{{MakePage(base, 146, options, keys, 0, stride)},

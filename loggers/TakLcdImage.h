@@ -31,14 +31,14 @@ constexpr int utcOffsetCode = 287;          // u8
 constexpr int battery = 288;                // u16
 constexpr int configState = 290;            // u8, 2 once a configuration was written
 constexpr int bookmarkCount = 291;          // u8, then 8 x u16 sample indexes
+constexpr int pdfPlotLeft = 314;            // u16 x of the logger PDF's curve
 constexpr int pdfGraphHeight = 318;         // u16 points
 constexpr int pdfSlots = 328;               // slot block of the logger PDF's page
 constexpr int pdfBarLength = 444;           // u16, fullest histogram bar
 constexpr int pdfTripsRemainingSlot = 472;  // u16, last slot
+constexpr int pdfMarkerSize = 503;          // u8 of the logger PDF's bookmark marks
 constexpr int pdfTripsRemainingWidth = 510; // u8, last width
 
-// Bits of the temperature block's enable byte.
-constexpr quint8 noCalibrationEntry = 0x20;
 // Value of configState once a configuration was written.
 constexpr quint8 configuredState = 2;
 

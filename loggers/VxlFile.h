@@ -21,7 +21,8 @@ struct VxlLayout
 namespace Vxl {
 constexpr int magicOffset = 0;           // u8 0xAA
 constexpr int modelCodeOffset = 1;       // u8
-constexpr int firmwareOffset = 2;        // u8 major, u8 minor: a big-endian word
+constexpr int firmwareMajorOffset = 2;   // u8, with the minor byte a big-endian word
+constexpr int firmwareMinorOffset = 3;   // u8
 constexpr int tripsUsedOffset = 4;       // u16
 constexpr int tripsAllowedOffset = 6;    // u16, 0xFFFF any number
 constexpr int statusFlagsOffset = 8;     // u8, bit 0 recording, bits 1..4 start/stop settings

@@ -10,11 +10,6 @@
 
 namespace {
 
-constexpr int tripsUsedOffset = 4;
-constexpr int tripsAllowedOffset = 6;
-constexpr int startTimeOffset = 24;
-constexpr int stopTimeOffset = 32;
-constexpr int capacityOffset = 66;
 constexpr int descriptionLength = 32;
 constexpr int passwordLength = 16;
 constexpr int defaultInterval = 5;
@@ -85,7 +80,7 @@ void MainWindow::StartOptionClicked(QCheckBox *box)
             ConfigPage::SetBit(*image, 9, 2, on);
         else {
             if (on)
-                VxlFile::SetBcdTime(*image, startTimeOffset, QDateTime::currentDateTime());
+                VxlFile::SetBcdTime(*image, Vxl::startAtOffset, QDateTime::currentDateTime());
             ConfigPage::SetBit(*image, 8, 3, on);
         }
     }
@@ -202,11 +197,11 @@ void MainWindow::StartOrStopTimeChanged(bool start, QDateTime value)
     const QDateTime now = QDateTime::currentDateTime();
     if (value < now)
         value = now.addSecs(pastTimeMargin);
-    WriteImageTime(start ? startTimeOffset : stopTimeOffset, value);
+    WriteImageTime(start ? Vxl::startAtOffset : Vxl::stopAtOffset, value);
     const QDateTime startValue = start ? value : ui->m_dateTimeEditConfStartTime->dateTime();
     const QDateTime stopValue = start ? ui->m_dateTimeEditConfStopTime->dateTime() : value;
     if (!(startValue < stopValue))
-        WriteImageTime(stopTimeOffset, startValue.addSecs(stopAfterStart));
+        WriteImageTime(Vxl::stopAtOffset, startValue.addSecs(stopAfterStart));
 }
 
 void MainWindow::on_m_dateTimeEditConfStartTime_dateTimeChanged(const QDateTime &dateTime)
@@ -241,7 +236,7 @@ void MainWindow::on_m_pushButtonConfMax_clicked()
     if (!record || !image)
         return;
     const qint64 interval = DateTimeToSeconds(ui->m_dateTimeEditConfInterval->dateTime());
-    const quint16 capacity = ImageBytes::U16(*image, capacityOffset);
+    const quint16 capacity = ImageBytes::U16(*image, Vxl::capacityOffset);
     const int wordsPerSample =
         record->modelCode == CoTub::modelCode ? 0 : static_cast<int>(record->wordsPerSample);
     const qint64 longest =
@@ -268,7 +263,7 @@ void MainWindow::on_m_lineEditConfCurrentTrip_textChanged(const QString &text)
         return;
     quint16 value = 0;
     TripText(text, value);
-    ImageBytes::SetU16(*image, tripsUsedOffset, value);
+    ImageBytes::SetU16(*image, Vxl::tripsUsedOffset, value);
     RefreshUi();
 }
 
@@ -282,7 +277,7 @@ void MainWindow::on_m_lineEditConfMaxTrip_textChanged(const QString &text)
         ui->m_lineEditConfMaxTrip->setText("65535");
         return;
     }
-    ImageBytes::SetU16(*image, tripsAllowedOffset, value);
+    ImageBytes::SetU16(*image, Vxl::tripsAllowedOffset, value);
     RefreshUi();
 }
 

@@ -13,8 +13,6 @@
 namespace {
 
 const char *const kStatementPrefix = "TalverinStatementOfAccuracy_";
-constexpr int kSerialOffset = 181;
-constexpr int kSerialWidth = 17;
 constexpr int kStatusSeconds = 10;
 
 // The logger PDF the workbench makes and puts on the logger, in the output folder.
@@ -54,7 +52,7 @@ void MainWindow::on_m_pushButtonDebugCreateStatement_clicked()
     if (record == nullptr || record->modelCode != CTakLcdMu::modelCode || !record->takLcdMu)
         return;
     const QString serial = QString::fromLatin1(
-        ImageBytes::TextBytes(record->takLcdMu->image, kSerialOffset, kSerialWidth));
+        ImageBytes::TextBytes(record->takLcdMu->image, TakLcdMuImage::serial, Vxl::serialWidth));
     const QString folder = mainApp->OutputFolder();
     CPdf pdf(mainApp);
     if (!pdf.CreateStatement(record->deviceName, serial,

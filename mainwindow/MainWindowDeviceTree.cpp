@@ -1,9 +1,12 @@
 #include "MainWindow.h"
 
 #include "app/CMainApp.h"
+#include "loggers/ChannelReassessment.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/ModelTraits.h"
+#include "loggers/TakLcdImage.h"
+#include "loggers/TakLcdMuImage.h"
 #include "loggers/TorImage.h"
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
@@ -21,9 +24,7 @@ constexpr int kTreeColumns = 7;
 constexpr int kSerialColumn = 1;
 constexpr int kLedColumn = 2;
 constexpr int kColumnWidths[] = {106, 80, 80};
-constexpr int kCountOffset = 64;
-constexpr int kReachedFirstChannel = 119;
-constexpr quint8 kHumidityRecorded = 0x04;
+constexpr int kReachedFirstChannel = Vxl::temperatureBlock + ChannelBlock::reached;
 
 struct ChannelRow
 {
@@ -51,24 +52,27 @@ TreeRow RowOf(const LoggerRecord &record)
 {
     TreeRow row;
     const RecordImage image(record);
-    const bool humidity = image.U8(ImageOffset::kLayout) & kHumidityRecorded;
+    const bool humidity = image.U8(Vxl::layoutOffset) & Vxl::layoutHumidity;
     const ChannelRow temperature{"intTemp.", kReachedFirstChannel};
     auto identity = [&](int deviceNameOffset, int serialOffset) {
         row.type = image.Text(deviceNameOffset);
         row.serial = image.Text(serialOffset);
-        row.showLeds = image.U16(kCountOffset) != 0;
+        row.showLeds = image.U16(Vxl::countOffset) != 0;
     };
     switch (record.modelCode) {
     case CTakLcd::modelCode:
-        identity(164, 181);
+        identity(TakLcdImage::deviceName, TakLcdImage::serial);
         row.topLeds = image.U8(kReachedFirstChannel);
         row.channels = {temperature};
         return row;
     case CTakLcdMu::modelCode:
     case CTakMu::modelCode: {
-        const int humidityReached = record.modelCode == CTakLcdMu::modelCode ? 563 : 199;
+        const int humidityReached =
+            (record.modelCode == CTakLcdMu::modelCode ? TakLcdMuImage::humidityBlock
+                                                      : TakMuImage::humidityBlock) +
+            ChannelBlock::reached;
         if (record.modelCode == CTakLcdMu::modelCode)
-            identity(164, 181);
+            identity(TakLcdMuImage::deviceName, TakLcdMuImage::serial);
         else
             identity(244, 261);
         row.topLeds = image.U8(kReachedFirstChannel) | image.U8(humidityReached);

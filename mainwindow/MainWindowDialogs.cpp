@@ -119,6 +119,6 @@ void MainWindow::on_m_pushButtonConfLcdMenu_clicked()
         return;
     LoggerRecord &target = mainApp->loggers[index];
     if (target.modelCode == CTakLcdMu::modelCode && target.takLcdMu)
-        ImageBytes::SetU16(target.takLcdMu->image, CTakLcdMu::lcdMenuWordOffset,
+        ImageBytes::SetU16(target.takLcdMu->image, TakLcdMuImage::lcdMenuWord,
                            dialog.GetMenuWord());
 }

@@ -87,7 +87,7 @@ void MainWindow::OpenLoggerFiles(const QStringList &paths)
             if (!read)
                 return;
             model.ToRecording(&record);
-            record.modelCode = ImageBytes::U8(model.image, 1);
+            record.modelCode = ImageBytes::U8(model.image, Vxl::modelCodeOffset);
         });
         if (!read)
             continue;
@@ -160,7 +160,7 @@ void MainWindow::on_m_actionLoadTemplate_triggered()
     VisitVxlModel(*record, [&](auto &model) {
         model.LoadTemplate(path);
         model.ToRecording(record);
-        record->modelCode = ImageBytes::U8(model.image, 1);
+        record->modelCode = ImageBytes::U8(model.image, Vxl::modelCodeOffset);
     });
     record->fromFile = 0;
     flagPassAsk = 0;
@@ -175,7 +175,7 @@ void MainWindow::AddNewRecord(quint16 modelCode, const QString &modelId)
     VisitVxlModel(record, [&](auto &model) {
         NewImage(model, modelId);
         model.ToRecording(&record);
-        record.modelCode = ImageBytes::U8(model.image, 1);
+        record.modelCode = ImageBytes::U8(model.image, Vxl::modelCodeOffset);
     });
     record.filePath.clear();
     record.dataValid = 0;

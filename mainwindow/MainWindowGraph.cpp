@@ -17,8 +17,6 @@ namespace {
 constexpr int kStatusSeconds = 10;
 // The legend's top-left corner stays inside the axis rectangle, so it can always be grabbed.
 constexpr double kLegendCornerMax = 0.95;
-constexpr int kRecordLayoutOffset = 11;
-constexpr quint8 kHumidityRecorded = 0x04;
 
 } // namespace
 
@@ -162,7 +160,7 @@ QMenu *MainWindow::GraphContextMenu()
         add("Add / Edit Text", &MainWindow::AddEditText2Graph, flagEditText);
     if (record.modelCode == CTakLcdMu::modelCode && record.takLcdMu) {
         add("Set Graph's range to Temperature PDF", &MainWindow::SetGraphTempRange2PDF);
-        if (ImageBytes::U8(record.takLcdMu->image, kRecordLayoutOffset) & kHumidityRecorded)
+        if (ImageBytes::U8(record.takLcdMu->image, Vxl::layoutOffset) & Vxl::layoutHumidity)
             add("Set Graph's range to Humidity PDF", &MainWindow::SetGraphHumRange2PDF);
     }
     if (ui->m_actionReassessment->isChecked()) {

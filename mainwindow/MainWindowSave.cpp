@@ -40,7 +40,8 @@ QString ImageSerial(LoggerRecord &record)
 quint16 TripsUsed(LoggerRecord &record)
 {
     quint16 trips = 0;
-    VisitVxlModel(record, [&](auto &model) { trips = ImageBytes::U16(model.image, 4); });
+    VisitVxlModel(record,
+                  [&](auto &model) { trips = ImageBytes::U16(model.image, Vxl::tripsUsedOffset); });
     return trips;
 }
 

@@ -5,6 +5,8 @@
 #include "loggers/Fahrenheit.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/TakLcdImage.h"
+#include "loggers/TakLcdMuImage.h"
 
 #include <QVector>
 #include <cmath>
@@ -50,8 +52,8 @@ constexpr int kTemperatureHeight = 312;
 constexpr int kHumidityHeight = 310;
 constexpr int kPlotWidth = 600;
 constexpr int kMarkerSize = 10;
-constexpr int kHumidityLayoutOffset = 11;
-constexpr quint8 kHumidityBit = 0x04;
+constexpr int kThresholds = Vxl::temperatureBlock + ChannelBlock::thresholds;
+constexpr int kEnable = Vxl::temperatureBlock + ChannelBlock::enable;
 
 void Line(HPDF_Page page, double x1, double y1, double x2, double y2)
 {
@@ -88,12 +90,12 @@ void CPdf::AddGraphTakLcd(LoggerRecord *record, int x, int y, int w, int h,
                              false,
                              true,
                              ShortDatePattern(),
-                             86,
-                             118,
-                             291,
-                             314,
-                             318,
-                             503,
+                             kThresholds,
+                             kEnable,
+                             TakLcdImage::bookmarkCount,
+                             TakLcdImage::pdfPlotLeft,
+                             TakLcdImage::pdfGraphHeight,
+                             TakLcdImage::pdfMarkerSize,
                              0,
                              [&model](int k) { return model.TripTimeAt(k); },
                              [&model](int value) { return model.BarScale(value); },
@@ -209,6 +211,8 @@ void CPdf::AddGraphTakLcdMu(LoggerRecord *record, int x, int y, int w, int h,
     model.AlarmLabels(record, channel);
     const bool humidity = channel != 0;
     const int height = humidity ? kHumidityHeight : kTemperatureHeight;
+    using namespace TakLcdMuImage;
+    const int block = humidity ? humidityBlock : Vxl::temperatureBlock;
     const BandLayout layout{CTakLcdMu::modelCode,
                             model.image,
                             model,
@@ -217,13 +221,13 @@ void CPdf::AddGraphTakLcdMu(LoggerRecord *record, int x, int y, int w, int h,
                             height / 2,
                             true,
                             ShortDatePattern(),
-                            humidity ? 530 : 86,
-                            humidity ? 562 : 118,
-                            humidity ? 676 : 314,
-                            humidity ? 865 : 503,
-                            291,
-                            318,
-                            503};
+                            block + ChannelBlock::thresholds,
+                            block + ChannelBlock::enable,
+                            humidity ? pdfPlotLeftHumidity : pdfPlotLeftTemperature,
+                            humidity ? pdfMarkerSizeHumidity : pdfMarkerSizeTemperature,
+                            bookmarkCount,
+                            pdfGraphHeight,
+                            pdfMarkerSizeTemperature};
     DrawBandGraph(
         record, x, y, w, h, descriptionLine, columns, layout,
         [&](int k) { return model.TripTimeAt(k, channel); },
@@ -303,7 +307,7 @@ void CPdf::DrawGraph(const LoggerRecord *record, int x, int y, int w, int h,
     DrawTimeAxis(frame, source);
     DrawAlarmLines(frame, source);
 
-    const int sampleWords = ImageBytes::U16(source.image, 64);
+    const int sampleWords = ImageBytes::U16(source.image, Vxl::countOffset);
     if (sampleWords == 0)
         return;
     const QVector<ReportGraph::Column> plotted = DrawCurves(frame, source, columns);
@@ -372,7 +376,7 @@ void CPdf::DrawValueAxis(const GraphFrame &frame, const GraphSource &source)
     // A humidity page labels its divisions only when the logger records humidity.
     const bool valueLabels =
         source.channel == 0 ||
-        (ImageBytes::U8(source.image, kHumidityLayoutOffset) & kHumidityBit) != 0;
+        (ImageBytes::U8(source.image, Vxl::layoutOffset) & Vxl::layoutHumidity) != 0;
     const ReportGraph &scale = source.scale;
     HPDF_Page_SetFontAndSize(page, font, fontSize);
     for (int k = 0; k <= frame.divisions; ++k) {

@@ -2,11 +2,14 @@
 
 #include "app/CMainApp.h"
 #include "app/SettingsBits.h"
+#include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerPdfPatch.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/TakLcdImage.h"
+#include "loggers/TakLcdMuImage.h"
 #include "useradmin/CUserAdmin.h"
 
 #include <limits>
@@ -23,10 +26,12 @@ struct CPdf::TemplateLayout
     bool tripPlaceholders; // trip number and trips remaining as placeholders
     bool softwareVersion;
     bool calibrated;
-    int channel = 0;          // 0 temperature, 1 humidity page
-    int thresholdOffset = 86; // four limits, then consecutive and total delays
-    int enableOffset = 118;
-    int rangeOffset = 74;                // the graph's range low and high
+    int channel = 0; // 0 temperature, 1 humidity page
+    // Four limits, then consecutive and total delays.
+    int thresholdOffset = Vxl::temperatureBlock + ChannelBlock::thresholds;
+    int enableOffset = Vxl::temperatureBlock + ChannelBlock::enable;
+    // The graph's range low and high.
+    int rangeOffset = Vxl::temperatureBlock + ChannelBlock::rangeLow;
     bool emptyThirdCell = false;         // the plain "Stopped by:" line keeps an empty third cell
     bool translatedTraceability = false; // the reference sentence translated, else fixed
     bool humidityRange = false;          // the range row shows the humidity range at rangeOffset
@@ -70,8 +75,8 @@ QString CPdf::RangeRow(const QByteArray &image, const TemplateLayout &layout) co
                     QString::asprintf("%d to %s%d %%RH", low, high < 0 ? "" : "+", high)});
     }
     const bool celsius = mainApp->settings.modeCelsius;
-    int low = ImageBytes::I16(image, 74);
-    int high = ImageBytes::I16(image, 76);
+    int low = ImageBytes::I16(image, Vxl::temperatureBlock + ChannelBlock::rangeLow);
+    int high = ImageBytes::I16(image, Vxl::temperatureBlock + ChannelBlock::rangeHigh);
     if (!celsius) {
         low = WholeFahrenheitOf(low);
         high = WholeFahrenheitOf(high);
@@ -94,24 +99,26 @@ QStringList CPdf::TemplateSpecification(const QByteArray &image, const TemplateL
         offset += " DST";
     const char letter = char(U8(image, layout.letterOffset));
     auto programmed = [&](int bit, int at) {
-        return (U8(image, 8) & bit)
+        return (U8(image, Vxl::statusFlagsOffset) & bit)
                    ? BcdToDateTime(U32(image, at), U32(image, at + 4)).toString("dd/MM/yy hh:mm")
                    : LoggerLabel("Parameter not set");
     };
-    const quint16 used = U16(image, 4);
-    const quint16 allowed = U16(image, 6);
+    const quint16 used = U16(image, Vxl::tripsUsedOffset);
+    const quint16 allowed = U16(image, Vxl::tripsAllowedOffset);
     const QString remaining =
         allowed == 0xFFFF
             ? LoggerLabel("Multiple")
             : (layout.tripPlaceholders ? kCount : QString::number(int(allowed) - int(used)));
     const int name = layout.deviceNameOffset;
     QStringList rows{
-        Row({LoggerLabel("Device Name:"), TemplateText(image, name, 17)}),
+        Row({LoggerLabel("Device Name:"), TemplateText(image, name, Vxl::deviceNameWidth)}),
         Row({LoggerLabel("Device Type:"), layout.deviceType}),
-        Row({LoggerLabel("Serial Number:"), TemplateText(image, name + 17, 17)}),
+        Row({LoggerLabel("Serial Number:"),
+             TemplateText(image, name + Vxl::deviceNameWidth, Vxl::serialWidth)}),
         Row({LoggerLabel("Time Zone"), "GMT:" + offset + " "}),
         Row({LoggerLabel("Firmware Version:"),
-             QString::asprintf("%d.%02d", U8(image, 2), U8(image, 3)) +
+             QString::asprintf("%d.%02d", U8(image, Vxl::firmwareMajorOffset),
+                               U8(image, Vxl::firmwareMinorOffset)) +
                  (letter != 0 ? QString(QChar::fromLatin1(letter)) : QString())}),
         Row({LoggerLabel("Trip Number:"),
              layout.tripPlaceholders ? kCount : QString::number(used)}),
@@ -122,11 +129,11 @@ QStringList CPdf::TemplateSpecification(const QByteArray &image, const TemplateL
         Row({LoggerLabel("Battery:"), kBattery}),
         Row({LoggerLabel("Total Records:"), kCount}),
         Row({LoggerLabel("Sampling Rate:"),
-             DurationToString(SecondsToDateTime(qint32(U32(image, 12))))}),
+             DurationToString(SecondsToDateTime(qint32(U32(image, Vxl::intervalOffset))))}),
         Row({LoggerLabel("Start Delay:"),
-             DurationToString(SecondsToDateTime(qint32(U32(image, 16))))}),
-        Row({LoggerLabel("Start Time:"), programmed(0x08, 24)}),
-        Row({LoggerLabel("Stop Time:"), programmed(0x10, 32)}),
+             DurationToString(SecondsToDateTime(qint32(U32(image, Vxl::startDelayOffset))))}),
+        Row({LoggerLabel("Start Time:"), programmed(0x08, Vxl::startAtOffset)}),
+        Row({LoggerLabel("Stop Time:"), programmed(0x10, Vxl::stopAtOffset)}),
     };
     if (layout.softwareVersion)
         rows.insert(5, Row({LoggerLabel("Software Version:"), TALVERIN_VERSION}));
@@ -136,7 +143,7 @@ QStringList CPdf::TemplateSpecification(const QByteArray &image, const TemplateL
 QStringList CPdf::TemplateAlarms(const QByteArray &image, const TemplateLayout &layout) const
 {
     using namespace ImageBytes;
-    const qint64 interval = U32(image, 12);
+    const qint64 interval = U32(image, Vxl::intervalOffset);
     const bool humidity = layout.channel == 1;
     const char *levels[] = {"EH:", "H:", "L:", "EL:"};
     QStringList rows{
@@ -220,7 +227,9 @@ QStringList CPdf::AddTemplateBoxes(const QByteArray &image, const TemplateLayout
     AddSummaryBox(LoggerLabel("Summary / Statistics         File Created at:"), kTime,
                   TemplateSummary(image, layout), layout.modelCode);
     QVector<int> values(ReportGraph::columns);
-    const QString description = TemplateText(image, layout.deviceNameOffset + 34, 33);
+    const QString description =
+        TemplateText(image, layout.deviceNameOffset + Vxl::deviceNameWidth + Vxl::serialWidth,
+                     Vxl::descriptionWidth);
     const int low = ImageBytes::I16(image, layout.rangeOffset);
     const int high = ImageBytes::I16(image, layout.rangeOffset + 2);
     if (layout.modelCode == CoTub::modelCode)
@@ -267,13 +276,16 @@ void CPdf::AddTemplateAccuracy(const QByteArray &image, const TemplateLayout &la
         sentence = LoggerLabel("This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C "
                                "(+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).");
     sentence.replace(QLatin1String("TakLcd"), model)
-        .replace(model, TemplateText(image, layout.deviceNameOffset, 17))
+        .replace(model, TemplateText(image, layout.deviceNameOffset, Vxl::deviceNameWidth))
         .replace(QLatin1String("Vorix"), QLatin1String("Talverin"));
     QString traceability;
     if (layout.calibrated)
         traceability = layout.translatedTraceability ? LoggerLabel(kTraceability)
                                                      : QString::fromLatin1(kTraceability);
-    AddAccuracyLines(sentence, TemplateText(image, layout.deviceNameOffset + 17, 17), traceability);
+    AddAccuracyLines(
+        sentence,
+        TemplateText(image, layout.deviceNameOffset + Vxl::deviceNameWidth, Vxl::serialWidth),
+        traceability);
 }
 
 QString CPdf::FinishLoggerTemplate(const QString &path)
@@ -291,15 +303,17 @@ QString CPdf::CreateLoggerPdfTakLcd(LoggerRecord *record, const QString &path)
         return tr("The logger PDF needs a TakLcd logger.");
     CTakLcd &model = *record->takLcd;
     const QByteArray &image = model.image;
-    const TemplateLayout layout{CTakLcd::modelCode,
-                                164,
-                                286,
-                                156,
-                                LoggerLabel("Single use Int.Temp."),
-                                QT_TR_NOOP("Alarms (Time above / below Alarms)"),
-                                true,
-                                true,
-                                !(ImageBytes::U8(image, 118) & 0x20)};
+    const TemplateLayout layout{
+        CTakLcd::modelCode,
+        TakLcdImage::deviceName,
+        TakLcdImage::firmwareLetter,
+        TakLcdImage::calDue,
+        LoggerLabel("Single use Int.Temp."),
+        QT_TR_NOOP("Alarms (Time above / below Alarms)"),
+        true,
+        true,
+        !(ImageBytes::U8(image, Vxl::temperatureBlock + ChannelBlock::enable) &
+          ChannelBlock::noCalibrationEntry)};
     StartLoggerTemplate(CTakLcd::modelCode);
     AddLetterPage();
     const QStringList keys = AddTemplateBoxes(image, layout);
@@ -343,7 +357,7 @@ QString CPdf::CreateTemperatureHumidityTemplate(VxlData &model, TemplateLayout l
                                                 const char *modelWord, const QString &path)
 {
     const QByteArray &image = model.image;
-    const bool withHumidity = ImageBytes::U8(image, 11) & 0x04;
+    const bool withHumidity = ImageBytes::U8(image, Vxl::layoutOffset) & Vxl::layoutHumidity;
     StartLoggerTemplate(layout.modelCode);
     QList<QStringList> keys;
     for (const TemplateLayout &page :
@@ -373,17 +387,19 @@ QString CPdf::CreateLoggerPdfTakLcdMu(LoggerRecord *record, const QString &path)
         return tr("The logger PDF needs a TakLcdMu logger.");
     CTakLcdMu &model = *record->takLcdMu;
     const QByteArray &image = model.image;
-    const QString name = TemplateText(image, 164, 17);
-    const bool humidity = ImageBytes::U8(image, 11) & 0x04;
+    using namespace TakLcdMuImage;
+    const QString name = TemplateText(image, deviceName, Vxl::deviceNameWidth);
+    const bool humidity = ImageBytes::U8(image, Vxl::layoutOffset) & Vxl::layoutHumidity;
     const char *type = humidity               ? "Multi-use Temp/Hum"
                        : name.endsWith("MuE") ? "Multi-use Ext.Temp."
                                               : "Multi-use Int.Temp.";
-    const bool calibrated =
-        !record->deviceName.startsWith("mini") && !(ImageBytes::U8(image, 118) & 0x20);
+    const bool calibrated = !record->deviceName.startsWith("mini") &&
+                            !(ImageBytes::U8(image, Vxl::temperatureBlock + ChannelBlock::enable) &
+                              ChannelBlock::noCalibrationEntry);
     TemplateLayout temperature{CTakLcdMu::modelCode,
-                               164,
-                               286,
-                               156,
+                               deviceName,
+                               firmwareLetter,
+                               calDue,
                                LoggerLabel(type),
                                QT_TR_NOOP("Alarms (Time above / below Alarms)"),
                                true,
@@ -391,9 +407,9 @@ QString CPdf::CreateLoggerPdfTakLcdMu(LoggerRecord *record, const QString &path)
                                calibrated};
     TemplateLayout humidityPage = temperature;
     humidityPage.channel = 1;
-    humidityPage.thresholdOffset = 530;
-    humidityPage.enableOffset = 562;
-    humidityPage.rangeOffset = 518;
+    humidityPage.thresholdOffset = humidityBlock + ChannelBlock::thresholds;
+    humidityPage.enableOffset = humidityBlock + ChannelBlock::enable;
+    humidityPage.rangeOffset = humidityBlock + ChannelBlock::rangeLow;
     humidityPage.humidityRange = true;
     return CreateTemperatureHumidityTemplate(model, temperature, humidityPage, "TakLcd", path);
 }

@@ -2,9 +2,11 @@
 
 #include "app/CMainApp.h"
 #include "app/SettingsBits.h"
+#include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/VxlFile.h"
 #include "views/CTable.h"
 #include "views/RecordImage.h"
 
@@ -45,7 +47,8 @@ QString TimeZoneText(quint8 zone)
 QString FirmwareText(const RecordImage &image, int letterOffset)
 {
     const char letter = char(image.U8(letterOffset));
-    return QString::asprintf("%d.%02d", image.U8(2), image.U8(3)) +
+    return QString::asprintf("%d.%02d", image.U8(Vxl::firmwareMajorOffset),
+                             image.U8(Vxl::firmwareMinorOffset)) +
            (letter != 0 ? QString(QChar::fromLatin1(letter)) : QString());
 }
 
@@ -122,18 +125,18 @@ struct TripCells
 TripCells TripCellsOf(const RecordImage &image, int records, int wordsPerSample, int outOfSpecH,
                       bool yearFirst)
 {
-    const int words = qMin(int(image.U16(64)), records * qMax(1, wordsPerSample));
-    const int capacity = image.U16(66);
-    const qint64 interval = image.U32(12);
+    const int words = qMin(int(image.U16(Vxl::countOffset)), records * qMax(1, wordsPerSample));
+    const int capacity = image.U16(Vxl::capacityOffset);
+    const qint64 interval = image.U32(Vxl::intervalOffset);
     const bool any = words > 0;
     const char *format = yearFirst ? "yy/MM/dd hh:mm:ss" : "dd/MM/yy hh:mm:ss";
     const qint64 within =
         qMax<qint64>(0, records - image.U16(outOfSpecH) - image.U16(outOfSpecH + 2) - 1);
-    return {StatusText(image.U8(8)),
+    return {StatusText(image.U8(Vxl::statusFlagsOffset)),
             any ? PaddedSeconds((records - 1) * interval) : QString(),
             any ? CTable::FormatDuration(within, interval) : QString(),
-            any ? BcdText(image, 48, format) : QString(),
-            any ? BcdText(image, 56, format) : QString(),
+            any ? BcdText(image, Vxl::startTimeOffset, format) : QString(),
+            any ? BcdText(image, Vxl::stopTimeOffset, format) : QString(),
             QString::asprintf("%d%% %d/%d", capacity == 0 ? 0 : words * 100 / capacity, words,
                               capacity)};
 }
@@ -143,13 +146,13 @@ TripCells TripCellsOf(const RecordImage &image, int records, int wordsPerSample,
 QStringList CPdf::SpecificationRows(const RecordImage &image, const ReportLayout &layout) const
 {
     const bool oTub = layout.modelCode == CoTub::modelCode;
-    const quint16 used = image.U16(4);
-    const quint16 allowed = image.U16(6);
+    const quint16 used = image.U16(Vxl::tripsUsedOffset);
+    const quint16 allowed = image.U16(Vxl::tripsAllowedOffset);
     const QString multiple =
         layout.translatedMultiple ? tr("Multiple") : QStringLiteral("Multiple");
     const bool celsius = mainApp->settings.modeCelsius;
-    int low = image.I16(74);
-    int high = image.I16(76);
+    int low = image.I16(Vxl::temperatureBlock + ChannelBlock::rangeLow);
+    int high = image.I16(Vxl::temperatureBlock + ChannelBlock::rangeHigh);
     if (!celsius) {
         low = WholeFahrenheitOf(low);
         high = WholeFahrenheitOf(high);
@@ -159,12 +162,13 @@ QStringList CPdf::SpecificationRows(const RecordImage &image, const ReportLayout
     const int battery = image.U16(layout.batteryOffset);
     const QString format = ShortDatePattern() + " hh:mm";
     auto state = [&](int bit, int offset) {
-        return (image.U8(8) & bit) ? BcdText(image, offset, format) : tr("Parameter not set");
+        return (image.U8(Vxl::statusFlagsOffset) & bit) ? BcdText(image, offset, format)
+                                                        : tr("Parameter not set");
     };
     QStringList rows{
         Row({tr("Device Name:"), image.Text(layout.deviceNameOffset)}),
         Row({tr("Device Type:"), layout.deviceType}),
-        Row({tr("Serial Number:"), image.Text(layout.deviceNameOffset + 17)}),
+        Row({tr("Serial Number:"), image.Text(layout.deviceNameOffset + Vxl::deviceNameWidth)}),
         Row({tr("Time Zone"), TimeZoneText(image.U8(layout.zoneOffset))}),
         Row({tr("Firmware Version:"), FirmwareText(image, layout.letterOffset)}),
         Row({tr("Trip Number:"), QString::number(used)}),
@@ -174,10 +178,12 @@ QStringList CPdf::SpecificationRows(const RecordImage &image, const ReportLayout
         Row({tr("Temp. Range:"), range}),
         Row({tr("Battery:"), oTub ? OTubBattery(battery) : TakLcdBattery(battery)}),
         Row({tr("Total Records:"), QString::number(layout.records)}),
-        Row({tr("Sampling Rate:"), DurationToString(SecondsToDateTime(qint32(image.U32(12))))}),
-        Row({tr("Start Delay:"), DurationToString(SecondsToDateTime(qint32(image.U32(16))))}),
-        Row({tr("Start Time:"), state(0x08, 24)}),
-        Row({tr("Stop Time:"), state(0x10, 32)}),
+        Row({tr("Sampling Rate:"),
+             DurationToString(SecondsToDateTime(qint32(image.U32(Vxl::intervalOffset))))}),
+        Row({tr("Start Delay:"),
+             DurationToString(SecondsToDateTime(qint32(image.U32(Vxl::startDelayOffset))))}),
+        Row({tr("Start Time:"), state(0x08, Vxl::startAtOffset)}),
+        Row({tr("Stop Time:"), state(0x10, Vxl::stopAtOffset)}),
     };
     if (!oTub)
         rows.insert(5, Row({tr("Software Version:"), TALVERIN_VERSION}));
@@ -187,42 +193,49 @@ QStringList CPdf::SpecificationRows(const RecordImage &image, const ReportLayout
 QStringList CPdf::AlarmRows(const RecordImage &image, const ReportLayout &layout) const
 {
     const bool humidity = layout.channel != 0;
-    const int shift = humidity ? layout.humidityShift : 0;
-    const qint64 interval = image.U32(12);
+    const int block = Vxl::temperatureBlock + (humidity ? layout.humidityShift : 0);
+    const qint64 interval = image.U32(Vxl::intervalOffset);
     const char *levels[] = {QT_TR_NOOP("EH:"), QT_TR_NOOP("H:"), QT_TR_NOOP("L:"),
                             QT_TR_NOOP("EL:")};
     QStringList rows{Row({"[B]" + tr("Type:"), humidity ? tr("Hum.") : tr("Temp."),
                           tr("Consecutive"), tr("Total"), tr("Out of Spec.")})};
     for (int level = 0; level < 4; ++level) {
-        if (!(image.U8(118 + shift) & (1 << level))) {
+        using namespace ChannelBlock;
+        if (!(image.U8(block + enable) & (1 << level))) {
             rows << Row({tr(levels[level]), tr("not set"), QString(), QString(), QString()});
             continue;
         }
-        const qint16 threshold = image.I16(86 + shift + 2 * level);
+        const qint16 threshold = image.I16(block + thresholds + 2 * level);
         rows << Row(
             {tr(levels[level]),
              humidity ? ValueToString(threshold) + "%" : TemperatureToString(threshold) + unit,
-             PaddedSeconds(image.I16(94 + shift + 2 * level) * interval),
-             PaddedSeconds(image.I16(102 + shift + 2 * level) * interval),
-             PaddedSeconds(image.U16(110 + shift + 2 * level) * interval)});
+             PaddedSeconds(image.I16(block + consecutiveDelays + 2 * level) * interval),
+             PaddedSeconds(image.I16(block + totalDelays + 2 * level) * interval),
+             PaddedSeconds(image.U16(block + levelCounters + 2 * level) * interval)});
     }
     return rows;
 }
 
 QStringList CPdf::SummaryRows(const RecordImage &image, const ReportLayout &layout) const
 {
-    const TripCells trip =
-        TripCellsOf(image, layout.records, layout.wordsPerSample, 112, YearFirst());
-    auto temperature = [&](int offset) { return TemperatureToString(image.I16(offset)) + unit; };
+    using namespace ChannelBlock;
+    constexpr int block = Vxl::temperatureBlock;
+    const TripCells trip = TripCellsOf(image, layout.records, layout.wordsPerSample,
+                                       block + levelCounters + 2, YearFirst());
+    auto temperature = [&](int field) {
+        return TemperatureToString(image.I16(block + field)) + unit;
+    };
     QStringList rows{
-        Row({tr("Maximum Temperature:"), temperature(82), tr("Status:"), trip.status}),
-        Row({tr("Minimum Temperature:"), temperature(78), tr("Trip Duration:"), trip.duration}),
-        Row({tr("Average Temperature:"), temperature(80), tr("Time within Spec:"),
+        Row({tr("Maximum Temperature:"), temperature(maximum), tr("Status:"), trip.status}),
+        Row({tr("Minimum Temperature:"), temperature(minimum), tr("Trip Duration:"),
+             trip.duration}),
+        Row({tr("Average Temperature:"), temperature(average), tr("Time within Spec:"),
              trip.withinSpec}),
-        Row({tr("Mean Kinetic Temp:"), temperature(84), tr("Started Time:"), trip.started}),
+        Row({tr("Mean Kinetic Temp:"), temperature(mkt), tr("Started Time:"), trip.started}),
         Row({tr("Active Bookmarks:"), QString::number(image.U8(layout.bookmarkOffset)),
              tr("Stopped Time:"), trip.stopped}),
-        Row({tr("Started by:"), StartedByText(image.U8(10)), tr("Memory Used:"), trip.memory}),
+        Row({tr("Started by:"), StartedByText(image.U8(Vxl::causeFlagsOffset)), tr("Memory Used:"),
+             trip.memory}),
     };
     const int dueAt = layout.dueDateOffset;
     const QDate due(2000 + image.U8(dueAt + 2), image.U8(dueAt + 1), image.U8(dueAt));
@@ -230,15 +243,15 @@ QStringList CPdf::SummaryRows(const RecordImage &image, const ReportLayout &layo
     if (layout.modelCode == CTakMu::modelCode) {
         // An unset due date counts as due.
         const QString mark = !due.isValid() || due <= now().date() ? "[R][B]" : "";
-        rows << Row({tr("Stopped by:"), StoppedByText(image.U8(10))}) +
+        rows << Row({tr("Stopped by:"), StoppedByText(image.U8(Vxl::causeFlagsOffset))}) +
                     (layout.calibrated
                          ? kBar + mark + tr("Calibration due:") + kBar + mark + dueText
                          : QString());
         return rows;
     }
     if (layout.modelCode != CoTub::modelCode) {
-        rows << Row({tr("Stopped by:"), StoppedByText(image.U8(10)), tr("File Created by:"),
-                     "Talverin Manager"});
+        rows << Row({tr("Stopped by:"), StoppedByText(image.U8(Vxl::causeFlagsOffset)),
+                     tr("File Created by:"), "Talverin Manager"});
         if (layout.calibrated) {
             const QString mark = due.isValid() && due <= now().date() ? "[R][B]" : "";
             rows << kBar + "|\t" + mark + tr("Calibration due:") + kBar + mark + dueText;
@@ -263,17 +276,19 @@ QStringList CPdf::SummaryRows(const RecordImage &image, const ReportLayout &layo
 
 QStringList CPdf::HumiditySummaryRows(const RecordImage &image, const ReportLayout &layout) const
 {
-    const int shift = layout.humidityShift;
-    const TripCells trip =
-        TripCellsOf(image, layout.records, layout.wordsPerSample, 112 + shift, YearFirst());
-    auto humidity = [&](int offset) { return ValueToString(image.I16(offset + shift)) + "%"; };
+    using namespace ChannelBlock;
+    const int block = Vxl::temperatureBlock + layout.humidityShift;
+    const TripCells trip = TripCellsOf(image, layout.records, layout.wordsPerSample,
+                                       block + levelCounters + 2, YearFirst());
+    auto humidity = [&](int field) { return ValueToString(image.I16(block + field)) + "%"; };
+    const quint8 causes = image.U8(Vxl::causeFlagsOffset);
     return {
-        Row({tr("Maximum Humidity:"), humidity(82), tr("Status:"), trip.status}),
-        Row({tr("Minimum Humidity:"), humidity(78), tr("Trip Duration:"), trip.duration}),
-        Row({tr("Average Humidity:"), humidity(80), tr("Time within Spec:"), trip.withinSpec}),
+        Row({tr("Maximum Humidity:"), humidity(maximum), tr("Status:"), trip.status}),
+        Row({tr("Minimum Humidity:"), humidity(minimum), tr("Trip Duration:"), trip.duration}),
+        Row({tr("Average Humidity:"), humidity(average), tr("Time within Spec:"), trip.withinSpec}),
         Row({tr("Active Bookmarks:"), QString::number(image.U8(layout.bookmarkOffset)),
              tr("Started Time:"), trip.started}),
-        Row({tr("Started by:"), StartedByText(image.U8(10)), tr("Stopped Time:"), trip.stopped}),
-        Row({tr("Stopped by:"), StoppedByText(image.U8(10)), tr("Memory Used:"), trip.memory}),
+        Row({tr("Started by:"), StartedByText(causes), tr("Stopped Time:"), trip.stopped}),
+        Row({tr("Stopped by:"), StoppedByText(causes), tr("Memory Used:"), trip.memory}),
     };
 }

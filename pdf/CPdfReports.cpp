@@ -2,13 +2,17 @@
 
 #include "app/CMainApp.h"
 #include "app/SettingsBits.h"
+#include "loggers/ChannelReassessment.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/TakLcdImage.h"
+#include "loggers/TakLcdMuImage.h"
 #include "pdf/ScriptText.h"
 #include "views/RecordImage.h"
 
 namespace {
 
-constexpr int kHumidityLayoutBit = 0x04;
+constexpr int kTemperatureEnable = Vxl::temperatureBlock + ChannelBlock::enable;
+constexpr int kTemperatureReached = Vxl::temperatureBlock + ChannelBlock::reached;
 
 bool IsCjkFont(HPDF_Font font)
 {
@@ -66,7 +70,8 @@ void CPdf::AddSummaryPage(LoggerRecord *record, const RecordImage &image,
                   layout.modelCode);
     int heights[ReportGraph::columns];
     const QString description =
-        tr("Description:") + " " + image.Description(layout.deviceNameOffset + 34);
+        tr("Description:") + " " +
+        image.Description(layout.deviceNameOffset + Vxl::deviceNameWidth + Vxl::serialWidth);
     switch (layout.modelCode) {
     case CTakLcd::modelCode:
         AddGraphTakLcd(record, 35, H - 190, W - 70, 380, description, heights,
@@ -83,7 +88,8 @@ void CPdf::AddSummaryPage(LoggerRecord *record, const RecordImage &image,
         AddGraphTakMu(record, 35, H - 190, W - 70, 380, description, ReportGraph::columns,
                       layout.channel);
     }
-    const quint8 reached = image.U8(119 + (layout.channel == 0 ? 0 : layout.humidityShift));
+    const quint8 reached =
+        image.U8(kTemperatureReached + (layout.channel == 0 ? 0 : layout.humidityShift));
     AddAlarmTable(W - layout.alarmTableX, H - 40, 125, 55, reached & 0x01, reached & 0x02,
                   reached & 0x04, reached & 0x08);
 }
@@ -124,24 +130,29 @@ void CPdf::AddAccuracyLines(const QString &sentence, const QString &serial,
 
 int CPdf::SamplesPresent(const LoggerRecord &record, const RecordImage &image, int wordsPerSample)
 {
-    return qMin(image.U16(64) / qMax(1, wordsPerSample), record.channelValues.value(0).size());
+    return qMin(image.U16(Vxl::countOffset) / qMax(1, wordsPerSample),
+                record.channelValues.value(0).size());
 }
 
 CPdf::ReportLayout CPdf::FamilyLayout(const LoggerRecord &record, const RecordImage &image) const
 {
     const QString alarms = tr("Alarms (Time above / below Alarms)");
-    const bool humidity = image.U8(11) & kHumidityLayoutBit;
+    const bool humidity = image.U8(Vxl::layoutOffset) & Vxl::layoutHumidity;
     switch (record.modelCode) {
     case CTakLcdMu::modelCode: {
+        using namespace TakLcdMuImage;
         QString deviceType = tr("Multi-use Int.Temp.");
         if (humidity)
             deviceType = tr("Multi-use Temp/Hum");
-        else if (image.Text(164).endsWith(QLatin1String("MuE")))
+        else if (image.Text(deviceName).endsWith(QLatin1String("MuE")))
             deviceType = tr("Multi-use Ext.Temp.");
-        ReportLayout layout{CTakLcdMu::modelCode, 164, 286, 287, 288, 291, deviceType, alarms, 425};
+        ReportLayout layout{CTakLcdMu::modelCode, deviceName, firmwareLetter,
+                            utcOffsetCode,        battery,    bookmarkCount,
+                            deviceType,           alarms,     425};
+        layout.dueDateOffset = calDue;
         layout.wordsPerSample = int(record.wordsPerSample);
         layout.records = SamplesPresent(record, image, layout.wordsPerSample);
-        layout.humidityShift = CTakLcdMu::humidityBlock - ImageOffset::kTemperatureBlock;
+        layout.humidityShift = humidityBlock - Vxl::temperatureBlock;
         return layout;
     }
     case CTakMu::modelCode: {
@@ -157,8 +168,17 @@ CPdf::ReportLayout CPdf::FamilyLayout(const LoggerRecord &record, const RecordIm
         return layout;
     }
     default: {
-        ReportLayout layout{CTakLcd::modelCode,         164,    286, 287, 288, 291,
-                            tr("Single use Int.Temp."), alarms, 425};
+        using namespace TakLcdImage;
+        ReportLayout layout{CTakLcd::modelCode,
+                            deviceName,
+                            firmwareLetter,
+                            utcOffsetCode,
+                            battery,
+                            bookmarkCount,
+                            tr("Single use Int.Temp."),
+                            alarms,
+                            425};
+        layout.dueDateOffset = calDue;
         layout.records = SamplesPresent(record, image, 1);
         return layout;
     }
@@ -170,13 +190,13 @@ bool CPdf::CreatePdfTakLcd(LoggerRecord *record, const QList<DataSample> &rows, 
     if (!record->takLcd)
         return false;
     const RecordImage image(*record);
-    const bool calibrated = !(image.U8(118) & 0x20);
+    const bool calibrated = !(image.U8(kTemperatureEnable) & ChannelBlock::noCalibrationEntry);
     NewReportDocument();
     ReportLayout layout = FamilyLayout(*record, image);
     layout.calibrated = calibrated;
     AddSummaryPage(record, image, layout);
-    AddAccuracyLines(TakLcdSentence(calibrated, image.Text(164)), image.Text(181),
-                     calibrated ? TraceabilityText() : QString());
+    AddAccuracyLines(TakLcdSentence(calibrated, image.Text(TakLcdImage::deviceName)),
+                     image.Text(TakLcdImage::serial), calibrated ? TraceabilityText() : QString());
     if (PdfStatus::IsSet(mainApp->settings.pdfstatus, PdfStatus::AddData))
         AddTablePagesTakLcd(record, rows);
     page = firstPage;
@@ -220,8 +240,8 @@ bool CPdf::CreateHumidityReport(LoggerRecord *record, const TableColumns *table,
                                 const std::function<QString(int channel)> &sentence)
 {
     const RecordImage image(*record);
-    const bool humidity = image.U8(11) & kHumidityLayoutBit;
-    const QString serial = image.Text(layout.deviceNameOffset + 17);
+    const bool humidity = image.U8(Vxl::layoutOffset) & Vxl::layoutHumidity;
+    const QString serial = image.Text(layout.deviceNameOffset + Vxl::deviceNameWidth);
     NewReportDocument();
     AddSummaryPage(record, image, layout);
     const QString traceability = layout.calibrated ? TraceabilityText() : QString();
@@ -249,9 +269,9 @@ bool CPdf::CreatePdfTakLcdMu(LoggerRecord *record, const TableColumns *table, co
     if (!record->takLcdMu || table == nullptr)
         return false;
     const RecordImage image(*record);
-    const QString deviceName = image.Text(164);
-    const bool calibrated =
-        !record->deviceName.startsWith(QLatin1String("mini")) && !(image.U8(118) & 0x20);
+    const QString deviceName = image.Text(TakLcdMuImage::deviceName);
+    const bool calibrated = !record->deviceName.startsWith(QLatin1String("mini")) &&
+                            !(image.U8(kTemperatureEnable) & ChannelBlock::noCalibrationEntry);
     ReportLayout layout = FamilyLayout(*record, image);
     layout.calibrated = calibrated;
     return CreateHumidityReport(record, table, path, layout,

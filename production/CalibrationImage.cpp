@@ -4,18 +4,19 @@
 #include "loggers/CTakMu.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
+#include "loggers/ImageDefaults.h"
 #include "loggers/OTubImage.h"
+#include "loggers/TakLcdMuImage.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr int kTakFlags = 118;
-constexpr int kTakActive = 119;
-constexpr int kTakCoefficients = 120;
-constexpr int kTableCount = 672;
-constexpr int kTableRef = 674;
-constexpr int kTableLogg = 738;
+// The temperature calibration of the Tak families: the first channel block's enable and reached
+// bytes and seven coefficients.
+constexpr int kTakFlags = Vxl::temperatureBlock + ChannelBlock::enable;
+constexpr int kTakActive = Vxl::temperatureBlock + ChannelBlock::reached;
+constexpr int kTakCoefficients = takCalibrationOffset;
 constexpr int kOTubActive = OTubImage::temperatureBlock + ChannelBlock::reached;
 
 double Rounded(float value, double scale)
@@ -43,14 +44,22 @@ void SetBit(QByteArray &image, int offset, int bit, bool on)
     ImageBytes::SetU8(image, offset, on ? value | mask : value & ~mask);
 }
 
-// The humidity calibration byte and its two coefficients; -1 for a family without them.
-int HumidityOffset(quint16 modelCode)
+// The humidity block's reached byte (bit 7: calibrated) and the two humidity coefficients C0, C1
+// (f32 each); reached -1 for a family without them.
+struct HumidityCalibration
+{
+    int reached;
+    int coefficients;
+};
+
+HumidityCalibration HumidityCalibrationOf(quint16 modelCode)
 {
     if (modelCode == CTakMu::modelCode)
-        return 199;
+        return {199, 200};
     if (modelCode == CTakLcdMu::modelCode)
-        return 563;
-    return -1;
+        return {TakLcdMuImage::humidityBlock + ChannelBlock::reached,
+                TakLcdMuImage::humidityCalibration};
+    return {-1, -1};
 }
 
 void WriteTakCoefficients(QByteArray &image, const CalibrationRecord &cal)
@@ -75,10 +84,13 @@ void WriteTakCoefficients(QByteArray &image, const CalibrationRecord &cal)
 void WriteCalibrationTable(QByteArray &image, const CalibrationRecord &cal)
 {
     const int count = qMin(cal.calTableNbPoint, int(CalibrationRecord::TableSize));
-    ImageBytes::SetU16(image, kTableCount, quint16(count));
+    using namespace TakLcdMuImage;
+    ImageBytes::SetU16(image, calTableCount, quint16(count));
     for (int k = 0; k < count; ++k) {
-        ImageBytes::SetU16(image, kTableRef + 2 * k, quint16(qint16(cal.calTableRef[k] * 100)));
-        ImageBytes::SetU16(image, kTableLogg + 2 * k, quint16(qint16(cal.calTableLogg[k])));
+        ImageBytes::SetU16(image, calTableReferences + 2 * k,
+                           quint16(qint16(cal.calTableRef[k] * 100)));
+        ImageBytes::SetU16(image, calTableLoggerValues + 2 * k,
+                           quint16(qint16(cal.calTableLogg[k])));
     }
 }
 
@@ -124,12 +136,14 @@ void WriteTak(QByteArray &image, quint16 modelCode, const CalibrationRecord &cal
 {
     if (cal.calNbPoint != 0) {
         WriteTakCoefficients(image, cal);
-        const int humidity = HumidityOffset(modelCode);
-        if (humidity >= 0) {
+        const HumidityCalibration humidity = HumidityCalibrationOf(modelCode);
+        if (humidity.reached >= 0) {
             const bool active = cal.calNbPointHum != 0;
-            SetBit(image, humidity, 7, active);
-            ImageBytes::SetF32(image, humidity + 1, active ? float(cal.calCoeffHumC0) : 0.0f);
-            ImageBytes::SetF32(image, humidity + 5, active ? float(cal.calCoeffHumC1) : 0.0f);
+            SetBit(image, humidity.reached, 7, active);
+            ImageBytes::SetF32(image, humidity.coefficients,
+                               active ? float(cal.calCoeffHumC0) : 0.0f);
+            ImageBytes::SetF32(image, humidity.coefficients + 4,
+                               active ? float(cal.calCoeffHumC1) : 0.0f);
         }
     }
     if (modelCode == CTakLcdMu::modelCode && cal.calTableNbPoint != 0)

@@ -197,7 +197,7 @@ void CProduction::ReadSensor(LoggerRecord *record)
             model.sensorHumidity = kNotRead;
             model.ReadSensor(model.dataFilePath);
             lastHumidity = model.sensorHumidity;
-            humidityRecorded = ImageBytes::U8(model.image, 11) & 0x04;
+            humidityRecorded = ImageBytes::U8(model.image, Vxl::layoutOffset) & Vxl::layoutHumidity;
         } else {
             model.ReadSensor(model.dataFilePath);
         }

@@ -4,6 +4,7 @@
 
 #include "app/CFile.h"
 #include "app/CMainApp.h"
+#include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
@@ -103,7 +104,7 @@ void CProduction::LoadTemplate(LoggerRecord *record)
             return;
         model.ToRecording(record);
         const ProductionImage::Offsets at = ProductionImage::OffsetsFor(record->modelCode);
-        record->modelCode = ImageBytes::U8(model.image, 1);
+        record->modelCode = ImageBytes::U8(model.image, Vxl::modelCodeOffset);
         record->deviceName = ImageBytes::Text(model.image, at.deviceName, kTextWidth);
         if (withSerial)
             PutSerial(model.image, at.serial, settings->prodSerial);
@@ -171,7 +172,10 @@ void CProduction::WriteConfiguration(LoggerRecord *record)
         }
         // The configuration takes the mark from the tab's box.
         if (Option(StatementOfAccuracy)) {
-            ImageBytes::SetU8(model.image, 118, ImageBytes::U8(model.image, 118) | 0x20);
+            constexpr int enable = Vxl::temperatureBlock + ChannelBlock::enable;
+            ImageBytes::SetU8(model.image, enable,
+                              ImageBytes::U8(model.image, enable) |
+                                  ChannelBlock::noCalibrationEntry);
             owner->mainWindow->Form()->m_checkBoxConfStatementOfAccuracy->setChecked(true);
         }
     });

@@ -54,7 +54,8 @@ QString LogField(const QString &text, QChar separator)
 QString FirmwareText(const QByteArray &image, int letterOffset)
 {
     const QChar letter(ImageBytes::U8(image, letterOffset));
-    return QString::asprintf("%d.%02d", ImageBytes::U8(image, 2), ImageBytes::U8(image, 3)) +
+    return QString::asprintf("%d.%02d", ImageBytes::U8(image, Vxl::firmwareMajorOffset),
+                             ImageBytes::U8(image, Vxl::firmwareMinorOffset)) +
            (letter.isNull() ? QString() : QString(letter));
 }
 

@@ -106,7 +106,7 @@ int CTable::FillAlarms(QTableWidget *table, const QList<int> &selection, int row
     QList<Block> temperature, humidity;
     QList<qint64> intervals;
     for (int k = 0; k < records.size(); ++k) {
-        temperature << Block{&images.at(k), ImageOffset::kTemperatureBlock};
+        temperature << Block{&images.at(k), Vxl::temperatureBlock};
         humidity << (HasHumidity(*records.at(k))
                          ? Block{&images.at(k), HumidityBlock(records.at(k)->modelCode)}
                          : Block{});

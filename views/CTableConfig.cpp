@@ -7,6 +7,8 @@
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelTraits.h"
+#include "loggers/TakLcdImage.h"
+#include "loggers/TakLcdMuImage.h"
 #include "loggers/VxlFile.h"
 #include "views/DurationText.h"
 #include "views/RecordImage.h"
@@ -26,10 +28,21 @@ struct ConfigOffsets
 ConfigOffsets OffsetsOf(int modelCode)
 {
     switch (modelCode) {
-    case CTakLcd::modelCode:
-        return {164, 181, -1, 286, 287, 288, -1, -1};
-    case CTakLcdMu::modelCode:
-        return {164, 181, 198, 286, 287, 288, 518, 156};
+    case CTakLcd::modelCode: {
+        using namespace TakLcdImage;
+        return {deviceName, serial, -1, firmwareLetter, utcOffsetCode, battery, -1, -1};
+    }
+    case CTakLcdMu::modelCode: {
+        using namespace TakLcdMuImage;
+        return {deviceName,
+                serial,
+                description,
+                firmwareLetter,
+                utcOffsetCode,
+                battery,
+                humidityBlock + ChannelBlock::rangeLow,
+                calDue};
+    }
     case CTakMu::modelCode:
         return {261, 261, 278, 328, 329, 330, 154, 236};
     default: // oTub
@@ -38,7 +51,7 @@ ConfigOffsets OffsetsOf(int modelCode)
     }
 }
 
-constexpr int kFirstEnableByte = 64 + ChannelBlock::enable;
+constexpr int kFirstEnableByte = Vxl::temperatureBlock + ChannelBlock::enable;
 
 QString TimeZoneText(quint8 zone)
 {
@@ -74,7 +87,7 @@ qint64 RecordingSeconds(const LoggerRecord &record, const RecordImage &image)
     case CoTub::modelCode:
         return qint64(image.U32(OTubImage::stopDelay)) * interval;
     default: {
-        const quint8 layout = image.U8(ImageOffset::kLayout);
+        const quint8 layout = image.U8(Vxl::layoutOffset);
         int divisor = 0;
         if (layout & 0x01)
             divisor = 1;
@@ -93,7 +106,7 @@ qint64 RecordingSeconds(const LoggerRecord &record, const RecordImage &image)
 
 QString LoggerTimeText(const RecordImage &image, int offset, quint8 flag)
 {
-    if (!(image.U8(ImageOffset::kStatus) & flag))
+    if (!(image.U8(Vxl::statusFlagsOffset) & flag))
         return CTable::tr("Parameter not set");
     return BcdToDateTime(image.U32(offset), image.U32(offset + 4)).toString("dd/MM/yy hh:mm");
 }
@@ -150,7 +163,8 @@ int CTable::FillConfig(QTableWidget *table, const QList<int> &selection, int row
             return TimeZoneText(image.U8(OffsetsOf(record.modelCode).timeZone));
         });
         addRow(tr("Firmware Version:"), [](const LoggerRecord &record, const RecordImage &image) {
-            return QString::asprintf("%d.%02d%c", image.U8(2), image.U8(3),
+            return QString::asprintf("%d.%02d%c", image.U8(Vxl::firmwareMajorOffset),
+                                     image.U8(Vxl::firmwareMinorOffset),
                                      image.U8(OffsetsOf(record.modelCode).firmwareLetter));
         });
         if (IsHumidityFamily(model))
@@ -159,20 +173,24 @@ int CTable::FillConfig(QTableWidget *table, const QList<int> &selection, int row
                 return offset < 0 ? QString() : image.Description(offset);
             });
         addRow(tr("Trip Number:"), [](const LoggerRecord &, const RecordImage &image) {
-            return QString::number(image.U16(4));
+            return QString::number(image.U16(Vxl::tripsUsedOffset));
         });
         addRow(tr("Trips Remaining:"), [](const LoggerRecord &, const RecordImage &image) {
-            if (image.U16(6) == 0xFFFF)
+            const quint16 allowed = image.U16(Vxl::tripsAllowedOffset);
+            if (allowed == 0xFFFF)
                 return tr("Multiple:");
-            return QString::number(int(image.U16(6)) - int(image.U16(4)));
+            return QString::number(int(allowed) - int(image.U16(Vxl::tripsUsedOffset)));
         });
         const ValueOf temperatureUnitText = [](const LoggerRecord &, const RecordImage &image) {
-            return (image.U8(ImageOffset::kLoggerUnit) & 0x01) ? tr("Fahrenheit") : tr("Celsius");
+            return (image.U8(Vxl::optionFlagsOffset) & 0x01) ? tr("Fahrenheit") : tr("Celsius");
         };
         const ValueOf temperatureRange = [celsius, unit](const LoggerRecord &,
                                                          const RecordImage &image) {
-            return QString::asprintf("%d to +%d", ToDisplayUnit(image.I16(74), celsius),
-                                     ToDisplayUnit(image.I16(76), celsius)) +
+            using namespace ChannelBlock;
+            const int block = Vxl::temperatureBlock;
+            return QString::asprintf("%d to +%d",
+                                     ToDisplayUnit(image.I16(block + rangeLow), celsius),
+                                     ToDisplayUnit(image.I16(block + rangeHigh), celsius)) +
                    unit;
         };
         if (humidityLayout) {
@@ -198,13 +216,13 @@ int CTable::FillConfig(QTableWidget *table, const QList<int> &selection, int row
             return DurationText(image.U32(Vxl::intervalOffset));
         });
         addRow(tr("Start Delay:"), [](const LoggerRecord &, const RecordImage &image) {
-            return DurationText(image.U32(16));
+            return DurationText(image.U32(Vxl::startDelayOffset));
         });
         addRow(tr("Start Time:"), [](const LoggerRecord &, const RecordImage &image) {
-            return LoggerTimeText(image, 48, 0x08);
+            return LoggerTimeText(image, Vxl::startTimeOffset, 0x08);
         });
         addRow(tr("Stop Time:"), [](const LoggerRecord &, const RecordImage &image) {
-            return LoggerTimeText(image, 56, 0x10);
+            return LoggerTimeText(image, Vxl::stopTimeOffset, 0x10);
         });
         addRow(tr("Recording Duration:"), [](const LoggerRecord &record, const RecordImage &image) {
             const qint64 seconds = RecordingSeconds(record, image);

@@ -56,7 +56,7 @@ void CTable::FillStatistics(QTableWidget *table, const QList<int> &selection)
                                    QT_TRANSLATE_NOOP("CTable", "Average Temperature:"),
                                    QT_TRANSLATE_NOOP("CTable", "Mean Kinetic Temperature:")};
     const int imageWords[4] = {ChannelBlock::maximum, ChannelBlock::minimum, ChannelBlock::average,
-                               kMktInBlock};
+                               ChannelBlock::mkt};
     for (int r = 0; r < 4; ++r) {
         ReportRow row;
         row.label = tr(labels[r]);
@@ -64,7 +64,7 @@ void CTable::FillStatistics(QTableWidget *table, const QList<int> &selection)
             QString first, second;
             if (IsListedFamily(record->modelCode)) {
                 const RecordImage image(*record);
-                const int block = ImageOffset::kTemperatureBlock;
+                const int block = Vxl::temperatureBlock;
                 const int humidityBlock = HumidityBlock(record->modelCode);
                 const bool humidity = HasHumidity(*record) && r < 3;
                 if (several || r == 3) {

@@ -5,6 +5,8 @@
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelTraits.h"
+#include "loggers/TakLcdImage.h"
+#include "loggers/TakLcdMuImage.h"
 #include "loggers/VxlFile.h"
 #include "pdf/CPdf.h"
 #include "views/RecordImage.h"
@@ -18,11 +20,13 @@ int BookmarkCountOffset(int modelCode)
 {
     switch (modelCode) {
     case CTakMu::modelCode:
-        return 333;
+        return TakMuImage::bookmarkCount;
     case CoTub::modelCode:
         return OTubImage::bookmarkCount;
+    case CTakLcdMu::modelCode:
+        return TakLcdMuImage::bookmarkCount;
     default:
-        return 291;
+        return TakLcdImage::bookmarkCount;
     }
 }
 
@@ -78,8 +82,9 @@ TripCounts CountTrip(const LoggerRecord &record, const RecordImage &image)
 {
     const qint64 words = image.U16(Vxl::countOffset);
     const qint64 interval = image.U32(Vxl::intervalOffset);
-    const qint64 above = image.U16(ImageOffset::kTemperatureBlock + 48);
-    const qint64 below = image.U16(ImageOffset::kTemperatureBlock + 50);
+    const int counters = Vxl::temperatureBlock + ChannelBlock::levelCounters;
+    const qint64 above = image.U16(counters + 2);
+    const qint64 below = image.U16(counters + 4);
     if (record.modelCode == CTakLcd::modelCode || record.modelCode == CoTub::modelCode)
         return {words * interval, qMax<qint64>(0, words - below - above)};
     const qint64 samples = words / qMax<qint64>(1, record.wordsPerSample);
@@ -116,9 +121,7 @@ int CTable::FillSummary(QTableWidget *table, const QList<int> &selection, int ro
     };
     auto temperature = [&](int offset) {
         return ValueOf([&formatter, unitT, offset](const LoggerRecord &, const RecordImage &image) {
-            return formatter.TemperatureToString(
-                       image.I16(ImageOffset::kTemperatureBlock + offset)) +
-                   unitT;
+            return formatter.TemperatureToString(image.I16(Vxl::temperatureBlock + offset)) + unitT;
         });
     };
     auto humidity = [&](int offset) -> ValueOf {
@@ -141,7 +144,7 @@ int CTable::FillSummary(QTableWidget *table, const QList<int> &selection, int ro
                humidity(ChannelBlock::minimum));
         addRow(tr("Average Temperature:"), temperature(ChannelBlock::average),
                humidity(ChannelBlock::average));
-        addRow(tr("Mean Kinetic Temperature:"), temperature(kMktInBlock),
+        addRow(tr("Mean Kinetic Temperature:"), temperature(ChannelBlock::mkt),
                humidityLayout
                    ? ValueOf([](const LoggerRecord &, const RecordImage &) { return QString(); })
                    : ValueOf());
@@ -149,13 +152,13 @@ int CTable::FillSummary(QTableWidget *table, const QList<int> &selection, int ro
             return QString::number(image.U8(BookmarkCountOffset(record.modelCode)));
         });
         addRow(tr("Started by:"), [](const LoggerRecord &, const RecordImage &image) {
-            return StartReason(image.U8(ImageOffset::kCauses));
+            return StartReason(image.U8(Vxl::causeFlagsOffset));
         });
         addRow(tr("Stopped by:"), [](const LoggerRecord &, const RecordImage &image) {
-            return StopReason(image.U8(ImageOffset::kCauses));
+            return StopReason(image.U8(Vxl::causeFlagsOffset));
         });
         addRow(tr("Status:"), [](const LoggerRecord &, const RecordImage &image) {
-            return StateText(image.U8(ImageOffset::kStatus));
+            return StateText(image.U8(Vxl::statusFlagsOffset));
         });
         addRow(tr("Trip Duration:"),
                ifRecorded([](const LoggerRecord &record, const RecordImage &image) {
@@ -167,18 +170,20 @@ int CTable::FillSummary(QTableWidget *table, const QList<int> &selection, int ro
                                          image.U32(Vxl::intervalOffset));
                }));
         addRow(tr("Started Time:"), ifRecorded([](const LoggerRecord &, const RecordImage &image) {
-                   return DateTimeText(BcdToDateTime(image.U32(48), image.U32(52)));
+                   return DateTimeText(BcdToDateTime(image.U32(Vxl::startTimeOffset),
+                                                     image.U32(Vxl::startTimeOffset + 4)));
                }));
         addRow(tr("Stopped Time:"),
                ifRecorded([](const LoggerRecord &record, const RecordImage &image) {
-                   const bool stopped = image.U8(ImageOffset::kStatus) & 0x40;
+                   const bool stopped = image.U8(Vxl::statusFlagsOffset) & Vxl::stopTimeFinal;
                    if (record.modelCode != CoTub::modelCode && !stopped)
                        return QString();
-                   return DateTimeText(BcdToDateTime(image.U32(56), image.U32(60)));
+                   return DateTimeText(BcdToDateTime(image.U32(Vxl::stopTimeOffset),
+                                                     image.U32(Vxl::stopTimeOffset + 4)));
                }));
         addRow(tr("Memory Used:"), [](const LoggerRecord &, const RecordImage &image) {
             const int words = image.U16(Vxl::countOffset);
-            const int capacity = image.U16(ImageOffset::kCapacity);
+            const int capacity = image.U16(Vxl::capacityOffset);
             return QString::asprintf("%d%% %d/%d", capacity == 0 ? 0 : words * 100 / capacity,
                                      words, capacity);
         });

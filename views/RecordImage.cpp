@@ -3,6 +3,8 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/ModelTraits.h"
+#include "loggers/TakLcdMuImage.h"
+#include "loggers/TakMuImage.h"
 #include "loggers/VxlFile.h"
 
 namespace {
@@ -59,7 +61,7 @@ bool HasHumidity(const LoggerRecord &record)
 {
     if (!IsHumidityFamily(record.modelCode))
         return false;
-    return RecordImage(record).U8(ImageOffset::kLayout) & 0x04;
+    return RecordImage(record).U8(Vxl::layoutOffset) & Vxl::layoutHumidity;
 }
 
 bool HasSecondChannel(const LoggerRecord &record)
@@ -71,9 +73,9 @@ int HumidityBlock(int modelCode)
 {
     switch (modelCode) {
     case CTakLcdMu::modelCode:
-        return 508;
+        return TakLcdMuImage::humidityBlock;
     case CTakMu::modelCode:
-        return 144;
+        return TakMuImage::humidityBlock;
     default:
         return 0;
     }

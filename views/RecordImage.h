@@ -26,19 +26,6 @@ private:
     QByteArray bytes;
 };
 
-// Offsets of the configuration image shared by the four listed families.
-namespace ImageOffset {
-constexpr int kStatus = 8;
-constexpr int kLoggerUnit = 9;
-constexpr int kCauses = 10;
-constexpr int kLayout = 11;
-constexpr int kCapacity = 66;
-constexpr int kTemperatureBlock = 64;
-} // namespace ImageOffset
-
-// Offset of the mean kinetic temperature in the temperature channel block.
-constexpr int kMktInBlock = 20;
-
 // A TakLcdMu or TakMu logger whose image says it records humidity.
 bool HasHumidity(const LoggerRecord &record);
 // oTub (second temperature) or a humidity logger.
