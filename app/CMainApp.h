@@ -70,6 +70,9 @@ public:
     QString CjkLabelToHex(const QString &text) const;
     static int StrLen128(const char *bytes);
 
+    // The record of the current logger; null when none is current.
+    LoggerRecord *CurrentRecord();
+    const LoggerRecord *CurrentRecord() const;
     // True when a record of the model code with dataValid set is in the list.
     bool IsLoggerConnected(quint16 modelCode) const;
     // Drops the records whose data file is gone or whose removal flag is set.
@@ -139,7 +142,6 @@ private:
     void ReceivedCalCertRecord(const QByteArray &body, bool ok);
     void ReceivedCalCertUpdate(bool ok);
     void SendCalCertUpdate(const QString &fields);
-    const LoggerRecord *CurrentLoggerRecord() const;
     void AskServerAboutCalibration(const LoggerRecord &record);
     // The tab the preferences choose for a newly read logger.
     void SwitchTabForNewLogger();

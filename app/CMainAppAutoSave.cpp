@@ -80,8 +80,7 @@ QString CMainApp::AutoSaveBase(LoggerRecord &record, const QString &base, QStrin
 
 QString CMainApp::OutputFolder()
 {
-    const LoggerRecord *current =
-        currentLogger >= 0 && currentLogger < loggers.size() ? &loggers.at(currentLogger) : nullptr;
+    const LoggerRecord *current = CurrentRecord();
     QString subFolder;
     if (SubFolder::IsSet(settings.subFolder, SubFolder::Date))
         subFolder = QDate::currentDate().toString("yyyyMMdd");
@@ -103,9 +102,10 @@ QString CMainApp::OutputFolder()
 
 void CMainApp::AutoSave()
 {
-    if (mainWindow == nullptr || currentLogger < 0 || currentLogger >= loggers.size())
+    LoggerRecord *current = CurrentRecord();
+    if (mainWindow == nullptr || current == nullptr)
         return;
-    LoggerRecord &record = loggers[currentLogger];
+    LoggerRecord &record = *current;
     const int serialOffset = SerialOffset(record.modelCode);
     QByteArray image;
     if (serialOffset < 0 || !VisitVxlModel(record, [&image](auto &model) { image = model.image; }))

@@ -15,13 +15,6 @@ const char *const kSetMarker = "?set=";
 
 } // namespace
 
-const LoggerRecord *CMainApp::CurrentLoggerRecord() const
-{
-    if (currentLogger < 0 || currentLogger >= loggers.size())
-        return nullptr;
-    return &loggers.at(currentLogger);
-}
-
 bool CMainApp::RequestCalCertRecord(const QString &serial)
 {
     if (!ServerText::IsQuerySerial(serial))
@@ -38,7 +31,7 @@ bool CMainApp::RequestCalCertRecord(const QString &serial)
 
 void CMainApp::UpdateCalCertDates(int days)
 {
-    const LoggerRecord *logger = CurrentLoggerRecord();
+    const LoggerRecord *logger = CurrentRecord();
     if (!logger || !ServerText::IsQuerySerial(logger->serial))
         return;
     const QDate calDate = QDate::currentDate().addDays(-days);
@@ -86,7 +79,7 @@ void CMainApp::ReceivedCalCertRecord(const QByteArray &body, bool ok)
     QString text;
     if (!ok || !ServerText::ToPlainText(body, text) || !ServerText::IsCertificateRecord(text))
         return;
-    const LoggerRecord *logger = CurrentLoggerRecord();
+    const LoggerRecord *logger = CurrentRecord();
     if (!logger || logger->serial != ServerText::SerialOfRecordRequest(downloader->url))
         return;
     QString description;
@@ -112,7 +105,7 @@ void CMainApp::ReceivedCalCertUpdate(bool ok)
             ShowServerStatus(tr("The calibration certificate could not be updated."));
         return;
     }
-    const LoggerRecord *logger = CurrentLoggerRecord();
+    const LoggerRecord *logger = CurrentRecord();
     if (!logger)
         return;
     if (descriptionSent)

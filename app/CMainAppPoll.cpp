@@ -11,6 +11,7 @@
 
 #include <QFileInfo>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -107,6 +108,18 @@ void CMainApp::SwitchTabForNewLogger()
     QWidget *const pages[] = {form->m_configure, form->m_graph, form->m_table};
     if (settings.autoSetTab >= 0 && settings.autoSetTab < 3)
         form->m_tabWidget->setCurrentWidget(pages[settings.autoSetTab]);
+}
+
+LoggerRecord *CMainApp::CurrentRecord()
+{
+    return std::as_const(*this).CurrentRecord() != nullptr ? &loggers[currentLogger] : nullptr;
+}
+
+const LoggerRecord *CMainApp::CurrentRecord() const
+{
+    if (currentLogger < 0 || currentLogger >= loggers.size())
+        return nullptr;
+    return &loggers.at(currentLogger);
 }
 
 bool CMainApp::IsLoggerConnected(quint16 modelCode) const

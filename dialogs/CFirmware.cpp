@@ -149,11 +149,10 @@ void CFirmware::Timer1s()
 {
     CMainApp *app = mainWindow->mainApp;
     bool currentConnected = false;
-    if (app->currentLogger >= 0 && app->currentLogger < app->loggers.size()) {
-        LoggerRecord &current = app->loggers[app->currentLogger];
+    if (LoggerRecord *current = app->CurrentRecord()) {
         if (state == 0)
-            Bind(&current);
-        currentConnected = app->IsLoggerConnected(current.modelCode);
+            Bind(current);
+        currentConnected = app->IsLoggerConnected(current->modelCode);
     }
     ui->m_pushButtonUpgrade->setEnabled(UpgradeAllowed() && currentConnected);
 }

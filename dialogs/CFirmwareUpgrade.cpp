@@ -417,8 +417,8 @@ void CFirmware::Finish()
     QFile::remove(backupPath);
     ShowProgress(50, tr("Upgrade done..."));
     CMainApp *app = mainWindow->mainApp;
-    if (app->currentLogger >= 0 && app->currentLogger < app->loggers.size())
-        Bind(&app->loggers[app->currentLogger]);
+    if (LoggerRecord *current = app->CurrentRecord())
+        Bind(current);
     state = 0;
     RefreshUi();
     if (closeWhenDone)

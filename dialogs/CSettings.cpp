@@ -351,8 +351,8 @@ void CSettings::ShowPdf()
     ui->m_spinBoxLogPdfAlarmWidthLL->setValue(s.logPdfAlarmWidthLL);
 
     const CMainApp *app = owner != nullptr ? owner->mainApp : nullptr;
-    if (app != nullptr && app->currentLogger >= 0 && app->currentLogger < app->loggers.size() &&
-        app->loggers.at(app->currentLogger).modelCode == CoTub::modelCode) {
+    const LoggerRecord *current = app != nullptr ? app->CurrentRecord() : nullptr;
+    if (current != nullptr && current->modelCode == CoTub::modelCode) {
         ui->m_labelGraphCurve->setText(tr("Internal Temperature"));
         ui->m_labelGraphCurve2->setText(tr("External Temperature"));
     }

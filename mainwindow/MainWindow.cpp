@@ -177,7 +177,7 @@ void MainWindow::Timer()
         UpdateRangeStatistics();
     if (flagTracerRedraw != 0 && !ui->m_graph->underMouse()) {
         flagTracerRedraw = 0;
-        if (plot != nullptr && CurrentRecord() != nullptr)
+        if (plot != nullptr && mainApp->CurrentRecord() != nullptr)
             plot->ShowTracer(QPoint(0, 0), ui->m_widgetGraph, &mainApp->loggers,
                              &mainApp->selectedLoggers, &mainApp->settings);
     }
@@ -198,7 +198,7 @@ void MainWindow::AutoSaveDownload()
 // Statistics of the visible range, shown for a single selected logger only.
 void MainWindow::UpdateRangeStatistics()
 {
-    LoggerRecord *record = CurrentRecord();
+    LoggerRecord *record = mainApp->CurrentRecord();
     if (!mainApp->settings.showStatistics || mainApp->selectedLoggers.size() != 1 ||
         record == nullptr)
         return;
@@ -207,20 +207,12 @@ void MainWindow::UpdateRangeStatistics()
     plot->DrawMinMax(*record, ui->m_widgetGraph, &mainApp->settings, channel, true);
 }
 
-LoggerRecord *MainWindow::CurrentRecord() const
-{
-    const int current = mainApp->currentLogger;
-    if (current < 0 || current >= mainApp->loggers.size())
-        return nullptr;
-    return &mainApp->loggers[current];
-}
-
 void MainWindow::Timer1s()
 {
     if (progressCountdown != 0 && --progressCountdown == 0)
         CompleteProgress();
     if (calDateCountdown != 0 && --calDateCountdown == 0) {
-        const LoggerRecord *record = CurrentRecord();
+        const LoggerRecord *record = mainApp->CurrentRecord();
         if (record != nullptr && record->dataValid != 0) {
             flagConfigureAfterCalDates = 1;
             GetCalibrationCertificate();
@@ -238,7 +230,7 @@ void MainWindow::CompleteProgress()
     progressCountdown = kDisconnectCountdown;
     QCoreApplication::processEvents();
     mainApp->PlaySound("://Sound/Configuration.wav");
-    const LoggerRecord *record = CurrentRecord();
+    const LoggerRecord *record = mainApp->CurrentRecord();
     progressBar->setFormat(tr("Ready, please disconnect logger: ") +
                            (record != nullptr ? record->name : QString()));
 }
@@ -286,7 +278,7 @@ void MainWindow::on_m_tabWidget_currentChanged(int index)
         return;
     }
     if (mainApp->loggers.isEmpty() || ui->m_tabWidget->widget(index) != ui->m_table ||
-        CurrentRecord() == nullptr)
+        mainApp->CurrentRecord() == nullptr)
         return;
     if (!ReportTableIsCurrent())
         UpdateReportTable(mainApp->currentLogger);

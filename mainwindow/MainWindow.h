@@ -520,7 +520,6 @@ protected:
     void UpdateRangeStatistics();
     void AutoSaveDownload();
     void AskLoggerPassword();
-    LoggerRecord *CurrentRecord() const;
     void RemoveTab(QWidget *page);
 
     // Graph widget signals and the graph's context menu.

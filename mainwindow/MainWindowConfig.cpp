@@ -29,7 +29,7 @@ bool TripText(const QString &text, quint16 &value)
 
 void MainWindow::StoreConfiguration()
 {
-    LoggerRecord *record = CurrentRecord();
+    LoggerRecord *record = mainApp->CurrentRecord();
     if (!record)
         return;
     if (record->tor) {
@@ -41,7 +41,7 @@ void MainWindow::StoreConfiguration()
 
 void MainWindow::UpdateConfiguration()
 {
-    LoggerRecord *record = CurrentRecord();
+    LoggerRecord *record = mainApp->CurrentRecord();
     if (record)
         VisitVxlModel(*record, [&](auto &model) { model.UiToConfig(ui); });
 }
@@ -63,7 +63,7 @@ void MainWindow::on_m_checkBoxConfManualResetAlarms_clicked()
 
 void MainWindow::StartOptionClicked(QCheckBox *box)
 {
-    if (flagUpdating || !CurrentRecord())
+    if (flagUpdating || !mainApp->CurrentRecord())
         return;
     if (!ui->m_checkBoxConfStartDelay->isChecked() && !ui->m_checkBoxConfStartTime->isChecked() &&
         !ui->m_checkBoxConfStartTemp->isChecked()) {
@@ -110,7 +110,7 @@ void MainWindow::on_m_checkBoxConfStartTemp_clicked()
 
 void MainWindow::StopOptionClicked(QCheckBox *other)
 {
-    if (flagUpdating || !CurrentRecord())
+    if (flagUpdating || !mainApp->CurrentRecord())
         return;
     const bool both =
         ui->m_checkBoxConfStopTime->isChecked() && ui->m_checkBoxConfStopDelay->isChecked();
@@ -149,7 +149,7 @@ void MainWindow::on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime &
         return;
     }
     flagIntervalChanged = 1;
-    LoggerRecord *record = CurrentRecord();
+    LoggerRecord *record = mainApp->CurrentRecord();
     if (!record)
         return;
     const quint16 code = record->modelCode;
@@ -192,7 +192,7 @@ void MainWindow::WriteImageTime(int offset, const QDateTime &value)
 
 void MainWindow::StartOrStopTimeChanged(bool start, QDateTime value)
 {
-    if (flagUpdating || !CurrentRecord())
+    if (flagUpdating || !mainApp->CurrentRecord())
         return;
     const QDateTime now = QDateTime::currentDateTime();
     if (value < now)
@@ -231,7 +231,7 @@ void MainWindow::on_m_dateTimeEditConfStopDelay_editingFinished()
 
 void MainWindow::on_m_pushButtonConfMax_clicked()
 {
-    LoggerRecord *record = CurrentRecord();
+    LoggerRecord *record = mainApp->CurrentRecord();
     QByteArray *image = CurrentImage();
     if (!record || !image)
         return;
@@ -298,7 +298,7 @@ void MainWindow::on_m_lineEditConfDeviceDescription_editingFinished()
 
 void MainWindow::on_m_lineEditConfDeviceName_editingFinished()
 {
-    LoggerRecord *record = CurrentRecord();
+    LoggerRecord *record = mainApp->CurrentRecord();
     QByteArray *image = CurrentImage();
     if (flagUpdating || !image)
         return;
@@ -310,7 +310,7 @@ void MainWindow::on_m_lineEditConfDeviceName_editingFinished()
 
 void MainWindow::on_m_lineEditConfDeviceSerial_editingFinished()
 {
-    LoggerRecord *record = CurrentRecord();
+    LoggerRecord *record = mainApp->CurrentRecord();
     QByteArray *image = CurrentImage();
     if (flagUpdating || !image)
         return;

@@ -81,7 +81,7 @@ bool MainWindow::ConfigureLogger(bool removeTempPdf)
         TimerIsPast(ui->m_checkBoxConfStopTime, ui->m_dateTimeEditConfStopTime,
                     tr("The autostop timer is past.")))
         return false;
-    LoggerRecord *current = CurrentRecord();
+    LoggerRecord *current = mainApp->CurrentRecord();
     if (current == nullptr)
         return false;
     if (current->tor)

@@ -48,7 +48,7 @@ void MainWindow::on_m_pushButtonDebugGetFromConfig_clicked()
 
 void MainWindow::on_m_pushButtonDebugCreateStatement_clicked()
 {
-    const LoggerRecord *record = CurrentRecord();
+    const LoggerRecord *record = mainApp->CurrentRecord();
     if (record == nullptr || record->modelCode != CTakLcdMu::modelCode || !record->takLcdMu)
         return;
     const QString serial = QString::fromLatin1(
@@ -79,7 +79,7 @@ void MainWindow::on_m_pushButtonDebugCreateStatementBatch_clicked()
 
 void MainWindow::on_m_pushButtonDebugCreateStatementFromVxl_clicked()
 {
-    if (CurrentRecord() == nullptr)
+    if (mainApp->CurrentRecord() == nullptr)
         return;
     const QString date = ui->m_dateEditDebugStatementBatchDate->date().toString("dd/MM/yyyy");
     for (const LoggerRecord &record : mainApp->loggers) {
@@ -93,7 +93,7 @@ void MainWindow::on_m_pushButtonDebugCreateStatementFromVxl_clicked()
 
 void MainWindow::on_m_pushButtonDebugCreateStatementForLot_clicked()
 {
-    if (CurrentRecord() == nullptr || mainApp->loggers.isEmpty())
+    if (mainApp->CurrentRecord() == nullptr || mainApp->loggers.isEmpty())
         return;
     QString serials;
     for (const LoggerRecord &record : mainApp->loggers)
@@ -108,7 +108,7 @@ void MainWindow::on_m_pushButtonDebugCreateStatementForLot_clicked()
 
 void MainWindow::on_m_pushButtonDebugCreateQualityReport_clicked()
 {
-    if (CurrentRecord() == nullptr)
+    if (mainApp->CurrentRecord() == nullptr)
         return;
     for (LoggerRecord &record : mainApp->loggers) {
         const QStringList row = CProduction::LogRow(mainApp->settings, record.serial);
@@ -121,7 +121,7 @@ void MainWindow::on_m_pushButtonDebugCreateQualityReport_clicked()
 
 void MainWindow::on_m_pushButtonDebugCreateHeatReport_clicked()
 {
-    if (CurrentRecord() == nullptr)
+    if (mainApp->CurrentRecord() == nullptr)
         return;
     for (LoggerRecord &record : mainApp->loggers) {
         CPdf pdf(mainApp);
@@ -146,7 +146,7 @@ void MainWindow::on_m_pushButtonDebugShow_clicked()
 // Sets the current logger's clock to the computer's local time, whatever the chosen zone.
 void MainWindow::on_m_pushButtonDebugSyncTime_clicked()
 {
-    const LoggerRecord *record = CurrentRecord();
+    const LoggerRecord *record = mainApp->CurrentRecord();
     if (record == nullptr)
         return;
     const QString command = LoggerCommand::ClockLine(QDateTime::currentDateTime());
@@ -159,7 +159,7 @@ void MainWindow::on_m_pushButtonDebugSyncTime_clicked()
 
 void MainWindow::on_m_pushButtonDebugCreatePDF_clicked()
 {
-    LoggerRecord *record = CurrentRecord();
+    LoggerRecord *record = mainApp->CurrentRecord();
     if (record == nullptr)
         return;
     const QString path = WorkbenchPdfPath(mainApp);
@@ -182,7 +182,7 @@ void MainWindow::on_m_pushButtonDebugCreatePDF_clicked()
 
 void MainWindow::on_m_pushButtonDebugSavePDF_clicked()
 {
-    LoggerRecord *record = CurrentRecord();
+    LoggerRecord *record = mainApp->CurrentRecord();
     if (record == nullptr)
         return;
     const QString path = WorkbenchPdfPath(mainApp);

@@ -247,7 +247,7 @@ void MainWindow::FillReportTable()
 {
     mainApp->table->FillHeader(ui->m_tableWidgetTable, mainApp->selectedLoggers);
     mainApp->table->FillReport(ui->m_tableWidgetTable, mainApp->selectedLoggers);
-    const LoggerRecord *record = CurrentRecord();
+    const LoggerRecord *record = mainApp->CurrentRecord();
     lastTableLogger = mainApp->currentLogger;
     lastTableCount = record != nullptr ? record->recordCount : -1;
     lastTableModels = SelectedModels();
@@ -272,7 +272,7 @@ QList<const void *> MainWindow::SelectedModels() const
 
 bool MainWindow::ReportTableIsCurrent() const
 {
-    const LoggerRecord *record = CurrentRecord();
+    const LoggerRecord *record = mainApp->CurrentRecord();
     return record != nullptr && lastTableLogger == mainApp->currentLogger &&
            quint32(lastTableCount) == record->recordCount && lastTableModels == SelectedModels();
 }

@@ -17,7 +17,7 @@
 // closes the record (a logger still plugged in is read again by the next poll tick).
 void MainWindow::AskLoggerPassword()
 {
-    LoggerRecord *record = CurrentRecord();
+    LoggerRecord *record = mainApp->CurrentRecord();
     if (passAskOpen || record == nullptr)
         return;
     if (record->password.isEmpty()) {
@@ -42,7 +42,7 @@ void MainWindow::AskLoggerPassword()
         mainApp->RemoveRecord(index);
     }
     // A protected logger read while the prompt was open is asked for next.
-    const LoggerRecord *current = CurrentRecord();
+    const LoggerRecord *current = mainApp->CurrentRecord();
     flagPassAsk =
         current != nullptr && ModelIdentity(*current) != asked && !current->password.isEmpty() ? 1
                                                                                                : 0;
@@ -57,7 +57,7 @@ void MainWindow::on_m_pushButtonConfPassword_clicked()
     flagUpdating = 1;
     ui->m_lineEditConfPassword->setText(dialog.password);
     flagUpdating = 0;
-    LoggerRecord *record = CurrentRecord();
+    LoggerRecord *record = mainApp->CurrentRecord();
     QByteArray *image = CurrentImage();
     if (record != nullptr && image != nullptr) {
         record->password = dialog.password;
@@ -73,13 +73,13 @@ void MainWindow::on_m_actionPreferences_triggered()
 {
     SettingsRecord &settings = mainApp->settings;
     const bool celsius = settings.modeCelsius;
-    LoggerRecord *record = CurrentRecord();
+    LoggerRecord *record = mainApp->CurrentRecord();
     {
         CSettings dialog(this, &settings, record);
         dialog.exec();
     }
     CFile::SaveSettings(&settings);
-    record = CurrentRecord();
+    record = mainApp->CurrentRecord();
     if (record != nullptr && settings.modeCelsius != celsius) {
         record->removeFlag = 1;
     } else if (record != nullptr) {
@@ -91,7 +91,7 @@ void MainWindow::on_m_actionPreferences_triggered()
 
 void MainWindow::on_m_actionFirmware_triggered()
 {
-    LoggerRecord *record = CurrentRecord();
+    LoggerRecord *record = mainApp->CurrentRecord();
     if (record == nullptr)
         return;
     CFirmware dialog(this, record);
@@ -107,7 +107,7 @@ void MainWindow::on_m_actionAbout_triggered()
 // The word goes into the TakLcdMu image and reaches the logger with its next configuration.
 void MainWindow::on_m_pushButtonConfLcdMenu_clicked()
 {
-    LoggerRecord *record = CurrentRecord();
+    LoggerRecord *record = mainApp->CurrentRecord();
     if (record == nullptr)
         return;
     const void *edited = ModelIdentity(*record);

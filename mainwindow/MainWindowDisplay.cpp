@@ -23,7 +23,7 @@ bool TurnOffAllowed(const QString &deviceName)
 
 QByteArray *MainWindow::CurrentImage()
 {
-    LoggerRecord *record = CurrentRecord();
+    LoggerRecord *record = mainApp->CurrentRecord();
     QByteArray *image = nullptr;
     if (record)
         VisitVxlModel(*record, [&](auto &model) { image = &model.image; });
@@ -48,7 +48,7 @@ void MainWindow::RefreshUi()
     flagUpdating = 1;
     UpdateDeviceTree(mainApp->currentLogger);
     const bool hasLoggers = !mainApp->loggers.isEmpty();
-    LoggerRecord *record = CurrentRecord();
+    LoggerRecord *record = mainApp->CurrentRecord();
 
     ui->m_groupBoxConfAlarm->setEnabled(hasLoggers);
     ui->m_groupBoxConfGeneral->setEnabled(hasLoggers);

@@ -149,7 +149,7 @@ void MainWindow::dropEvent(QDropEvent *event)
 
 void MainWindow::on_m_actionLoadTemplate_triggered()
 {
-    LoggerRecord *record = CurrentRecord();
+    LoggerRecord *record = mainApp->CurrentRecord();
     if (!record || !CurrentAccess().MayConfigure() || !CurrentImage())
         return;
     const QString path =
@@ -237,10 +237,9 @@ void MainWindow::on_m_actionNew_Tor_triggered() {}
 
 void MainWindow::on_m_actionCloseCurrentFile_triggered()
 {
-    const int current = mainApp->currentLogger;
-    if (current < 0 || current >= mainApp->loggers.size() || !CurrentAccess().MayOpen())
+    if (mainApp->CurrentRecord() == nullptr || !CurrentAccess().MayOpen())
         return;
-    mainApp->loggers.removeAt(current);
+    mainApp->loggers.removeAt(mainApp->currentLogger);
     mainApp->selectedLoggers.clear();
     if (mainApp->loggers.isEmpty()) {
         mainApp->currentLogger = -1;

@@ -38,8 +38,7 @@ void MainWindow::ShowGraphRows()
     if (mainApp->loggers.isEmpty()) {
         flagEditText = 0;
         ui->m_lineEditAddEditText2Graph->clear();
-    } else if (mainApp->currentLogger >= 0 &&
-               mainApp->loggers.at(mainApp->currentLogger).dataValid) {
+    } else if (const LoggerRecord *record = mainApp->CurrentRecord(); record && record->dataValid) {
         flagEditText = 0;
     }
     const bool editing = flagEditText != 0;
@@ -51,7 +50,7 @@ void MainWindow::ShowGraphRows()
 
 bool MainWindow::HasCurrentPlot() const
 {
-    return plot && CurrentRecord();
+    return plot && mainApp->CurrentRecord();
 }
 
 void MainWindow::RedrawGraph(bool fillStatistics, bool saveSettings)
@@ -97,7 +96,7 @@ void MainWindow::on_mouseMove(QMouseEvent *event)
         graph->replot(QCustomPlot::rpQueuedReplot);
         return;
     }
-    if (!HasCurrentPlot() || mainApp->loggers.at(mainApp->currentLogger).recordCount == 0)
+    if (!HasCurrentPlot() || mainApp->CurrentRecord()->recordCount == 0)
         return;
     plot->ShowTracer(event->pos(), graph, &mainApp->loggers, &mainApp->selectedLoggers,
                      &mainApp->settings);
@@ -140,7 +139,7 @@ QMenu *MainWindow::GraphContextMenu()
     if (!HasCurrentPlot())
         return nullptr;
     const SettingsRecord &settings = mainApp->settings;
-    const LoggerRecord &record = mainApp->loggers.at(mainApp->currentLogger);
+    const LoggerRecord &record = *mainApp->CurrentRecord();
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     auto add = [&](const char *text, void (MainWindow::*slot)(), int checked = -1) {
@@ -184,7 +183,7 @@ void MainWindow::SetGraphHumRange2PDF()
 // range.
 void MainWindow::SetGraphRange2PDF(int graph)
 {
-    LoggerRecord *record = CurrentRecord();
+    LoggerRecord *record = mainApp->CurrentRecord();
     if (!record || record->modelCode != CTakLcdMu::modelCode || !record->takLcdMu || !plot ||
         record->interval == 0)
         return;

@@ -50,7 +50,7 @@ void MainWindow::WalkReassessmentSelection(const std::function<bool(int)> &step)
             continue;
         if (selection.size() > 1)
             mainApp->currentLogger = index;
-        LoggerRecord *record = CurrentRecord();
+        LoggerRecord *record = mainApp->CurrentRecord();
         if (record && Reassessable(*record) && !step(mainApp->currentLogger))
             return;
     }
@@ -80,7 +80,7 @@ void MainWindow::ReloadRecording(int index, const QString &path, bool wholeRecor
 
 void MainWindow::on_m_actionReassessment_triggered()
 {
-    LoggerRecord *record = CurrentRecord();
+    LoggerRecord *record = mainApp->CurrentRecord();
     if (!record || !Reassessable(*record))
         return;
     const int current = mainApp->currentLogger;
@@ -118,7 +118,7 @@ void MainWindow::SetReassessmentStop()
 
 void MainWindow::SetReassessmentEnd(bool start)
 {
-    if (!CurrentRecord())
+    if (!mainApp->CurrentRecord())
         return;
     WalkReassessmentSelection([&](int index) {
         LoggerRecord &record = mainApp->loggers[index];
@@ -170,7 +170,7 @@ void MainWindow::on_m_checkBoxReassessmentStop_clicked()
 // removes that end, its edit then showing the first or the last sample.
 void MainWindow::ReassessmentBoxClicked(bool start)
 {
-    if (flagUpdating || !CurrentRecord())
+    if (flagUpdating || !mainApp->CurrentRecord())
         return;
     QCheckBox *box = start ? ui->m_checkBoxReassessmentStart : ui->m_checkBoxReassessmentStop;
     QDateTimeEdit *edit =
@@ -209,7 +209,7 @@ void MainWindow::on_m_dateTimeEditReassessmentStop_dateTimeChanged(const QDateTi
 // end really lies when the time was outside it.
 void MainWindow::ReassessmentTimeChanged(bool start, const QDateTime &dateTime)
 {
-    if (flagUpdating || !CurrentRecord())
+    if (flagUpdating || !mainApp->CurrentRecord())
         return;
     QCheckBox *box = start ? ui->m_checkBoxReassessmentStart : ui->m_checkBoxReassessmentStop;
     QDateTimeEdit *edit =
@@ -241,7 +241,7 @@ void MainWindow::on_m_pushButtonReassessmentOK_clicked()
 
 void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
 {
-    if (!CurrentRecord())
+    if (!mainApp->CurrentRecord())
         return;
     WalkReassessmentSelection([&](int current) {
         if (ui->m_checkBoxReassessmentStart->isChecked() &&
@@ -250,17 +250,17 @@ void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
             on_m_checkBoxReassessmentStop_clicked();
             mainApp->currentLogger = current;
         }
-        LoggerRecord *record = CurrentRecord();
+        LoggerRecord *record = mainApp->CurrentRecord();
         VisitVxlModel(*record, [&](auto &model) { model.ConfigToUi(ui, record); });
         const QString saved = SaveCurrentVxl();
         if (saved.isEmpty())
             return false; // the Save action has shown why
-        record = CurrentRecord();
+        record = mainApp->CurrentRecord();
         if (!record->dataValid)
             record->filePath = saved;
         ui->m_actionReassessment->setChecked(false);
         on_m_actionReassessment_triggered();
-        record = CurrentRecord();
+        record = mainApp->CurrentRecord();
         bool written = false;
         VisitVxlModel(*record, [&](auto &model) {
             model.UiToConfig(ui);

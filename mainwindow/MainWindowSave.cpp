@@ -92,7 +92,7 @@ void MainWindow::on_m_actionSave_triggered()
 
 QString MainWindow::SaveCurrentVxl()
 {
-    LoggerRecord *record = CurrentRecord();
+    LoggerRecord *record = mainApp->CurrentRecord();
     if (!record || !IsVxlFamily(*record) || !CurrentAccess().MaySave())
         return QString();
     QString path = SavedFileBase(*record) + QString::asprintf("_%04d", TripsUsed(*record));
@@ -111,7 +111,7 @@ QString MainWindow::SaveCurrentVxl()
 
 void MainWindow::ExportText(const QString &suffix)
 {
-    LoggerRecord *record = CurrentRecord();
+    LoggerRecord *record = mainApp->CurrentRecord();
     if (!record || !IsVxlFamily(*record) || !CurrentAccess().MayExport())
         return;
     const QString path = SavedFileBase(*record) + TimeStamp() + suffix;
@@ -136,7 +136,7 @@ void MainWindow::on_m_actionSaveExcelFile_triggered()
 
 void MainWindow::on_m_actionSave_As_triggered()
 {
-    LoggerRecord *record = CurrentRecord();
+    LoggerRecord *record = mainApp->CurrentRecord();
     if (!record || !CurrentAccess().MaySave())
         return;
     const QString offered = mainApp->OutputFolder() + "/" +
@@ -172,14 +172,14 @@ void MainWindow::on_m_actionSave_As_triggered()
         }
     });
     ReportSaved(name, written, attempted ? QString() : tr("no file of this type can be written"));
-    record = CurrentRecord();
+    record = mainApp->CurrentRecord();
     if (record && record->dataValid)
         record->filePath = remembered;
 }
 
 void MainWindow::ExportBatch(const QString &suffix)
 {
-    if (!CurrentRecord() || !CurrentAccess().MayExport())
+    if (!mainApp->CurrentRecord() || !CurrentAccess().MayExport())
         return;
     const QList<int> remembered = mainApp->selectedLoggers;
     const SettingsRecord &settings = mainApp->settings;
@@ -265,7 +265,7 @@ bool MainWindow::WritePdfReport(int index, const QString &path, bool tableFilled
 
 bool MainWindow::SavePdfReport(const QString &folder)
 {
-    LoggerRecord *record = CurrentRecord();
+    LoggerRecord *record = mainApp->CurrentRecord();
     if (!record || !IsVxlFamily(*record) || !CurrentAccess().MayExport())
         return false;
     VisitVxlModel(*record, [this](auto &model) { model.UiToConfig(ui); });

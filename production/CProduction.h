@@ -85,7 +85,6 @@ private:
         Result,
     };
     bool FamilyMatches(Names names, const LoggerRecord *record) const;
-    LoggerRecord *CurrentRecord() const;
     void Show(const QString &text);
     // Shows a warning box; the chain is parked at Idle while it is open.
     void Warn(const QString &text);

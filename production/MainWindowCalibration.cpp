@@ -51,7 +51,7 @@ QString SensorIdOfReply(const QString &reply)
 
 void MainWindow::GetCalibrationFromServer()
 {
-    LoggerRecord *record = CurrentRecord();
+    LoggerRecord *record = mainApp->CurrentRecord();
     QByteArray *image = CurrentImage();
     if (record == nullptr)
         return;
@@ -87,7 +87,7 @@ void MainWindow::GetCalibrationFromServer()
 // overwritten; a file with more points than the image holds is refused.
 bool MainWindow::LoadCalibrationBySensorId(const QString &reply)
 {
-    if (CurrentRecord() == nullptr)
+    if (mainApp->CurrentRecord() == nullptr)
         return true;
     const QString id = SensorIdOfReply(reply);
     if (id.isEmpty()) {
@@ -118,7 +118,7 @@ bool MainWindow::LoadCalibrationBySensorId(const QString &reply)
 
 void MainWindow::SetCalibrationToLogger()
 {
-    LoggerRecord *record = CurrentRecord();
+    LoggerRecord *record = mainApp->CurrentRecord();
     QByteArray *image = CurrentImage();
     if (record == nullptr)
         return;
@@ -142,7 +142,7 @@ void MainWindow::SetCalibrationToLogger()
 
 void MainWindow::GetCalibrationCertificate()
 {
-    const LoggerRecord *record = CurrentRecord();
+    const LoggerRecord *record = mainApp->CurrentRecord();
     if (record == nullptr)
         return;
     mainApp->requestCalDates = 1;

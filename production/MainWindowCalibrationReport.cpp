@@ -147,7 +147,7 @@ void MainWindow::on_m_pushButtonCalReportRefFileHum_clicked()
 
 void MainWindow::on_m_pushButtonCalRepCalculate_clicked()
 {
-    if (CurrentRecord() == nullptr)
+    if (mainApp->CurrentRecord() == nullptr)
         return;
     SettingsRecord &settings = mainApp->settings;
     settings.calRepStability = ui->m_lineEditCalReportStability->text().toDouble();

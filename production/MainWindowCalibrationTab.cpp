@@ -123,7 +123,7 @@ void MainWindow::on_m_actionOpenCalibrationFile_triggered()
 void MainWindow::on_m_pushButtonCalClear_clicked()
 {
     ui->m_pushButtonCalSet->setChecked(false);
-    LoggerRecord *record = CurrentRecord();
+    LoggerRecord *record = mainApp->CurrentRecord();
     if (record == nullptr)
         return;
     switch (record->modelCode) {

@@ -67,7 +67,7 @@ void CProduction::Step(int newState)
         if (WaitTimedOut())
             Fail("Refresh: ERROR (time-out)");
     } else {
-        RunState(CurrentRecord());
+        RunState(owner->CurrentRecord());
     }
     if (state != before)
         waitedTicks = 0;
@@ -154,14 +154,6 @@ void CProduction::RunState(LoggerRecord *record)
 bool CProduction::Option(ProductionOption::Bit option) const
 {
     return IsSet(settings->prodStatus & ~kUnavailable, option);
-}
-
-LoggerRecord *CProduction::CurrentRecord() const
-{
-    const int current = owner->currentLogger;
-    if (current < 0 || current >= owner->loggers.size())
-        return nullptr;
-    return &owner->loggers[current];
 }
 
 // The names each step accepts, by the logger's model; the setting is compared with the twin
