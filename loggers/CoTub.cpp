@@ -40,7 +40,7 @@ CoTub::CoTub(CMainApp *owner) : owner(owner)
 void CoTub::NewFile()
 {
     SetNewFileHeader(image, {modelCode, 0xFFFF, false, 0x21, 0, true}, owner->settings);
-    SetNewChannelBlock(image, Field::temperatureBlock, newOTubTemperature);
+    SetNewChannelBlock(image, Vxl::temperatureBlock, newOTubTemperature);
     SetNewChannelBlock(image, Field::secondTemperatureBlock, newOTubTemperature);
     ImageBytes::Fill(image, Field::calCoefficients, 20, 0);
     ImageBytes::Fill(image, Field::reserved316, 20, 0);
@@ -51,10 +51,10 @@ void CoTub::NewFile()
 
 void CoTub::ResetConfig(LoggerRecord *)
 {
-    ImageBytes::Fill(image, Field::temperatureBlock + runningValues, 8, 0);
+    ImageBytes::Fill(image, Vxl::temperatureBlock + runningValues, 8, 0);
     ImageBytes::Fill(image, Field::secondTemperatureBlock + runningValues, 8, 0);
     ResetRunState(image,
-                  {{Field::temperatureBlock, Field::secondTemperatureBlock},
+                  {{Vxl::temperatureBlock, Field::secondTemperatureBlock},
                    Field::bookmarkCount,
                    Field::pdfFileSize,
                    Field::csvSeparator,
@@ -100,7 +100,7 @@ void CoTub::Statistics(LoggerRecord *record, bool wholeRecording)
     StoreCurves(*record, times, {first.values, second}, record->interval);
     StoreChannel1(*record, first);
     if (count > 0)
-        ImageBytes::SetU16(image, Field::temperatureBlock + Field::blockMkt,
+        ImageBytes::SetU16(image, Vxl::temperatureBlock + ChannelBlock::mkt,
                            static_cast<quint16>(MktHundredths(mkt.Result())));
 }
 
@@ -111,8 +111,7 @@ void CoTub::Reassess(LoggerRecord *record)
 
 void CoTub::ReassessTemperature(LoggerRecord *record)
 {
-    ReassessCurve(image, Field::temperatureBlock, *record, 0,
-                  {!owner->settings.modeCelsius, false});
+    ReassessCurve(image, Vxl::temperatureBlock, *record, 0, {!owner->settings.modeCelsius, false});
 }
 
 bool CoTub::ReadFile(const QString &path, bool noWindow)
@@ -133,8 +132,8 @@ bool CoTub::WriteFile(const QString &path)
 void CoTub::LoadTemplate(const QString &path)
 {
     const TemplateKeep keep(
-        image, {{Field::magic, 8}, {Field::firmwareLetter, 1}, {Field::calCoefficients, 28}},
-        {{Field::temperatureBlock + ChannelBlock::reached, 0x80}}, identity.deviceName,
+        image, {{Vxl::magicOffset, 8}, {Field::firmwareLetter, 1}, {Field::calCoefficients, 28}},
+        {{Vxl::temperatureBlock + ChannelBlock::reached, 0x80}}, identity.deviceName,
         identity.serial);
     ReadFile(path, false);
     keep.Restore(image);

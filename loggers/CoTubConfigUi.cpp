@@ -13,7 +13,7 @@ namespace Image = OTubImage;
 
 namespace {
 
-constexpr int enableByte = Image::temperatureBlock + enableOffset;
+constexpr int enableByte = Vxl::temperatureBlock + enableOffset;
 constexpr int secondEnableByte = Image::secondTemperatureBlock + enableOffset;
 constexpr quint16 channelBlockWord = 20;
 constexpr TextFields texts = {Image::deviceName, Image::serial, Image::description};
@@ -39,21 +39,22 @@ void CoTub::PrepareConfiguration()
 {
     SetBit(image, enableByte, 7, true);
     ImageBytes::SetU8(image, Image::utcOffsetCode, static_cast<quint8>(owner->settings.GMT & 0xFF));
-    ImageBytes::SetU8(image, Image::layoutFlags,
-                      (ImageBytes::U8(image, Image::layoutFlags) & ~0x1E) | 0x01);
-    ImageBytes::SetU16(image, Image::temperatureBlock + Image::blockWord, channelBlockWord);
+    ImageBytes::SetU8(image, Vxl::layoutOffset,
+                      (ImageBytes::U8(image, Vxl::layoutOffset) & ~0x1E) | 0x01);
+    ImageBytes::SetU16(image, Vxl::temperatureBlock + ChannelBlock::blockWord, channelBlockWord);
     SetBit(image, secondEnableByte, 7, true);
-    ImageBytes::SetU16(image, Image::secondTemperatureBlock + Image::blockWord, channelBlockWord);
+    ImageBytes::SetU16(image, Image::secondTemperatureBlock + ChannelBlock::blockWord,
+                       channelBlockWord);
     // The logger keeps whole minutes for its start and stop times.
-    ImageBytes::SetU8(image, Image::startAt + clockSecond, 0);
-    ImageBytes::SetU8(image, Image::stopAt + clockSecond, 0);
+    ImageBytes::SetU8(image, Vxl::startAtOffset + clockSecond, 0);
+    ImageBytes::SetU8(image, Vxl::stopAtOffset + clockSecond, 0);
 }
 
 void CoTub::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
 {
     const Unit unit = TemperatureUnit(owner->settings);
     const double high = unit == Unit::Celsius ? 80 : 176;
-    const quint8 layout = ImageBytes::U8(image, Image::layoutFlags);
+    const quint8 layout = ImageBytes::U8(image, Vxl::layoutOffset);
     const quint32 interval = ImageBytes::U32(image, Vxl::intervalOffset);
     const AlarmChannel temperature = Alarms(ui, Channel::IntTemp);
     const AlarmChannel second = Alarms(ui, Channel::ExtTemp);
@@ -65,9 +66,9 @@ void CoTub::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     SetRange(second, -40, 80);
     EnableAlarmTabs(ui, layout & 0x01, layout & 0x0C, false);
     if (layout & 0x01) {
-        ImageBytes::SetU16(image, Image::temperatureBlock + ChannelBlock::rangeLow,
+        ImageBytes::SetU16(image, Vxl::temperatureBlock + ChannelBlock::rangeLow,
                            static_cast<quint16>(-40));
-        ImageBytes::SetU16(image, Image::temperatureBlock + ChannelBlock::rangeHigh, 80);
+        ImageBytes::SetU16(image, Vxl::temperatureBlock + ChannelBlock::rangeHigh, 80);
     }
     if (layout & 0x02) {
         ImageBytes::SetU16(image, Image::secondTemperatureBlock + ChannelBlock::rangeLow,
@@ -77,13 +78,13 @@ void CoTub::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     ShowTexts(ui, image, texts);
     ui->m_lineEditConfFirmwareVersion->setText(FirmwareText(image, Image::firmwareLetter));
     record->name = ui->m_lineEditConfDeviceName->text();
-    ShowLevels(temperature, image, Image::temperatureBlock, unit);
-    ShowDelays(temperature, image, Image::temperatureBlock, interval);
+    ShowLevels(temperature, image, Vxl::temperatureBlock, unit);
+    ShowDelays(temperature, image, Vxl::temperatureBlock, interval);
     ShowLevels(second, image, Image::secondTemperatureBlock, Unit::Plain);
     ShowDelays(second, image, Image::secondTemperatureBlock, interval);
     ShowStartStop(ui, image, unit, -40, high);
     ShowStopDelay(ui, image, 0);
-    const quint16 capacity = ImageBytes::U16(image, Image::capacity);
+    const quint16 capacity = ImageBytes::U16(image, Vxl::capacityOffset);
     const quint16 count = ImageBytes::U16(image, Vxl::countOffset);
     ui->m_progressBarMem->setMaximum(capacity);
     ui->m_progressBarMem->setValue(count);

@@ -11,10 +11,10 @@ namespace Field = OTubImage;
 void CoTub::GraphScale()
 {
     const int lowest =
-        qMin(ImageBytes::I16(image, Field::temperatureBlock + ChannelBlock::minimum),
+        qMin(ImageBytes::I16(image, Vxl::temperatureBlock + ChannelBlock::minimum),
              ImageBytes::I16(image, Field::secondTemperatureBlock + ChannelBlock::minimum));
     const int highest =
-        qMax(ImageBytes::I16(image, Field::temperatureBlock + ChannelBlock::maximum),
+        qMax(ImageBytes::I16(image, Vxl::temperatureBlock + ChannelBlock::maximum),
              ImageBytes::I16(image, Field::secondTemperatureBlock + ChannelBlock::maximum));
     ScaleFrom(image, lowest, highest, owner->settings.modeCelsius, *this);
 }

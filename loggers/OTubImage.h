@@ -3,27 +3,13 @@
 #include <QtGlobal>
 
 // Configuration image of the oTub family: the first 796 bytes of its data file and of every
-// saved oTub .vxl file. Offsets of its fields; numbers little-endian. Model code, interval, start
-// and stop time and the count are named by Vxl, the channel blocks' common fields by ChannelBlock.
+// saved oTub .vxl file, samples follow from 1024 (two words a record). Offsets of its own fields;
+// numbers little-endian. The common head (0..67) and the first channel block's base are in Vxl,
+// the channel block layout in ChannelBlock.
 namespace OTubImage {
 
 constexpr int dataFileSize = 1024; // data file written to a logger: image, then 0xFF
 
-constexpr int magic = 0;                    // u8 0xAA
-constexpr int firmwareMajor = 2;            // u8
-constexpr int firmwareMinor = 3;            // u8
-constexpr int tripsUsed = 4;                // u16
-constexpr int tripsAllowed = 6;             // u16 0xFFFF multi-use
-constexpr int statusFlags = 8;              // u8, bit 0 recording
-constexpr int optionFlags = 9;              // u8, bit 0 Fahrenheit
-constexpr int causeFlags = 10;              // u8, start and stop causes
-constexpr int layoutFlags = 11;             // u8, bits 0..3 record layout
-constexpr int startDelay = 16;              // u32 seconds
-constexpr int stopDelay = 20;               // u32 samples
-constexpr int startAt = 24;                 // logger time, configured start
-constexpr int stopAt = 32;                  // logger time, configured stop
-constexpr int capacity = 66;                // u16, 0 in new files
-constexpr int temperatureBlock = 64;        // channel block base: fields 68..119
 constexpr int calPoints = 120;              // u8 calibration points, non-zero: calibrated
 constexpr int calDate = 121;                // day, month, year - 2000
 constexpr int calDue = 124;                 // day, month, year - 2000
@@ -56,9 +42,5 @@ constexpr int pdfGraphHeight = 604;         // u16 plot height of the logger PDF
 constexpr int pdfPage = 614;                // page block of the logger PDF
 constexpr int pdfBarLength = 730;           // u16 of the logger PDF's bars
 constexpr int pdfMarkerSize = 787;          // u8 of the logger PDF's bookmark markers
-
-// Channel block fields that only this family uses, from the block's base.
-constexpr int blockWord = 4; // u16, 20 in this family
-constexpr int blockMkt = 20; // i16 1/100 degC, temperature block only
 
 } // namespace OTubImage

@@ -216,7 +216,7 @@ QList<MainWindow::ConfigureStep> MainWindow::ConfigureSteps(LoggerRecord *record
 
 void MainWindow::SetOTubOptionBits(QByteArray &image) const
 {
-    constexpr int firstReached = OTubImage::temperatureBlock + ChannelBlock::reached;
+    constexpr int firstReached = Vxl::temperatureBlock + ChannelBlock::reached;
     constexpr int secondReached = OTubImage::secondTemperatureBlock + ChannelBlock::reached;
     const SettingsRecord &settings = mainApp->settings;
     if (settings.rawData) {

@@ -258,7 +258,8 @@ QStringList CPdf::SummaryRows(const RecordImage &image, const ReportLayout &layo
         }
         return rows;
     }
-    rows << Row({tr("Stopped by:"), StoppedByText(image.U8(10)), tr("Sensor Serial:"),
+    rows << Row({tr("Stopped by:"), StoppedByText(image.U8(Vxl::causeFlagsOffset)),
+                 tr("Sensor Serial:"),
                  QString::asprintf("%08X%08X", image.U32(OTubImage::sensorId),
                                    image.U32(OTubImage::sensorId + 4))});
     rows << "Talverin Manager:\t\t\t\t\t\t|\t" TALVERIN_VERSION;

@@ -17,7 +17,7 @@ namespace {
 constexpr int kTakFlags = Vxl::temperatureBlock + ChannelBlock::enable;
 constexpr int kTakActive = Vxl::temperatureBlock + ChannelBlock::reached;
 constexpr int kTakCoefficients = takCalibrationOffset;
-constexpr int kOTubActive = OTubImage::temperatureBlock + ChannelBlock::reached;
+constexpr int kOTubActive = Vxl::temperatureBlock + ChannelBlock::reached;
 
 double Rounded(float value, double scale)
 {

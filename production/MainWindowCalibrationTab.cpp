@@ -18,7 +18,7 @@ namespace {
 constexpr int kStatusSeconds = 10;
 constexpr int kMinimumPoints = 3;
 // The oTub's stored calibration: flag byte, point count and the four seven-float tables.
-constexpr int kOTubActive = OTubImage::temperatureBlock + ChannelBlock::reached;
+constexpr int kOTubActive = Vxl::temperatureBlock + ChannelBlock::reached;
 constexpr int kOTubTablesSize = OTubImage::calErrors + 7 * 4 - OTubImage::calCoefficients;
 
 } // namespace

@@ -85,7 +85,7 @@ qint64 RecordingSeconds(const LoggerRecord &record, const RecordImage &image)
     case CTakLcd::modelCode:
         return words * interval;
     case CoTub::modelCode:
-        return qint64(image.U32(OTubImage::stopDelay)) * interval;
+        return qint64(image.U32(Vxl::stopDelayOffset)) * interval;
     default: {
         const quint8 layout = image.U8(Vxl::layoutOffset);
         int divisor = 0;

@@ -2,9 +2,11 @@
 
 #include "app/CMainApp.h"
 #include "app/SettingsBits.h"
+#include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelTraits.h"
+#include "loggers/VxlFile.h"
 #include "views/RecordImage.h"
 #include "views/ReportSection.h"
 #include "views/RowTimeText.h"
@@ -270,7 +272,8 @@ bool CollectSamples(const LoggerRecord &record, const SettingsRecord &settings, 
     if (count == 0)
         return false;
     const qint64 interval = record.interval;
-    const bool raw = RecordImage(record).U8(119) & 0x40;
+    const bool raw = RecordImage(record).U8(Vxl::temperatureBlock + ChannelBlock::reached) &
+                     ChannelBlock::rawCounts;
     const bool oTub = record.modelCode == CoTub::modelCode;
     const bool humidity = HasHumidity(record);
     entry.samples.clear();
