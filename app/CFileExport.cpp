@@ -3,8 +3,8 @@
 #include "app/SettingsRecord.h"
 #include "platform/WholeFile.h"
 
-#include "views/RowTimeText.h"
-#include "views/TableRecords.h"
+#include "report/RowTimeText.h"
+#include "report/TableRecords.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "app/SavedRecording.h"
 
 #include "app/CFile.h"
-#include "loggers/ConfigPage.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/ModelTraits.h"
 
 #include <QFileInfo>
 
@@ -17,7 +17,7 @@ template <typename Model> SavedRecording RecordingOfModel(const Model &model, qu
     SavedRecording recording;
     recording.modelCode = modelCode;
     recording.serial =
-        ImageBytes::Text(model.image, ConfigPage::IdentityOf(modelCode).serial, Vxl::serialWidth);
+        ImageBytes::Text(model.image, IdentityOf(modelCode).serial, Vxl::serialWidth);
     recording.trip = ImageBytes::U16(model.image, Vxl::tripsUsedOffset);
     recording.window = VxlFile::WindowOn(model.image, layout);
     // Under a window the image holds the window's count and start; the whole recording's are kept.

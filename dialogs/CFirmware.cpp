@@ -2,11 +2,11 @@
 
 #include "app/CMainApp.h"
 #include "dialogs/DialogTitle.h"
-#include "loggers/ConfigPage.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/ModelTraits.h"
 #include "loggers/TakLcdImage.h"
 #include "loggers/TakLcdMuImage.h"
+#include "loggers/form/ConfigPage.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_CFirmware.h"
 

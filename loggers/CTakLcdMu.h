@@ -1,8 +1,8 @@
 #pragma once
 
-#include "loggers/ConfigPage.h"
 #include "loggers/FirmwareFile.h"
 #include "loggers/ReportGraph.h"
+#include "loggers/ShownValues.h"
 #include "loggers/TakLcdMuImage.h"
 #include "loggers/VxlData.h"
 #include "loggers/VxlFile.h"

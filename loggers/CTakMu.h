@@ -1,7 +1,7 @@
 #pragma once
 
-#include "loggers/ConfigPage.h"
 #include "loggers/ReportGraph.h"
+#include "loggers/ShownValues.h"
 #include "loggers/TakMuImage.h"
 #include "loggers/VxlData.h"
 #include "loggers/VxlFile.h"

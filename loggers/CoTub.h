@@ -1,9 +1,9 @@
 #pragma once
 
-#include "loggers/ConfigPage.h"
 #include "loggers/FirmwareFile.h"
 #include "loggers/OTubImage.h"
 #include "loggers/ReportGraph.h"
+#include "loggers/ShownValues.h"
 #include "loggers/VxlData.h"
 #include "loggers/VxlFile.h"
 

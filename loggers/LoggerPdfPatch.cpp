@@ -4,9 +4,9 @@
 #include "loggers/CTakLcdMu.h"
 #include "loggers/CTakMu.h"
 #include "loggers/ImageBytes.h"
-#include "pdf/CPdf.h"
-#include "pdf/ScriptText.h"
 #include "platform/WholeFile.h"
+#include "report/PdfProducer.h"
+#include "report/ScriptText.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -373,8 +373,7 @@ QString PatchPdf(const QString &path, const Plan &plan, QByteArray &image)
     for (const char accent : QByteArray(kAccents))
         text = ReplaceSameLength(text, Escape(quint8(accent)), QByteArray(1, accent), limit);
     auto failed = [&plan, &image] { return PlaceholderFailure(plan, image); };
-    if (!CPdf::PatchProducerBytes(text) ||
-        CountPlaceholders(text, plan.hex) != plan.placeholderCount)
+    if (!PdfProducer::Patch(text) || CountPlaceholders(text, plan.hex) != plan.placeholderCount)
         return failed();
 
     QByteArray patched = image;

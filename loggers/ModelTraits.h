@@ -5,6 +5,10 @@
 #include "loggers/CTakMu.h"
 #include "loggers/CTor.h"
 #include "loggers/CoTub.h"
+#include "loggers/OTubImage.h"
+#include "loggers/TakLcdImage.h"
+#include "loggers/TakLcdMuImage.h"
+#include "loggers/TakMuImage.h"
 
 #include <QString>
 
@@ -29,4 +33,29 @@ inline bool IsExternalProbe(const QString &deviceName)
             return true;
     }
     return false;
+}
+
+// Device name, serial and scrambled password fields of a .vxl family; all -1 for any other
+// model code.
+struct IdentityFields
+{
+    int deviceName;
+    int serial;
+    int password;
+};
+
+inline IdentityFields IdentityOf(quint16 modelCode)
+{
+    switch (modelCode) {
+    case CTakLcd::modelCode:
+        return {TakLcdImage::deviceName, TakLcdImage::serial, TakLcdImage::password};
+    case CTakLcdMu::modelCode:
+        return {TakLcdMuImage::deviceName, TakLcdMuImage::serial, TakLcdMuImage::password};
+    case CTakMu::modelCode:
+        return {TakMuImage::deviceName, TakMuImage::serial, TakMuImage::password};
+    case CoTub::modelCode:
+        return {OTubImage::deviceName, OTubImage::serial, OTubImage::password};
+    default:
+        return {-1, -1, -1};
+    }
 }

@@ -1,8 +1,8 @@
 #include "MainWindow.h"
 
 #include "app/CMainApp.h"
-#include "loggers/ConfigPage.h"
 #include "loggers/LoggerDateTime.h"
+#include "loggers/form/ConfigPage.h"
 #include "ui_MainWindow.h"
 
 using namespace ConfigPage;

@@ -1,11 +1,12 @@
 #include "MainWindow.h"
 
 #include "app/CMainApp.h"
-#include "loggers/ConfigPage.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/ModelTraits.h"
 #include "loggers/VxlFile.h"
+#include "loggers/form/ConfigPage.h"
 #include "ui_MainWindow.h"
 
 namespace {
@@ -303,8 +304,8 @@ void MainWindow::on_m_lineEditConfDeviceName_editingFinished()
     if (flagUpdating || !image)
         return;
     const QString text = ui->m_lineEditConfDeviceName->text();
-    ImageBytes::SetText(*image, ConfigPage::IdentityOf(record->modelCode).deviceName,
-                        Vxl::deviceNameWidth, text);
+    ImageBytes::SetText(*image, IdentityOf(record->modelCode).deviceName, Vxl::deviceNameWidth,
+                        text);
     record->deviceName = text;
 }
 
@@ -315,8 +316,7 @@ void MainWindow::on_m_lineEditConfDeviceSerial_editingFinished()
     if (flagUpdating || !image)
         return;
     const QString text = ui->m_lineEditConfDeviceSerial->text();
-    ImageBytes::SetText(*image, ConfigPage::IdentityOf(record->modelCode).serial, Vxl::serialWidth,
-                        text);
+    ImageBytes::SetText(*image, IdentityOf(record->modelCode).serial, Vxl::serialWidth, text);
     record->serial = text;
 }
 

@@ -8,10 +8,10 @@
 #include "loggers/TakLcdImage.h"
 #include "loggers/TakLcdMuImage.h"
 #include "loggers/TorImage.h"
+#include "report/RecordImage.h"
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
 #include "views/CTable.h"
-#include "views/RecordImage.h"
 
 #include <QMenu>
 #include <QSignalBlocker>

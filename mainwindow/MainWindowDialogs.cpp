@@ -8,9 +8,10 @@
 #include "dialogs/CPass.h"
 #include "dialogs/CPassAsk.h"
 #include "dialogs/CSettings.h"
-#include "loggers/ConfigPage.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/ModelTraits.h"
+#include "loggers/form/ConfigPage.h"
 #include "ui_MainWindow.h"
 
 // The password of the current logger or file is asked once; a refused or cancelled prompt
@@ -61,8 +62,7 @@ void MainWindow::on_m_pushButtonConfPassword_clicked()
     QByteArray *image = CurrentImage();
     if (record != nullptr && image != nullptr) {
         record->password = dialog.password;
-        ConfigPage::WritePassword(*image, ConfigPage::IdentityOf(record->modelCode).password,
-                                  dialog.password);
+        ConfigPage::WritePassword(*image, IdentityOf(record->modelCode).password, dialog.password);
     }
     RefreshUi();
 }

@@ -1,8 +1,8 @@
 #include "MainWindow.h"
 
 #include "app/CMainApp.h"
-#include "loggers/ConfigPage.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/form/ConfigPage.h"
 #include "mainwindow/AccessRights.h"
 #include "production/ProductionOptions.h"
 #include "ui_MainWindow.h"

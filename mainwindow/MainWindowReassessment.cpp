@@ -2,10 +2,10 @@
 
 #include "app/CMainApp.h"
 #include "loggers/ModelDispatch.h"
+#include "report/RecordGraphInfo.h"
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
 #include "views/CTable.h"
-#include "views/RecordGraphInfo.h"
 
 namespace {
 

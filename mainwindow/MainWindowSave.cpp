@@ -5,9 +5,9 @@
 #include "app/SafeFileName.h"
 #include "app/SettingsBits.h"
 #include "dialogs/DialogTitle.h"
-#include "loggers/ConfigPage.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/ModelTraits.h"
 #include "mainwindow/AccessRights.h"
 #include "pdf/CPdf.h"
 #include "ui_MainWindow.h"
@@ -31,8 +31,8 @@ QString ImageSerial(LoggerRecord &record)
 {
     QString serial;
     VisitVxlModel(record, [&](auto &model) {
-        serial = ImageBytes::Text(model.image, ConfigPage::IdentityOf(record.modelCode).serial,
-                                  Vxl::serialWidth);
+        serial =
+            ImageBytes::Text(model.image, IdentityOf(record.modelCode).serial, Vxl::serialWidth);
     });
     return serial;
 }

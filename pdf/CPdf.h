@@ -1,7 +1,7 @@
 #pragma once
 
 #include "loggers/ReportGraph.h"
-#include "views/TableRecords.h"
+#include "report/TableRecords.h"
 
 #include <QDateTime>
 #include <QList>
@@ -157,7 +157,6 @@ public:
 
     // Replaces the library's producer text by the application's, same length, in place.
     static bool PatchProducer(const QString &path);
-    static bool PatchProducerBytes(QByteArray &bytes);
     // Opens a saved report in the desktop's PDF viewer; false when none could be started.
     static bool OpenPdf(const QString &path);
     // Address of the calibration certificate of a serial on the maker's server.

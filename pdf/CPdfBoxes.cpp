@@ -3,7 +3,7 @@
 #include "app/CMainApp.h"
 #include "loggers/ModelTraits.h"
 
-#include "pdf/ScriptText.h"
+#include "report/ScriptText.h"
 
 #include <QColor>
 #include <algorithm>

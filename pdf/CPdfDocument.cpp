@@ -1,11 +1,12 @@
 #include "pdf/CPdf.h"
 
 #include "app/CMainApp.h"
-#include "pdf/ScriptText.h"
 #include "platform/Desktop.h"
 #include "platform/ServerAddress.h"
 #include "platform/UnicodeFonts.h"
 #include "platform/WholeFile.h"
+#include "report/PdfProducer.h"
+#include "report/ScriptText.h"
 
 #include <QFile>
 #include <QTextCodec>
@@ -13,14 +14,6 @@
 #include <algorithm>
 
 namespace {
-
-const QByteArray kLibraryProducer = QByteArray("Haru Free PDF Library ") + HPDF_VERSION_TEXT;
-
-QByteArray ApplicationProducer()
-{
-    return QByteArray("Talverin Manager " TALVERIN_VERSION)
-        .leftJustified(kLibraryProducer.size(), ' ', false);
-}
 
 const QString kChineseShort = QString::fromUtf8(u8"描述:");
 const QString kChineseSummary =
@@ -194,7 +187,7 @@ bool CPdf::SaveDocument(const QString &path, bool patchProducer)
     if (!saved)
         return false;
     if (patchProducer)
-        PatchProducerBytes(bytes);
+        PdfProducer::Patch(bytes);
     return WholeFile::Write(path, bytes);
 }
 
@@ -356,22 +349,6 @@ QByteArray CPdf::CjkBytes(const QString &text) const
     return text.toLatin1();
 }
 
-bool CPdf::PatchProducerBytes(QByteArray &bytes)
-{
-    const QByteArray producer = ApplicationProducer();
-    if (producer.size() != kLibraryProducer.size())
-        return false;
-    const int nul = bytes.indexOf('\0');
-    const int end = nul < 0 ? bytes.size() : nul;
-    bool patched = false;
-    for (int at = bytes.indexOf(kLibraryProducer); at >= 0 && at + kLibraryProducer.size() <= end;
-         at = bytes.indexOf(kLibraryProducer, at + producer.size())) {
-        bytes.replace(at, producer.size(), producer);
-        patched = true;
-    }
-    return patched;
-}
-
 bool CPdf::PatchProducer(const QString &path)
 {
     QFile source(path);
@@ -379,7 +356,7 @@ bool CPdf::PatchProducer(const QString &path)
         return false;
     QByteArray bytes = source.readAll();
     source.close();
-    return PatchProducerBytes(bytes) && WholeFile::Write(path, bytes);
+    return PdfProducer::Patch(bytes) && WholeFile::Write(path, bytes);
 }
 
 bool CPdf::OpenPdf(const QString &path)

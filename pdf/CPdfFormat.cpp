@@ -2,9 +2,9 @@
 
 #include "app/CMainApp.h"
 #include "loggers/Fahrenheit.h"
-#include "views/DurationText.h"
-#include "views/RecordImage.h"
-#include "views/RowTimeText.h"
+#include "report/DurationText.h"
+#include "report/RecordImage.h"
+#include "report/RowTimeText.h"
 
 #include <QColor>
 #include <QStringBuilder>

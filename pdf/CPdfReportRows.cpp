@@ -7,8 +7,8 @@
 #include "loggers/LoggerDateTime.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/VxlFile.h"
+#include "report/RecordImage.h"
 #include "views/CTable.h"
-#include "views/RecordImage.h"
 
 #include <limits>
 

@@ -6,8 +6,8 @@
 #include "loggers/ModelDispatch.h"
 #include "loggers/TakLcdImage.h"
 #include "loggers/TakLcdMuImage.h"
-#include "pdf/ScriptText.h"
-#include "views/RecordImage.h"
+#include "report/RecordImage.h"
+#include "report/ScriptText.h"
 
 namespace {
 

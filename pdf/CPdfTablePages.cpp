@@ -3,7 +3,7 @@
 #include "app/CMainApp.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelDispatch.h"
-#include "views/RecordImage.h"
+#include "report/RecordImage.h"
 
 namespace {
 

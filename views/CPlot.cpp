@@ -6,7 +6,7 @@
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelTraits.h"
 #include "platform/WholeFile.h"
-#include "views/RecordGraphInfo.h"
+#include "report/RecordGraphInfo.h"
 
 #include <qcustomplot.h>
 

@@ -4,9 +4,9 @@
 #include "app/SettingsBits.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelTraits.h"
+#include "report/DurationText.h"
+#include "report/RecordImage.h"
 #include "views/ColumnFit.h"
-#include "views/DurationText.h"
-#include "views/RecordImage.h"
 #include "views/ReportSection.h"
 
 #include <QTableWidget>

@@ -7,7 +7,7 @@
 #include "loggers/ModelTraits.h"
 #include "loggers/VxlFile.h"
 #include "pdf/CPdf.h"
-#include "views/RecordImage.h"
+#include "report/RecordImage.h"
 #include "views/ReportSection.h"
 
 #include <QTableWidget>

@@ -10,8 +10,8 @@
 #include "loggers/TakLcdImage.h"
 #include "loggers/TakLcdMuImage.h"
 #include "loggers/VxlFile.h"
-#include "views/DurationText.h"
-#include "views/RecordImage.h"
+#include "report/DurationText.h"
+#include "report/RecordImage.h"
 #include "views/ReportSection.h"
 
 #include <QTableWidget>

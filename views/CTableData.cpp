@@ -7,9 +7,9 @@
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelTraits.h"
 #include "loggers/VxlFile.h"
-#include "views/RecordImage.h"
+#include "report/RecordImage.h"
+#include "report/RowTimeText.h"
 #include "views/ReportSection.h"
-#include "views/RowTimeText.h"
 
 #include <QHeaderView>
 #include <QTableWidget>

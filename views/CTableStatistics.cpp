@@ -5,7 +5,7 @@
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelTraits.h"
 #include "pdf/CPdf.h"
-#include "views/RecordImage.h"
+#include "report/RecordImage.h"
 #include "views/ReportSection.h"
 
 #include <QHeaderView>

@@ -9,7 +9,7 @@
 #include "loggers/TakLcdMuImage.h"
 #include "loggers/VxlFile.h"
 #include "pdf/CPdf.h"
-#include "views/RecordImage.h"
+#include "report/RecordImage.h"
 #include "views/ReportSection.h"
 
 #include <QTableWidget>

@@ -1,7 +1,7 @@
 #include "views/ReportSection.h"
 
 #include "loggers/LoggerRecord.h"
-#include "views/RecordImage.h"
+#include "report/RecordImage.h"
 
 #include <QHeaderView>
 #include <QTableWidget>

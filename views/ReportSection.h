@@ -1,6 +1,6 @@
 #pragma once
 
-#include "views/TableRecords.h"
+#include "report/TableRecords.h"
 
 #include <QFont>
 #include <QList>

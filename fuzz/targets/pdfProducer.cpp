@@ -1,4 +1,5 @@
 // Fuzz target: the producer patch of a saved PDF report, on the bytes and on a file.
+#include "report/PdfProducer.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
 #include "pdf/CPdf.h"
@@ -9,7 +10,7 @@ void Run(const uint8_t *data, size_t size)
 {
     const QByteArray input = InputBytes(data, size);
     QByteArray bytes = input;
-    if (CPdf::PatchProducerBytes(bytes) && bytes.size() != input.size())
+    if (PdfProducer::Patch(bytes) && bytes.size() != input.size())
         qFatal("the producer patch changed the length");
     CPdf::PatchProducer(FuzzSupport::Get().Write("report.pdf", input));
 }

@@ -1,12 +1,19 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <functional>
 
 using TestFactory = std::function<QObject *()>;
 
 // Adds a test class to the executable's run; returns a dummy for static initialisation.
 int RegisterTest(const char *name, TestFactory factory);
+
+// Before the application object: the offscreen platform unless another is asked for.
+void PrepareTestEnvironment();
+// Runs every registered test class; "-only Name" restricts the run to one of them, further
+// arguments go to Qt Test. Returns the process's exit code.
+int RunRegisteredTests(QStringList arguments);
 
 #define TALVERIN_TEST(Class)                                                                       \
     static const int registered##Class =                                                           \

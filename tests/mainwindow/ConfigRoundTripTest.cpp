@@ -3,9 +3,10 @@
 #include "common/TestSupport.h"
 
 #include "app/CMainApp.h"
-#include "loggers/ConfigPage.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/ModelTraits.h"
+#include "loggers/form/ConfigPage.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 
@@ -158,7 +159,7 @@ private slots:
             // An edited field is still written, and only that field.
             ui->m_lineEditConfDeviceDescription->setText("Edited");
             window->StoreConfiguration();
-            const int description = ConfigPage::IdentityOf(quint16(model)).serial + 17;
+            const int description = IdentityOf(quint16(model)).serial + 17;
             QCOMPARE(ImageBytes::Text(logger.image, description, 33), QString("Edited"));
             QCOMPARE(logger.image.left(description).toHex(' '), image.left(description).toHex(' '));
             QCOMPARE(logger.image.mid(description + 33).toHex(' '),

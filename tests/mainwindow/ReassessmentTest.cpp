@@ -10,8 +10,8 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
+#include "report/RecordGraphInfo.h"
 #include "ui_MainWindow.h"
-#include "views/RecordGraphInfo.h"
 
 #include <qcustomplot.h>
 

@@ -123,8 +123,10 @@ struct Line
     bool Run(const std::function<bool()> &done, bool awaitReplies = true)
     {
         for (int tick = 0; tick < 3 * CProduction::kWaitTicks && !done(); ++tick) {
+            // A reply still outstanding after the wait leaves it to the tick to find out.
             if (awaitReplies)
-                QTest::qWaitFor([this] { return !HasRequestInFlight(*app); }, 10000);
+                static_cast<void>(
+                    QTest::qWaitFor([this] { return !HasRequestInFlight(*app); }, 10000));
             Tick();
         }
         return done();

@@ -110,7 +110,7 @@ private slots:
             nextSerial);
         const QStringList saved = QDir(line.folder.path()).entryList({serial + "_*"}, QDir::Files);
         QCOMPARE(saved.size(), 5);
-        for (const QString &extension : {"vxl", "txt", "csv", "jpg"})
+        for (const char *extension : {"vxl", "txt", "csv", "jpg"})
             QCOMPARE(saved
                          .filter(QRegularExpression("^" + serial + "_\\d{8}_\\d{6}\\." + extension +
                                                     "$"))
@@ -210,7 +210,7 @@ private slots:
         line.Plug();
         QCOMPARE(line.Status(), QString("Wait for Barcode Serial #"));
         QVERIFY(line.app->settings.prodSerial.isEmpty());
-        for (const QString &typed : {"LSG3004", "LSG300411"}) {
+        for (const char *typed : {"LSG3004", "LSG300411"}) {
             line.app->settings.prodSerial = typed;
             line.Tick();
             QCOMPARE(line.production->state, 2);

@@ -165,7 +165,7 @@ private slots:
         QVERIFY(PlaceUserFile(DocumentedFile(2, {ann, gone})));
         CUserAdmin admin(nullptr);
         const QByteArray file = ReadAll(admin.uaFile);
-        for (const QString &plain : {"Plain12", "Older12", "Gone123"}) {
+        for (const char *plain : {"Plain12", "Older12", "Gone123"}) {
             // Without the length in front: the characters alone.
             QVERIFY2(!file.contains(DocumentedString(plain).mid(4)), qPrintable(plain));
         }

@@ -1,4 +1,4 @@
-#include "views/RowTimeText.h"
+#include "report/RowTimeText.h"
 
 namespace {
 

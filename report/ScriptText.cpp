@@ -1,4 +1,4 @@
-#include "pdf/ScriptText.h"
+#include "report/ScriptText.h"
 
 #include <QHash>
 #include <QTextCodec>

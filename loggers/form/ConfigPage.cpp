@@ -1,4 +1,4 @@
-#include "loggers/ConfigPage.h"
+#include "loggers/form/ConfigPage.h"
 
 #include "app/CMainApp.h"
 #include "app/SettingsRecord.h"
@@ -11,6 +11,7 @@
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/VxlFile.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/ServerAddress.h"
 #include "ui_MainWindow.h"
 
@@ -268,21 +269,6 @@ QString MemoryText(const QString &label, quint16 recorded, quint16 capacity, boo
            QString::asprintf("%d%% %d/%d", percent, recorded, capacity);
 }
 
-IdentityFields IdentityOf(quint16 modelCode)
-{
-    switch (modelCode) {
-    case CTakLcd::modelCode:
-    case CTakLcdMu::modelCode:
-        return {164, 181, 231};
-    case CTakMu::modelCode:
-        return {TakMuImage::deviceName, TakMuImage::serial, TakMuImage::password};
-    case CoTub::modelCode:
-        return {OTubImage::deviceName, OTubImage::serial, OTubImage::password};
-    default:
-        return {-1, -1, -1};
-    }
-}
-
 void ShowTexts(Ui_MainWindow *ui, const QByteArray &image, const TextFields &fields)
 {
     ui->m_lineEditConfDeviceName->setText(
@@ -501,6 +487,11 @@ void ShowReassessmentWindow(Ui_MainWindow *ui, const QByteArray &image, const Wi
     ui->m_dateTimeEditReassessmentStop->setDateTime(
         record.startTime.addSecs(qint64(last) * record.interval));
     updating = previous;
+}
+
+quint8 &WindowUpdating(const CMainApp &app)
+{
+    return app.mainWindow->flagUpdating;
 }
 
 void ShowTrips(Ui_MainWindow *ui, const QByteArray &image, bool current, bool maximum)

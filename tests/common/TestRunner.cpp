@@ -3,7 +3,7 @@
 
 #include "app/Resources.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTest>
 #include <memory>
 #include <vector>
@@ -37,19 +37,19 @@ int RegisterTest(const char *name, TestFactory factory)
     return int(Registry().size());
 }
 
-// Runs every registered test class; "-only Name" restricts the run to one of them,
-// further arguments go to Qt Test.
-int main(int argc, char *argv[])
+void PrepareTestEnvironment()
 {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication application(argc, argv);
+}
+
+int RunRegisteredTests(QStringList arguments)
+{
     InitTalverinResources();
     TestSupport::IsolateUserFolders();
 
-    QStringList arguments = application.arguments();
     QString only;
     const int onlyAt = arguments.indexOf("-only");
     if (onlyAt >= 0 && onlyAt + 1 < arguments.size()) {

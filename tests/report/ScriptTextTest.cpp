@@ -1,6 +1,6 @@
 #include "common/TestRegistry.h"
 
-#include "pdf/ScriptText.h"
+#include "report/ScriptText.h"
 
 #include <QTest>
 

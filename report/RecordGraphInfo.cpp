@@ -1,4 +1,4 @@
-#include "views/RecordGraphInfo.h"
+#include "report/RecordGraphInfo.h"
 
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"

@@ -1,10 +1,10 @@
 #include "loggers/CTor.h"
 
-#include "loggers/ConfigPage.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/TorImage.h"
+#include "loggers/form/ConfigPage.h"
 #include "ui_MainWindow.h"
 
 #include <cmath>

@@ -2,12 +2,11 @@
 
 #include "app/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
-#include "loggers/ConfigPage.h"
 #include "loggers/Fahrenheit.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelTraits.h"
-#include "mainwindow/MainWindow.h"
+#include "loggers/form/ConfigPage.h"
 #include "ui_MainWindow.h"
 
 using namespace ConfigPage;
@@ -178,7 +177,7 @@ void CTakLcdMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     const bool cloud = ImageBytes::U16(image, Field::cloudMarker) == cloudMarker;
     ui->m_actionGetCalibrationFromCloud->setVisible(cloud);
     ui->m_actionOpenCalibrationFile->setVisible(cloud);
-    ShowReassessmentWindow(ui, image, window, *record, owner->mainWindow->flagUpdating);
+    ShowReassessmentWindow(ui, image, window, *record, WindowUpdating(*owner));
     ui->m_lineEditAddEditText2Graph->setText(note);
     shownValues.Take(ui);
 }

@@ -1,4 +1,4 @@
-#include "views/RecordImage.h"
+#include "report/RecordImage.h"
 
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"

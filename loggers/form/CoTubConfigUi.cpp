@@ -2,10 +2,9 @@
 
 #include "app/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
-#include "loggers/ConfigPage.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
-#include "mainwindow/MainWindow.h"
+#include "loggers/form/ConfigPage.h"
 #include "ui_MainWindow.h"
 
 using namespace ConfigPage;
@@ -93,7 +92,7 @@ void CoTub::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
                                                 ui->m_checkBoxConfStartDelay->isChecked() ||
                                                 ui->m_checkBoxConfStartTemp->isChecked());
     ApplyPassword(ui, *record);
-    ShowReassessmentWindow(ui, image, window, *record, owner->mainWindow->flagUpdating);
+    ShowReassessmentWindow(ui, image, window, *record, WindowUpdating(*owner));
     ui->m_lineEditAddEditText2Graph->setText(note);
     shownValues.Take(ui);
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "loggers/ShownValues.h"
+
 #include <QByteArray>
 #include <QDateTime>
-#include <QHash>
 #include <QString>
-#include <QVariant>
 
+class CMainApp;
 class QCheckBox;
 class QDateTimeEdit;
 class QDoubleSpinBox;
@@ -50,20 +51,6 @@ struct AlarmChannel
 };
 
 AlarmChannel Alarms(Ui_MainWindow *ui, Channel channel);
-
-// The configuration page's widget values as an image was last shown. Storing writes a field only
-// when its widget has changed since, so that showing an image and storing it back changes no byte
-// (values the page rounds, clamps or cannot show stay as the logger wrote them).
-class ShownValues
-{
-public:
-    void Take(Ui_MainWindow *ui);
-    // True when the widget holds another value than when taken, or when nothing was taken.
-    bool Changed(const QWidget *widget) const;
-
-private:
-    QHash<const QWidget *, QVariant> values;
-};
 
 // A check box's bit, when the box changed.
 void StoreBit(const ShownValues &shown, const QCheckBox *box, QByteArray &image, int offset,
@@ -117,16 +104,6 @@ struct TextFields
     int serial;
     int description;
 };
-
-// Device name, serial and scrambled password fields of a .vxl family; all -1 for any other
-// model code.
-struct IdentityFields
-{
-    int deviceName;
-    int serial;
-    int password;
-};
-IdentityFields IdentityOf(quint16 modelCode);
 
 void ShowTexts(Ui_MainWindow *ui, const QByteArray &image, const TextFields &fields);
 void StoreTexts(Ui_MainWindow *ui, QByteArray &image, const TextFields &fields,
@@ -184,6 +161,9 @@ struct WindowFields
 };
 void ShowReassessmentWindow(Ui_MainWindow *ui, const QByteArray &image, const WindowFields &window,
                             const LoggerRecord &record, quint8 &updating);
+
+// The window's flagUpdating, set while the window fills its controls.
+quint8 &WindowUpdating(const CMainApp &app);
 
 void ShowTrips(Ui_MainWindow *ui, const QByteArray &image, bool current, bool maximum);
 

@@ -1,10 +1,9 @@
 #include "loggers/CTakMu.h"
 
 #include "app/CMainApp.h"
-#include "loggers/ConfigPage.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
-#include "mainwindow/MainWindow.h"
+#include "loggers/form/ConfigPage.h"
 #include "ui_MainWindow.h"
 
 using namespace ConfigPage;
@@ -134,7 +133,7 @@ void CTakMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     const bool cloud = ImageBytes::U16(image, cloudMarkerOffset) == cloudMarker;
     ui->m_actionGetCalibrationFromCloud->setVisible(cloud);
     ui->m_actionOpenCalibrationFile->setVisible(cloud);
-    ShowReassessmentWindow(ui, image, window, *record, owner->mainWindow->flagUpdating);
+    ShowReassessmentWindow(ui, image, window, *record, WindowUpdating(*owner));
     ui->m_lineEditAddEditText2Graph->setText(note);
     shownValues.Take(ui);
 }

@@ -1,4 +1,4 @@
-#include "views/DurationText.h"
+#include "report/DurationText.h"
 
 #include <QCoreApplication>
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QHash>
+#include <QVariant>
+
+class QWidget;
+class Ui_MainWindow;
+
+namespace ConfigPage {
+
+// The configuration page's widget values as an image was last shown. Storing writes a field only
+// when its widget has changed since, so that showing an image and storing it back changes no byte
+// (values the page rounds, clamps or cannot show stay as the logger wrote them).
+class ShownValues
+{
+public:
+    void Take(Ui_MainWindow *ui);
+    // True when the widget holds another value than when taken, or when nothing was taken.
+    bool Changed(const QWidget *widget) const;
+
+private:
+    QHash<const QWidget *, QVariant> values;
+};
+
+} // namespace ConfigPage
