@@ -35,7 +35,8 @@ private slots:
             linkOpens = company->openExternalLinks() &&
                         company->text().startsWith("<a href=\"https://") &&
                         company->text().endsWith(">Talverin</a>");
-            logoShown = !about->findChild<QLabel *>("m_labelLogo")->pixmap(Qt::ReturnByValue).isNull();
+            logoShown =
+                !about->findChild<QLabel *>("m_labelLogo")->pixmap(Qt::ReturnByValue).isNull();
             history = about->findChild<QTextEdit *>("m_textEditUpdate")->toPlainText();
             title = about->windowTitle();
             flags = about->windowFlags();
