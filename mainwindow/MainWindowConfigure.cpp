@@ -229,10 +229,12 @@ void MainWindow::SetOTubOptionBits(QByteArray &image) const
 void MainWindow::SetTakMuOptionBits(QByteArray &image) const
 {
     const SettingsRecord &settings = mainApp->settings;
-    ConfigPage::SetBit(image, 119, 6, settings.rawData);
-    if ((ImageBytes::U8(image, 2) | (ImageBytes::U8(image, 3) << 8)) < 0x1301)
-        ConfigPage::SetBit(image, 119, 7, !settings.rawData);
-    ConfigPage::SetBit(image, 11, 7, settings.forceLcdOn);
+    constexpr int reached = TakMuImage::temperatureBlock + ChannelBlock::reached;
+    ConfigPage::SetBit(image, reached, 6, settings.rawData);
+    if ((ImageBytes::U8(image, TakMuImage::firmwareMajor) |
+         (ImageBytes::U8(image, TakMuImage::firmwareMinor) << 8)) < 0x1301)
+        ConfigPage::SetBit(image, reached, 7, !settings.rawData);
+    ConfigPage::SetBit(image, TakMuImage::layoutFlags, 7, settings.forceLcdOn);
 }
 
 void MainWindow::SetCalibrationDates(const QString &reply)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "loggers/ReportGraph.h"
+#include "loggers/TakLcdImage.h"
 #include "report/TableRecords.h"
 
 #include <QDateTime>
@@ -273,9 +274,9 @@ private:
         QString deviceType;
         QString alarmTitle;
         int alarmTableX;
-        int dueDateOffset = 156; // day, month, year - 2000
-        int wordsPerSample = 1;  // records are the sample words divided by it
-        int records = 0;         // samples present, set by SamplesPresent
+        int dueDateOffset = TakLcdImage::calDue; // day, month, year - 2000
+        int wordsPerSample = 1;                  // records are the sample words divided by it
+        int records = 0;                         // samples present, set by SamplesPresent
         bool calibrated = true;
         bool translatedMultiple = true;
         int channel = 0;       // 0 temperature, 1 humidity summary page

@@ -420,18 +420,21 @@ QString CPdf::CreateLoggerPdfTakMu(LoggerRecord *record, const QString &path)
         return tr("The logger PDF needs a TakMu logger.");
     CTakMu &model = *record->takMu;
     const QByteArray &image = model.image;
-    const QString name = TemplateText(image, 244, 17);
-    const bool humidity = ImageBytes::U8(image, 11) & 0x04;
+    const QString name = TemplateText(image, TakMuImage::deviceName, Vxl::deviceNameWidth);
+    const bool humidity =
+        ImageBytes::U8(image, TakMuImage::layoutFlags) & TakMuImage::layoutHumidity;
     const char *type = !name.contains("Mu") ? "Single use Int.Temp."
                        : humidity           ? "Multi-use Int.Temp/Hum"
                                             : "Multi-use Int.Temp.";
     const QString &device = record->deviceName;
-    const bool calibrated = !device.startsWith("mini") && !device.startsWith("PendraMu") &&
-                            device != "Tak" && !(ImageBytes::U8(image, 118) & 0x20);
+    const bool calibrated =
+        !device.startsWith("mini") && !device.startsWith("PendraMu") && device != "Tak" &&
+        !(ImageBytes::U8(image, TakMuImage::temperatureBlock + ChannelBlock::enable) &
+          ChannelBlock::noCalibrationEntry);
     TemplateLayout temperature{CTakMu::modelCode,
-                               244,
-                               328,
-                               236,
+                               TakMuImage::deviceName,
+                               TakMuImage::firmwareLetter,
+                               TakMuImage::calDue,
                                LoggerLabel(type),
                                QT_TR_NOOP("Alarms (Time above / below Alarms)"),
                                true,
@@ -441,9 +444,9 @@ QString CPdf::CreateLoggerPdfTakMu(LoggerRecord *record, const QString &path)
     temperature.translatedTraceability = true;
     TemplateLayout humidityPage = temperature;
     humidityPage.channel = 1;
-    humidityPage.thresholdOffset = 166;
-    humidityPage.enableOffset = 198;
-    humidityPage.rangeOffset = 154;
+    humidityPage.thresholdOffset = TakMuImage::humidityBlock + ChannelBlock::thresholds;
+    humidityPage.enableOffset = TakMuImage::humidityBlock + ChannelBlock::enable;
+    humidityPage.rangeOffset = TakMuImage::humidityBlock + ChannelBlock::rangeLow;
     return CreateTemperatureHumidityTemplate(model, temperature, humidityPage, "TakMu", path);
 }
 

@@ -157,7 +157,7 @@ CPdf::ReportLayout CPdf::FamilyLayout(const LoggerRecord &record, const RecordIm
     }
     case CTakMu::modelCode: {
         QString deviceType = tr("Single use Int.Temp.");
-        if (image.Text(244).contains(QLatin1String("Mu")))
+        if (image.Text(TakMuImage::deviceName).contains(QLatin1String("Mu")))
             deviceType = humidity ? tr("Multi-use Int.Temp/Hum") : tr("Multi-use Int.Temp.");
         ReportLayout layout{CTakMu::modelCode, 244, 328, 329, 330, 333, deviceType, alarms, 425};
         layout.dueDateOffset = 236;
@@ -178,7 +178,6 @@ CPdf::ReportLayout CPdf::FamilyLayout(const LoggerRecord &record, const RecordIm
                             tr("Single use Int.Temp."),
                             alarms,
                             425};
-        layout.dueDateOffset = calDue;
         layout.records = SamplesPresent(record, image, 1);
         return layout;
     }
@@ -283,11 +282,11 @@ bool CPdf::CreatePdfTakMu(LoggerRecord *record, const TableColumns *table, const
     if (!record->takMu || table == nullptr)
         return false;
     const RecordImage image(*record);
-    const QString deviceName = image.Text(244);
+    const QString deviceName = image.Text(TakMuImage::deviceName);
     const QString &owned = record->deviceName;
     const bool calibrated = !owned.startsWith(QLatin1String("mini")) &&
                             !owned.startsWith(QLatin1String("PendraMu")) && owned != "Tak" &&
-                            !(image.U8(118) & 0x20);
+                            !(image.U8(kTemperatureEnable) & ChannelBlock::noCalibrationEntry);
     ReportLayout layout = FamilyLayout(*record, image);
     layout.calibrated = calibrated;
     return CreateHumidityReport(record, table, path, layout, [&](int channel) {

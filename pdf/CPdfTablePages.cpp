@@ -3,6 +3,8 @@
 #include "app/CMainApp.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/TakLcdImage.h"
+#include "loggers/TakLcdMuImage.h"
 #include "report/RecordImage.h"
 
 namespace {
@@ -27,8 +29,9 @@ QString CPdf::TableFooter(const LoggerRecord &record, int deviceNameOffset) cons
 {
     const RecordImage image(record);
     const QString deviceName = image.Text(deviceNameOffset);
-    const QString serial = image.Text(deviceNameOffset + 17);
-    const QString description = image.Description(deviceNameOffset + 34);
+    const QString serial = image.Text(deviceNameOffset + Vxl::deviceNameWidth);
+    const QString description =
+        image.Description(deviceNameOffset + Vxl::deviceNameWidth + Vxl::serialWidth);
     const QString created = now().toString(ShortDatePattern() + " hh:mm:ss");
     // Two blanks, not tabs, which the page shows as nothing, part description and time.
     if (record.modelCode != CoTub::modelCode)
@@ -72,10 +75,10 @@ void CPdf::AddTablePages(const TablePages &layout, const std::function<QString(i
 
 void CPdf::AddTablePagesTakLcd(LoggerRecord *record, const QList<DataSample> &rows)
 {
-    const int count = qMin<int>(RecordImage(*record).U16(64), rows.size());
+    const int count = qMin<int>(RecordImage(*record).U16(Vxl::countOffset), rows.size());
     const QString header = TableHeader({"      T°C"}, false);
     AddTablePages(
-        {count, 25, 185, 368, 25, TableFooter(*record, 164)},
+        {count, 25, 185, 368, 25, TableFooter(*record, TakLcdImage::deviceName)},
         [&rows, yearFirst = YearFirst()](int i) {
             return FormatTableRowTakLcd(rows.at(i), i, yearFirst);
         },
@@ -87,7 +90,7 @@ void CPdf::AddTablePagesTakLcd(LoggerRecord *record, const QList<DataSample> &ro
 
 void CPdf::AddTablePagesTakLcdMu(LoggerRecord *record, const TableColumns *table)
 {
-    AddTemperatureHumidityPages(record, table, 178, 28, 164);
+    AddTemperatureHumidityPages(record, table, 178, 28, TakLcdMuImage::deviceName);
 }
 
 void CPdf::AddTablePagesTakMu(LoggerRecord *record, const TableColumns *table)
@@ -101,7 +104,8 @@ void CPdf::AddTemperatureHumidityPages(LoggerRecord *record, const TableColumns 
     const bool humidity = HasHumidity(*record);
     const bool takMu = record->modelCode == CTakMu::modelCode;
     const int words = qMax<int>(1, int(record->wordsPerSample));
-    const int count = qMin<int>(RecordImage(*record).U16(64) / words, table->samples.size());
+    const int count =
+        qMin<int>(RecordImage(*record).U16(Vxl::countOffset) / words, table->samples.size());
     QStringList valueColumns{"      T°C"};
     if (humidity)
         valueColumns << "  %RH";

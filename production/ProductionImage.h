@@ -1,6 +1,8 @@
 #pragma once
 
+#include "loggers/CTakLcdMu.h"
 #include "loggers/CTakMu.h"
+#include "loggers/TakLcdImage.h"
 
 // Where the identity texts and the firmware letter lie in the image of a Tak-family logger; the
 // TakMu image has them later.
@@ -17,8 +19,13 @@ struct Offsets
 inline Offsets OffsetsFor(quint16 modelCode)
 {
     if (modelCode == CTakMu::modelCode)
-        return {244, 261, 278, 328};
-    return {164, 181, 198, 286};
+        return {TakMuImage::deviceName, TakMuImage::serial, TakMuImage::description,
+                TakMuImage::firmwareLetter};
+    if (modelCode == CTakLcdMu::modelCode)
+        return {TakLcdMuImage::deviceName, TakLcdMuImage::serial, TakLcdMuImage::description,
+                TakLcdMuImage::firmwareLetter};
+    return {TakLcdImage::deviceName, TakLcdImage::serial, TakLcdImage::description,
+            TakLcdImage::firmwareLetter};
 }
 
 } // namespace ProductionImage

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "loggers/ChannelReassessment.h"
 #include "loggers/ShownValues.h"
 
 #include <QByteArray>
@@ -61,10 +62,10 @@ bool Bit(const QByteArray &image, int offset, int bit);
 void SetBit(QByteArray &image, int offset, int bit, bool on);
 
 // Offsets inside a channel block.
-constexpr int thresholdOffset = 22;
-constexpr int delayOffset = 30;
-constexpr int totalOffset = 38;
-constexpr int enableOffset = 54;
+constexpr int thresholdOffset = ChannelBlock::thresholds;
+constexpr int delayOffset = ChannelBlock::consecutiveDelays;
+constexpr int totalOffset = ChannelBlock::totalDelays;
+constexpr int enableOffset = ChannelBlock::enable;
 
 Unit TemperatureUnit(const SettingsRecord &settings);
 double ShownValue(double hundredths, Unit unit);
