@@ -59,7 +59,7 @@ run)
 test)
     install_missing
     check_format
-    build build/test -DCMAKE_BUILD_TYPE=Debug -DTALVERIN_SANITIZE=ON
+    build build/test -DCMAKE_BUILD_TYPE=Debug -DTALVERIN_SANITIZE=ON -DTALVERIN_WERROR=ON
     cd build/test
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs"
     ;;
