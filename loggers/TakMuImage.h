@@ -33,6 +33,7 @@ constexpr int stopTime = 56;            // logger time of the last sample
 constexpr int wordCount = 64;           // u16 sample words recorded
 constexpr int capacityWords = 66;       // u16
 constexpr int temperatureBlock = 64;    // channel block base: fields 68..119
+constexpr int cloudMarker = 82;         // u16, 6815: calibration offered from the cloud
 constexpr int calCoefficients = 120;    // 7 x f32
 constexpr int humidityBlock = 144;      // channel block base: fields 148..199
 constexpr int reserved200 = 200;        // 20 bytes

@@ -76,13 +76,13 @@ void MainWindow::StartOptionClicked(QCheckBox *box)
     const bool atTime = box == ui->m_checkBoxConfStartTime;
     if (image) {
         if (box == ui->m_checkBoxConfStartDelay)
-            ConfigPage::SetBit(*image, 8, 1, on);
+            ConfigPage::SetBit(*image, Vxl::statusFlagsOffset, 1, on);
         else if (box == ui->m_checkBoxConfStartTemp)
-            ConfigPage::SetBit(*image, 9, 2, on);
+            ConfigPage::SetBit(*image, Vxl::optionFlagsOffset, 2, on);
         else {
             if (on)
                 VxlFile::SetBcdTime(*image, Vxl::startAtOffset, QDateTime::currentDateTime());
-            ConfigPage::SetBit(*image, 8, 3, on);
+            ConfigPage::SetBit(*image, Vxl::statusFlagsOffset, 3, on);
         }
     }
     if (atTime) {

@@ -7,6 +7,7 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/VxlFile.h"
 #include "loggers/form/ConfigPage.h"
 #include "pdf/CPdf.h"
 #include "platform/WholeFile.h"
@@ -228,13 +229,14 @@ void MainWindow::SetOTubOptionBits(QByteArray &image) const
 
 void MainWindow::SetTakMuOptionBits(QByteArray &image) const
 {
+    constexpr int temperatureReached = Vxl::temperatureBlock + ChannelBlock::reached;
     const SettingsRecord &settings = mainApp->settings;
-    constexpr int reached = TakMuImage::temperatureBlock + ChannelBlock::reached;
-    ConfigPage::SetBit(image, reached, 6, settings.rawData);
-    if ((ImageBytes::U8(image, TakMuImage::firmwareMajor) |
-         (ImageBytes::U8(image, TakMuImage::firmwareMinor) << 8)) < 0x1301)
-        ConfigPage::SetBit(image, reached, 7, !settings.rawData);
-    ConfigPage::SetBit(image, TakMuImage::layoutFlags, 7, settings.forceLcdOn);
+    ConfigPage::SetBit(image, temperatureReached, 6, settings.rawData);
+    const int firmware = ImageBytes::U8(image, Vxl::firmwareMajorOffset) |
+                         (ImageBytes::U8(image, Vxl::firmwareMinorOffset) << 8);
+    if (firmware < 0x1301)
+        ConfigPage::SetBit(image, temperatureReached, 7, !settings.rawData);
+    ConfigPage::SetBit(image, Vxl::layoutOffset, 7, settings.forceLcdOn);
 }
 
 void MainWindow::SetCalibrationDates(const QString &reply)

@@ -7,6 +7,7 @@
 #include "loggers/ModelTraits.h"
 #include "loggers/TakLcdImage.h"
 #include "loggers/TakLcdMuImage.h"
+#include "loggers/TakMuImage.h"
 #include "loggers/TorImage.h"
 #include "report/RecordImage.h"
 #include "ui_MainWindow.h"
@@ -74,7 +75,7 @@ TreeRow RowOf(const LoggerRecord &record)
         if (record.modelCode == CTakLcdMu::modelCode)
             identity(TakLcdMuImage::deviceName, TakLcdMuImage::serial);
         else
-            identity(244, 261);
+            identity(TakMuImage::deviceName, TakMuImage::serial);
         row.topLeds = image.U8(kReachedFirstChannel) | image.U8(humidityReached);
         row.channels = {temperature};
         if (humidity)

@@ -10,6 +10,7 @@
 #include "loggers/ModelDispatch.h"
 #include "loggers/TakLcdImage.h"
 #include "loggers/TakLcdMuImage.h"
+#include "loggers/TakMuImage.h"
 #include "useradmin/CUserAdmin.h"
 
 #include <limits>
@@ -420,21 +421,21 @@ QString CPdf::CreateLoggerPdfTakMu(LoggerRecord *record, const QString &path)
         return tr("The logger PDF needs a TakMu logger.");
     CTakMu &model = *record->takMu;
     const QByteArray &image = model.image;
-    const QString name = TemplateText(image, TakMuImage::deviceName, Vxl::deviceNameWidth);
-    const bool humidity =
-        ImageBytes::U8(image, TakMuImage::layoutFlags) & TakMuImage::layoutHumidity;
+    using namespace TakMuImage;
+    const QString name = TemplateText(image, deviceName, Vxl::deviceNameWidth);
+    const bool humidity = ImageBytes::U8(image, Vxl::layoutOffset) & Vxl::layoutHumidity;
     const char *type = !name.contains("Mu") ? "Single use Int.Temp."
                        : humidity           ? "Multi-use Int.Temp/Hum"
                                             : "Multi-use Int.Temp.";
     const QString &device = record->deviceName;
-    const bool calibrated =
-        !device.startsWith("mini") && !device.startsWith("PendraMu") && device != "Tak" &&
-        !(ImageBytes::U8(image, TakMuImage::temperatureBlock + ChannelBlock::enable) &
-          ChannelBlock::noCalibrationEntry);
+    const bool calibrated = !device.startsWith("mini") && !device.startsWith("PendraMu") &&
+                            device != "Tak" &&
+                            !(ImageBytes::U8(image, Vxl::temperatureBlock + ChannelBlock::enable) &
+                              ChannelBlock::noCalibrationEntry);
     TemplateLayout temperature{CTakMu::modelCode,
-                               TakMuImage::deviceName,
-                               TakMuImage::firmwareLetter,
-                               TakMuImage::calDue,
+                               deviceName,
+                               firmwareLetter,
+                               calDue,
                                LoggerLabel(type),
                                QT_TR_NOOP("Alarms (Time above / below Alarms)"),
                                true,
@@ -444,9 +445,9 @@ QString CPdf::CreateLoggerPdfTakMu(LoggerRecord *record, const QString &path)
     temperature.translatedTraceability = true;
     TemplateLayout humidityPage = temperature;
     humidityPage.channel = 1;
-    humidityPage.thresholdOffset = TakMuImage::humidityBlock + ChannelBlock::thresholds;
-    humidityPage.enableOffset = TakMuImage::humidityBlock + ChannelBlock::enable;
-    humidityPage.rangeOffset = TakMuImage::humidityBlock + ChannelBlock::rangeLow;
+    humidityPage.thresholdOffset = humidityBlock + ChannelBlock::thresholds;
+    humidityPage.enableOffset = humidityBlock + ChannelBlock::enable;
+    humidityPage.rangeOffset = humidityBlock + ChannelBlock::rangeLow;
     return CreateTemperatureHumidityTemplate(model, temperature, humidityPage, "TakMu", path);
 }
 

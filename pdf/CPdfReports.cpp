@@ -6,6 +6,7 @@
 #include "loggers/ModelDispatch.h"
 #include "loggers/TakLcdImage.h"
 #include "loggers/TakLcdMuImage.h"
+#include "loggers/TakMuImage.h"
 #include "report/RecordImage.h"
 #include "report/ScriptText.h"
 
@@ -156,15 +157,18 @@ CPdf::ReportLayout CPdf::FamilyLayout(const LoggerRecord &record, const RecordIm
         return layout;
     }
     case CTakMu::modelCode: {
+        using namespace TakMuImage;
         QString deviceType = tr("Single use Int.Temp.");
-        if (image.Text(TakMuImage::deviceName).contains(QLatin1String("Mu")))
+        if (image.Text(deviceName).contains(QLatin1String("Mu")))
             deviceType = humidity ? tr("Multi-use Int.Temp/Hum") : tr("Multi-use Int.Temp.");
-        ReportLayout layout{CTakMu::modelCode, 244, 328, 329, 330, 333, deviceType, alarms, 425};
-        layout.dueDateOffset = 236;
+        ReportLayout layout{CTakMu::modelCode, deviceName, firmwareLetter,
+                            utcOffsetCode,     battery,    bookmarkCount,
+                            deviceType,        alarms,     425};
+        layout.dueDateOffset = calDue;
         layout.wordsPerSample = int(record.wordsPerSample);
         layout.records = SamplesPresent(record, image, layout.wordsPerSample);
         layout.translatedMultiple = false;
-        layout.humidityShift = TakMuImage::humidityBlock - TakMuImage::temperatureBlock;
+        layout.humidityShift = humidityBlock - Vxl::temperatureBlock;
         return layout;
     }
     default: {

@@ -5,6 +5,8 @@
 #include "loggers/ModelDispatch.h"
 #include "loggers/TakLcdImage.h"
 #include "loggers/TakLcdMuImage.h"
+#include "loggers/TakMuImage.h"
+#include "loggers/VxlFile.h"
 #include "report/RecordImage.h"
 
 namespace {
@@ -95,7 +97,7 @@ void CPdf::AddTablePagesTakLcdMu(LoggerRecord *record, const TableColumns *table
 
 void CPdf::AddTablePagesTakMu(LoggerRecord *record, const TableColumns *table)
 {
-    AddTemperatureHumidityPages(record, table, 175, 25, 244);
+    AddTemperatureHumidityPages(record, table, 175, 25, TakMuImage::deviceName);
 }
 
 void CPdf::AddTemperatureHumidityPages(LoggerRecord *record, const TableColumns *table, int width,

@@ -1,6 +1,7 @@
 #include "loggers/CTakMu.h"
 
 #include "app/CMainApp.h"
+#include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/form/ConfigPage.h"
@@ -12,7 +13,6 @@ namespace Image = TakMuImage;
 namespace {
 
 constexpr int enableByte = Image::temperatureBlock + enableOffset;
-constexpr int cloudMarkerOffset = 82;
 constexpr quint16 cloudMarker = 6815;
 constexpr quint16 resetAlarmsFirmware = 0x0302;
 constexpr TextFields texts = {Image::deviceName, Image::serial, Image::description};
@@ -58,7 +58,7 @@ void CTakMu::PrepareConfiguration()
     ImageBytes::SetU8(image, Image::utcOffsetCode, static_cast<quint8>(owner->settings.GMT & 0xFF));
     SetBit(image, enableByte, 7, true);
     ImageBytes::SetU8(image, Image::pdfKind, 2);
-    ImageBytes::SetU16(image, 68, 1);
+    ImageBytes::SetU16(image, Image::temperatureBlock + ChannelBlock::blockWord, 1);
 }
 
 void CTakMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
@@ -83,14 +83,16 @@ void CTakMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     EnableAlarmTabs(ui, layout & 0x05, layout & 0x04, layout & 0x02);
     ui->m_labelConfDurationMax->setText(
         MaxDurationText(static_cast<int>(interval), static_cast<int>(record->wordsPerSample)));
+    using ChannelBlock::rangeHigh;
+    using ChannelBlock::rangeLow;
     if (layout & 0x01) {
-        ImageBytes::SetU16(image, 74, static_cast<quint16>(-40));
-        ImageBytes::SetU16(image, 76, 80);
+        ImageBytes::SetU16(image, Image::temperatureBlock + rangeLow, static_cast<quint16>(-40));
+        ImageBytes::SetU16(image, Image::temperatureBlock + rangeHigh, 80);
     } else if (layout & 0x04) {
-        ImageBytes::SetU16(image, 154, 0);
-        ImageBytes::SetU16(image, 156, 100);
-        ImageBytes::SetU16(image, 74, static_cast<quint16>(-40));
-        ImageBytes::SetU16(image, 76, 80);
+        ImageBytes::SetU16(image, Image::humidityBlock + rangeLow, 0);
+        ImageBytes::SetU16(image, Image::humidityBlock + rangeHigh, 100);
+        ImageBytes::SetU16(image, Image::temperatureBlock + rangeLow, static_cast<quint16>(-40));
+        ImageBytes::SetU16(image, Image::temperatureBlock + rangeHigh, 80);
     }
     ShowTexts(ui, image, texts);
     ui->m_lineEditConfFirmwareVersion->setText(FirmwareText(image, Image::firmwareLetter));
@@ -130,7 +132,7 @@ void CTakMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
         ShowLink(ui, CalibrationReportLink(serial));
     ShowCalDates(ui, image, Image::calDate, Image::calDue);
     ApplyPassword(ui, *record);
-    const bool cloud = ImageBytes::U16(image, cloudMarkerOffset) == cloudMarker;
+    const bool cloud = ImageBytes::U16(image, Image::cloudMarker) == cloudMarker;
     ui->m_actionGetCalibrationFromCloud->setVisible(cloud);
     ui->m_actionOpenCalibrationFile->setVisible(cloud);
     ShowReassessmentWindow(ui, image, window, *record, WindowUpdating(*owner));
