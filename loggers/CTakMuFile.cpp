@@ -18,9 +18,22 @@ constexpr IdentityOffsets kIdentity = {CTakMu::modelCode,  Field::deviceName, Fi
                                        Field::description, Field::password,   Field::bookmarkCount};
 
 // Fields a logger changes by itself or that come from the computer.
-const QList<ByteRange> kLoggerOwnFields = {
-    {2, 2},   {25, 1},  {33, 1},  {49, 1},  {57, 1},  {70, 4},  {78, 8},  {150, 4},
-    {158, 8}, {231, 1}, {232, 1}, {233, 6}, {239, 1}, {328, 1}, {329, 1}, {330, 2}};
+const QList<ByteRange> kLoggerOwnFields = {{Vxl::firmwareMajorOffset, 2},
+                                           {Vxl::startAtOffset + 1, 1},
+                                           {Vxl::stopAtOffset + 1, 1},
+                                           {Vxl::startTimeOffset + 1, 1},
+                                           {Vxl::stopTimeOffset + 1, 1},
+                                           {Field::temperatureBlock + ChannelBlock::loggerWord, 4},
+                                           {Field::temperatureBlock + ChannelBlock::minimum, 8},
+                                           {Field::humidityBlock + ChannelBlock::loggerWord, 4},
+                                           {Field::humidityBlock + ChannelBlock::minimum, 8},
+                                           {Field::language, 1},
+                                           {Field::decimalMark, 1},
+                                           {Field::calDate, 6},
+                                           {Field::csvSeparator, 1},
+                                           {Field::firmwareLetter, 1},
+                                           {Field::utcOffsetCode, 1},
+                                           {Field::battery, 2}};
 
 // Single-precision bit patterns of the sensor coefficients for firmware 1.00..1.18.
 constexpr quint32 kDefaultCoefficients[7] = {0x43029947, 0xBCE6A8FC, 0x363D6381, 0xACECC1D1,
@@ -116,9 +129,18 @@ void CTakMu::ResetConfig(LoggerRecord *record)
 
 bool CTakMu::LoadTemplate(const QString &path)
 {
-    const TemplateKeep keep(image, {{0, 4}, {328, 1}, {120, 28}, {200, 8}},
-                            {{118, 0x40}, {119, 0xB0}, {198, 0x40}, {199, 0xB0}}, -1,
-                            Field::serial);
+    using ChannelBlock::enable;
+    using ChannelBlock::reached;
+    const TemplateKeep keep(image,
+                            {{Vxl::magicOffset, 4},
+                             {Field::firmwareLetter, 1},
+                             {Field::calCoefficients, 28},
+                             {Field::reserved200, 8}},
+                            {{Field::temperatureBlock + enable, 0x40},
+                             {Field::temperatureBlock + reached, 0xB0},
+                             {Field::humidityBlock + enable, 0x40},
+                             {Field::humidityBlock + reached, 0xB0}},
+                            -1, Field::serial);
     const bool read = ReadFile(path, false);
     keep.Restore(image);
     ClearCountAndWindow(image, layout);

@@ -1,6 +1,7 @@
 #include "loggers/CTakMu.h"
 
 #include "app/CMainApp.h"
+#include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
 
@@ -8,10 +9,6 @@ namespace Field = TakMuImage;
 
 namespace {
 
-constexpr int kRangeLowInBlock = 10;
-constexpr int kRangeHighInBlock = 12;
-constexpr int kMinimumInBlock = 14;
-constexpr int kMaximumInBlock = 18;
 // The temperature page block of the logger PDF: plot height and full histogram bar.
 constexpr int kGraphHeightOffset = Field::pdfPageTemperature + 8;
 constexpr int kBarLengthOffset = Field::pdfPageTemperature + 134;
@@ -24,10 +21,10 @@ void CTakMu::GraphScale(int channel)
     const bool manual = channel == 0 ? pdfRange1Set : pdfRange2Set;
     const double range[2] = {channel == 0 ? pdfRangeMaxY1 : pdfRangeMaxY2,
                              channel == 0 ? pdfRangeMinY1 : pdfRangeMinY2};
-    ScaleFrom({ImageBytes::I16(image, block + kMinimumInBlock),
-               ImageBytes::I16(image, block + kMaximumInBlock),
-               ImageBytes::I16(image, block + kRangeLowInBlock),
-               ImageBytes::I16(image, block + kRangeHighInBlock),
+    ScaleFrom({ImageBytes::I16(image, block + ChannelBlock::minimum),
+               ImageBytes::I16(image, block + ChannelBlock::maximum),
+               ImageBytes::I16(image, block + ChannelBlock::rangeLow),
+               ImageBytes::I16(image, block + ChannelBlock::rangeHigh),
                (ImageBytes::U8(image, Field::optionFlags) & 0x02) ||
                    ImageBytes::U16(image, Field::wordCount) == 0,
                manual ? range : nullptr, channel == 0 && !owner->settings.modeCelsius,
