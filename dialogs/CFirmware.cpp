@@ -6,6 +6,7 @@
 #include "loggers/ModelTraits.h"
 #include "loggers/TakLcdImage.h"
 #include "loggers/TakLcdMuImage.h"
+#include "loggers/TakMuImage.h"
 #include "loggers/form/ConfigPage.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_CFirmware.h"
@@ -32,7 +33,7 @@ const ModelLook kModelLooks[] = {
      "image: url(:/Pictures/TakLcd.png)"},
     {CTakLcdMu::modelCode, "TakLcdMu", TakLcdMuImage::firmwareLetter,
      "image: url(:/Pictures/TakLcd.png)"},
-    {CTakMu::modelCode, "TakMu", 328, "image: url(:/Pictures/TakLcd.png)"},
+    {CTakMu::modelCode, "TakMu", TakMuImage::firmwareLetter, "image: url(:/Pictures/TakLcd.png)"},
     {CoTub::modelCode, "uJar", OTubImage::firmwareLetter, "image: url(:/Pictures/oTub.png)"},
 };
 

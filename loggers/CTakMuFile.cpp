@@ -96,7 +96,7 @@ void CTakMu::NewFile(const QString &modelId)
     for (int base : {Field::temperatureBlock, Field::humidityBlock})
         ImageBytes::SetU16(image, base + Field::blockLoggerWord, 0);
     ImageBytes::Fill(image, Field::calCoefficients, 5 * 4, 0);
-    ImageBytes::Fill(image, Field::reserved200, 20, 0);
+    ImageBytes::Fill(image, Field::humidityCalibration, 20, 0);
     SetNewTexts(image, kIdentity, modelId, tr("New file..."));
     ImageBytes::SetU16(image, Field::battery, 290);
 }
@@ -135,7 +135,7 @@ bool CTakMu::LoadTemplate(const QString &path)
                             {{Vxl::magicOffset, 4},
                              {Field::firmwareLetter, 1},
                              {Field::calCoefficients, 28},
-                             {Field::reserved200, 8}},
+                             {Field::humidityCalibration, 8}},
                             {{Field::temperatureBlock + enable, 0x40},
                              {Field::temperatureBlock + reached, 0xB0},
                              {Field::humidityBlock + enable, 0x40},

@@ -3,15 +3,17 @@
 #include "app/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
+#include "loggers/LoggerPdfPatch.h"
 #include "loggers/LoggerRecord.h"
 
 namespace Field = TakMuImage;
 
 namespace {
 
-// The temperature page block of the logger PDF: plot height and full histogram bar.
-constexpr int kGraphHeightOffset = Field::pdfPageTemperature + 8;
-constexpr int kBarLengthOffset = Field::pdfPageTemperature + 134;
+// The temperature page record of the logger PDF: plot height and full histogram bar.
+constexpr int kGraphHeightOffset =
+    Field::pdfSlotsTemperature + LoggerPdfPatch::PageRecord::graphHeight;
+constexpr int kBarLengthOffset = Field::pdfSlotsTemperature + LoggerPdfPatch::PageRecord::barLength;
 
 } // namespace
 

@@ -148,6 +148,7 @@ QDateTime CTakMu::PdfCreatedAt(const QString &dataFilePath)
 
 QString CTakMu::PatchPdf(const QString &path)
 {
-    return LoggerPdfPatch::PatchTemperatureHumidity(path, image, pdfGraphKeys, *owner, 370, 572,
-                                                    244, false);
+    return LoggerPdfPatch::PatchTemperatureHumidity(
+        path, image, pdfGraphKeys, *owner, Field::pdfSlotsTemperature, Field::pdfSlotsHumidity,
+        Field::deviceName, false);
 }

@@ -177,7 +177,8 @@ bool PdfGraphScaleHex(QByteArray &text, const Slot &slot, int base, int tailOffs
     if (width != slot.width || position >= 65536 || !IsHexToken(text, position, width, kind))
         return false;
     SetPosition(image, base + slot.slot, position);
-    ImageBytes::SetU8(image, base + tailOffset + 4 + slot.widthIndex, quint8(width));
+    ImageBytes::SetU8(image, base + tailOffset + PageRecord::widthTable + slot.widthIndex,
+                      quint8(width));
     text.replace(position, 2 * width, QByteArray("20").repeated(width));
     return true;
 }
@@ -198,17 +199,18 @@ bool LocateGraph(const QByteArray &text, const Page &page, int curveFrom, int ba
         return false;
     const int x = Field(page.curveKey, 0).toInt();
     const int y = Field(page.curveKey, 1).toInt();
-    SetPosition(image, B - 18, curve + 4);
-    SetPosition(image, B - 16, curveEnd - 4);
-    SetPosition(image, B - 14, x);
-    SetPosition(image, B - 12, y - page.curveBase);
-    SetPosition(image, B - 10, page.curveBase);
-    SetPosition(image, B + 114, band + 7);
-    SetPosition(image, B + 116, 60);
-    ImageBytes::SetU8(image, B + page.tailOffset + 4 + 21, quint8(Field(page.bandKey, 2).size()));
-    SetPosition(image, B + 122, mark);
-    ImageBytes::SetU8(image, B + page.tailOffset + 4 + 24, quint8(page.markKey.size()));
-    ImageBytes::SetU8(image, B + page.tailOffset + 4 + 25, quint8(Field(page.markKey, 2).toInt()));
+    const int widths = B + page.tailOffset + PageRecord::widthTable;
+    SetPosition(image, B + PageRecord::curveStart, curve + 4);
+    SetPosition(image, B + PageRecord::curveEnd, curveEnd - 4);
+    SetPosition(image, B + PageRecord::plotLeft, x);
+    SetPosition(image, B + PageRecord::plotBottom, y - page.curveBase);
+    SetPosition(image, B + PageRecord::graphHeight, page.curveBase);
+    SetPosition(image, B + PageRecord::band, band + 7);
+    SetPosition(image, B + PageRecord::barLength, 60);
+    ImageBytes::SetU8(image, widths + PageRecord::bandWidth, quint8(Field(page.bandKey, 2).size()));
+    SetPosition(image, B + PageRecord::mark, mark);
+    ImageBytes::SetU8(image, widths + PageRecord::markKeyWidth, quint8(page.markKey.size()));
+    ImageBytes::SetU8(image, widths + PageRecord::markSize, quint8(Field(page.markKey, 2).toInt()));
     // The four alarm lines are the last move-tos to the plot's left edge before the curve,
     // level 4 nearest to it; their heights follow the range, not always the curve.
     const QByteArray start = "\n" + QByteArray::number(x) + " ";
@@ -225,7 +227,7 @@ bool LocateGraph(const QByteArray &text, const Page &page, int curveFrom, int ba
             return false;
         from = at;
         at += 1;
-        SetPosition(image, B - 8 + 2 * (k - 1), at + 4);
+        SetPosition(image, B + PageRecord::alarmLines + 2 * (k - 1), at + 4);
         ImageBytes::SetU8(image, B + page.tailOffset + (k - 1), quint8(blank - (at + 4)));
     }
     return curve + 4 < 65536 && band + 7 < 65536 && mark < 65536;
@@ -350,7 +352,8 @@ bool PdfGraphScale(QByteArray &text, const Slot &slot, int base, int tailOffset,
     if (width != slot.width || position >= 65536 || !IsToken(text, position, width, kind))
         return false;
     SetPosition(image, base + slot.slot, position);
-    ImageBytes::SetU8(image, base + tailOffset + 4 + slot.widthIndex, quint8(width));
+    ImageBytes::SetU8(image, base + tailOffset + PageRecord::widthTable + slot.widthIndex,
+                      quint8(width));
     text.replace(position, width, QByteArray(width, ' '));
     return true;
 }
@@ -386,17 +389,20 @@ QString PatchPdf(const QString &path, const Plan &plan, QByteArray &image)
             if (slot.copied) {
                 SetPosition(patched, page.base + slot.slot, startAt(slot.slot));
                 ImageBytes::SetU8(
-                    patched, page.base + page.tailOffset + 4 + slot.widthIndex,
-                    ImageBytes::U8(patched, start->base + start->tailOffset + 4 + slot.widthIndex));
+                    patched, page.base + page.tailOffset + PageRecord::widthTable + slot.widthIndex,
+                    ImageBytes::U8(patched, start->base + start->tailOffset +
+                                                PageRecord::widthTable + slot.widthIndex));
                 continue;
             }
             if (!PdfGraphScale(text, slot, page.base, page.tailOffset, startAt(slot.fromSlot),
                                patched))
                 return failed();
         }
-        if (!LocateGraph(text, page, start ? ImageBytes::U16(patched, start->base - 18) : 0,
-                         start ? ImageBytes::U16(patched, start->base + 114) : 0,
-                         start ? ImageBytes::U16(patched, start->base + 122) : 0, patched) ||
+        auto startGraphAt = [&](int position) {
+            return start ? ImageBytes::U16(patched, start->base + position) : 0;
+        };
+        if (!LocateGraph(text, page, startGraphAt(PageRecord::curveStart),
+                         startGraphAt(PageRecord::band), startGraphAt(PageRecord::mark), patched) ||
             !InTemplateOrder(patched, page))
             return failed();
     }
@@ -415,6 +421,7 @@ QString PatchPdf(const QString &path, const Plan &plan, QByteArray &image)
 
 QVector<Slot> PageSlots(const PageOptions &o)
 {
+    using namespace PageRecord;
     const bool h = o.humidity;
     struct Row
     {
@@ -425,37 +432,37 @@ QVector<Slot> PageSlots(const PageOptions &o)
         bool present;
     };
     const Row rows[] = {
-        {QT_TRANSLATE_NOOP("CPdf", "Total Records:"), 0, 0, 5, true},
-        {QT_TRANSLATE_NOOP("CPdf", "Battery:"), 2, 1, 12, true},
-        {QT_TRANSLATE_NOOP("CPdf", "EH:"), 8, 4, 12, true},
-        {QT_TRANSLATE_NOOP("CPdf", "H:"), 10, 5, 12, true},
-        {QT_TRANSLATE_NOOP("CPdf", "L:"), 12, 6, 12, true},
-        {QT_TRANSLATE_NOOP("CPdf", "EL:"), 14, 7, 12, true},
-        {QT_TRANSLATE_NOOP("CPdf", "Status:"), 138, 29, 17, true},
-        {QT_TRANSLATE_NOOP("CPdf", "Trip Number:"), 142, 31, 5, o.tripNumber},
-        {QT_TRANSLATE_NOOP("CPdf", "Trips Remaining:"), 144, 32, 5, o.tripsRemaining},
+        {QT_TRANSLATE_NOOP("CPdf", "Total Records:"), totalRecords, 0, 5, true},
+        {QT_TRANSLATE_NOOP("CPdf", "Battery:"), battery, 1, 12, true},
+        {QT_TRANSLATE_NOOP("CPdf", "EH:"), levels, 4, 12, true},
+        {QT_TRANSLATE_NOOP("CPdf", "H:"), levels + 2, 5, 12, true},
+        {QT_TRANSLATE_NOOP("CPdf", "L:"), levels + 4, 6, 12, true},
+        {QT_TRANSLATE_NOOP("CPdf", "EL:"), levels + 6, 7, 12, true},
+        {QT_TRANSLATE_NOOP("CPdf", "Status:"), status, 29, 17, true},
+        {QT_TRANSLATE_NOOP("CPdf", "Trip Number:"), tripNumber, 31, 5, o.tripNumber},
+        {QT_TRANSLATE_NOOP("CPdf", "Trips Remaining:"), tripsRemaining, 32, 5, o.tripsRemaining},
         {h ? QT_TRANSLATE_NOOP("CPdf", "Maximum Humidity:")
            : QT_TRANSLATE_NOOP("CPdf", "Maximum Temperature:"),
-         16, 8, 12, true},
+         maximum, 8, 12, true},
         {h ? QT_TRANSLATE_NOOP("CPdf", "Minimum Humidity:")
            : QT_TRANSLATE_NOOP("CPdf", "Minimum Temperature:"),
-         18, 9, 12, true},
+         minimum, 9, 12, true},
         {h ? QT_TRANSLATE_NOOP("CPdf", "Average Humidity:")
            : QT_TRANSLATE_NOOP("CPdf", "Average Temperature:"),
-         20, 10, 12, true},
-        {QT_TRANSLATE_NOOP("CPdf", "Mean Kinetic Temp:"), 22, 11, 12, !h},
-        {QT_TRANSLATE_NOOP("CPdf", "Active Bookmarks:"), 24, 12, 3, true},
-        {QT_TRANSLATE_NOOP("CPdf", "Trip Duration:"), 26, 13, 13, true},
-        {QT_TRANSLATE_NOOP("CPdf", "Time within Spec:"), 28, 14, 13, true},
-        {QT_TRANSLATE_NOOP("CPdf", "Started Time:"), 30, 15, 17, true},
-        {QT_TRANSLATE_NOOP("CPdf", "Stopped Time:"), 32, 16, 17, true},
-        {QT_TRANSLATE_NOOP("CPdf", "Started by:"), 4, 2, 16, true},
-        {QT_TRANSLATE_NOOP("CPdf", "Stopped by:"), 6, 3, 16, true},
-        {QT_TRANSLATE_NOOP("CPdf", "Memory Used:"), 34, 17, 17, true},
+         average, 10, 12, true},
+        {QT_TRANSLATE_NOOP("CPdf", "Mean Kinetic Temp:"), mkt, 11, 12, !h},
+        {QT_TRANSLATE_NOOP("CPdf", "Active Bookmarks:"), bookmarks, 12, 3, true},
+        {QT_TRANSLATE_NOOP("CPdf", "Trip Duration:"), tripDuration, 13, 13, true},
+        {QT_TRANSLATE_NOOP("CPdf", "Time within Spec:"), withinSpec, 14, 13, true},
+        {QT_TRANSLATE_NOOP("CPdf", "Started Time:"), startedTime, 15, 17, true},
+        {QT_TRANSLATE_NOOP("CPdf", "Stopped Time:"), stoppedTime, 16, 17, true},
+        {QT_TRANSLATE_NOOP("CPdf", "Started by:"), startedBy, 2, 16, true},
+        {QT_TRANSLATE_NOOP("CPdf", "Stopped by:"), stoppedBy, 3, 16, true},
+        {QT_TRANSLATE_NOOP("CPdf", "Memory Used:"), memoryUsed, 17, 17, true},
         {o.summaryLabel ? QT_TRANSLATE_NOOP("CPdf", "Summary / Statistics")
                         : QT_TRANSLATE_NOOP("CPdf", "File Created at:"),
-         140, 30, 17, true},
-        {QT_TRANSLATE_NOOP("CPdf", "Sensor Serial:"), 142, 31, 18, o.sensorSerial},
+         fileCreated, 30, 17, true},
+        {QT_TRANSLATE_NOOP("CPdf", "Sensor Serial:"), tripNumber, 31, 18, o.sensorSerial},
     };
     QVector<Slot> placeholders;
     for (const Row &row : rows) {
@@ -464,8 +471,8 @@ QVector<Slot> PageSlots(const PageOptions &o)
         const QString label = Label(row.label, o.language, o.hex);
         Slot slot{o.hex ? ShownHex(label, o.app) : FileText(label), row.slot, row.widthIndex,
                   row.width};
-        slot.fromSlot = row.slot >= 8 && row.slot <= 14 ? 14 : row.slot;
-        slot.copied = h && row.slot == 34;
+        slot.fromSlot = row.slot >= levels && row.slot <= levels + 6 ? levels + 6 : row.slot;
+        slot.copied = h && row.slot == memoryUsed;
         slot.hex = o.hex;
         placeholders << slot;
     }
@@ -475,43 +482,48 @@ QVector<Slot> PageSlots(const PageOptions &o)
         found.hex = o.hex;
         placeholders << found;
     };
-    token("HMax", 118, 22, 11);
-    token("HRange", 120, 23, 17);
+    token("HMax", highestValue, 22, 11);
+    token("HRange", valueRange, 23, 17);
     for (int i = 0; i <= 12; ++i)
-        token("GD" + QByteArray::number(i, 16).toUpper(), 36 + 2 * i, 18, 8);
+        token("GD" + QByteArray::number(i, 16).toUpper(), graphDates + 2 * i, 18, 8);
     for (int i = 0; i <= 12; ++i)
-        token("GT" + QByteArray::number(i, 16).toUpper(), 62 + 2 * i, 19, 8);
+        token("GT" + QByteArray::number(i, 16).toUpper(), graphTimes + 2 * i, 19, 8);
     for (int i = 0; i < o.valueLabels; ++i)
-        token("GY" + QByteArray::number(i, 16).toUpper(), 88 + 2 * i, 20, 3);
+        token("GY" + QByteArray::number(i, 16).toUpper(), graphValues + 2 * i, 20, 3);
     // Fill operators, in the content stream whatever the fonts.
     for (int i = 0; i < 5; ++i)
         placeholders << Slot{QString::asprintf("0.99 0.99 0.99%d rg", i + 1).toLatin1(),
-                             124 + 2 * i, 26, 18, 124 + 2 * i};
-    placeholders << Slot{"0.99 0.99 0.996 rg", 136, 28, 18, 136};
-    token("ALR", 134, 27, 5);
+                             fills + 2 * i, 26, 18, fills + 2 * i};
+    placeholders << Slot{"0.99 0.99 0.996 rg", lastFill, 28, 18, lastFill};
+    token("ALR", alarmCount, 27, 5);
     return placeholders;
 }
 
 QVector<int> PageOrder(const PageOptions &o)
 {
+    using namespace PageRecord;
     QVector<int> order;
     if (o.tripNumber)
-        order << 142;
+        order << tripNumber;
     if (o.tripsRemaining)
-        order << 144;
-    order << 2 << 0 << 8 << 10 << 12 << 14 << 140 << 16 << 138 << 18 << 26 << 20 << 28;
+        order << tripsRemaining;
+    order << battery << totalRecords << levels << levels + 2 << levels + 4 << levels + 6
+          << fileCreated << maximum << status << minimum << tripDuration << average << withinSpec;
     if (o.humidity)
-        order << 24 << 30 << 4 << 32 << 6;
+        order << bookmarks << startedTime << startedBy << stoppedTime << stoppedBy;
     else
-        order << 22 << 30 << 24 << 32 << 4 << 34 << 6;
+        order << mkt << startedTime << bookmarks << stoppedTime << startedBy << memoryUsed
+              << stoppedBy;
     if (o.sensorSerial)
-        order << 142;
-    order << 118 << 120;
+        order << tripNumber;
+    order << highestValue << valueRange;
     for (int i = 0; i < o.valueLabels; ++i)
-        order << 88 + 2 * i;
+        order << graphValues + 2 * i;
     for (int i = 0; i <= 12; ++i)
-        order << 62 + 2 * i << 36 + 2 * i;
-    order << 132 << 130 << 128 << 126 << 124 << 136 << 134;
+        order << graphTimes + 2 * i << graphDates + 2 * i;
+    for (int i = 4; i >= 0; --i)
+        order << fills + 2 * i;
+    order << lastFill << alarmCount;
     return order;
 }
 

@@ -16,6 +16,52 @@ namespace LoggerPdfPatch {
 constexpr int kChinese = 0;
 constexpr int kJapanese = 9;
 
+// A page record of the configuration image, from the base of its slot block: u16 byte positions
+// in the template file and the plot's sizes.
+namespace PageRecord {
+constexpr int curveStart = -18;  // u16 position of the curve's first point
+constexpr int curveEnd = -16;    // u16 position of the curve's last point
+constexpr int plotLeft = -14;    // u16 x of the curve's first point
+constexpr int plotBottom = -12;  // u16 y of the plot's foot
+constexpr int graphHeight = -10; // u16 plot height
+constexpr int alarmLines = -8;   // 4 x u16 positions of the alarm lines, level 1 first
+constexpr int totalRecords = 0;  // slots: u16 positions of the placeholders
+constexpr int battery = 2;
+constexpr int startedBy = 4;
+constexpr int stoppedBy = 6;
+constexpr int levels = 8; // EH, H, L, EL
+constexpr int maximum = 16;
+constexpr int minimum = 18;
+constexpr int average = 20;
+constexpr int mkt = 22;
+constexpr int bookmarks = 24;
+constexpr int tripDuration = 26;
+constexpr int withinSpec = 28;
+constexpr int startedTime = 30;
+constexpr int stoppedTime = 32;
+constexpr int memoryUsed = 34;
+constexpr int graphDates = 36;  // 13 x u16, "GD0".."GDC"
+constexpr int graphTimes = 62;  // 13 x u16, "GT0".."GTC"
+constexpr int graphValues = 88; // 13 x u16, "GY0".."GYC"
+constexpr int band = 114;       // u16 position of the first distribution bar
+constexpr int barLength = 116;  // u16 fullest histogram bar
+constexpr int highestValue = 118;
+constexpr int valueRange = 120;
+constexpr int mark = 122;  // u16 position of the first bookmark marker
+constexpr int fills = 124; // 5 x u16, the marker fills "0.99 0.99 0.991 rg".."0.995"
+constexpr int alarmCount = 134;
+constexpr int lastFill = 136; // "0.99 0.99 0.996 rg"
+constexpr int status = 138;
+constexpr int fileCreated = 140;
+constexpr int tripNumber = 142; // or the sensor serial
+constexpr int tripsRemaining = 144;
+// From the tail (base + tailOffset): 4 x u8 widths of the alarm lines, then the width table.
+constexpr int widthTable = 4;
+constexpr int bandWidth = 21;    // index in the width table: digits of the bar's width
+constexpr int markKeyWidth = 24; // index in the width table: length of the marker's key
+constexpr int markSize = 25;     // index in the width table: the marker's size
+} // namespace PageRecord
+
 // One placeholder of a page: found after its label, or the label itself for the graph tokens
 // and marker fills.
 struct Slot

@@ -7,6 +7,7 @@
 #include "loggers/ImageDefaults.h"
 #include "loggers/OTubImage.h"
 #include "loggers/TakLcdMuImage.h"
+#include "loggers/TakMuImage.h"
 
 #include <cmath>
 
@@ -55,7 +56,7 @@ struct HumidityCalibration
 HumidityCalibration HumidityCalibrationOf(quint16 modelCode)
 {
     if (modelCode == CTakMu::modelCode)
-        return {199, 200};
+        return {TakMuImage::humidityBlock + ChannelBlock::reached, TakMuImage::humidityCalibration};
     if (modelCode == CTakLcdMu::modelCode)
         return {TakLcdMuImage::humidityBlock + ChannelBlock::reached,
                 TakLcdMuImage::humidityCalibration};

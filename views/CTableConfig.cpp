@@ -9,6 +9,7 @@
 #include "loggers/ModelTraits.h"
 #include "loggers/TakLcdImage.h"
 #include "loggers/TakLcdMuImage.h"
+#include "loggers/TakMuImage.h"
 #include "loggers/VxlFile.h"
 #include "report/DurationText.h"
 #include "report/RecordImage.h"
@@ -43,8 +44,17 @@ ConfigOffsets OffsetsOf(int modelCode)
                 humidityBlock + ChannelBlock::rangeLow,
                 calDue};
     }
-    case CTakMu::modelCode:
-        return {261, 261, 278, 328, 329, 330, 154, 236};
+    case CTakMu::modelCode: {
+        using namespace TakMuImage;
+        return {serial,
+                serial,
+                description,
+                firmwareLetter,
+                utcOffsetCode,
+                battery,
+                humidityBlock + ChannelBlock::rangeLow,
+                calDue};
+    }
     default: // oTub
         return {OTubImage::serial,        OTubImage::serial,  -1, OTubImage::firmwareLetter,
                 OTubImage::utcOffsetCode, OTubImage::battery, -1, -1};
