@@ -21,10 +21,10 @@ LoggerRecord FullMemoryRecord()
     CreateModel(record, CTakMu::modelCode, application);
     CTakMu &model = *record.takMu;
     model.NewFile("TakMu");
-    VxlFile::SetBcdTime(model.image, TakMuImage::startTime,
+    VxlFile::SetBcdTime(model.image, Vxl::startTimeOffset,
                         QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
-    ImageBytes::SetU16(model.image, TakMuImage::wordCount, TakMuImage::capacity);
-    ImageBytes::SetU8(model.image, TakMuImage::temperatureBlock + ChannelBlock::enable, 0x8F);
+    ImageBytes::SetU16(model.image, Vxl::countOffset, TakMuImage::capacity);
+    ImageBytes::SetU8(model.image, Vxl::temperatureBlock + ChannelBlock::enable, 0x8F);
     model.rawFile = model.image + QByteArray(CTakMu::sampleStart - CTakMu::imageSize, '\xFF');
     for (int i = 0; i < TakMuImage::capacity; ++i) {
         const int hundredths = -500 + (i % 1440) * 3 + i / 10;

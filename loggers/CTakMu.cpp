@@ -27,7 +27,7 @@ CTakMu::CTakMu(CMainApp *owner) : owner(owner)
 
 int CTakMu::WordsPerSample() const
 {
-    return int(CTakLcdMu::WordsPerSample(ImageBytes::U8(image, Field::layoutFlags)));
+    return int(CTakLcdMu::WordsPerSample(ImageBytes::U8(image, Vxl::layoutOffset)));
 }
 
 void CTakMu::ClearCalibration()
@@ -42,15 +42,15 @@ void CTakMu::ToRecording(LoggerRecord *record)
     FillRecordFromImage(*record, *this,
                         {modelCode, Field::deviceName, Field::serial, Field::description,
                          Field::password, Field::bookmarkCount});
-    const quint8 layoutBits = ImageBytes::U8(image, Field::layoutFlags);
-    const bool humidity = layoutBits & Field::layoutHumidity;
+    const quint8 layoutBits = ImageBytes::U8(image, Vxl::layoutOffset);
+    const bool humidity = layoutBits & Vxl::layoutHumidity;
     record->sensorRange[2] = ImageBytes::I16(image, Field::humidityBlock + ChannelBlock::rangeLow);
     record->sensorRange[3] = ImageBytes::I16(image, Field::humidityBlock + ChannelBlock::rangeHigh);
     FillChannelRange(record->channelInfo[2], image, Field::humidityBlock);
-    record->wordsPerSample = (layoutBits & Field::layoutTemperature) ? 1 : humidity ? 2 : 1;
+    record->wordsPerSample = (layoutBits & Vxl::layoutTemperature) ? 1 : humidity ? 2 : 1;
     if (humidity)
         FillChannelAlarms(record->channelInfo[2], image, Field::humidityBlock);
-    record->firmwareVersion = ImageBytes::U16BigEndian(image, Field::firmwareMajor);
+    record->firmwareVersion = ImageBytes::U16BigEndian(image, Vxl::firmwareMajorOffset);
     record->hasChannel2 = humidity ? 1 : 0;
     SetRangeIndexesNone(*record);
 }

@@ -23,8 +23,8 @@ const QList<ByteRange> kLoggerOwnFields = {{Vxl::firmwareMajorOffset, 2},
                                            {Vxl::stopAtOffset + 1, 1},
                                            {Vxl::startTimeOffset + 1, 1},
                                            {Vxl::stopTimeOffset + 1, 1},
-                                           {Field::temperatureBlock + ChannelBlock::loggerWord, 4},
-                                           {Field::temperatureBlock + ChannelBlock::minimum, 8},
+                                           {Vxl::temperatureBlock + ChannelBlock::loggerWord, 4},
+                                           {Vxl::temperatureBlock + ChannelBlock::minimum, 8},
                                            {Field::humidityBlock + ChannelBlock::loggerWord, 4},
                                            {Field::humidityBlock + ChannelBlock::minimum, 8},
                                            {Field::language, 1},
@@ -60,11 +60,11 @@ bool CTakMu::ReadFile(const QString &path, bool wholeFile)
     static_cast<VxlData &>(*this) = loaded;
     VxlFile::TakeContent(*this, layout);
     ComputeStopTime();
-    const quint8 flags = ImageBytes::U8(image, Field::startStopFlags);
-    if (ImageBytes::U16(image, Field::wordCount) < 2 &&
-        (flags & (Field::recording | Field::stopTimeKept))) {
+    const quint8 flags = ImageBytes::U8(image, Vxl::statusFlagsOffset);
+    if (ImageBytes::U16(image, Vxl::countOffset) < 2 &&
+        (flags & (Field::recording | Vxl::stopTimeFinal))) {
         savedCount = quint16(CountSamples());
-        ImageBytes::SetU16(image, Field::wordCount, savedCount);
+        ImageBytes::SetU16(image, Vxl::countOffset, savedCount);
         reassessPending = 1;
     }
     if (image.mid(Field::serial, 2) == "LS")
@@ -91,10 +91,10 @@ void CTakMu::NewFile(const QString &modelId)
     const quint8 layoutBits = modelId.endsWith("H") ? 0x24 : 0x21;
     SetNewFileHeader(image, {modelCode, tripsAllowed, false, layoutBits, Field::capacity, false},
                      owner->settings);
-    SetNewChannelBlock(image, Field::temperatureBlock, newTemperatureBlock);
+    SetNewChannelBlock(image, Vxl::temperatureBlock, newTemperatureBlock);
     SetNewChannelBlock(image, Field::humidityBlock, newHumidityBlock);
-    for (int base : {Field::temperatureBlock, Field::humidityBlock})
-        ImageBytes::SetU16(image, base + Field::blockLoggerWord, 0);
+    for (int base : {Vxl::temperatureBlock, Field::humidityBlock})
+        ImageBytes::SetU16(image, base + ChannelBlock::loggerWord, 0);
     ImageBytes::Fill(image, Field::calCoefficients, 5 * 4, 0);
     ImageBytes::Fill(image, Field::humidityCalibration, 20, 0);
     SetNewTexts(image, kIdentity, modelId, tr("New file..."));
@@ -109,21 +109,21 @@ void CTakMu::ResetConfig(LoggerRecord *record)
     const SettingsRecord &settings = owner->settings;
     QByteArray &target = model->image;
     ResetRunState(target,
-                  {{Field::temperatureBlock, Field::humidityBlock},
+                  {{Vxl::temperatureBlock, Field::humidityBlock},
                    Field::bookmarkCount,
                    Field::pdfFileSize,
                    Field::csvSeparator,
                    Field::decimalMark},
                   model->pdfFileSize, settings);
-    for (int base : {Field::temperatureBlock, Field::humidityBlock})
+    for (int base : {Vxl::temperatureBlock, Field::humidityBlock})
         ImageBytes::Fill(target, base + ChannelBlock::minimum, 6, 0);
     ImageBytes::SetU8(target, Field::language, quint8(settings.language));
     ImageBytes::SetU8(target, Field::startButtonDelay, quint8(settings.startButtonDelay));
-    if (ImageBytes::U8(target, Field::firmwareMajor) == 1 &&
-        ImageBytes::U8(target, Field::firmwareMinor) < 0x13) {
+    if (ImageBytes::U8(target, Vxl::firmwareMajorOffset) == 1 &&
+        ImageBytes::U8(target, Vxl::firmwareMinorOffset) < 0x13) {
         for (int i = 0; i < 7; ++i)
             ImageBytes::SetU32(target, Field::calCoefficients + 4 * i, kDefaultCoefficients[i]);
-        SetBits(target, Field::temperatureBlock + ChannelBlock::reached, 0x80, 0);
+        SetBits(target, Vxl::temperatureBlock + ChannelBlock::reached, 0x80, 0);
     }
 }
 
@@ -136,8 +136,8 @@ bool CTakMu::LoadTemplate(const QString &path)
                              {Field::firmwareLetter, 1},
                              {Field::calCoefficients, 28},
                              {Field::humidityCalibration, 8}},
-                            {{Field::temperatureBlock + enable, 0x40},
-                             {Field::temperatureBlock + reached, 0xB0},
+                            {{Vxl::temperatureBlock + enable, 0x40},
+                             {Vxl::temperatureBlock + reached, 0xB0},
                              {Field::humidityBlock + enable, 0x40},
                              {Field::humidityBlock + reached, 0xB0}},
                             -1, Field::serial);
@@ -164,14 +164,14 @@ bool CTakMu::LoadConfigFile(const QString &path, const QString &serial)
 void CTakMu::ComputeStopTime()
 {
     const int wordsPerSample = WordsPerSample();
-    if ((ImageBytes::U8(image, Field::startStopFlags) & Field::stopTimeKept) || wordsPerSample == 0)
+    if ((ImageBytes::U8(image, Vxl::statusFlagsOffset) & Vxl::stopTimeFinal) || wordsPerSample == 0)
         return;
-    const int samples = ImageBytes::U16(image, Field::wordCount) / wordsPerSample;
-    const QDateTime start = VxlFile::BcdTime(image, Field::startTime);
+    const int samples = ImageBytes::U16(image, Vxl::countOffset) / wordsPerSample;
+    const QDateTime start = VxlFile::BcdTime(image, Vxl::startTimeOffset);
     if (samples == 0 || !start.isValid())
         return;
-    const qint64 interval = ImageBytes::U32(image, Field::interval);
-    VxlFile::SetBcdTime(image, Field::stopTime, start.addSecs((samples - 1) * interval));
+    const qint64 interval = ImageBytes::U32(image, Vxl::intervalOffset);
+    VxlFile::SetBcdTime(image, Vxl::stopTimeOffset, start.addSecs((samples - 1) * interval));
 }
 
 void CTakMu::ApplyReassessmentWindow()
@@ -185,7 +185,7 @@ void CTakMu::ApplyReassessmentWindow()
 
 int CTakMu::CountSamples() const
 {
-    const int limit = qMin<int>(ImageBytes::U16(image, Field::capacityWords),
+    const int limit = qMin<int>(ImageBytes::U16(image, Vxl::capacityOffset),
                                 VxlFile::UnitsPresent(rawFile, sampleStart, 2));
     int count = 0;
     while (count < limit && ImageBytes::U16BigEndian(rawFile, sampleStart + 2 * count) != 0xFFFF)

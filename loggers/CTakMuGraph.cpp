@@ -19,7 +19,7 @@ constexpr int kBarLengthOffset = Field::pdfSlotsTemperature + LoggerPdfPatch::Pa
 
 void CTakMu::GraphScale(int channel)
 {
-    const int block = channel == 0 ? Field::temperatureBlock : Field::humidityBlock;
+    const int block = channel == 0 ? Vxl::temperatureBlock : Field::humidityBlock;
     const bool manual = channel == 0 ? pdfRange1Set : pdfRange2Set;
     const double range[2] = {channel == 0 ? pdfRangeMaxY1 : pdfRangeMaxY2,
                              channel == 0 ? pdfRangeMinY1 : pdfRangeMinY2};
@@ -27,8 +27,8 @@ void CTakMu::GraphScale(int channel)
                ImageBytes::I16(image, block + ChannelBlock::maximum),
                ImageBytes::I16(image, block + ChannelBlock::rangeLow),
                ImageBytes::I16(image, block + ChannelBlock::rangeHigh),
-               (ImageBytes::U8(image, Field::optionFlags) & 0x02) ||
-                   ImageBytes::U16(image, Field::wordCount) == 0,
+               (ImageBytes::U8(image, Vxl::optionFlagsOffset) & 0x02) ||
+                   ImageBytes::U16(image, Vxl::countOffset) == 0,
                manual ? range : nullptr, channel == 0 && !owner->settings.modeCelsius,
                channel == 0 ? 12 : 10, channel != 0});
 }
@@ -42,7 +42,7 @@ int CTakMu::GraphPixel(const LoggerRecord *record, int k, int channel, int *low,
 {
     const int words = qMax(1, int(record->wordsPerSample));
     const Column column = ColumnOf(record->channelValues.value(channel), 0,
-                                   ImageBytes::U16(image, Field::wordCount) / words, k,
+                                   ImageBytes::U16(image, Vxl::countOffset) / words, k,
                                    GraphHeight(image, kGraphHeightOffset), false);
     *low = column.low;
     *high = column.high;
@@ -63,6 +63,6 @@ void CTakMu::AlarmLabels(const LoggerRecord *record, int channel)
 {
     const int words = qMax(1, int(record->wordsPerSample));
     Histogram(record->channelValues.value(channel), 0,
-              ImageBytes::U16(image, Field::wordCount) / words, BarLength(image, kBarLengthOffset),
+              ImageBytes::U16(image, Vxl::countOffset) / words, BarLength(image, kBarLengthOffset),
               channel == 0 ? UnitText(owner->settings.modeCelsius) : QStringLiteral("%"));
 }

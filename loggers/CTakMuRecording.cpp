@@ -11,25 +11,25 @@ namespace Field = TakMuImage;
 
 void CTakMu::Statistics(LoggerRecord *record, bool wholeFile)
 {
-    const quint8 layoutBits = ImageBytes::U8(image, Field::layoutFlags);
-    const bool rawCounts =
-        ImageBytes::U8(image, Field::temperatureBlock + ChannelBlock::reached) & Field::rawCounts;
+    const quint8 layoutBits = ImageBytes::U8(image, Vxl::layoutOffset);
+    const bool rawCounts = ImageBytes::U8(image, Vxl::temperatureBlock + ChannelBlock::reached) &
+                           ChannelBlock::rawCounts;
     const bool celsius = owner->settings.modeCelsius;
-    const bool oneWord = layoutBits & Field::layoutTemperature;
-    const bool twoWords = !oneWord && (layoutBits & Field::layoutHumidity);
+    const bool oneWord = layoutBits & Vxl::layoutTemperature;
+    const bool twoWords = !oneWord && (layoutBits & Vxl::layoutHumidity);
     const int bytesPerSample = twoWords ? 4 : 2;
 
-    const QDateTime start = VxlFile::BcdTime(image, Field::startTime);
+    const QDateTime start = VxlFile::BcdTime(image, Vxl::startTimeOffset);
     record->startTime = start;
     const double t0 = start.isValid() ? quint32(start.toSecsSinceEpoch()) : 0;
-    const quint32 interval = ImageBytes::U32(image, Field::interval);
+    const quint32 interval = ImageBytes::U32(image, Vxl::intervalOffset);
     CMkt mkt(owner->settings.mktActivationEvergy);
 
     const bool window = !wholeFile && VxlFile::WindowOn(image, layout);
     const int first = window ? ImageBytes::U16(image, Field::reassessFirst) : 0;
     const int offset = sampleStart + first * bytesPerSample;
     const int samples = (oneWord || twoWords)
-                            ? qMin(ImageBytes::U16(image, Field::wordCount) / (bytesPerSample / 2),
+                            ? qMin(ImageBytes::U16(image, Vxl::countOffset) / (bytesPerSample / 2),
                                    VxlFile::UnitsPresent(rawFile, offset, bytesPerSample))
                             : 0;
 
@@ -53,9 +53,9 @@ void CTakMu::Statistics(LoggerRecord *record, bool wholeFile)
     StoreChannel1(*record, temperature);
     StoreChannel2(*record, humidity);
     const qint16 mktHundredths = samples > 0 ? MktHundredths(mkt.Result()) : 0;
-    ImageBytes::SetU16(image, Field::temperatureBlock + Field::blockMkt, quint16(mktHundredths));
+    ImageBytes::SetU16(image, Vxl::temperatureBlock + ChannelBlock::mkt, quint16(mktHundredths));
     QList<QList<double>> channels = {temperature.values};
-    if (layoutBits & Field::layoutHumidity)
+    if (layoutBits & Vxl::layoutHumidity)
         channels.append(humidity.values);
     StoreCurves(*record, times, channels, interval);
 
@@ -73,7 +73,7 @@ void CTakMu::Reassess(LoggerRecord *record)
 
 void CTakMu::ReassessTemperature(LoggerRecord *record)
 {
-    ReassessCurve(image, Field::temperatureBlock, *record, 0, {!owner->settings.modeCelsius, true});
+    ReassessCurve(image, Vxl::temperatureBlock, *record, 0, {!owner->settings.modeCelsius, true});
 }
 
 void CTakMu::ReassessHumidity(LoggerRecord *record)

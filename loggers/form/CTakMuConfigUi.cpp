@@ -12,7 +12,7 @@ namespace Image = TakMuImage;
 
 namespace {
 
-constexpr int enableByte = Image::temperatureBlock + enableOffset;
+constexpr int enableByte = Vxl::temperatureBlock + enableOffset;
 constexpr quint16 cloudMarker = 6815;
 constexpr quint16 resetAlarmsFirmware = 0x0302;
 constexpr TextFields texts = {Image::deviceName, Image::serial, Image::description};
@@ -29,7 +29,7 @@ bool StatementDevice(const QString &deviceName)
 QString CTakMu::MaxDurationText(int interval, int wordsPerSample)
 {
     const qint64 seconds =
-        MaxDurationSeconds(ImageBytes::U16(image, Image::capacityWords), interval, wordsPerSample);
+        MaxDurationSeconds(ImageBytes::U16(image, Vxl::capacityOffset), interval, wordsPerSample);
     return ConfigPage::MaxDurationText(seconds, tr("yyyy'd' hh'h'mm'm'ss's'"),
                                        owner->settings.language == 2);
 }
@@ -38,16 +38,16 @@ void CTakMu::UiToConfig(Ui_MainWindow *ui)
 {
     const quint32 interval =
         StoreGeneral(ui, image, texts, TemperatureUnit(owner->settings), shownValues);
-    if (ImageBytes::U8(image, Image::layoutFlags) & Image::layoutHumidity) {
+    if (ImageBytes::U8(image, Vxl::layoutOffset) & Vxl::layoutHumidity) {
         StoreLevels(Alarms(ui, Channel::Hum), image, Image::humidityBlock, Unit::Plain,
                     shownValues);
         StoreDelays(Alarms(ui, Channel::Hum), image, Image::humidityBlock, interval, shownValues,
                     shownValues.Changed(ui->m_dateTimeEditConfInterval));
     }
     StoreStopDelay(ui, image, interval, static_cast<quint32>(WordsPerSample()), shownValues);
-    StoreBit(shownValues, ui->m_checkBoxConfLedOnDemand, image, Image::layoutFlags, 4);
-    StoreBit(shownValues, ui->m_checkBoxConfManualRestartEnable, image, Image::optionFlags, 5);
-    StoreBit(shownValues, ui->m_checkBoxConfManualResetAlarms, image, Image::optionFlags, 7);
+    StoreBit(shownValues, ui->m_checkBoxConfLedOnDemand, image, Vxl::layoutOffset, 4);
+    StoreBit(shownValues, ui->m_checkBoxConfManualRestartEnable, image, Vxl::optionFlagsOffset, 5);
+    StoreBit(shownValues, ui->m_checkBoxConfManualResetAlarms, image, Vxl::optionFlagsOffset, 7);
     StoreBit(shownValues, ui->m_checkBoxConfStatementOfAccuracy, image, enableByte, 5);
     StoreCalDates(ui, image, Image::calDate, Image::calDue, shownValues);
     StorePassword(ui, image, Image::password, shownValues);
@@ -58,19 +58,19 @@ void CTakMu::PrepareConfiguration()
     ImageBytes::SetU8(image, Image::utcOffsetCode, static_cast<quint8>(owner->settings.GMT & 0xFF));
     SetBit(image, enableByte, 7, true);
     ImageBytes::SetU8(image, Image::pdfKind, 2);
-    ImageBytes::SetU16(image, Image::temperatureBlock + ChannelBlock::blockWord, 1);
+    ImageBytes::SetU16(image, Vxl::temperatureBlock + ChannelBlock::blockWord, 1);
 }
 
 void CTakMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
 {
     const Unit unit = TemperatureUnit(owner->settings);
     const double high = unit == Unit::Celsius ? 80 : 176;
-    const quint8 layout = ImageBytes::U8(image, Image::layoutFlags);
-    const quint32 interval = ImageBytes::U32(image, Image::interval);
+    const quint8 layout = ImageBytes::U8(image, Vxl::layoutOffset);
+    const quint32 interval = ImageBytes::U32(image, Vxl::intervalOffset);
     const quint16 battery = ImageBytes::U16(image, Image::battery);
     const quint16 firmware =
-        static_cast<quint16>((ImageBytes::U8(image, Image::firmwareMajor) << 8) |
-                             ImageBytes::U8(image, Image::firmwareMinor));
+        static_cast<quint16>((ImageBytes::U8(image, Vxl::firmwareMajorOffset) << 8) |
+                             ImageBytes::U8(image, Vxl::firmwareMinorOffset));
     const AlarmChannel temperature = Alarms(ui, Channel::IntTemp);
     const AlarmChannel humidity = Alarms(ui, Channel::Hum);
 
@@ -86,34 +86,34 @@ void CTakMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     using ChannelBlock::rangeHigh;
     using ChannelBlock::rangeLow;
     if (layout & 0x01) {
-        ImageBytes::SetU16(image, Image::temperatureBlock + rangeLow, static_cast<quint16>(-40));
-        ImageBytes::SetU16(image, Image::temperatureBlock + rangeHigh, 80);
+        ImageBytes::SetU16(image, Vxl::temperatureBlock + rangeLow, static_cast<quint16>(-40));
+        ImageBytes::SetU16(image, Vxl::temperatureBlock + rangeHigh, 80);
     } else if (layout & 0x04) {
         ImageBytes::SetU16(image, Image::humidityBlock + rangeLow, 0);
         ImageBytes::SetU16(image, Image::humidityBlock + rangeHigh, 100);
-        ImageBytes::SetU16(image, Image::temperatureBlock + rangeLow, static_cast<quint16>(-40));
-        ImageBytes::SetU16(image, Image::temperatureBlock + rangeHigh, 80);
+        ImageBytes::SetU16(image, Vxl::temperatureBlock + rangeLow, static_cast<quint16>(-40));
+        ImageBytes::SetU16(image, Vxl::temperatureBlock + rangeHigh, 80);
     }
     ShowTexts(ui, image, texts);
     ui->m_lineEditConfFirmwareVersion->setText(FirmwareText(image, Image::firmwareLetter));
     record->name = ui->m_lineEditConfDeviceSerial->text();
     record->deviceName = ui->m_lineEditConfDeviceName->text();
-    ShowLevels(temperature, image, Image::temperatureBlock, unit);
-    ShowDelays(temperature, image, Image::temperatureBlock, interval);
+    ShowLevels(temperature, image, Vxl::temperatureBlock, unit);
+    ShowDelays(temperature, image, Vxl::temperatureBlock, interval);
     ShowLevels(humidity, image, Image::humidityBlock, Unit::Plain);
     ShowDelays(humidity, image, Image::humidityBlock, interval);
     ShowStartStop(ui, image, unit, -40, high);
     ui->m_checkBoxConfLedOnDemand->setChecked(layout & 0x10);
-    ui->m_checkBoxConfManualRestartEnable->setVisible(ImageBytes::U16(image, Image::tripsAllowed) >
-                                                      1);
-    ui->m_checkBoxConfManualRestartEnable->setChecked(Bit(image, Image::optionFlags, 5));
+    ui->m_checkBoxConfManualRestartEnable->setVisible(
+        ImageBytes::U16(image, Vxl::tripsAllowedOffset) > 1);
+    ui->m_checkBoxConfManualRestartEnable->setChecked(Bit(image, Vxl::optionFlagsOffset, 5));
     ui->m_checkBoxConfStatementOfAccuracy->show();
     ui->m_checkBoxConfStatementOfAccuracy->setChecked(Bit(image, enableByte, 5));
     ui->m_checkBoxConfManualResetAlarms->setVisible(firmware >= resetAlarmsFirmware);
-    ui->m_checkBoxConfManualResetAlarms->setChecked(Bit(image, Image::optionFlags, 7));
+    ui->m_checkBoxConfManualResetAlarms->setChecked(Bit(image, Vxl::optionFlagsOffset, 7));
     ShowStopDelay(ui, image, record->wordsPerSample);
-    const quint16 recorded = ImageBytes::U16(image, Image::wordCount);
-    const quint16 capacity = ImageBytes::U16(image, Image::capacityWords);
+    const quint16 recorded = ImageBytes::U16(image, Vxl::countOffset);
+    const quint16 capacity = ImageBytes::U16(image, Vxl::capacityOffset);
     ui->m_progressBarMem->setMaximum(capacity);
     ui->m_progressBarMem->setValue(recorded);
     ui->m_progressBarMem->setFormat(
