@@ -14,7 +14,7 @@ namespace Field = TakLcdImage;
 namespace {
 
 constexpr int channelBlock = Vxl::temperatureBlock;
-constexpr int enableByte = channelBlock + enableOffset;
+constexpr int enableByte = channelBlock + ChannelBlock::enable;
 constexpr quint16 cloudMarker = 8100;
 constexpr TextFields texts = {Field::deviceName, Field::serial, Field::description};
 constexpr WindowFields window = {Field::reassessWindow, Field::reassessFirst, Field::reassessLast};

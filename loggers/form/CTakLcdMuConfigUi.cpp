@@ -15,7 +15,7 @@ namespace Field = TakLcdMuImage;
 namespace {
 
 constexpr int channelBlock = Vxl::temperatureBlock;
-constexpr int enableByte = channelBlock + enableOffset;
+constexpr int enableByte = channelBlock + ChannelBlock::enable;
 constexpr quint16 cloudMarker = 8100;
 constexpr quint32 longestInterval = 86400;
 constexpr quint32 replacementInterval = 300;

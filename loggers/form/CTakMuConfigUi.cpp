@@ -12,7 +12,7 @@ namespace Image = TakMuImage;
 
 namespace {
 
-constexpr int enableByte = Vxl::temperatureBlock + enableOffset;
+constexpr int enableByte = Vxl::temperatureBlock + ChannelBlock::enable;
 constexpr quint16 cloudMarker = 6815;
 constexpr quint16 resetAlarmsFirmware = 0x0302;
 constexpr TextFields texts = {Image::deviceName, Image::serial, Image::description};

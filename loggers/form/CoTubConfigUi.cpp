@@ -12,8 +12,8 @@ namespace Image = OTubImage;
 
 namespace {
 
-constexpr int enableByte = Vxl::temperatureBlock + enableOffset;
-constexpr int secondEnableByte = Image::secondTemperatureBlock + enableOffset;
+constexpr int enableByte = Vxl::temperatureBlock + ChannelBlock::enable;
+constexpr int secondEnableByte = Image::secondTemperatureBlock + ChannelBlock::enable;
 constexpr quint16 channelBlockWord = 20;
 constexpr TextFields texts = {Image::deviceName, Image::serial, Image::description};
 constexpr WindowFields window = {Image::reassessWindow, Image::reassessFirst, Image::reassessLast};

@@ -5,6 +5,7 @@
 #include "loggers/CTakLcd.h"
 #include "loggers/CTakLcdMu.h"
 #include "loggers/CTakMu.h"
+#include "loggers/ChannelReassessment.h"
 #include "loggers/CoTub.h"
 #include "loggers/Fahrenheit.h"
 #include "loggers/ImageBytes.h"
@@ -161,9 +162,9 @@ void ShowLevels(const AlarmChannel &channel, const QByteArray &image, int base, 
 {
     for (int k = 0; k < 4; ++k) {
         const AlarmLevel &level = channel.levels[k];
-        level.enable->setChecked(Bit(image, base + enableOffset, k));
+        level.enable->setChecked(Bit(image, base + ChannelBlock::enable, k));
         level.value->setValue(
-            ShownValue(ImageBytes::I16(image, base + thresholdOffset + 2 * k), unit));
+            ShownValue(ImageBytes::I16(image, base + ChannelBlock::thresholds + 2 * k), unit));
         level.slider->setValue(static_cast<int>(level.value->value()));
     }
 }
@@ -171,8 +172,8 @@ void ShowLevels(const AlarmChannel &channel, const QByteArray &image, int base, 
 void ShowDelays(const AlarmChannel &channel, const QByteArray &image, int base, quint32 interval)
 {
     for (int k = 0; k < 4; ++k) {
-        const qint64 delay = ImageBytes::U16(image, base + delayOffset + 2 * k);
-        const qint64 total = ImageBytes::U16(image, base + totalOffset + 2 * k);
+        const qint64 delay = ImageBytes::U16(image, base + ChannelBlock::consecutiveDelays + 2 * k);
+        const qint64 total = ImageBytes::U16(image, base + ChannelBlock::totalDelays + 2 * k);
         channel.levels[k].delay->setDateTime(DurationValue(delay * interval));
         channel.levels[k].total->setDateTime(DurationValue(total * interval));
     }
@@ -183,9 +184,9 @@ void StoreLevels(const AlarmChannel &channel, QByteArray &image, int base, Unit 
 {
     for (int k = 0; k < 4; ++k) {
         const AlarmLevel &level = channel.levels[k];
-        StoreBit(shown, level.enable, image, base + enableOffset, k);
+        StoreBit(shown, level.enable, image, base + ChannelBlock::enable, k);
         if (shown.Changed(level.value))
-            ImageBytes::SetU16(image, base + thresholdOffset + 2 * k,
+            ImageBytes::SetU16(image, base + ChannelBlock::thresholds + 2 * k,
                                static_cast<quint16>(StoredValue(level.value->value(), unit)));
     }
 }
@@ -197,8 +198,8 @@ void StoreDelays(const AlarmChannel &channel, QByteArray &image, int base, quint
         return;
     for (int k = 0; k < 4; ++k) {
         const AlarmLevel &level = channel.levels[k];
-        for (const auto &[edit, offset] :
-             {std::pair{level.delay, delayOffset}, std::pair{level.total, totalOffset}})
+        for (const auto &[edit, offset] : {std::pair{level.delay, ChannelBlock::consecutiveDelays},
+                                           std::pair{level.total, ChannelBlock::totalDelays}})
             if (intervalChanged || shown.Changed(edit))
                 ImageBytes::SetU16(image, base + offset + 2 * k,
                                    ClampedU16(DateTimeToSeconds(edit->dateTime()) / interval));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "loggers/ChannelReassessment.h"
 #include "loggers/ShownValues.h"
 
 #include <QByteArray>
@@ -60,12 +59,6 @@ void StoreBit(const ShownValues &shown, const QCheckBox *box, QByteArray &image,
 bool Bit(const QByteArray &image, int offset, int bit);
 // Sets or clears one bit; the other bits of the byte stay.
 void SetBit(QByteArray &image, int offset, int bit, bool on);
-
-// Offsets inside a channel block.
-constexpr int thresholdOffset = ChannelBlock::thresholds;
-constexpr int delayOffset = ChannelBlock::consecutiveDelays;
-constexpr int totalOffset = ChannelBlock::totalDelays;
-constexpr int enableOffset = ChannelBlock::enable;
 
 Unit TemperatureUnit(const SettingsRecord &settings);
 double ShownValue(double hundredths, Unit unit);
