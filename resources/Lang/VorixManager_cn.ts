@@ -208,6 +208,14 @@ p, li { white-space: pre-wrap; }
         <source>Upgrade done...</source>
         <translation>升級完成...</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is neither an Intel HEX file (.hex) nor a firmware image (.vxf).</source>
+        <translation>韌體文件 %1 既不是 Intel HEX 文件 (.hex)，也不是韌體映像 (.vxf)。</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty.</source>
+        <translation>韌體文件 %1 是空的。</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>

@@ -208,6 +208,14 @@ p, li { white-space: pre-wrap; }
         <source>Upgrade done...</source>
         <translation>Upgrade abgeschlossen...</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is neither an Intel HEX file (.hex) nor a firmware image (.vxf).</source>
+        <translation>Die Firmware-Datei %1 ist weder eine Intel-HEX-Datei (.hex) noch ein Firmware-Image (.vxf).</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty.</source>
+        <translation>Die Firmware-Datei %1 ist leer.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>

@@ -208,6 +208,14 @@ p, li { white-space: pre-wrap; }
         <source>Upgrade done...</source>
         <translation>Opgradering fuldført...</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is neither an Intel HEX file (.hex) nor a firmware image (.vxf).</source>
+        <translation>Firmwarefilen %1 er hverken en Intel HEX-fil (.hex) eller et firmwareimage (.vxf).</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty.</source>
+        <translation>Firmwarefilen %1 er tom.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>

@@ -208,6 +208,14 @@ p, li { white-space: pre-wrap; }
         <source>Upgrade done...</source>
         <translation>Actualización completada...</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is neither an Intel HEX file (.hex) nor a firmware image (.vxf).</source>
+        <translation>El archivo de firmware %1 no es ni un archivo Intel HEX (.hex) ni una imagen de firmware (.vxf).</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty.</source>
+        <translation>El archivo de firmware %1 está vacío.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>

@@ -208,6 +208,14 @@ p, li { white-space: pre-wrap; }
         <source>Upgrade done...</source>
         <translation>Mise à jour terminée...</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is neither an Intel HEX file (.hex) nor a firmware image (.vxf).</source>
+        <translation>Le fichier de micrologiciel %1 n&apos;est ni un fichier Intel HEX (.hex) ni une image de micrologiciel (.vxf).</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty.</source>
+        <translation>Le fichier de micrologiciel %1 est vide.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>

@@ -208,6 +208,14 @@ p, li { white-space: pre-wrap; }
         <source>Upgrade done...</source>
         <translation>Aggiornamento completato...</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is neither an Intel HEX file (.hex) nor a firmware image (.vxf).</source>
+        <translation>Il file firmware %1 non è né un file Intel HEX (.hex) né un&apos;immagine firmware (.vxf).</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty.</source>
+        <translation>Il file firmware %1 è vuoto.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>

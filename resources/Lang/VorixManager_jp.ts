@@ -208,6 +208,14 @@ p, li { white-space: pre-wrap; }
         <source>Upgrade done...</source>
         <translation>アップグレード完了...</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is neither an Intel HEX file (.hex) nor a firmware image (.vxf).</source>
+        <translation>ファームウェアファイル %1 は Intel HEX ファイル (.hex) でもファームウェアイメージ (.vxf) でもありません。</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty.</source>
+        <translation>ファームウェアファイル %1 は空です。</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>

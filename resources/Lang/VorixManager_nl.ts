@@ -208,6 +208,14 @@ p, li { white-space: pre-wrap; }
         <source>Upgrade done...</source>
         <translation>Upgrade voltooid...</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is neither an Intel HEX file (.hex) nor a firmware image (.vxf).</source>
+        <translation>Het firmwarebestand %1 is geen Intel HEX-bestand (.hex) en ook geen firmware-image (.vxf).</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty.</source>
+        <translation>Het firmwarebestand %1 is leeg.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>

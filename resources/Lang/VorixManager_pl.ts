@@ -208,6 +208,14 @@ p, li { white-space: pre-wrap; }
         <source>Upgrade done...</source>
         <translation>Aktualizacja zakończona...</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is neither an Intel HEX file (.hex) nor a firmware image (.vxf).</source>
+        <translation>Plik firmware %1 nie jest ani plikiem Intel HEX (.hex), ani obrazem firmware (.vxf).</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty.</source>
+        <translation>Plik firmware %1 jest pusty.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>

@@ -208,6 +208,14 @@ p, li { white-space: pre-wrap; }
         <source>Upgrade done...</source>
         <translation>Atualização concluída...</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is neither an Intel HEX file (.hex) nor a firmware image (.vxf).</source>
+        <translation>O arquivo de firmware %1 não é um arquivo Intel HEX (.hex) nem uma imagem de firmware (.vxf).</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty.</source>
+        <translation>O arquivo de firmware %1 está vazio.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>

@@ -208,6 +208,14 @@ p, li { white-space: pre-wrap; }
         <source>Upgrade done...</source>
         <translation>Nâng cấp hoàn tất...</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is neither an Intel HEX file (.hex) nor a firmware image (.vxf).</source>
+        <translation>Tệp firmware %1 không phải là tệp Intel HEX (.hex) cũng không phải là ảnh firmware (.vxf).</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty.</source>
+        <translation>Tệp firmware %1 trống.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>

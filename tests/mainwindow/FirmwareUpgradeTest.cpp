@@ -381,6 +381,19 @@ private slots:
             << "checksum does not match";
         QTest::newRow("not Intel HEX")
             << "FW.hex" << QByteArray("firmware\r\n") << "not a valid Intel HEX file";
+        QTest::newRow("upper-case text")
+            << "NOTES.HEX" << QByteArray("Release notes\r\n") << "not a valid Intel HEX file";
+        QTest::newRow("empty Intel HEX") << "FW.HEX" << QByteArray() << "is empty";
+        QTest::newRow("empty image") << "FW.vxf" << QByteArray() << "is empty";
+        QByteArray random(0x1F800, 0);
+        quint32 seed = 99;
+        for (char &byte : random) {
+            seed = seed * 1103515245u + 12345u;
+            byte = char(seed >> 24);
+        }
+        QTest::newRow(".vxf random bytes") << "FW.VXF" << random << "checksum does not match";
+        QTest::newRow("other name")
+            << "FW.bin" << FirmwareImage(18) << "neither an Intel HEX file (.hex) nor";
     }
 
     void damagedFirmwareIsRefusedBeforeAnythingIsWritten()
@@ -446,6 +459,35 @@ private slots:
         const QByteArray backup = ReadWholeFile(bench.Backup("CD000001"));
         QCOMPARE(backup.mid(2, 2), QByteArray("\x01\x10"));
         QCOMPARE(backup.at(letterOffset), 'b');
+    }
+
+    // The name's case does not matter: the file is read, shown and uploaded as any other.
+    void namesInAnyCaseAreUploaded_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("GOOD.HEX") << "GOOD.HEX" << TakLcdMuHex();
+        QTest::newRow("Good.Vxf") << "Good.Vxf" << FirmwareImage(18);
+    }
+
+    void namesInAnyCaseAreUploaded()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        Bench bench;
+        bench.Plug("TakLcdMu", LoggerInUpgradeMode("AB123456"));
+        SteppedDialog stepped(bench);
+        stepped.dialog.SetFirmwareFile(WriteFileIn(bench.files, name, content));
+        QCOMPARE(stepped.Text("m_lineEditNewFirmwareVersion"), QString("1.16b"));
+        QCOMPARE(stepped.Info(), QString("..."));
+        stepped.Tick1s();
+        QVERIFY(stepped.Upgrade()->isEnabled());
+
+        stepped.Upgrade()->click();
+        QCOMPARE(stepped.dialog.state, 10);
+        QCOMPARE(stepped.Step(), 15);
+        QCOMPARE(ReadWholeFile(bench.volumes.Root("TakLcdMu") + "LOG.TXT"), FirmwareImage(18));
+        QCOMPARE(QDir(bench.files.path()).entryList(QDir::Files), QStringList{name});
     }
 
     void firmwareDamagedBeforeUploadStops_data()
