@@ -4,6 +4,7 @@
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "useradmin/UserAdminSupport.h"
 
 #include "app/CMainApp.h"
 #include "dialogs/CFirmware.h"
@@ -13,6 +14,7 @@
 #include "loggers/LoggerPdfFile.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
+#include "useradmin/CUserAdminPass.h"
 
 #include <QAction>
 #include <QDir>
@@ -251,6 +253,64 @@ private slots:
         QVERIFY(!QFile::exists(backup));
         QCOMPARE(stepped.Text("m_lineEditCurrentFirmwareVersion"), QString("1.16b"));
         QCOMPARE(stepped.dialog.isVisible(), false);
+    }
+
+    // The automatic logout falls due while the dialog waits for the logger's restart: the upgrade
+    // goes on to its end, then the logout closes the dialog and asks for a login; the audit trail
+    // tells why the logout came late.
+    void automaticLogoutWaitsForTheUpgrade()
+    {
+        RemoveUserFolder();
+        Bench bench;
+        bench.app.settings.modeUAEnable = 1;
+        CUserAdmin *admin = bench.app.userAdmin;
+        admin->enabled = true;
+        admin->users = {MakeUser("admin", UserRecord::Admin, "Admin12")};
+        admin->SetCurrentUser(0);
+        const QString dataFile = bench.Plug("TakLcdMu", LoggerInUpgradeMode("AB123456"));
+        SteppedDialog stepped(bench);
+        stepped.dialog.show();
+        auto *fileEdit = stepped.dialog.findChild<QLineEdit *>("m_lineEditNewFirmwareFile");
+        fileEdit->setText(WriteFileIn(bench.files, "FW.vxf", FirmwareImage(18)));
+        fileEdit->editingFinished();
+        stepped.Upgrade()->click();
+        QCOMPARE(stepped.Step(), 15);
+        admin->logoutCountdown = 1;
+        bench.Unplug("TakLcdMu");
+        QVERIFY(admin->logoutRequest);
+        bench.window.Timer();
+        bench.window.Timer();
+        QVERIFY(stepped.dialog.isVisible());
+        QCOMPARE(admin->currentUser, 0);
+
+        QCOMPARE(stepped.Step(), 30);
+        bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456").U8(3, 0x10).U8(286, 'b').Bytes());
+        QCOMPARE(stepped.Step(), 40);
+        bench.window.Timer();
+        QCOMPARE(stepped.Step(), 50);
+        QCOMPARE(stepped.Step(), 0);
+        QCOMPARE(stepped.Info(), QString("Upgrade done..."));
+        QCOMPARE(ReadWholeFile(dataFile).mid(2, 2), QByteArray("\x01\x10"));
+        QVERIFY(!QFile::exists(bench.Backup("AB123456")));
+        QVERIFY(stepped.dialog.isVisible());
+        QCOMPARE(admin->currentUser, 0);
+
+        DialogAnswerer answers;
+        answers.Next<CUserAdminPass>([](CUserAdminPass *login) {
+            login->findChild<QLineEdit *>("m_lineEditUserName")->setText("admin");
+            login->findChild<QLineEdit *>("m_lineEditPassword")->setText("Admin12");
+            login->accept();
+        });
+        bench.window.Timer();
+        QVERIFY(!stepped.dialog.isVisible());
+        bench.window.Timer();
+        QCOMPARE(answers.Pending(), 0);
+        QCOMPARE(admin->currentUser, 0);
+        const QString trail = admin->ReadAuditTrail(QDate::currentDate());
+        const QString postponed = "\nAuto Logout postponed until the end of the firmware upgrade\n";
+        QCOMPARE(trail.count(postponed), 1);
+        QVERIFY2(trail.indexOf("\nAuto Logout\n") > trail.indexOf(postponed), qPrintable(trail));
+        QVERIFY(!admin->logoutRequest && !admin->logoutPostponed);
     }
 
     void choosingTheFile()
