@@ -52,8 +52,6 @@ void CDownloader::Download(const QString &url, Request request)
 qint64 CDownloader::ReplyLimit(Request request)
 {
     switch (request) {
-    case Request::UpgradeTool:
-        return kUpgradeToolReplyLimit;
     case Request::CalCertificate:
         return kCertificateReplyLimit;
     default:
@@ -74,8 +72,6 @@ CDownloader::Request CDownloader::RequestOf(const QUrl &url)
     const QString path = url.path();
     if (path.endsWith("/TalverinUpdate.txt"))
         return Request::VersionText;
-    if (path.endsWith("/vUpgrade.exe"))
-        return Request::UpgradeTool;
     if (path.endsWith("/update.php")) {
         const QString set = QUrlQuery(url).queryItemValue("set", QUrl::FullyDecoded);
         return set.startsWith("PATH=") ? Request::CalCertRecord : Request::CalCertUpdate;

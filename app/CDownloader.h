@@ -20,7 +20,6 @@ public:
     {
         Unknown,
         VersionText,
-        UpgradeTool,
         CalCertRecord,
         CalCertUpdate,
         CalFile,
@@ -32,10 +31,9 @@ public:
     static constexpr int kDefaultTimeoutMs = 30000;
     static constexpr int kDefaultDeadlineMs = 120000;
     // Largest replies taken: a text (version text, calibration files and records), the
-    // calibration certificate, the upgrade tool.
+    // calibration certificate.
     static constexpr qint64 kTextReplyLimit = 256 * 1024;
     static constexpr qint64 kCertificateReplyLimit = 16 * 1024 * 1024;
-    static constexpr qint64 kUpgradeToolReplyLimit = 64 * 1024 * 1024;
 
     explicit CDownloader(QObject *parent = nullptr);
 

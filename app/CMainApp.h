@@ -59,7 +59,7 @@ public:
     void UpdateCalCertDescription(const QString &serial, const QString &description);
     // Asks for the certificate record of a serial; false when the serial cannot be sent.
     bool RequestCalCertRecord(const QString &serial);
-    // Private folder that receives the downloaded upgrade tool.
+    // Private folder where earlier versions kept a downloaded upgrade tool.
     static QString UpgradeFolder();
 
     void InitChineseLabels();
@@ -100,11 +100,9 @@ public:
     QList<LoggerRecord> loggers;
     int currentLogger = -1;
     QList<int> selectedLoggers;
-    int upgradeState = 0;
     QStringList updateLines;
     int appVersionNumber = 0;
     int serverVersionNumber = 0;
-    QString upgradeFileName;
     quint8 requestCalCoef = 0;
     quint8 requestCalDates = 0;
     // Set while a configuration run writes to a logger: the poll keeps every record.
@@ -135,7 +133,6 @@ public slots:
 private:
     void ShowServerStatus(const QString &text);
     void RemoveLeftoverUpgradeTool();
-    void ReceivedUpgradeTool(const QByteArray &body, bool ok);
     void ReceivedCalCoef(const QByteArray &body, bool ok);
     void ReceivedCalCertificate(const QByteArray &body, bool ok);
     void ReceivedCalFile(const QByteArray &body, int status);

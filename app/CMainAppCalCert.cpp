@@ -22,7 +22,6 @@ bool CMainApp::RequestCalCertRecord(const QString &serial)
     requestCalCertInfo = 1;
     requestCalCoef = 0;
     requestCalDates = 0;
-    upgradeState = 0;
     downloader->Download(ServerAddress::Get() + kCalCertQuery +
                              " SERIAL=" + ServerText::QuerySerial(serial) + " GET",
                          Request::CalCertRecord);
@@ -40,7 +39,6 @@ void CMainApp::UpdateCalCertDates(int days)
     calCertDatesUpdate = 1;
     calCertDescUpdate = 0;
     requestCalCoef = 0;
-    upgradeState = 0;
     SendCalCertUpdate(QString(" SERIAL=%1 CALDATE=%2 CALDUE=%3")
                           .arg(ServerText::QuerySerial(logger->serial),
                                calDate.toString("dd-MM-yyyy"), calDue.toString("dd-MM-yyyy")));
@@ -54,7 +52,6 @@ void CMainApp::UpdateCalCertDescription(const QString &serial, const QString &de
     calCertDescUpdate = 1;
     calCertDatesUpdate = 0;
     requestCalCoef = 0;
-    upgradeState = 0;
     SendCalCertUpdate(
         QString(" SERIAL=%1 DESC=%2")
             .arg(ServerText::QuerySerial(serial), ServerText::QueryDescription(description)));

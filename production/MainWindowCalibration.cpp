@@ -72,7 +72,6 @@ void MainWindow::GetCalibrationFromServer()
         mainApp->requestCalCoef = 0;
         mainApp->requestCalFile = 1;
         mainApp->applyCalFile = 0;
-        mainApp->upgradeState = 0;
         mainApp->calFileNotFound = 0;
         mainApp->downloader->Download(ServerAddress::Get() + "/bramo/calCert/" +
                                           QString::fromLatin1(QUrl::toPercentEncoding(file)),
@@ -147,7 +146,6 @@ void MainWindow::GetCalibrationCertificate()
         return;
     mainApp->requestCalDates = 1;
     mainApp->requestCalCoef = 0;
-    mainApp->upgradeState = 0;
     mainApp->calFileNotFound = 0;
     mainApp->downloader->Download(CPdf::CalCertUrl(SafeFileNameComponent(record->serial)),
                                   Request::CalCertificate);

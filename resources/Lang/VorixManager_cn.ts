@@ -315,20 +315,6 @@ p, li { white-space: pre-wrap; }
         <translation>是否進行此升級？</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be downloaded.</source>
-        <translation>無法下載升級工具。</translation>
-    </message>
-    <message>
-        <source>The upgrade tool %1 was downloaded from %2.
-Start it now and close the program?</source>
-        <translation>已從 %2 下載升級工具 %1。
-是否立即啓動並關閉本程序？</translation>
-    </message>
-    <message>
-        <source>The upgrade tool could not be started.</source>
-        <translation>無法啓動升級工具。</translation>
-    </message>
-    <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
 </source>
         <translation>已下載新的校準係數，將在下次配置時傳輸到 uJar 中。
@@ -361,16 +347,16 @@ Start it now and close the program?</source>
         <translation>已下載新的校準係數，將在下次配置時傳輸到記錄器中。</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be saved.</source>
-        <translation>無法儲存升級工具。</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>記錄為空，未儲存：%1 已存在。</translation>
     </message>
     <message>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>已保留已儲存的檔案 %1；本次下載已儲存為 %2。</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>若要升級到版本 %1，請從您的發行版套件或本專案的發行版本安裝。本程式不會自行下載或啟動升級。</translation>
     </message>
 </context>
 <context>

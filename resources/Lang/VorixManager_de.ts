@@ -315,20 +315,6 @@ p, li { white-space: pre-wrap; }
         <translation>Möchten Sie dieses Upgrade durchführen?</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be downloaded.</source>
-        <translation>Das Upgrade-Programm konnte nicht heruntergeladen werden.</translation>
-    </message>
-    <message>
-        <source>The upgrade tool %1 was downloaded from %2.
-Start it now and close the program?</source>
-        <translation>Das Upgrade-Programm %1 wurde von %2 heruntergeladen.
-Jetzt starten und das Programm schließen?</translation>
-    </message>
-    <message>
-        <source>The upgrade tool could not be started.</source>
-        <translation>Das Upgrade-Programm konnte nicht gestartet werden.</translation>
-    </message>
-    <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
 </source>
         <translation>Neue Kalibrierkoeffizienten wurden heruntergeladen und werden bei der nächsten Konfiguration in den uJar übertragen.
@@ -361,16 +347,16 @@ Jetzt starten und das Programm schließen?</translation>
         <translation>Neue Kalibrierkoeffizienten wurden heruntergeladen und werden bei der nächsten Konfiguration in den Logger übertragen.</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be saved.</source>
-        <translation>Das Upgrade-Programm konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>Die Aufzeichnung ist leer und wurde nicht gespeichert: %1 ist bereits vorhanden.</translation>
     </message>
     <message>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>Die gespeicherten Dateien %1 wurden behalten; dieser Download wurde als %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>Um auf Version %1 zu aktualisieren, installieren Sie sie aus den Paketen Ihrer Distribution oder aus dem Release des Projekts. Das Programm lädt selbst kein Upgrade herunter und startet keines.</translation>
     </message>
 </context>
 <context>

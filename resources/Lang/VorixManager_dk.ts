@@ -315,20 +315,6 @@ p, li { white-space: pre-wrap; }
         <translation>Vil du installere denne opgradering?</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be downloaded.</source>
-        <translation>Opgraderingsværktøjet kunne ikke hentes.</translation>
-    </message>
-    <message>
-        <source>The upgrade tool %1 was downloaded from %2.
-Start it now and close the program?</source>
-        <translation>Opgraderingsværktøjet %1 blev hentet fra %2.
-Start det nu og luk programmet?</translation>
-    </message>
-    <message>
-        <source>The upgrade tool could not be started.</source>
-        <translation>Opgraderingsværktøjet kunne ikke startes.</translation>
-    </message>
-    <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
 </source>
         <translation>Nye kalibreringskoefficienter er hentet og overføres til uJar ved næste konfiguration.
@@ -361,16 +347,16 @@ Start det nu og luk programmet?</translation>
         <translation>Nye kalibreringskoefficienter er hentet og overføres til loggeren ved næste konfiguration.</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be saved.</source>
-        <translation>Opgraderingsværktøjet kunne ikke gemmes.</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>Optagelsen er tom og blev ikke gemt: %1 findes allerede.</translation>
     </message>
     <message>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>De gemte filer %1 blev bevaret; denne download blev gemt som %2.</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>For at opgradere til version %1 skal du installere den fra din distributions pakker eller fra projektets udgivelse. Programmet henter og starter ikke selv en opgradering.</translation>
     </message>
 </context>
 <context>

@@ -315,20 +315,6 @@ p, li { white-space: pre-wrap; }
         <translation>¿Desea realizar esta actualización?</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be downloaded.</source>
-        <translation>No se ha podido descargar la herramienta de actualización.</translation>
-    </message>
-    <message>
-        <source>The upgrade tool %1 was downloaded from %2.
-Start it now and close the program?</source>
-        <translation>La herramienta de actualización %1 se ha descargado de %2.
-¿Iniciarla ahora y cerrar el programa?</translation>
-    </message>
-    <message>
-        <source>The upgrade tool could not be started.</source>
-        <translation>No se ha podido iniciar la herramienta de actualización.</translation>
-    </message>
-    <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
 </source>
         <translation>Se han descargado nuevos coeficientes de calibración, que se transferirán al uJar en la próxima configuración.
@@ -361,16 +347,16 @@ Start it now and close the program?</source>
         <translation>Se han descargado nuevos coeficientes de calibración, que se transferirán al registrador en la próxima configuración.</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be saved.</source>
-        <translation>No se ha podido guardar la herramienta de actualización.</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>La grabación está vacía y no se ha guardado: %1 ya existe.</translation>
     </message>
     <message>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>Se han conservado los archivos guardados %1; esta descarga se ha guardado como %2.</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>Para actualizar a la versión %1, instálela desde los paquetes de su distribución o desde la versión publicada del proyecto. El programa no descarga ni inicia ninguna actualización por sí mismo.</translation>
     </message>
 </context>
 <context>

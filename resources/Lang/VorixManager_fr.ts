@@ -315,20 +315,6 @@ p, li { white-space: pre-wrap; }
         <translation>Voulez-vous effectuer cette mise à jour ?</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be downloaded.</source>
-        <translation>L&apos;outil de mise à jour n&apos;a pas pu être téléchargé.</translation>
-    </message>
-    <message>
-        <source>The upgrade tool %1 was downloaded from %2.
-Start it now and close the program?</source>
-        <translation>L&apos;outil de mise à jour %1 a été téléchargé depuis %2.
-Le lancer maintenant et fermer le programme ?</translation>
-    </message>
-    <message>
-        <source>The upgrade tool could not be started.</source>
-        <translation>L&apos;outil de mise à jour n&apos;a pas pu être lancé.</translation>
-    </message>
-    <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
 </source>
         <translation>De nouveaux coefficients d&apos;étalonnage ont été téléchargés et seront transférés dans le uJar lors de la prochaine configuration.
@@ -361,16 +347,16 @@ Le lancer maintenant et fermer le programme ?</translation>
         <translation>De nouveaux coefficients d&apos;étalonnage ont été téléchargés et seront transférés dans l&apos;enregistreur lors de la prochaine configuration.</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be saved.</source>
-        <translation>L&apos;outil de mise à jour n&apos;a pas pu être enregistré.</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>L&apos;enregistrement est vide et n'a pas été sauvegardé : %1 existe déjà.</translation>
     </message>
     <message>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>Les fichiers sauvegardés %1 ont été conservés ; ce téléchargement a été sauvegardé sous %2.</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>Pour passer à la version %1, installez-la depuis les paquets de votre distribution ou depuis la version publiée du projet. Le programme ne télécharge ni ne lance lui-même de mise à niveau.</translation>
     </message>
 </context>
 <context>

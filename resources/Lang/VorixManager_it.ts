@@ -315,20 +315,6 @@ p, li { white-space: pre-wrap; }
         <translation>Eseguire questo aggiornamento?</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be downloaded.</source>
-        <translation>Impossibile scaricare lo strumento di aggiornamento.</translation>
-    </message>
-    <message>
-        <source>The upgrade tool %1 was downloaded from %2.
-Start it now and close the program?</source>
-        <translation>Lo strumento di aggiornamento %1 è stato scaricato da %2.
-Avviarlo ora e chiudere il programma?</translation>
-    </message>
-    <message>
-        <source>The upgrade tool could not be started.</source>
-        <translation>Impossibile avviare lo strumento di aggiornamento.</translation>
-    </message>
-    <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
 </source>
         <translation>Sono stati scaricati nuovi coefficienti di taratura, che verranno trasferiti nell&apos;uJar alla prossima configurazione.
@@ -361,16 +347,16 @@ Avviarlo ora e chiudere il programma?</translation>
         <translation>Sono stati scaricati nuovi coefficienti di taratura, che verranno trasferiti nel logger alla prossima configurazione.</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be saved.</source>
-        <translation>Impossibile salvare lo strumento di aggiornamento.</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>La registrazione è vuota e non è stata salvata: %1 esiste già.</translation>
     </message>
     <message>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>I file salvati %1 sono stati mantenuti; questo download è stato salvato come %2.</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>Per passare alla versione %1, installarla dai pacchetti della propria distribuzione o dalla release del progetto. Il programma non scarica né avvia da sé alcun aggiornamento.</translation>
     </message>
 </context>
 <context>

@@ -315,20 +315,6 @@ p, li { white-space: pre-wrap; }
         <translation>このアップグレードを実行しますか？</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be downloaded.</source>
-        <translation>アップグレードツールをダウンロードできませんでした。</translation>
-    </message>
-    <message>
-        <source>The upgrade tool %1 was downloaded from %2.
-Start it now and close the program?</source>
-        <translation>アップグレードツール %1 を %2 からダウンロードしました。
-今すぐ起動してプログラムを終了しますか？</translation>
-    </message>
-    <message>
-        <source>The upgrade tool could not be started.</source>
-        <translation>アップグレードツールを起動できませんでした。</translation>
-    </message>
-    <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
 </source>
         <translation>新しい校正係数をダウンロードしました。次回の設定時に uJar へ転送されます。
@@ -361,16 +347,16 @@ Start it now and close the program?</source>
         <translation>新しい校正係数をダウンロードしました。次回の設定時にロガーへ転送されます。</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be saved.</source>
-        <translation>アップグレードツールを保存できませんでした。</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>記録が空のため保存しませんでした: %1 は既に存在します。</translation>
     </message>
     <message>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>保存済みのファイル %1 は残しました。今回のダウンロードは %2 として保存しました。</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>バージョン %1 にアップグレードするには、ご使用のディストリビューションのパッケージまたはプロジェクトのリリースからインストールしてください。このプログラムはアップグレードを自らダウンロードしたり起動したりしません。</translation>
     </message>
 </context>
 <context>

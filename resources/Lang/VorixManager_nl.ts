@@ -315,20 +315,6 @@ p, li { white-space: pre-wrap; }
         <translation>Wilt u deze upgrade uitvoeren?</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be downloaded.</source>
-        <translation>Het upgradeprogramma kon niet worden gedownload.</translation>
-    </message>
-    <message>
-        <source>The upgrade tool %1 was downloaded from %2.
-Start it now and close the program?</source>
-        <translation>Het upgradeprogramma %1 is gedownload van %2.
-Nu starten en het programma sluiten?</translation>
-    </message>
-    <message>
-        <source>The upgrade tool could not be started.</source>
-        <translation>Het upgradeprogramma kon niet worden gestart.</translation>
-    </message>
-    <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
 </source>
         <translation>Nieuwe kalibratiecoëfficiënten zijn gedownload en worden bij de volgende configuratie naar de uJar overgedragen.
@@ -361,16 +347,16 @@ Nu starten en het programma sluiten?</translation>
         <translation>Nieuwe kalibratiecoëfficiënten zijn gedownload en worden bij de volgende configuratie naar de logger overgedragen.</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be saved.</source>
-        <translation>Het upgradeprogramma kon niet worden opgeslagen.</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>De registratie is leeg en is niet opgeslagen: %1 bestaat al.</translation>
     </message>
     <message>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>De opgeslagen bestanden %1 zijn behouden; deze download is opgeslagen als %2.</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>Installeer versie %1 vanuit de pakketten van uw distributie of vanuit de release van het project om te upgraden. Het programma downloadt of start zelf geen upgrade.</translation>
     </message>
 </context>
 <context>

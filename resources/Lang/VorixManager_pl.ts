@@ -315,20 +315,6 @@ p, li { white-space: pre-wrap; }
         <translation>Czy chcesz przeprowadzić tę aktualizację?</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be downloaded.</source>
-        <translation>Nie udało się pobrać narzędzia aktualizacji.</translation>
-    </message>
-    <message>
-        <source>The upgrade tool %1 was downloaded from %2.
-Start it now and close the program?</source>
-        <translation>Narzędzie aktualizacji %1 zostało pobrane z %2.
-Uruchomić je teraz i zamknąć program?</translation>
-    </message>
-    <message>
-        <source>The upgrade tool could not be started.</source>
-        <translation>Nie udało się uruchomić narzędzia aktualizacji.</translation>
-    </message>
-    <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
 </source>
         <translation>Pobrano nowe współczynniki kalibracji; zostaną one przesłane do rejestratora uJar podczas następnej konfiguracji.
@@ -361,16 +347,16 @@ Uruchomić je teraz i zamknąć program?</translation>
         <translation>Pobrano nowe współczynniki kalibracji; zostaną one przesłane do rejestratora podczas następnej konfiguracji.</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be saved.</source>
-        <translation>Nie udało się zapisać narzędzia aktualizacji.</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>Zapis jest pusty i nie został zachowany: %1 już istnieje.</translation>
     </message>
     <message>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>Zapisane pliki %1 zostały zachowane; to pobranie zapisano jako %2.</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>Aby zaktualizować do wersji %1, zainstaluj ją z pakietów swojej dystrybucji lub z wydania projektu. Program sam nie pobiera ani nie uruchamia aktualizacji.</translation>
     </message>
 </context>
 <context>

@@ -315,20 +315,6 @@ p, li { white-space: pre-wrap; }
         <translation>Deseja fazer esta atualização?</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be downloaded.</source>
-        <translation>Não foi possível baixar a ferramenta de atualização.</translation>
-    </message>
-    <message>
-        <source>The upgrade tool %1 was downloaded from %2.
-Start it now and close the program?</source>
-        <translation>A ferramenta de atualização %1 foi baixada de %2.
-Iniciá-la agora e fechar o programa?</translation>
-    </message>
-    <message>
-        <source>The upgrade tool could not be started.</source>
-        <translation>Não foi possível iniciar a ferramenta de atualização.</translation>
-    </message>
-    <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
 </source>
         <translation>Novos coeficientes de calibração foram baixados e serão transferidos para o uJar na próxima configuração.
@@ -361,16 +347,16 @@ Iniciá-la agora e fechar o programa?</translation>
         <translation>Novos coeficientes de calibração foram baixados e serão transferidos para o registrador na próxima configuração.</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be saved.</source>
-        <translation>Não foi possível salvar a ferramenta de atualização.</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>A gravação está vazia e não foi salva: %1 já existe.</translation>
     </message>
     <message>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>Os arquivos salvos %1 foram mantidos; este download foi salvo como %2.</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>Para atualizar para a versão %1, instale-a a partir dos pacotes da sua distribuição ou da versão publicada do projeto. O programa não baixa nem inicia uma atualização por conta própria.</translation>
     </message>
 </context>
 <context>

@@ -315,20 +315,6 @@ p, li { white-space: pre-wrap; }
         <translation>Bạn có muốn nâng cấp không?</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be downloaded.</source>
-        <translation>Không thể tải xuống công cụ nâng cấp.</translation>
-    </message>
-    <message>
-        <source>The upgrade tool %1 was downloaded from %2.
-Start it now and close the program?</source>
-        <translation>Đã tải xuống công cụ nâng cấp %1 từ %2.
-Khởi động công cụ ngay và đóng chương trình?</translation>
-    </message>
-    <message>
-        <source>The upgrade tool could not be started.</source>
-        <translation>Không thể khởi động công cụ nâng cấp.</translation>
-    </message>
-    <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
 </source>
         <translation>Đã tải xuống hệ số hiệu chuẩn mới, hệ số này sẽ được chuyển vào uJar trong lần cấu hình tiếp theo.
@@ -361,16 +347,16 @@ Khởi động công cụ ngay và đóng chương trình?</translation>
         <translation>Đã tải xuống hệ số hiệu chuẩn mới, hệ số này sẽ được chuyển vào bộ ghi trong lần cấu hình tiếp theo.</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be saved.</source>
-        <translation>Không thể lưu công cụ nâng cấp.</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>Bản ghi trống và không được lưu: %1 đã tồn tại.</translation>
     </message>
     <message>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>Các tệp đã lưu %1 được giữ lại; lần tải xuống này được lưu thành %2.</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>Để nâng cấp lên phiên bản %1, hãy cài đặt từ các gói của bản phân phối hoặc từ bản phát hành của dự án. Chương trình không tự tải xuống hay khởi chạy bản nâng cấp.</translation>
     </message>
 </context>
 <context>

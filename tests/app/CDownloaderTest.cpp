@@ -48,8 +48,7 @@ private slots:
         server.Serve("/app/Windows/huge/TalverinUpdate.txt", megabyte);
         server.Serve("/bramo/calCert/huge.ini", megabyte);
         server.Serve("/Talverin/calCoef/huge.ini", megabyte);
-        server.Serve("/app/Windows/small/vUpgrade.exe", megabyte);
-        server.Drip("/app/Windows/vUpgrade.exe", qint64(1) << 30, 5);
+        server.Serve("/bramo/calCert/CalCert_B2_Latest.pdf", megabyte);
         server.Drip("/bramo/calCert/CalCert_A1_Latest.pdf", qint64(1) << 30, 5);
         server.Drip("/bramo/calCert/trickle.ini", 1000, 5);
     }
@@ -60,7 +59,7 @@ private slots:
         QTest::addColumn<CDownloader::Request>("expected");
         using R = CDownloader::Request;
         QTest::newRow("version") << "/app/Windows/TalverinUpdate.txt" << R::VersionText;
-        QTest::newRow("tool") << "/app/Windows/vUpgrade.exe" << R::UpgradeTool;
+        QTest::newRow("former upgrade tool") << "/app/Windows/vUpgrade.exe" << R::Unknown;
         QTest::newRow("record")
             << "/update.php?set=PATH=/var/www/html/Talverin/calCert/ SERIAL=A1 GET"
             << R::CalCertRecord;
@@ -133,8 +132,7 @@ private slots:
         QTest::newRow("version text of 1 MB") << "/app/Windows/huge/TalverinUpdate.txt" << true;
         QTest::newRow("calibration file of 1 MB") << "/bramo/calCert/huge.ini" << true;
         QTest::newRow("coefficients of 1 MB") << "/Talverin/calCoef/huge.ini" << true;
-        QTest::newRow("upgrade tool of 1 MB") << "/app/Windows/small/vUpgrade.exe" << false;
-        QTest::newRow("upgrade tool announcing 1 GB") << "/app/Windows/vUpgrade.exe" << true;
+        QTest::newRow("certificate of 1 MB") << "/bramo/calCert/CalCert_B2_Latest.pdf" << false;
         QTest::newRow("certificate announcing 1 GB")
             << "/bramo/calCert/CalCert_A1_Latest.pdf" << true;
     }
