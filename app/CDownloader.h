@@ -10,7 +10,8 @@ class QNetworkReply;
 
 // HTTP client for the maker's server: plain GET requests, each reply handed on
 // whole together with the request that asked for it. A reply larger than its
-// request's limit, or not complete by the deadline, is dropped as a failed one.
+// request's limit (ReplyReader), or not complete by the deadline, is dropped as a
+// failed one.
 class CDownloader : public QObject
 {
     Q_OBJECT
@@ -30,8 +31,8 @@ public:
 
     static constexpr int kDefaultTimeoutMs = 30000;
     static constexpr int kDefaultDeadlineMs = 120000;
-    // Largest replies taken: a text (version text, calibration files and records), the
-    // calibration certificate.
+    // Largest replies taken, counted after any inflation: a text (version text, calibration
+    // files and records), the calibration certificate.
     static constexpr qint64 kTextReplyLimit = 256 * 1024;
     static constexpr qint64 kCertificateReplyLimit = 16 * 1024 * 1024;
 

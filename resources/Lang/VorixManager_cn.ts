@@ -50,6 +50,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply did not arrive in time and was dropped.</source>
         <translation>伺服器的回覆未及時送達，已被捨棄。</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
+        <translation>伺服器的回覆格式無法讀取，已被捨棄。</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>

@@ -50,6 +50,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply did not arrive in time and was dropped.</source>
         <translation>Die Antwort des Servers kam nicht rechtzeitig an und wurde verworfen.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
+        <translation>Die Antwort des Servers kam in einer Form an, die nicht gelesen werden kann, und wurde verworfen.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>

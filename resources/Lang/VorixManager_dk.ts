@@ -50,6 +50,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply did not arrive in time and was dropped.</source>
         <translation>Serverens svar kom ikke i tide og blev kasseret.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
+        <translation>Serverens svar kom i en form, der ikke kan læses, og blev kasseret.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>

@@ -50,6 +50,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply did not arrive in time and was dropped.</source>
         <translation>La respuesta del servidor no llegó a tiempo y se ha descartado.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
+        <translation>La respuesta del servidor llegó en un formato que no se puede leer y se ha descartado.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>

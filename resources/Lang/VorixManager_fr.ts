@@ -50,6 +50,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply did not arrive in time and was dropped.</source>
         <translation>La réponse du serveur n&apos;est pas arrivée à temps et a été abandonnée.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
+        <translation>La réponse du serveur est arrivée sous une forme illisible et a été abandonnée.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>

@@ -50,6 +50,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply did not arrive in time and was dropped.</source>
         <translation>La risposta del server non è arrivata in tempo ed è stata scartata.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
+        <translation>La risposta del server è arrivata in una forma illeggibile ed è stata scartata.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>

@@ -50,6 +50,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply did not arrive in time and was dropped.</source>
         <translation>サーバーの応答が時間内に届かなかったため破棄しました。</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
+        <translation>サーバーの応答が読み取れない形式で届いたため破棄しました。</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>

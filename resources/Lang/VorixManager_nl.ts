@@ -50,6 +50,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply did not arrive in time and was dropped.</source>
         <translation>Het antwoord van de server kwam niet op tijd aan en is verworpen.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
+        <translation>Het antwoord van de server kwam aan in een vorm die niet kan worden gelezen en is verworpen.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>

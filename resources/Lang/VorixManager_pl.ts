@@ -50,6 +50,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply did not arrive in time and was dropped.</source>
         <translation>Odpowiedź serwera nie nadeszła na czas i została odrzucona.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
+        <translation>Odpowiedź serwera nadeszła w postaci, której nie można odczytać, i została odrzucona.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>

@@ -50,6 +50,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply did not arrive in time and was dropped.</source>
         <translation>A resposta do servidor não chegou a tempo e foi descartada.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
+        <translation>A resposta do servidor chegou em um formato que não pode ser lido e foi descartada.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>

@@ -50,6 +50,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply did not arrive in time and was dropped.</source>
         <translation>Phản hồi của máy chủ không đến kịp và đã bị loại bỏ.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
+        <translation>Phản hồi của máy chủ đến ở dạng không thể đọc được và đã bị loại bỏ.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>

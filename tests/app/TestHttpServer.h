@@ -23,6 +23,8 @@ public:
     // "http://127.0.0.1:<port>"
     QString BaseUrl() const;
     void Serve(const QString &path, const QByteArray &body, int status = 200);
+    // Answers path with body sent as it is, under the Content-Encoding header given.
+    void ServeEncoded(const QString &path, const QByteArray &body, const QByteArray &encoding);
     void Stall(const QString &path);
     // Answers path with a body of announced length, sending one byte every interval.
     void Drip(const QString &path, qint64 announcedLength, int intervalMs);
@@ -38,6 +40,7 @@ private:
     {
         int status;
         QByteArray body;
+        QByteArray encoding = QByteArray();
     };
 
     struct Dripping
