@@ -53,6 +53,13 @@ CMainApp::CMainApp(MainWindow *parent) : QObject(parent), mainWindow(parent)
     connect(downloader, &CDownloader::DataReadyRead, this, &CMainApp::ReceivedData);
     connect(downloader, &CDownloader::ReplyDropped, this, &CMainApp::ShowServerStatus);
 
+    // The user store loads before the timers run: converting an older one lets events through.
+    userAdmin = new CUserAdmin(this);
+    userAdmin->enabled = settings.modeUAEnable != 0;
+    if (settings.UserAdminLogoutTime <= 0)
+        settings.UserAdminLogoutTime = kDefaultLogoutMinutes;
+    userAdmin->logoutMinutes = settings.UserAdminLogoutTime;
+
     timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &CMainApp::Timer);
     timer->start(kSoundInterval);
@@ -64,11 +71,6 @@ CMainApp::CMainApp(MainWindow *parent) : QObject(parent), mainWindow(parent)
         InitChineseLabels();
     else if (settings.language == kLanguageJapanese)
         InitJapaneseLabels();
-    userAdmin = new CUserAdmin(this);
-    userAdmin->enabled = settings.modeUAEnable != 0;
-    if (settings.UserAdminLogoutTime <= 0)
-        settings.UserAdminLogoutTime = kDefaultLogoutMinutes;
-    userAdmin->logoutMinutes = settings.UserAdminLogoutTime;
     if (!settings.flagAutoUpgradeDisable)
         CheckUpdate();
 }
