@@ -1,14 +1,10 @@
 #include "UserAdminSupport.h"
+#include "UserAdminWindow.h"
 
-#include "common/DialogAnswerer.h"
 #include "common/FileSizeLimit.h"
 #include "common/TestRegistry.h"
-#include "common/TestSupport.h"
 
-#include "app/CMainApp.h"
-#include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
-#include "useradmin/CUserAdminPass.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -46,32 +42,19 @@ private:
     }
 
     // The window of these users, opened by "admin".
-    std::unique_ptr<MainWindow> OpenAsAdmin(DialogAnswerer &answerer,
-                                            const QList<UserRecord> &users)
+    static std::unique_ptr<MainWindow> OpenAsAdmin(DialogAnswerer &answerer,
+                                                   const QList<UserRecord> &users)
     {
         StoreUsers(users);
         answerer.PressAlways(QMessageBox::Ok);
-        answerer.Next<CUserAdminPass>([](CUserAdminPass *dialog) {
-            dialog->findChild<QLineEdit *>("m_lineEditUserName")->setText("admin");
-            dialog->findChild<QLineEdit *>("m_lineEditPassword")->setText("Admin12");
-            dialog->accept();
-        });
-        auto window = std::make_unique<MainWindow>();
-        window->mainApp->timer1Sec->stop();
-        return window;
+        AnswerLogin(answerer, "admin", "Admin12");
+        return OpenWindow();
     }
 
     QTemporaryDir home;
 
 private slots:
-    void initTestCase()
-    {
-        TestSupport::StoreSetting("serverUrl", "http://127.0.0.1:9");
-        TestSupport::StoreSetting("flagAutoUpgradeDisable", true);
-        TestSupport::StoreSetting("appVersion", "1.20.10");
-        TestSupport::StoreSetting("modeUAEnable", 1);
-        TestSupport::StoreSetting("HomePath", home.path());
-    }
+    void initTestCase() { StoreUserAdminSettings(home.path()); }
     void init() { RemoveUserFolder(); }
 
     void userFileIsKeptWhenAChangeCannotBeSaved()

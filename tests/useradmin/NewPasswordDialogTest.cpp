@@ -19,6 +19,16 @@ private:
         return dialog.findChild<QLineEdit *>(name);
     }
 
+    // Shows the dialog as a window of its own, the old password's field in focus.
+    static bool Show(CUserAdminNewPass &dialog)
+    {
+        dialog.show();
+        dialog.activateWindow();
+        return QTest::qWaitForWindowActive(&dialog) && QTest::qWaitFor([&dialog] {
+                   return Field(dialog, "m_lineEditOldPassword")->hasFocus();
+               });
+    }
+
 private slots:
     void oldPasswordIsCheckedWhenItsFieldIsLeft_data()
     {
@@ -42,13 +52,10 @@ private slots:
         QFETCH(QString, leave);
         QFETCH(bool, matches);
         CUserAdminNewPass dialog(nullptr, "ann", HashOf("Secret1"));
-        dialog.show();
-        dialog.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QVERIFY(Show(dialog));
         QLineEdit *old = Field(dialog, "m_lineEditOldPassword");
         QLineEdit *first = Field(dialog, "m_lineEditNewPassword");
         QLineEdit *second = Field(dialog, "m_lineEditNewPassword_2");
-        QTRY_VERIFY(old->hasFocus());
         QVERIFY(!first->isEnabled());
 
         QTest::keyClicks(old, typed);
@@ -92,13 +99,10 @@ private slots:
     void changedOldPasswordIsCheckedAgainOnConfirm()
     {
         CUserAdminNewPass dialog(nullptr, "ann", HashOf("Secret1"));
-        dialog.show();
-        dialog.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QVERIFY(Show(dialog));
         QLineEdit *old = Field(dialog, "m_lineEditOldPassword");
         QLineEdit *first = Field(dialog, "m_lineEditNewPassword");
         QLineEdit *second = Field(dialog, "m_lineEditNewPassword_2");
-        QTRY_VERIFY(old->hasFocus());
         QTest::keyClicks(old, "Secret1");
         QTest::keyClick(old, Qt::Key_Tab);
         QTRY_VERIFY(first->hasFocus());

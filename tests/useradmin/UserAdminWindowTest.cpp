@@ -1,3 +1,4 @@
+#include "UserAdminWindow.h"
 #include "UserAdminSupport.h"
 
 #include "common/DialogAnswerer.h"
@@ -37,11 +38,7 @@ private:
 
     static void Login(DialogAnswerer &answerer, const QString &name, const QString &password)
     {
-        answerer.Next<CUserAdminPass>([name, password](CUserAdminPass *dialog) {
-            Type(dialog, "m_lineEditUserName", name);
-            Type(dialog, "m_lineEditPassword", password);
-            dialog->accept();
-        });
+        AnswerLogin(answerer, name, password);
     }
 
     // Answers the change-password dialog; an empty old password leaves that field alone.
@@ -69,12 +66,7 @@ private:
         return texts;
     }
 
-    std::unique_ptr<MainWindow> Open()
-    {
-        auto window = std::make_unique<MainWindow>();
-        window->mainApp->timer1Sec->stop();
-        return window;
-    }
+    std::unique_ptr<MainWindow> Open() { return OpenWindow(); }
 
     // The window of the administrator "admin" and the viewer "ann", opened by one of them.
     std::unique_ptr<MainWindow> OpenAs(DialogAnswerer &answerer, const QString &name,
@@ -90,14 +82,7 @@ private:
     QTemporaryDir home;
 
 private slots:
-    void initTestCase()
-    {
-        TestSupport::StoreSetting("serverUrl", "http://127.0.0.1:9");
-        TestSupport::StoreSetting("flagAutoUpgradeDisable", true);
-        TestSupport::StoreSetting("appVersion", "1.20.10");
-        TestSupport::StoreSetting("modeUAEnable", 1);
-        TestSupport::StoreSetting("HomePath", home.path());
-    }
+    void initTestCase() { StoreUserAdminSettings(home.path()); }
     void init() { RemoveUserFolder(); }
 
     void passwordFieldsShareOneLengthLimit()
