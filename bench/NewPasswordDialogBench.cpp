@@ -1,7 +1,7 @@
 // Time of one key typed into the old-password field of the change-password dialog, the stored
 // password being a hash as every user's is; a key must stay well below 50 ms.
 #include "app/PasswordHash.h"
-#include "platform/HeapTuning.h"
+#include "bench/WidgetBenchMain.h"
 #include "useradmin/CUserAdmin.h"
 #include "useradmin/CUserAdminNewPass.h"
 
@@ -42,11 +42,5 @@ BENCHMARK(TypeOldPasswordKey)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    KeepFreedHeapMemory();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }
