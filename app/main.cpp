@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
     }
     InstanceLock instance;
     if (!instance.TryLock()) {
-        ReportAlreadyRunning(HasScreen());
+        ReportLockRefusal(LockRefusalText(instance.Error(), InstanceLock::Path()), HasScreen());
         return 1;
     }
 

@@ -467,7 +467,7 @@ private:
     void WriteAudit(const QString &text);
     void ReportAuditFailure();
     void OfferRestoreForDamagedUserFile();
-    bool RestoreUserFolder(bool restartNeeded);
+    bool RestoreUserFolder(bool atGate);
     int AskLogin();
     bool ChangePasswordAtLogin(int index);
     void LogIn(int index);

@@ -23,6 +23,44 @@ constexpr int kStatusSeconds = 10;
 // The audit view shows at most the end of a day's file.
 constexpr qint64 kAuditViewBytes = 1 << 20;
 
+// At the login gate nobody is logged in: an administrator of the backup gives their name and
+// password, checked against the backup's own user file. Why the restore is refused; empty when
+// they are an administrator's. The name goes into the audit line.
+QString ConfirmBackupAdministrator(const CUserAdmin::BackupFiles &files, QString &auditLine)
+{
+    CUserAdminPass dialog;
+    dialog.SetHeading(MainWindow::tr("Restore: name and password of an administrator of the "
+                                     "backup"));
+    if (dialog.exec() == QDialog::Rejected) {
+        auditLine += " No administrator of the backup given";
+        return MainWindow::tr("No administrator of the backup was given.");
+    }
+    auditLine += " Administrator of the backup: " + dialog.userName;
+    if (CUserAdmin::IsAdministratorOf(files, dialog.userName, dialog.password))
+        return QString();
+    return MainWindow::tr("%1 is not an active administrator of this backup, or the password is "
+                          "wrong.\nOnly an administrator of the backup may restore it here: ask "
+                          "one to give their name and password.")
+        .arg(dialog.userName);
+}
+
+// A user file that ended early is told to an administrator once; the save that follows counts
+// the users it holds.
+void TellMissingUsers(QWidget *window, CUserAdmin *admin)
+{
+    if (admin->missingUsers <= 0 || !admin->HasAdminAccess())
+        return;
+    const int missing = admin->missingUsers;
+    admin->missingUsers = 0;
+    QMessageBox::warning(window, DialogTitle(),
+                         MainWindow::tr("The user file ended early: %1 of the users it counts "
+                                        "are missing.\nCheck the list of users; a backup of the "
+                                        "user folder can bring missing ones back.")
+                             .arg(missing),
+                         QMessageBox::Ok);
+    admin->SaveUserFile();
+}
+
 } // namespace
 
 void MainWindow::AddAudit(const QString &text)
@@ -86,15 +124,17 @@ void MainWindow::ShowAuditTrail(const QDate &date)
 // The login gate: returns once somebody is logged in; cancelling the login ends the program.
 void MainWindow::UpdateUserAdminUi()
 {
-    if (!mainApp->userAdmin->enabled)
-        return;
-    hide();
-    while (mainApp->userAdmin->IsUserFileDamaged())
-        OfferRestoreForDamagedUserFile();
-    int index = -1;
-    while (index < 0)
-        index = AskLogin();
-    LogIn(index);
+    CUserAdmin *admin = mainApp->userAdmin;
+    if (admin->enabled) {
+        hide();
+        while (admin->IsUserFileDamaged())
+            OfferRestoreForDamagedUserFile();
+        int index = -1;
+        while (index < 0)
+            index = AskLogin();
+        LogIn(index);
+    }
+    TellMissingUsers(this, admin);
 }
 
 // Nobody can log in with a damaged user file: the choice is to restore a backup or to quit.
@@ -111,7 +151,7 @@ void MainWindow::OfferRestoreForDamagedUserFile()
     box.exec();
     if (box.clickedButton() != restore)
         std::exit(EXIT_SUCCESS);
-    if (RestoreUserFolder(false))
+    if (RestoreUserFolder(true))
         admin->LoadUserFile();
 }
 
@@ -167,7 +207,7 @@ bool MainWindow::ChangePasswordAtLogin(int index)
     }
     CUserAdmin::SetPassword(user, newPassword);
     user.passwordDate = QDate::currentDate().addDays(user.PasswordDays());
-    admin->Save(admin->uaFile);
+    admin->SaveUserFile();
     AddAudit("User: " + user.userName + " Change password: **** --> ****");
     return true;
 }
@@ -246,7 +286,11 @@ void MainWindow::on_m_actionUserAdminBackup_triggered()
         QMessageBox::information(this, DialogTitle(), "Backup done.\n" + folder + "\nSuccess",
                                  QMessageBox::Ok);
     else
-        QMessageBox::warning(this, DialogTitle(), "Backup Failed.\nError", QMessageBox::Ok);
+        QMessageBox::warning(this, DialogTitle(),
+                             "Backup Failed.\nError\n" +
+                                 tr("The folder keeps its earlier files. Check that it may be "
+                                    "written to and that the disk is not full."),
+                             QMessageBox::Ok);
 }
 
 void MainWindow::on_m_actionUserAdminRestore_triggered()
@@ -254,18 +298,19 @@ void MainWindow::on_m_actionUserAdminRestore_triggered()
     CUserAdmin *admin = mainApp->userAdmin;
     if (!admin->enabled || !admin->IsLoggedIn() || !admin->HasAdminAccess())
         return;
-    if (RestoreUserFolder(true))
+    if (RestoreUserFolder(false))
         close();
 }
 
 // Asks for a backup folder and restores it; a backup without manifest only after the user
-// has accepted that its files cannot be checked. The audit line is written after the copy, so
-// a restored trail of today keeps it.
-bool MainWindow::RestoreUserFolder(bool restartNeeded)
+// has accepted that its files cannot be checked. Nothing is replaced unless every file passed its
+// check (and, at the gate, an administrator of the backup confirmed it). The audit line is
+// written after the copy, so a restored trail of today keeps it.
+bool MainWindow::RestoreUserFolder(bool atGate)
 {
     CUserAdmin *admin = mainApp->userAdmin;
     mainApp->MacAddress();
-    const QString line = "Restore Audit Trail: (MAC:" + mainApp->macAddress + ")";
+    QString line = "Restore Audit Trail: (MAC:" + mainApp->macAddress + ")";
     const QString folder = QFileDialog::getExistingDirectory(
         this, tr("%1 Restore Path").arg("Talverin Manager"), QString(),
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
@@ -282,19 +327,26 @@ bool MainWindow::RestoreUserFolder(bool restartNeeded)
         AddAudit(line + " Backup without manifest: not restored");
         return false;
     }
-    const bool restored = admin->Restore(folder, unchecked ? CUserAdmin::ManifestIfPresent
-                                                           : CUserAdmin::ManifestRequired);
-    AddAudit(line + (unchecked ? " Backup without manifest: files not checked" : ""));
-    if (!restored) {
-        QString text = "Restore Failed.\nError";
-        if (!CUserAdmin::HasReadableUserFile(folder))
-            text += "\nThe user file of this backup (ua.bin) is missing or cannot be read.";
-        QMessageBox::warning(this, DialogTitle(), text, QMessageBox::Ok);
+    if (unchecked)
+        line += " Backup without manifest: files not checked";
+    CUserAdmin::BackupFiles files;
+    QString problem = admin->ReadBackup(
+        folder, unchecked ? CUserAdmin::ManifestIfPresent : CUserAdmin::ManifestRequired, files);
+    if (!problem.isEmpty())
+        problem += "\n" + tr("Choose another backup: a folder this program wrote, with its files "
+                             "as they were written.");
+    else if (atGate)
+        problem = ConfirmBackupAdministrator(files, line);
+    if (problem.isEmpty())
+        problem = admin->RestoreFiles(files);
+    AddAudit(problem.isEmpty() ? line : line + "\nNot restored: " + problem);
+    if (!problem.isEmpty()) {
+        QMessageBox::warning(this, DialogTitle(), "Restore Failed.\n" + problem, QMessageBox::Ok);
         return false;
     }
     QMessageBox::information(this, DialogTitle(),
                              "Restore done.\n" + folder + "\nSuccess" +
-                                 (restartNeeded ? "\nRestart the Application..." : ""),
+                                 (atGate ? "" : "\nRestart the Application..."),
                              QMessageBox::Ok);
     return true;
 }

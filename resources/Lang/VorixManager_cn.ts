@@ -364,6 +364,12 @@ Start it now and close the program?</source>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>已保留已儲存的檔案 %1；本次下載已儲存為 %2。</translation>
     </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>設定存儲中以下偏好設定的值已損壞；已採用其預設值：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1735,6 +1741,68 @@ Start it now and close the program?</source>
         <translation>%1 - 用戶: %2
 </translation>
     </message>
+    <message>
+        <source>%1 is too large for a backup of the user folder.</source>
+        <translation>%1 太大，不可能屬於用戶文件夾的備份。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>無法讀取 %1。</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) cannot be read.</source>
+        <translation>無法讀取清單 (%1)。</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) is damaged.</source>
+        <translation>清單 (%1) 已損壞。</translation>
+    </message>
+    <message>
+        <source>%1 is not listed in the manifest.</source>
+        <translation>%1 未列在清單中。</translation>
+    </message>
+    <message>
+        <source>%1 differs from the copy the manifest lists: it was changed after the backup.</source>
+        <translation>%1 與清單所列的副本不同：它在備份之後被更改過。</translation>
+    </message>
+    <message>
+        <source>%1 is listed in the manifest but missing.</source>
+        <translation>%1 列在清單中，但已缺失。</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is missing or cannot be read.</source>
+        <translation>校驗和文件 (%1) 缺失或無法讀取。</translation>
+    </message>
+    <message>
+        <source>The files do not add up to the checksum in %1.</source>
+        <translation>這些文件與 %1 中的校驗和不符。</translation>
+    </message>
+    <message>
+        <source>The backup holds no user file (%1).</source>
+        <translation>該備份中沒有用戶文件 (%1)。</translation>
+    </message>
+    <message>
+        <source>The backup has no manifest (%1).</source>
+        <translation>該備份沒有清單 (%1)。</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) cannot be read.</source>
+        <translation>無法讀取此備份的用戶文件 (%1)。</translation>
+    </message>
+    <message>
+        <source>The files of the backup cannot be written into %1 (is the disk full?). The user folder keeps its earlier files: make room on the disk, then restore again.</source>
+        <translation>無法將備份的文件寫入 %1（磁碟已滿？）。用戶文件夾保留其原有文件：請騰出磁碟空間，然後再次還原。</translation>
+    </message>
+    <message>
+        <source>The user file cannot be written: %1
+It keeps its earlier content; the last change to the users is not saved.</source>
+        <translation>無法寫入用戶文件: %1
+文件保留其原有內容；對用戶的最後一次更改未保存。</translation>
+    </message>
+    <message>
+        <source>Securing the stored passwords of the users...</source>
+        <translation>正在保護已儲存的用戶密碼...</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3075,6 +3143,34 @@ Password incorrect, please retry...</source>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>該名稱是符號連結，程式從不跟隨</translation>
     </message>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>還原：備份中一位管理員的用戶名和密碼</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>未提供備份的管理員。</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 不是此備份中的有效管理員，或密碼錯誤。
+此處只有備份的管理員可以還原：請一位管理員輸入其用戶名和密碼。</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>用戶文件提前結束：其計數中有 %1 個用戶缺失。
+請檢查用戶列表；用戶文件夾的備份可以找回缺失的用戶。</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>該文件夾保留其原有文件。請檢查該文件夾是否可寫入，以及磁碟是否已滿。</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>請選擇另一個備份：由本程序寫入、文件未經更改的文件夾。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3108,6 +3204,14 @@ Password incorrect, please retry...</source>
     <message>
         <source>Talverin Manager is already running.</source>
         <translation>Talverin Manager 已在运行。</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created, as its folder may not be written to.</source>
+        <translation>Talverin Manager 無法啟動：無法建立其鎖定文件 %1，因為其所在文件夾不可寫入。</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
+        <translation>Talverin Manager 無法啟動：無法建立或寫入其鎖定文件 %1。請檢查磁碟是否已滿，以及其所在文件夾是否存在。</translation>
     </message>
 </context>
 </TS>

@@ -364,6 +364,12 @@ Jetzt starten und das Programm schließen?</translation>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>Die gespeicherten Dateien %1 wurden behalten; dieser Download wurde als %2 gespeichert.</translation>
     </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>Der Einstellungsspeicher enthielt beschädigte Werte für diese Einstellungen; ihre Standardwerte wurden übernommen:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1735,6 +1741,68 @@ Jetzt starten und das Programm schließen?</translation>
         <translation>%1 - Benutzer: %2
 </translation>
     </message>
+    <message>
+        <source>%1 is too large for a backup of the user folder.</source>
+        <translation>%1 ist zu groß für eine Sicherung des Benutzerordners.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) cannot be read.</source>
+        <translation>Das Manifest (%1) kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) is damaged.</source>
+        <translation>Das Manifest (%1) ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>%1 is not listed in the manifest.</source>
+        <translation>%1 ist im Manifest nicht aufgeführt.</translation>
+    </message>
+    <message>
+        <source>%1 differs from the copy the manifest lists: it was changed after the backup.</source>
+        <translation>%1 weicht von der im Manifest aufgeführten Kopie ab: Die Datei wurde nach der Sicherung geändert.</translation>
+    </message>
+    <message>
+        <source>%1 is listed in the manifest but missing.</source>
+        <translation>%1 ist im Manifest aufgeführt, fehlt aber.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is missing or cannot be read.</source>
+        <translation>Die Prüfsummendatei (%1) fehlt oder kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The files do not add up to the checksum in %1.</source>
+        <translation>Die Dateien ergeben nicht die Prüfsumme in %1.</translation>
+    </message>
+    <message>
+        <source>The backup holds no user file (%1).</source>
+        <translation>Die Sicherung enthält keine Benutzerdatei (%1).</translation>
+    </message>
+    <message>
+        <source>The backup has no manifest (%1).</source>
+        <translation>Die Sicherung hat kein Manifest (%1).</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) cannot be read.</source>
+        <translation>Die Benutzerdatei dieser Sicherung (%1) kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The files of the backup cannot be written into %1 (is the disk full?). The user folder keeps its earlier files: make room on the disk, then restore again.</source>
+        <translation>Die Dateien der Sicherung können nicht nach %1 geschrieben werden (ist der Datenträger voll?). Der Benutzerordner behält seine bisherigen Dateien: Schaffen Sie Platz auf dem Datenträger und stellen Sie dann erneut wieder her.</translation>
+    </message>
+    <message>
+        <source>The user file cannot be written: %1
+It keeps its earlier content; the last change to the users is not saved.</source>
+        <translation>Die Benutzerdatei kann nicht geschrieben werden: %1
+Sie behält ihren bisherigen Inhalt; die letzte Änderung an den Benutzern ist nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Securing the stored passwords of the users...</source>
+        <translation>Die gespeicherten Passwörter der Benutzer werden gesichert...</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3075,6 +3143,34 @@ Passwort falsch, bitte erneut versuchen...</translation>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>der Name ist ein symbolischer Link, dem nie gefolgt wird</translation>
     </message>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>Wiederherstellen: Name und Passwort eines Administrators der Sicherung</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>Es wurde kein Administrator der Sicherung angegeben.</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 ist kein aktiver Administrator dieser Sicherung, oder das Passwort ist falsch.
+Nur ein Administrator der Sicherung kann sie hier wiederherstellen: Bitten Sie einen, Namen und Passwort einzugeben.</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>Die Benutzerdatei endete vorzeitig: %1 der Benutzer, die sie zählt, fehlen.
+Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehlende zurückbringen.</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>Der Ordner behält seine bisherigen Dateien. Prüfen Sie, ob in ihn geschrieben werden darf und ob der Datenträger voll ist.</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>Wählen Sie eine andere Sicherung: einen Ordner, den dieses Programm geschrieben hat, mit den Dateien, wie sie geschrieben wurden.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3108,6 +3204,14 @@ Passwort falsch, bitte erneut versuchen...</translation>
     <message>
         <source>Talverin Manager is already running.</source>
         <translation>Talverin Manager läuft bereits.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created, as its folder may not be written to.</source>
+        <translation>Talverin Manager kann nicht starten: Die Sperrdatei %1 kann nicht angelegt werden, da in ihren Ordner nicht geschrieben werden darf.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
+        <translation>Talverin Manager kann nicht starten: Die Sperrdatei %1 kann nicht angelegt oder geschrieben werden. Prüfen Sie, ob der Datenträger voll ist und ob ihr Ordner existiert.</translation>
     </message>
 </context>
 </TS>

@@ -364,6 +364,12 @@ Start det nu og luk programmet?</translation>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>De gemte filer %1 blev bevaret; denne download blev gemt som %2.</translation>
     </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>Indstillingslageret indeholdt beskadigede værdier for disse præferencer; deres standardværdier er taget i brug:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1735,6 +1741,68 @@ Start det nu og luk programmet?</translation>
         <translation>%1 - Bruger: %2
 </translation>
     </message>
+    <message>
+        <source>%1 is too large for a backup of the user folder.</source>
+        <translation>%1 er for stor til en sikkerhedskopi af brugermappen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kan ikke læses.</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) cannot be read.</source>
+        <translation>Manifestet (%1) kan ikke læses.</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) is damaged.</source>
+        <translation>Manifestet (%1) er beskadiget.</translation>
+    </message>
+    <message>
+        <source>%1 is not listed in the manifest.</source>
+        <translation>%1 er ikke anført i manifestet.</translation>
+    </message>
+    <message>
+        <source>%1 differs from the copy the manifest lists: it was changed after the backup.</source>
+        <translation>%1 afviger fra den kopi, manifestet angiver: den er ændret efter sikkerhedskopieringen.</translation>
+    </message>
+    <message>
+        <source>%1 is listed in the manifest but missing.</source>
+        <translation>%1 er anført i manifestet, men mangler.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is missing or cannot be read.</source>
+        <translation>Kontrolsumfilen (%1) mangler eller kan ikke læses.</translation>
+    </message>
+    <message>
+        <source>The files do not add up to the checksum in %1.</source>
+        <translation>Filerne stemmer ikke med kontrolsummen i %1.</translation>
+    </message>
+    <message>
+        <source>The backup holds no user file (%1).</source>
+        <translation>Sikkerhedskopien indeholder ingen brugerfil (%1).</translation>
+    </message>
+    <message>
+        <source>The backup has no manifest (%1).</source>
+        <translation>Sikkerhedskopien har intet manifest (%1).</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) cannot be read.</source>
+        <translation>Brugerfilen i denne sikkerhedskopi (%1) kan ikke læses.</translation>
+    </message>
+    <message>
+        <source>The files of the backup cannot be written into %1 (is the disk full?). The user folder keeps its earlier files: make room on the disk, then restore again.</source>
+        <translation>Sikkerhedskopiens filer kan ikke skrives til %1 (er disken fuld?). Brugermappen beholder sine tidligere filer: frigør plads på disken, og gendan derefter igen.</translation>
+    </message>
+    <message>
+        <source>The user file cannot be written: %1
+It keeps its earlier content; the last change to the users is not saved.</source>
+        <translation>Brugerfilen kan ikke skrives: %1
+Den beholder sit tidligere indhold; den seneste ændring af brugerne er ikke gemt.</translation>
+    </message>
+    <message>
+        <source>Securing the stored passwords of the users...</source>
+        <translation>Brugernes gemte adgangskoder sikres...</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3075,6 +3143,34 @@ Forkert adgangskode, prøv igen...</translation>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>navnet er et symbolsk link, som aldrig følges</translation>
     </message>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>Gendan: navn og adgangskode for en administrator i sikkerhedskopien</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>Der blev ikke angivet nogen administrator for sikkerhedskopien.</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 er ikke en aktiv administrator i denne sikkerhedskopi, eller adgangskoden er forkert.
+Kun en administrator i sikkerhedskopien kan gendanne den her: bed en af dem om at angive sit navn og sin adgangskode.</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>Brugerfilen sluttede for tidligt: %1 af de brugere, den tæller, mangler.
+Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe manglende brugere tilbage.</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>Mappen beholder sine tidligere filer. Kontrollér, at der må skrives i den, og at disken ikke er fuld.</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>Vælg en anden sikkerhedskopi: en mappe, som dette program har skrevet, med filerne, som de blev skrevet.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3108,6 +3204,14 @@ Forkert adgangskode, prøv igen...</translation>
     <message>
         <source>Talverin Manager is already running.</source>
         <translation>Talverin Manager kører allerede.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created, as its folder may not be written to.</source>
+        <translation>Talverin Manager kan ikke starte: låsefilen %1 kan ikke oprettes, da der ikke må skrives i dens mappe.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
+        <translation>Talverin Manager kan ikke starte: låsefilen %1 kan ikke oprettes eller skrives. Kontrollér, at disken ikke er fuld, og at dens mappe findes.</translation>
     </message>
 </context>
 </TS>

@@ -364,6 +364,12 @@ Start it now and close the program?</source>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>Se han conservado los archivos guardados %1; esta descarga se ha guardado como %2.</translation>
     </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>El almacén de configuración contenía valores dañados para estas preferencias; se tomaron sus valores predeterminados:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1735,6 +1741,68 @@ Start it now and close the program?</source>
         <translation>%1 - Usuario: %2
 </translation>
     </message>
+    <message>
+        <source>%1 is too large for a backup of the user folder.</source>
+        <translation>%1 es demasiado grande para una copia de seguridad de la carpeta de usuarios.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>No se puede leer %1.</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) cannot be read.</source>
+        <translation>No se puede leer el manifiesto (%1).</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) is damaged.</source>
+        <translation>El manifiesto (%1) está dañado.</translation>
+    </message>
+    <message>
+        <source>%1 is not listed in the manifest.</source>
+        <translation>%1 no figura en el manifiesto.</translation>
+    </message>
+    <message>
+        <source>%1 differs from the copy the manifest lists: it was changed after the backup.</source>
+        <translation>%1 difiere de la copia que indica el manifiesto: se modificó después de la copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>%1 is listed in the manifest but missing.</source>
+        <translation>%1 figura en el manifiesto pero falta.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is missing or cannot be read.</source>
+        <translation>El archivo de suma de comprobación (%1) falta o no se puede leer.</translation>
+    </message>
+    <message>
+        <source>The files do not add up to the checksum in %1.</source>
+        <translation>Los archivos no coinciden con la suma de comprobación de %1.</translation>
+    </message>
+    <message>
+        <source>The backup holds no user file (%1).</source>
+        <translation>La copia de seguridad no contiene archivo de usuarios (%1).</translation>
+    </message>
+    <message>
+        <source>The backup has no manifest (%1).</source>
+        <translation>La copia de seguridad no tiene manifiesto (%1).</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) cannot be read.</source>
+        <translation>No se puede leer el archivo de usuarios de esta copia de seguridad (%1).</translation>
+    </message>
+    <message>
+        <source>The files of the backup cannot be written into %1 (is the disk full?). The user folder keeps its earlier files: make room on the disk, then restore again.</source>
+        <translation>No se pueden escribir los archivos de la copia de seguridad en %1 (¿está lleno el disco?). La carpeta de usuarios conserva sus archivos anteriores: libere espacio en el disco y vuelva a restaurar.</translation>
+    </message>
+    <message>
+        <source>The user file cannot be written: %1
+It keeps its earlier content; the last change to the users is not saved.</source>
+        <translation>No se puede escribir el archivo de usuarios: %1
+Conserva su contenido anterior; el último cambio de los usuarios no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>Securing the stored passwords of the users...</source>
+        <translation>Protegiendo las contraseñas guardadas de los usuarios...</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3075,6 +3143,34 @@ Contraseña incorrecta, vuelva a intentarlo...</translation>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>el nombre es un enlace simbólico, que nunca se sigue</translation>
     </message>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>Restaurar: nombre y contraseña de un administrador de la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>No se indicó ningún administrador de la copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 no es un administrador activo de esta copia de seguridad, o la contraseña es incorrecta.
+Solo un administrador de la copia de seguridad puede restaurarla aquí: pida a uno que indique su nombre y contraseña.</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>El archivo de usuarios terminó antes de tiempo: faltan %1 de los usuarios que cuenta.
+Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios puede recuperar los que faltan.</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>La carpeta conserva sus archivos anteriores. Compruebe que se puede escribir en ella y que el disco no está lleno.</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>Elija otra copia de seguridad: una carpeta que haya escrito este programa, con sus archivos tal como se escribieron.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3108,6 +3204,14 @@ Contraseña incorrecta, vuelva a intentarlo...</translation>
     <message>
         <source>Talverin Manager is already running.</source>
         <translation>Talverin Manager ya se está ejecutando.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created, as its folder may not be written to.</source>
+        <translation>Talverin Manager no puede iniciarse: no se puede crear su archivo de bloqueo %1, porque no se permite escribir en su carpeta.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
+        <translation>Talverin Manager no puede iniciarse: no se puede crear ni escribir su archivo de bloqueo %1. Compruebe que el disco no esté lleno y que su carpeta exista.</translation>
     </message>
 </context>
 </TS>

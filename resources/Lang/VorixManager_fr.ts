@@ -364,6 +364,12 @@ Le lancer maintenant et fermer le programme ?</translation>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>Les fichiers sauvegardés %1 ont été conservés ; ce téléchargement a été sauvegardé sous %2.</translation>
     </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>Le magasin des paramètres contenait des valeurs endommagées pour ces préférences ; leurs valeurs par défaut ont été prises :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1735,6 +1741,68 @@ Le lancer maintenant et fermer le programme ?</translation>
         <translation>%1 - Utilisateur : %2
 </translation>
     </message>
+    <message>
+        <source>%1 is too large for a backup of the user folder.</source>
+        <translation>%1 est trop volumineux pour une sauvegarde du dossier des utilisateurs.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) cannot be read.</source>
+        <translation>Le manifeste (%1) ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) is damaged.</source>
+        <translation>Le manifeste (%1) est endommagé.</translation>
+    </message>
+    <message>
+        <source>%1 is not listed in the manifest.</source>
+        <translation>%1 ne figure pas dans le manifeste.</translation>
+    </message>
+    <message>
+        <source>%1 differs from the copy the manifest lists: it was changed after the backup.</source>
+        <translation>%1 diffère de la copie indiquée dans le manifeste : il a été modifié après la sauvegarde.</translation>
+    </message>
+    <message>
+        <source>%1 is listed in the manifest but missing.</source>
+        <translation>%1 figure dans le manifeste mais est absent.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is missing or cannot be read.</source>
+        <translation>Le fichier de somme de contrôle (%1) est absent ou illisible.</translation>
+    </message>
+    <message>
+        <source>The files do not add up to the checksum in %1.</source>
+        <translation>Les fichiers ne correspondent pas à la somme de contrôle de %1.</translation>
+    </message>
+    <message>
+        <source>The backup holds no user file (%1).</source>
+        <translation>La sauvegarde ne contient aucun fichier des utilisateurs (%1).</translation>
+    </message>
+    <message>
+        <source>The backup has no manifest (%1).</source>
+        <translation>La sauvegarde n&apos;a pas de manifeste (%1).</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) cannot be read.</source>
+        <translation>Le fichier des utilisateurs de cette sauvegarde (%1) ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The files of the backup cannot be written into %1 (is the disk full?). The user folder keeps its earlier files: make room on the disk, then restore again.</source>
+        <translation>Les fichiers de la sauvegarde ne peuvent pas être écrits dans %1 (le disque est-il plein ?). Le dossier des utilisateurs garde ses fichiers précédents : libérez de la place sur le disque, puis restaurez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The user file cannot be written: %1
+It keeps its earlier content; the last change to the users is not saved.</source>
+        <translation>Le fichier des utilisateurs ne peut pas être écrit : %1
+Il garde son contenu précédent ; la dernière modification des utilisateurs n&apos;est pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>Securing the stored passwords of the users...</source>
+        <translation>Sécurisation des mots de passe enregistrés des utilisateurs...</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3075,6 +3143,34 @@ Mot de passe incorrect, veuillez réessayer...</translation>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>le nom est un lien symbolique, qui n&apos;est jamais suivi</translation>
     </message>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>Restauration : nom et mot de passe d&apos;un administrateur de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>Aucun administrateur de la sauvegarde n&apos;a été indiqué.</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 n&apos;est pas un administrateur actif de cette sauvegarde, ou le mot de passe est faux.
+Seul un administrateur de la sauvegarde peut la restaurer ici : demandez à l&apos;un d&apos;eux de saisir son nom et son mot de passe.</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>Le fichier des utilisateurs s&apos;est terminé trop tôt : %1 des utilisateurs qu&apos;il compte manquent.
+Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs peut rétablir ceux qui manquent.</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>Le dossier garde ses fichiers précédents. Vérifiez qu&apos;il est accessible en écriture et que le disque n&apos;est pas plein.</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>Choisissez une autre sauvegarde : un dossier écrit par ce programme, avec ses fichiers tels qu&apos;ils ont été écrits.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3108,6 +3204,14 @@ Mot de passe incorrect, veuillez réessayer...</translation>
     <message>
         <source>Talverin Manager is already running.</source>
         <translation>Talverin Manager est déjà en cours d'exécution.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created, as its folder may not be written to.</source>
+        <translation>Talverin Manager ne peut pas démarrer : son fichier de verrou %1 ne peut pas être créé, car son dossier n&apos;est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
+        <translation>Talverin Manager ne peut pas démarrer : son fichier de verrou %1 ne peut pas être créé ou écrit. Vérifiez que le disque n&apos;est pas plein et que son dossier existe.</translation>
     </message>
 </context>
 </TS>

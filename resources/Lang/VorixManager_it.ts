@@ -364,6 +364,12 @@ Avviarlo ora e chiudere il programma?</translation>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>I file salvati %1 sono stati mantenuti; questo download è stato salvato come %2.</translation>
     </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>L&apos;archivio delle impostazioni conteneva valori danneggiati per queste preferenze; sono stati presi i valori predefiniti:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1735,6 +1741,68 @@ Avviarlo ora e chiudere il programma?</translation>
         <translation>%1 - Utente: %2
 </translation>
     </message>
+    <message>
+        <source>%1 is too large for a backup of the user folder.</source>
+        <translation>%1 è troppo grande per un backup della cartella utenti.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 non può essere letto.</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) cannot be read.</source>
+        <translation>Il manifesto (%1) non può essere letto.</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) is damaged.</source>
+        <translation>Il manifesto (%1) è danneggiato.</translation>
+    </message>
+    <message>
+        <source>%1 is not listed in the manifest.</source>
+        <translation>%1 non è elencato nel manifesto.</translation>
+    </message>
+    <message>
+        <source>%1 differs from the copy the manifest lists: it was changed after the backup.</source>
+        <translation>%1 differisce dalla copia elencata nel manifesto: è stato modificato dopo il backup.</translation>
+    </message>
+    <message>
+        <source>%1 is listed in the manifest but missing.</source>
+        <translation>%1 è elencato nel manifesto ma manca.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is missing or cannot be read.</source>
+        <translation>Il file del checksum (%1) manca o non può essere letto.</translation>
+    </message>
+    <message>
+        <source>The files do not add up to the checksum in %1.</source>
+        <translation>I file non corrispondono al checksum in %1.</translation>
+    </message>
+    <message>
+        <source>The backup holds no user file (%1).</source>
+        <translation>Il backup non contiene alcun file utenti (%1).</translation>
+    </message>
+    <message>
+        <source>The backup has no manifest (%1).</source>
+        <translation>Il backup non ha un manifesto (%1).</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) cannot be read.</source>
+        <translation>Il file utenti di questo backup (%1) non può essere letto.</translation>
+    </message>
+    <message>
+        <source>The files of the backup cannot be written into %1 (is the disk full?). The user folder keeps its earlier files: make room on the disk, then restore again.</source>
+        <translation>I file del backup non possono essere scritti in %1 (il disco è pieno?). La cartella utenti conserva i file precedenti: liberate spazio sul disco, poi ripristinate di nuovo.</translation>
+    </message>
+    <message>
+        <source>The user file cannot be written: %1
+It keeps its earlier content; the last change to the users is not saved.</source>
+        <translation>Impossibile scrivere il file utenti: %1
+Conserva il contenuto precedente; l&apos;ultima modifica agli utenti non è salvata.</translation>
+    </message>
+    <message>
+        <source>Securing the stored passwords of the users...</source>
+        <translation>Protezione delle password memorizzate degli utenti...</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3075,6 +3143,34 @@ Password errata, riprovare...</translation>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>il nome è un collegamento simbolico, che non viene mai seguito</translation>
     </message>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>Ripristino: nome e password di un amministratore del backup</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>Non è stato indicato alcun amministratore del backup.</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 non è un amministratore attivo di questo backup, oppure la password è errata.
+Solo un amministratore del backup può ripristinarlo qui: chiedete a uno di loro di inserire nome e password.</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>Il file utenti è terminato prima del previsto: mancano %1 degli utenti che conta.
+Controllate l&apos;elenco degli utenti; un backup della cartella utenti può recuperare quelli mancanti.</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>La cartella conserva i file precedenti. Verificate che sia scrivibile e che il disco non sia pieno.</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>Scegliete un altro backup: una cartella scritta da questo programma, con i file così come sono stati scritti.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3108,6 +3204,14 @@ Password errata, riprovare...</translation>
     <message>
         <source>Talverin Manager is already running.</source>
         <translation>Talverin Manager è già in esecuzione.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created, as its folder may not be written to.</source>
+        <translation>Talverin Manager non può avviarsi: il file di blocco %1 non può essere creato, perché la sua cartella non è scrivibile.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
+        <translation>Talverin Manager non può avviarsi: il file di blocco %1 non può essere creato o scritto. Verificate che il disco non sia pieno e che la sua cartella esista.</translation>
     </message>
 </context>
 </TS>

@@ -364,6 +364,12 @@ Start it now and close the program?</source>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>保存済みのファイル %1 は残しました。今回のダウンロードは %2 として保存しました。</translation>
     </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>設定ストアにあった次の設定の値が破損していたため、既定値を使用しました:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1735,6 +1741,68 @@ Start it now and close the program?</source>
         <translation>%1 - ユーザー: %2
 </translation>
     </message>
+    <message>
+        <source>%1 is too large for a backup of the user folder.</source>
+        <translation>%1 はユーザーフォルダーのバックアップとしては大きすぎます。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 を読み込めません。</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) cannot be read.</source>
+        <translation>マニフェスト (%1) を読み込めません。</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) is damaged.</source>
+        <translation>マニフェスト (%1) が破損しています。</translation>
+    </message>
+    <message>
+        <source>%1 is not listed in the manifest.</source>
+        <translation>%1 はマニフェストに記載されていません。</translation>
+    </message>
+    <message>
+        <source>%1 differs from the copy the manifest lists: it was changed after the backup.</source>
+        <translation>%1 はマニフェストに記載されたコピーと異なります。バックアップ後に変更されています。</translation>
+    </message>
+    <message>
+        <source>%1 is listed in the manifest but missing.</source>
+        <translation>%1 はマニフェストに記載されていますが、見つかりません。</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is missing or cannot be read.</source>
+        <translation>チェックサムファイル (%1) がないか、読み込めません。</translation>
+    </message>
+    <message>
+        <source>The files do not add up to the checksum in %1.</source>
+        <translation>ファイルが %1 のチェックサムと一致しません。</translation>
+    </message>
+    <message>
+        <source>The backup holds no user file (%1).</source>
+        <translation>バックアップにユーザーファイル (%1) がありません。</translation>
+    </message>
+    <message>
+        <source>The backup has no manifest (%1).</source>
+        <translation>バックアップにマニフェスト (%1) がありません。</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) cannot be read.</source>
+        <translation>このバックアップのユーザーファイル (%1) を読み込めません。</translation>
+    </message>
+    <message>
+        <source>The files of the backup cannot be written into %1 (is the disk full?). The user folder keeps its earlier files: make room on the disk, then restore again.</source>
+        <translation>バックアップのファイルを %1 に書き込めません（ディスクがいっぱいですか？）。ユーザーフォルダーは以前のファイルを保持しています。ディスクの空き容量を確保してから、もう一度復元してください。</translation>
+    </message>
+    <message>
+        <source>The user file cannot be written: %1
+It keeps its earlier content; the last change to the users is not saved.</source>
+        <translation>ユーザーファイルに書き込めません: %1
+以前の内容が保持されています。ユーザーへの最後の変更は保存されていません。</translation>
+    </message>
+    <message>
+        <source>Securing the stored passwords of the users...</source>
+        <translation>保存されているユーザーのパスワードを保護しています...</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3075,6 +3143,34 @@ Password incorrect, please retry...</source>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>この名前はシンボリックリンクであり、リンク先には書き込みません</translation>
     </message>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>復元: バックアップの管理者の名前とパスワード</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>バックアップの管理者が入力されませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 はこのバックアップの有効な管理者ではないか、パスワードが間違っています。
+ここで復元できるのはバックアップの管理者だけです。管理者に名前とパスワードを入力してもらってください。</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>ユーザーファイルが途中で終わっています: 記録されたユーザーのうち %1 人が見つかりません。
+ユーザーの一覧を確認してください。ユーザーフォルダーのバックアップから見つからないユーザーを戻せます。</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>フォルダーには以前のファイルが残っています。書き込みが許可されているか、ディスクがいっぱいでないかを確認してください。</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>別のバックアップを選択してください。このプログラムが書き込んだフォルダーで、ファイルが書き込まれたときのままのものです。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3108,6 +3204,14 @@ Password incorrect, please retry...</source>
     <message>
         <source>Talverin Manager is already running.</source>
         <translation>Talverin Manager は既に実行中です。</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created, as its folder may not be written to.</source>
+        <translation>Talverin Manager を起動できません: ロックファイル %1 を作成できません。そのフォルダーへの書き込みが許可されていません。</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
+        <translation>Talverin Manager を起動できません: ロックファイル %1 を作成または書き込みできません。ディスクがいっぱいでないこと、およびそのフォルダーが存在することを確認してください。</translation>
     </message>
 </context>
 </TS>

@@ -364,6 +364,12 @@ Nu starten en het programma sluiten?</translation>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>De opgeslagen bestanden %1 zijn behouden; deze download is opgeslagen als %2.</translation>
     </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>De instellingenopslag bevatte beschadigde waarden voor deze voorkeuren; hun standaardwaarden zijn genomen:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1735,6 +1741,68 @@ Nu starten en het programma sluiten?</translation>
         <translation>%1 - Gebruiker: %2
 </translation>
     </message>
+    <message>
+        <source>%1 is too large for a backup of the user folder.</source>
+        <translation>%1 is te groot voor een back-up van de gebruikersmap.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) cannot be read.</source>
+        <translation>Het manifest (%1) kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) is damaged.</source>
+        <translation>Het manifest (%1) is beschadigd.</translation>
+    </message>
+    <message>
+        <source>%1 is not listed in the manifest.</source>
+        <translation>%1 staat niet in het manifest.</translation>
+    </message>
+    <message>
+        <source>%1 differs from the copy the manifest lists: it was changed after the backup.</source>
+        <translation>%1 wijkt af van de kopie die het manifest vermeldt: het is na de back-up gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 is listed in the manifest but missing.</source>
+        <translation>%1 staat in het manifest, maar ontbreekt.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is missing or cannot be read.</source>
+        <translation>Het controlesombestand (%1) ontbreekt of kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The files do not add up to the checksum in %1.</source>
+        <translation>De bestanden komen niet overeen met de controlesom in %1.</translation>
+    </message>
+    <message>
+        <source>The backup holds no user file (%1).</source>
+        <translation>De back-up bevat geen gebruikersbestand (%1).</translation>
+    </message>
+    <message>
+        <source>The backup has no manifest (%1).</source>
+        <translation>De back-up heeft geen manifest (%1).</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) cannot be read.</source>
+        <translation>Het gebruikersbestand van deze back-up (%1) kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The files of the backup cannot be written into %1 (is the disk full?). The user folder keeps its earlier files: make room on the disk, then restore again.</source>
+        <translation>De bestanden van de back-up kunnen niet naar %1 worden geschreven (is de schijf vol?). De gebruikersmap behoudt haar eerdere bestanden: maak ruimte vrij op de schijf en herstel daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>The user file cannot be written: %1
+It keeps its earlier content; the last change to the users is not saved.</source>
+        <translation>Het gebruikersbestand kan niet worden geschreven: %1
+Het behoudt zijn eerdere inhoud; de laatste wijziging aan de gebruikers is niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Securing the stored passwords of the users...</source>
+        <translation>De opgeslagen wachtwoorden van de gebruikers worden beveiligd...</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3075,6 +3143,34 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>de naam is een symbolische koppeling, die nooit wordt gevolgd</translation>
     </message>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>Herstellen: naam en wachtwoord van een beheerder van de back-up</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>Er is geen beheerder van de back-up opgegeven.</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 is geen actieve beheerder van deze back-up, of het wachtwoord is onjuist.
+Alleen een beheerder van de back-up mag haar hier herstellen: vraag er een om naam en wachtwoord in te voeren.</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>Het gebruikersbestand eindigde te vroeg: %1 van de gebruikers die het telt ontbreken.
+Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrekende gebruikers terugbrengen.</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>De map behoudt haar eerdere bestanden. Controleer of erin geschreven mag worden en of de schijf niet vol is.</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>Kies een andere back-up: een map die dit programma heeft geschreven, met de bestanden zoals ze zijn geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3108,6 +3204,14 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
     <message>
         <source>Talverin Manager is already running.</source>
         <translation>Talverin Manager is al actief.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created, as its folder may not be written to.</source>
+        <translation>Talverin Manager kan niet starten: het vergrendelingsbestand %1 kan niet worden aangemaakt, omdat er niet in de map geschreven mag worden.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
+        <translation>Talverin Manager kan niet starten: het vergrendelingsbestand %1 kan niet worden aangemaakt of geschreven. Controleer of de schijf niet vol is en of de map bestaat.</translation>
     </message>
 </context>
 </TS>

@@ -364,6 +364,12 @@ Uruchomić je teraz i zamknąć program?</translation>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>Zapisane pliki %1 zostały zachowane; to pobranie zapisano jako %2.</translation>
     </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>Magazyn ustawień zawierał uszkodzone wartości tych preferencji; przyjęto ich wartości domyślne:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1735,6 +1741,68 @@ Uruchomić je teraz i zamknąć program?</translation>
         <translation>%1 - Użytkownik: %2
 </translation>
     </message>
+    <message>
+        <source>%1 is too large for a backup of the user folder.</source>
+        <translation>%1 jest zbyt duży jak na kopię zapasową folderu użytkowników.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Nie można odczytać %1.</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) cannot be read.</source>
+        <translation>Nie można odczytać manifestu (%1).</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) is damaged.</source>
+        <translation>Manifest (%1) jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>%1 is not listed in the manifest.</source>
+        <translation>%1 nie figuruje w manifeście.</translation>
+    </message>
+    <message>
+        <source>%1 differs from the copy the manifest lists: it was changed after the backup.</source>
+        <translation>%1 różni się od kopii podanej w manifeście: został zmieniony po wykonaniu kopii zapasowej.</translation>
+    </message>
+    <message>
+        <source>%1 is listed in the manifest but missing.</source>
+        <translation>%1 figuruje w manifeście, ale go brakuje.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is missing or cannot be read.</source>
+        <translation>Brak pliku sumy kontrolnej (%1) lub nie można go odczytać.</translation>
+    </message>
+    <message>
+        <source>The files do not add up to the checksum in %1.</source>
+        <translation>Pliki nie zgadzają się z sumą kontrolną w %1.</translation>
+    </message>
+    <message>
+        <source>The backup holds no user file (%1).</source>
+        <translation>Kopia zapasowa nie zawiera pliku użytkowników (%1).</translation>
+    </message>
+    <message>
+        <source>The backup has no manifest (%1).</source>
+        <translation>Kopia zapasowa nie ma manifestu (%1).</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) cannot be read.</source>
+        <translation>Nie można odczytać pliku użytkowników tej kopii zapasowej (%1).</translation>
+    </message>
+    <message>
+        <source>The files of the backup cannot be written into %1 (is the disk full?). The user folder keeps its earlier files: make room on the disk, then restore again.</source>
+        <translation>Nie można zapisać plików kopii zapasowej w %1 (czy dysk jest pełny?). Folder użytkowników zachowuje wcześniejsze pliki: zwolnij miejsce na dysku, a następnie przywróć ponownie.</translation>
+    </message>
+    <message>
+        <source>The user file cannot be written: %1
+It keeps its earlier content; the last change to the users is not saved.</source>
+        <translation>Nie można zapisać pliku użytkowników: %1
+Zachowuje on wcześniejszą zawartość; ostatnia zmiana użytkowników nie została zapisana.</translation>
+    </message>
+    <message>
+        <source>Securing the stored passwords of the users...</source>
+        <translation>Zabezpieczanie zapisanych haseł użytkowników...</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3075,6 +3143,34 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>nazwa jest dowiązaniem symbolicznym, za którym program nigdy nie podąża</translation>
     </message>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>Przywracanie: nazwa i hasło administratora kopii zapasowej</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>Nie podano administratora kopii zapasowej.</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 nie jest aktywnym administratorem tej kopii zapasowej lub hasło jest błędne.
+Tylko administrator kopii zapasowej może ją tutaj przywrócić: poproś administratora o podanie nazwy i hasła.</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>Plik użytkowników kończy się przedwcześnie: brakuje %1 z liczonych w nim użytkowników.
+Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przywrócić brakujących.</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>Folder zachowuje wcześniejsze pliki. Sprawdź, czy można w nim zapisywać i czy dysk nie jest pełny.</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>Wybierz inną kopię zapasową: folder zapisany przez ten program, z plikami w postaci, w jakiej zostały zapisane.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3108,6 +3204,14 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
     <message>
         <source>Talverin Manager is already running.</source>
         <translation>Talverin Manager jest już uruchomiony.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created, as its folder may not be written to.</source>
+        <translation>Nie można uruchomić Talverin Manager: nie można utworzyć pliku blokady %1, ponieważ nie wolno zapisywać w jego folderze.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
+        <translation>Nie można uruchomić Talverin Manager: nie można utworzyć ani zapisać pliku blokady %1. Sprawdź, czy dysk nie jest pełny i czy jego folder istnieje.</translation>
     </message>
 </context>
 </TS>

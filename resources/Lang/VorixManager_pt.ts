@@ -364,6 +364,12 @@ Iniciá-la agora e fechar o programa?</translation>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>Os arquivos salvos %1 foram mantidos; este download foi salvo como %2.</translation>
     </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>O armazenamento de configurações continha valores danificados para estas preferências; foram adotados os valores padrão:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1735,6 +1741,68 @@ Iniciá-la agora e fechar o programa?</translation>
         <translation>%1 - Usuário: %2
 </translation>
     </message>
+    <message>
+        <source>%1 is too large for a backup of the user folder.</source>
+        <translation>%1 é grande demais para um backup da pasta de usuários.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Não é possível ler %1.</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) cannot be read.</source>
+        <translation>Não é possível ler o manifesto (%1).</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) is damaged.</source>
+        <translation>O manifesto (%1) está danificado.</translation>
+    </message>
+    <message>
+        <source>%1 is not listed in the manifest.</source>
+        <translation>%1 não consta no manifesto.</translation>
+    </message>
+    <message>
+        <source>%1 differs from the copy the manifest lists: it was changed after the backup.</source>
+        <translation>%1 difere da cópia indicada no manifesto: foi alterado depois do backup.</translation>
+    </message>
+    <message>
+        <source>%1 is listed in the manifest but missing.</source>
+        <translation>%1 consta no manifesto, mas está faltando.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is missing or cannot be read.</source>
+        <translation>O arquivo de soma de verificação (%1) está faltando ou não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>The files do not add up to the checksum in %1.</source>
+        <translation>Os arquivos não correspondem à soma de verificação em %1.</translation>
+    </message>
+    <message>
+        <source>The backup holds no user file (%1).</source>
+        <translation>O backup não contém arquivo de usuários (%1).</translation>
+    </message>
+    <message>
+        <source>The backup has no manifest (%1).</source>
+        <translation>O backup não tem manifesto (%1).</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) cannot be read.</source>
+        <translation>Não é possível ler o arquivo de usuários deste backup (%1).</translation>
+    </message>
+    <message>
+        <source>The files of the backup cannot be written into %1 (is the disk full?). The user folder keeps its earlier files: make room on the disk, then restore again.</source>
+        <translation>Os arquivos do backup não podem ser gravados em %1 (o disco está cheio?). A pasta de usuários mantém seus arquivos anteriores: libere espaço no disco e restaure novamente.</translation>
+    </message>
+    <message>
+        <source>The user file cannot be written: %1
+It keeps its earlier content; the last change to the users is not saved.</source>
+        <translation>Não é possível gravar o arquivo de usuários: %1
+Ele mantém o conteúdo anterior; a última alteração dos usuários não foi salva.</translation>
+    </message>
+    <message>
+        <source>Securing the stored passwords of the users...</source>
+        <translation>Protegendo as senhas armazenadas dos usuários...</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3075,6 +3143,34 @@ Senha incorreta, tente novamente...</translation>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>o nome é um link simbólico, que nunca é seguido</translation>
     </message>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>Restaurar: nome e senha de um administrador do backup</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>Nenhum administrador do backup foi informado.</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 não é um administrador ativo deste backup, ou a senha está errada.
+Somente um administrador do backup pode restaurá-lo aqui: peça a um deles que informe o nome e a senha.</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>O arquivo de usuários terminou antes do esperado: faltam %1 dos usuários que ele conta.
+Verifique a lista de usuários; um backup da pasta de usuários pode recuperar os que faltam.</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>A pasta mantém seus arquivos anteriores. Verifique se é possível gravar nela e se o disco não está cheio.</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>Escolha outro backup: uma pasta gravada por este programa, com os arquivos como foram gravados.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3108,6 +3204,14 @@ Senha incorreta, tente novamente...</translation>
     <message>
         <source>Talverin Manager is already running.</source>
         <translation>O Talverin Manager já está em execução.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created, as its folder may not be written to.</source>
+        <translation>O Talverin Manager não pode iniciar: o arquivo de bloqueio %1 não pode ser criado, pois não é permitido gravar na pasta dele.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
+        <translation>O Talverin Manager não pode iniciar: o arquivo de bloqueio %1 não pode ser criado ou gravado. Verifique se o disco não está cheio e se a pasta dele existe.</translation>
     </message>
 </context>
 </TS>

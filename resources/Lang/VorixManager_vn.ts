@@ -364,6 +364,12 @@ Khởi động công cụ ngay và đóng chương trình?</translation>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>Các tệp đã lưu %1 được giữ lại; lần tải xuống này được lưu thành %2.</translation>
     </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>Kho cài đặt chứa giá trị bị hỏng cho các tùy chọn sau; đã dùng giá trị mặc định của chúng:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -1735,6 +1741,68 @@ Khởi động công cụ ngay và đóng chương trình?</translation>
         <translation>%1 - Người dùng: %2
 </translation>
     </message>
+    <message>
+        <source>%1 is too large for a backup of the user folder.</source>
+        <translation>%1 quá lớn đối với một bản sao lưu của thư mục người dùng.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Không thể đọc %1.</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) cannot be read.</source>
+        <translation>Không thể đọc tệp kê khai (%1).</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) is damaged.</source>
+        <translation>Tệp kê khai (%1) bị hỏng.</translation>
+    </message>
+    <message>
+        <source>%1 is not listed in the manifest.</source>
+        <translation>%1 không có trong tệp kê khai.</translation>
+    </message>
+    <message>
+        <source>%1 differs from the copy the manifest lists: it was changed after the backup.</source>
+        <translation>%1 khác với bản sao ghi trong tệp kê khai: tệp đã bị thay đổi sau khi sao lưu.</translation>
+    </message>
+    <message>
+        <source>%1 is listed in the manifest but missing.</source>
+        <translation>%1 có trong tệp kê khai nhưng bị thiếu.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is missing or cannot be read.</source>
+        <translation>Tệp tổng kiểm (%1) bị thiếu hoặc không đọc được.</translation>
+    </message>
+    <message>
+        <source>The files do not add up to the checksum in %1.</source>
+        <translation>Các tệp không khớp với tổng kiểm trong %1.</translation>
+    </message>
+    <message>
+        <source>The backup holds no user file (%1).</source>
+        <translation>Bản sao lưu không có tệp người dùng (%1).</translation>
+    </message>
+    <message>
+        <source>The backup has no manifest (%1).</source>
+        <translation>Bản sao lưu không có tệp kê khai (%1).</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) cannot be read.</source>
+        <translation>Không thể đọc tệp người dùng của bản sao lưu này (%1).</translation>
+    </message>
+    <message>
+        <source>The files of the backup cannot be written into %1 (is the disk full?). The user folder keeps its earlier files: make room on the disk, then restore again.</source>
+        <translation>Không thể ghi các tệp của bản sao lưu vào %1 (đĩa đã đầy?). Thư mục người dùng vẫn giữ các tệp trước đó: hãy giải phóng dung lượng đĩa rồi khôi phục lại.</translation>
+    </message>
+    <message>
+        <source>The user file cannot be written: %1
+It keeps its earlier content; the last change to the users is not saved.</source>
+        <translation>Không thể ghi tệp người dùng: %1
+Tệp vẫn giữ nội dung trước đó; thay đổi cuối cùng đối với người dùng chưa được lưu.</translation>
+    </message>
+    <message>
+        <source>Securing the stored passwords of the users...</source>
+        <translation>Đang bảo vệ các mật khẩu đã lưu của người dùng...</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3075,6 +3143,34 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>tên này là một liên kết tượng trưng, không bao giờ được theo</translation>
     </message>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>Khôi phục: tên và mật khẩu của một quản trị viên của bản sao lưu</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>Chưa nhập quản trị viên của bản sao lưu.</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 không phải là quản trị viên đang hoạt động của bản sao lưu này, hoặc mật khẩu sai.
+Chỉ quản trị viên của bản sao lưu mới được khôi phục tại đây: hãy nhờ một quản trị viên nhập tên và mật khẩu.</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>Tệp người dùng kết thúc sớm: thiếu %1 trong số người dùng mà tệp đếm.
+Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục người dùng có thể khôi phục những người bị thiếu.</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>Thư mục vẫn giữ các tệp trước đó. Hãy kiểm tra xem có được ghi vào thư mục không và đĩa có bị đầy không.</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>Hãy chọn bản sao lưu khác: một thư mục do chương trình này ghi, với các tệp giữ nguyên như khi được ghi.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3108,6 +3204,14 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
     <message>
         <source>Talverin Manager is already running.</source>
         <translation>Talverin Manager đang chạy.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created, as its folder may not be written to.</source>
+        <translation>Không thể khởi động Talverin Manager: không thể tạo tệp khóa %1 vì không được phép ghi vào thư mục của nó.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
+        <translation>Không thể khởi động Talverin Manager: không thể tạo hoặc ghi tệp khóa %1. Hãy kiểm tra xem đĩa có bị đầy không và thư mục của nó có tồn tại không.</translation>
     </message>
 </context>
 </TS>
