@@ -72,10 +72,11 @@ void MainWindow::ShowAuditTrail(const QDate &date)
     qint64 skipped = 0;
     QString text = admin->ReadAuditTrail(date, kAuditViewBytes, &skipped);
     if (skipped > 0)
-        text.prepend(QString("(The first %1 bytes of this day are not shown here; the whole trail "
-                             "is in %2)\n\n")
+        text.prepend(tr("(The first %1 bytes of this day are not shown here; the whole trail is "
+                        "in %2)")
                          .arg(skipped)
-                         .arg(QDir::toNativeSeparators(admin->AuditFilePath(date))));
+                         .arg(QDir::toNativeSeparators(admin->AuditFilePath(date))) +
+                     "\n\n");
     QPlainTextEdit *view = ui->m_plainTextEditUserAdminAudit;
     view->setPlainText(text);
     view->ensureCursorVisible();
@@ -102,11 +103,10 @@ void MainWindow::OfferRestoreForDamagedUserFile()
 {
     CUserAdmin *admin = mainApp->userAdmin;
     QMessageBox box(QMessageBox::Warning, DialogTitle(),
-                    "The user file cannot be read. It has been kept as:\n" +
-                        QDir::toNativeSeparators(admin->damagedUserFile) +
-                        "\nNobody can log in until an administrator restores a backup of the "
-                        "user folder.");
-    const QPushButton *restore = box.addButton("Restore Backup...", QMessageBox::AcceptRole);
+                    tr("The user file cannot be read. It has been kept as:\n%1\nNobody can log "
+                       "in until an administrator restores a backup of the user folder.")
+                        .arg(QDir::toNativeSeparators(admin->damagedUserFile)));
+    const QPushButton *restore = box.addButton(tr("Restore Backup..."), QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Close);
     box.exec();
     if (box.clickedButton() != restore)
@@ -157,7 +157,7 @@ bool MainWindow::ChangePasswordAtLogin(int index)
     UserRecord &user = admin->users[index];
     QString refusal;
     if (!CUserAdmin::CheckPasswordRule(newPassword))
-        refusal = CUserAdmin::kPasswordRuleText;
+        refusal = CUserAdmin::PasswordRuleText();
     else if (CUserAdmin::PasswordMatches(user.password, newPassword) ||
              CUserAdmin::PasswordMatches(user.previousPassword, newPassword))
         refusal = tr("The new password must differ from the previous one.");
@@ -243,10 +243,10 @@ void MainWindow::on_m_actionUserAdminBackup_triggered()
     if (folder.isEmpty())
         return;
     if (admin->Backup(folder))
-        QMessageBox::information(this, DialogTitle(), "Backup done.\n" + folder + "\nSuccess",
+        QMessageBox::information(this, DialogTitle(), tr("Backup done.\n%1\nSuccess").arg(folder),
                                  QMessageBox::Ok);
     else
-        QMessageBox::warning(this, DialogTitle(), "Backup Failed.\nError", QMessageBox::Ok);
+        QMessageBox::warning(this, DialogTitle(), tr("Backup Failed.\nError"), QMessageBox::Ok);
 }
 
 void MainWindow::on_m_actionUserAdminRestore_triggered()
@@ -277,7 +277,7 @@ bool MainWindow::RestoreUserFolder(bool restartNeeded)
     if (unchecked &&
         QMessageBox::question(
             this, DialogTitle(),
-            "This backup has no manifest: its files cannot be checked. Restore anyway?",
+            tr("This backup has no manifest: its files cannot be checked. Restore anyway?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
         AddAudit(line + " Backup without manifest: not restored");
         return false;
@@ -286,15 +286,16 @@ bool MainWindow::RestoreUserFolder(bool restartNeeded)
                                                            : CUserAdmin::ManifestRequired);
     AddAudit(line + (unchecked ? " Backup without manifest: files not checked" : ""));
     if (!restored) {
-        QString text = "Restore Failed.\nError";
+        QString text = tr("Restore Failed.\nError");
         if (!CUserAdmin::HasReadableUserFile(folder))
-            text += "\nThe user file of this backup (ua.bin) is missing or cannot be read.";
+            text +=
+                "\n" + tr("The user file of this backup (ua.bin) is missing or cannot be read.");
         QMessageBox::warning(this, DialogTitle(), text, QMessageBox::Ok);
         return false;
     }
     QMessageBox::information(this, DialogTitle(),
-                             "Restore done.\n" + folder + "\nSuccess" +
-                                 (restartNeeded ? "\nRestart the Application..." : ""),
+                             tr("Restore done.\n%1\nSuccess").arg(folder) +
+                                 (restartNeeded ? "\n" + tr("Restart the Application...") : ""),
                              QMessageBox::Ok);
     return true;
 }

@@ -21,11 +21,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Company Name</source>
-        <translation>Company Name</translation>
+        <translation>公司名稱</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation>App Name</translation>
+        <translation>應用程式名稱</translation>
     </message>
     <message>
         <source>...</source>
@@ -534,7 +534,7 @@ Start it now and close the program?</source>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>Sensor Serial:</translation>
+        <translation>傳感器序列號:</translation>
     </message>
     <message>
         <source>EL</source>
@@ -586,15 +586,15 @@ Start it now and close the program?</source>
     </message>
     <message>
         <source>The logger PDF could not be drawn.</source>
-        <translation>The logger PDF could not be drawn.</translation>
+        <translation>無法繪製記錄器PDF。</translation>
     </message>
     <message>
         <source>The logger PDF could not be written to %1.</source>
-        <translation>The logger PDF could not be written to %1.</translation>
+        <translation>無法將記錄器PDF寫入 %1。</translation>
     </message>
     <message>
         <source>The logger PDF needs a TakLcd logger.</source>
-        <translation>The logger PDF needs a TakLcd logger.</translation>
+        <translation>記錄器PDF需要TakLcd記錄器。</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
@@ -602,31 +602,31 @@ Start it now and close the program?</source>
     </message>
     <message>
         <source>The logger PDF needs an oTub logger.</source>
-        <translation>The logger PDF needs an oTub logger.</translation>
+        <translation>記錄器PDF需要oTub記錄器。</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
-        <translation>Alarm Status/Statistics</translation>
+        <translation>警報狀態/統計</translation>
     </message>
     <message>
         <source>The logger PDF needs a TakLcdMu logger.</source>
-        <translation>The logger PDF needs a TakLcdMu logger.</translation>
+        <translation>記錄器PDF需要TakLcdMu記錄器。</translation>
     </message>
     <message>
         <source>The logger PDF needs a TakMu logger.</source>
-        <translation>The logger PDF needs a TakMu logger.</translation>
+        <translation>記錄器PDF需要TakMu記錄器。</translation>
     </message>
     <message>
         <source>No logger PDF for this logger.</source>
-        <translation>No logger PDF for this logger.</translation>
+        <translation>此記錄器沒有記錄器PDF。</translation>
     </message>
     <message>
         <source>Vorix Virus Heat Treat Protocol    File Created:</source>
-        <translation>Vorix Virus Heat Treat Protocol    File Created:</translation>
+        <translation>Vorix 病毒熱處理規程    文件建立:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation>Quality Report                 File Created at:</translation>
+        <translation>品質報告                 文件建立於:</translation>
     </message>
     <message>
         <source>DST</source>
@@ -638,7 +638,7 @@ Start it now and close the program?</source>
     </message>
     <message>
         <source>In start delay</source>
-        <translation>In start delay</translation>
+        <translation>延時開啓中</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -658,7 +658,7 @@ Start it now and close the program?</source>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation>Low batt.</translation>
+        <translation>電量低</translation>
     </message>
     <message>
         <source>Memory full</source>
@@ -786,19 +786,19 @@ Start it now and close the program?</source>
     </message>
     <message>
         <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</source>
-        <translation>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</translation>
+        <translation>此TakLcd在-40°C至+80°C範圍內的精度為+/-0.3°C (-40°F至+176°F範圍內為+/-0.6°F),解析度為0.01°C (°F),已在Vorix的校準室中校準。</translation>
     </message>
     <message>
         <source>This TakLcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
-        <translation>This TakLcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</translation>
+        <translation>此TakLcd在-40°C至+80°C範圍內的精度為+/-0.3°C (-40°F至+176°F範圍內為+/-0.6°F),解析度為0.01°C (°F)。</translation>
     </message>
     <message>
         <source>This TakMu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</source>
-        <translation>This TakMu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</translation>
+        <translation>此TakMu在-40°C至+80°C範圍內的精度為+/-0.3°C (-40°F至+176°F範圍內為+/-0.6°F),解析度為0.01°C (°F),已在Vorix的校準室中校準。</translation>
     </message>
     <message>
         <source>This TakMu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
-        <translation>This TakMu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</translation>
+        <translation>此TakMu在-40°C至+80°C範圍內的精度為+/-0.3°C (-40°F至+176°F範圍內為+/-0.6°F),解析度為0.01°C (°F)。</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
@@ -814,47 +814,47 @@ Start it now and close the program?</source>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</translation>
+        <translation>所用參考設備可溯源至美國國家標準與技術研究院 (NIST)。設備:</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp.</source>
-        <translation>Multi-use Int.Temp.</translation>
+        <translation>多次使用 内部温度</translation>
     </message>
     <message>
         <source>Multi-use Temp/Hum</source>
-        <translation>Multi-use Temp/Hum</translation>
+        <translation>多次使用 温度/濕度</translation>
     </message>
     <message>
         <source>Multi-use Ext.Temp.</source>
-        <translation>Multi-use Ext.Temp.</translation>
+        <translation>多次使用 外部温度</translation>
     </message>
     <message>
         <source>Single use Int.Temp.</source>
-        <translation>Single use Int.Temp.</translation>
+        <translation>一次性使用 内部温度</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation>Multi-use Int.Temp/Hum</translation>
+        <translation>多次使用 内部温度/濕度</translation>
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation>Multi-use Smart Logger</translation>
+        <translation>多次使用 智能記錄器</translation>
     </message>
     <message>
         <source>This uJar with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and an resolution of 0.01°C (°F) has been calibrated for temperature in Talverin Recorders Calibration Chamber.</source>
-        <translation>This uJar with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and an resolution of 0.01°C (°F) has been calibrated for temperature in Talverin Recorders Calibration Chamber.</translation>
+        <translation>此uJar的精度在-40°C至-10°C為+/-0.5°C,在-10°C至80°C為+/-0.3°C (-40°F至14°F為+/-0.9°F,14°F至176°F為+/-0.6°F),解析度為0.01°C (°F),已在Talverin記錄器校準室中完成温度校準。</translation>
     </message>
     <message>
         <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been tested in the environmental chamber of Vorix.</source>
-        <translation>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been tested in the environmental chamber of Vorix.</translation>
+        <translation>此TakLcd在-40°C至+80°C範圍內的精度為+/-0.3°C (-40°F至+176°F範圍內為+/-0.6°F),解析度為0.01°C (°F),已在Vorix的環境試驗室中測試。</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation>Elapsed</translation>
+        <translation>經過時間</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Time</translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>%1 sec</source>
@@ -1161,7 +1161,7 @@ Start it now and close the program?</source>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation>yyyy/MM/dd hh:mm</translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>X End</source>
@@ -1735,6 +1735,10 @@ Start it now and close the program?</source>
         <translation>%1 - 用戶: %2
 </translation>
     </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>密碼至少需要 6 個字符，其中至少包含 1 個數字和 1 個大寫字母。</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -1810,11 +1814,11 @@ Enter old password and two times the new one.</source>
     <name>LoggerPdf</name>
     <message>
         <source>The logger PDF could not be read.</source>
-        <translation>The logger PDF could not be read.</translation>
+        <translation>無法讀取記錄器PDF。</translation>
     </message>
     <message>
         <source>The logger PDF does not hold its placeholders as written.</source>
-        <translation>The logger PDF does not hold its placeholders as written.</translation>
+        <translation>記錄器PDF未包含寫入時的佔位符。</translation>
     </message>
     <message>
         <source>The logger PDF does not hold its placeholders: the %1 &quot;%2&quot; reads as one.</source>
@@ -1834,7 +1838,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>The logger PDF could not be written.</source>
-        <translation>The logger PDF could not be written.</translation>
+        <translation>無法寫入記錄器PDF。</translation>
     </message>
 </context>
 <context>
@@ -1909,7 +1913,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation>yyyy/MM/dd hh:mm</translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>Auto Stop Time</source>
@@ -2029,7 +2033,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>dd/MM/yyyy</source>
-        <translation>yyyy/MM/dd</translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
@@ -2061,7 +2065,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation>yyyy/MM/dd hh:mm:ss</translation>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -2141,7 +2145,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>hh:mm dd/MM/yyyy</source>
-        <translation>hh:mm yyyy/MM/dd</translation>
+        <translation>hh:mm dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Pass. expires (days):</source>
@@ -3074,6 +3078,102 @@ Password incorrect, please retry...</source>
     <message>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>該名稱是符號連結，程式從不跟隨</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>縮放至適合螢幕</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>重設縮放</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>顯示統計</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>顯示圖例</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>顯示統計表</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>擷取圖表</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>將圖表範圍設為温度PDF</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>將圖表範圍設為濕度PDF</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>設定報告開始</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>設定報告結束</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(此日的前 %1 個位元組未在此顯示;完整記錄位於 %2)</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>無法讀取使用者檔案。已保留為:
+%1
+在管理員還原使用者資料夾的備份之前,任何人都無法登入。</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>還原備份...</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>備份完成。
+%1
+成功</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>備份失敗。
+錯誤</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>此備份沒有清單檔:無法檢查其檔案。仍要還原嗎?</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>還原失敗。
+錯誤</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (ua.bin) is missing or cannot be read.</source>
+        <translation>此備份的使用者檔案 (ua.bin) 遺失或無法讀取。</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>還原完成。
+%1
+成功</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>請重新啓動應用程式...</translation>
     </message>
 </context>
 <context>

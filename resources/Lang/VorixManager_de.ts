@@ -21,11 +21,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Company Name</source>
-        <translation>Company Name</translation>
+        <translation>Firmenname</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation>App Name</translation>
+        <translation>Programmname</translation>
     </message>
     <message>
         <source>...</source>
@@ -1169,11 +1169,11 @@ Jetzt starten und das Programm schließen?</translation>
     </message>
     <message>
         <source>Y Max (°C)</source>
-        <translation>Y Max (°C)</translation>
+        <translation>Y-Max. (°C)</translation>
     </message>
     <message>
         <source>Y Min (°C)</source>
-        <translation>Y Min (°C)</translation>
+        <translation>Y-Min. (°C)</translation>
     </message>
     <message>
         <source>Humidity</source>
@@ -1181,11 +1181,11 @@ Jetzt starten und das Programm schließen?</translation>
     </message>
     <message>
         <source>Y Max (%R.H.)</source>
-        <translation>Y Max (%R.H.)</translation>
+        <translation>Y-Max. (%R.H.)</translation>
     </message>
     <message>
         <source>Y Min (%R.H.)</source>
-        <translation>Y Min (%R.H.)</translation>
+        <translation>Y-Min. (%R.H.)</translation>
     </message>
     <message>
         <source>PDF Options.</source>
@@ -1638,11 +1638,11 @@ Jetzt starten und das Programm schließen?</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation>Ext. Temp.</translation>
+        <translation>Außentemp.</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation>Int. Temp.</translation>
+        <translation>Innentemp.</translation>
     </message>
     <message>
         <source>Memory Used:</source>
@@ -1734,6 +1734,10 @@ Jetzt starten und das Programm schließen?</translation>
 </source>
         <translation>%1 - Benutzer: %2
 </translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Das Passwort muss mindestens 6 Zeichen enthalten, darunter mindestens 1 Ziffer und 1 Großbuchstaben.</translation>
     </message>
 </context>
 <context>
@@ -1857,7 +1861,7 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation>Int. Temp.</translation>
+        <translation>Innentemp.</translation>
     </message>
     <message>
         <source>Value</source>
@@ -1897,7 +1901,7 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation>Ext. Temp.</translation>
+        <translation>Außentemp.</translation>
     </message>
     <message>
         <source>Sampling rate</source>
@@ -3074,6 +3078,102 @@ Passwort falsch, bitte erneut versuchen...</translation>
     <message>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>der Name ist ein symbolischer Link, dem nie gefolgt wird</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Zoom an Bildschirm anpassen</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Zoom zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Statistik anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Legenden anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Statistiktabelle anzeigen</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Grafik erfassen</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Grafikbereich für Temperatur-PDF übernehmen</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Grafikbereich für Feuchte-PDF übernehmen</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Berichtsbeginn festlegen</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Berichtsende festlegen</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(Die ersten %1 Bytes dieses Tages werden hier nicht angezeigt; der vollständige Trail steht in %2)</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Die Benutzerdatei kann nicht gelesen werden. Sie wurde aufbewahrt als:
+%1
+Niemand kann sich anmelden, bis ein Administrator eine Sicherung des Benutzerordners wiederherstellt.</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>Sicherung wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Sicherung abgeschlossen.
+%1
+Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Sicherung fehlgeschlagen.
+Fehler</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>Diese Sicherung hat kein Manifest: Ihre Dateien können nicht geprüft werden. Trotzdem wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>Wiederherstellung fehlgeschlagen.
+Fehler</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (ua.bin) is missing or cannot be read.</source>
+        <translation>Die Benutzerdatei dieser Sicherung (ua.bin) fehlt oder kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>Wiederherstellung abgeschlossen.
+%1
+Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Starten Sie die Anwendung neu...</translation>
     </message>
 </context>
 <context>

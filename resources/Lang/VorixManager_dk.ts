@@ -21,11 +21,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Company Name</source>
-        <translation>Company Name</translation>
+        <translation>Firmanavn</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation>App Name</translation>
+        <translation>Programnavn</translation>
     </message>
     <message>
         <source>...</source>
@@ -1735,6 +1735,10 @@ Start det nu og luk programmet?</translation>
         <translation>%1 - Bruger: %2
 </translation>
     </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Adgangskoden skal have mindst 6 tegn, heraf mindst 1 ciffer og 1 stort bogstav.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3074,6 +3078,102 @@ Forkert adgangskode, prøv igen...</translation>
     <message>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>navnet er et symbolsk link, som aldrig følges</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Tilpas zoom til skærmen</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Nulstil zoom</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Vis statistik</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Vis signaturforklaringer</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Vis statistiktabel</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Gem grafen som billede</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Brug grafens område i temperatur-PDF</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Brug grafens område i fugtigheds-PDF</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Angiv rapportens start</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Angiv rapportens slut</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(De første %1 byte af denne dag vises ikke her; hele sporet findes i %2)</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Brugerfilen kan ikke læses. Den er gemt som:
+%1
+Ingen kan logge på, før en administrator gendanner en sikkerhedskopi af brugermappen.</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>Gendan sikkerhedskopi...</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Sikkerhedskopi udført.
+%1
+Gennemført</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Sikkerhedskopiering mislykkedes.
+Fejl</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>Denne sikkerhedskopi har intet manifest: dens filer kan ikke kontrolleres. Gendan alligevel?</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>Gendannelse mislykkedes.
+Fejl</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (ua.bin) is missing or cannot be read.</source>
+        <translation>Brugerfilen i denne sikkerhedskopi (ua.bin) mangler eller kan ikke læses.</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>Gendannelse udført.
+%1
+Gennemført</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Genstart programmet...</translation>
     </message>
 </context>
 <context>

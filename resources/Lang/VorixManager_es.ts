@@ -21,11 +21,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Company Name</source>
-        <translation>Company Name</translation>
+        <translation>Nombre de la empresa</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation>App Name</translation>
+        <translation>Nombre de la aplicación</translation>
     </message>
     <message>
         <source>...</source>
@@ -1735,6 +1735,10 @@ Start it now and close the program?</source>
         <translation>%1 - Usuario: %2
 </translation>
     </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>La contraseña debe tener al menos 6 caracteres, con al menos 1 dígito y 1 letra mayúscula.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3074,6 +3078,102 @@ Contraseña incorrecta, vuelva a intentarlo...</translation>
     <message>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>el nombre es un enlace simbólico, que nunca se sigue</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Ajustar zoom a la pantalla</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Restablecer zoom</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Mostrar estadísticas</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Mostrar leyendas</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Mostrar tabla de estadísticas</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Capturar gráfico</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Aplicar el rango del gráfico al PDF de temperatura</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Aplicar el rango del gráfico al PDF de humedad</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Fijar el inicio del informe</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Fijar el final del informe</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(Los primeros %1 bytes de este día no se muestran aquí; el registro completo está en %2)</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>No se puede leer el archivo de usuarios. Se ha conservado como:
+%1
+Nadie puede iniciar sesión hasta que un administrador restaure una copia de seguridad de la carpeta de usuarios.</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>Restaurar copia de seguridad...</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Copia de seguridad realizada.
+%1
+Correcto</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>La copia de seguridad ha fallado.
+Error</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>Esta copia de seguridad no tiene manifiesto: no se pueden comprobar sus archivos. ¿Restaurar de todos modos?</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>La restauración ha fallado.
+Error</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (ua.bin) is missing or cannot be read.</source>
+        <translation>El archivo de usuarios de esta copia de seguridad (ua.bin) falta o no se puede leer.</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>Restauración realizada.
+%1
+Correcto</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Reinicie la aplicación...</translation>
     </message>
 </context>
 <context>

@@ -21,11 +21,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Company Name</source>
-        <translation>Company Name</translation>
+        <translation>Nom de la société</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation>App Name</translation>
+        <translation>Nom de l&apos;application</translation>
     </message>
     <message>
         <source>...</source>
@@ -59,7 +59,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The settings store could not be read and the default preferences apply; its damaged file is %1.</source>
-        <translation>Les paramètres n'ont pas pu être lus et les préférences par défaut s'appliquent ; le fichier endommagé est %1.</translation>
+        <translation>Les paramètres n&apos;ont pas pu être lus et les préférences par défaut s&apos;appliquent ; le fichier endommagé est %1.</translation>
     </message>
     <message>
         <source>Unreadable values were dropped from the settings store: %1.</source>
@@ -358,7 +358,7 @@ Le lancer maintenant et fermer le programme ?</translation>
     </message>
     <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
-        <translation>L&apos;enregistrement est vide et n'a pas été sauvegardé : %1 existe déjà.</translation>
+        <translation>L&apos;enregistrement est vide et n&apos;a pas été sauvegardé : %1 existe déjà.</translation>
     </message>
     <message>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
@@ -893,7 +893,7 @@ Le lancer maintenant et fermer le programme ?</translation>
     </message>
     <message>
         <source>Date (yyyymmdd)</source>
-        <translation>Date (yyyymmdd)</translation>
+        <translation>Date (aaaammjj)</translation>
     </message>
     <message>
         <source>Device Name</source>
@@ -1734,6 +1734,10 @@ Le lancer maintenant et fermer le programme ?</translation>
 </source>
         <translation>%1 - Utilisateur : %2
 </translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Le mot de passe doit comporter au moins 6 caractères, dont au moins 1 chiffre et 1 majuscule.</translation>
     </message>
 </context>
 <context>
@@ -3075,6 +3079,102 @@ Mot de passe incorrect, veuillez réessayer...</translation>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>le nom est un lien symbolique, qui n&apos;est jamais suivi</translation>
     </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Ajuster le zoom à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Réinitialiser le zoom</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Afficher les statistiques</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Afficher les légendes</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Afficher le tableau des statistiques</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Capturer le graphique</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Appliquer la plage du graphique au PDF de température</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Appliquer la plage du graphique au PDF d&apos;humidité</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Définir le début du rapport</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Définir la fin du rapport</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(Les %1 premiers octets de cette journée ne sont pas affichés ici ; la piste complète se trouve dans %2)</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Le fichier des utilisateurs est illisible. Il a été conservé sous :
+%1
+Personne ne peut se connecter tant qu&apos;un administrateur n&apos;a pas restauré une sauvegarde du dossier des utilisateurs.</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>Restaurer une sauvegarde...</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Sauvegarde effectuée.
+%1
+Succès</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Échec de la sauvegarde.
+Erreur</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>Cette sauvegarde n&apos;a pas de manifeste : ses fichiers ne peuvent pas être vérifiés. Restaurer quand même ?</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>Échec de la restauration.
+Erreur</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (ua.bin) is missing or cannot be read.</source>
+        <translation>Le fichier des utilisateurs de cette sauvegarde (ua.bin) est absent ou illisible.</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>Restauration effectuée.
+%1
+Succès</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Redémarrez l&apos;application...</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3107,7 +3207,7 @@ Mot de passe incorrect, veuillez réessayer...</translation>
     <name>SecondInstance</name>
     <message>
         <source>Talverin Manager is already running.</source>
-        <translation>Talverin Manager est déjà en cours d'exécution.</translation>
+        <translation>Talverin Manager est déjà en cours d&apos;exécution.</translation>
     </message>
 </context>
 </TS>

@@ -21,11 +21,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Company Name</source>
-        <translation>Company Name</translation>
+        <translation>Nome della società</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation>App Name</translation>
+        <translation>Nome dell&apos;applicazione</translation>
     </message>
     <message>
         <source>...</source>
@@ -1735,6 +1735,10 @@ Avviarlo ora e chiudere il programma?</translation>
         <translation>%1 - Utente: %2
 </translation>
     </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>La password deve contenere almeno 6 caratteri, tra cui almeno 1 cifra e 1 lettera maiuscola.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3074,6 +3078,102 @@ Password errata, riprovare...</translation>
     <message>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>il nome è un collegamento simbolico, che non viene mai seguito</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Adatta zoom allo schermo</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Ripristina zoom</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Mostra statistiche</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Mostra legende</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Mostra tabella statistiche</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Cattura grafico</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Applica l&apos;intervallo del grafico al PDF della temperatura</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Applica l&apos;intervallo del grafico al PDF dell&apos;umidità</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Imposta l&apos;inizio del rapporto</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Imposta la fine del rapporto</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(I primi %1 byte di questo giorno non sono mostrati qui; l&apos;intera traccia si trova in %2)</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Il file degli utenti non può essere letto. È stato conservato come:
+%1
+Nessuno può accedere finché un amministratore non ripristina un backup della cartella degli utenti.</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>Ripristina backup...</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Backup eseguito.
+%1
+Riuscito</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Backup non riuscito.
+Errore</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>Questo backup non ha un manifesto: i suoi file non possono essere verificati. Ripristinare comunque?</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>Ripristino non riuscito.
+Errore</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (ua.bin) is missing or cannot be read.</source>
+        <translation>Il file degli utenti di questo backup (ua.bin) manca o non può essere letto.</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>Ripristino eseguito.
+%1
+Riuscito</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Riavviare l&apos;applicazione...</translation>
     </message>
 </context>
 <context>

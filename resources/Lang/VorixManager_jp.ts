@@ -21,11 +21,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Company Name</source>
-        <translation>Company Name</translation>
+        <translation>会社名</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation>App Name</translation>
+        <translation>アプリ名</translation>
     </message>
     <message>
         <source>...</source>
@@ -534,7 +534,7 @@ Start it now and close the program?</source>
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>Sensor Serial:</translation>
+        <translation>センサーシリアル:</translation>
     </message>
     <message>
         <source>EL</source>
@@ -586,15 +586,15 @@ Start it now and close the program?</source>
     </message>
     <message>
         <source>The logger PDF could not be drawn.</source>
-        <translation>The logger PDF could not be drawn.</translation>
+        <translation>ロガーPDFを描画できませんでした。</translation>
     </message>
     <message>
         <source>The logger PDF could not be written to %1.</source>
-        <translation>The logger PDF could not be written to %1.</translation>
+        <translation>ロガーPDFを %1 に書き込めませんでした。</translation>
     </message>
     <message>
         <source>The logger PDF needs a TakLcd logger.</source>
-        <translation>The logger PDF needs a TakLcd logger.</translation>
+        <translation>ロガーPDFにはTakLcdロガーが必要です。</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
@@ -602,31 +602,31 @@ Start it now and close the program?</source>
     </message>
     <message>
         <source>The logger PDF needs an oTub logger.</source>
-        <translation>The logger PDF needs an oTub logger.</translation>
+        <translation>ロガーPDFにはoTubロガーが必要です。</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
-        <translation>Alarm Status/Statistics</translation>
+        <translation>アラーム状態/統計</translation>
     </message>
     <message>
         <source>The logger PDF needs a TakLcdMu logger.</source>
-        <translation>The logger PDF needs a TakLcdMu logger.</translation>
+        <translation>ロガーPDFにはTakLcdMuロガーが必要です。</translation>
     </message>
     <message>
         <source>The logger PDF needs a TakMu logger.</source>
-        <translation>The logger PDF needs a TakMu logger.</translation>
+        <translation>ロガーPDFにはTakMuロガーが必要です。</translation>
     </message>
     <message>
         <source>No logger PDF for this logger.</source>
-        <translation>No logger PDF for this logger.</translation>
+        <translation>このロガーにはロガーPDFがありません。</translation>
     </message>
     <message>
         <source>Vorix Virus Heat Treat Protocol    File Created:</source>
-        <translation>Vorix Virus Heat Treat Protocol    File Created:</translation>
+        <translation>Vorix ウイルス熱処理プロトコル    ファイル作成:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation>Quality Report                 File Created at:</translation>
+        <translation>品質レポート                 ファイル作成日時:</translation>
     </message>
     <message>
         <source>DST</source>
@@ -638,7 +638,7 @@ Start it now and close the program?</source>
     </message>
     <message>
         <source>In start delay</source>
-        <translation>In start delay</translation>
+        <translation>開始遅延中</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -658,7 +658,7 @@ Start it now and close the program?</source>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation>Low batt.</translation>
+        <translation>電池残量低</translation>
     </message>
     <message>
         <source>Memory full</source>
@@ -786,19 +786,19 @@ Start it now and close the program?</source>
     </message>
     <message>
         <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</source>
-        <translation>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</translation>
+        <translation>精度が-40°Cから+80°Cで+/-0.3°C (-40°Fから+176°Fで+/-0.6°F)、分解能が0.01°C (°F)のこのTakLcdは、Vorixの校正槽で校正されています。</translation>
     </message>
     <message>
         <source>This TakLcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
-        <translation>This TakLcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</translation>
+        <translation>このTakLcdの精度は-40°Cから+80°Cで+/-0.3°C (-40°Fから+176°Fで+/-0.6°F)、分解能は0.01°C (°F)です。</translation>
     </message>
     <message>
         <source>This TakMu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</source>
-        <translation>This TakMu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</translation>
+        <translation>精度が-40°Cから+80°Cで+/-0.3°C (-40°Fから+176°Fで+/-0.6°F)、分解能が0.01°C (°F)のこのTakMuは、Vorixの校正槽で校正されています。</translation>
     </message>
     <message>
         <source>This TakMu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
-        <translation>This TakMu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</translation>
+        <translation>このTakMuの精度は-40°Cから+80°Cで+/-0.3°C (-40°Fから+176°Fで+/-0.6°F)、分解能は0.01°C (°F)です。</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
@@ -814,47 +814,47 @@ Start it now and close the program?</source>
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</translation>
+        <translation>使用した基準器は米国国立標準技術研究所 (NIST) にトレーサブルです。装置:</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp.</source>
-        <translation>Multi-use Int.Temp.</translation>
+        <translation>マルチユース 内部温度</translation>
     </message>
     <message>
         <source>Multi-use Temp/Hum</source>
-        <translation>Multi-use Temp/Hum</translation>
+        <translation>マルチユース 温度/湿度</translation>
     </message>
     <message>
         <source>Multi-use Ext.Temp.</source>
-        <translation>Multi-use Ext.Temp.</translation>
+        <translation>マルチユース 外部温度</translation>
     </message>
     <message>
         <source>Single use Int.Temp.</source>
-        <translation>Single use Int.Temp.</translation>
+        <translation>シングルユース 内部温度</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation>Multi-use Int.Temp/Hum</translation>
+        <translation>マルチユース 内部温度/湿度</translation>
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation>Multi-use Smart Logger</translation>
+        <translation>マルチユース スマートロガー</translation>
     </message>
     <message>
         <source>This uJar with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and an resolution of 0.01°C (°F) has been calibrated for temperature in Talverin Recorders Calibration Chamber.</source>
-        <translation>This uJar with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and an resolution of 0.01°C (°F) has been calibrated for temperature in Talverin Recorders Calibration Chamber.</translation>
+        <translation>精度が-40°Cから-10°Cで+/-0.5°C、-10°Cから80°Cで+/-0.3°C (-40°Fから14°Fで+/-0.9°F、14°Fから176°Fで+/-0.6°F)、分解能が0.01°C (°F)のこのuJarは、Talverin Recordersの校正槽で温度校正されています。</translation>
     </message>
     <message>
         <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been tested in the environmental chamber of Vorix.</source>
-        <translation>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been tested in the environmental chamber of Vorix.</translation>
+        <translation>精度が-40°Cから+80°Cで+/-0.3°C (-40°Fから+176°Fで+/-0.6°F)、分解能が0.01°C (°F)のこのTakLcdは、Vorixの環境試験槽で試験されています。</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation>Elapsed</translation>
+        <translation>経過時間</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Time</translation>
+        <translation>時刻</translation>
     </message>
     <message>
         <source>%1 sec</source>
@@ -1161,7 +1161,7 @@ Start it now and close the program?</source>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation>yyyy/MM/dd hh:mm</translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>X End</source>
@@ -1735,6 +1735,10 @@ Start it now and close the program?</source>
         <translation>%1 - ユーザー: %2
 </translation>
     </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>パスワードは 6 文字以上で、数字 1 文字以上と大文字 1 文字以上を含める必要があります。</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -1810,11 +1814,11 @@ Enter old password and two times the new one.</source>
     <name>LoggerPdf</name>
     <message>
         <source>The logger PDF could not be read.</source>
-        <translation>The logger PDF could not be read.</translation>
+        <translation>ロガーPDFを読み込めませんでした。</translation>
     </message>
     <message>
         <source>The logger PDF does not hold its placeholders as written.</source>
-        <translation>The logger PDF does not hold its placeholders as written.</translation>
+        <translation>ロガーPDFに書き込み時のプレースホルダーがありません。</translation>
     </message>
     <message>
         <source>The logger PDF does not hold its placeholders: the %1 &quot;%2&quot; reads as one.</source>
@@ -1834,7 +1838,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>The logger PDF could not be written.</source>
-        <translation>The logger PDF could not be written.</translation>
+        <translation>ロガーPDFを書き込めませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1909,7 +1913,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation>yyyy/MM/dd hh:mm</translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>Auto Stop Time</source>
@@ -2029,7 +2033,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>dd/MM/yyyy</source>
-        <translation>yyyy/MM/dd</translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
@@ -2061,7 +2065,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation>yyyy/MM/dd hh:mm:ss</translation>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -2141,7 +2145,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>hh:mm dd/MM/yyyy</source>
-        <translation>hh:mm yyyy/MM/dd</translation>
+        <translation>hh:mm dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Pass. expires (days):</source>
@@ -3074,6 +3078,102 @@ Password incorrect, please retry...</source>
     <message>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>この名前はシンボリックリンクであり、リンク先には書き込みません</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>画面に合わせてズーム</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>ズームをリセット</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>統計データを表示</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>凡例を表示</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>統計データ表を表示</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>グラフをキャプチャ</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>グラフの範囲を温度PDFに設定</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>グラフの範囲を湿度PDFに設定</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>レポートの開始を設定</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>レポートの終了を設定</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(この日の最初の %1 バイトはここに表示されません。証跡全体は %2 にあります)</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>ユーザーファイルを読み込めません。次の名前で保存されています:
+%1
+管理者がユーザーフォルダーのバックアップを復元するまで、誰もログインできません。</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>バックアップを復元...</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>バックアップが完了しました。
+%1
+成功</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>バックアップに失敗しました。
+エラー</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>このバックアップにはマニフェストがないため、ファイルを検査できません。それでも復元しますか?</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>復元に失敗しました。
+エラー</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (ua.bin) is missing or cannot be read.</source>
+        <translation>このバックアップのユーザーファイル (ua.bin) がないか、読み込めません。</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>復元が完了しました。
+%1
+成功</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>アプリケーションを再起動してください...</translation>
     </message>
 </context>
 <context>

@@ -21,11 +21,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Company Name</source>
-        <translation>Company Name</translation>
+        <translation>Bedrijfsnaam</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation>App Name</translation>
+        <translation>Programmanaam</translation>
     </message>
     <message>
         <source>...</source>
@@ -1025,7 +1025,7 @@ Nu starten en het programma sluiten?</translation>
     </message>
     <message>
         <source>Curve #2</source>
-        <translation>Curve #2</translation>
+        <translation>Curve nr. 2</translation>
     </message>
     <message>
         <source>Very high alarm</source>
@@ -1734,6 +1734,10 @@ Nu starten en het programma sluiten?</translation>
 </source>
         <translation>%1 - Gebruiker: %2
 </translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Het wachtwoord moet minstens 6 tekens bevatten, waaronder minimaal 1 cijfer en 1 hoofdletter.</translation>
     </message>
 </context>
 <context>
@@ -3074,6 +3078,102 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
     <message>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>de naam is een symbolische koppeling, die nooit wordt gevolgd</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Zoom aanpassen aan scherm</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Zoom herstellen</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Statistieken tonen</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Legenda tonen</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Statistiekentabel tonen</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Grafiek vastleggen</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Grafiekbereik gebruiken voor temperatuur-PDF</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Grafiekbereik gebruiken voor vochtigheids-PDF</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Begin van rapport instellen</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Einde van rapport instellen</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(De eerste %1 bytes van deze dag worden hier niet getoond; het volledige spoor staat in %2)</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Het gebruikersbestand kan niet worden gelezen. Het is bewaard als:
+%1
+Niemand kan aanmelden totdat een beheerder een back-up van de gebruikersmap herstelt.</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>Back-up herstellen...</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Back-up voltooid.
+%1
+Gelukt</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Back-up mislukt.
+Fout</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>Deze back-up heeft geen manifest: de bestanden kunnen niet worden gecontroleerd. Toch herstellen?</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>Herstellen mislukt.
+Fout</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (ua.bin) is missing or cannot be read.</source>
+        <translation>Het gebruikersbestand van deze back-up (ua.bin) ontbreekt of kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>Herstellen voltooid.
+%1
+Gelukt</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Start de toepassing opnieuw...</translation>
     </message>
 </context>
 <context>

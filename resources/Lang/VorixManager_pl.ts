@@ -21,11 +21,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Company Name</source>
-        <translation>Company Name</translation>
+        <translation>Nazwa firmy</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation>App Name</translation>
+        <translation>Nazwa aplikacji</translation>
     </message>
     <message>
         <source>...</source>
@@ -253,7 +253,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Start / Stop</source>
-        <translation>Start / Stop</translation>
+        <translation>Uruchom / Zatrzymaj</translation>
     </message>
     <message>
         <source>Default</source>
@@ -1735,6 +1735,10 @@ Uruchomić je teraz i zamknąć program?</translation>
         <translation>%1 - Użytkownik: %2
 </translation>
     </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Hasło musi mieć co najmniej 6 znaków, w tym co najmniej 1 cyfrę i 1 wielką literę.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3074,6 +3078,102 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
     <message>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>nazwa jest dowiązaniem symbolicznym, za którym program nigdy nie podąża</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Dopasuj powiększenie do ekranu</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Resetuj powiększenie</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Pokaż statystyki</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Pokaż legendy</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Pokaż tabelę statystyk</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Przechwyć wykres</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Ustaw zakres wykresu w PDF temperatury</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Ustaw zakres wykresu w PDF wilgotności</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Ustaw początek raportu</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Ustaw koniec raportu</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(Pierwsze %1 bajtów tego dnia nie są tu pokazane; cała ścieżka znajduje się w %2)</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Nie można odczytać pliku użytkowników. Został zachowany jako:
+%1
+Nikt nie może się zalogować, dopóki administrator nie przywróci kopii zapasowej folderu użytkowników.</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>Przywróć kopię zapasową...</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Kopia zapasowa wykonana.
+%1
+Powodzenie</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Kopia zapasowa nie powiodła się.
+Błąd</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>Ta kopia zapasowa nie ma manifestu: nie można sprawdzić jej plików. Przywrócić mimo to?</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>Przywracanie nie powiodło się.
+Błąd</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (ua.bin) is missing or cannot be read.</source>
+        <translation>Brak pliku użytkowników tej kopii zapasowej (ua.bin) lub nie można go odczytać.</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>Przywracanie wykonane.
+%1
+Powodzenie</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Uruchom aplikację ponownie...</translation>
     </message>
 </context>
 <context>

@@ -21,11 +21,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Company Name</source>
-        <translation>Company Name</translation>
+        <translation>Nome da empresa</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation>App Name</translation>
+        <translation>Nome do aplicativo</translation>
     </message>
     <message>
         <source>...</source>
@@ -1735,6 +1735,10 @@ Iniciá-la agora e fechar o programa?</translation>
         <translation>%1 - Usuário: %2
 </translation>
     </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>A senha deve ter pelo menos 6 caracteres, incluindo no mínimo 1 dígito e 1 letra maiúscula.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3074,6 +3078,102 @@ Senha incorreta, tente novamente...</translation>
     <message>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>o nome é um link simbólico, que nunca é seguido</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Ajustar zoom à tela</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Redefinir zoom</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Mostrar estatísticas</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Mostrar legendas</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Mostrar tabela de estatísticas</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Capturar gráfico</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Aplicar o intervalo do gráfico ao PDF de temperatura</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Aplicar o intervalo do gráfico ao PDF de umidade</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Definir o início do relatório</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Definir o fim do relatório</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(Os primeiros %1 bytes deste dia não são mostrados aqui; a trilha completa está em %2)</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>O arquivo de usuários não pode ser lido. Ele foi mantido como:
+%1
+Ninguém pode entrar até que um administrador restaure um backup da pasta de usuários.</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>Restaurar backup...</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Backup concluído.
+%1
+Sucesso</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Falha no backup.
+Erro</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>Este backup não tem manifesto: seus arquivos não podem ser verificados. Restaurar mesmo assim?</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>Falha na restauração.
+Erro</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (ua.bin) is missing or cannot be read.</source>
+        <translation>O arquivo de usuários deste backup (ua.bin) está ausente ou não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>Restauração concluída.
+%1
+Sucesso</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Reinicie o aplicativo...</translation>
     </message>
 </context>
 <context>

@@ -21,11 +21,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Company Name</source>
-        <translation>Company Name</translation>
+        <translation>Tên công ty</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation>App Name</translation>
+        <translation>Tên ứng dụng</translation>
     </message>
     <message>
         <source>...</source>
@@ -1735,6 +1735,10 @@ Khởi động công cụ ngay và đóng chương trình?</translation>
         <translation>%1 - Người dùng: %2
 </translation>
     </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Mật khẩu phải có ít nhất 6 ký tự, bao gồm tối thiểu 1 chữ số và 1 chữ in hoa.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -3074,6 +3078,102 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
     <message>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>tên này là một liên kết tượng trưng, không bao giờ được theo</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Thu phóng vừa màn hình</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Đặt lại thu phóng</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Hiển thị thống kê</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Hiện chú giải</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Hiển thị bảng thống kê</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Chụp biểu đồ</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Đặt phạm vi biểu đồ cho PDF nhiệt độ</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Đặt phạm vi biểu đồ cho PDF độ ẩm</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Đặt điểm bắt đầu báo cáo</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Đặt điểm kết thúc báo cáo</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(%1 byte đầu tiên của ngày này không được hiển thị ở đây; toàn bộ nhật ký nằm trong %2)</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Không thể đọc tệp người dùng. Tệp đã được giữ lại dưới tên:
+%1
+Không ai có thể đăng nhập cho đến khi quản trị viên khôi phục bản sao lưu của thư mục người dùng.</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>Khôi phục bản sao lưu...</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Đã sao lưu xong.
+%1
+Thành công</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Sao lưu thất bại.
+Lỗi</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>Bản sao lưu này không có tệp kê khai: không thể kiểm tra các tệp của nó. Vẫn khôi phục?</translation>
+    </message>
+    <message>
+        <source>Restore Failed.
+Error</source>
+        <translation>Khôi phục thất bại.
+Lỗi</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (ua.bin) is missing or cannot be read.</source>
+        <translation>Tệp người dùng của bản sao lưu này (ua.bin) bị thiếu hoặc không đọc được.</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>Đã khôi phục xong.
+%1
+Thành công</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Hãy khởi động lại ứng dụng...</translation>
     </message>
 </context>
 <context>
