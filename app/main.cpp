@@ -1,4 +1,4 @@
-#include "app/InterfaceLanguage.h"
+#include "app/InterfaceTranslators.h"
 #include "app/LanguageSetting.h"
 #include "app/Resources.h"
 #include "app/SecondInstance.h"
@@ -20,7 +20,7 @@ int main(int argc, char *argv[])
 
     QApplication application(argc, argv);
     InitTalverinResources();
-    InterfaceLanguage language;
+    InterfaceTranslators language;
     language.Install(ReadLanguageSetting());
     InstanceLock instance;
     if (!instance.TryLock()) {

@@ -1,6 +1,6 @@
 #include "common/TestRegistry.h"
 
-#include "app/InterfaceLanguage.h"
+#include "app/InterfaceTranslators.h"
 #include "app/LanguageSetting.h"
 #include "dialogs/CPass.h"
 
@@ -35,7 +35,7 @@ private slots:
         QFETCH(int, language);
         QFETCH(QString, cancel);
         QFETCH(bool, qtTexts);
-        InterfaceLanguage translations;
+        InterfaceTranslators translations;
         translations.Install(language);
         QCOMPARE(translations.HasQtTexts(), qtTexts);
         CPass dialog(nullptr, QString(), true);
@@ -47,7 +47,7 @@ private slots:
     // A change of language replaces both translations: nothing of the previous one stays.
     void languageChangeReplacesQtTexts()
     {
-        InterfaceLanguage translations;
+        InterfaceTranslators translations;
         translations.Install(2);
         translations.Install(4);
         CPass french(nullptr, QString(), true);

@@ -5,13 +5,13 @@
 
 // The translations of the interface language: the program's catalogue and Qt's own texts
 // (standard buttons, file dialogs), both installed in the application while the object lives.
-class InterfaceLanguage
+class InterfaceTranslators
 {
 public:
-    InterfaceLanguage() = default;
-    ~InterfaceLanguage();
-    InterfaceLanguage(const InterfaceLanguage &) = delete;
-    InterfaceLanguage &operator=(const InterfaceLanguage &) = delete;
+    InterfaceTranslators() = default;
+    ~InterfaceTranslators();
+    InterfaceTranslators(const InterfaceTranslators &) = delete;
+    InterfaceTranslators &operator=(const InterfaceTranslators &) = delete;
 
     // Replaces the installed translations by those of the language index; English installs
     // none. A translation that cannot be loaded leaves its texts English.

@@ -1,16 +1,16 @@
-#include "app/InterfaceLanguage.h"
+#include "app/InterfaceTranslators.h"
 
 #include "app/LanguageSetting.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
-InterfaceLanguage::~InterfaceLanguage()
+InterfaceTranslators::~InterfaceTranslators()
 {
     Remove();
 }
 
-QString InterfaceLanguage::QtTranslationName(int index)
+QString InterfaceTranslators::QtTranslationName(int index)
 {
     // Qt's locale names of the languages by settings index; the catalogue is written in
     // traditional Chinese, Portuguese has Qt's Brazilian texts only.
@@ -21,7 +21,7 @@ QString InterfaceLanguage::QtTranslationName(int index)
     return QStringLiteral("qtbase_") + QLatin1String(locales[index]);
 }
 
-void InterfaceLanguage::Install(int index)
+void InterfaceTranslators::Install(int index)
 {
     Remove();
     const QString resource = TranslationResource(index);
@@ -35,7 +35,7 @@ void InterfaceLanguage::Install(int index)
     installed = true;
 }
 
-void InterfaceLanguage::Remove()
+void InterfaceTranslators::Remove()
 {
     if (!installed)
         return;
