@@ -1271,6 +1271,34 @@ Start it now and close the program?</source>
         <source>%1 Calibration Path</source>
         <translation>%1 校準路徑</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>攝氏度</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>華氏度</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>定位字元</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>空格</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>

@@ -1271,6 +1271,34 @@ Uruchomić je teraz i zamknąć program?</translation>
         <source>%1 Calibration Path</source>
         <translation>%1 Folder kalibracji</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>Biały</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Szary</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Ciemny</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsjusz</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spacja</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>

@@ -1271,6 +1271,34 @@ Khởi động công cụ ngay và đóng chương trình?</translation>
         <source>%1 Calibration Path</source>
         <translation>%1 Thư mục hiệu chuẩn</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>Trắng</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Xám</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Tối</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Độ C</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Độ F</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Dấu cách</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>

@@ -31,8 +31,8 @@ public:
     // test's data and of the products, which no language translates.
     static QStringList UnmarkedWords(QString text)
     {
-        static const QStringList names{"TakLcd", "TakLcdMu", "TakMu", "oTub",
-                                       "GMT",    "Talverin", "Vorix"};
+        static const QStringList names{"TakLcd", "TakLcdMu", "TakMu",   "oTub",
+                                       "GMT",    "Talverin", "Manager", "Vorix"};
         static const QRegularExpression tag("<[^>]*>");
         static const QRegularExpression marked(Open() + "[^" + Open() + Close() + "]*" + Close());
         static const QRegularExpression word("(?<![\\w./:\\\\])[A-Za-z]{3,}(?![\\w./\\\\])");

@@ -107,12 +107,17 @@ QStringList ShownTexts(QWidget *widget)
     return texts;
 }
 
+// Names that stay as they are: the languages, each in one fixed form, and the time zones by
+// their identifiers and countries.
+const QStringList kNameLists{"m_comboBoxLanguage", "m_comboBoxTimeZone",
+                             "m_labelTimeZoneDescription"};
+
 // What a shown window holds outside the pseudo language's marks, one line per text.
 QStringList UnmarkedTexts(QWidget *window, const QList<QPair<QString, QStringList>> &extra = {})
 {
     QList<QPair<QString, QStringList>> shown = extra;
     for (QWidget *widget : window->findChildren<QWidget *>())
-        if (widget->isVisible())
+        if (widget->isVisible() && !kNameLists.contains(widget->objectName()))
             shown.append({widget->objectName(), ShownTexts(widget)});
     QStringList untranslated;
     for (const auto &[where, texts] : shown)
