@@ -401,9 +401,11 @@ private:
     QString FinishLoggerTemplate(const QString &path);
     // One text object at (x, y), through ShowTextCjk when cjk is set, else encoded for the font.
     void ShowAt(const QString &text, float x, float y, bool cjk = true);
-    // A logger-PDF label: the one text the patch step looks for. On the Chinese path a
-    // translation the CJK label table cannot draw stays English.
+    // A logger-PDF label: the one text the patch step looks for.
     QString LoggerLabel(const char *source) const;
+    // A box text of a logger PDF: its label, but English on the Chinese path when the CJK label
+    // table does not hold the whole translation.
+    QString LoggerBoxText(const char *source) const;
     // A text of a document in Latin fonts only (production documents, logger PDFs on the Latin
     // path): its translation, but the English text in Chinese and Japanese.
     QString LatinLabel(const char *source) const;

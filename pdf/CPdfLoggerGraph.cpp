@@ -252,13 +252,16 @@ void CPdf::ShowAt(const QString &text, float x, float y, bool cjk)
 
 QString CPdf::LoggerLabel(const char *source) const
 {
-    if (latinOnly)
-        return LatinLabel(source);
-    const QString label = LoggerPdfPatch::Label(source, mainApp->settings.language, true);
-    const bool drawable = languageScripts || !UsesCjkLabels(label) ||
-                          !MatchCjkLabel(label).bytes.isEmpty() ||
-                          QString::fromLatin1(label.toLatin1()) == label;
-    return drawable ? label : QString::fromUtf8(source);
+    return LoggerPdfPatch::Label(source, mainApp->settings.language, !latinOnly);
+}
+
+QString CPdf::LoggerBoxText(const char *source) const
+{
+    const QString label = LoggerLabel(source);
+    const bool whole =
+        UsesCjkLabels(label) && !MatchCjkLabel(label).bytes.isEmpty() && CjkText(label) == label;
+    const bool latin = QString::fromLatin1(label.toLatin1()) == label;
+    return whole || latin ? label : QString::fromUtf8(source);
 }
 
 QString CPdf::LatinLabel(const char *source) const

@@ -606,7 +606,7 @@ Start it now and close the program?</source>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
-        <translation>警報狀態/統計</translation>
+        <translation>報警狀態/統計</translation>
     </message>
     <message>
         <source>The logger PDF needs a TakLcdMu logger.</source>
@@ -638,7 +638,7 @@ Start it now and close the program?</source>
     </message>
     <message>
         <source>In start delay</source>
-        <translation>延時開啓中</translation>
+        <translation>處於延時開啓</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -658,7 +658,7 @@ Start it now and close the program?</source>
     </message>
     <message>
         <source>Low batt.</source>
-        <translation>電量低</translation>
+        <translation>電池電量低</translation>
     </message>
     <message>
         <source>Memory full</source>
@@ -818,15 +818,15 @@ Start it now and close the program?</source>
     </message>
     <message>
         <source>Multi-use Int.Temp.</source>
-        <translation>多次使用 内部温度</translation>
+        <translation>可重複使用 内部温度</translation>
     </message>
     <message>
         <source>Multi-use Temp/Hum</source>
-        <translation>多次使用 温度/濕度</translation>
+        <translation>可重複使用 温度/濕度</translation>
     </message>
     <message>
         <source>Multi-use Ext.Temp.</source>
-        <translation>多次使用 外部温度</translation>
+        <translation>可重複使用 外部温度</translation>
     </message>
     <message>
         <source>Single use Int.Temp.</source>
@@ -834,11 +834,11 @@ Start it now and close the program?</source>
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation>多次使用 内部温度/濕度</translation>
+        <translation>可重複使用 内部温度/濕度</translation>
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation>多次使用 智能記錄器</translation>
+        <translation>可重複使用 智能記錄器</translation>
     </message>
     <message>
         <source>This uJar with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and an resolution of 0.01°C (°F) has been calibrated for temperature in Talverin Recorders Calibration Chamber.</source>

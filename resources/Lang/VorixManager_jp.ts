@@ -606,7 +606,7 @@ Start it now and close the program?</source>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
-        <translation>アラーム状態/統計</translation>
+        <translation>警報状態/統計</translation>
     </message>
     <message>
         <source>The logger PDF needs a TakLcdMu logger.</source>

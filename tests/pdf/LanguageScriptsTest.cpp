@@ -245,7 +245,7 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QStringList>("words");
         QTest::newRow("Chinese") << kChinese
-                                 << QStringList{QString::fromUtf8(u8"多次使用 温度/濕度"),
+                                 << QStringList{QString::fromUtf8(u8"可重複使用 温度/濕度"),
                                                 QString::fromUtf8(u8"經過時間"),
                                                 QString::fromUtf8(u8"美國國家標準與技術研究院")};
         QTest::newRow("Japanese") << kJapanese
@@ -272,7 +272,7 @@ private slots:
         const QString quality = report.fixture.folder.filePath("quality.pdf");
         CPdf pdf(report.fixture.app.get());
         QVERIFY(pdf.CreateQualityReport(&record, {}, quality));
-        const QString production = PdfFixture::Text(quality);
+        const QString production = Compatible(PdfFixture::Text(quality));
         for (const QString &english : {QString("Quality Report"), QString("Multi-use Temp/Hum"),
                                        QString("environmental chamber of Talverin")})
             QVERIFY2(production.contains(english), qPrintable(english + " not in:\n" + production));
@@ -280,7 +280,7 @@ private slots:
         // The logger's own PDF: the label table's words, else English.
         const QString loggerPdf = report.fixture.folder.filePath("logger.pdf");
         QCOMPARE(pdf.CreateLoggerPdf(&record, loggerPdf), QString());
-        const QString loggerText = PdfFixture::Text(loggerPdf);
+        const QString loggerText = Compatible(PdfFixture::Text(loggerPdf));
         QVERIFY2(loggerText.contains("Multi-use Temp/Hum"), qPrintable(loggerText));
     }
 };
