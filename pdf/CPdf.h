@@ -286,8 +286,10 @@ private:
     // wordsPerSample, at most the decoded values of the first channel.
     static int SamplesPresent(const LoggerRecord &record, const RecordImage &image,
                               int wordsPerSample);
-    // The layout of a TakLcd, TakLcdMu or TakMu record (TakLcd for any other model code).
-    ReportLayout FamilyLayout(const LoggerRecord &record, const RecordImage &image) const;
+    // The layout of a TakLcd, TakLcdMu or TakMu record (TakLcd for any other model code); its
+    // texts as LatinLabel gives them for a document in Latin fonts only.
+    ReportLayout FamilyLayout(const LoggerRecord &record, const RecordImage &image,
+                              bool latinFonts = false) const;
     // The page of the production documents: configuration box, the document's own box, graph,
     // test sentence and family mark. Total records are the sample words over wordsPerSample.
     void AddProductionPage(LoggerRecord *record, const QString &title, const QStringList &rows,
@@ -401,6 +403,12 @@ private:
     void ShowAt(const QString &text, float x, float y, bool cjk = true);
     // A logger-PDF label: the one text the patch step looks for.
     QString LoggerLabel(const char *source) const;
+    // A box text of a logger PDF: its label, but English on the Chinese path when the CJK label
+    // table does not hold the whole translation.
+    QString LoggerBoxText(const char *source) const;
+    // A text of a document in Latin fonts only (production documents, logger PDFs on the Latin
+    // path): its translation, but the English text in Chinese and Japanese.
+    QString LatinLabel(const char *source) const;
     // Dates of a data report year first (Japanese), else day first.
     bool YearFirst() const;
     // "yy/MM/dd" year first, else "dd/MM/yy".

@@ -309,7 +309,7 @@ QString CPdf::CreateLoggerPdfTakLcd(LoggerRecord *record, const QString &path)
         TakLcdImage::deviceName,
         TakLcdImage::firmwareLetter,
         TakLcdImage::calDue,
-        LoggerLabel("Single use Int.Temp."),
+        LoggerBoxText("Single use Int.Temp."),
         QT_TR_NOOP("Alarms (Time above / below Alarms)"),
         true,
         true,
@@ -336,7 +336,7 @@ QString CPdf::CreateLoggerPdfoTub(LoggerRecord *record, const QString &path)
     AddLetterPage();
     const QStringList keys =
         AddTemplateBoxes(image, {CoTub::modelCode, OTubImage::deviceName, OTubImage::firmwareLetter,
-                                 OTubImage::calDue, LoggerLabel("Multi-use Smart Logger"),
+                                 OTubImage::calDue, LoggerBoxText("Multi-use Smart Logger"),
                                  QT_TR_NOOP("Alarm Status/Statistics"), false, false, true});
     if (keys.size() >= 3)
         model.pdfGraphKeys = keys.mid(0, 3);
@@ -401,7 +401,7 @@ QString CPdf::CreateLoggerPdfTakLcdMu(LoggerRecord *record, const QString &path)
                                deviceName,
                                firmwareLetter,
                                calDue,
-                               LoggerLabel(type),
+                               LoggerBoxText(type),
                                QT_TR_NOOP("Alarms (Time above / below Alarms)"),
                                true,
                                true,
@@ -436,7 +436,7 @@ QString CPdf::CreateLoggerPdfTakMu(LoggerRecord *record, const QString &path)
                                deviceName,
                                firmwareLetter,
                                calDue,
-                               LoggerLabel(type),
+                               LoggerBoxText(type),
                                QT_TR_NOOP("Alarms (Time above / below Alarms)"),
                                true,
                                true,

@@ -30,6 +30,8 @@ public:
     static const char *const kAdminName;
     static const char *const kNewUserName;
     static const char *const kPasswordRuleText;
+    // The password rule in the interface language.
+    static QString PasswordRuleText();
     static const char *const kAuditFilePrefix;
 
     // User file. Load is true only for a file read whole; a damaged one changes nothing. It sets

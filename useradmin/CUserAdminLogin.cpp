@@ -14,8 +14,13 @@ constexpr int kPasswordMinLength = 6;
 
 } // namespace
 
-const char *const CUserAdmin::kPasswordRuleText =
-    "Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.";
+const char *const CUserAdmin::kPasswordRuleText = QT_TR_NOOP(
+    "Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.");
+
+QString CUserAdmin::PasswordRuleText()
+{
+    return tr(kPasswordRuleText);
+}
 
 // Only "admin" may type an empty password, and only while its stored one is still empty.
 int CUserAdmin::FindLogin(const QList<UserRecord> &users, const QString &name,

@@ -110,10 +110,11 @@ void MainWindow::ShowAuditTrail(const QDate &date)
     qint64 skipped = 0;
     QString text = admin->ReadAuditTrail(date, kAuditViewBytes, &skipped);
     if (skipped > 0)
-        text.prepend(QString("(The first %1 bytes of this day are not shown here; the whole trail "
-                             "is in %2)\n\n")
+        text.prepend(tr("(The first %1 bytes of this day are not shown here; the whole trail is "
+                        "in %2)")
                          .arg(skipped)
-                         .arg(QDir::toNativeSeparators(admin->AuditFilePath(date))));
+                         .arg(QDir::toNativeSeparators(admin->AuditFilePath(date))) +
+                     "\n\n");
     QPlainTextEdit *view = ui->m_plainTextEditUserAdminAudit;
     view->setPlainText(text);
     view->ensureCursorVisible();
@@ -142,11 +143,10 @@ void MainWindow::OfferRestoreForDamagedUserFile()
 {
     CUserAdmin *admin = mainApp->userAdmin;
     QMessageBox box(QMessageBox::Warning, DialogTitle(),
-                    "The user file cannot be read. It has been kept as:\n" +
-                        QDir::toNativeSeparators(admin->damagedUserFile) +
-                        "\nNobody can log in until an administrator restores a backup of the "
-                        "user folder.");
-    const QPushButton *restore = box.addButton("Restore Backup...", QMessageBox::AcceptRole);
+                    tr("The user file cannot be read. It has been kept as:\n%1\nNobody can log "
+                       "in until an administrator restores a backup of the user folder.")
+                        .arg(QDir::toNativeSeparators(admin->damagedUserFile)));
+    const QPushButton *restore = box.addButton(tr("Restore Backup..."), QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Close);
     box.exec();
     if (box.clickedButton() != restore)
@@ -197,7 +197,7 @@ bool MainWindow::ChangePasswordAtLogin(int index)
     UserRecord &user = admin->users[index];
     QString refusal;
     if (!CUserAdmin::CheckPasswordRule(newPassword))
-        refusal = CUserAdmin::kPasswordRuleText;
+        refusal = CUserAdmin::PasswordRuleText();
     else if (CUserAdmin::PasswordMatches(user.password, newPassword) ||
              CUserAdmin::PasswordMatches(user.previousPassword, newPassword))
         refusal = tr("The new password must differ from the previous one.");
@@ -283,11 +283,11 @@ void MainWindow::on_m_actionUserAdminBackup_triggered()
     if (folder.isEmpty())
         return;
     if (admin->Backup(folder))
-        QMessageBox::information(this, DialogTitle(), "Backup done.\n" + folder + "\nSuccess",
+        QMessageBox::information(this, DialogTitle(), tr("Backup done.\n%1\nSuccess").arg(folder),
                                  QMessageBox::Ok);
     else
         QMessageBox::warning(this, DialogTitle(),
-                             "Backup Failed.\nError\n" +
+                             tr("Backup Failed.\nError") + "\n" +
                                  tr("The folder keeps its earlier files. Check that it may be "
                                     "written to and that the disk is not full."),
                              QMessageBox::Ok);
@@ -322,7 +322,7 @@ bool MainWindow::RestoreUserFolder(bool atGate)
     if (unchecked &&
         QMessageBox::question(
             this, DialogTitle(),
-            "This backup has no manifest: its files cannot be checked. Restore anyway?",
+            tr("This backup has no manifest: its files cannot be checked. Restore anyway?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
         AddAudit(line + " Backup without manifest: not restored");
         return false;
@@ -341,12 +341,13 @@ bool MainWindow::RestoreUserFolder(bool atGate)
         problem = admin->RestoreFiles(files);
     AddAudit(problem.isEmpty() ? line : line + "\nNot restored: " + problem);
     if (!problem.isEmpty()) {
-        QMessageBox::warning(this, DialogTitle(), "Restore Failed.\n" + problem, QMessageBox::Ok);
+        QMessageBox::warning(this, DialogTitle(), tr("Restore Failed.") + "\n" + problem,
+                             QMessageBox::Ok);
         return false;
     }
     QMessageBox::information(this, DialogTitle(),
-                             "Restore done.\n" + folder + "\nSuccess" +
-                                 (atGate ? "" : "\nRestart the Application..."),
+                             tr("Restore done.\n%1\nSuccess").arg(folder) +
+                                 (atGate ? "" : "\n" + tr("Restart the Application...")),
                              QMessageBox::Ok);
     return true;
 }

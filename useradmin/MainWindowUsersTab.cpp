@@ -178,7 +178,7 @@ void MainWindow::StoreNewPassword(UserRecord &user)
     ui->m_lineEditUserAdminPassword->clear();
     ui->m_lineEditUserAdminPassword2->clear();
     if (!CUserAdmin::CheckPasswordRule(password)) {
-        QMessageBox::information(this, DialogTitle(), CUserAdmin::kPasswordRuleText,
+        QMessageBox::information(this, DialogTitle(), CUserAdmin::PasswordRuleText(),
                                  QMessageBox::Ok);
         return;
     }

@@ -239,6 +239,50 @@ private slots:
             QVERIFY2(!text.contains(QRegularExpression(english)),
                      qPrintable(english + " in:\n" + text));
     }
+
+    void cjkReportWords_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("Chinese") << kChinese
+                                 << QStringList{QString::fromUtf8(u8"可重複使用 温度/濕度"),
+                                                QString::fromUtf8(u8"經過時間"),
+                                                QString::fromUtf8(u8"美國國家標準與技術研究院")};
+        QTest::newRow("Japanese") << kJapanese
+                                  << QStringList{QString::fromUtf8(u8"マルチユース 温度/湿度"),
+                                                 QString::fromUtf8(u8"経過時間"),
+                                                 QString::fromUtf8(u8"米国国立標準技術研究所")};
+    }
+
+    // The device type, the reading pages' heads and the traceability sentence of a Chinese or
+    // Japanese data report in its language, drawn in the report's CJK fonts; the production
+    // documents, in Courier alone, and the logger's PDF keep these texts English instead of
+    // marks.
+    void cjkReportWords()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, words);
+        LanguageReport report(language);
+        LoggerRecord &record = report.fixture.AddHumidityLogger(18, Ramp(10, 4), Ramp(10, 40));
+        const QString text = Compatible(report.Write(record));
+        for (const QString &word : words)
+            QVERIFY2(text.contains(Compatible(word)), qPrintable(word + " not in:\n" + text));
+        QVERIFY2(!text.contains("Multi-use") && !text.contains("ELAPSED"), qPrintable(text));
+
+        const QString quality = report.fixture.folder.filePath("quality.pdf");
+        CPdf pdf(report.fixture.app.get());
+        QVERIFY(pdf.CreateQualityReport(&record, {}, quality));
+        const QString production = Compatible(PdfFixture::Text(quality));
+        for (const QString &english : {QString("Quality Report"), QString("Multi-use Temp/Hum"),
+                                       QString("environmental chamber of Talverin")})
+            QVERIFY2(production.contains(english), qPrintable(english + " not in:\n" + production));
+
+        // The logger's own PDF: the label table's words, else English.
+        const QString loggerPdf = report.fixture.folder.filePath("logger.pdf");
+        QCOMPARE(pdf.CreateLoggerPdf(&record, loggerPdf), QString());
+        const QString loggerText = Compatible(PdfFixture::Text(loggerPdf));
+        QVERIFY2(loggerText.contains("Multi-use Temp/Hum"), qPrintable(loggerText));
+    }
 };
 
 TALVERIN_TEST(LanguageScriptsTest)

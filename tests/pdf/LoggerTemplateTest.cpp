@@ -300,7 +300,10 @@ private slots:
             };
             QVERIFY2(text.contains(shownLabel("Maximum Temperature:")), qPrintable(text));
             QCOMPARE(text.contains(shownLabel("Multiple")), multiUse);
-            QVERIFY(text.contains(QString::fromUtf8(u8"resolution of 0.01°C (°F)")));
+            // The accuracy sentence of the catalogue on the Chinese path, else English.
+            QVERIFY(text.contains(chineseLabels
+                                      ? QString::fromUtf8(u8"解析度為0.01°C (°F)")
+                                      : QString::fromUtf8(u8"resolution of 0.01°C (°F)")));
             // Only the TakMu template translates the reference sentence, and only its Chinese path
             // can show the translation.
             const bool translated = chineseLabels && model == 16;

@@ -4,6 +4,7 @@
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
+#include "common/PseudoLanguage.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
@@ -648,6 +649,60 @@ private slots:
         QCOMPARE(AuditTexts(admin).filter(line).size(), 1);
         CUserAdmin reloaded(nullptr);
         QCOMPARE(reloaded.missingUsers, 0);
+    }
+
+    // The boxes of a damaged user file, of backup and restore and of the password rule speak
+    // the interface language.
+    void messagesInTheInterfaceLanguage()
+    {
+        PseudoLanguage pseudo;
+        QTemporaryDir backup;
+        StoreUsers({MakeUser("admin", UserRecord::Admin, "Admin12", "0"),
+                    MakeUser("ann", UserRecord::Viewer, "Secret1")});
+        const QString userFile = UserFolder() + "/.ua.bin";
+        {
+            CUserAdmin admin(nullptr);
+            QVERIFY(admin.Backup(backup.path()));
+        }
+        QVERIFY(WriteAll(userFile, ReadAll(userFile).left(ReadAll(userFile).size() - 3)));
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        QStringList buttons;
+        answerer.Next<QMessageBox>([&buttons](QMessageBox *box) {
+            for (QAbstractButton *button : box->buttons())
+                buttons << button->text();
+            for (QAbstractButton *button : box->buttons())
+                if (box->buttonRole(button) == QMessageBox::AcceptRole)
+                    button->click();
+        });
+        answerer.ChooseFile(backup.path());
+        QString heading;
+        answerer.Next<CUserAdminPass>([&heading](CUserAdminPass *dialog) {
+            heading = dialog->findChild<QLabel *>("label")->text();
+            Type(dialog, "m_lineEditUserName", "admin");
+            Type(dialog, "m_lineEditPassword", "Admin12");
+            dialog->accept();
+        });
+        Login(answerer, "admin", "Admin12");
+        auto window = Open();
+        QCOMPARE(window->mainApp->userAdmin->currentUser, 0);
+        answerer.ChooseFile(backup.path());
+        window->Form()->m_actionUserAdminBackup->trigger();
+        QVERIFY(WriteAll(backup.filePath("ua.bin"), "forged"));
+        answerer.ChooseFile(backup.path());
+        window->Form()->m_actionUserAdminRestore->trigger();
+        Ui_MainWindow *ui = window->Form();
+        ui->m_listWidgetUserAdminList->setCurrentRow(1);
+        ui->m_lineEditUserAdminPassword2->setText("weak");
+        ui->m_lineEditUserAdminPassword->setText("weak");
+        QMetaObject::invokeMethod(window.get(), "on_m_lineEditUserAdminPassword_editingFinished");
+        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(answerer.texts.size(), 5);
+        QStringList untranslated;
+        for (const QString &text : answerer.texts + buttons + QStringList(heading))
+            if (const QStringList words = PseudoLanguage::UnmarkedWords(text); !words.isEmpty())
+                untranslated << words.join(' ') + " in \"" + text + "\"";
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join('\n')));
     }
 
     void longAuditDayShowsItsEnd()
