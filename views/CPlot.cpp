@@ -7,6 +7,7 @@
 #include "loggers/ModelTraits.h"
 #include "platform/WholeFile.h"
 #include "report/RecordGraphInfo.h"
+#include "views/FittedLegend.h"
 
 #include <qcustomplot.h>
 
@@ -106,6 +107,7 @@ void CPlot::Draw(QList<LoggerRecord> *loggers, QList<int> *selection, QCustomPlo
 {
     celsius = settings->modeCelsius;
     Clear(plotWidget);
+    FittedLegend::Install(plotWidget);
     plotWidget->setBackground(QBrush(settings->backgroundColor));
     if (!loggers) {
         plotWidget->legend->setVisible(false);

@@ -4,6 +4,7 @@
 #include "common/TestSupport.h"
 
 #include "app/CMainApp.h"
+#include "app/LanguageSetting.h"
 #include "dialogs/CSettings.h"
 #include "loggers/CTakLcd.h"
 #include "mainwindow/MainWindow.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <memory>
 
 namespace {
@@ -54,9 +56,19 @@ void MoveTo(QWidget *widget, QPoint pos)
     QApplication::sendEvent(widget, &move);
 }
 
+// A column of the picture holding the legend's right border: dark over most of its height.
+bool DarkColumn(const QImage &image, int x, int top, int bottom)
+{
+    int dark = 0;
+    for (int y = top + 2; y <= bottom - 2; ++y)
+        dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return dark * 10 >= (bottom - top - 3) * 8;
+}
+
 } // namespace
 
-// A download drawn in the window: the statistics of the visible range.
+// A download drawn in the window: the statistics of the visible range and the legend, on screen
+// and in the saved picture.
 class GraphDownloadTest : public QObject
 {
     Q_OBJECT
@@ -134,6 +146,53 @@ private slots:
         MoveTo(graph, graph->axisRect()->rect().center());
         window->Timer();
         check();
+    }
+
+    void legendStaysInsideTheAxisRect_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int language = 0; language < kLanguageCount; ++language)
+            QTest::newRow(qPrintable(QString::number(language))) << language;
+    }
+
+    // In every language the legend is drawn whole: on screen and in the saved picture. Its
+    // placement, which the settings keep, stays where it was.
+    void legendStaysInsideTheAxisRect()
+    {
+        QFETCH(int, language);
+        QTranslator catalogue;
+        if (language != kLanguageEnglish) {
+            QVERIFY(catalogue.load(TranslationResource(language)));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        app->settings.showLegends = true;
+        const QRectF placement = app->settings.plotLegendPosition;
+        Download(ui->m_graph, "TakLcdMu", OnVolume(HumidityLoggerFile("AB123456")));
+        QCustomPlot *graph = ui->m_widgetGraph;
+        graph->replot();
+        QCOMPARE(graph->legend->itemCount(), 2);
+        QVERIFY2(graph->legend->outerRect().right() <= graph->axisRect()->rect().right(),
+                 qPrintable(QString("%1 > %2")
+                                .arg(graph->legend->outerRect().right())
+                                .arg(graph->axisRect()->rect().right())));
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath("graph.jpg");
+        QVERIFY(window->SaveGraphJpg(path));
+        QCoreApplication::removeTranslator(&catalogue);
+        const QImage picture(path);
+        QCOMPARE(picture.size(), QSize(1024, 768));
+        // The plot keeps the picture's layout until it is drawn again.
+        const QRect axes = graph->axisRect()->rect();
+        const QRect legend = graph->legend->outerRect();
+        QVERIFY(axes.right() < 1024);
+        QVERIFY2(legend.right() <= axes.right(),
+                 qPrintable(QString("%1 > %2").arg(legend.right()).arg(axes.right())));
+        QVERIFY(legend.right() + 1 < picture.width());
+        QVERIFY(DarkColumn(picture, legend.right(), legend.top(), legend.bottom()) ||
+                DarkColumn(picture, legend.right() + 1, legend.top(), legend.bottom()));
+        QCOMPARE(app->settings.plotLegendPosition, placement);
+        QCOMPARE(graph->axisRect()->insetLayout()->insetRect(0), placement);
     }
 };
 
