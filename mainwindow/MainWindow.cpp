@@ -7,6 +7,7 @@
 #include "dialogs/PreferenceDefaults.h"
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
+#include "views/CTable.h"
 
 #include <QDir>
 #include <QLayout>
@@ -195,16 +196,22 @@ void MainWindow::AutoSaveDownload()
     QMessageBox::warning(this, DialogTitle(), tr("This home path doesn't exist: ") + folder);
 }
 
-// Statistics of the visible range, shown for a single selected logger only.
+// Statistics of the visible range, shown for a single selected logger only: the marks and the
+// statistics table are refreshed together.
 void MainWindow::UpdateRangeStatistics()
 {
     LoggerRecord *record = mainApp->CurrentRecord();
-    if (!mainApp->settings.showStatistics || mainApp->selectedLoggers.size() != 1 ||
-        record == nullptr)
+    SettingsRecord &settings = mainApp->settings;
+    if (!(settings.showStatistics || settings.showStatisticsTable) ||
+        mainApp->selectedLoggers.size() != 1 || record == nullptr)
         return;
     const int channel = plot->StatisticsChannel();
+    if (record->channelValues.size() > 1)
+        plot->ZoomStatistics(*record, 1 - channel);
     plot->ZoomStatistics(*record, channel);
-    plot->DrawMinMax(*record, ui->m_widgetGraph, &mainApp->settings, channel, true);
+    if (settings.showStatistics)
+        plot->DrawMinMax(*record, ui->m_widgetGraph, &settings, channel, true);
+    mainApp->table->FillStatistics(ui->m_tableWidgetMultiStat, mainApp->selectedLoggers);
 }
 
 void MainWindow::Timer1s()

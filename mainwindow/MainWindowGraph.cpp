@@ -74,18 +74,19 @@ void MainWindow::on_mousePressSignal(QMouseEvent *event)
     flagMousePressed = 1;
     // The widget would pan the axes under the legend as well.
     graph->setInteraction(QCP::iRangeDrag, false);
-    const QRect r = graph->axisRect(0)->rect();
-    const QRectF legend = graph->axisRect(0)->insetLayout()->insetRect(0);
-    pressPos = QPointF((event->pos().x() - r.left()) / double(r.width()) - legend.left(),
-                       (event->pos().y() - r.top()) / double(r.height()) - legend.top());
+    // From where the legend is drawn, which may lie left of its placement to stay whole.
+    const QRect r = graph->axisRect(0)->insetLayout()->rect();
+    const QPoint corner = graph->legend->outerRect().topLeft();
+    pressPos = QPointF((event->pos().x() - corner.x()) / double(r.width()),
+                       (event->pos().y() - corner.y()) / double(r.height()));
 }
 
 void MainWindow::on_mouseMove(QMouseEvent *event)
 {
     QCustomPlot *graph = ui->m_widgetGraph;
     if (flagMousePressed) {
-        const QRect r = graph->axisRect(0)->rect();
         QCPLayoutInset *inset = graph->axisRect(0)->insetLayout();
+        const QRect r = inset->rect();
         QRectF legend = inset->insetRect(0);
         const double left = (event->pos().x() - r.left()) / double(r.width()) - pressPos.x();
         const double top = (event->pos().y() - r.top()) / double(r.height()) - pressPos.y();

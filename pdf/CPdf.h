@@ -2,6 +2,7 @@
 
 #include "loggers/ReportGraph.h"
 #include "loggers/TakLcdImage.h"
+#include "report/LoggerFigures.h"
 #include "report/TableRecords.h"
 
 #include <QDateTime>
@@ -276,16 +277,12 @@ private:
         int alarmTableX;
         int dueDateOffset = TakLcdImage::calDue; // day, month, year - 2000
         int wordsPerSample = 1;                  // records are the sample words divided by it
-        int records = 0;                         // samples present, set by SamplesPresent
+        TripFigures trip = {};                   // of the page's channel block
         bool calibrated = true;
         bool translatedMultiple = true;
         int channel = 0;       // 0 temperature, 1 humidity summary page
         int humidityShift = 0; // from a temperature field to its humidity counterpart
     };
-    // The samples of a recording that its values hold: the image's sample words over
-    // wordsPerSample, at most the decoded values of the first channel.
-    static int SamplesPresent(const LoggerRecord &record, const RecordImage &image,
-                              int wordsPerSample);
     // The layout of a TakLcd, TakLcdMu or TakMu record (TakLcd for any other model code); its
     // texts as LatinLabel gives them for a document in Latin fonts only.
     ReportLayout FamilyLayout(const LoggerRecord &record, const RecordImage &image,

@@ -129,12 +129,6 @@ void CPdf::AddAccuracyLines(const QString &sentence, const QString &serial,
     HPDF_Page_EndText(page);
 }
 
-int CPdf::SamplesPresent(const LoggerRecord &record, const RecordImage &image, int wordsPerSample)
-{
-    return qMin(image.U16(Vxl::countOffset) / qMax(1, wordsPerSample),
-                record.channelValues.value(0).size());
-}
-
 CPdf::ReportLayout CPdf::FamilyLayout(const LoggerRecord &record, const RecordImage &image,
                                       bool latinFonts) const
 {
@@ -154,7 +148,7 @@ CPdf::ReportLayout CPdf::FamilyLayout(const LoggerRecord &record, const RecordIm
                             deviceType,           alarms,     425};
         layout.dueDateOffset = calDue;
         layout.wordsPerSample = int(record.wordsPerSample);
-        layout.records = SamplesPresent(record, image, layout.wordsPerSample);
+        layout.trip = TripFiguresOf(record, image, layout.wordsPerSample);
         layout.humidityShift = humidityBlock - Vxl::temperatureBlock;
         return layout;
     }
@@ -169,7 +163,7 @@ CPdf::ReportLayout CPdf::FamilyLayout(const LoggerRecord &record, const RecordIm
                             deviceType,        alarms,     425};
         layout.dueDateOffset = calDue;
         layout.wordsPerSample = int(record.wordsPerSample);
-        layout.records = SamplesPresent(record, image, layout.wordsPerSample);
+        layout.trip = TripFiguresOf(record, image, layout.wordsPerSample);
         layout.translatedMultiple = false;
         layout.humidityShift = humidityBlock - Vxl::temperatureBlock;
         return layout;
@@ -185,7 +179,7 @@ CPdf::ReportLayout CPdf::FamilyLayout(const LoggerRecord &record, const RecordIm
                             text(QT_TR_NOOP("Single use Int.Temp.")),
                             alarms,
                             425};
-        layout.records = SamplesPresent(record, image, 1);
+        layout.trip = TripFiguresOf(record, image, 1);
         return layout;
     }
     }
@@ -227,7 +221,7 @@ bool CPdf::CreatePdfoTub(LoggerRecord *record, const QList<DataSample> &internal
                         tr("Alarm Status/Statistics"),
                         430};
     layout.translatedMultiple = false;
-    layout.records = SamplesPresent(*record, image, 1);
+    layout.trip = TripFiguresOf(*record, image, 1);
     AddSummaryPage(record, image, layout);
     AddAccuracyLines(
         tr("This uJar with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C "
@@ -256,6 +250,8 @@ bool CPdf::CreateHumidityReport(LoggerRecord *record, const TableColumns *table,
         LoadReportFonts();
         layout.channel = 1;
         layout.translatedMultiple = false;
+        layout.trip = TripFiguresOf(*record, image, layout.wordsPerSample,
+                                    Vxl::temperatureBlock + layout.humidityShift);
         AddSummaryPage(record, image, layout);
         AddAccuracyLines(sentence(1), serial, traceability);
     }
@@ -319,7 +315,7 @@ void CPdf::AddProductionPage(LoggerRecord *record, const QString &title, const Q
     // Courier in Latin-1: the texts this page adds are English in Chinese and Japanese.
     ReportLayout layout = FamilyLayout(*record, image, true);
     layout.wordsPerSample = wordsPerSample;
-    layout.records = SamplesPresent(*record, image, wordsPerSample);
+    layout.trip = TripFiguresOf(*record, image, wordsPerSample);
     AddSectionBox(135, H - 40, 215, 142, LatinLabel(QT_TR_NOOP("Specification & Configuration")),
                   family ? SpecificationRows(image, layout) : QStringList(), 100, 0, 0, 0,
                   CTakLcdMu::modelCode);
