@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -81,21 +82,70 @@ QString WriteBeside(const QString &path, const QByteArray &data)
     return QFile::decodeName(name);
 }
 
-// Puts the file written beside path in its place.
-bool Replace(const QString &written, const QString &path)
+bool Rename(const QString &from, const QString &to)
 {
-    if (::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) !=
-        0) {
-        ::unlink(QFile::encodeName(written).constData());
-        return false;
-    }
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+void Remove(const QString &path)
+{
+    ::unlink(QFile::encodeName(path).constData());
+}
+
+void SyncFolderOf(const QString &path)
+{
     const int folder = ::open(QFile::encodeName(LoggerVolume::FolderOf(path)).constData(),
                               O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);
     }
+}
+
+// Puts the file written beside path in its place.
+bool Replace(const QString &written, const QString &path)
+{
+    if (!Rename(written, path)) {
+        Remove(written);
+        return false;
+    }
+    SyncFolderOf(path);
     return true;
+}
+
+// Moves the file at path to a new name beside it; that name, or empty when it could not be moved.
+QString SetAside(const QString &path)
+{
+    QByteArray name = QFile::encodeName(LoggerVolume::FolderOf(path) + ".talverin-old-XXXXXX");
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+        return QString();
+    ::close(fd);
+    const QString aside = QFile::decodeName(name);
+    if (Rename(path, aside))
+        return aside;
+    Remove(aside);
+    return QString();
+}
+
+// The mounted volume whose root holds the absolute path (the deepest one), its root ending with
+// "/"; an empty root when none does.
+Volume VolumeOf(const QString &absolute)
+{
+    Volume best;
+    for (const Volume &volume : Volumes::Mounted()) {
+        QString root = QDir::cleanPath(volume.root);
+        if (!root.endsWith('/'))
+            root += '/';
+        if (absolute.startsWith(root) && root.size() > best.root.size())
+            best = {root, volume.label};
+    }
+    return best;
+}
+
+QString AbsolutePath(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
 } // namespace
@@ -141,22 +191,13 @@ QString LoggerVolume::TemporaryFolder()
 
 bool LoggerVolume::IsVolumeFilePath(const QString &path)
 {
-    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    QString bestRoot;
-    QString bestLabel;
-    for (const Volume &volume : Volumes::Mounted()) {
-        QString root = QDir::cleanPath(volume.root);
-        if (!root.endsWith('/'))
-            root += '/';
-        if (absolute.startsWith(root) && root.size() > bestRoot.size()) {
-            bestRoot = root;
-            bestLabel = volume.label;
-        }
-    }
-    if (bestRoot.isEmpty() || !IsLoggerLabel(bestLabel) || absolute.size() <= bestRoot.size())
+    const QString absolute = AbsolutePath(path);
+    const Volume volume = VolumeOf(absolute);
+    if (volume.root.isEmpty() || !IsLoggerLabel(volume.label) ||
+        absolute.size() <= volume.root.size())
         return false;
-    const QStringList parts = absolute.mid(bestRoot.size()).split('/');
-    QString current = bestRoot;
+    const QStringList parts = absolute.mid(volume.root.size()).split('/');
+    QString current = volume.root;
     for (int i = 0; i < parts.size(); ++i) {
         current += parts.at(i);
         const QFileInfo info(current);
@@ -190,45 +231,90 @@ bool LoggerVolume::WriteFile(const QString &path, const QByteArray &data)
     const QString written = WriteBeside(path, bytes);
     if (written.isEmpty())
         return false;
-    if (HeldVolumeWrites::holding != nullptr)
-        HeldVolumeWrites::holding->replacements.append({written, path});
+    if (HeldVolumeWrites *holder = HeldVolumeWrites::HolderOf(path))
+        holder->replacements.append({written, path});
     else if (!Replace(written, path))
         return false;
     return true;
 }
 
-HeldVolumeWrites *HeldVolumeWrites::holding = nullptr;
+QVector<HeldVolumeWrites *> HeldVolumeWrites::holders;
+
+HeldVolumeWrites::HeldVolumeWrites(const QString &path)
+{
+    const QString absolute = AbsolutePath(path);
+    const Volume volume = VolumeOf(absolute);
+    if (IsLoggerLabel(volume.label))
+        root = volume.root;
+}
 
 HeldVolumeWrites::~HeldVolumeWrites()
 {
     Release();
     for (const Replacement &replacement : replacements)
-        QFile::remove(replacement.written);
+        Remove(replacement.written);
 }
 
 void HeldVolumeWrites::Hold()
 {
-    holding = this;
+    if (!root.isEmpty() && !holders.contains(this))
+        holders.append(this);
 }
 
 void HeldVolumeWrites::Release()
 {
-    if (holding == this)
-        holding = nullptr;
+    holders.removeAll(this);
 }
 
+HeldVolumeWrites *HeldVolumeWrites::HolderOf(const QString &path)
+{
+    const QString absolute = AbsolutePath(path);
+    for (auto holder = holders.crbegin(); holder != holders.crend(); ++holder) {
+        if (absolute.startsWith((*holder)->root))
+            return *holder;
+    }
+    return nullptr;
+}
+
+// Each file in its place in the order written, the file it replaces set aside; when one cannot
+// be put in place, those already placed are taken back and the set-aside files restored.
 bool HeldVolumeWrites::Commit()
 {
     Release();
-    bool replaced = true;
-    for (const Replacement &replacement : replacements) {
-        if (!replaced)
-            QFile::remove(replacement.written);
-        else
-            replaced = Replace(replacement.written, replacement.path);
+    struct Placed
+    {
+        QString path;
+        QString aside; // empty when nothing was there
+    };
+    QVector<Placed> placed;
+    bool complete = true;
+    for (const Replacement &replacement : std::as_const(replacements)) {
+        if (!complete) {
+            Remove(replacement.written);
+            continue;
+        }
+        const bool existed = QFileInfo::exists(replacement.path);
+        const QString aside = existed ? SetAside(replacement.path) : QString();
+        complete = (!existed || !aside.isEmpty()) && Rename(replacement.written, replacement.path);
+        if (complete) {
+            placed.append({replacement.path, aside});
+            continue;
+        }
+        Remove(replacement.written);
+        if (!aside.isEmpty())
+            Rename(aside, replacement.path);
     }
     replacements.clear();
-    return replaced;
+    for (auto file = placed.crbegin(); file != placed.crend(); ++file) {
+        if (!complete && file->aside.isEmpty())
+            Remove(file->path);
+        else if (!complete)
+            Rename(file->aside, file->path);
+        else if (!file->aside.isEmpty())
+            Remove(file->aside);
+        SyncFolderOf(file->path);
+    }
+    return complete;
 }
 
 QString LoggerVolume::FolderOf(const QString &path)

@@ -187,7 +187,7 @@ QList<MainWindow::ConfigureStep> MainWindow::ConfigureSteps(LoggerRecord *record
                                 }};
     // The image and the PDF wait beside the logger's files until the clock is set, then replace
     // them together: a failure leaves the logger's files as they were.
-    const auto held = std::make_shared<HeldVolumeWrites>();
+    const auto held = std::make_shared<HeldVolumeWrites>(dataFile);
     steps << ConfigureStep{QString(), [held] {
                                held->Hold();
                                return true;
