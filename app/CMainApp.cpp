@@ -50,6 +50,7 @@ CMainApp::CMainApp(MainWindow *parent) : QObject(parent), mainWindow(parent)
     cipher = new CCipher(settings.cipherKey);
     sound = new SoundPlayer;
     downloader = new CDownloader(this);
+    requests = std::make_unique<ServerRequests>(downloader);
     connect(downloader, &CDownloader::DataReadyRead, this, &CMainApp::ReceivedData);
     connect(downloader, &CDownloader::ReplyDropped, this, &CMainApp::ShowServerStatus);
 

@@ -364,6 +364,10 @@ Start it now and close the program?</source>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>已保留已儲存的檔案 %1；本次下載已儲存為 %2。</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply %1 came after its request was given up and was dropped.</source>
+        <translation>伺服器的回覆 %1 在其請求已放棄後才送達，已被捨棄。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

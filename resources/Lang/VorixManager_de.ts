@@ -364,6 +364,10 @@ Jetzt starten und das Programm schließen?</translation>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>Die gespeicherten Dateien %1 wurden behalten; dieser Download wurde als %2 gespeichert.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply %1 came after its request was given up and was dropped.</source>
+        <translation>Die Antwort des Servers %1 kam, nachdem die Anfrage aufgegeben worden war, und wurde verworfen.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

@@ -364,6 +364,10 @@ Start det nu og luk programmet?</translation>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>De gemte filer %1 blev bevaret; denne download blev gemt som %2.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply %1 came after its request was given up and was dropped.</source>
+        <translation>Serverens svar %1 kom, efter at anmodningen var opgivet, og blev kasseret.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

@@ -364,6 +364,10 @@ Start it now and close the program?</source>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>Se han conservado los archivos guardados %1; esta descarga se ha guardado como %2.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply %1 came after its request was given up and was dropped.</source>
+        <translation>La respuesta del servidor %1 llegó después de abandonarse su solicitud y se ha descartado.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

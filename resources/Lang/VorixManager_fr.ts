@@ -364,6 +364,10 @@ Le lancer maintenant et fermer le programme ?</translation>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>Les fichiers sauvegardés %1 ont été conservés ; ce téléchargement a été sauvegardé sous %2.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply %1 came after its request was given up and was dropped.</source>
+        <translation>La réponse du serveur %1 est arrivée après l&apos;abandon de sa requête et a été écartée.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

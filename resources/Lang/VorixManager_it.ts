@@ -364,6 +364,10 @@ Avviarlo ora e chiudere il programma?</translation>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>I file salvati %1 sono stati mantenuti; questo download è stato salvato come %2.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply %1 came after its request was given up and was dropped.</source>
+        <translation>La risposta del server %1 è arrivata dopo che la richiesta era stata abbandonata ed è stata scartata.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

@@ -364,6 +364,10 @@ Start it now and close the program?</source>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>保存済みのファイル %1 は残しました。今回のダウンロードは %2 として保存しました。</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply %1 came after its request was given up and was dropped.</source>
+        <translation>サーバーの応答 %1 は要求の取り消し後に届いたため破棄しました。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

@@ -364,6 +364,10 @@ Nu starten en het programma sluiten?</translation>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>De opgeslagen bestanden %1 zijn behouden; deze download is opgeslagen als %2.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply %1 came after its request was given up and was dropped.</source>
+        <translation>Het antwoord van de server %1 kwam nadat het verzoek was opgegeven en is verworpen.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

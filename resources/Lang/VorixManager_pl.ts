@@ -364,6 +364,10 @@ Uruchomić je teraz i zamknąć program?</translation>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>Zapisane pliki %1 zostały zachowane; to pobranie zapisano jako %2.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply %1 came after its request was given up and was dropped.</source>
+        <translation>Odpowiedź serwera %1 nadeszła po rezygnacji z żądania i została odrzucona.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

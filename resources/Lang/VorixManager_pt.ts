@@ -364,6 +364,10 @@ Iniciá-la agora e fechar o programa?</translation>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>Os arquivos salvos %1 foram mantidos; este download foi salvo como %2.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply %1 came after its request was given up and was dropped.</source>
+        <translation>A resposta do servidor %1 chegou depois de o pedido ter sido abandonado e foi descartada.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>

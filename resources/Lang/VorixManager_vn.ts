@@ -364,6 +364,10 @@ Khởi động công cụ ngay và đóng chương trình?</translation>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>Các tệp đã lưu %1 được giữ lại; lần tải xuống này được lưu thành %2.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply %1 came after its request was given up and was dropped.</source>
+        <translation>Phản hồi %1 của máy chủ đến sau khi yêu cầu đã bị hủy bỏ và đã bị loại bỏ.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
