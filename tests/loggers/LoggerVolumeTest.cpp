@@ -151,8 +151,9 @@ private slots:
         QCOMPARE(ReadWholeFile(volumes.Root("USBSTICK") + "CMD.TXT"), QByteArray("keep"));
     }
 
-    // A commit puts every held file of its logger in place or none; another logger's held files
-    // wait for their own commit, and a volume nobody holds is written at once.
+    // A commit puts every held file of its logger in place or none (a file written twice
+    // included); another logger's held files wait for their own commit, and a volume nobody
+    // holds is written at once.
     void heldWritesAreCommittedPerVolume()
     {
         FakeVolumes volumes;
@@ -166,6 +167,7 @@ private slots:
         second.Hold();
         QVERIFY(LoggerVolume::WriteFile(data, "new data"));
         QVERIFY(LoggerVolume::WriteFile(otherData, "new other data"));
+        QVERIFY(LoggerVolume::WriteFile(data, "newer data"));
         QVERIFY(LoggerVolume::WriteFile(report, "new report"));
         QVERIFY(LoggerVolume::WriteFile(command, ".FF\r\n"));
         QCOMPARE(ReadWholeFile(command), QByteArray(".FF\r\n"));
@@ -181,24 +183,6 @@ private slots:
         QCOMPARE(FilesIn(volumes.Root("TakLcdMu")).value("LOG.VXL"), QByteArray("other data"));
         QVERIFY(second.Commit());
         QCOMPARE(FilesIn(volumes.Root("TakLcdMu")), (Files{{"LOG.VXL", "new other data"}}));
-    }
-
-    void heldWritesOfOneFileAreCommittedInOrder()
-    {
-        FakeVolumes volumes;
-        const QString command = volumes.Plug("oTub", "CMD.TXT", "idle");
-        HeldVolumeWrites held(volumes.Root("oTub") + "LOG.VXL");
-        held.Hold();
-        QVERIFY(LoggerVolume::WriteFile(command, "first"));
-        QVERIFY(LoggerVolume::WriteFile(command, "second"));
-        const QString report = volumes.Root("oTub") + "LOG.PDF";
-        QVERIFY(LoggerVolume::WriteFile(report, "report"));
-        QCOMPARE(ReadWholeFile(command), QByteArray("idle"));
-        QVERIFY(!QFileInfo::exists(report));
-        QVERIFY(held.Commit());
-        using Files = QMap<QString, QByteArray>;
-        QCOMPARE(FilesIn(volumes.Root("oTub")),
-                 (Files{{"CMD.TXT", "second"}, {"LOG.PDF", "report"}}));
     }
 
     void commandFiles()

@@ -147,15 +147,18 @@ private slots:
         line.Unplug();
         for (int tick = 0; tick < CProduction::kWaitTicks + 10; ++tick)
             line.Tick();
+        QString status;
         if (late) {
             ReplyCounter replies(line.app->downloader);
             line.Release(held);
             QVERIFY(replies.WaitFor(1));
-            QCOMPARE(StatusText(*line.window), DroppedText(held.section('/', -1)));
+            status = StatusText(*line.window);
             for (int tick = 0; tick < 10; ++tick)
                 line.Tick();
         }
 
+        QCOMPARE(FilesIn(line.volumes.Root("TakMu")), bystander);
+        QVERIFY(BystanderKept(line));
         QCOMPARE(line.production->state, 0);
         const QList<QStringList> rows = line.LogRows();
         QCOMPARE(rows.size(), 1);
@@ -163,8 +166,8 @@ private slots:
         QVERIFY2(rows.first().value(11).endsWith("Logger removed at " + name),
                  qPrintable(rows.first().value(11)));
         QCOMPARE(rows.first().value(12), QString("ERROR"));
-        QCOMPARE(FilesIn(line.volumes.Root("TakMu")), bystander);
-        QVERIFY(BystanderKept(line));
+        if (late)
+            QCOMPARE(status, DroppedText(held.section('/', -1)));
     }
 
     void doubleCheckWithAnotherLoggerConnectedEndsInOneYesRow()
@@ -172,13 +175,13 @@ private slots:
         Line line(server, 18);
         const Files bystander = PlugBystander(line);
         line.RunChain();
+        QCOMPARE(FilesIn(line.volumes.Root("TakMu")), bystander);
         const QList<QStringList> rows = line.LogRows();
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.first().value(2), QString("LMG30041"));
         QCOMPARE(rows.first().value(11), QString("Done...T=21.5 H=45 Double Check: OK"));
         QCOMPARE(rows.first().value(12), QString("YES"));
         QCOMPARE(ImageBytes::Text(line.Image(), 181, 17), QString("LMG30041"));
-        QCOMPARE(FilesIn(line.volumes.Root("TakMu")), bystander);
         QVERIFY(BystanderKept(line));
     }
 
@@ -288,7 +291,7 @@ private slots:
         ReplyCounter replies(line.app->downloader);
         line.Release(path("LSF30001"));
         QVERIFY(replies.WaitFor(1));
-        QCOMPARE(StatusText(*line.window), DroppedText(path("LSF30001").section('/', -1)));
+        const QString status = StatusText(*line.window);
         line.Release(path("LSF30002"));
         QVERIFY(line.RunTo(910));
         line.Unplug();
@@ -303,6 +306,7 @@ private slots:
         QCOMPARE(image.mid(153, 6), QByteArray::fromHex("0f06190f061a"));
         QCOMPARE(line.LogRows().size(), 2);
         QCOMPARE(line.LogRows().last().value(12), QString("YES"));
+        QCOMPARE(status, DroppedText(path("LSF30001").section('/', -1)));
     }
 };
 
