@@ -52,7 +52,7 @@ CMainApp::CMainApp(MainWindow *parent) : QObject(parent), mainWindow(parent)
     downloader = new CDownloader(this);
     requests = std::make_unique<ServerRequests>(downloader);
     connect(downloader, &CDownloader::DataReadyRead, this, &CMainApp::ReceivedData);
-    connect(downloader, &CDownloader::ReplyDropped, this, &CMainApp::ShowServerStatus);
+    connect(downloader, &CDownloader::ReplyDropped, this, &CMainApp::ShowDropReason);
 
     timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &CMainApp::Timer);

@@ -138,6 +138,8 @@ public slots:
 
 private:
     void ShowServerStatus(const QString &text);
+    // Why the downloader dropped the last reply, unless that reply's request was given up.
+    void ShowDropReason(const QString &reason);
     void DropReply();
     void RemoveLeftoverUpgradeTool();
     void ReceivedUpgradeTool(const QByteArray &body, bool ok);
@@ -157,4 +159,7 @@ private:
     // beside a set that holds another recording (message then says so); empty, with message,
     // when nothing is to be saved.
     QString AutoSaveBase(LoggerRecord &record, const QString &base, QString &message);
+
+    // The ticket of the last reply that came for a request given up.
+    quint64 givenUpTicket = 0;
 };

@@ -123,9 +123,16 @@ void CMainApp::ReceivedData(QByteArray *body, CDownloader::Request request, int 
 // A reply to a request given up (time-out, its logger gone, a newer request) changes nothing.
 void CMainApp::DropReply()
 {
+    givenUpTicket = downloader->ticket;
     ShowServerStatus(
         tr("The server's reply %1 came after its request was given up and was dropped.")
             .arg(downloader->url.fileName()));
+}
+
+void CMainApp::ShowDropReason(const QString &reason)
+{
+    if (downloader->ticket != givenUpTicket)
+        ShowServerStatus(reason);
 }
 
 // The tool is kept in a private folder and started, with an argument list, only

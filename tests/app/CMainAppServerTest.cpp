@@ -369,17 +369,25 @@ private slots:
     void replyToARequestGivenUpIsDropped_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::newRow("given up") << "given up";
-        QTest::newRow("logger gone") << "logger gone";
-        QTest::newRow("never asked") << "never asked";
+        QTest::addColumn<QString>("name");
+        QTest::newRow("given up") << "given up"
+                                  << "absent.ini";
+        QTest::newRow("given up, then timed out") << "given up"
+                                                  << "slow.ini";
+        QTest::newRow("logger gone") << "logger gone"
+                                     << "absent.ini";
+        QTest::newRow("never asked") << "never asked"
+                                     << "absent.ini";
     }
     void replyToARequestGivenUpIsDropped()
     {
         QFETCH(QString, how);
+        QFETCH(QString, name);
         const auto window = Start();
         CMainApp *app = window->mainApp;
+        app->downloader->SetDeadline(300);
         const LoggerIdentity logger = AddLogger(*app, "TK2A0042");
-        const QString url = server.BaseUrl() + "/bramo/calCert/absent.ini";
+        const QString url = server.BaseUrl() + "/bramo/calCert/" + name;
         if (how == "never asked")
             app->downloader->Download(url, Request::CalFile);
         else
@@ -391,9 +399,8 @@ private slots:
         ReplyCounter replies(app->downloader);
         QVERIFY(replies.WaitFor(1));
         QCOMPARE(int(app->calFileNotFound), 0);
-        QCOMPARE(StatusText(*window),
-                 QString("The server's reply absent.ini came after its request was given up "
-                         "and was dropped."));
+        QCOMPARE(StatusText(*window), "The server's reply " + name +
+                                          " came after its request was given up and was dropped.");
     }
 
     void certificateReplies_data()
