@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -18,9 +19,11 @@ const char *const kToolPath = "/app/Windows/vUpgrade.exe";
 
 using Request = CDownloader::Request;
 
-// A logger in the application's list, the current one, for which a request is sent.
+// A logger in the application's list, the current one, for which a request is sent; the poll,
+// which would find no volume for it, is stopped.
 LoggerIdentity AddLogger(CMainApp &app, const QString &serial)
 {
+    app.timer1Sec->stop();
     LoggerRecord record;
     record.serial = serial;
     record.filePath = "/volumes/" + serial + "/LOG.VXL";
