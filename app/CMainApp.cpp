@@ -80,8 +80,9 @@ CMainApp::CMainApp(MainWindow *parent) : QObject(parent), mainWindow(parent)
     cipher = new CCipher(settings.cipherKey);
     sound = new SoundPlayer;
     downloader = new CDownloader(this);
+    requests = std::make_unique<ServerRequests>(downloader);
     connect(downloader, &CDownloader::DataReadyRead, this, &CMainApp::ReceivedData);
-    connect(downloader, &CDownloader::ReplyDropped, this, &CMainApp::ShowServerStatus);
+    connect(downloader, &CDownloader::ReplyDropped, this, &CMainApp::ShowDropReason);
 
     // The user store loads before the timers run: converting an older one lets events through.
     userAdmin = new CUserAdmin(this);

@@ -53,16 +53,12 @@ void CMainApp::RemoveLeftoverUpgradeTool()
     QFile::remove(QDir(UpgradeFolder()).filePath(UpgradeToolName()));
 }
 
+// The requests of loggers stay open: each reply is matched to its own request.
 void CMainApp::CheckUpdate()
 {
-    requestCalCoef = 0;
-    requestCalDates = 0;
-    requestCalCertInfo = 0;
-    requestCalFile = 0;
-    applyCalFile = 0;
     upgradeState = 0;
     updateLines.clear();
-    downloader->Download(ServerAddress::Get() + kVersionTextPath, Request::VersionText);
+    requests->Send(ServerAddress::Get() + kVersionTextPath, Request::VersionText);
 }
 
 void CMainApp::CheckVersion(const QByteArray &body)
@@ -87,38 +83,56 @@ void CMainApp::CheckVersion(const QByteArray &body)
     updateLines.removeFirst();
     upgradeState = kUpgradeAwaited;
     upgradeFileName = UpgradeToolName();
-    downloader->Download(ServerAddress::Get() + kUpgradeToolPath, Request::UpgradeTool);
+    requests->Send(ServerAddress::Get() + kUpgradeToolPath, Request::UpgradeTool);
 }
 
+// Every reply is taken only for the open request it answers, and only while the logger it was
+// asked for is connected; the handlers act on that logger, whichever is current.
 void CMainApp::ReceivedData(QByteArray *body, CDownloader::Request request, int status)
 {
+    LoggerIdentity logger;
+    if (!requests->Take(request, downloader->ticket, &logger))
+        return DropReply();
     const bool ok = status == kHttpOk;
-    switch (request) {
-    case Request::VersionText:
+    if (request == Request::VersionText) {
         if (ok)
             CheckVersion(*body);
-        break;
-    case Request::UpgradeTool:
-        ReceivedUpgradeTool(*body, ok);
-        break;
-    case Request::CalCoef:
-        ReceivedCalCoef(*body, ok);
-        break;
-    case Request::CalCertificate:
-        ReceivedCalCertificate(*body, ok);
-        break;
-    case Request::CalCertRecord:
-        ReceivedCalCertRecord(*body, ok);
-        break;
-    case Request::CalCertUpdate:
-        ReceivedCalCertUpdate(ok);
-        break;
-    case Request::CalFile:
-        ReceivedCalFile(*body, status);
-        break;
-    case Request::Unknown:
-        break;
+        return;
     }
+    if (request == Request::UpgradeTool)
+        return ReceivedUpgradeTool(*body, ok);
+    LoggerRecord *record = FindLogger(logger);
+    if (record == nullptr)
+        return DropReply();
+    switch (request) {
+    case Request::CalCoef:
+        return ReceivedCalCoef(*body, ok, *record);
+    case Request::CalCertificate:
+        return ReceivedCalCertificate(*body, ok, *record);
+    case Request::CalCertRecord:
+        return ReceivedCalCertRecord(*body, ok, *record);
+    case Request::CalCertUpdate:
+        return ReceivedCalCertUpdate(ok, *record);
+    case Request::CalFile:
+        return ReceivedCalFile(*body, status, *record);
+    default:
+        return;
+    }
+}
+
+// A reply to a request given up (time-out, its logger gone, a newer request) changes nothing.
+void CMainApp::DropReply()
+{
+    givenUpTicket = downloader->ticket;
+    ShowServerStatus(
+        tr("The server's reply %1 came after its request was given up and was dropped.")
+            .arg(downloader->url.fileName()));
+}
+
+void CMainApp::ShowDropReason(const QString &reason)
+{
+    if (downloader->ticket != givenUpTicket)
+        ShowServerStatus(reason);
 }
 
 // The tool is kept in a private folder and started, with an argument list, only
@@ -160,11 +174,10 @@ void CMainApp::ReceivedUpgradeTool(const QByteArray &body, bool ok)
         mainWindow->close();
 }
 
-void CMainApp::ReceivedCalCoef(const QByteArray &body, bool ok)
+// The file's coefficients, point count and dates go into the oTub's image, which the next
+// configuration writes to it.
+void CMainApp::ReceivedCalCoef(const QByteArray &body, bool ok, LoggerRecord &record)
 {
-    if (!requestCalCoef)
-        return;
-    requestCalCoef = 0;
     upgradeState = 0;
     QString text;
     if (!ok || !body.startsWith("[Settings]") || !ServerText::ToPlainText(body, text))
@@ -173,6 +186,10 @@ void CMainApp::ReceivedCalCoef(const QByteArray &body, bool ok)
     if (!reply.open() || reply.write(body) != body.size() || !reply.flush() ||
         !CFile::ReadCalibration(reply.fileName(), &settings))
         return;
+    if (mainWindow != nullptr) {
+        mainWindow->ShowCalibrationRecordDates();
+        mainWindow->SetCalibrationToLogger(&record);
+    }
     QMessageBox::information(
         mainWindow, DialogTitle(),
         tr("New calibration coeficient have been downloaded and will be transfered into the uJar "
@@ -183,13 +200,10 @@ void CMainApp::ReceivedCalCoef(const QByteArray &body, bool ok)
         QMessageBox::Ok);
 }
 
-// The certificate's dates go to the configuration tab; a configuration waiting for them is
-// dropped when none came.
-void CMainApp::ReceivedCalCertificate(const QByteArray &body, bool ok)
+// The certificate's dates go to its logger; a configuration waiting for them is dropped when
+// none came.
+void CMainApp::ReceivedCalCertificate(const QByteArray &body, bool ok, LoggerRecord &record)
 {
-    if (!requestCalDates)
-        return;
-    requestCalDates = 0;
     if (mainWindow == nullptr)
         return;
     if (!ok) {
@@ -197,15 +211,12 @@ void CMainApp::ReceivedCalCertificate(const QByteArray &body, bool ok)
         ShowServerStatus(tr("The calibration certificate could not be downloaded."));
         return;
     }
-    mainWindow->SetCalibrationDates(QString::fromUtf8(body));
+    mainWindow->SetCalibrationDates(QString::fromUtf8(body), record);
 }
 
 // Any failure leaves calFileNotFound set, so that nothing goes on with the old calibration.
-void CMainApp::ReceivedCalFile(const QByteArray &body, int status)
+void CMainApp::ReceivedCalFile(const QByteArray &body, int status, LoggerRecord &record)
 {
-    if (!requestCalFile)
-        return;
-    requestCalFile = 0;
     const bool apply = applyCalFile;
     applyCalFile = 0;
     QString text;
@@ -228,7 +239,7 @@ void CMainApp::ReceivedCalFile(const QByteArray &body, int status)
     calFileNotFound = 0;
     if (!apply)
         return;
-    mainWindow->SetCalibrationToLogger();
+    mainWindow->SetCalibrationToLogger(&record);
     QMessageBox::information(mainWindow, DialogTitle(),
                              tr("New calibration coeficient have been downloaded and will be "
                                 "transfered into the logger during the next configuration."),

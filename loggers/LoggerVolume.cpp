@@ -33,6 +33,26 @@ bool IsLoggerLabel(const QString &label)
     return false;
 }
 
+// The mounted volume whose root holds the absolute path (the deepest one), its root ending with
+// "/"; an empty root when none does.
+Volume VolumeOf(const QString &absolute)
+{
+    Volume best;
+    for (const Volume &volume : Volumes::Mounted()) {
+        QString root = QDir::cleanPath(volume.root);
+        if (!root.endsWith('/'))
+            root += '/';
+        if (absolute.startsWith(root) && root.size() > best.root.size())
+            best = {root, volume.label};
+    }
+    return best;
+}
+
+QString AbsolutePath(const QString &path)
+{
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
 } // namespace
 
 QVector<LoggerLabel> LoggerVolume::Labels(quint16 modelCode)
@@ -127,14 +147,22 @@ bool LoggerVolume::WriteFile(const QString &path, const QByteArray &data)
     const QString written = WholeFile::WriteBeside(path, bytes);
     if (written.isEmpty())
         return false;
-    if (HeldVolumeWrites::holding != nullptr)
-        HeldVolumeWrites::holding->replacements.append({written, path});
+    if (HeldVolumeWrites *holder = HeldVolumeWrites::HolderOf(path))
+        holder->replacements.append({written, path});
     else if (!WholeFile::Replace(written, path))
         return false;
     return true;
 }
 
-HeldVolumeWrites *HeldVolumeWrites::holding = nullptr;
+QVector<HeldVolumeWrites *> HeldVolumeWrites::holders;
+
+HeldVolumeWrites::HeldVolumeWrites(const QString &path)
+{
+    const QString absolute = AbsolutePath(path);
+    const Volume volume = VolumeOf(absolute);
+    if (IsLoggerLabel(volume.label))
+        root = volume.root;
+}
 
 HeldVolumeWrites::~HeldVolumeWrites()
 {
@@ -145,27 +173,33 @@ HeldVolumeWrites::~HeldVolumeWrites()
 
 void HeldVolumeWrites::Hold()
 {
-    holding = this;
+    if (!root.isEmpty() && !holders.contains(this))
+        holders.append(this);
 }
 
 void HeldVolumeWrites::Release()
 {
-    if (holding == this)
-        holding = nullptr;
+    holders.removeAll(this);
+}
+
+HeldVolumeWrites *HeldVolumeWrites::HolderOf(const QString &path)
+{
+    const QString absolute = AbsolutePath(path);
+    for (auto holder = holders.crbegin(); holder != holders.crend(); ++holder) {
+        if (absolute.startsWith((*holder)->root))
+            return *holder;
+    }
+    return nullptr;
 }
 
 bool HeldVolumeWrites::Commit()
 {
     Release();
-    bool replaced = true;
-    for (const Replacement &replacement : replacements) {
-        if (!replaced)
-            QFile::remove(replacement.written);
-        else
-            replaced = WholeFile::Replace(replacement.written, replacement.path);
-    }
+    QList<WholeFile::Placement> placements;
+    for (const Replacement &replacement : std::as_const(replacements))
+        placements.append({replacement.written, replacement.path});
     replacements.clear();
-    return replaced;
+    return WholeFile::ReplaceAll(placements);
 }
 
 QString LoggerVolume::FolderOf(const QString &path)

@@ -50,8 +50,9 @@ public:
     // "Configuration failed: " and the step on the progress bar, at the first failing step.
     // The prepared template is kept as the home folder's "temp.pdf" unless removeTempPdf.
     bool ConfigureLogger(bool removeTempPdf);
-    // The server's "(d-M-yyyy)" calibration and due dates; configures when asked to.
-    void SetCalibrationDates(const QString &reply);
+    // The server's "(d-M-yyyy)" calibration and due dates into the record's image, and into the
+    // configuration tab when it shows the record; configures it then when asked to.
+    void SetCalibrationDates(const QString &reply, LoggerRecord &record);
     bool IsCalReportMode() const;
     // The form; include "ui_MainWindow.h" only in .cpp files.
     Ui_MainWindow *Form() const { return ui; }
@@ -145,13 +146,19 @@ public:
     // Debug tab: one line with the size of the Tor configuration image.
     void ShowLoggerInternalStruct();
 
-    // Calibration: from the server or an oTub image into the record, and into the image.
+    // Calibration: from the server or an oTub image into the calibration record, and from there
+    // into a logger's image; without a record, for the current logger.
     void GetCalibrationFromServer();
-    // A calibration file sent by the server, for the current logger; false when it is refused
-    // or unreadable.
+    void GetCalibrationFromServer(LoggerRecord *record);
+    // A calibration file sent by the server into the calibration record; false when it is
+    // refused or unreadable.
     bool LoadCalibrationBySensorId(const QString &reply);
+    // The calibration tab's dates show those of the calibration record.
+    void ShowCalibrationRecordDates();
     void SetCalibrationToLogger();
+    void SetCalibrationToLogger(LoggerRecord *record);
     void GetCalibrationCertificate();
+    void GetCalibrationCertificate(const LoggerRecord *record);
     // Production: the sequencer's checks and the production status line.
     bool CheckProdVersion() const;
     void SetConfPassword(const QString &text);

@@ -11,6 +11,7 @@
 #include "loggers/form/ConfigPage.h"
 #include "pdf/CPdf.h"
 #include "platform/WholeFile.h"
+#include "production/CalibrationImage.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 
@@ -187,7 +188,7 @@ QList<MainWindow::ConfigureStep> MainWindow::ConfigureSteps(LoggerRecord *record
                                 }};
     // The image and the PDF wait beside the logger's files until the clock is set, then replace
     // them together: a failure leaves the logger's files as they were.
-    const auto held = std::make_shared<HeldVolumeWrites>();
+    const auto held = std::make_shared<HeldVolumeWrites>(dataFile);
     steps << ConfigureStep{QString(), [held] {
                                held->Hold();
                                return true;
@@ -239,15 +240,22 @@ void MainWindow::SetTakMuOptionBits(QByteArray &image) const
     ConfigPage::SetBit(image, Vxl::layoutOffset, 7, settings.forceLcdOn);
 }
 
-void MainWindow::SetCalibrationDates(const QString &reply)
+void MainWindow::SetCalibrationDates(const QString &reply, LoggerRecord &record)
 {
     QDate calibrated;
     QDate due;
+    const bool shown = &record == mainApp->CurrentRecord();
     if (!ServerText::CalibrationDates(reply, &calibrated, &due)) {
         flagConfigureAfterCalDates = 0;
         QMessageBox::warning(this, DialogTitle(),
                              tr("The calibration dates from the server cannot be read."),
                              QMessageBox::Ok);
+        return;
+    }
+    if (QByteArray *image = ModelImage(record))
+        CalibrationImage::WriteDates(*image, record.modelCode, calibrated, due);
+    if (!shown) {
+        flagConfigureAfterCalDates = 0;
         return;
     }
     ui->m_dateEditConfCalDate->setDate(calibrated);

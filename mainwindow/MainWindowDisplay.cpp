@@ -24,10 +24,7 @@ bool TurnOffAllowed(const QString &deviceName)
 QByteArray *MainWindow::CurrentImage()
 {
     LoggerRecord *record = mainApp->CurrentRecord();
-    QByteArray *image = nullptr;
-    if (record)
-        VisitVxlModel(*record, [&](auto &model) { image = &model.image; });
-    return image;
+    return record != nullptr ? ModelImage(*record) : nullptr;
 }
 
 AccessRights MainWindow::CurrentAccess() const

@@ -1,8 +1,10 @@
 #include "platform/WholeFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <QVector>
 
 #include <cerrno>
 #include <cstdio>
@@ -63,6 +65,36 @@ QString FolderOf(const QString &path)
     return path.left(path.lastIndexOf('/') + 1);
 }
 
+bool Rename(const QString &from, const QString &to)
+{
+    return ::rename(Native(from).constData(), Native(to).constData()) == 0;
+}
+
+void SyncFolderOf(const QString &path)
+{
+    const int folder =
+        ::open(Native(FolderOf(path)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
+// Moves the file at path to a new hidden name beside it; that name, or empty when it could not be
+// moved.
+QString SetAside(const QString &path)
+{
+    QByteArray name;
+    const int fd = CreateIn(FolderOf(path), 0600, name);
+    if (fd < 0)
+        return QString();
+    ::close(fd);
+    if (::rename(Native(path).constData(), name.constData()) == 0)
+        return QFile::decodeName(name);
+    ::unlink(name.constData());
+    return QString();
+}
+
 } // namespace
 
 // A full disk may show at any write, at the sync or at the close: each is checked. A new file
@@ -89,16 +121,11 @@ QString WholeFile::WriteBeside(const QString &target, const QByteArray &bytes, A
 
 bool WholeFile::Replace(const QString &written, const QString &target)
 {
-    if (::rename(Native(written).constData(), Native(target).constData()) != 0) {
+    if (!Rename(written, target)) {
         ::unlink(Native(written).constData());
         return false;
     }
-    const int folder =
-        ::open(Native(FolderOf(target)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
+    SyncFolderOf(target);
     return true;
 }
 
@@ -107,25 +134,62 @@ bool WholeFile::Write(const QString &path, const QByteArray &bytes, Access acces
     return WriteAll({{path, bytes}}, access);
 }
 
-// Every file is written beside its target before the first one replaces its target; the renames
-// need no room on the disk.
+// Every file is written beside its target before the first one replaces its target.
 bool WholeFile::WriteAll(const QList<Content> &files, Access access)
 {
-    QStringList written;
+    QList<Placement> written;
     for (const Content &file : files) {
         const QString path = WriteBeside(file.first, file.second, access);
         if (path.isEmpty())
             break;
-        written.append(path);
+        written.append({path, file.first});
     }
-    bool replaced = written.size() == files.size();
-    for (int i = 0; i < written.size(); ++i) {
-        if (replaced)
-            replaced = Replace(written.at(i), files.at(i).first);
-        else
-            QFile::remove(written.at(i));
+    if (written.size() == files.size())
+        return ReplaceAll(written);
+    for (const Placement &placement : std::as_const(written))
+        ::unlink(Native(placement.first).constData());
+    return false;
+}
+
+// Each earlier file is set aside under a new name before its replacement takes its place, so that
+// it can be put back; the renames need no room on the disk.
+bool WholeFile::ReplaceAll(const QList<Placement> &placements)
+{
+    struct Placed
+    {
+        QString target;
+        QString aside; // empty when there was no earlier file
+    };
+    QVector<Placed> placed;
+    bool complete = true;
+    for (const Placement &placement : placements) {
+        const QString &written = placement.first;
+        const QString &target = placement.second;
+        if (!complete) {
+            ::unlink(Native(written).constData());
+            continue;
+        }
+        const bool existed = QFileInfo::exists(target);
+        const QString aside = existed ? SetAside(target) : QString();
+        complete = (!existed || !aside.isEmpty()) && Rename(written, target);
+        if (complete) {
+            placed.append({target, aside});
+            continue;
+        }
+        ::unlink(Native(written).constData());
+        if (!aside.isEmpty())
+            Rename(aside, target);
     }
-    return replaced;
+    for (auto file = placed.crbegin(); file != placed.crend(); ++file) {
+        if (!complete && file->aside.isEmpty())
+            ::unlink(Native(file->target).constData());
+        else if (!complete)
+            Rename(file->aside, file->target);
+        else if (!file->aside.isEmpty())
+            ::unlink(Native(file->aside).constData());
+        SyncFolderOf(file->target);
+    }
+    return complete;
 }
 
 bool WholeFile::Read(const QString &path, QByteArray &bytes)

@@ -35,4 +35,10 @@ QString WriteBeside(const QString &target, const QByteArray &bytes, Access acces
 // ...and that file in the target's place; when it cannot be, it is removed and the target kept.
 bool Replace(const QString &written, const QString &target);
 
+// A file written beside its target, and that target.
+using Placement = std::pair<QString, QString>;
+// Every written file in its target's place, in order, or none: when one cannot be put in place,
+// the targets already replaced get their earlier files back and every written file is removed.
+bool ReplaceAll(const QList<Placement> &placements);
+
 } // namespace WholeFile

@@ -365,6 +365,10 @@ Start it now and close the program?</source>
         <translation>已保留已儲存的檔案 %1；本次下載已儲存為 %2。</translation>
     </message>
     <message>
+        <source>The server&apos;s reply %1 came after its request was given up and was dropped.</source>
+        <translation>伺服器的回覆 %1 在其請求已放棄後才送達，已被捨棄。</translation>
+    </message>
+    <message>
         <source>The settings store held damaged values for these preferences; their defaults were taken:
 %1</source>
         <translation>設定存儲中以下偏好設定的值已損壞；已採用其預設值：

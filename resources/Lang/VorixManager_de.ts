@@ -365,6 +365,10 @@ Jetzt starten und das Programm schließen?</translation>
         <translation>Die gespeicherten Dateien %1 wurden behalten; dieser Download wurde als %2 gespeichert.</translation>
     </message>
     <message>
+        <source>The server&apos;s reply %1 came after its request was given up and was dropped.</source>
+        <translation>Die Antwort des Servers %1 kam, nachdem die Anfrage aufgegeben worden war, und wurde verworfen.</translation>
+    </message>
+    <message>
         <source>The settings store held damaged values for these preferences; their defaults were taken:
 %1</source>
         <translation>Der Einstellungsspeicher enthielt beschädigte Werte für diese Einstellungen; ihre Standardwerte wurden übernommen:

@@ -365,6 +365,10 @@ Start det nu og luk programmet?</translation>
         <translation>De gemte filer %1 blev bevaret; denne download blev gemt som %2.</translation>
     </message>
     <message>
+        <source>The server&apos;s reply %1 came after its request was given up and was dropped.</source>
+        <translation>Serverens svar %1 kom, efter at anmodningen var opgivet, og blev kasseret.</translation>
+    </message>
+    <message>
         <source>The settings store held damaged values for these preferences; their defaults were taken:
 %1</source>
         <translation>Indstillingslageret indeholdt beskadigede værdier for disse præferencer; deres standardværdier er taget i brug:

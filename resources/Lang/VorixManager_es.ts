@@ -365,6 +365,10 @@ Start it now and close the program?</source>
         <translation>Se han conservado los archivos guardados %1; esta descarga se ha guardado como %2.</translation>
     </message>
     <message>
+        <source>The server&apos;s reply %1 came after its request was given up and was dropped.</source>
+        <translation>La respuesta del servidor %1 llegó después de abandonarse su solicitud y se ha descartado.</translation>
+    </message>
+    <message>
         <source>The settings store held damaged values for these preferences; their defaults were taken:
 %1</source>
         <translation>El almacén de configuración contenía valores dañados para estas preferencias; se tomaron sus valores predeterminados:

@@ -365,6 +365,10 @@ Start it now and close the program?</source>
         <translation>保存済みのファイル %1 は残しました。今回のダウンロードは %2 として保存しました。</translation>
     </message>
     <message>
+        <source>The server&apos;s reply %1 came after its request was given up and was dropped.</source>
+        <translation>サーバーの応答 %1 は要求の取り消し後に届いたため破棄しました。</translation>
+    </message>
+    <message>
         <source>The settings store held damaged values for these preferences; their defaults were taken:
 %1</source>
         <translation>設定ストアにあった次の設定の値が破損していたため、既定値を使用しました:

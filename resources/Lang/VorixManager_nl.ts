@@ -365,6 +365,10 @@ Nu starten en het programma sluiten?</translation>
         <translation>De opgeslagen bestanden %1 zijn behouden; deze download is opgeslagen als %2.</translation>
     </message>
     <message>
+        <source>The server&apos;s reply %1 came after its request was given up and was dropped.</source>
+        <translation>Het antwoord van de server %1 kwam nadat het verzoek was opgegeven en is verworpen.</translation>
+    </message>
+    <message>
         <source>The settings store held damaged values for these preferences; their defaults were taken:
 %1</source>
         <translation>De instellingenopslag bevatte beschadigde waarden voor deze voorkeuren; hun standaardwaarden zijn genomen:

@@ -365,6 +365,10 @@ Uruchomić je teraz i zamknąć program?</translation>
         <translation>Zapisane pliki %1 zostały zachowane; to pobranie zapisano jako %2.</translation>
     </message>
     <message>
+        <source>The server&apos;s reply %1 came after its request was given up and was dropped.</source>
+        <translation>Odpowiedź serwera %1 nadeszła po rezygnacji z żądania i została odrzucona.</translation>
+    </message>
+    <message>
         <source>The settings store held damaged values for these preferences; their defaults were taken:
 %1</source>
         <translation>Magazyn ustawień zawierał uszkodzone wartości tych preferencji; przyjęto ich wartości domyślne:

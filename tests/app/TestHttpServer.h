@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QTcpServer>
@@ -24,6 +25,8 @@ public:
     QString BaseUrl() const;
     void Serve(const QString &path, const QByteArray &body, int status = 200);
     void Stall(const QString &path);
+    // Answers the requests stalled on path, and those to come, as path is served.
+    void Release(const QString &path);
     // Answers path with a body of announced length, sending one byte every interval.
     void Drip(const QString &path, qint64 announcedLength, int intervalMs);
 
@@ -52,5 +55,6 @@ private:
     QTcpServer server;
     QHash<QString, Route> routes;
     QSet<QString> stalled;
+    QMultiHash<QString, QPointer<QTcpSocket>> waiting;
     QHash<QString, Dripping> dripping;
 };

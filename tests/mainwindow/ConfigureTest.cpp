@@ -365,7 +365,7 @@ private slots:
         logger.window.flagConfigureAfterCalDates = 1;
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
-        logger.window.SetCalibrationDates(reply);
+        logger.window.SetCalibrationDates(reply, *logger.window.mainApp->CurrentRecord());
         QCOMPARE(logger.window.flagConfigureAfterCalDates, quint8(0));
         QCOMPARE(QFile::exists(LoggerPdfFile::ReportPath(logger.dataFile, true)), accepted);
         if (accepted) {

@@ -104,10 +104,11 @@ private slots:
         file.close();
         MainWindow window;
         window.mainApp->timer1Sec->stop();
-        QCOMPARE(int(window.mainApp->requestCalCoef), 0);
+        QVERIFY(!window.mainApp->requests->IsOpen(CDownloader::Request::CalCoef));
         window.OpenCommandLineFile(path);
         QCOMPARE(window.mainApp->loggers.size(), 1);
-        QCOMPARE(int(window.mainApp->requestCalCoef), 1);
+        QVERIFY(window.mainApp->requests->IsOpen(CDownloader::Request::CalCoef,
+                                                 LoggerIdentity::Of(window.mainApp->loggers[0])));
     }
 
     void missingHomePathIsReported_data()
