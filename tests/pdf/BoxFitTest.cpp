@@ -283,6 +283,41 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
+    void alarmWordStaysUnderItsDiscs_data() { LanguageAndModelRows(); }
+
+    // The large status word of the alarm indicator, every level reached, stays under its row of
+    // five discs (125 points wide at 425 points, the oTub's at 430, from the right edge), clear
+    // of the specification box on its left and the alarm box on its right.
+    void alarmWordStaysUnderItsDiscs()
+    {
+        QFETCH(int, language);
+        QFETCH(int, model);
+        PdfFixture fixture;
+        const InterfaceLanguage texts(fixture, language);
+        fixture.app->settings.pdfstatus = 0;
+        LoggerRecord &record =
+            model == 17 || model == 33
+                ? fixture.AddLogger(quint16(model), {5.0, 6.0, 7.0}, 60, {4.0, 5.0, 6.0})
+                : fixture.AddHumidityLogger(quint16(model), {5.0, 6.0, 7.0});
+        ImageBytes::SetU8(PdfFixture::Image(record), 119, 0x0F);
+        const QString path = fixture.folder.filePath("report.pdf");
+        QVERIFY(fixture.WriteReport(record, path));
+        // From the first disc's left edge to the last one's right: centres 20 and 104 points
+        // into the area, radius 8.
+        const double left = 792 - (model == 33 ? 430 : 425) + 20 - 8;
+        const double right = left + 104 - 20 + 2 * 8;
+        QStringList placed;
+        for (const Word &word : Words(path, 1)) {
+            // The status word is the one text taller than the box titles, below their row.
+            if (word.bottom - word.top < 12 || word.top < 50 || word.bottom > 110)
+                continue;
+            placed << QString("\"%1\" %2..%3").arg(word.text).arg(word.left).arg(word.right);
+            QVERIFY2(word.left >= left - kSlack && word.right <= right + kSlack,
+                     qPrintable(placed.last() + QString(" outside %1..%2").arg(left).arg(right)));
+        }
+        QVERIFY(!placed.isEmpty());
+    }
+
     // A bookmarked value of the oTub reading pages stays in its 30-point column.
     void markedReadingStaysInItsColumn()
     {
