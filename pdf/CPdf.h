@@ -338,6 +338,9 @@ private:
     // The summary box of a report page: its title label fitted, the time right-aligned.
     void AddSummaryBox(const QString &label, const QString &time, const QStringList &lines,
                        int modelCode);
+    // The height of a row of the box fonts at size, from the highest ascent to the lowest
+    // descent.
+    float GlyphHeight(float size) const;
     // Width of a text as the box kind draws it, in the page's current font and size.
     float MeasuredWidth(BoxKind kind, const QString &text) const;
     void ShowBoxText(BoxKind kind, const QString &text,
