@@ -253,6 +253,8 @@ private:
     QByteArray CjkBytes(const QString &text) const;
     // The TrueType fonts of a Vietnamese data report, embedded once per document.
     void LoadUnicodeFonts();
+    // Gives a font of libHaru's UTF-8 encoder a ToUnicode map from each code to itself.
+    void MapCodesToThemselves(HPDF_Font target);
     struct UnicodeFontNames
     {
         const char *regular = nullptr;
