@@ -38,6 +38,8 @@ public:
     // A duration carried as a date-time whose year counts the days from 2000:
     // "hh:mm:ss", "s sec" below one minute, or "dd'd' hh:mm:ss" from one day on.
     static QString DurationToString(const QDateTime &duration);
+    // The same with the seconds below one minute in secondsForm ("%1 sec" as the page shows it).
+    static QString DurationToString(const QDateTime &duration, const QString &secondsForm);
     // The same with four blanks in place of the day count below one day.
     static QString DurationToStringPadded(const QDateTime &duration);
 

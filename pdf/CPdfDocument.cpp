@@ -368,8 +368,9 @@ QString CPdf::CjkText(const QString &text) const
 
 QByteArray CPdf::CjkBytes(const QString &text) const
 {
+    const HPDF_Font current = page != nullptr ? HPDF_Page_GetCurrentFont(page) : nullptr;
     if (!UsesCjkLabels(text))
-        return EncodedForFont(page != nullptr ? HPDF_Page_GetCurrentFont(page) : nullptr, text);
+        return EncodedForFont(current, text);
     const bool japanese = mainApp->settings.language == kJapanese;
     const CjkLabelMatch match = MatchCjkLabel(text);
     if (!match.bytes.isEmpty()) {
@@ -390,7 +391,7 @@ QByteArray CPdf::CjkBytes(const QString &text) const
         return QString(text).remove(QStringLiteral("°C")).toUtf8() + celsius;
     if (text.contains(QStringLiteral("°F")))
         return QString(text).remove(QStringLiteral("°F")).toUtf8() + fahrenheit;
-    return text.toLatin1();
+    return EncodedForFont(current, text);
 }
 
 bool CPdf::PatchProducer(const QString &path)
