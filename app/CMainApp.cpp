@@ -38,7 +38,7 @@ CMainApp::CMainApp(MainWindow *parent) : QObject(parent), mainWindow(parent)
     if (!storeProblem.isEmpty()) {
         qWarning().noquote() << storeProblem;
         if (mainWindow)
-            mainWindow->ShowStatus(storeProblem, kStoreProblemSeconds);
+            mainWindow->ShowFileStatus(storeProblem, kStoreProblemSeconds);
     }
     if (settings.HomePath.isEmpty()) {
         settings.HomePath = QDir::homePath();

@@ -92,7 +92,7 @@ bool MainWindow::ConfigureLogger(bool removeTempPdf)
     LoggerRecord record = *current;
     mainApp->configuringLogger = true;
     ShowStatus(tr("Configure Logger: ") + record.name, 4);
-    progressBar->setFormat(tr("Configure Logger: ") + record.name);
+    SetProgressText(tr("Configure Logger: ") + record.name);
     progressBar->setStyleSheet(QString());
     progressBar->setValue(0);
     progressCountdown = 0;
@@ -114,7 +114,7 @@ bool MainWindow::ConfigureLogger(bool removeTempPdf)
         return false;
     if (!failure.isEmpty()) {
         SetProgress(qBound(1, progressBar->value(), 99), 0);
-        progressBar->setFormat(tr("Configuration failed: ") + failure);
+        SetProgressText(tr("Configuration failed: ") + failure);
         ShowStatus(tr("Configuration failed: ") + failure, 10);
         return false;
     }
