@@ -197,7 +197,18 @@ void MainWindow::AutoSaveDownload()
         mainApp->AutoSave();
         return;
     }
-    QMessageBox::warning(this, DialogTitle(), tr("This home path doesn't exist: ") + folder);
+    // Where another folder is chosen and the download saved again, as the menus name them.
+    auto entry = [this](const QAction *action) {
+        return ui->menuFile->title().remove('&') + " > " +
+               action->text().remove('&').remove(QStringLiteral("..."));
+    };
+    QMessageBox::warning(
+        this, DialogTitle(),
+        tr("This home path doesn't exist: ") + folder + "\n\n" +
+            tr("Nothing of this download was saved. Choose another folder as \"%1\" in %2, or "
+               "connect the drive that holds this one; then save the download with %3.")
+                .arg(QCoreApplication::translate("CSettings", "Home Path"),
+                     entry(ui->m_actionPreferences), entry(ui->m_actionSave_As)));
 }
 
 // Statistics of the visible range, shown for a single selected logger only.

@@ -5,6 +5,7 @@
 #include "dialogs/DialogTitle.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
+#include "loggers/LoggerCommand.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/VxlFile.h"
@@ -178,8 +179,17 @@ QList<MainWindow::ConfigureStep> MainWindow::ConfigureSteps(LoggerRecord *record
              return true;
          }},
     };
+    // The oTub takes its commands in the SYSTEM folder of its volume.
+    const auto missingCommandFolder = [this, record] {
+        const QString folder =
+            QFileInfo(LoggerCommand::SystemCommandFilePath(record->filePath)).absolutePath();
+        return !oTub || QDir(folder).exists() ? QString()
+                                              : tr("the logger's volume has no folder %1")
+                                                    .arg(QDir::toNativeSeparators(folder));
+    };
     const ConfigureStep setClock{tr("setting the clock"),
-                                 [model, record] { return model->SetClock(record); }};
+                                 [model, record] { return model->SetClock(record); },
+                                 missingCommandFolder};
     const ConfigureStep writeImage{tr("writing the configuration"),
                                    [model, dataFile] { return model->WriteConfig(dataFile); }};
     const ConfigureStep copyPdf{tr("copying the logger PDF"), [dataFile, path] {
@@ -204,10 +214,12 @@ QList<MainWindow::ConfigureStep> MainWindow::ConfigureSteps(LoggerRecord *record
           << setClock
           << ConfigureStep{tr("writing the configuration"), [held] { return held->Commit(); }};
     if constexpr (oTub) {
-        steps << ConfigureStep{tr("sending the logger commands"), [model, record] {
+        steps << ConfigureStep{tr("sending the logger commands"),
+                               [model, record] {
                                    return model->SendSystemCommand(record, ".0C\r\n") &&
                                           model->SendSystemCommand(record, ".0B00\r\n");
-                               }};
+                               },
+                               missingCommandFolder};
     } else if (ui->m_checkBoxConfTurnOff->isChecked()) {
         steps << ConfigureStep{tr("turning the logger off"),
                                [model, record] { return model->TurnOffLogger(record); }};
