@@ -39,7 +39,7 @@ QString UpgradeToolName()
 void CMainApp::ShowServerStatus(const QString &text)
 {
     if (mainWindow)
-        mainWindow->ShowStatus(text, kStatusSeconds);
+        mainWindow->ShowRoutineStatus(text, kStatusSeconds);
 }
 
 QString CMainApp::UpgradeFolder()

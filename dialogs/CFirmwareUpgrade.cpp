@@ -129,6 +129,10 @@ void CFirmware::RunUpgrade(bool start)
 void CFirmware::ShowStatus(const QString &text)
 {
     ui->m_labelInfo->setText(text);
+    // A long message wraps: the dialog grows in height, never in width, to show every line.
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
 }
 
 void CFirmware::ShowProgress(int value, const QString &text)

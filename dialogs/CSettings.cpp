@@ -5,6 +5,7 @@
 #include "app/SettingsRecord.h"
 #include "dialogs/DialogTitle.h"
 #include "dialogs/PreferenceDefaults.h"
+#include "dialogs/WholeLabels.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
@@ -88,6 +89,7 @@ CSettings::CSettings(MainWindow *owner, SettingsRecord *settings, LoggerRecord *
     : QDialog(nullptr), owner(owner), settings(settings), logger(logger), ui(new Ui::CSettings)
 {
     ui->setupUi(this);
+    KeepLabelsWhole(this);
     updating = true;
     setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(DialogTitle());

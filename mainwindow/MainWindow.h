@@ -31,6 +31,7 @@ struct AccessRights;
 struct LoggerRecord;
 class QProgressBar;
 class QTimer;
+class StatusMessages;
 class Ui_MainWindow;
 
 // The application's top-level window. Work that must not run inside a slot or a
@@ -44,8 +45,16 @@ public:
     ~MainWindow() override;
 
     void OpenCommandLineFile(const QString &path);
+    // A status-bar message of the user's own action: it replaces whatever stands there.
     void ShowStatus(const QString &text, int seconds);
+    // What happened to the user's files: it stands for its seconds, at least
+    // StatusMessages::kFilesSeconds.
+    void ShowFileStatus(const QString &text, int seconds);
+    // Routine news such as a server reply: it waits behind a message about files.
+    void ShowRoutineStatus(const QString &text, int seconds);
     void SetProgress(int value, int countdown);
+    // The progress bar's text; the bar takes its width.
+    void SetProgressText(const QString &text);
     // Writes the configuration tab into the current logger with its own PDF; false, with
     // "Configuration failed: " and the step on the progress bar, at the first failing step.
     // The prepared template is kept as the home folder's "temp.pdf" unless removeTempPdf.
@@ -61,6 +70,7 @@ public:
     // Graph of the selected loggers; null while none is drawn.
     CPlot *plot = nullptr;
     QString commandLineFile;
+    StatusMessages *statusMessages = nullptr;
 
     quint8 flagPassAsk = 0;
     quint8 flagRefresh = 0;

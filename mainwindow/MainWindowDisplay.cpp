@@ -268,7 +268,7 @@ void MainWindow::ClearConfigurationTab()
     ui->m_tableWidgetCal->setColumnCount(0);
     progressBar->setStyleSheet(QString());
     progressBar->setValue(0);
-    progressBar->setFormat(QString());
+    SetProgressText(QString());
 }
 
 void MainWindow::MirrorProduction()

@@ -39,6 +39,8 @@ public:
     // A duration carried as a date-time whose year counts the days from 2000:
     // "hh:mm:ss", "s sec" below one minute, or "dd'd' hh:mm:ss" from one day on.
     static QString DurationToString(const QDateTime &duration);
+    // The same with the seconds below one minute in secondsForm ("%1 sec" as the page shows it).
+    static QString DurationToString(const QDateTime &duration, const QString &secondsForm);
     // The same with four blanks in place of the day count below one day.
     static QString DurationToStringPadded(const QDateTime &duration);
 
@@ -254,6 +256,8 @@ private:
     QByteArray CjkBytes(const QString &text) const;
     // The TrueType fonts of a Vietnamese data report, embedded once per document.
     void LoadUnicodeFonts();
+    // Gives a font of libHaru's UTF-8 encoder a ToUnicode map from each code to itself.
+    void MapCodesToThemselves(HPDF_Font target);
     struct UnicodeFontNames
     {
         const char *regular = nullptr;
@@ -337,6 +341,9 @@ private:
     // The summary box of a report page: its title label fitted, the time right-aligned.
     void AddSummaryBox(const QString &label, const QString &time, const QStringList &lines,
                        int modelCode);
+    // The height of a row of the box fonts at size, from the highest ascent to the lowest
+    // descent.
+    float GlyphHeight(float size) const;
     // Width of a text as the box kind draws it, in the page's current font and size.
     float MeasuredWidth(BoxKind kind, const QString &text) const;
     void ShowBoxText(BoxKind kind, const QString &text,

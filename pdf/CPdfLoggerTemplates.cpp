@@ -11,6 +11,7 @@
 #include "loggers/TakLcdImage.h"
 #include "loggers/TakLcdMuImage.h"
 #include "loggers/TakMuImage.h"
+#include "report/DurationText.h"
 #include "useradmin/CUserAdmin.h"
 
 #include <limits>
@@ -104,6 +105,11 @@ QStringList CPdf::TemplateSpecification(const QByteArray &image, const TemplateL
                    ? BcdToDateTime(U32(image, at), U32(image, at + 4)).toString("dd/MM/yy hh:mm")
                    : LoggerLabel("Parameter not set");
     };
+    // The seconds' word in the language of the labels: the page's fonts may lack the translation.
+    auto duration = [&](int at) {
+        return DurationToString(SecondsToDateTime(qint32(U32(image, at))),
+                                LoggerLabel(kSecondsForm));
+    };
     const quint16 used = U16(image, Vxl::tripsUsedOffset);
     const quint16 allowed = U16(image, Vxl::tripsAllowedOffset);
     const QString remaining =
@@ -129,10 +135,8 @@ QStringList CPdf::TemplateSpecification(const QByteArray &image, const TemplateL
         RangeRow(image, layout),
         Row({LoggerLabel("Battery:"), kBattery}),
         Row({LoggerLabel("Total Records:"), kCount}),
-        Row({LoggerLabel("Sampling Rate:"),
-             DurationToString(SecondsToDateTime(qint32(U32(image, Vxl::intervalOffset))))}),
-        Row({LoggerLabel("Start Delay:"),
-             DurationToString(SecondsToDateTime(qint32(U32(image, Vxl::startDelayOffset))))}),
+        Row({LoggerLabel("Sampling Rate:"), duration(Vxl::intervalOffset)}),
+        Row({LoggerLabel("Start Delay:"), duration(Vxl::startDelayOffset)}),
         Row({LoggerLabel("Start Time:"), programmed(0x08, Vxl::startAtOffset)}),
         Row({LoggerLabel("Stop Time:"), programmed(0x10, Vxl::stopAtOffset)}),
     };

@@ -3180,6 +3180,14 @@ Password incorrect, please retry...</source>
         <translation>該名稱是符號連結，程式從不跟隨</translation>
     </message>
     <message>
+        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
+        <translation>此次下載的數據均未保存。請在 %2 中將另一個文件夾設為&quot;%1&quot;，或連接存放該文件夾的驅動器；然後用 %3 保存此次下載。</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>記錄器的卷中沒有文件夾 %1</translation>
+    </message>
+    <message>
         <source>Zoom Fit to Screen</source>
         <translation>縮放至適合螢幕</translation>
     </message>

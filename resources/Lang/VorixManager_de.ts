@@ -3180,6 +3180,14 @@ Passwort falsch, bitte erneut versuchen...</translation>
         <translation>der Name ist ein symbolischer Link, dem nie gefolgt wird</translation>
     </message>
     <message>
+        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
+        <translation>Von diesem Download wurde nichts gespeichert. Wählen Sie unter %2 einen anderen Ordner als „%1“ oder schließen Sie das Laufwerk an, auf dem dieser liegt; speichern Sie den Download dann mit %3.</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>auf dem Laufwerk des Loggers fehlt der Ordner %1</translation>
+    </message>
+    <message>
         <source>Zoom Fit to Screen</source>
         <translation>Zoom an Bildschirm anpassen</translation>
     </message>

@@ -3180,6 +3180,14 @@ Forkert adgangskode, prøv igen...</translation>
         <translation>navnet er et symbolsk link, som aldrig følges</translation>
     </message>
     <message>
+        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
+        <translation>Intet fra denne download blev gemt. Vælg en anden mappe som &quot;%1&quot; i %2, eller tilslut drevet, der indeholder denne; gem derefter downloaden med %3.</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>loggerens drev har ingen mappe %1</translation>
+    </message>
+    <message>
         <source>Zoom Fit to Screen</source>
         <translation>Tilpas zoom til skærmen</translation>
     </message>

@@ -3180,6 +3180,14 @@ Contraseña incorrecta, vuelva a intentarlo...</translation>
         <translation>el nombre es un enlace simbólico, que nunca se sigue</translation>
     </message>
     <message>
+        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
+        <translation>No se ha guardado nada de esta descarga. Elija otra carpeta como &quot;%1&quot; en %2, o conecte la unidad que contiene esta; después guarde la descarga con %3.</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>el volumen del registrador no tiene la carpeta %1</translation>
+    </message>
+    <message>
         <source>Zoom Fit to Screen</source>
         <translation>Ajustar zoom a la pantalla</translation>
     </message>

@@ -3180,6 +3180,14 @@ Mot de passe incorrect, veuillez réessayer...</translation>
         <translation>le nom est un lien symbolique, qui n&apos;est jamais suivi</translation>
     </message>
     <message>
+        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
+        <translation>Rien de ce téléchargement n&apos;a été enregistré. Choisissez un autre dossier comme « %1 » dans %2, ou connectez le lecteur qui contient celui-ci ; enregistrez ensuite le téléchargement avec %3.</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>le volume de l&apos;enregistreur n&apos;a pas de dossier %1</translation>
+    </message>
+    <message>
         <source>Zoom Fit to Screen</source>
         <translation>Ajuster le zoom à l&apos;écran</translation>
     </message>

@@ -3180,6 +3180,14 @@ Password errata, riprovare...</translation>
         <translation>il nome è un collegamento simbolico, che non viene mai seguito</translation>
     </message>
     <message>
+        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
+        <translation>Nulla di questo scaricamento è stato salvato. Scegliere un&apos;altra cartella come &quot;%1&quot; in %2, oppure collegare l&apos;unità che contiene questa; poi salvare lo scaricamento con %3.</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>il volume del registratore non ha la cartella %1</translation>
+    </message>
+    <message>
         <source>Zoom Fit to Screen</source>
         <translation>Adatta zoom allo schermo</translation>
     </message>

@@ -3180,6 +3180,14 @@ Password incorrect, please retry...</source>
         <translation>この名前はシンボリックリンクであり、リンク先には書き込みません</translation>
     </message>
     <message>
+        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
+        <translation>このダウンロードは何も保存されていません。%2 で「%1」に別のフォルダーを選ぶか、このフォルダーのあるドライブを接続してから、%3 でダウンロードを保存してください。</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>ロガーのボリュームにフォルダー %1 がありません</translation>
+    </message>
+    <message>
         <source>Zoom Fit to Screen</source>
         <translation>画面に合わせてズーム</translation>
     </message>

@@ -3180,6 +3180,14 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
         <translation>de naam is een symbolische koppeling, die nooit wordt gevolgd</translation>
     </message>
     <message>
+        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
+        <translation>Niets van deze download is opgeslagen. Kies een andere map als &quot;%1&quot; in %2, of sluit het station aan waarop deze map staat; sla de download daarna op met %3.</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>het station van de logger heeft geen map %1</translation>
+    </message>
+    <message>
         <source>Zoom Fit to Screen</source>
         <translation>Zoom aanpassen aan scherm</translation>
     </message>

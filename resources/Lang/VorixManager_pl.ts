@@ -3180,6 +3180,14 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
         <translation>nazwa jest dowiązaniem symbolicznym, za którym program nigdy nie podąża</translation>
     </message>
     <message>
+        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
+        <translation>Nic z tego pobrania nie zostało zapisane. Wybierz inny folder jako „%1” w %2 lub podłącz dysk, na którym znajduje się ten folder; następnie zapisz pobrane dane za pomocą %3.</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>na woluminie rejestratora brak folderu %1</translation>
+    </message>
+    <message>
         <source>Zoom Fit to Screen</source>
         <translation>Dopasuj powiększenie do ekranu</translation>
     </message>

@@ -3180,6 +3180,14 @@ Senha incorreta, tente novamente...</translation>
         <translation>o nome é um link simbólico, que nunca é seguido</translation>
     </message>
     <message>
+        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
+        <translation>Nada desta transferência foi guardado. Escolha outra pasta como &quot;%1&quot; em %2, ou ligue a unidade que contém esta; depois guarde a transferência com %3.</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>o volume do registador não tem a pasta %1</translation>
+    </message>
+    <message>
         <source>Zoom Fit to Screen</source>
         <translation>Ajustar zoom à tela</translation>
     </message>

@@ -3180,6 +3180,14 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
         <translation>tên này là một liên kết tượng trưng, không bao giờ được theo</translation>
     </message>
     <message>
+        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
+        <translation>Không có gì từ lần tải xuống này được lưu. Hãy chọn một thư mục khác làm &quot;%1&quot; trong %2, hoặc kết nối ổ đĩa chứa thư mục này; sau đó lưu bản tải xuống bằng %3.</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>ổ đĩa của thiết bị ghi không có thư mục %1</translation>
+    </message>
+    <message>
         <source>Zoom Fit to Screen</source>
         <translation>Thu phóng vừa màn hình</translation>
     </message>
