@@ -12,6 +12,7 @@
 namespace {
 
 const char *const kRequestProperty = "serverRequest";
+const char *const kTicketProperty = "serverTicket";
 const char *const kDropReasonProperty = "dropReason";
 constexpr qint64 kBytesPerKb = 1024;
 
@@ -38,22 +39,24 @@ CDownloader::CDownloader(QObject *parent)
     connect(manager, &QNetworkAccessManager::finished, this, &CDownloader::Read);
 }
 
-void CDownloader::Download(const QString &url)
+quint64 CDownloader::Download(const QString &url)
 {
-    Download(url, RequestOf(QUrl(url, QUrl::TolerantMode)));
+    return Download(url, RequestOf(QUrl(url, QUrl::TolerantMode)));
 }
 
-void CDownloader::Download(const QString &url, Request request)
+quint64 CDownloader::Download(const QString &url, Request request)
 {
     QNetworkRequest networkRequest(QUrl(url, QUrl::TolerantMode));
     networkRequest.setTransferTimeout(timeoutMs);
     ReplyReader::AskForPlainBody(networkRequest);
     QNetworkReply *reply = manager->get(networkRequest);
     reply->setProperty(kRequestProperty, QVariant::fromValue(request));
+    reply->setProperty(kTicketProperty, ++lastTicket);
     new ReplyReader(reply, ReplyLimit(request));
     QTimer::singleShot(deadlineMs, reply, [this, reply]() {
         Drop(reply, tr("The server's reply did not arrive in time and was dropped."));
     });
+    return lastTicket;
 }
 
 qint64 CDownloader::ReplyLimit(Request request)
@@ -106,6 +109,7 @@ void CDownloader::Read(QNetworkReply *reply)
         status = 0;
     buffer = status != 0 ? body : QByteArray();
     url = reply->url();
+    ticket = reply->property(kTicketProperty).toULongLong();
     emit DataReadyRead(&buffer, request, status);
     if (!dropReason.isEmpty())
         emit ReplyDropped(dropReason);

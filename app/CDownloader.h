@@ -9,8 +9,8 @@ class QNetworkAccessManager;
 class QNetworkReply;
 
 // HTTP client for the maker's server: plain GET requests, each reply handed on
-// whole together with the request that asked for it. A reply larger than its
-// request's limit (ReplyReader), or not complete by the deadline, is dropped as a
+// whole together with the request that asked for it (its kind, ticket and URL). A reply larger
+// than its request's limit (ReplyReader), or not complete by the deadline, is dropped as a
 // failed one.
 class CDownloader : public QObject
 {
@@ -38,9 +38,10 @@ public:
 
     explicit CDownloader(QObject *parent = nullptr);
 
-    // Sends a GET for the request that the URL's path names.
-    void Download(const QString &url);
-    void Download(const QString &url, Request request);
+    // Sends a GET for the request that the URL's path names; the request's ticket, which its
+    // reply carries.
+    quint64 Download(const QString &url);
+    quint64 Download(const QString &url, Request request);
     // Longest wait without data.
     void SetTimeout(int milliseconds) { timeoutMs = milliseconds; }
     // Longest time for a whole reply.
@@ -50,8 +51,9 @@ public:
     static qint64 ReplyLimit(Request request);
 
     QByteArray buffer;
-    // The address that the last reply answered.
+    // The address and the ticket of the request that the last reply answered.
     QUrl url;
+    quint64 ticket = 0;
     QNetworkAccessManager *manager;
 
 signals:
@@ -67,6 +69,7 @@ private slots:
 private:
     void Drop(QNetworkReply *reply, const QString &reason);
 
+    quint64 lastTicket = 0;
     int timeoutMs = kDefaultTimeoutMs;
     int deadlineMs = kDefaultDeadlineMs;
 };

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QStringList>
 
 struct DataRow;
 struct SettingsRecord;
@@ -15,9 +16,13 @@ class CFile : public QObject
 public:
     explicit CFile(QObject *parent = nullptr);
 
-    // Loads the store into the record; what was wrong with the store, empty when nothing.
-    QString LoadSettings(SettingsRecord *settings);
+    // Loads the store into the record; what was wrong with the store, empty when nothing. The
+    // keys of values that could not be read (and were removed from the store) go to dropped.
+    QString LoadSettings(SettingsRecord *settings, QStringList *dropped = nullptr);
     static void SaveSettings(SettingsRecord *settings);
+    // The members stored under their own name among keys take their values from source.
+    static void TakeValues(SettingsRecord *settings, const SettingsRecord &source,
+                           const QStringList &keys);
 
     // Calibration files: false for a file without "[Settings]" or without a
     // sensor id (the record is then left as it was).

@@ -6,9 +6,11 @@
 #include "report/RowTimeText.h"
 #include "report/TableRecords.h"
 
+#include <algorithm>
+
 namespace {
 
-// Builds one exported line field by field.
+// Builds the exported lines field by field.
 class ExportLine
 {
 public:
@@ -28,18 +30,29 @@ public:
         text += separator;
     }
     void AddSeparator() { text += separator; }
-    QByteArray Finish()
+    // Ends the line and appends it to the file's bytes: Latin-1 while every character of the file
+    // fits, else UTF-8 after a byte-order mark (the lines before are turned into UTF-8 then).
+    void Finish(QByteArray &bytes)
     {
         text += QLatin1String("\r\n");
-        const QByteArray bytes = text.toLatin1();
+        if (!utf8 && !FitsLatin1(text)) {
+            utf8 = true;
+            bytes = "\xEF\xBB\xBF" + QString::fromLatin1(bytes).toUtf8();
+        }
+        bytes += utf8 ? text.toUtf8() : text.toLatin1();
         text.resize(0); // keeps the buffer for the next line
-        return bytes;
     }
 
 private:
+    static bool FitsLatin1(const QString &text)
+    {
+        return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x100; });
+    }
+
     QChar separator;
     QChar decimal;
     bool csv;
+    bool utf8 = false;
     QString text;
 };
 
@@ -73,7 +86,7 @@ bool CFile::ExportText(const QString &path, const QList<int> &selection, const Q
         if (aligned && (column == 1 || column == 2))
             line.AddSeparator();
     }
-    bytes += line.Finish();
+    line.Finish(bytes);
 
     for (int r = 0; r < rows.size(); ++r) {
         const DataRow &row = rows.at(r);
@@ -93,7 +106,7 @@ bool CFile::ExportText(const QString &path, const QList<int> &selection, const Q
                     line.AddSeparator();
             }
         }
-        bytes += line.Finish();
+        line.Finish(bytes);
     }
     return WholeFile::Write(path, bytes);
 }

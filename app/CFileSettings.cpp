@@ -11,6 +11,7 @@
 #include <QtMath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -150,36 +151,45 @@ private:
     mutable QStringList dropped;
 };
 
+// Reads the members from the stored values; with presentOnly, only those whose key is there.
 class Loader
 {
 public:
-    explicit Loader(const StoreReader &reader) : reader(reader) {}
-    void operator()(const char *key, QString &member) const { member = reader.Text(key); }
-    void operator()(const char *key, bool &member) const { member = reader.Bool(key, false); }
-    void operator()(const char *key, qint32 &member) const { member = reader.Int(key, 0); }
-    void operator()(const char *key, double &member) const { member = reader.Double(key, 0.0); }
-    void operator()(const char *key, QColor &member) const { member = reader.Color(key); }
-    void operator()(const char *key, quint8 &member) const
+    explicit Loader(const StoreReader &reader, bool presentOnly = false)
+        : reader(reader), presentOnly(presentOnly)
     {
-        member = quint8(reader.Int(key, 0) & 0xFF);
     }
-    void operator()(const char *key, quint16 &member) const
+    template <class Member> void operator()(const char *key, Member &&member) const
+    {
+        if (!presentOnly || reader.Contains(key))
+            Read(key, std::forward<Member>(member));
+    }
+
+private:
+    void Read(const char *key, QString &member) const { member = reader.Text(key); }
+    void Read(const char *key, bool &member) const { member = reader.Bool(key, false); }
+    void Read(const char *key, qint32 &member) const { member = reader.Int(key, 0); }
+    void Read(const char *key, double &member) const { member = reader.Double(key, 0.0); }
+    void Read(const char *key, QColor &member) const { member = reader.Color(key); }
+    void Read(const char *key, quint8 &member) const { member = quint8(reader.Int(key, 0) & 0xFF); }
+    void Read(const char *key, quint16 &member) const
     {
         member = quint16(reader.Int(key, 0) & 0xFFFF);
     }
-    void operator()(const char *key, Unsigned member) const
+    void Read(const char *key, Unsigned member) const
     {
         member.value = qint32(reader.UInt32(key, 0));
     }
 
-private:
     const StoreReader &reader;
+    const bool presentOnly;
 };
 
-class Saver
+// Hands the members to a store (QSettings, or a ValueMap) as the store keeps them.
+template <class Store> class Saver
 {
 public:
-    explicit Saver(QSettings &store) : store(store) {}
+    explicit Saver(Store &store) : store(store) {}
     void operator()(const char *key, const QString &member) const { store.setValue(key, member); }
     void operator()(const char *key, bool member) const { store.setValue(key, member); }
     void operator()(const char *key, qint32 member) const { store.setValue(key, member); }
@@ -196,7 +206,14 @@ public:
     }
 
 private:
-    QSettings &store;
+    Store &store;
+};
+
+// The values a store would be given, by key.
+struct ValueMap
+{
+    QVariantMap values;
+    void setValue(const QString &key, const QVariant &value) { values.insert(key, value); }
 };
 
 // The members stored under their own name with no rule of their own, in store order.
@@ -413,7 +430,7 @@ void RemoveFromStore(const QStringList &keys)
 
 } // namespace
 
-QString CFile::LoadSettings(SettingsRecord *s)
+QString CFile::LoadSettings(SettingsRecord *s, QStringList *dropped)
 {
     const std::optional<QVariantMap> values = SettingsStore::Read();
     if (!values) {
@@ -425,6 +442,8 @@ QString CFile::LoadSettings(SettingsRecord *s)
     const StoreReader reader(*values);
     const bool saveNow = ReadRecord(reader, s);
     QString report;
+    if (dropped != nullptr)
+        *dropped = reader.Dropped();
     if (!reader.Dropped().isEmpty()) {
         RemoveFromStore(reader.Dropped());
         report = tr("Unreadable values were dropped from the settings store: %1.")
@@ -465,4 +484,18 @@ void CFile::SaveSettings(SettingsRecord *s)
     store->setValue("plotLegendPosition", s->plotLegendPosition);
     saver("UserAdminLogoutTime", s->UserAdminLogoutTime);
     store->setValue("cipherKey", QString::number(s->cipherKey));
+}
+
+void CFile::TakeValues(SettingsRecord *settings, const SettingsRecord &source,
+                       const QStringList &keys)
+{
+    SettingsRecord copy = source;
+    ValueMap map;
+    VisitPlainMembers(copy, Saver(map));
+    for (const QString &key : map.values.keys()) {
+        if (!keys.contains(key))
+            map.values.remove(key);
+    }
+    const StoreReader reader(map.values);
+    VisitPlainMembers(*settings, Loader(reader, true));
 }

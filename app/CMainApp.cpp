@@ -3,6 +3,9 @@
 #include "app/CCipher.h"
 #include "app/CFile.h"
 #include "app/LanguageSetting.h"
+#include "dialogs/DialogTitle.h"
+#include "dialogs/PreferenceDefaults.h"
+#include "dialogs/PreferenceNames.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/SoundPlayer.h"
 #include "production/CProduction.h"
@@ -10,6 +13,7 @@
 #include "views/CTable.h"
 
 #include <QDir>
+#include <QMessageBox>
 #include <QTimer>
 #include <QtDebug>
 
@@ -19,8 +23,27 @@ constexpr int kTemplateButtonCount = 30;
 constexpr int kSoundInterval = 500;
 constexpr int kPollInterval = 1000;
 constexpr int kDefaultLogoutMinutes = 3;
-constexpr int kStoreProblemSeconds = 60;
 const QRectF kDefaultLegend(0.8, 0.0, 1.2, 0.4);
+
+// Damaged values of the settings store, named as the preferences dialog names them.
+QString DamagedPreferencesText(const QStringList &keys)
+{
+    QStringList names;
+    for (const QString &key : keys)
+        names.append(PreferenceName(key));
+    names.removeDuplicates();
+    return CMainApp::tr("The settings store held damaged values for these preferences; their "
+                        "defaults were taken:\n%1")
+        .arg(names.join("\n"));
+}
+
+// A box not waited for: the start goes on behind it.
+void ShowStartWarning(QWidget *window, const QString &text)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, DialogTitle(), text, QMessageBox::Ok, window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
 
 bool SameRect(const QRectF &a, const QRectF &b)
 {
@@ -33,13 +56,20 @@ bool SameRect(const QRectF &a, const QRectF &b)
 CMainApp::CMainApp(MainWindow *parent) : QObject(parent), mainWindow(parent)
 {
     SetStartValues();
+    SettingsRecord defaults = settings;
+    PreferenceDefaults::SetDefaults(&defaults);
     file = new CFile(this);
-    const QString storeProblem = file->LoadSettings(&settings);
-    if (!storeProblem.isEmpty()) {
+    QStringList dropped;
+    QString storeProblem = file->LoadSettings(&settings, &dropped);
+    if (!storeProblem.isEmpty())
         qWarning().noquote() << storeProblem;
-        if (mainWindow)
-            mainWindow->ShowStatus(storeProblem, kStoreProblemSeconds);
+    if (!dropped.isEmpty() && !settings.appVersion.isEmpty()) {
+        CFile::TakeValues(&settings, defaults, dropped);
+        CFile::SaveSettings(&settings);
+        storeProblem = DamagedPreferencesText(dropped);
     }
+    if (!storeProblem.isEmpty() && mainWindow)
+        ShowStartWarning(mainWindow, storeProblem);
     if (settings.HomePath.isEmpty()) {
         settings.HomePath = QDir::homePath();
         settings.timeZone = "Europe/Paris";
@@ -50,8 +80,16 @@ CMainApp::CMainApp(MainWindow *parent) : QObject(parent), mainWindow(parent)
     cipher = new CCipher(settings.cipherKey);
     sound = new SoundPlayer;
     downloader = new CDownloader(this);
+    requests = std::make_unique<ServerRequests>(downloader);
     connect(downloader, &CDownloader::DataReadyRead, this, &CMainApp::ReceivedData);
-    connect(downloader, &CDownloader::ReplyDropped, this, &CMainApp::ShowServerStatus);
+    connect(downloader, &CDownloader::ReplyDropped, this, &CMainApp::ShowDropReason);
+
+    // The user store loads before the timers run: converting an older one lets events through.
+    userAdmin = new CUserAdmin(this);
+    userAdmin->enabled = settings.modeUAEnable != 0;
+    if (settings.UserAdminLogoutTime <= 0)
+        settings.UserAdminLogoutTime = kDefaultLogoutMinutes;
+    userAdmin->logoutMinutes = settings.UserAdminLogoutTime;
 
     timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &CMainApp::Timer);
@@ -64,11 +102,6 @@ CMainApp::CMainApp(MainWindow *parent) : QObject(parent), mainWindow(parent)
         InitChineseLabels();
     else if (settings.language == kLanguageJapanese)
         InitJapaneseLabels();
-    userAdmin = new CUserAdmin(this);
-    userAdmin->enabled = settings.modeUAEnable != 0;
-    if (settings.UserAdminLogoutTime <= 0)
-        settings.UserAdminLogoutTime = kDefaultLogoutMinutes;
-    userAdmin->logoutMinutes = settings.UserAdminLogoutTime;
     if (!settings.flagAutoUpgradeDisable)
         CheckUpdate();
 }

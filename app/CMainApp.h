@@ -2,7 +2,9 @@
 
 #include "app/CDownloader.h"
 #include "app/CjkLabel.h"
+#include "app/ServerRequests.h"
 #include "app/SettingsRecord.h"
+#include "loggers/LoggerIdentity.h"
 #include "loggers/LoggerRecord.h"
 
 #include <QByteArray>
@@ -10,6 +12,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QStringList>
+#include <memory>
 
 class CCipher;
 class CFile;
@@ -56,9 +59,10 @@ public:
     void CheckUpdate();
     void CheckVersion(const QByteArray &body);
     void UpdateCalCertDates(int days);
-    void UpdateCalCertDescription(const QString &serial, const QString &description);
-    // Asks for the certificate record of a serial; false when the serial cannot be sent.
-    bool RequestCalCertRecord(const QString &serial);
+    // Sends the record's description to the server.
+    void UpdateCalCertDescription(const LoggerRecord &record);
+    // Asks for the certificate record of a logger; false when its serial cannot be sent.
+    bool RequestCalCertRecord(const LoggerRecord &record);
     // Private folder where earlier versions kept a downloaded upgrade tool.
     static QString UpgradeFolder();
 
@@ -73,6 +77,9 @@ public:
     // The record of the current logger; null when none is current.
     LoggerRecord *CurrentRecord();
     const LoggerRecord *CurrentRecord() const;
+    // The record of the logger with that identity; null when it is not in the list.
+    LoggerRecord *FindLogger(const LoggerIdentity &identity);
+    int IndexOfLogger(const LoggerIdentity &identity) const;
     // True when a record of the model code with dataValid set is in the list.
     bool IsLoggerConnected(quint16 modelCode) const;
     // Drops the records whose data file is gone or whose removal flag is set.
@@ -91,6 +98,8 @@ public:
     QTimer *timer1Sec = nullptr;
     CFile *file = nullptr;
     CDownloader *downloader = nullptr;
+    // The server requests awaiting their replies, each bound to its logger.
+    std::unique_ptr<ServerRequests> requests;
     SoundPlayer *sound = nullptr;
     CCipher *cipher = nullptr;
     CTable *table = nullptr;
@@ -103,13 +112,8 @@ public:
     QStringList updateLines;
     int appVersionNumber = 0;
     int serverVersionNumber = 0;
-    quint8 requestCalCoef = 0;
-    quint8 requestCalDates = 0;
     // Set while a configuration run writes to a logger: the poll keeps every record.
     bool configuringLogger = false;
-    quint8 requestCalCertInfo = 0;
-    quint8 requestCalCertUpdate = 0;
-    quint8 requestCalFile = 0;
     quint8 applyCalFile = 0;
     quint8 calCertDescUpdate = 0;
     quint8 calCertDatesUpdate = 0;
@@ -132,13 +136,16 @@ public slots:
 
 private:
     void ShowServerStatus(const QString &text);
+    // Why the downloader dropped the last reply, unless that reply's request was given up.
+    void ShowDropReason(const QString &reason);
+    void DropReply();
     void RemoveLeftoverUpgradeTool();
-    void ReceivedCalCoef(const QByteArray &body, bool ok);
-    void ReceivedCalCertificate(const QByteArray &body, bool ok);
-    void ReceivedCalFile(const QByteArray &body, int status);
-    void ReceivedCalCertRecord(const QByteArray &body, bool ok);
-    void ReceivedCalCertUpdate(bool ok);
-    void SendCalCertUpdate(const QString &fields);
+    void ReceivedCalCoef(const QByteArray &body, bool ok, LoggerRecord &record);
+    void ReceivedCalCertificate(const QByteArray &body, bool ok, LoggerRecord &record);
+    void ReceivedCalFile(const QByteArray &body, int status, LoggerRecord &record);
+    void ReceivedCalCertRecord(const QByteArray &body, bool ok, const LoggerRecord &record);
+    void ReceivedCalCertUpdate(bool ok, const LoggerRecord &record);
+    void SendCalCertUpdate(const LoggerRecord &record, const QString &fields);
     void AskServerAboutCalibration(const LoggerRecord &record);
     // The tab the preferences choose for a newly read logger.
     void SwitchTabForNewLogger();
@@ -149,4 +156,7 @@ private:
     // beside a set that holds another recording (message then says so); empty, with message,
     // when nothing is to be saved.
     QString AutoSaveBase(LoggerRecord &record, const QString &base, QString &message);
+
+    // The ticket of the last reply that came for a request given up.
+    quint64 givenUpTicket = 0;
 };

@@ -125,7 +125,7 @@ void CMainApp::AutoSave()
     QString message;
     base = AutoSaveBase(record, base, message);
     if (base.isEmpty()) {
-        mainWindow->ShowStatus(message, kFailureSeconds);
+        mainWindow->ShowFileStatus(message, kFailureSeconds);
         return;
     }
     auto fileName = [&base](const char *extension) { return base + extension; };
@@ -167,5 +167,5 @@ void CMainApp::AutoSave()
         message = (message.isEmpty() ? QString() : message + " ") + tr("Automatic save failed: ") +
                   failed.join(", ");
     if (!message.isEmpty())
-        mainWindow->ShowStatus(message, kFailureSeconds);
+        mainWindow->ShowFileStatus(message, kFailureSeconds);
 }

@@ -15,16 +15,13 @@ const char *const kSetMarker = "?set=";
 
 } // namespace
 
-bool CMainApp::RequestCalCertRecord(const QString &serial)
+bool CMainApp::RequestCalCertRecord(const LoggerRecord &record)
 {
-    if (!ServerText::IsQuerySerial(serial))
+    if (!ServerText::IsQuerySerial(record.serial))
         return false;
-    requestCalCertInfo = 1;
-    requestCalCoef = 0;
-    requestCalDates = 0;
-    downloader->Download(ServerAddress::Get() + kCalCertQuery +
-                             " SERIAL=" + ServerText::QuerySerial(serial) + " GET",
-                         Request::CalCertRecord);
+    requests->Send(ServerAddress::Get() + kCalCertQuery +
+                       " SERIAL=" + ServerText::QuerySerial(record.serial) + " GET",
+                   Request::CalCertRecord, LoggerIdentity::Of(record));
     return true;
 }
 
@@ -35,64 +32,54 @@ void CMainApp::UpdateCalCertDates(int days)
         return;
     const QDate calDate = QDate::currentDate().addDays(-days);
     const QDate calDue = calDate.addYears(1);
-    requestCalCertUpdate = 1;
     calCertDatesUpdate = 1;
     calCertDescUpdate = 0;
-    requestCalCoef = 0;
-    SendCalCertUpdate(QString(" SERIAL=%1 CALDATE=%2 CALDUE=%3")
+    SendCalCertUpdate(*logger,
+                      QString(" SERIAL=%1 CALDATE=%2 CALDUE=%3")
                           .arg(ServerText::QuerySerial(logger->serial),
                                calDate.toString("dd-MM-yyyy"), calDue.toString("dd-MM-yyyy")));
 }
 
-void CMainApp::UpdateCalCertDescription(const QString &serial, const QString &description)
+void CMainApp::UpdateCalCertDescription(const LoggerRecord &record)
 {
-    if (!ServerText::IsQuerySerial(serial))
+    if (!ServerText::IsQuerySerial(record.serial))
         return;
-    requestCalCertUpdate = 1;
     calCertDescUpdate = 1;
     calCertDatesUpdate = 0;
-    requestCalCoef = 0;
-    SendCalCertUpdate(
-        QString(" SERIAL=%1 DESC=%2")
-            .arg(ServerText::QuerySerial(serial), ServerText::QueryDescription(description)));
+    SendCalCertUpdate(record, QString(" SERIAL=%1 DESC=%2")
+                                  .arg(ServerText::QuerySerial(record.serial),
+                                       ServerText::QueryDescription(record.description)));
 }
 
 // The query after "?set=" travels enciphered, each "+" of the cipher text as "%PLUS%".
-void CMainApp::SendCalCertUpdate(const QString &fields)
+void CMainApp::SendCalCertUpdate(const LoggerRecord &record, const QString &fields)
 {
     const QString url = ServerAddress::Get() + kCalCertQuery + fields;
     const int query = url.indexOf(kSetMarker) + int(qstrlen(kSetMarker));
     QString cipherText = cipher->EncryptToString(url.mid(query));
     cipherText.replace("+", "%PLUS%");
-    downloader->Download(url.left(query) + cipherText, Request::CalCertUpdate);
+    requests->Send(url.left(query) + cipherText, Request::CalCertUpdate,
+                   LoggerIdentity::Of(record));
 }
 
 // The server keeps the logger's description: a record that holds another one is updated.
-void CMainApp::ReceivedCalCertRecord(const QByteArray &body, bool ok)
+void CMainApp::ReceivedCalCertRecord(const QByteArray &body, bool ok, const LoggerRecord &record)
 {
-    if (!requestCalCertInfo)
-        return;
-    requestCalCertInfo = 0;
     QString text;
-    if (!ok || !ServerText::ToPlainText(body, text) || !ServerText::IsCertificateRecord(text))
-        return;
-    const LoggerRecord *logger = CurrentRecord();
-    if (!logger || logger->serial != ServerText::SerialOfRecordRequest(downloader->url))
+    if (!ok || !ServerText::ToPlainText(body, text) || !ServerText::IsCertificateRecord(text) ||
+        record.serial != ServerText::SerialOfRecordRequest(downloader->url))
         return;
     QString description;
     for (QString part : text.split(ServerText::kRecordSeparator)) {
         if (part.startsWith("Desc="))
             description = part.remove("Desc=");
     }
-    if (settings.modeCalUpdateEnable != 0 && description != logger->description)
-        UpdateCalCertDescription(logger->serial, logger->description);
+    if (settings.modeCalUpdateEnable != 0 && description != record.description)
+        UpdateCalCertDescription(record);
 }
 
-void CMainApp::ReceivedCalCertUpdate(bool ok)
+void CMainApp::ReceivedCalCertUpdate(bool ok, const LoggerRecord &record)
 {
-    if (!requestCalCertUpdate)
-        return;
-    requestCalCertUpdate = 0;
     const bool descriptionSent = calCertDescUpdate;
     const bool datesSent = calCertDatesUpdate;
     calCertDescUpdate = 0;
@@ -102,12 +89,9 @@ void CMainApp::ReceivedCalCertUpdate(bool ok)
             ShowServerStatus(tr("The calibration certificate could not be updated."));
         return;
     }
-    const LoggerRecord *logger = CurrentRecord();
-    if (!logger)
-        return;
     if (descriptionSent)
         ShowServerStatus(tr("Calibration Certificate Description updated:") +
-                         QString("%1 %2").arg(logger->serial, logger->description));
+                         QString("%1 %2").arg(record.serial, record.description));
     if (datesSent)
-        ShowServerStatus(tr("Calibration Certificate Dates updated:") + logger->serial);
+        ShowServerStatus(tr("Calibration Certificate Dates updated:") + record.serial);
 }

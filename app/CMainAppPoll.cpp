@@ -62,7 +62,7 @@ void CMainApp::Timer1Sec()
                ReadNewLogger(*this, &LoggerRecord::takMu, record)) {
         record.pdfCreatedTime = CTakLcdMu::PdfCreatedAt(record.filePath);
     } else if (ReadNewLogger(*this, &LoggerRecord::oTub, record)) {
-        record.oTub->FetchCalCoef();
+        record.oTub->FetchCalCoef(record);
     } else {
         CheckDisconnected();
         return;
@@ -93,9 +93,9 @@ void CMainApp::AskServerAboutCalibration(const LoggerRecord &record)
     if (!lcdMu && record.modelCode != CTakMu::modelCode)
         return;
     if (settings.modeCalUpdateEnable != 0)
-        RequestCalCertRecord(record.serial);
+        RequestCalCertRecord(record);
     else if (lcdMu && mainWindow)
-        mainWindow->GetCalibrationCertificate();
+        mainWindow->GetCalibrationCertificate(&record);
 }
 
 void CMainApp::SwitchTabForNewLogger()
@@ -122,6 +122,21 @@ const LoggerRecord *CMainApp::CurrentRecord() const
     return &loggers.at(currentLogger);
 }
 
+LoggerRecord *CMainApp::FindLogger(const LoggerIdentity &identity)
+{
+    const int index = IndexOfLogger(identity);
+    return index >= 0 ? &loggers[index] : nullptr;
+}
+
+int CMainApp::IndexOfLogger(const LoggerIdentity &identity) const
+{
+    for (int i = 0; i < loggers.size(); ++i) {
+        if (identity.Names(loggers.at(i)))
+            return i;
+    }
+    return -1;
+}
+
 bool CMainApp::IsLoggerConnected(quint16 modelCode) const
 {
     for (const LoggerRecord &record : loggers) {
@@ -146,8 +161,10 @@ void CMainApp::CheckDisconnected()
     }
 }
 
+// The server requests of the logger are given up with it.
 void CMainApp::RemoveRecord(int index)
 {
+    requests->GiveUpAll(LoggerIdentity::Of(loggers.at(index)));
     loggers.removeAt(index);
     DropFromSelection(index);
     currentLogger = loggers.isEmpty() ? -1 : 0;

@@ -29,7 +29,7 @@ constexpr int kStatusSeconds = 10;
 void CMainApp::ShowServerStatus(const QString &text)
 {
     if (mainWindow)
-        mainWindow->ShowStatus(text, kStatusSeconds);
+        mainWindow->ShowRoutineStatus(text, kStatusSeconds);
 }
 
 QString CMainApp::UpgradeFolder()
@@ -43,15 +43,11 @@ void CMainApp::RemoveLeftoverUpgradeTool()
     QFile::remove(QDir(UpgradeFolder()).filePath(kLeftoverUpgradeTool));
 }
 
+// The requests of loggers stay open: each reply is matched to its own request.
 void CMainApp::CheckUpdate()
 {
-    requestCalCoef = 0;
-    requestCalDates = 0;
-    requestCalCertInfo = 0;
-    requestCalFile = 0;
-    applyCalFile = 0;
     updateLines.clear();
-    downloader->Download(ServerAddress::Get() + kVersionTextPath, Request::VersionText);
+    requests->Send(ServerAddress::Get() + kVersionTextPath, Request::VersionText);
 }
 
 void CMainApp::CheckVersion(const QByteArray &body)
@@ -80,39 +76,57 @@ void CMainApp::CheckVersion(const QByteArray &body)
         QMessageBox::Ok);
 }
 
+// Every reply is taken only for the open request it answers, and only while the logger it was
+// asked for is connected; the handlers act on that logger, whichever is current.
 void CMainApp::ReceivedData(QByteArray *body, CDownloader::Request request, int status)
 {
+    LoggerIdentity logger;
+    if (!requests->Take(request, downloader->ticket, &logger))
+        return DropReply();
     const bool ok = status == kHttpOk;
-    switch (request) {
-    case Request::VersionText:
+    if (request == Request::VersionText) {
         if (ok)
             CheckVersion(*body);
-        break;
+        return;
+    }
+    LoggerRecord *record = FindLogger(logger);
+    if (record == nullptr)
+        return DropReply();
+    switch (request) {
     case Request::CalCoef:
-        ReceivedCalCoef(*body, ok);
-        break;
+        return ReceivedCalCoef(*body, ok, *record);
     case Request::CalCertificate:
-        ReceivedCalCertificate(*body, ok);
-        break;
+        return ReceivedCalCertificate(*body, ok, *record);
     case Request::CalCertRecord:
-        ReceivedCalCertRecord(*body, ok);
-        break;
+        return ReceivedCalCertRecord(*body, ok, *record);
     case Request::CalCertUpdate:
-        ReceivedCalCertUpdate(ok);
-        break;
+        return ReceivedCalCertUpdate(ok, *record);
     case Request::CalFile:
-        ReceivedCalFile(*body, status);
-        break;
-    case Request::Unknown:
-        break;
+        return ReceivedCalFile(*body, status, *record);
+    default:
+        return;
     }
 }
 
-void CMainApp::ReceivedCalCoef(const QByteArray &body, bool ok)
+// A reply to a request given up (time-out, its logger gone, a newer request) changes nothing.
+void CMainApp::DropReply()
 {
-    if (!requestCalCoef)
-        return;
-    requestCalCoef = 0;
+    givenUpTicket = downloader->ticket;
+    ShowServerStatus(
+        tr("The server's reply %1 came after its request was given up and was dropped.")
+            .arg(downloader->url.fileName()));
+}
+
+void CMainApp::ShowDropReason(const QString &reason)
+{
+    if (downloader->ticket != givenUpTicket)
+        ShowServerStatus(reason);
+}
+
+// The file's coefficients, point count and dates go into the oTub's image, which the next
+// configuration writes to it.
+void CMainApp::ReceivedCalCoef(const QByteArray &body, bool ok, LoggerRecord &record)
+{
     QString text;
     if (!ok || !body.startsWith("[Settings]") || !ServerText::ToPlainText(body, text))
         return;
@@ -120,6 +134,10 @@ void CMainApp::ReceivedCalCoef(const QByteArray &body, bool ok)
     if (!reply.open() || reply.write(body) != body.size() || !reply.flush() ||
         !CFile::ReadCalibration(reply.fileName(), &settings))
         return;
+    if (mainWindow != nullptr) {
+        mainWindow->ShowCalibrationRecordDates();
+        mainWindow->SetCalibrationToLogger(&record);
+    }
     QMessageBox::information(
         mainWindow, DialogTitle(),
         tr("New calibration coeficient have been downloaded and will be transfered into the uJar "
@@ -130,13 +148,10 @@ void CMainApp::ReceivedCalCoef(const QByteArray &body, bool ok)
         QMessageBox::Ok);
 }
 
-// The certificate's dates go to the configuration tab; a configuration waiting for them is
-// dropped when none came.
-void CMainApp::ReceivedCalCertificate(const QByteArray &body, bool ok)
+// The certificate's dates go to its logger; a configuration waiting for them is dropped when
+// none came.
+void CMainApp::ReceivedCalCertificate(const QByteArray &body, bool ok, LoggerRecord &record)
 {
-    if (!requestCalDates)
-        return;
-    requestCalDates = 0;
     if (mainWindow == nullptr)
         return;
     if (!ok) {
@@ -144,15 +159,12 @@ void CMainApp::ReceivedCalCertificate(const QByteArray &body, bool ok)
         ShowServerStatus(tr("The calibration certificate could not be downloaded."));
         return;
     }
-    mainWindow->SetCalibrationDates(QString::fromUtf8(body));
+    mainWindow->SetCalibrationDates(QString::fromUtf8(body), record);
 }
 
 // Any failure leaves calFileNotFound set, so that nothing goes on with the old calibration.
-void CMainApp::ReceivedCalFile(const QByteArray &body, int status)
+void CMainApp::ReceivedCalFile(const QByteArray &body, int status, LoggerRecord &record)
 {
-    if (!requestCalFile)
-        return;
-    requestCalFile = 0;
     const bool apply = applyCalFile;
     applyCalFile = 0;
     QString text;
@@ -175,7 +187,7 @@ void CMainApp::ReceivedCalFile(const QByteArray &body, int status)
     calFileNotFound = 0;
     if (!apply)
         return;
-    mainWindow->SetCalibrationToLogger();
+    mainWindow->SetCalibrationToLogger(&record);
     QMessageBox::information(mainWindow, DialogTitle(),
                              tr("New calibration coeficient have been downloaded and will be "
                                 "transfered into the logger during the next configuration."),

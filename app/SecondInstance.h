@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QLockFile>
 #include <QString>
 
 // The line a start shows while the program is already running on the same settings store.
 QString AlreadyRunningText();
+// The line a start shows when it cannot take the lock: another run holds it, or the lock file
+// cannot be made (what failed, with its path).
+QString LockRefusalText(QLockFile::LockError error, const QString &lockPath);
 // Writes that line to standard error and, with a screen that can show one, in a message box.
-void ReportAlreadyRunning(bool withMessageBox);
+void ReportLockRefusal(const QString &text, bool withMessageBox);
 // Whether the platform shows windows to a user (not a headless start).
 bool HasScreen();

@@ -1,3 +1,4 @@
+#include "app/InterfaceTranslators.h"
 #include "app/LanguageSetting.h"
 #include "app/Resources.h"
 #include "app/SecondInstance.h"
@@ -7,7 +8,6 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -20,15 +20,11 @@ int main(int argc, char *argv[])
 
     QApplication application(argc, argv);
     InitTalverinResources();
-    QTranslator translator;
-    const QString translation = TranslationResource(ReadLanguageSetting());
-    if (!translation.isEmpty()) {
-        translator.load(translation);
-        application.installTranslator(&translator);
-    }
+    InterfaceTranslators language;
+    language.Install(ReadLanguageSetting());
     InstanceLock instance;
     if (!instance.TryLock()) {
-        ReportAlreadyRunning(HasScreen());
+        ReportLockRefusal(LockRefusalText(instance.Error(), InstanceLock::Path()), HasScreen());
         return 1;
     }
 

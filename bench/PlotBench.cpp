@@ -1,11 +1,9 @@
-#include "platform/HeapTuning.h"
+#include "bench/WidgetBenchMain.h"
 #include "tests/views/PlotFixture.h"
 #include "views/CPlot.h"
 
 #include <benchmark/benchmark.h>
 #include <qcustomplot.h>
-
-#include <QApplication>
 
 namespace {
 
@@ -57,11 +55,5 @@ BENCHMARK(BM_ZoomStatistics65535)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    KeepFreedHeapMemory();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

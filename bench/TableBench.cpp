@@ -1,12 +1,11 @@
 #include "tests/views/TableFixture.h"
 
 #include "app/CFile.h"
-#include "platform/HeapTuning.h"
+#include "bench/WidgetBenchMain.h"
 #include "views/CTable.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <cmath>
 #include <memory>
@@ -91,11 +90,5 @@ BENCHMARK(BM_ExportCsvFourFullLoggers)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    KeepFreedHeapMemory();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -2,6 +2,7 @@
 
 #include "app/CMainApp.h"
 #include "dialogs/DialogTitle.h"
+#include "dialogs/WholeLabels.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/ModelTraits.h"
 #include "loggers/TakLcdImage.h"
@@ -64,6 +65,7 @@ CFirmware::CFirmware(MainWindow *mainWindow, LoggerRecord *record)
       timer1s(new QTimer(this)), ui(new Ui::CFirmware)
 {
     ui->setupUi(this);
+    KeepLabelsWhole(this);
     setAcceptDrops(true);
     setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(tr("Firmware Upgrade... %1 %2").arg(kApplicationName, TALVERIN_VERSION));

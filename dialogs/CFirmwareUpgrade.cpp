@@ -7,11 +7,11 @@
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
 #include "pdf/CPdf.h"
+#include "platform/WholeFile.h"
 #include "ui_CFirmware.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 namespace {
@@ -80,9 +80,7 @@ template <typename Model> bool ConvertHex(Model &model, const QString &hexPath, 
 {
     if (path.isEmpty() || !model.ParseFirmware(hexPath))
         return false;
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(model.firmware) == model.firmware.size() &&
-           file.commit();
+    return WholeFile::Write(path, model.firmware);
 }
 
 } // namespace
@@ -131,6 +129,10 @@ void CFirmware::RunUpgrade(bool start)
 void CFirmware::ShowStatus(const QString &text)
 {
     ui->m_labelInfo->setText(text);
+    // A long message wraps: the dialog grows in height, never in width, to show every line.
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
 }
 
 void CFirmware::ShowProgress(int value, const QString &text)

@@ -5,6 +5,7 @@
 #include "app/SettingsRecord.h"
 #include "dialogs/DialogTitle.h"
 #include "dialogs/PreferenceDefaults.h"
+#include "dialogs/WholeLabels.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
@@ -88,6 +89,7 @@ CSettings::CSettings(MainWindow *owner, SettingsRecord *settings, LoggerRecord *
     : QDialog(nullptr), owner(owner), settings(settings), logger(logger), ui(new Ui::CSettings)
 {
     ui->setupUi(this);
+    KeepLabelsWhole(this);
     updating = true;
     setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(DialogTitle());
@@ -132,14 +134,14 @@ void CSettings::FillCombos()
     ui->m_comboBoxTab->clear();
     ui->m_comboBoxTab->addItems({tr("Configure"), tr("Graph"), tr("Data")});
     ui->m_comboBoxTheme->clear();
-    ui->m_comboBoxTheme->addItems({"-", "White", "Grey", "Dark"});
+    ui->m_comboBoxTheme->addItems({"-", tr("White"), tr("Grey"), tr("Dark")});
     ui->m_comboBoxLanguage->clear();
     for (const char *language : kLanguages)
         ui->m_comboBoxLanguage->addItem(QString::fromUtf8(language));
     ui->m_comboBoxTemperatureUnit->clear();
-    ui->m_comboBoxTemperatureUnit->addItems({"Celsius", "Fahrenheit"});
+    ui->m_comboBoxTemperatureUnit->addItems({tr("Celsius"), tr("Fahrenheit")});
     ui->m_comboBoxExcelCsvSeparator->clear();
-    ui->m_comboBoxExcelCsvSeparator->addItems({"Tab", ";", ",", "Space"});
+    ui->m_comboBoxExcelCsvSeparator->addItems({tr("Tab"), ";", ",", tr("Space")});
     ui->m_comboBoxExcelCsvDecimal->clear();
     ui->m_comboBoxExcelCsvDecimal->addItems({".", ","});
 }

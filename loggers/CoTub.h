@@ -67,8 +67,8 @@ public:
     // The server path of this logger's calibration coefficient file when its
     // calibration is missing or past; empty otherwise.
     QString CalCoefPath() const;
-    // Asks the maker's server for that file when it is needed.
-    void FetchCalCoef();
+    // Asks the maker's server for that file when it is needed, for the logger of record.
+    void FetchCalCoef(const LoggerRecord &record);
     bool ParseFirmware(const QString &path);
     bool LoadFirmwareFile(const QString &path, FirmwareVersion *version);
     bool UpgradeFirmware(const QString &path);

@@ -68,13 +68,13 @@ QString CoTub::CalCoefPath() const
            ".ini";
 }
 
-void CoTub::FetchCalCoef()
+void CoTub::FetchCalCoef(const LoggerRecord &record)
 {
     const QString path = CalCoefPath();
-    if (path.isEmpty() || !owner || !owner->downloader)
+    if (path.isEmpty() || !owner || !owner->requests)
         return;
-    owner->requestCalCoef = 1;
-    owner->downloader->Download(ServerAddress::Get() + "/" + path, CDownloader::Request::CalCoef);
+    owner->requests->Send(ServerAddress::Get() + "/" + path, CDownloader::Request::CalCoef,
+                          LoggerIdentity::Of(record));
 }
 
 bool CoTub::ParseFirmware(const QString &path)

@@ -3,18 +3,13 @@
 #include "loggers/ModelTraits.h"
 #include "platform/HiddenFolder.h"
 #include "platform/Volumes.h"
+#include "platform/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <QTemporaryFile>
-
-#include <cerrno>
-#include <cstdlib>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -38,64 +33,24 @@ bool IsLoggerLabel(const QString &label)
     return false;
 }
 
-// Whether a volume file may be replaced: absent, or a regular file (no link) not marked
-// read-only, which is kept even for a user whom the system lets write it.
-bool MayReplace(const QString &path, mode_t *mode)
+// The mounted volume whose root holds the absolute path (the deepest one), its root ending with
+// "/"; an empty root when none does.
+Volume VolumeOf(const QString &absolute)
 {
-    struct stat status;
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return errno == ENOENT;
-    *mode = status.st_mode & 0777;
-    return S_ISREG(status.st_mode) && (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    Volume best;
+    for (const Volume &volume : Volumes::Mounted()) {
+        QString root = QDir::cleanPath(volume.root);
+        if (!root.endsWith('/'))
+            root += '/';
+        if (absolute.startsWith(root) && root.size() > best.root.size())
+            best = {root, volume.label};
+    }
+    return best;
 }
 
-// Writes all of data to a new file beside path, synced, when the volume has room for it; its
-// path, or empty (nothing left behind) when it cannot be written whole.
-QString WriteBeside(const QString &path, const QByteArray &data)
+QString AbsolutePath(const QString &path)
 {
-    mode_t mode = 0644;
-    const QString folder = LoggerVolume::FolderOf(path);
-    if (!MayReplace(path, &mode) || QStorageInfo(folder).bytesAvailable() < data.size())
-        return QString();
-    QByteArray name = QFile::encodeName(folder + ".talverin-XXXXXX");
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0)
-        return QString();
-    bool ok = ::fchmod(fd, mode) == 0;
-    qint64 written = 0;
-    while (ok && written < data.size()) {
-        const ssize_t count =
-            ::write(fd, data.constData() + written, size_t(data.size() - written));
-        if (count < 0 && errno == EINTR)
-            continue;
-        ok = count > 0;
-        if (ok)
-            written += count;
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok) {
-        ::unlink(name.constData());
-        return QString();
-    }
-    return QFile::decodeName(name);
-}
-
-// Puts the file written beside path in its place.
-bool Replace(const QString &written, const QString &path)
-{
-    if (::rename(QFile::encodeName(written).constData(), QFile::encodeName(path).constData()) !=
-        0) {
-        ::unlink(QFile::encodeName(written).constData());
-        return false;
-    }
-    const int folder = ::open(QFile::encodeName(LoggerVolume::FolderOf(path)).constData(),
-                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        ::fsync(folder);
-        ::close(folder);
-    }
-    return true;
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
 } // namespace
@@ -187,17 +142,27 @@ bool LoggerVolume::WriteFile(const QString &path, const QByteArray &data)
     copy.close();
     if (bytes != data || !IsVolumeFilePath(path))
         return false;
-    const QString written = WriteBeside(path, bytes);
+    if (QStorageInfo(FolderOf(path)).bytesAvailable() < bytes.size())
+        return false;
+    const QString written = WholeFile::WriteBeside(path, bytes);
     if (written.isEmpty())
         return false;
-    if (HeldVolumeWrites::holding != nullptr)
-        HeldVolumeWrites::holding->replacements.append({written, path});
-    else if (!Replace(written, path))
+    if (HeldVolumeWrites *holder = HeldVolumeWrites::HolderOf(path))
+        holder->replacements.append({written, path});
+    else if (!WholeFile::Replace(written, path))
         return false;
     return true;
 }
 
-HeldVolumeWrites *HeldVolumeWrites::holding = nullptr;
+QVector<HeldVolumeWrites *> HeldVolumeWrites::holders;
+
+HeldVolumeWrites::HeldVolumeWrites(const QString &path)
+{
+    const QString absolute = AbsolutePath(path);
+    const Volume volume = VolumeOf(absolute);
+    if (IsLoggerLabel(volume.label))
+        root = volume.root;
+}
 
 HeldVolumeWrites::~HeldVolumeWrites()
 {
@@ -208,27 +173,33 @@ HeldVolumeWrites::~HeldVolumeWrites()
 
 void HeldVolumeWrites::Hold()
 {
-    holding = this;
+    if (!root.isEmpty() && !holders.contains(this))
+        holders.append(this);
 }
 
 void HeldVolumeWrites::Release()
 {
-    if (holding == this)
-        holding = nullptr;
+    holders.removeAll(this);
+}
+
+HeldVolumeWrites *HeldVolumeWrites::HolderOf(const QString &path)
+{
+    const QString absolute = AbsolutePath(path);
+    for (auto holder = holders.crbegin(); holder != holders.crend(); ++holder) {
+        if (absolute.startsWith((*holder)->root))
+            return *holder;
+    }
+    return nullptr;
 }
 
 bool HeldVolumeWrites::Commit()
 {
     Release();
-    bool replaced = true;
-    for (const Replacement &replacement : replacements) {
-        if (!replaced)
-            QFile::remove(replacement.written);
-        else
-            replaced = Replace(replacement.written, replacement.path);
-    }
+    QList<WholeFile::Placement> placements;
+    for (const Replacement &replacement : std::as_const(replacements))
+        placements.append({replacement.written, replacement.path});
     replacements.clear();
-    return replaced;
+    return WholeFile::ReplaceAll(placements);
 }
 
 QString LoggerVolume::FolderOf(const QString &path)

@@ -44,13 +44,15 @@ public:
     static QString ReplaceDataSuffix(const QString &path, const QString &newSuffix, bool withWyl);
 };
 
-// Volume writes that replace their files together: while held, LoggerVolume::WriteFile leaves
-// each file written beside the one it replaces; Commit puts them all in place in the order
-// written, and whatever is not committed is removed.
+// The writes to one logger's volume that replace their files together: while held,
+// LoggerVolume::WriteFile leaves each file below that volume written beside the one it replaces
+// (the volume had room for it); writes to other volumes go on as usual. Commit puts them all in
+// place or none, and whatever is not committed is removed.
 class HeldVolumeWrites
 {
 public:
-    HeldVolumeWrites() = default;
+    // Holds the writes to the volume of path, a file on a logger volume.
+    explicit HeldVolumeWrites(const QString &path);
     ~HeldVolumeWrites();
     HeldVolumeWrites(const HeldVolumeWrites &) = delete;
     HeldVolumeWrites &operator=(const HeldVolumeWrites &) = delete;
@@ -58,7 +60,8 @@ public:
     void Hold();
     // Later writes go straight to their files.
     void Release();
-    // Replaces the volume files by the held ones; false when one could not be replaced.
+    // Replaces the volume files by the held ones; false, with every file of the volume as it
+    // was, when one could not be replaced.
     bool Commit();
 
 private:
@@ -68,6 +71,10 @@ private:
         QString written;
         QString path;
     };
-    static HeldVolumeWrites *holding;
+    // The holder of the volume that path lies on; null when none holds it.
+    static HeldVolumeWrites *HolderOf(const QString &path);
+    static QVector<HeldVolumeWrites *> holders;
+    // The volume's root folder, ending with "/"; empty when path lay on no logger volume.
+    QString root;
     QVector<Replacement> replacements;
 };

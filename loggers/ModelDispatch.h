@@ -45,6 +45,14 @@ template <typename Visitor> bool VisitVxlModel(LoggerRecord &record, Visitor &&v
     return VisitTakModel(record, visit);
 }
 
+// The configuration image of a record of a .vxl family; null for any other.
+inline QByteArray *ModelImage(LoggerRecord &record)
+{
+    QByteArray *image = nullptr;
+    VisitVxlModel(record, [&image](auto &model) { image = &model.image; });
+    return image;
+}
+
 // The Tor family (code 32) has its own operations: use record.tor.
 
 // Where a model object's family keeps its samples, texts and window in a .vxl file.

@@ -5,8 +5,10 @@
 #include "dialogs/CSettings.h"
 #include "dialogs/DialogTitle.h"
 #include "dialogs/PreferenceDefaults.h"
+#include "mainwindow/StatusMessages.h"
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
+#include "views/CTable.h"
 
 #include <QDir>
 #include <QLayout>
@@ -24,6 +26,8 @@ constexpr int kCalDateDaysBack = 10;
 constexpr int kDisconnectCountdown = 5;
 const char *const kRedChunk = " QProgressBar::chunk { background: red; }";
 const char *const kGreenChunk = " QProgressBar::chunk { background: rgb(0,200,0); }";
+// Room around the progress bar's text, in average characters.
+constexpr int kProgressTextPadding = 4;
 
 } // namespace
 
@@ -42,6 +46,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     progressBar->setMinimum(0);
     progressBar->setMaximum(100);
     progressBar->setAlignment(Qt::AlignCenter);
+    progressBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    statusMessages = new StatusMessages(ui->statusBar);
 
     mainApp = new CMainApp(this);
 
@@ -192,19 +198,36 @@ void MainWindow::AutoSaveDownload()
         mainApp->AutoSave();
         return;
     }
-    QMessageBox::warning(this, DialogTitle(), tr("This home path doesn't exist: ") + folder);
+    // Where another folder is chosen and the download saved again, as the menus name them.
+    auto entry = [this](const QAction *action) {
+        return ui->menuFile->title().remove('&') + " > " +
+               action->text().remove('&').remove(QStringLiteral("..."));
+    };
+    QMessageBox::warning(
+        this, DialogTitle(),
+        tr("This home path doesn't exist: ") + folder + "\n\n" +
+            tr("Nothing of this download was saved. Choose another folder as \"%1\" in %2, or "
+               "connect the drive that holds this one; then save the download with %3.")
+                .arg(QCoreApplication::translate("CSettings", "Home Path"),
+                     entry(ui->m_actionPreferences), entry(ui->m_actionSave_As)));
 }
 
-// Statistics of the visible range, shown for a single selected logger only.
+// Statistics of the visible range, shown for a single selected logger only: the marks and the
+// statistics table are refreshed together.
 void MainWindow::UpdateRangeStatistics()
 {
     LoggerRecord *record = mainApp->CurrentRecord();
-    if (!mainApp->settings.showStatistics || mainApp->selectedLoggers.size() != 1 ||
-        record == nullptr)
+    SettingsRecord &settings = mainApp->settings;
+    if (!(settings.showStatistics || settings.showStatisticsTable) ||
+        mainApp->selectedLoggers.size() != 1 || record == nullptr)
         return;
     const int channel = plot->StatisticsChannel();
+    if (record->channelValues.size() > 1)
+        plot->ZoomStatistics(*record, 1 - channel);
     plot->ZoomStatistics(*record, channel);
-    plot->DrawMinMax(*record, ui->m_widgetGraph, &mainApp->settings, channel, true);
+    if (settings.showStatistics)
+        plot->DrawMinMax(*record, ui->m_widgetGraph, &settings, channel, true);
+    mainApp->table->FillStatistics(ui->m_tableWidgetMultiStat, mainApp->selectedLoggers);
 }
 
 void MainWindow::Timer1s()
@@ -231,13 +254,34 @@ void MainWindow::CompleteProgress()
     QCoreApplication::processEvents();
     mainApp->PlaySound("://Sound/Configuration.wav");
     const LoggerRecord *record = mainApp->CurrentRecord();
-    progressBar->setFormat(tr("Ready, please disconnect logger: ") +
-                           (record != nullptr ? record->name : QString()));
+    SetProgressText(tr("Ready, please disconnect logger: ") +
+                    (record != nullptr ? record->name : QString()));
 }
 
 void MainWindow::ShowStatus(const QString &text, int seconds)
 {
-    ui->statusBar->showMessage(text, seconds * 1000);
+    statusMessages->ShowForAction(text, seconds);
+}
+
+void MainWindow::ShowFileStatus(const QString &text, int seconds)
+{
+    statusMessages->ShowAboutFiles(text, seconds);
+}
+
+void MainWindow::ShowRoutineStatus(const QString &text, int seconds)
+{
+    statusMessages->ShowRoutine(text, seconds);
+}
+
+// The bar is as wide as its text and no wider: the rest of the status bar is the message's.
+void MainWindow::SetProgressText(const QString &text)
+{
+    progressBar->setFormat(text);
+    const QFontMetrics metrics = progressBar->fontMetrics();
+    progressBar->setMinimumWidth(text.isEmpty()
+                                     ? 0
+                                     : metrics.horizontalAdvance(text) +
+                                           kProgressTextPadding * metrics.averageCharWidth());
 }
 
 void MainWindow::SetProgress(int value, int countdown)

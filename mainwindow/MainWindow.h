@@ -31,6 +31,7 @@ struct AccessRights;
 struct LoggerRecord;
 class QProgressBar;
 class QTimer;
+class StatusMessages;
 class Ui_MainWindow;
 
 // The application's top-level window. Work that must not run inside a slot or a
@@ -44,14 +45,23 @@ public:
     ~MainWindow() override;
 
     void OpenCommandLineFile(const QString &path);
+    // A status-bar message of the user's own action: it replaces whatever stands there.
     void ShowStatus(const QString &text, int seconds);
+    // What happened to the user's files: it stands for its seconds, at least
+    // StatusMessages::kFilesSeconds.
+    void ShowFileStatus(const QString &text, int seconds);
+    // Routine news such as a server reply: it waits behind a message about files.
+    void ShowRoutineStatus(const QString &text, int seconds);
     void SetProgress(int value, int countdown);
+    // The progress bar's text; the bar takes its width.
+    void SetProgressText(const QString &text);
     // Writes the configuration tab into the current logger with its own PDF; false, with
     // "Configuration failed: " and the step on the progress bar, at the first failing step.
     // The prepared template is kept as the home folder's "temp.pdf" unless removeTempPdf.
     bool ConfigureLogger(bool removeTempPdf);
-    // The server's "(d-M-yyyy)" calibration and due dates; configures when asked to.
-    void SetCalibrationDates(const QString &reply);
+    // The server's "(d-M-yyyy)" calibration and due dates into the record's image, and into the
+    // configuration tab when it shows the record; configures it then when asked to.
+    void SetCalibrationDates(const QString &reply, LoggerRecord &record);
     bool IsCalReportMode() const;
     // The form; include "ui_MainWindow.h" only in .cpp files.
     Ui_MainWindow *Form() const { return ui; }
@@ -60,6 +70,7 @@ public:
     // Graph of the selected loggers; null while none is drawn.
     CPlot *plot = nullptr;
     QString commandLineFile;
+    StatusMessages *statusMessages = nullptr;
 
     quint8 flagPassAsk = 0;
     quint8 flagRefresh = 0;
@@ -145,13 +156,19 @@ public:
     // Debug tab: one line with the size of the Tor configuration image.
     void ShowLoggerInternalStruct();
 
-    // Calibration: from the server or an oTub image into the record, and into the image.
+    // Calibration: from the server or an oTub image into the calibration record, and from there
+    // into a logger's image; without a record, for the current logger.
     void GetCalibrationFromServer();
-    // A calibration file sent by the server, for the current logger; false when it is refused
-    // or unreadable.
+    void GetCalibrationFromServer(LoggerRecord *record);
+    // A calibration file sent by the server into the calibration record; false when it is
+    // refused or unreadable.
     bool LoadCalibrationBySensorId(const QString &reply);
+    // The calibration tab's dates show those of the calibration record.
+    void ShowCalibrationRecordDates();
     void SetCalibrationToLogger();
+    void SetCalibrationToLogger(LoggerRecord *record);
     void GetCalibrationCertificate();
+    void GetCalibrationCertificate(const LoggerRecord *record);
     // Production: the sequencer's checks and the production status line.
     bool CheckProdVersion() const;
     void SetConfPassword(const QString &text);
@@ -467,7 +484,7 @@ private:
     void WriteAudit(const QString &text);
     void ReportAuditFailure();
     void OfferRestoreForDamagedUserFile();
-    bool RestoreUserFolder(bool restartNeeded);
+    bool RestoreUserFolder(bool atGate);
     int AskLogin();
     bool ChangePasswordAtLogin(int index);
     void LogIn(int index);

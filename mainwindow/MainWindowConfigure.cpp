@@ -5,12 +5,14 @@
 #include "dialogs/DialogTitle.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
+#include "loggers/LoggerCommand.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/VxlFile.h"
 #include "loggers/form/ConfigPage.h"
 #include "pdf/CPdf.h"
 #include "platform/WholeFile.h"
+#include "production/CalibrationImage.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 
@@ -92,7 +94,7 @@ bool MainWindow::ConfigureLogger(bool removeTempPdf)
     LoggerRecord record = *current;
     mainApp->configuringLogger = true;
     ShowStatus(tr("Configure Logger: ") + record.name, 4);
-    progressBar->setFormat(tr("Configure Logger: ") + record.name);
+    SetProgressText(tr("Configure Logger: ") + record.name);
     progressBar->setStyleSheet(QString());
     progressBar->setValue(0);
     progressCountdown = 0;
@@ -114,7 +116,7 @@ bool MainWindow::ConfigureLogger(bool removeTempPdf)
         return false;
     if (!failure.isEmpty()) {
         SetProgress(qBound(1, progressBar->value(), 99), 0);
-        progressBar->setFormat(tr("Configuration failed: ") + failure);
+        SetProgressText(tr("Configuration failed: ") + failure);
         ShowStatus(tr("Configuration failed: ") + failure, 10);
         return false;
     }
@@ -178,8 +180,17 @@ QList<MainWindow::ConfigureStep> MainWindow::ConfigureSteps(LoggerRecord *record
              return true;
          }},
     };
+    // The oTub takes its commands in the SYSTEM folder of its volume.
+    const auto missingCommandFolder = [this, record] {
+        const QString folder =
+            QFileInfo(LoggerCommand::SystemCommandFilePath(record->filePath)).absolutePath();
+        return !oTub || QDir(folder).exists() ? QString()
+                                              : tr("the logger's volume has no folder %1")
+                                                    .arg(QDir::toNativeSeparators(folder));
+    };
     const ConfigureStep setClock{tr("setting the clock"),
-                                 [model, record] { return model->SetClock(record); }};
+                                 [model, record] { return model->SetClock(record); },
+                                 missingCommandFolder};
     const ConfigureStep writeImage{tr("writing the configuration"),
                                    [model, dataFile] { return model->WriteConfig(dataFile); }};
     const ConfigureStep copyPdf{tr("copying the logger PDF"), [dataFile, path] {
@@ -187,7 +198,7 @@ QList<MainWindow::ConfigureStep> MainWindow::ConfigureSteps(LoggerRecord *record
                                 }};
     // The image and the PDF wait beside the logger's files until the clock is set, then replace
     // them together: a failure leaves the logger's files as they were.
-    const auto held = std::make_shared<HeldVolumeWrites>();
+    const auto held = std::make_shared<HeldVolumeWrites>(dataFile);
     steps << ConfigureStep{QString(), [held] {
                                held->Hold();
                                return true;
@@ -204,10 +215,12 @@ QList<MainWindow::ConfigureStep> MainWindow::ConfigureSteps(LoggerRecord *record
           << setClock
           << ConfigureStep{tr("writing the configuration"), [held] { return held->Commit(); }};
     if constexpr (oTub) {
-        steps << ConfigureStep{tr("sending the logger commands"), [model, record] {
+        steps << ConfigureStep{tr("sending the logger commands"),
+                               [model, record] {
                                    return model->SendSystemCommand(record, ".0C\r\n") &&
                                           model->SendSystemCommand(record, ".0B00\r\n");
-                               }};
+                               },
+                               missingCommandFolder};
     } else if (ui->m_checkBoxConfTurnOff->isChecked()) {
         steps << ConfigureStep{tr("turning the logger off"),
                                [model, record] { return model->TurnOffLogger(record); }};
@@ -239,15 +252,22 @@ void MainWindow::SetTakMuOptionBits(QByteArray &image) const
     ConfigPage::SetBit(image, Vxl::layoutOffset, 7, settings.forceLcdOn);
 }
 
-void MainWindow::SetCalibrationDates(const QString &reply)
+void MainWindow::SetCalibrationDates(const QString &reply, LoggerRecord &record)
 {
     QDate calibrated;
     QDate due;
+    const bool shown = &record == mainApp->CurrentRecord();
     if (!ServerText::CalibrationDates(reply, &calibrated, &due)) {
         flagConfigureAfterCalDates = 0;
         QMessageBox::warning(this, DialogTitle(),
                              tr("The calibration dates from the server cannot be read."),
                              QMessageBox::Ok);
+        return;
+    }
+    if (QByteArray *image = ModelImage(record))
+        CalibrationImage::WriteDates(*image, record.modelCode, calibrated, due);
+    if (!shown) {
+        flagConfigureAfterCalDates = 0;
         return;
     }
     ui->m_dateEditConfCalDate->setDate(calibrated);

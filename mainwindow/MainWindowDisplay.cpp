@@ -24,10 +24,7 @@ bool TurnOffAllowed(const QString &deviceName)
 QByteArray *MainWindow::CurrentImage()
 {
     LoggerRecord *record = mainApp->CurrentRecord();
-    QByteArray *image = nullptr;
-    if (record)
-        VisitVxlModel(*record, [&](auto &model) { image = &model.image; });
-    return image;
+    return record != nullptr ? ModelImage(*record) : nullptr;
 }
 
 AccessRights MainWindow::CurrentAccess() const
@@ -271,7 +268,7 @@ void MainWindow::ClearConfigurationTab()
     ui->m_tableWidgetCal->setColumnCount(0);
     progressBar->setStyleSheet(QString());
     progressBar->setValue(0);
-    progressBar->setFormat(QString());
+    SetProgressText(QString());
 }
 
 void MainWindow::MirrorProduction()

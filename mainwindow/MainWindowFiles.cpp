@@ -102,7 +102,7 @@ void MainWindow::OpenLoggerFiles(const QStringList &paths)
         flagRefresh = 1;
         VisitVxlModel(added, [&](auto &model) { model.Statistics(&added, reassessment); });
         if (added.oTub)
-            added.oTub->FetchCalCoef();
+            added.oTub->FetchCalCoef(added);
         PlotSelected(&mainApp->selectedLoggers, true);
         UpdateReportTable(mainApp->currentLogger);
         const SettingsRecord &settings = mainApp->settings;

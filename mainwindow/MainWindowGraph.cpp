@@ -74,18 +74,19 @@ void MainWindow::on_mousePressSignal(QMouseEvent *event)
     flagMousePressed = 1;
     // The widget would pan the axes under the legend as well.
     graph->setInteraction(QCP::iRangeDrag, false);
-    const QRect r = graph->axisRect(0)->rect();
-    const QRectF legend = graph->axisRect(0)->insetLayout()->insetRect(0);
-    pressPos = QPointF((event->pos().x() - r.left()) / double(r.width()) - legend.left(),
-                       (event->pos().y() - r.top()) / double(r.height()) - legend.top());
+    // From where the legend is drawn, which may lie left of its placement to stay whole.
+    const QRect r = graph->axisRect(0)->insetLayout()->rect();
+    const QPoint corner = graph->legend->outerRect().topLeft();
+    pressPos = QPointF((event->pos().x() - corner.x()) / double(r.width()),
+                       (event->pos().y() - corner.y()) / double(r.height()));
 }
 
 void MainWindow::on_mouseMove(QMouseEvent *event)
 {
     QCustomPlot *graph = ui->m_widgetGraph;
     if (flagMousePressed) {
-        const QRect r = graph->axisRect(0)->rect();
         QCPLayoutInset *inset = graph->axisRect(0)->insetLayout();
+        const QRect r = inset->rect();
         QRectF legend = inset->insetRect(0);
         const double left = (event->pos().x() - r.left()) / double(r.width()) - pressPos.x();
         const double top = (event->pos().y() - r.top()) / double(r.height()) - pressPos.y();
@@ -143,28 +144,29 @@ QMenu *MainWindow::GraphContextMenu()
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     auto add = [&](const char *text, void (MainWindow::*slot)(), int checked = -1) {
-        QAction *action = menu->addAction(QString::fromUtf8(text), this, slot);
+        QAction *action = menu->addAction(tr(text), this, slot);
         if (checked >= 0) {
             action->setCheckable(true);
             action->setChecked(checked != 0);
         }
     };
-    add("Zoom Fit to Screen", &MainWindow::on_fitToScreen, settings.zoomFitToScreen);
-    add("Reset Zoom", &MainWindow::on_resetZoom);
-    add("Show Statistics", &MainWindow::on_showStatistics, settings.showStatistics);
-    add("Show Legends", &MainWindow::on_showLegends, settings.showLegends);
-    add("Show Statistics Table", &MainWindow::on_showStatisticsTable, settings.showStatisticsTable);
-    add("Capture Graph", &MainWindow::ScreenShot);
+    add(QT_TR_NOOP("Zoom Fit to Screen"), &MainWindow::on_fitToScreen, settings.zoomFitToScreen);
+    add(QT_TR_NOOP("Reset Zoom"), &MainWindow::on_resetZoom);
+    add(QT_TR_NOOP("Show Statistics"), &MainWindow::on_showStatistics, settings.showStatistics);
+    add(QT_TR_NOOP("Show Legends"), &MainWindow::on_showLegends, settings.showLegends);
+    add(QT_TR_NOOP("Show Statistics Table"), &MainWindow::on_showStatisticsTable,
+        settings.showStatisticsTable);
+    add(QT_TR_NOOP("Capture Graph"), &MainWindow::ScreenShot);
     if (record.dataValid == 0)
-        add("Add / Edit Text", &MainWindow::AddEditText2Graph, flagEditText);
+        add(QT_TR_NOOP("Add / Edit Text"), &MainWindow::AddEditText2Graph, flagEditText);
     if (record.modelCode == CTakLcdMu::modelCode && record.takLcdMu) {
-        add("Set Graph's range to Temperature PDF", &MainWindow::SetGraphTempRange2PDF);
+        add(QT_TR_NOOP("Set Graph's range to Temperature PDF"), &MainWindow::SetGraphTempRange2PDF);
         if (ImageBytes::U8(record.takLcdMu->image, Vxl::layoutOffset) & Vxl::layoutHumidity)
-            add("Set Graph's range to Humidity PDF", &MainWindow::SetGraphHumRange2PDF);
+            add(QT_TR_NOOP("Set Graph's range to Humidity PDF"), &MainWindow::SetGraphHumRange2PDF);
     }
     if (ui->m_actionReassessment->isChecked()) {
-        add("Set Report Start", &MainWindow::SetReassessmentStart);
-        add("Set Report Stop", &MainWindow::SetReassessmentStop);
+        add(QT_TR_NOOP("Set Report Start"), &MainWindow::SetReassessmentStart);
+        add(QT_TR_NOOP("Set Report Stop"), &MainWindow::SetReassessmentStop);
     }
     return menu;
 }

@@ -2,6 +2,7 @@
 
 #include "loggers/ReportGraph.h"
 #include "loggers/TakLcdImage.h"
+#include "report/LoggerFigures.h"
 #include "report/TableRecords.h"
 
 #include <QDateTime>
@@ -38,6 +39,8 @@ public:
     // A duration carried as a date-time whose year counts the days from 2000:
     // "hh:mm:ss", "s sec" below one minute, or "dd'd' hh:mm:ss" from one day on.
     static QString DurationToString(const QDateTime &duration);
+    // The same with the seconds below one minute in secondsForm ("%1 sec" as the page shows it).
+    static QString DurationToString(const QDateTime &duration, const QString &secondsForm);
     // The same with four blanks in place of the day count below one day.
     static QString DurationToStringPadded(const QDateTime &duration);
 
@@ -253,6 +256,8 @@ private:
     QByteArray CjkBytes(const QString &text) const;
     // The TrueType fonts of a Vietnamese data report, embedded once per document.
     void LoadUnicodeFonts();
+    // Gives a font of libHaru's UTF-8 encoder a ToUnicode map from each code to itself.
+    void MapCodesToThemselves(HPDF_Font target);
     struct UnicodeFontNames
     {
         const char *regular = nullptr;
@@ -276,18 +281,16 @@ private:
         int alarmTableX;
         int dueDateOffset = TakLcdImage::calDue; // day, month, year - 2000
         int wordsPerSample = 1;                  // records are the sample words divided by it
-        int records = 0;                         // samples present, set by SamplesPresent
+        TripFigures trip = {};                   // of the page's channel block
         bool calibrated = true;
         bool translatedMultiple = true;
         int channel = 0;       // 0 temperature, 1 humidity summary page
         int humidityShift = 0; // from a temperature field to its humidity counterpart
     };
-    // The samples of a recording that its values hold: the image's sample words over
-    // wordsPerSample, at most the decoded values of the first channel.
-    static int SamplesPresent(const LoggerRecord &record, const RecordImage &image,
-                              int wordsPerSample);
-    // The layout of a TakLcd, TakLcdMu or TakMu record (TakLcd for any other model code).
-    ReportLayout FamilyLayout(const LoggerRecord &record, const RecordImage &image) const;
+    // The layout of a TakLcd, TakLcdMu or TakMu record (TakLcd for any other model code); its
+    // texts as LatinLabel gives them for a document in Latin fonts only.
+    ReportLayout FamilyLayout(const LoggerRecord &record, const RecordImage &image,
+                              bool latinFonts = false) const;
     // The page of the production documents: configuration box, the document's own box, graph,
     // test sentence and family mark. Total records are the sample words over wordsPerSample.
     void AddProductionPage(LoggerRecord *record, const QString &title, const QStringList &rows,
@@ -338,6 +341,9 @@ private:
     // The summary box of a report page: its title label fitted, the time right-aligned.
     void AddSummaryBox(const QString &label, const QString &time, const QStringList &lines,
                        int modelCode);
+    // The height of a row of the box fonts at size, from the highest ascent to the lowest
+    // descent.
+    float GlyphHeight(float size) const;
     // Width of a text as the box kind draws it, in the page's current font and size.
     float MeasuredWidth(BoxKind kind, const QString &text) const;
     void ShowBoxText(BoxKind kind, const QString &text,
@@ -401,6 +407,12 @@ private:
     void ShowAt(const QString &text, float x, float y, bool cjk = true);
     // A logger-PDF label: the one text the patch step looks for.
     QString LoggerLabel(const char *source) const;
+    // A box text of a logger PDF: its label, but English on the Chinese path when the CJK label
+    // table does not hold the whole translation.
+    QString LoggerBoxText(const char *source) const;
+    // A text of a document in Latin fonts only (production documents, logger PDFs on the Latin
+    // path): its translation, but the English text in Chinese and Japanese.
+    QString LatinLabel(const char *source) const;
     // Dates of a data report year first (Japanese), else day first.
     bool YearFirst() const;
     // "yy/MM/dd" year first, else "dd/MM/yy".

@@ -95,6 +95,21 @@ CPdf::TextFit CPdf::FitText(float width, float size, float available, float mini
     return {kMinimumScale, qMax(minimumSize, smaller)};
 }
 
+float CPdf::GlyphHeight(float size) const
+{
+    int ascent = 0;
+    int descent = 0;
+    for (const HPDF_Font role : {font, fontBold}) {
+        const ScriptPair *pair = ScriptPairOf(role);
+        for (const HPDF_Font drawn :
+             {pair != nullptr ? pair->cjk : role, pair != nullptr ? pair->latin : role}) {
+            ascent = qMax(ascent, HPDF_Font_GetAscent(drawn));
+            descent = qMin(descent, HPDF_Font_GetDescent(drawn));
+        }
+    }
+    return float(ascent - descent) * size / 1000;
+}
+
 float CPdf::MeasuredWidth(BoxKind kind, const QString &text) const
 {
     return kind == BoxKind::ReadingoTub ? TextWidth(text) : CjkTextWidth(text);
@@ -221,12 +236,16 @@ void CPdf::DrawBox(BoxKind kind, int x, int y, int width, int height, const QStr
 
     // The font stays set from one text object to the next: it is only set again when it changes,
     // and a cell of Latin runs keeps the Latin partner of a CJK font set for the next cell.
-    // Rows closer than the font size when they would run below the frame.
+    // Rows closer than the font size when they would run below the frame, in a font no taller
+    // than that pitch.
     const float firstBaseline = y + 2 - 2 * T;
     const float lowestBaseline = y - height + kDescent;
     const float pitch = lines.size() > 1 && firstBaseline - S * (lines.size() - 1) < lowestBaseline
                             ? (firstBaseline - lowestBaseline) / (lines.size() - 1)
                             : S;
+    const float glyphHeight = GlyphHeight(S);
+    const float rowSize =
+        pitch < S && glyphHeight > pitch ? std::floor(S * pitch / glyphHeight * 100) / 100 : S;
     HPDF_Font lastCellFont = fontBold;
     for (int r = 0; r < lines.size(); ++r) {
         QString line = lines.at(r);
@@ -261,13 +280,14 @@ void CPdf::DrawBox(BoxKind kind, int x, int y, int width, int height, const QStr
             HPDF_Page_BeginText(page);
             const HPDF_Font cellFont = bold ? fontBold : font;
             lastCellFont = cellFont;
-            ApplyFit({HPDF_Page_GetHorizontalScalling(page), float(S)}, cellFont);
+            ApplyFit({HPDF_Page_GetHorizontalScalling(page), rowSize}, cellFont);
             // Reading rows are numbers laid out for their columns; only marked values are fitted.
             const int offset = offsets.at(qMin(i, offsets.size() - 1));
-            TextFit fit{100, float(S)};
+            TextFit fit{100, rowSize};
             if (kind == BoxKind::Section || !ScriptText::IsNumeric(text))
-                fit = FitText(MeasuredWidth(kind, text), S, cellEnd(offset) - offset - 4 - kCellGap,
-                              kMinimumSize[int(kind)]);
+                fit = FitText(MeasuredWidth(kind, text), rowSize,
+                              cellEnd(offset) - offset - 4 - kCellGap,
+                              qMin(rowSize, kMinimumSize[int(kind)]));
             ApplyFit(fit, cellFont);
             const Rgb fill = red                        ? Rgb{1, 0, 0}
                              : kind != BoxKind::Reading ? Rgb{}

@@ -50,6 +50,29 @@ float BytesWidth(HPDF_Page page, HPDF_Font font, const QByteArray &bytes)
            HPDF_Page_GetCharSpace(page) * width.numchars;
 }
 
+// The ToUnicode map of a font whose codes are the UTF-16 units of the text, as libHaru's UTF-8
+// encoder writes them: every code stands for itself, one range per high byte, surrogates aside.
+QByteArray IdentityToUnicode()
+{
+    constexpr int kRangesPerBlock = 100;
+    QList<int> highBytes;
+    for (int high = 0; high < 0x100; ++high)
+        if (high < 0xD8 || high > 0xDF)
+            highBytes << high;
+    QByteArray cmap = "/CIDInit /ProcSet findresource begin\n12 dict begin\nbegincmap\n"
+                      "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
+                      "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
+                      "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
+    for (int first = 0; first < highBytes.size(); first += kRangesPerBlock) {
+        const QList<int> block = highBytes.mid(first, kRangesPerBlock);
+        cmap += QByteArray::number(block.size()) + " beginbfrange\n";
+        for (const int high : block)
+            cmap += QString::asprintf("<%02X00> <%02XFF> <%02X00>\n", high, high, high).toLatin1();
+        cmap += "endbfrange\n";
+    }
+    return cmap + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
+}
+
 } // namespace
 
 QDateTime (*CPdf::now)() = &QDateTime::currentDateTime;
@@ -114,8 +137,29 @@ void CPdf::LoadUnicodeFonts()
     HPDF_SetCompressionMode(pdf, HPDF_COMP_METADATA);
     for (const auto &[file, name] : {std::pair{&files.regular, &unicodeFonts.regular},
                                      std::pair{&files.bold, &unicodeFonts.bold},
-                                     std::pair{&files.italic, &unicodeFonts.italic}})
+                                     std::pair{&files.italic, &unicodeFonts.italic}}) {
         *name = HPDF_LoadTTFontFromFile(pdf, QFile::encodeName(*file).constData(), HPDF_TRUE);
+        if (*name != nullptr)
+            MapCodesToThemselves(HPDF_GetFont(pdf, *name, "UTF-8"));
+    }
+}
+
+// libHaru points the font's ToUnicode entry at its encoding CMap, which maps codes to glyphs,
+// not to text; the codes are the text's own UTF-16 units.
+void CPdf::MapCodesToThemselves(HPDF_Font target)
+{
+    if (target == nullptr)
+        return;
+    HPDF_Dict map = HPDF_DictStream_New(pdf->mmgr, pdf->xref);
+    const QByteArray cmap = IdentityToUnicode();
+    if (map == nullptr ||
+        HPDF_Stream_Write(map->stream, reinterpret_cast<const HPDF_BYTE *>(cmap.constData()),
+                          HPDF_UINT(cmap.size())) != HPDF_OK ||
+        HPDF_Dict_Add(target, "ToUnicode", map) != HPDF_OK) {
+        ErrorHandler(HPDF_FAILD_TO_ALLOC_MEM, 0, this);
+        return;
+    }
+    map->filter = HPDF_STREAM_FILTER_FLATE_DECODE;
 }
 
 void CPdf::LoadReportFonts()
@@ -324,8 +368,9 @@ QString CPdf::CjkText(const QString &text) const
 
 QByteArray CPdf::CjkBytes(const QString &text) const
 {
+    const HPDF_Font current = page != nullptr ? HPDF_Page_GetCurrentFont(page) : nullptr;
     if (!UsesCjkLabels(text))
-        return EncodedForFont(page != nullptr ? HPDF_Page_GetCurrentFont(page) : nullptr, text);
+        return EncodedForFont(current, text);
     const bool japanese = mainApp->settings.language == kJapanese;
     const CjkLabelMatch match = MatchCjkLabel(text);
     if (!match.bytes.isEmpty()) {
@@ -346,7 +391,7 @@ QByteArray CPdf::CjkBytes(const QString &text) const
         return QString(text).remove(QStringLiteral("°C")).toUtf8() + celsius;
     if (text.contains(QStringLiteral("°F")))
         return QString(text).remove(QStringLiteral("°F")).toUtf8() + fahrenheit;
-    return text.toLatin1();
+    return EncodedForFont(current, text);
 }
 
 bool CPdf::PatchProducer(const QString &path)

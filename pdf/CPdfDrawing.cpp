@@ -9,6 +9,8 @@ namespace {
 const char *const kBrandSite = "https://www.talverin.com";
 const char *const kFamilyDomain = "www.talverin.com";
 const QString kDefaultLogo = QStringLiteral(":/Pictures/TalverinLogo128.jpg");
+// The smallest size the alarm indicator's status word is shrunk to.
+constexpr float kSmallestStatusSize = 12;
 
 struct AlarmDisc
 {
@@ -70,13 +72,19 @@ void CPdf::AddAlarmTable(int x, int y, int width, int height, bool extraHigh, bo
         HPDF_Page_SetRGBFill(page, 0.9f, 0, 0);
     else
         HPDF_Page_SetRGBFill(page, 0, 0.5f, 0);
-    HPDF_Page_SetFontAndSize(page, fontBold, chinese ? 28 : 32);
-    const float w = HPDF_Page_TextWidth(page, status.toUtf8().constData());
+    // The word is centred under the row of discs and fitted to it, measured as it is drawn.
+    const float size = chinese ? 28 : 32;
+    HPDF_Page_SetFontAndSize(page, fontBold, size);
+    const float rowWidth = 5 * width / 6 - width / 6 + 2 * r;
+    const float measured = CjkTextWidth(status);
+    const TextFit fit = FitText(measured, size, rowWidth, kSmallestStatusSize);
+    const float w = measured * fit.scale / 100 * fit.size / size;
+    ApplyFit(fit, fontBold);
     HPDF_Page_BeginText(page);
-    HPDF_Page_MoveTextPos(page, x + width / 2 - w / 2 + (chinese && alarm ? 13 : 0),
-                          y - height + (chinese ? 0 : 4));
+    HPDF_Page_MoveTextPos(page, x + width / 2 - w / 2, y - height + (chinese ? 0 : 4));
     ShowTextCjk(page, status);
     HPDF_Page_EndText(page);
+    ApplyFit({100, fit.size}, fontBold);
 }
 
 void CPdf::AddLoggerPdfAlarmTable(int x, int y, int width, int height)

@@ -58,6 +58,11 @@ QString CPdf::DurationToString(const QDateTime &duration)
     return DurationText(DurationSeconds(duration));
 }
 
+QString CPdf::DurationToString(const QDateTime &duration, const QString &secondsForm)
+{
+    return DurationText(DurationSeconds(duration), secondsForm);
+}
+
 QString CPdf::DurationToStringPadded(const QDateTime &duration)
 {
     const QString text = SplitDurationText(DurationSeconds(duration));

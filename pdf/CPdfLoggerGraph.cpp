@@ -254,3 +254,17 @@ QString CPdf::LoggerLabel(const char *source) const
 {
     return LoggerPdfPatch::Label(source, mainApp->settings.language, !latinOnly);
 }
+
+QString CPdf::LoggerBoxText(const char *source) const
+{
+    const QString label = LoggerLabel(source);
+    const bool whole =
+        UsesCjkLabels(label) && !MatchCjkLabel(label).bytes.isEmpty() && CjkText(label) == label;
+    const bool latin = QString::fromLatin1(label.toLatin1()) == label;
+    return whole || latin ? label : QString::fromUtf8(source);
+}
+
+QString CPdf::LatinLabel(const char *source) const
+{
+    return LoggerPdfPatch::Label(source, mainApp->settings.language, false);
+}

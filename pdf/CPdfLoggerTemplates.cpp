@@ -11,6 +11,7 @@
 #include "loggers/TakLcdImage.h"
 #include "loggers/TakLcdMuImage.h"
 #include "loggers/TakMuImage.h"
+#include "report/DurationText.h"
 #include "useradmin/CUserAdmin.h"
 
 #include <limits>
@@ -104,6 +105,11 @@ QStringList CPdf::TemplateSpecification(const QByteArray &image, const TemplateL
                    ? BcdToDateTime(U32(image, at), U32(image, at + 4)).toString("dd/MM/yy hh:mm")
                    : LoggerLabel("Parameter not set");
     };
+    // The seconds' word in the language of the labels: the page's fonts may lack the translation.
+    auto duration = [&](int at) {
+        return DurationToString(SecondsToDateTime(qint32(U32(image, at))),
+                                LoggerLabel(kSecondsForm));
+    };
     const quint16 used = U16(image, Vxl::tripsUsedOffset);
     const quint16 allowed = U16(image, Vxl::tripsAllowedOffset);
     const QString remaining =
@@ -129,10 +135,8 @@ QStringList CPdf::TemplateSpecification(const QByteArray &image, const TemplateL
         RangeRow(image, layout),
         Row({LoggerLabel("Battery:"), kBattery}),
         Row({LoggerLabel("Total Records:"), kCount}),
-        Row({LoggerLabel("Sampling Rate:"),
-             DurationToString(SecondsToDateTime(qint32(U32(image, Vxl::intervalOffset))))}),
-        Row({LoggerLabel("Start Delay:"),
-             DurationToString(SecondsToDateTime(qint32(U32(image, Vxl::startDelayOffset))))}),
+        Row({LoggerLabel("Sampling Rate:"), duration(Vxl::intervalOffset)}),
+        Row({LoggerLabel("Start Delay:"), duration(Vxl::startDelayOffset)}),
         Row({LoggerLabel("Start Time:"), programmed(0x08, Vxl::startAtOffset)}),
         Row({LoggerLabel("Stop Time:"), programmed(0x10, Vxl::stopAtOffset)}),
     };
@@ -309,7 +313,7 @@ QString CPdf::CreateLoggerPdfTakLcd(LoggerRecord *record, const QString &path)
         TakLcdImage::deviceName,
         TakLcdImage::firmwareLetter,
         TakLcdImage::calDue,
-        LoggerLabel("Single use Int.Temp."),
+        LoggerBoxText("Single use Int.Temp."),
         QT_TR_NOOP("Alarms (Time above / below Alarms)"),
         true,
         true,
@@ -336,7 +340,7 @@ QString CPdf::CreateLoggerPdfoTub(LoggerRecord *record, const QString &path)
     AddLetterPage();
     const QStringList keys =
         AddTemplateBoxes(image, {CoTub::modelCode, OTubImage::deviceName, OTubImage::firmwareLetter,
-                                 OTubImage::calDue, LoggerLabel("Multi-use Smart Logger"),
+                                 OTubImage::calDue, LoggerBoxText("Multi-use Smart Logger"),
                                  QT_TR_NOOP("Alarm Status/Statistics"), false, false, true});
     if (keys.size() >= 3)
         model.pdfGraphKeys = keys.mid(0, 3);
@@ -401,7 +405,7 @@ QString CPdf::CreateLoggerPdfTakLcdMu(LoggerRecord *record, const QString &path)
                                deviceName,
                                firmwareLetter,
                                calDue,
-                               LoggerLabel(type),
+                               LoggerBoxText(type),
                                QT_TR_NOOP("Alarms (Time above / below Alarms)"),
                                true,
                                true,
@@ -436,7 +440,7 @@ QString CPdf::CreateLoggerPdfTakMu(LoggerRecord *record, const QString &path)
                                deviceName,
                                firmwareLetter,
                                calDue,
-                               LoggerLabel(type),
+                               LoggerBoxText(type),
                                QT_TR_NOOP("Alarms (Time above / below Alarms)"),
                                true,
                                true,

@@ -52,21 +52,6 @@ QString FirmwareText(const RecordImage &image, int letterOffset)
            (letter != 0 ? QString(QChar::fromLatin1(letter)) : QString());
 }
 
-QString TakLcdBattery(int v)
-{
-    if (v >= 300)
-        return QString::asprintf("%d.%02dV - 100%%", v / 100, v % 100);
-    if (v >= 260)
-        return QString::asprintf("%d.%02dV - %3d%%", v / 100, v % 100, (v - 260) * 100 / 40);
-    return QString::asprintf("%d.%02dV -   0%%", v / 100, v % 100);
-}
-
-QString OTubBattery(int v)
-{
-    v = qMin(v, 300);
-    return QString::asprintf("%d.%02dV - %3d%%", v / 100, v % 100, v * 100 / 300);
-}
-
 QString StatusText(quint8 state)
 {
     QString text;
@@ -121,24 +106,17 @@ struct TripCells
     QString memory;
 };
 
-// records: samples present; the counts beyond H and L at outOfSpecH and the next word.
-TripCells TripCellsOf(const RecordImage &image, int records, int wordsPerSample, int outOfSpecH,
-                      bool yearFirst)
+TripCells TripCellsOf(const RecordImage &image, const TripFigures &figures, bool yearFirst)
 {
-    const int words = qMin(int(image.U16(Vxl::countOffset)), records * qMax(1, wordsPerSample));
-    const int capacity = image.U16(Vxl::capacityOffset);
     const qint64 interval = image.U32(Vxl::intervalOffset);
-    const bool any = words > 0;
+    const bool any = figures.records > 0;
     const char *format = yearFirst ? "yy/MM/dd hh:mm:ss" : "dd/MM/yy hh:mm:ss";
-    const qint64 within =
-        qMax<qint64>(0, records - image.U16(outOfSpecH) - image.U16(outOfSpecH + 2) - 1);
     return {StatusText(image.U8(Vxl::statusFlagsOffset)),
-            any ? PaddedSeconds((records - 1) * interval) : QString(),
-            any ? CTable::FormatDuration(within, interval) : QString(),
+            any ? PaddedSeconds(figures.seconds) : QString(),
+            any ? CTable::FormatDuration(figures.withinSpecification, interval) : QString(),
             any ? BcdText(image, Vxl::startTimeOffset, format) : QString(),
             any ? BcdText(image, Vxl::stopTimeOffset, format) : QString(),
-            QString::asprintf("%d%% %d/%d", capacity == 0 ? 0 : words * 100 / capacity, words,
-                              capacity)};
+            MemoryUsedText(figures, image)};
 }
 
 } // namespace
@@ -159,7 +137,6 @@ QStringList CPdf::SpecificationRows(const RecordImage &image, const ReportLayout
     }
     const QString range =
         QString::asprintf("%d to %s%d°%c", low, high < 0 ? "" : "+", high, celsius ? 'C' : 'F');
-    const int battery = image.U16(layout.batteryOffset);
     const QString format = ShortDatePattern() + " hh:mm";
     auto state = [&](int bit, int offset) {
         return (image.U8(Vxl::statusFlagsOffset) & bit) ? BcdText(image, offset, format)
@@ -176,8 +153,8 @@ QStringList CPdf::SpecificationRows(const RecordImage &image, const ReportLayout
              allowed == 0xFFFF ? multiple : QString::number(int(allowed) - int(used))}),
         Row({tr("Temp. Unit:"), celsius ? tr("Celsius") : tr("Fahrenheit")}),
         Row({tr("Temp. Range:"), range}),
-        Row({tr("Battery:"), oTub ? OTubBattery(battery) : TakLcdBattery(battery)}),
-        Row({tr("Total Records:"), QString::number(layout.records)}),
+        Row({tr("Battery:"), BatteryText(layout.modelCode, image.U16(layout.batteryOffset))}),
+        Row({tr("Total Records:"), QString::number(layout.trip.records)}),
         Row({tr("Sampling Rate:"),
              DurationToString(SecondsToDateTime(qint32(image.U32(Vxl::intervalOffset))))}),
         Row({tr("Start Delay:"),
@@ -220,8 +197,7 @@ QStringList CPdf::SummaryRows(const RecordImage &image, const ReportLayout &layo
 {
     using namespace ChannelBlock;
     constexpr int block = Vxl::temperatureBlock;
-    const TripCells trip = TripCellsOf(image, layout.records, layout.wordsPerSample,
-                                       block + levelCounters + 2, YearFirst());
+    const TripCells trip = TripCellsOf(image, layout.trip, YearFirst());
     auto temperature = [&](int field) {
         return TemperatureToString(image.I16(block + field)) + unit;
     };
@@ -279,8 +255,7 @@ QStringList CPdf::HumiditySummaryRows(const RecordImage &image, const ReportLayo
 {
     using namespace ChannelBlock;
     const int block = Vxl::temperatureBlock + layout.humidityShift;
-    const TripCells trip = TripCellsOf(image, layout.records, layout.wordsPerSample,
-                                       block + levelCounters + 2, YearFirst());
+    const TripCells trip = TripCellsOf(image, layout.trip, YearFirst());
     auto humidity = [&](int field) { return ValueToString(image.I16(block + field)) + "%"; };
     const quint8 causes = image.U8(Vxl::causeFlagsOffset);
     return {

@@ -129,44 +129,41 @@ void CPdf::AddAccuracyLines(const QString &sentence, const QString &serial,
     HPDF_Page_EndText(page);
 }
 
-int CPdf::SamplesPresent(const LoggerRecord &record, const RecordImage &image, int wordsPerSample)
+CPdf::ReportLayout CPdf::FamilyLayout(const LoggerRecord &record, const RecordImage &image,
+                                      bool latinFonts) const
 {
-    return qMin(image.U16(Vxl::countOffset) / qMax(1, wordsPerSample),
-                record.channelValues.value(0).size());
-}
-
-CPdf::ReportLayout CPdf::FamilyLayout(const LoggerRecord &record, const RecordImage &image) const
-{
-    const QString alarms = tr("Alarms (Time above / below Alarms)");
+    auto text = [&](const char *source) { return latinFonts ? LatinLabel(source) : tr(source); };
+    const QString alarms = text(QT_TR_NOOP("Alarms (Time above / below Alarms)"));
     const bool humidity = image.U8(Vxl::layoutOffset) & Vxl::layoutHumidity;
     switch (record.modelCode) {
     case CTakLcdMu::modelCode: {
         using namespace TakLcdMuImage;
-        QString deviceType = tr("Multi-use Int.Temp.");
+        QString deviceType = text(QT_TR_NOOP("Multi-use Int.Temp."));
         if (humidity)
-            deviceType = tr("Multi-use Temp/Hum");
+            deviceType = text(QT_TR_NOOP("Multi-use Temp/Hum"));
         else if (image.Text(deviceName).endsWith(QLatin1String("MuE")))
-            deviceType = tr("Multi-use Ext.Temp.");
+            deviceType = text(QT_TR_NOOP("Multi-use Ext.Temp."));
         ReportLayout layout{CTakLcdMu::modelCode, deviceName, firmwareLetter,
                             utcOffsetCode,        battery,    bookmarkCount,
                             deviceType,           alarms,     425};
         layout.dueDateOffset = calDue;
         layout.wordsPerSample = int(record.wordsPerSample);
-        layout.records = SamplesPresent(record, image, layout.wordsPerSample);
+        layout.trip = TripFiguresOf(record, image, layout.wordsPerSample);
         layout.humidityShift = humidityBlock - Vxl::temperatureBlock;
         return layout;
     }
     case CTakMu::modelCode: {
         using namespace TakMuImage;
-        QString deviceType = tr("Single use Int.Temp.");
+        QString deviceType = text(QT_TR_NOOP("Single use Int.Temp."));
         if (image.Text(deviceName).contains(QLatin1String("Mu")))
-            deviceType = humidity ? tr("Multi-use Int.Temp/Hum") : tr("Multi-use Int.Temp.");
+            deviceType = humidity ? text(QT_TR_NOOP("Multi-use Int.Temp/Hum"))
+                                  : text(QT_TR_NOOP("Multi-use Int.Temp."));
         ReportLayout layout{CTakMu::modelCode, deviceName, firmwareLetter,
                             utcOffsetCode,     battery,    bookmarkCount,
                             deviceType,        alarms,     425};
         layout.dueDateOffset = calDue;
         layout.wordsPerSample = int(record.wordsPerSample);
-        layout.records = SamplesPresent(record, image, layout.wordsPerSample);
+        layout.trip = TripFiguresOf(record, image, layout.wordsPerSample);
         layout.translatedMultiple = false;
         layout.humidityShift = humidityBlock - Vxl::temperatureBlock;
         return layout;
@@ -179,10 +176,10 @@ CPdf::ReportLayout CPdf::FamilyLayout(const LoggerRecord &record, const RecordIm
                             utcOffsetCode,
                             battery,
                             bookmarkCount,
-                            tr("Single use Int.Temp."),
+                            text(QT_TR_NOOP("Single use Int.Temp.")),
                             alarms,
                             425};
-        layout.records = SamplesPresent(record, image, 1);
+        layout.trip = TripFiguresOf(record, image, 1);
         return layout;
     }
     }
@@ -224,7 +221,7 @@ bool CPdf::CreatePdfoTub(LoggerRecord *record, const QList<DataSample> &internal
                         tr("Alarm Status/Statistics"),
                         430};
     layout.translatedMultiple = false;
-    layout.records = SamplesPresent(*record, image, 1);
+    layout.trip = TripFiguresOf(*record, image, 1);
     AddSummaryPage(record, image, layout);
     AddAccuracyLines(
         tr("This uJar with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C "
@@ -253,6 +250,8 @@ bool CPdf::CreateHumidityReport(LoggerRecord *record, const TableColumns *table,
         LoadReportFonts();
         layout.channel = 1;
         layout.translatedMultiple = false;
+        layout.trip = TripFiguresOf(*record, image, layout.wordsPerSample,
+                                    Vxl::temperatureBlock + layout.humidityShift);
         AddSummaryPage(record, image, layout);
         AddAccuracyLines(sentence(1), serial, traceability);
     }
@@ -313,15 +312,16 @@ void CPdf::AddProductionPage(LoggerRecord *record, const QString &title, const Q
     const int model = record->modelCode;
     const bool family =
         model == CTakLcd::modelCode || model == CTakLcdMu::modelCode || model == CTakMu::modelCode;
-    ReportLayout layout = FamilyLayout(*record, image);
+    // Courier in Latin-1: the texts this page adds are English in Chinese and Japanese.
+    ReportLayout layout = FamilyLayout(*record, image, true);
     layout.wordsPerSample = wordsPerSample;
-    layout.records = SamplesPresent(*record, image, wordsPerSample);
-    AddSectionBox(135, H - 40, 215, 142, tr("Specification & Configuration"),
+    layout.trip = TripFiguresOf(*record, image, wordsPerSample);
+    AddSectionBox(135, H - 40, 215, 142, LatinLabel(QT_TR_NOOP("Specification & Configuration")),
                   family ? SpecificationRows(image, layout) : QStringList(), 100, 0, 0, 0,
                   CTakLcdMu::modelCode);
     AddSectionBox(W - 435, H - 40, 400, 142, title, rows, widths[0], widths[1], widths[2],
                   widths[3], CTakLcdMu::modelCode);
-    const QString description = tr("Description:") + " " + record->description;
+    const QString description = LatinLabel(QT_TR_NOOP("Description:")) + " " + record->description;
     int heights[ReportGraph::columns];
     if (model == CTakLcd::modelCode)
         AddGraphTakLcd(record, 35, H - 190, W - 70, 380, description, heights,
@@ -331,10 +331,11 @@ void CPdf::AddProductionPage(LoggerRecord *record, const QString &title, const Q
     else if (model == CTakMu::modelCode)
         AddGraphTakMu(record, 35, H - 190, W - 70, 380, description, ReportGraph::columns, 0);
     AddAccuracyLines(
-        AccuracySentence(tr("This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C "
-                            "(+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) "
-                            "has been tested in the environmental chamber of Vorix."),
-                         "TakLcd", record->deviceName),
+        AccuracySentence(
+            LatinLabel(QT_TR_NOOP("This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C "
+                                  "(+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C "
+                                  "(°F) has been tested in the environmental chamber of Vorix.")),
+            "TakLcd", record->deviceName),
         QString(), QString());
     AddFamilyEmblem(35, H - 40, 85, 60, false);
 }

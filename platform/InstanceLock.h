@@ -11,8 +11,10 @@ class InstanceLock
 public:
     InstanceLock();
 
-    // False while another running program holds the lock.
+    // False while another running program holds the lock, or when the lock file cannot be
+    // made (Error tells which).
     bool TryLock();
+    QLockFile::LockError Error() const { return lock.error(); }
     static QString Path();
 
 private:

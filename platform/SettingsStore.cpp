@@ -46,10 +46,12 @@ std::optional<QVariantMap> SettingsStore::Read()
     return SettingsValues::ReadAll(*store);
 }
 
+// The copy holds what the store held: owner-only like the store, whatever mode an older store had.
 QString SettingsStore::SetAside()
 {
     const QString path = FileName();
     const QString aside = path + ".damaged";
     QFile::remove(aside);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     return QFile::rename(path, aside) ? aside : QString();
 }

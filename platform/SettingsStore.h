@@ -18,7 +18,7 @@ public:
     // anything. A damaged serialized value can make the decoding run out of memory:
     // nothing is returned then.
     static std::optional<QVariantMap> Read();
-    // Moves the store's file aside as "<file>.damaged" (replacing an older one);
-    // that path, empty when the file could not be moved.
+    // Moves the store's file aside as "<file>.damaged" (replacing an older one), readable
+    // by its owner only; that path, empty when the file could not be moved.
     static QString SetAside();
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/SettingsRecord.h"
+#include "loggers/LoggerIdentity.h"
 #include "loggers/LoggerRecord.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionStates.h"
@@ -22,8 +23,9 @@ class CProduction : public QObject
 public:
     explicit CProduction(CMainApp *owner);
 
-    // One step of the chain; newState Start restarts it for a newly found logger, Idle keeps
-    // the chain where it is.
+    // One step of the chain; newState Start tells it of a newly found logger (the current one),
+    // which enters the chain once the logger in hand has left it; Idle keeps the chain where it
+    // is.
     void Step(int newState);
 
     // The serial for the next logger of the family named by prodDeviceName; empty when
@@ -99,6 +101,20 @@ private:
     bool Option(ProductionOption::Bit option) const;
     void RunState(LoggerRecord *record);
 
+    // The logger in the chain and the loggers waiting for it, known by their identities.
+    void NoteArrival();
+    bool IsInHand(const LoggerIdentity &logger) const;
+    // Takes the first waiting logger still connected into the chain; false when none is.
+    bool TakeArrival();
+    // The record of the logger in hand and its index; null (-1) while it is not connected.
+    LoggerRecord *InHand();
+    int IndexInHand() const;
+    // The logger in hand as it entered the chain (its image as read).
+    LoggerRecord AsEntered() const;
+    // Makes the logger in hand the one the window shows; the window's steps act on it.
+    void ShowInHand();
+    void GiveUpRequests();
+
     // States up to the rename (the checks and the saved files).
     void StartLogger(LoggerRecord *record);
     void WaitForBarcode();
@@ -120,8 +136,8 @@ private:
 
     // States from the template on (configuration, double check and result).
     void LoadTemplate(LoggerRecord *record);
-    void GetCalibration();
-    void WaitForCalibrationFile();
+    void GetCalibration(LoggerRecord *record);
+    void WaitForCalibrationFile(LoggerRecord *record);
     void WaitForCalibrationDates();
     void WriteConfiguration(LoggerRecord *record);
     void ResetLogger(LoggerRecord *record);
@@ -139,9 +155,15 @@ private:
     int waitedTicks = 0;
     // The production serial went into the logger in hand and its configuration was written.
     bool serialWritten = false;
-    // The logger in the chain, from its start to its log row.
+    // The logger in the chain, from its start to its log row: its identity, and the one it
+    // restarts with once its configuration (and serial) is written.
     bool loggerInHand = false;
+    LoggerIdentity identity;
+    LoggerIdentity restarted;
     LoggerRecord inHand;
+    QByteArray enteredImage;
+    // Loggers found while another was in the chain, in the order they came.
+    QList<LoggerIdentity> arrivals;
     // The image written to the logger in hand, which its restart must give back.
     QByteArray configuredImage;
 };

@@ -1,11 +1,14 @@
 #include "production/CalibrationImage.h"
 
+#include "loggers/CTakLcd.h"
 #include "loggers/CTakLcdMu.h"
 #include "loggers/CTakMu.h"
 #include "loggers/ChannelReassessment.h"
+#include "loggers/CoTub.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ImageDefaults.h"
 #include "loggers/OTubImage.h"
+#include "loggers/TakLcdImage.h"
 #include "loggers/TakLcdMuImage.h"
 #include "loggers/TakMuImage.h"
 
@@ -82,6 +85,29 @@ void WriteTakCoefficients(QByteArray &image, const CalibrationRecord &cal)
         ImageBytes::SetF32(image, kTakCoefficients + 4 * k, float(cal.calCoeff[n - 1 - k]));
 }
 
+// Where a family's image keeps its calibration and due dates; -1 for a family without them.
+struct DateFields
+{
+    int calDate;
+    int calDue;
+};
+
+DateFields DateFieldsOf(quint16 modelCode)
+{
+    switch (modelCode) {
+    case CTakLcd::modelCode:
+        return {TakLcdImage::calDate, TakLcdImage::calDue};
+    case CTakLcdMu::modelCode:
+        return {TakLcdMuImage::calDate, TakLcdMuImage::calDue};
+    case CTakMu::modelCode:
+        return {TakMuImage::calDate, TakMuImage::calDue};
+    case CoTub::modelCode:
+        return {OTubImage::calDate, OTubImage::calDue};
+    default:
+        return {-1, -1};
+    }
+}
+
 void WriteCalibrationTable(QByteArray &image, const CalibrationRecord &cal)
 {
     const int count = qMin(cal.calTableNbPoint, int(CalibrationRecord::TableSize));
@@ -120,8 +146,7 @@ void ReadOTub(const QByteArray &image, CalibrationRecord &cal)
 
 void WriteOTub(QByteArray &image, const CalibrationRecord &cal)
 {
-    WriteDate(image, OTubImage::calDate, cal.calDate);
-    WriteDate(image, OTubImage::calDue, cal.calDue);
+    WriteDates(image, CoTub::modelCode, cal.calDate, cal.calDue);
     ImageBytes::SetU8(image, OTubImage::calPoints, quint8(cal.calNbPoint));
     if (cal.calNbPoint != 0)
         SetBit(image, kOTubActive, 7, true);
@@ -131,6 +156,16 @@ void WriteOTub(QByteArray &image, const CalibrationRecord &cal)
         ImageBytes::SetF32(image, OTubImage::calLoggerValues + 4 * i, float(cal.calLogg[i]));
         ImageBytes::SetF32(image, OTubImage::calErrors + 4 * i, float(cal.calNewErr[i]));
     }
+}
+
+bool WriteDates(QByteArray &image, quint16 modelCode, const QDate &calDate, const QDate &calDue)
+{
+    const DateFields fields = DateFieldsOf(modelCode);
+    if (fields.calDate < 0)
+        return false;
+    WriteDate(image, fields.calDate, calDate);
+    WriteDate(image, fields.calDue, calDue);
+    return true;
 }
 
 void WriteTak(QByteArray &image, quint16 modelCode, const CalibrationRecord &cal)

@@ -18,6 +18,9 @@ QString OTubSensorId(const QByteArray &image);
 // hundredths, errors to thousandths).
 void ReadOTub(const QByteArray &image, CalibrationRecord &cal);
 void WriteOTub(QByteArray &image, const CalibrationRecord &cal);
+// The calibration and due dates of the image of a family (model codes 16, 17, 18, 33); false,
+// with the image unchanged, for any other.
+bool WriteDates(QByteArray &image, quint16 modelCode, const QDate &calDate, const QDate &calDue);
 // Tak family (model codes 16, 17, 18): coefficients, humidity coefficients and the TakLcdMu table.
 void WriteTak(QByteArray &image, quint16 modelCode, const CalibrationRecord &cal);
 

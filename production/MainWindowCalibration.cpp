@@ -51,43 +51,47 @@ QString SensorIdOfReply(const QString &reply)
 
 void MainWindow::GetCalibrationFromServer()
 {
-    LoggerRecord *record = mainApp->CurrentRecord();
-    QByteArray *image = CurrentImage();
+    GetCalibrationFromServer(mainApp->CurrentRecord());
+}
+
+void MainWindow::GetCalibrationFromServer(LoggerRecord *record)
+{
     if (record == nullptr)
         return;
+    QByteArray *image = ModelImage(*record);
     SettingsRecord &settings = mainApp->settings;
     if (record->modelCode == CoTub::modelCode && image != nullptr) {
         CalibrationRecord &cal = settings.cal;
         cal.sensorId = CalibrationImage::OTubSensorId(*image);
         ui->m_lineEditCalId->setText(cal.sensorId);
         CalibrationImage::ReadOTub(*image, cal);
-        ui->m_dateEditCalDate->setDate(cal.calDate);
-        ui->m_dateEditCalDue->setDate(cal.calDue);
+        ShowCalibrationRecordDates();
         settings.calFileName = tr("Data Logger");
         ShowStatus(tr("Get Calibration file from the server: ") + cal.sensorId + ".ini",
                    kStatusSeconds);
     } else if (IsTakFamily(record->modelCode)) {
         const QString file = SafeFileNameComponent(record->serial) + ".ini";
-        mainApp->requestCalDates = 0;
-        mainApp->requestCalCoef = 0;
-        mainApp->requestCalFile = 1;
         mainApp->applyCalFile = 0;
         mainApp->calFileNotFound = 0;
-        mainApp->downloader->Download(ServerAddress::Get() + "/bramo/calCert/" +
-                                          QString::fromLatin1(QUrl::toPercentEncoding(file)),
-                                      Request::CalFile);
+        mainApp->requests->Send(ServerAddress::Get() + "/bramo/calCert/" +
+                                    QString::fromLatin1(QUrl::toPercentEncoding(file)),
+                                Request::CalFile, LoggerIdentity::Of(*record));
         ShowStatus(tr("Get Calibration file from the server: ") + record->serial + ".ini",
                    kStatusSeconds);
     }
     RefreshUi();
 }
 
+void MainWindow::ShowCalibrationRecordDates()
+{
+    ui->m_dateEditCalDate->setDate(mainApp->settings.cal.calDate);
+    ui->m_dateEditCalDue->setDate(mainApp->settings.cal.calDue);
+}
+
 // The reply goes through a private temporary file, so that no file of the user's is
 // overwritten; a file with more points than the image holds is refused.
 bool MainWindow::LoadCalibrationBySensorId(const QString &reply)
 {
-    if (mainApp->CurrentRecord() == nullptr)
-        return true;
     const QString id = SensorIdOfReply(reply);
     if (id.isEmpty()) {
         ShowStatus(tr("The calibration file names no valid sensor id."), kStatusSeconds);
@@ -117,10 +121,14 @@ bool MainWindow::LoadCalibrationBySensorId(const QString &reply)
 
 void MainWindow::SetCalibrationToLogger()
 {
-    LoggerRecord *record = mainApp->CurrentRecord();
-    QByteArray *image = CurrentImage();
+    SetCalibrationToLogger(mainApp->CurrentRecord());
+}
+
+void MainWindow::SetCalibrationToLogger(LoggerRecord *record)
+{
     if (record == nullptr)
         return;
+    QByteArray *image = ModelImage(*record);
     CalibrationRecord &cal = mainApp->settings.cal;
     if (cal.calNbPoint > CalibrationImage::kMaxPoints || cal.calNbPoint < 0) {
         ShowStatus(tr("Calibration ERROR: %1 points, a logger holds at most %2.")
@@ -141,14 +149,16 @@ void MainWindow::SetCalibrationToLogger()
 
 void MainWindow::GetCalibrationCertificate()
 {
-    const LoggerRecord *record = mainApp->CurrentRecord();
+    GetCalibrationCertificate(mainApp->CurrentRecord());
+}
+
+void MainWindow::GetCalibrationCertificate(const LoggerRecord *record)
+{
     if (record == nullptr)
         return;
-    mainApp->requestCalDates = 1;
-    mainApp->requestCalCoef = 0;
     mainApp->calFileNotFound = 0;
-    mainApp->downloader->Download(CPdf::CalCertUrl(SafeFileNameComponent(record->serial)),
-                                  Request::CalCertificate);
+    mainApp->requests->Send(CPdf::CalCertUrl(SafeFileNameComponent(record->serial)),
+                            Request::CalCertificate, LoggerIdentity::Of(*record));
 }
 
 void MainWindow::on_m_actionGetCalibrationDates_triggered()

@@ -173,7 +173,7 @@ void MainWindow::ServeCalibrationSequence()
         mainApp->settings.calFileName.clear();
         GetCalibrationFromServer();
         calState = 20;
-    } else if (calState == 20 && mainApp->requestCalFile == 0) {
+    } else if (calState == 20 && !mainApp->requests->IsOpen(CDownloader::Request::CalFile)) {
         calState = 0;
         if (!mainApp->settings.calFileName.isEmpty()) {
             on_m_pushButtonCalSet_clicked();

@@ -51,11 +51,13 @@ QDateTime WallClock(const QDateTime &time)
 void CProduction::StartLogger(LoggerRecord *record)
 {
     if (record == nullptr) {
+        loggerInHand = false;
         state = ProductionState::Idle;
         return;
     }
     inHand = *record;
-    loggerInHand = true;
+    const QByteArray *image = ModelImage(*record);
+    enteredImage = image != nullptr ? *image : QByteArray();
     if (Option(BarcodeReader)) {
         Show("Wait for Barcode Serial #");
         settings->prodSerial.clear();

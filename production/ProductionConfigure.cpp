@@ -120,21 +120,21 @@ void CProduction::LoadTemplate(LoggerRecord *record)
     state = ProductionState::GetCalibration;
 }
 
-void CProduction::GetCalibration()
+void CProduction::GetCalibration(LoggerRecord *record)
 {
     state = ProductionState::Configure;
     if (!Option(ProductionOption::GetCalibration) || Option(StatementOfAccuracy))
         return;
     Show("Get Calibration adjustent settings from Server");
-    owner->mainWindow->GetCalibrationFromServer();
+    owner->mainWindow->GetCalibrationFromServer(record);
     state = ProductionState::WaitForCalibrationFile;
 }
 
-void CProduction::WaitForCalibrationFile()
+void CProduction::WaitForCalibrationFile(LoggerRecord *record)
 {
-    if (owner->requestCalFile != 0) {
+    if (owner->requests->IsOpen(CDownloader::Request::CalFile, identity)) {
         if (WaitTimedOut()) {
-            owner->requestCalFile = 0;
+            owner->requests->GiveUp(CDownloader::Request::CalFile, identity);
             Fail("Get Calibration: ERROR (time-out)");
         }
         return;
@@ -144,17 +144,17 @@ void CProduction::WaitForCalibrationFile()
     if (owner->calFileNotFound != 0)
         return Fail("ERROR: Calibration file could not be downloaded...");
     Show("Get Calibration Dates");
-    owner->mainWindow->SetCalibrationToLogger();
-    owner->mainWindow->GetCalibrationCertificate();
+    owner->mainWindow->SetCalibrationToLogger(record);
+    owner->mainWindow->GetCalibrationCertificate(record);
     state = ProductionState::WaitForCalibrationDates;
 }
 
 void CProduction::WaitForCalibrationDates()
 {
-    if (owner->requestCalDates == 0) {
+    if (!owner->requests->IsOpen(CDownloader::Request::CalCertificate, identity)) {
         state = ProductionState::Configure;
     } else if (WaitTimedOut()) {
-        owner->requestCalDates = 0;
+        owner->requests->GiveUp(CDownloader::Request::CalCertificate, identity);
         Fail("Get Calibration Dates: ERROR (time-out)");
     }
 }
@@ -185,6 +185,8 @@ void CProduction::WriteConfiguration(LoggerRecord *record)
         return Fail("Configure Logger: ERROR");
     VisitTakModel(held, [this](auto &model) { configuredImage = model.image; });
     serialWritten = Option(SerialNumber) || Option(BarcodeReader);
+    const int serial = ProductionImage::OffsetsFor(held.modelCode).serial;
+    restarted = {ImageBytes::Text(configuredImage, serial, Vxl::serialWidth), identity.filePath};
 }
 
 void CProduction::ResetLogger(LoggerRecord *record)
@@ -204,6 +206,7 @@ void CProduction::ResetLogger(LoggerRecord *record)
     state = ProductionState::WaitForLoggerToLeave;
 }
 
+// The logger leaves on its reset; it is found again by its volume and the serial written to it.
 void CProduction::WaitForLoggerToLeave(LoggerRecord *record)
 {
     if (record != nullptr && record->dataValid != 0) {
@@ -309,16 +312,17 @@ void CProduction::Abandon(const QString &reason)
 {
     productionError = true;
     failure = reason;
-    LoggerRecord record = inHand;
-    Complete(&record);
+    Complete(InHand());
     clearStatusPending = false;
 }
 
-// The result line and the log row; the serial moves on only for a logger that got it.
+// The result line and the log row; the serial moves on only for a logger that got it. A logger
+// gone is named by its record from the start of the chain: as it entered, unless its
+// configuration was written to it.
 void CProduction::Complete(LoggerRecord *record)
 {
-    // A logger gone after its reset is named by its record from the start of the chain.
-    LoggerRecord kept = inHand;
+    GiveUpRequests();
+    LoggerRecord kept = configuredImage.isEmpty() ? AsEntered() : inHand;
     loggerInHand = false;
     inHand = LoggerRecord();
     if (record == nullptr)

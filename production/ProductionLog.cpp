@@ -21,10 +21,8 @@ const QStringList kHeader = {
 
 QByteArray ImageOf(const LoggerRecord &record)
 {
-    QByteArray image;
-    VisitVxlModel(const_cast<LoggerRecord &>(record),
-                  [&image](const auto &model) { image = model.image; });
-    return image;
+    const QByteArray *image = ModelImage(const_cast<LoggerRecord &>(record));
+    return image != nullptr ? *image : QByteArray();
 }
 
 // A text from a logger, a setting or a step that a spreadsheet never reads as a formula.

@@ -24,12 +24,17 @@ void CProduction::Timer()
     Step(ProductionState::Idle);
 }
 
+// The chain acts on the logger in hand only, found by its identity: a logger found meanwhile
+// waits for its turn, and the chain of a logger that leaves ends with its error row.
 void CProduction::Step(int newState)
 {
+    if (newState == ProductionState::Start)
+        NoteArrival();
     if (stepping || owner->mainWindow == nullptr)
         return;
     const QScopedValueRollback<bool> running(stepping, true);
     if (!Option(StressTestEnable)) {
+        arrivals.clear();
         if (loggerInHand)
             Abandon("Production stopped");
         else if (state != ProductionState::Idle)
@@ -39,38 +44,108 @@ void CProduction::Step(int newState)
     }
     if (!owner->userAdmin->HasConfigureAccess())
         return StopWithoutConfigureRight();
-    // A logger found again while the double check waits for its restart is the same logger.
-    if (newState != ProductionState::Idle && state != ProductionState::DoubleCheck) {
-        if (loggerInHand)
-            Abandon("Another logger was connected");
-        state = newState;
-    }
     if (owner->loggers.isEmpty()) {
-        if (state == ProductionState::Finished)
+        if (state == ProductionState::Finished) {
             owner->mainWindow->UpdateTemplateButtons(owner->currentTemplateButton);
+            state = ProductionState::Idle;
+        }
         if (clearStatusPending) {
             clearStatusPending = false;
             Show(QString());
         }
-        // The logger is gone after its reset: the double check and the result go on.
-        if (state != ProductionState::Idle && !ProductionState::GoesOnWithoutLogger(State(state))) {
-            if (loggerInHand)
-                Abandon("Logger removed");
-            else
-                Show(QString());
-            state = ProductionState::Idle;
+    }
+    LoggerRecord *record = InHand();
+    if (loggerInHand && record == nullptr && !ProductionState::GoesOnWithoutLogger(State(state)))
+        return Abandon(QString("Logger removed at ") + ProductionState::StepName(State(state)));
+    if (!loggerInHand) {
+        if (!TakeArrival())
             return;
-        }
+        record = InHand();
     }
     const int before = state;
-    if (ProductionState::UsesWindow(State(state)) && owner->mainWindow->flagRefresh != 0) {
+    const bool usesWindow = ProductionState::UsesWindow(State(state));
+    if (usesWindow && record != nullptr)
+        ShowInHand();
+    if (usesWindow && owner->mainWindow->flagRefresh != 0) {
         if (WaitTimedOut())
             Fail("Refresh: ERROR (time-out)");
     } else {
-        RunState(owner->CurrentRecord());
+        RunState(record);
     }
     if (state != before)
         waitedTicks = 0;
+}
+
+void CProduction::NoteArrival()
+{
+    const LoggerRecord *record = owner->CurrentRecord();
+    if (record == nullptr)
+        return;
+    const LoggerIdentity logger = LoggerIdentity::Of(*record);
+    if (!IsInHand(logger) && !arrivals.contains(logger))
+        arrivals.append(logger);
+}
+
+// The logger in hand is the same after its restart, with the configuration written to it.
+bool CProduction::IsInHand(const LoggerIdentity &logger) const
+{
+    return loggerInHand && (logger == identity || logger == restarted);
+}
+
+bool CProduction::TakeArrival()
+{
+    while (!arrivals.isEmpty()) {
+        identity = arrivals.takeFirst();
+        if (owner->FindLogger(identity) == nullptr)
+            continue;
+        restarted = LoggerIdentity();
+        loggerInHand = true;
+        state = ProductionState::Start;
+        return true;
+    }
+    return false;
+}
+
+LoggerRecord *CProduction::InHand()
+{
+    const int index = IndexInHand();
+    return index >= 0 ? &owner->loggers[index] : nullptr;
+}
+
+int CProduction::IndexInHand() const
+{
+    if (!loggerInHand)
+        return -1;
+    const int index = owner->IndexOfLogger(identity);
+    return index >= 0 || restarted.IsEmpty() ? index : owner->IndexOfLogger(restarted);
+}
+
+LoggerRecord CProduction::AsEntered() const
+{
+    LoggerRecord record = inHand;
+    CreateModel(record, record.modelCode, owner);
+    if (QByteArray *image = ModelImage(record))
+        *image = enteredImage;
+    return record;
+}
+
+void CProduction::ShowInHand()
+{
+    const int index = IndexInHand();
+    if (index < 0 || owner->currentLogger == index)
+        return;
+    owner->currentLogger = index;
+    owner->mainWindow->flagRefresh = 1;
+}
+
+void CProduction::GiveUpRequests()
+{
+    for (const LoggerIdentity &logger : {identity, restarted}) {
+        if (logger.IsEmpty())
+            continue;
+        owner->requests->GiveUp(CDownloader::Request::CalFile, logger);
+        owner->requests->GiveUp(CDownloader::Request::CalCertificate, logger);
+    }
 }
 
 void CProduction::RunState(LoggerRecord *record)
@@ -117,9 +192,9 @@ void CProduction::RunState(LoggerRecord *record)
     case ProductionState::LoadTemplate:
         return LoadTemplate(record);
     case ProductionState::GetCalibration:
-        return GetCalibration();
+        return GetCalibration(record);
     case ProductionState::WaitForCalibrationFile:
-        return WaitForCalibrationFile();
+        return WaitForCalibrationFile(record);
     case ProductionState::WaitForCalibrationDates:
         return WaitForCalibrationDates();
     case ProductionState::Configure:
@@ -194,6 +269,7 @@ void CProduction::Warn(const QString &text)
 void CProduction::StopWithoutConfigureRight()
 {
     const QString reason = "Production stopped: the user has no right to configure loggers.";
+    arrivals.clear();
     if (loggerInHand)
         Abandon(reason);
     state = ProductionState::Idle;

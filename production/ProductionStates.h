@@ -82,11 +82,112 @@ constexpr bool UsesWindow(State state)
     return false;
 }
 
-// Whether the step goes on with no logger connected: the logger leaves when it is reset, and
-// the double check and the result follow.
+// Whether the step goes on while its logger is not connected: it leaves when it is reset, and
+// the double check waits for its restart; the history check and the result need no logger.
+// Every other step acts on the logger, and its chain ends when the logger has gone.
 constexpr bool GoesOnWithoutLogger(State state)
 {
-    return state >= ResetLogger && state <= Complete;
+    switch (state) {
+    case WaitForLoggerToLeave:
+    case DoubleCheck:
+    case CheckHistory:
+    case Failed:
+    case Complete:
+        return true;
+    case Idle:
+    case Start:
+    case WaitForBarcode:
+    case TakeLoggerSerial:
+    case StopLogger:
+    case WaitForStop:
+    case SaveVxl:
+    case SaveTxt:
+    case SaveCsv:
+    case SaveLoggerPdf:
+    case SavePdf:
+    case SaveJpg:
+    case ReadSensor:
+    case CheckClock:
+    case CheckVersion:
+    case UpgradeFirmware:
+    case RecheckVersion:
+    case RenameVxl:
+    case LoadTemplate:
+    case GetCalibration:
+    case WaitForCalibrationFile:
+    case WaitForCalibrationDates:
+    case Configure:
+    case Configured:
+    case ResetLogger:
+    case TurnOffLogger:
+    case Finished:
+        return false;
+    }
+    return false;
+}
+
+// The step as the result line names it.
+constexpr const char *StepName(State state)
+{
+    switch (state) {
+    case Idle:
+    case Finished:
+        return "Idle";
+    case Start:
+    case WaitForBarcode:
+        return "Wait for Barcode Serial";
+    case TakeLoggerSerial:
+        return "Logger Serial";
+    case StopLogger:
+    case WaitForStop:
+        return "Stop Logger";
+    case SaveVxl:
+        return "Save VXL";
+    case SaveTxt:
+        return "Save TXT";
+    case SaveCsv:
+        return "Save CSV";
+    case SaveLoggerPdf:
+        return "Save Logger's PDF";
+    case SavePdf:
+        return "Save PDF";
+    case SaveJpg:
+        return "Save JPG";
+    case ReadSensor:
+        return "Read Sensor";
+    case CheckClock:
+        return "Check Time";
+    case CheckVersion:
+    case RecheckVersion:
+        return "Check Version";
+    case UpgradeFirmware:
+        return "Upgrade Firmware";
+    case RenameVxl:
+        return "Rename VXL";
+    case LoadTemplate:
+        return "Load Template";
+    case GetCalibration:
+    case WaitForCalibrationFile:
+        return "Get Calibration";
+    case WaitForCalibrationDates:
+        return "Get Calibration Dates";
+    case Configure:
+    case Configured:
+        return "Configure Logger";
+    case ResetLogger:
+    case WaitForLoggerToLeave:
+        return "Reset Logger";
+    case DoubleCheck:
+        return "Double Check";
+    case TurnOffLogger:
+        return "Turn OFF Logger";
+    case CheckHistory:
+        return "Check History";
+    case Failed:
+    case Complete:
+        return "Result";
+    }
+    return "";
 }
 
 } // namespace ProductionState

@@ -31,12 +31,19 @@ QString SplitDurationText(qint64 seconds, const char *withDays)
     return QString::asprintf("%02lld:%02lld:%02lld", s.hours, s.minutes, s.seconds);
 }
 
-QString DurationText(qint64 seconds)
+const char *const kSecondsForm = QT_TRANSLATE_NOOP("CPdf", "%1 sec");
+
+QString DurationText(qint64 seconds, const QString &secondsForm)
 {
     const Split s = SplitSeconds(seconds);
     if (s.days == 0 && s.hours == 0 && s.minutes == 0)
-        return QCoreApplication::translate("CPdf", "%1 sec").arg(s.seconds);
+        return QString(secondsForm).arg(s.seconds);
     return SplitDurationText(seconds);
+}
+
+QString DurationText(qint64 seconds)
+{
+    return DurationText(seconds, QCoreApplication::translate("CPdf", kSecondsForm));
 }
 
 QString LongDurationText(qint64 seconds)

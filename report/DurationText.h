@@ -6,7 +6,11 @@
 
 // "hh:mm:ss" below one day, else "%02dd hh:mm:ss" (withDays gives the day form).
 QString SplitDurationText(qint64 seconds, const char *withDays = "%02lldd %02lld:%02lld:%02lld");
-// "s sec" below one minute, "hh:mm:ss" below one day, else "dd'd' hh:mm:ss".
+// The text of a duration below one minute, "%1 sec" (context "CPdf").
+extern const char *const kSecondsForm;
+// "s sec" below one minute, "hh:mm:ss" below one day, else "dd'd' hh:mm:ss"; the seconds in
+// secondsForm, or in the translation of kSecondsForm.
+QString DurationText(qint64 seconds, const QString &secondsForm);
 QString DurationText(qint64 seconds);
 // "ddd'd' hh'h'mm'm'ss's'" with at least three day digits.
 QString LongDurationText(qint64 seconds);

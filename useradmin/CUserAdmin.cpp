@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QMessageBox>
 
 namespace {
 
@@ -30,7 +31,10 @@ CUserAdmin::CUserAdmin(CMainApp *owner) : QObject(owner), mainApp(owner)
     logoutCountdown = logoutMinutes * 60;
 }
 
-CUserAdmin::~CUserAdmin() = default;
+CUserAdmin::~CUserAdmin()
+{
+    delete saveWarning;
+}
 
 bool CUserAdmin::NewUser(const QString &name)
 {
@@ -53,7 +57,7 @@ bool CUserAdmin::NewUser(const QString &name)
         }
     }
     users.append(user);
-    return Save(uaFile);
+    return SaveUserFile();
 }
 
 bool CUserAdmin::IsUserComplete(int index) const

@@ -3,7 +3,9 @@
 #include "useradmin/UserRecord.h"
 
 #include <QList>
+#include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <limits>
@@ -11,6 +13,7 @@
 class CMainApp;
 class QComboBox;
 class QIODevice;
+class QMessageBox;
 
 // The user administration: users and their access levels, the logged-in user, the automatic
 // logout, the daily audit trail and the backup of the user folder.
@@ -27,13 +30,19 @@ public:
     static const char *const kAdminName;
     static const char *const kNewUserName;
     static const char *const kPasswordRuleText;
+    // The password rule in the interface language.
+    static QString PasswordRuleText();
     static const char *const kAuditFilePrefix;
 
-    // User file. Load is true only for a file read whole; a damaged one changes nothing.
+    // User file. Load is true only for a file read whole; a damaged one changes nothing. It sets
+    // missingUsers. Save writes the count of the records it writes.
     bool Load(const QString &path);
     bool Save(const QString &path);
+    // Saves uaFile; a failure is shown in a warning box.
+    bool SaveUserFile();
     static bool IsReadableUserFile(const QByteArray &bytes);
-    // Loads the user file at start (again after a restore); see damagedUserFile.
+    // Loads the user file at start (again after a restore); see damagedUserFile and
+    // missingUsers. Plain passwords of an older file become hashes at once.
     void LoadUserFile();
     bool IsUserFileDamaged() const { return !damagedUserFile.isEmpty(); }
     bool NewUser(const QString &name);
@@ -83,12 +92,21 @@ public:
         ManifestRequired,
         ManifestIfPresent, // accepted by the user for a backup of an older version
     };
+    // The files of a backup by their names there.
+    using BackupFiles = QMap<QString, QByteArray>;
     bool Backup(const QString &destination);
+    // Reads the backup in source and checks it; why it cannot be restored (which file failed
+    // and what to do), empty when it can.
+    QString ReadBackup(const QString &source, ManifestCheck check, BackupFiles &files) const;
+    // Writes the files read from a backup into the user folder, all or none; why they could not
+    // be written, empty when they were.
+    QString RestoreFiles(const BackupFiles &files);
     bool Restore(const QString &source, ManifestCheck check = ManifestRequired);
     bool CheckRestoreIntegrity(const QString &source, ManifestCheck check = ManifestRequired) const;
+    // Whether name and password log in an active administrator of the backup's user file.
+    static bool IsAdministratorOf(const BackupFiles &files, const QString &name,
+                                  const QString &password);
     static bool HasManifest(const QString &source);
-    // Whether the backup's copy of the user file can be read whole.
-    static bool HasReadableUserFile(const QString &source);
     static int FileChecksum(const QString &path);
     static bool WriteChecksumFile(const QString &path, int value);
     static int ReadChecksumFile(const QString &path);
@@ -108,13 +126,28 @@ public:
     int logoutCountdown = 0;
     // Where an unreadable user file was kept; empty while the user file is sound.
     QString damagedUserFile;
+    // Users the loaded file counts but does not hold: 0 for a whole file.
+    int missingUsers = 0;
 
 private:
+    struct UserFileContent
+    {
+        QList<UserRecord> active;
+        QList<UserRecord> removed;
+        int counted = 0;
+        int read = 0;
+    };
+
     bool HasLevel(quint16 level) const;
-    static bool ReadUserFile(QIODevice *device, QList<UserRecord> &active,
-                             QList<UserRecord> &removed);
+    static bool ReadUserFile(QIODevice *device, UserFileContent &content);
+    // The index in users of the one that name and password log in; -1 for none.
+    static int FindLogin(const QList<UserRecord> &users, const QString &name,
+                         const QString &password);
     QStringList DamagedUserFiles() const;
     void KeepDamagedUserFile();
     void HashPlainPasswords();
-    bool RestoreFile(const QString &name, const QByteArray &bytes);
+    QString RestoredPath(const QString &name, const QByteArray &bytes) const;
+    void ReportSaveFailure();
+
+    QPointer<QMessageBox> saveWarning;
 };

@@ -1,11 +1,12 @@
 #include "CUserAdmin.h"
 
-#include "useradmin/PrivateFile.h"
+#include "platform/WholeFile.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QMap>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace {
@@ -13,8 +14,10 @@ namespace {
 const char *const kChecksumFile = "check.txt";
 const char *const kManifestFile = "manifest.sha256";
 const char *const kUserFileCopy = "ua.bin";
+// A backup is read whole into memory: the files of a user folder stay far below this.
+constexpr qint64 kMaxBackupBytes = qint64(256) << 20;
 
-using BackupFiles = QMap<QString, QByteArray>;
+using BackupFiles = CUserAdmin::BackupFiles;
 
 // The name a file of the user folder has in a backup: without its leading dot.
 QString Undotted(QString name)
@@ -50,6 +53,12 @@ QByteArray Sha256(const QByteArray &bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
+// The content of "check.txt": the value in upper-case hexadecimal, no line end.
+QByteArray ChecksumText(qint32 value)
+{
+    return QByteArray::number(quint32(value), 16).toUpper();
+}
+
 // The number on the first line of "check.txt", hexadecimal.
 bool ReadChecksum(const QString &path, qint32 &value)
 {
@@ -61,86 +70,112 @@ bool ReadChecksum(const QString &path, qint32 &value)
     return ok;
 }
 
-// The backup's copies of the user folder, as they are now on disk.
-bool ReadBackup(const QString &source, BackupFiles &files)
+// The backup's copies of the user folder, as they are now on disk; why they cannot be read.
+QString ReadCopies(const QString &source, BackupFiles &files)
 {
+    qint64 total = 0;
     for (const QString &name : FileList(source)) {
-        if (IsUserFolderCopy(name) && !PrivateFile::Read(source + "/" + name, files[name]))
-            return false;
+        if (!IsUserFolderCopy(name))
+            continue;
+        const QString path = source + "/" + name;
+        total += QFileInfo(path).size();
+        if (total > kMaxBackupBytes)
+            return CUserAdmin::tr("%1 is too large for a backup of the user folder.").arg(name);
+        if (!WholeFile::Read(path, files[name]))
+            return CUserAdmin::tr("%1 cannot be read.").arg(name);
     }
-    return true;
+    return QString();
 }
 
-// The manifest lists every copy with its SHA-256, and nothing else.
-bool MatchesManifest(const QString &source, const BackupFiles &files)
+// The manifest lists every copy with its SHA-256, and nothing else; the first copy that does not
+// agree with it.
+QString ManifestProblem(const QString &source, const BackupFiles &files)
 {
     QByteArray manifest;
-    if (!PrivateFile::Read(source + "/" + kManifestFile, manifest))
-        return false;
+    if (!WholeFile::Read(source + "/" + kManifestFile, manifest))
+        return CUserAdmin::tr("The manifest (%1) cannot be read.").arg(kManifestFile);
     QMap<QString, QByteArray> listed;
     for (const QByteArray &line : manifest.split('\n')) {
         if (line.isEmpty())
             continue;
         const int gap = line.indexOf("  ");
-        if (gap <= 0)
-            return false;
         const QString name = QString::fromUtf8(line.mid(gap + 2));
-        if (listed.contains(name))
-            return false;
+        if (gap <= 0 || listed.contains(name))
+            return CUserAdmin::tr("The manifest (%1) is damaged.").arg(kManifestFile);
         listed.insert(name, line.left(gap));
     }
-    if (listed.keys() != files.keys())
-        return false;
     for (auto file = files.cbegin(); file != files.cend(); ++file) {
+        if (!listed.contains(file.key()))
+            return CUserAdmin::tr("%1 is not listed in the manifest.").arg(file.key());
         if (listed.value(file.key()) != Sha256(file.value()))
-            return false;
+            return CUserAdmin::tr("%1 differs from the copy the manifest lists: it was changed "
+                                  "after the backup.")
+                .arg(file.key());
     }
-    return true;
+    for (const QString &name : listed.keys()) {
+        if (!files.contains(name))
+            return CUserAdmin::tr("%1 is listed in the manifest but missing.").arg(name);
+    }
+    return QString();
 }
 
-bool MatchesChecksum(const QString &source, const BackupFiles &files)
+QString ChecksumProblem(const QString &source, const BackupFiles &files)
 {
     qint32 stored = 0;
     if (!ReadChecksum(source + "/" + kChecksumFile, stored))
-        return false;
+        return CUserAdmin::tr("The checksum file (%1) is missing or cannot be read.")
+            .arg(kChecksumFile);
     quint32 sum = 0;
     for (const QByteArray &bytes : files)
         sum += quint32(ByteSum(bytes));
-    return qint32(sum) == ~stored;
+    if (qint32(sum) != ~stored)
+        return CUserAdmin::tr("The files do not add up to the checksum in %1.").arg(kChecksumFile);
+    return QString();
 }
 
 // A backup without manifest (as older versions wrote) is checked by its checksum alone, and
 // only when the caller accepts that.
-bool IsIntact(const QString &source, const BackupFiles &files, CUserAdmin::ManifestCheck check)
+QString IntegrityProblem(const QString &source, const BackupFiles &files,
+                         CUserAdmin::ManifestCheck check)
 {
-    if (!files.contains(kUserFileCopy) ||
-        !CUserAdmin::IsReadableUserFile(files.value(kUserFileCopy)))
-        return false;
-    if (CUserAdmin::HasManifest(source) ? !MatchesManifest(source, files)
-                                        : check == CUserAdmin::ManifestRequired)
-        return false;
-    return MatchesChecksum(source, files);
+    if (!files.contains(kUserFileCopy))
+        return CUserAdmin::tr("The backup holds no user file (%1).").arg(kUserFileCopy);
+    QString problem;
+    if (CUserAdmin::HasManifest(source))
+        problem = ManifestProblem(source, files);
+    else if (check == CUserAdmin::ManifestRequired)
+        problem = CUserAdmin::tr("The backup has no manifest (%1).").arg(kManifestFile);
+    if (problem.isEmpty())
+        problem = ChecksumProblem(source, files);
+    if (problem.isEmpty() && !CUserAdmin::IsReadableUserFile(files.value(kUserFileCopy)))
+        problem =
+            CUserAdmin::tr("The user file of this backup (%1) cannot be read.").arg(kUserFileCopy);
+    return problem;
 }
 
 } // namespace
 
+// The copies, the manifest and the checksum replace an earlier backup in the destination
+// together, or not at all.
 bool CUserAdmin::Backup(const QString &destination)
 {
     quint32 sum = 0;
     QByteArray manifest;
+    QList<WholeFile::Content> copies;
     for (const QString &name : FileList(uaDir)) {
         const QString copy = Undotted(name);
         if (!IsUserFolderCopy(copy))
             continue;
         QByteArray bytes;
-        if (!PrivateFile::Read(uaDir + "/" + name, bytes) ||
-            !PrivateFile::Write(destination + "/" + copy, bytes))
+        if (!WholeFile::Read(uaDir + "/" + name, bytes))
             return false;
         sum += quint32(ByteSum(bytes));
         manifest += Sha256(bytes) + "  " + copy.toUtf8() + "\n";
+        copies.append({destination + "/" + copy, bytes});
     }
-    return PrivateFile::Write(destination + "/" + kManifestFile, manifest) &&
-           WriteChecksumFile(destination + "/" + kChecksumFile, qint32(~sum));
+    copies.append({destination + "/" + kManifestFile, manifest});
+    copies.append({destination + "/" + kChecksumFile, ChecksumText(qint32(~sum))});
+    return WholeFile::WriteAll(copies, WholeFile::Access::OwnerOnly);
 }
 
 bool CUserAdmin::HasManifest(const QString &source)
@@ -148,59 +183,79 @@ bool CUserAdmin::HasManifest(const QString &source)
     return QFile::exists(source + "/" + kManifestFile);
 }
 
-bool CUserAdmin::HasReadableUserFile(const QString &source)
+QString CUserAdmin::ReadBackup(const QString &source, ManifestCheck check, BackupFiles &files) const
 {
-    QByteArray bytes;
-    return PrivateFile::Read(source + "/" + kUserFileCopy, bytes) && IsReadableUserFile(bytes);
+    const QString problem = ReadCopies(source, files);
+    return problem.isEmpty() ? IntegrityProblem(source, files, check) : problem;
 }
 
 bool CUserAdmin::CheckRestoreIntegrity(const QString &source, ManifestCheck check) const
 {
     BackupFiles files;
-    return ReadBackup(source, files) && IsIntact(source, files, check);
+    return ReadBackup(source, check, files).isEmpty();
 }
 
 bool CUserAdmin::Restore(const QString &source, ManifestCheck check)
 {
     BackupFiles files;
-    if (!ReadBackup(source, files) || !IsIntact(source, files, check))
+    return ReadBackup(source, check, files).isEmpty() && RestoreFiles(files).isEmpty();
+}
+
+bool CUserAdmin::IsAdministratorOf(const BackupFiles &files, const QString &name,
+                                   const QString &password)
+{
+    UserFileContent content;
+    QBuffer buffer;
+    buffer.setData(files.value(kUserFileCopy));
+    if (!buffer.open(QIODevice::ReadOnly) || !ReadUserFile(&buffer, content))
         return false;
-    for (auto file = files.cbegin(); file != files.cend(); ++file) {
-        if (!RestoreFile("." + Undotted(file.key()), file.value()))
-            return false;
-    }
-    return true;
+    const int index = FindLogin(content.active, name, password);
+    return index >= 0 && content.active.at(index).Has(UserRecord::Admin);
 }
 
 // The user file is replaced; an audit day that exists here is kept and a differing copy from the
-// backup is written beside it.
-bool CUserAdmin::RestoreFile(const QString &name, const QByteArray &bytes)
+// backup is written beside it. Every file is written, or none.
+QString CUserAdmin::RestoreFiles(const BackupFiles &files)
+{
+    QList<WholeFile::Content> restored;
+    for (auto file = files.cbegin(); file != files.cend(); ++file) {
+        const QString path = RestoredPath("." + Undotted(file.key()), file.value());
+        if (!path.isEmpty())
+            restored.append({path, file.value()});
+    }
+    if (WholeFile::WriteAll(restored, WholeFile::Access::OwnerOnly))
+        return QString();
+    return tr("The files of the backup cannot be written into %1 (is the disk full?). The user "
+              "folder keeps its earlier files: make room on the disk, then restore again.")
+        .arg(QDir::toNativeSeparators(uaDir));
+}
+
+// Where a file of the backup goes in the user folder; empty when the same audit day is there.
+QString CUserAdmin::RestoredPath(const QString &name, const QByteArray &bytes) const
 {
     QString path = uaDir + "/" + name;
-    if (name.startsWith(kAuditFilePrefix)) {
-        const QString stem = path.left(path.lastIndexOf('.'));
-        const QString suffix = path.mid(stem.size());
-        for (int copy = 1;; ++copy) {
-            QByteArray existing;
-            if (!QFile::exists(path))
-                break;
-            if (PrivateFile::Read(path, existing) && existing == bytes)
-                return true;
-            path = stem + "-restored" + (copy > 1 ? QString::number(copy) : QString()) + suffix;
-        }
+    if (!name.startsWith(kAuditFilePrefix))
+        return path;
+    const QString stem = path.left(path.lastIndexOf('.'));
+    const QString suffix = path.mid(stem.size());
+    for (int copy = 1; QFile::exists(path); ++copy) {
+        QByteArray existing;
+        if (WholeFile::Read(path, existing) && existing == bytes)
+            return QString();
+        path = stem + "-restored" + (copy > 1 ? QString::number(copy) : QString()) + suffix;
     }
-    return PrivateFile::Write(path, bytes);
+    return path;
 }
 
 int CUserAdmin::FileChecksum(const QString &path)
 {
     QByteArray bytes;
-    return PrivateFile::Read(path, bytes) ? ByteSum(bytes) : -1;
+    return WholeFile::Read(path, bytes) ? ByteSum(bytes) : -1;
 }
 
 bool CUserAdmin::WriteChecksumFile(const QString &path, int value)
 {
-    return PrivateFile::Write(path, QByteArray::number(quint32(value), 16).toUpper());
+    return WholeFile::Write(path, ChecksumText(value), WholeFile::Access::OwnerOnly);
 }
 
 int CUserAdmin::ReadChecksumFile(const QString &path)

@@ -1,12 +1,16 @@
 #include "CUserAdmin.h"
 
-#include "useradmin/PrivateFile.h"
+#include "app/CMainApp.h"
+#include "dialogs/DialogTitle.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/WholeFile.h"
 
 #include <QBuffer>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QTimeZone>
 
 namespace {
@@ -44,26 +48,28 @@ void WriteRecord(QDataStream &out, const UserRecord &user)
 
 } // namespace
 
-// The count includes entries that were never written ("New User"), so the records may end
-// early, but only where a record would begin; a record cut short or bytes after the last one
-// make the file unreadable.
-bool CUserAdmin::ReadUserFile(QIODevice *device, QList<UserRecord> &active,
-                              QList<UserRecord> &removed)
+// The count of older files includes entries that were never written ("New User"), so the
+// records may end early, but only where a record would begin; a record cut short or bytes after
+// the last one make the file unreadable.
+bool CUserAdmin::ReadUserFile(QIODevice *device, UserFileContent &content)
 {
     QDataStream in(device);
     in.setVersion(kStreamVersion);
     QString application, version, buildDate;
     qint16 storedCount = 0;
     in >> application >> version >> buildDate >> storedCount;
-    const int count = quint16(storedCount);
-    for (int i = 0; i < count && in.status() == QDataStream::Ok && !in.atEnd(); ++i) {
+    content.counted = quint16(storedCount);
+    for (int i = 0; i < content.counted && in.status() == QDataStream::Ok && !in.atEnd(); ++i) {
         UserRecord user;
         ReadRecord(in, user);
-        if (in.status() != QDataStream::Ok || user.userName.isEmpty())
+        if (in.status() != QDataStream::Ok)
+            break;
+        ++content.read;
+        if (user.userName.isEmpty())
             continue;
         if (user.userName == kAdminName)
             user.flags |= UserRecord::Admin;
-        (user.Has(UserRecord::Removed) ? removed : active).append(user);
+        (user.Has(UserRecord::Removed) ? content.removed : content.active).append(user);
     }
     return in.status() == QDataStream::Ok && in.atEnd();
 }
@@ -72,36 +78,65 @@ bool CUserAdmin::IsReadableUserFile(const QByteArray &bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
-    QList<UserRecord> active, removed;
-    return buffer.open(QIODevice::ReadOnly) && ReadUserFile(&buffer, active, removed);
+    UserFileContent content;
+    return buffer.open(QIODevice::ReadOnly) && ReadUserFile(&buffer, content);
 }
 
 bool CUserAdmin::Load(const QString &path)
 {
     QFile file(path);
-    QList<UserRecord> active, removed;
-    if (!file.open(QIODevice::ReadOnly) || !ReadUserFile(&file, active, removed))
+    UserFileContent content;
+    if (!file.open(QIODevice::ReadOnly) || !ReadUserFile(&file, content))
         return false;
-    users = active;
-    removedUsers.append(removed);
+    users = content.active;
+    removedUsers.append(content.removed);
+    missingUsers = content.counted - content.read;
     return true;
 }
 
 bool CUserAdmin::Save(const QString &path)
 {
+    QList<const UserRecord *> written;
+    for (const QList<UserRecord> *list : {&users, &removedUsers}) {
+        for (const UserRecord &user : *list) {
+            if (!user.userName.isEmpty() && !user.userName.contains(kNewUserName))
+                written.append(&user);
+        }
+    }
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(kStreamVersion);
     out << QString(kFileApplication) << QString(kFileVersion) << QString(kFileBuildDate);
-    out << qint16(quint16(users.size() + removedUsers.size()));
-    for (const QList<UserRecord> *list : {&users, &removedUsers}) {
-        for (const UserRecord &user : *list) {
-            if (user.userName.isEmpty() || user.userName.contains(kNewUserName))
-                continue;
-            WriteRecord(out, user);
-        }
+    out << qint16(quint16(written.size()));
+    for (const UserRecord *user : written)
+        WriteRecord(out, *user);
+    return WholeFile::Write(path, bytes, WholeFile::Access::OwnerOnly);
+}
+
+bool CUserAdmin::SaveUserFile()
+{
+    if (Save(uaFile))
+        return true;
+    ReportSaveFailure();
+    return false;
+}
+
+// One warning at a time, not waited for: the change stays in memory and goes with the next save
+// that can be written.
+void CUserAdmin::ReportSaveFailure()
+{
+    const QString text = tr("The user file cannot be written: %1\nIt keeps its earlier content; "
+                            "the last change to the users is not saved.")
+                             .arg(QDir::toNativeSeparators(uaFile));
+    if (saveWarning) {
+        saveWarning->setText(text);
+        return;
     }
-    return PrivateFile::Write(path, bytes);
+    QWidget *window = mainApp ? mainApp->mainWindow : nullptr;
+    saveWarning =
+        new QMessageBox(QMessageBox::Warning, DialogTitle(), text, QMessageBox::Ok, window);
+    saveWarning->setAttribute(Qt::WA_DeleteOnClose);
+    saveWarning->open();
 }
 
 // Copies of unreadable user files kept in the user folder, oldest name first.
@@ -136,9 +171,13 @@ void CUserAdmin::LoadUserFile()
     users.clear();
     removedUsers.clear();
     damagedUserFile.clear();
-    if (Load(uaFile))
+    missingUsers = 0;
+    if (Load(uaFile)) {
+        if (missingUsers > 0)
+            AddAudit(QString("User file ends early: %1 of the users it counts are missing")
+                         .arg(missingUsers));
         HashPlainPasswords();
-    else if (QFile::exists(uaFile) || !DamagedUserFiles().isEmpty())
+    } else if (QFile::exists(uaFile) || !DamagedUserFiles().isEmpty())
         KeepDamagedUserFile();
     else
         NewUser(kAdminName);

@@ -18,10 +18,41 @@ CUserAdminNewPass::CUserAdminNewPass(QWidget *parent, const QString &userName,
 
 CUserAdminNewPass::~CUserAdminNewPass() = default;
 
-// The old password is checked only when it changes: a hash costs time to verify.
-void CUserAdminNewPass::on_m_lineEditOldPassword_textChanged(const QString &text)
+// A key only closes the new entries until the old password has been checked again.
+void CUserAdminNewPass::on_m_lineEditOldPassword_textChanged(const QString &)
 {
-    oldPasswordMatches = CUserAdmin::PasswordMatches(currentPassword, text);
+    oldPasswordChecked = false;
+    oldPasswordMatches = false;
+    UpdateUi();
+}
+
+void CUserAdminNewPass::on_m_lineEditOldPassword_editingFinished()
+{
+    CheckOldPassword();
+}
+
+// Tab from the old password goes on to the first new entry: the check opens it before the focus
+// moves.
+bool CUserAdminNewPass::focusNextPrevChild(bool next)
+{
+    if (ui->m_lineEditOldPassword->hasFocus())
+        CheckOldPassword();
+    return QDialog::focusNextPrevChild(next);
+}
+
+void CUserAdminNewPass::accept()
+{
+    CheckOldPassword();
+    QDialog::accept();
+}
+
+void CUserAdminNewPass::CheckOldPassword()
+{
+    if (oldPasswordChecked)
+        return;
+    oldPasswordChecked = true;
+    oldPasswordMatches =
+        CUserAdmin::PasswordMatches(currentPassword, ui->m_lineEditOldPassword->text());
     UpdateUi();
 }
 

@@ -14,6 +14,11 @@ CUserAdminPass::CUserAdminPass(QWidget *parent)
 
 CUserAdminPass::~CUserAdminPass() = default;
 
+void CUserAdminPass::SetHeading(const QString &text)
+{
+    ui->label->setText(text);
+}
+
 // Both fields count as typed when the dialog is accepted, whichever has the focus.
 void CUserAdminPass::accept()
 {

@@ -16,6 +16,9 @@ public:
     explicit CUserAdminPass(QWidget *parent = nullptr);
     ~CUserAdminPass() override;
 
+    // Replaces the line above the fields ("User Admin Login").
+    void SetHeading(const QString &text);
+
     QString userName;
     QString password;
 

@@ -25,6 +25,44 @@ constexpr int kStatusSeconds = 10;
 // The audit view shows at most the end of a day's file.
 constexpr qint64 kAuditViewBytes = 1 << 20;
 
+// At the login gate nobody is logged in: an administrator of the backup gives their name and
+// password, checked against the backup's own user file. Why the restore is refused; empty when
+// they are an administrator's. The name goes into the audit line.
+QString ConfirmBackupAdministrator(const CUserAdmin::BackupFiles &files, QString &auditLine)
+{
+    CUserAdminPass dialog;
+    dialog.SetHeading(MainWindow::tr("Restore: name and password of an administrator of the "
+                                     "backup"));
+    if (dialog.exec() == QDialog::Rejected) {
+        auditLine += " No administrator of the backup given";
+        return MainWindow::tr("No administrator of the backup was given.");
+    }
+    auditLine += " Administrator of the backup: " + dialog.userName;
+    if (CUserAdmin::IsAdministratorOf(files, dialog.userName, dialog.password))
+        return QString();
+    return MainWindow::tr("%1 is not an active administrator of this backup, or the password is "
+                          "wrong.\nOnly an administrator of the backup may restore it here: ask "
+                          "one to give their name and password.")
+        .arg(dialog.userName);
+}
+
+// A user file that ended early is told to an administrator once; the save that follows counts
+// the users it holds.
+void TellMissingUsers(QWidget *window, CUserAdmin *admin)
+{
+    if (admin->missingUsers <= 0 || !admin->HasAdminAccess())
+        return;
+    const int missing = admin->missingUsers;
+    admin->missingUsers = 0;
+    QMessageBox::warning(window, DialogTitle(),
+                         MainWindow::tr("The user file ended early: %1 of the users it counts "
+                                        "are missing.\nCheck the list of users; a backup of the "
+                                        "user folder can bring missing ones back.")
+                             .arg(missing),
+                         QMessageBox::Ok);
+    admin->SaveUserFile();
+}
+
 } // namespace
 
 void MainWindow::AddAudit(const QString &text)
@@ -74,10 +112,11 @@ void MainWindow::ShowAuditTrail(const QDate &date)
     qint64 skipped = 0;
     QString text = admin->ReadAuditTrail(date, kAuditViewBytes, &skipped);
     if (skipped > 0)
-        text.prepend(QString("(The first %1 bytes of this day are not shown here; the whole trail "
-                             "is in %2)\n\n")
+        text.prepend(tr("(The first %1 bytes of this day are not shown here; the whole trail is "
+                        "in %2)")
                          .arg(skipped)
-                         .arg(QDir::toNativeSeparators(admin->AuditFilePath(date))));
+                         .arg(QDir::toNativeSeparators(admin->AuditFilePath(date))) +
+                     "\n\n");
     QPlainTextEdit *view = ui->m_plainTextEditUserAdminAudit;
     view->setPlainText(text);
     view->ensureCursorVisible();
@@ -88,15 +127,17 @@ void MainWindow::ShowAuditTrail(const QDate &date)
 // The login gate: returns once somebody is logged in; cancelling the login ends the program.
 void MainWindow::UpdateUserAdminUi()
 {
-    if (!mainApp->userAdmin->enabled)
-        return;
-    hide();
-    while (mainApp->userAdmin->IsUserFileDamaged())
-        OfferRestoreForDamagedUserFile();
-    int index = -1;
-    while (index < 0)
-        index = AskLogin();
-    LogIn(index);
+    CUserAdmin *admin = mainApp->userAdmin;
+    if (admin->enabled) {
+        hide();
+        while (admin->IsUserFileDamaged())
+            OfferRestoreForDamagedUserFile();
+        int index = -1;
+        while (index < 0)
+            index = AskLogin();
+        LogIn(index);
+    }
+    TellMissingUsers(this, admin);
 }
 
 // Nobody can log in with a damaged user file: the choice is to restore a backup or to quit.
@@ -104,16 +145,15 @@ void MainWindow::OfferRestoreForDamagedUserFile()
 {
     CUserAdmin *admin = mainApp->userAdmin;
     QMessageBox box(QMessageBox::Warning, DialogTitle(),
-                    "The user file cannot be read. It has been kept as:\n" +
-                        QDir::toNativeSeparators(admin->damagedUserFile) +
-                        "\nNobody can log in until an administrator restores a backup of the "
-                        "user folder.");
-    const QPushButton *restore = box.addButton("Restore Backup...", QMessageBox::AcceptRole);
+                    tr("The user file cannot be read. It has been kept as:\n%1\nNobody can log "
+                       "in until an administrator restores a backup of the user folder.")
+                        .arg(QDir::toNativeSeparators(admin->damagedUserFile)));
+    const QPushButton *restore = box.addButton(tr("Restore Backup..."), QMessageBox::AcceptRole);
     box.addButton(QMessageBox::Close);
     box.exec();
     if (box.clickedButton() != restore)
         std::exit(EXIT_SUCCESS);
-    if (RestoreUserFolder(false))
+    if (RestoreUserFolder(true))
         admin->LoadUserFile();
 }
 
@@ -159,7 +199,7 @@ bool MainWindow::ChangePasswordAtLogin(int index)
     UserRecord &user = admin->users[index];
     QString refusal;
     if (!CUserAdmin::CheckPasswordRule(newPassword))
-        refusal = CUserAdmin::kPasswordRuleText;
+        refusal = CUserAdmin::PasswordRuleText();
     else if (CUserAdmin::PasswordMatches(user.password, newPassword) ||
              CUserAdmin::PasswordMatches(user.previousPassword, newPassword))
         refusal = tr("The new password must differ from the previous one.");
@@ -169,7 +209,7 @@ bool MainWindow::ChangePasswordAtLogin(int index)
     }
     CUserAdmin::SetPassword(user, newPassword);
     user.passwordDate = QDate::currentDate().addDays(user.PasswordDays());
-    admin->Save(admin->uaFile);
+    admin->SaveUserFile();
     AddAudit("User: " + user.userName + " Change password: **** --> ****");
     return true;
 }
@@ -271,10 +311,14 @@ void MainWindow::on_m_actionUserAdminBackup_triggered()
     if (folder.isEmpty())
         return;
     if (admin->Backup(folder))
-        QMessageBox::information(this, DialogTitle(), "Backup done.\n" + folder + "\nSuccess",
+        QMessageBox::information(this, DialogTitle(), tr("Backup done.\n%1\nSuccess").arg(folder),
                                  QMessageBox::Ok);
     else
-        QMessageBox::warning(this, DialogTitle(), "Backup Failed.\nError", QMessageBox::Ok);
+        QMessageBox::warning(this, DialogTitle(),
+                             tr("Backup Failed.\nError") + "\n" +
+                                 tr("The folder keeps its earlier files. Check that it may be "
+                                    "written to and that the disk is not full."),
+                             QMessageBox::Ok);
 }
 
 void MainWindow::on_m_actionUserAdminRestore_triggered()
@@ -282,18 +326,19 @@ void MainWindow::on_m_actionUserAdminRestore_triggered()
     CUserAdmin *admin = mainApp->userAdmin;
     if (!admin->enabled || !admin->IsLoggedIn() || !admin->HasAdminAccess())
         return;
-    if (RestoreUserFolder(true))
+    if (RestoreUserFolder(false))
         close();
 }
 
 // Asks for a backup folder and restores it; a backup without manifest only after the user
-// has accepted that its files cannot be checked. The audit line is written after the copy, so
-// a restored trail of today keeps it.
-bool MainWindow::RestoreUserFolder(bool restartNeeded)
+// has accepted that its files cannot be checked. Nothing is replaced unless every file passed its
+// check (and, at the gate, an administrator of the backup confirmed it). The audit line is
+// written after the copy, so a restored trail of today keeps it.
+bool MainWindow::RestoreUserFolder(bool atGate)
 {
     CUserAdmin *admin = mainApp->userAdmin;
     mainApp->MacAddress();
-    const QString line = "Restore Audit Trail: (MAC:" + mainApp->macAddress + ")";
+    QString line = "Restore Audit Trail: (MAC:" + mainApp->macAddress + ")";
     const QString folder = QFileDialog::getExistingDirectory(
         this, tr("%1 Restore Path").arg("Talverin Manager"), QString(),
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
@@ -305,24 +350,32 @@ bool MainWindow::RestoreUserFolder(bool restartNeeded)
     if (unchecked &&
         QMessageBox::question(
             this, DialogTitle(),
-            "This backup has no manifest: its files cannot be checked. Restore anyway?",
+            tr("This backup has no manifest: its files cannot be checked. Restore anyway?"),
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes) {
         AddAudit(line + " Backup without manifest: not restored");
         return false;
     }
-    const bool restored = admin->Restore(folder, unchecked ? CUserAdmin::ManifestIfPresent
-                                                           : CUserAdmin::ManifestRequired);
-    AddAudit(line + (unchecked ? " Backup without manifest: files not checked" : ""));
-    if (!restored) {
-        QString text = "Restore Failed.\nError";
-        if (!CUserAdmin::HasReadableUserFile(folder))
-            text += "\nThe user file of this backup (ua.bin) is missing or cannot be read.";
-        QMessageBox::warning(this, DialogTitle(), text, QMessageBox::Ok);
+    if (unchecked)
+        line += " Backup without manifest: files not checked";
+    CUserAdmin::BackupFiles files;
+    QString problem = admin->ReadBackup(
+        folder, unchecked ? CUserAdmin::ManifestIfPresent : CUserAdmin::ManifestRequired, files);
+    if (!problem.isEmpty())
+        problem += "\n" + tr("Choose another backup: a folder this program wrote, with its files "
+                             "as they were written.");
+    else if (atGate)
+        problem = ConfirmBackupAdministrator(files, line);
+    if (problem.isEmpty())
+        problem = admin->RestoreFiles(files);
+    AddAudit(problem.isEmpty() ? line : line + "\nNot restored: " + problem);
+    if (!problem.isEmpty()) {
+        QMessageBox::warning(this, DialogTitle(), tr("Restore Failed.") + "\n" + problem,
+                             QMessageBox::Ok);
         return false;
     }
     QMessageBox::information(this, DialogTitle(),
-                             "Restore done.\n" + folder + "\nSuccess" +
-                                 (restartNeeded ? "\nRestart the Application..." : ""),
+                             tr("Restore done.\n%1\nSuccess").arg(folder) +
+                                 (atGate ? "" : "\n" + tr("Restart the Application...")),
                              QMessageBox::Ok);
     return true;
 }

@@ -164,7 +164,7 @@ void MainWindow::StoreUserFields()
             flags |= bit.second;
     }
     user->flags = flags;
-    mainApp->userAdmin->Save(mainApp->userAdmin->uaFile);
+    mainApp->userAdmin->SaveUserFile();
     if (user->Has(UserRecord::Admin))
         user->flags &= ~(UserRecord::Viewer | UserRecord::Download | UserRecord::Configure);
     FillUserFields();
@@ -178,7 +178,7 @@ void MainWindow::StoreNewPassword(UserRecord &user)
     ui->m_lineEditUserAdminPassword->clear();
     ui->m_lineEditUserAdminPassword2->clear();
     if (!CUserAdmin::CheckPasswordRule(password)) {
-        QMessageBox::information(this, DialogTitle(), CUserAdmin::kPasswordRuleText,
+        QMessageBox::information(this, DialogTitle(), CUserAdmin::PasswordRuleText(),
                                  QMessageBox::Ok);
         return;
     }
@@ -248,7 +248,7 @@ void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
         item->setText(name);
     }
     user->userName = name;
-    mainApp->userAdmin->Save(mainApp->userAdmin->uaFile);
+    mainApp->userAdmin->SaveUserFile();
     edit->setReadOnly(name != CUserAdmin::kNewUserName);
     ui->m_pushButtonUserAdminNew->setEnabled(mainApp->userAdmin->IsUserComplete(SelectedUserRow()));
 }
@@ -454,7 +454,7 @@ void MainWindow::on_m_pushButtonUserAdminNew_clicked()
     FillUserList();
     ui->m_listWidgetUserAdminList->setCurrentRow(admin->users.size() - 1);
     FillUserFields();
-    admin->Save(admin->uaFile);
+    admin->SaveUserFile();
     AddAudit("Add new user");
 }
 
@@ -487,7 +487,7 @@ void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
     }
     FillUserList();
     FillUserFields();
-    admin->Save(admin->uaFile);
+    admin->SaveUserFile();
 }
 
 void MainWindow::on_m_plainTextEditUserAdminMessage_textChanged()

@@ -7,6 +7,7 @@
 #include "loggers/ModelTraits.h"
 #include "platform/WholeFile.h"
 #include "report/RecordGraphInfo.h"
+#include "views/FittedLegend.h"
 
 #include <qcustomplot.h>
 
@@ -106,6 +107,7 @@ void CPlot::Draw(QList<LoggerRecord> *loggers, QList<int> *selection, QCustomPlo
 {
     celsius = settings->modeCelsius;
     Clear(plotWidget);
+    FittedLegend::Install(plotWidget);
     plotWidget->setBackground(QBrush(settings->backgroundColor));
     if (!loggers) {
         plotWidget->legend->setVisible(false);
@@ -423,38 +425,50 @@ template <typename Item> void CPlot::RemoveItem(Item *&item)
 void CPlot::PlotxAxisChanged(const QCPRange &range)
 {
     Q_UNUSED(range);
-    UpdateZoomRect();
+    MarkRangeChanged();
 }
 
 void CPlot::PlotyAxisChanged(const QCPRange &range)
 {
     Q_UNUSED(range);
-    UpdateZoomRect();
+    MarkRangeChanged();
 }
 
-// Whole axis units under the outermost pixel columns and rows of the axis rectangle.
-void CPlot::UpdateZoomRect()
+void CPlot::MarkRangeChanged()
 {
     tracerStatisticsPending = true;
-    const QRect inner = customPlot->axisRect()->rect();
-    zoomRect.setLeft(int(customPlot->xAxis->pixelToCoord(inner.left())));
-    zoomRect.setRight(int(customPlot->xAxis->pixelToCoord(inner.right())));
-    zoomRect.setTop(int(customPlot->yAxis->pixelToCoord(inner.top())));
-    zoomRect.setBottom(int(customPlot->yAxis->pixelToCoord(inner.bottom())));
     rangeChanged = true;
 }
+
+QCPRange CPlot::VisibleTimes() const
+{
+    return customPlot ? customPlot->xAxis->range() : QCPRange(0, -1);
+}
+
+namespace {
+
+// A coordinate as a whole axis unit, truncated toward zero and kept within int.
+int WholeUnit(double coordinate)
+{
+    return int(qBound<double>(std::numeric_limits<int>::min(), coordinate,
+                              std::numeric_limits<int>::max()));
+}
+
+} // namespace
 
 QRect CPlot::ZoomRect(LoggerRecord *record) const
 {
     QRect rect;
-    if (record->timeValues.value(0).isEmpty() || record->interval == 0)
+    if (!customPlot || record->timeValues.value(0).isEmpty() || record->interval == 0)
         return rect;
-    const qint64 first = qint64(record->timeValues.at(0).first());
-    const qint64 interval = record->interval;
-    rect.setLeft(int((zoomRect.left() - first) / interval));
-    rect.setRight(int((zoomRect.right() - first) / interval));
-    rect.setTop(zoomRect.bottom());
-    rect.setBottom(zoomRect.top());
+    const double first = double(qint64(record->timeValues.at(0).first()));
+    const double interval = record->interval;
+    const QCPRange times = VisibleTimes();
+    const QCPRange values = customPlot->yAxis->range();
+    rect.setLeft(WholeUnit(std::trunc((WholeUnit(times.lower) - first) / interval)));
+    rect.setRight(WholeUnit(std::trunc((WholeUnit(times.upper) - first) / interval)));
+    rect.setTop(WholeUnit(values.lower));
+    rect.setBottom(WholeUnit(values.upper));
     return rect;
 }
 
@@ -637,7 +651,8 @@ void CPlot::ZoomStatistics(LoggerRecord &record, int channel)
     double sum = 0;
     int count = 0;
     const QList<double> values = record.channelValues.value(channel);
-    const double left = zoomRect.left(), right = zoomRect.right();
+    const QCPRange visible = VisibleTimes();
+    const double left = visible.lower, right = visible.upper;
     const int samples = std::min(times.size(), values.size());
     for (int i = 0; i < samples; ++i) {
         const double t = times.at(i);

@@ -50,8 +50,8 @@ public:
     void ShowTracer(QPoint pos, QCustomPlot *customPlot, QList<LoggerRecord> *loggers,
                     QList<int> *selection, SettingsRecord *settings);
 
-    // Visible range: x in sample indexes from the first sample, y from the lower
-    // (top) to the upper (bottom) value in whole display units.
+    // Visible range, as the axes hold it: x in sample indexes from the first sample, y from the
+    // lower (top) to the upper (bottom) value in whole display units.
     QRect ZoomRect(LoggerRecord *record) const;
     static int IndexAt(QPoint pos, QCustomPlot *customPlot, LoggerRecord *record);
     // False when the image could not be written.
@@ -97,7 +97,9 @@ private:
     QCPItemCurve *AddMarkerArrow(QCPItemText *label, double key, double value,
                                  SettingsRecord *settings);
     template <typename Item> void RemoveItem(Item *&item);
-    void UpdateZoomRect();
+    void MarkRangeChanged();
+    // The x axis's range (sample times), whatever the widget's layout; empty before a drawing.
+    QCPRange VisibleTimes() const;
 
     QPointer<QCustomPlot> customPlot;
     QCPItemTracer *tracer = nullptr;
@@ -120,7 +122,6 @@ private:
     int graphsPerLogger = 0;
     bool celsius = true;
     int statisticsChannel = 0;
-    QRect zoomRect;
     bool tracerStatisticsPending = false;
     bool rangeChanged = false;
     int loggerCount = 0;

@@ -12,6 +12,7 @@
 #include "loggers/TakMuImage.h"
 #include "loggers/VxlFile.h"
 #include "report/DurationText.h"
+#include "report/LoggerFigures.h"
 #include "report/RecordImage.h"
 #include "views/ReportSection.h"
 
@@ -22,7 +23,7 @@ namespace {
 // Where a family keeps the fields of this section; -1: the family has none.
 struct ConfigOffsets
 {
-    int deviceName, serial, description, firmwareLetter, timeZone, battery;
+    int description, firmwareLetter, timeZone, battery;
     int humidityRange, calibrationDue;
 };
 
@@ -31,13 +32,11 @@ ConfigOffsets OffsetsOf(int modelCode)
     switch (modelCode) {
     case CTakLcd::modelCode: {
         using namespace TakLcdImage;
-        return {deviceName, serial, -1, firmwareLetter, utcOffsetCode, battery, -1, -1};
+        return {-1, firmwareLetter, utcOffsetCode, battery, -1, -1};
     }
     case CTakLcdMu::modelCode: {
         using namespace TakLcdMuImage;
-        return {deviceName,
-                serial,
-                description,
+        return {description,
                 firmwareLetter,
                 utcOffsetCode,
                 battery,
@@ -46,9 +45,7 @@ ConfigOffsets OffsetsOf(int modelCode)
     }
     case CTakMu::modelCode: {
         using namespace TakMuImage;
-        return {serial,
-                serial,
-                description,
+        return {description,
                 firmwareLetter,
                 utcOffsetCode,
                 battery,
@@ -56,8 +53,8 @@ ConfigOffsets OffsetsOf(int modelCode)
                 calDue};
     }
     default: // oTub
-        return {OTubImage::serial,        OTubImage::serial,  -1, OTubImage::firmwareLetter,
-                OTubImage::utcOffsetCode, OTubImage::battery, -1, -1};
+        return {-1, OTubImage::firmwareLetter, OTubImage::utcOffsetCode, OTubImage::battery, -1,
+                -1};
     }
 }
 
@@ -72,44 +69,23 @@ QString TimeZoneText(quint8 zone)
     return QString("GMT:%1 ").arg(offset);
 }
 
-QString BatteryText(int modelCode, quint16 stored)
-{
-    const int volts = qMin<int>(stored, 300);
-    const int percent =
-        modelCode == CTakMu::modelCode ? qMax(0, (volts - 260) * 100 / 40) : volts * 100 / 300;
-    return QString::asprintf("%d.%02dV - %3d%%", volts / 100, volts % 100, percent);
-}
-
 int ToDisplayUnit(int celsius, bool modeCelsius)
 {
     return modeCelsius ? celsius : WholeFahrenheitOf(celsius);
 }
 
-// Seconds of the recording as the family counts them; -1 when the layout
-// byte gives no divisor.
+// Seconds of the recording: from the first to the last sample, or the oTub's configured
+// duration; -1 when the layout byte of a humidity family gives no words per sample.
 qint64 RecordingSeconds(const LoggerRecord &record, const RecordImage &image)
 {
-    const qint64 interval = image.U32(Vxl::intervalOffset);
-    const qint64 words = image.U16(Vxl::countOffset);
     switch (record.modelCode) {
     case CTakLcd::modelCode:
-        return words * interval;
+        return TripFiguresOf(record, image, 1).seconds;
     case CoTub::modelCode:
-        return qint64(image.U32(Vxl::stopDelayOffset)) * interval;
+        return qint64(image.U32(Vxl::stopDelayOffset)) * image.U32(Vxl::intervalOffset);
     default: {
-        const quint8 layout = image.U8(Vxl::layoutOffset);
-        int divisor = 0;
-        if (layout & 0x01)
-            divisor = 1;
-        else if (layout & 0x02)
-            divisor = 1;
-        else if (layout & 0x04)
-            divisor = 2;
-        else if (layout & 0x08)
-            divisor = 1;
-        if (divisor == 0)
-            return -1;
-        return qMax<qint64>(0, words / divisor - 1) * interval;
+        const int wordsPerSample = int(CTakLcdMu::WordsPerSample(image.U8(Vxl::layoutOffset)));
+        return wordsPerSample == 0 ? -1 : TripFiguresOf(record, image, wordsPerSample).seconds;
     }
     }
 }
@@ -152,9 +128,9 @@ int CTable::FillConfig(QTableWidget *table, const QList<int> &selection, int row
     const QString unit = temperatureUnit;
     const bool humidityLayout = ReportSection::AnyHumidity(records);
 
-    auto field = [](int ConfigOffsets::*member) {
+    auto identity = [](int IdentityFields::*member) {
         return ValueOf([member](const LoggerRecord &record, const RecordImage &image) {
-            const int offset = OffsetsOf(record.modelCode).*member;
+            const int offset = IdentityOf(record.modelCode).*member;
             return offset < 0 ? QString() : image.Text(offset);
         });
     };
@@ -164,11 +140,8 @@ int CTable::FillConfig(QTableWidget *table, const QList<int> &selection, int row
 
     if (layout.Listed()) {
         const int model = layout.model;
-        const bool identityRows = model == CTakLcd::modelCode || model == CTakLcdMu::modelCode;
-        addRow(tr("Device Name:"),
-               identityRows ? field(&ConfigOffsets::deviceName) : field(&ConfigOffsets::serial));
-        if (identityRows)
-            addRow(tr("Serial Number:"), field(&ConfigOffsets::serial));
+        addRow(tr("Device Name:"), identity(&IdentityFields::deviceName));
+        addRow(tr("Serial Number:"), identity(&IdentityFields::serial));
         addRow(tr("Time Zone:"), [](const LoggerRecord &record, const RecordImage &image) {
             return TimeZoneText(image.U8(OffsetsOf(record.modelCode).timeZone));
         });
@@ -219,8 +192,8 @@ int CTable::FillConfig(QTableWidget *table, const QList<int> &selection, int row
         addRow(tr("Battery:"), [](const LoggerRecord &record, const RecordImage &image) {
             return BatteryText(record.modelCode, image.U16(OffsetsOf(record.modelCode).battery));
         });
-        addRow(tr("Total Records:"), [](const LoggerRecord &, const RecordImage &image) {
-            return QString::number(image.U16(Vxl::countOffset));
+        addRow(tr("Total Records:"), [](const LoggerRecord &record, const RecordImage &image) {
+            return QString::number(TripFiguresOf(record, image, record.wordsPerSample).records);
         });
         addRow(tr("Sampling Rate:"), [](const LoggerRecord &, const RecordImage &image) {
             return DurationText(image.U32(Vxl::intervalOffset));

@@ -9,6 +9,7 @@
 #include "loggers/TakLcdMuImage.h"
 #include "loggers/VxlFile.h"
 #include "pdf/CPdf.h"
+#include "report/LoggerFigures.h"
 #include "report/RecordImage.h"
 #include "views/ReportSection.h"
 
@@ -71,26 +72,6 @@ QString StateText(quint8 state)
     return QString();
 }
 
-// Trip seconds and samples within specification, as each family counts them.
-struct TripCounts
-{
-    qint64 tripSeconds;
-    qint64 withinSamples;
-};
-
-TripCounts CountTrip(const LoggerRecord &record, const RecordImage &image)
-{
-    const qint64 words = image.U16(Vxl::countOffset);
-    const qint64 interval = image.U32(Vxl::intervalOffset);
-    const int counters = Vxl::temperatureBlock + ChannelBlock::levelCounters;
-    const qint64 above = image.U16(counters + 2);
-    const qint64 below = image.U16(counters + 4);
-    if (record.modelCode == CTakLcd::modelCode || record.modelCode == CoTub::modelCode)
-        return {words * interval, qMax<qint64>(0, words - below - above)};
-    const qint64 samples = words / qMax<qint64>(1, record.wordsPerSample);
-    return {qMax<qint64>(0, samples - 1) * interval, qMax<qint64>(0, samples - below - above - 1)};
-}
-
 QString DateTimeText(const QDateTime &time)
 {
     return time.toString("dd/MM/yy hh:mm:ss");
@@ -131,9 +112,12 @@ int CTable::FillSummary(QTableWidget *table, const QList<int> &selection, int ro
             return CPdf::ValueToString(image.I16(HumidityBlock(record.modelCode) + offset)) + unitH;
         };
     };
-    auto ifRecorded = [](const ValueOf &value) {
-        return ValueOf([value](const LoggerRecord &record, const RecordImage &image) {
-            return image.U16(Vxl::countOffset) == 0 ? QString() : value(record, image);
+    auto trip = [](const LoggerRecord &record, const RecordImage &image) {
+        return TripFiguresOf(record, image, record.wordsPerSample);
+    };
+    auto ifRecorded = [trip](const ValueOf &value) {
+        return ValueOf([value, trip](const LoggerRecord &record, const RecordImage &image) {
+            return trip(record, image).records == 0 ? QString() : value(record, image);
         });
     };
 
@@ -161,12 +145,12 @@ int CTable::FillSummary(QTableWidget *table, const QList<int> &selection, int ro
             return StateText(image.U8(Vxl::statusFlagsOffset));
         });
         addRow(tr("Trip Duration:"),
-               ifRecorded([](const LoggerRecord &record, const RecordImage &image) {
-                   return FormatDurationShort(CountTrip(record, image).tripSeconds);
+               ifRecorded([trip](const LoggerRecord &record, const RecordImage &image) {
+                   return FormatDurationShort(trip(record, image).seconds);
                }));
         addRow(tr("Time within Specifications:"),
-               ifRecorded([](const LoggerRecord &record, const RecordImage &image) {
-                   return FormatDuration(CountTrip(record, image).withinSamples,
+               ifRecorded([trip](const LoggerRecord &record, const RecordImage &image) {
+                   return FormatDuration(trip(record, image).withinSpecification,
                                          image.U32(Vxl::intervalOffset));
                }));
         addRow(tr("Started Time:"), ifRecorded([](const LoggerRecord &, const RecordImage &image) {
@@ -181,11 +165,8 @@ int CTable::FillSummary(QTableWidget *table, const QList<int> &selection, int ro
                    return DateTimeText(BcdToDateTime(image.U32(Vxl::stopTimeOffset),
                                                      image.U32(Vxl::stopTimeOffset + 4)));
                }));
-        addRow(tr("Memory Used:"), [](const LoggerRecord &, const RecordImage &image) {
-            const int words = image.U16(Vxl::countOffset);
-            const int capacity = image.U16(Vxl::capacityOffset);
-            return QString::asprintf("%d%% %d/%d", capacity == 0 ? 0 : words * 100 / capacity,
-                                     words, capacity);
+        addRow(tr("Memory Used:"), [trip](const LoggerRecord &record, const RecordImage &image) {
+            return MemoryUsedText(trip(record, image), image);
         });
         addRow(tr("Downloaded at:"), [](const LoggerRecord &record, const RecordImage &) {
             const QDateTime downloaded = DownloadTime(record);

@@ -30,6 +30,15 @@ CMainApp &App()
     return *app;
 }
 
+// Hands the body on as the reply to an open request for the fuzzed logger.
+void Answer(CMainApp &app, Request kind, QByteArray &body, int status)
+{
+    static quint64 ticket = quint64(1) << 62;
+    app.requests->Opened(kind, ++ticket, LoggerIdentity::Of(app.loggers.first()));
+    app.downloader->ticket = ticket;
+    app.ReceivedData(&body, kind, status);
+}
+
 void Run(const uint8_t *data, size_t size)
 {
     if (size < 2)
@@ -44,12 +53,10 @@ void Run(const uint8_t *data, size_t size)
         break;
     }
     case 1:
-        app.requestCalCertInfo = 1;
-        app.ReceivedData(&body, Request::CalCertRecord, status);
+        Answer(app, Request::CalCertRecord, body, status);
         break;
     default:
-        app.requestCalFile = 1;
-        app.ReceivedData(&body, Request::CalFile, status);
+        Answer(app, Request::CalFile, body, status);
         break;
     }
 }

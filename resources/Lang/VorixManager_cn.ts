@@ -17,15 +17,15 @@ p, li { white-space: pre-wrap; }
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;.SF NS Text&apos;; font-size:13pt; font-weight:400; font-style:normal;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;Monaco&apos;; font-size:12pt;&quot;&gt;1.05.24 - 10/07/2017: First public release: download, graph and data table of TakLcd loggers&lt;br /&gt;1.05.27 - 10/21/2017: Text and CSV export; separator and decimal mark in the preferences&lt;br /&gt;1.05.30 - 11/04/2017: PDF data report with summary, graph and statistics&lt;br /&gt;1.05.33 - 11/18/2017: TakLcdMu loggers: humidity curve and alarms&lt;br /&gt;1.05.36 - 12/02/2017: Device list with several loggers at once&lt;br /&gt;1.06.01 - 12/16/2017: Mean kinetic temperature in the statistics&lt;br /&gt;1.06.04 - 12/30/2017: Automatic saving of a downloaded logger&lt;br /&gt;1.06.07 - 01/13/2018: Configuration tab: start and stop options&lt;br /&gt;1.06.10 - 01/27/2018: Alarm delays and totals per level&lt;br /&gt;1.06.13 - 02/10/2018: Graph themes and colours in the preferences&lt;br /&gt;1.07.01 - 02/24/2018: Faster download of full-memory loggers&lt;br /&gt;1.07.04 - 03/10/2018: Logger clock set in the chosen time zone&lt;br /&gt;1.07.07 - 03/24/2018: Sub-folders by date, serial, name or description&lt;br /&gt;1.07.10 - 04/07/2018: oTub loggers: two temperature channels&lt;br /&gt;1.07.13 - 04/21/2018: Password protection of loggers and files&lt;br /&gt;1.08.01 - 05/05/2018: Statistics table beside the graph&lt;br /&gt;1.08.04 - 05/19/2018: Zoom statistics and minimum/maximum markers&lt;br /&gt;1.08.07 - 06/02/2018: Logger PDF template written at configuration&lt;br /&gt;1.08.10 - 06/16/2018: Firmware upgrade of TakLcd loggers&lt;br /&gt;1.08.13 - 06/30/2018: Firmware upgrade keeps the logger&apos;s configuration&lt;br /&gt;1.09.01 - 07/14/2018: Reading pages in the PDF report&lt;br /&gt;1.09.04 - 07/28/2018: Bookmarks shown on the graph and in the report&lt;br /&gt;1.09.07 - 08/11/2018: Multi-logger graph synchronised by date and time&lt;br /&gt;1.09.10 - 08/25/2018: Multi-logger graph synchronised from the first record&lt;br /&gt;1.09.13 - 09/08/2018: Update check at start, can be switched off&lt;br /&gt;1.10.01 - 09/22/2018: Chinese and Japanese labels in the PDF report&lt;br /&gt;1.10.04 - 10/06/2018: Danish, German, French and Dutch translations&lt;br /&gt;1.10.07 - 10/20/2018: Italian, Polish, Portuguese and Spanish translations&lt;br /&gt;1.10.10 - 11/03/2018: Vietnamese translation&lt;br /&gt;1.11.01 - 11/17/2018: TakMu loggers: temperature and humidity&lt;br /&gt;1.11.04 - 12/01/2018: LCD menu options of TakLcdMu loggers&lt;br /&gt;1.11.07 - 12/15/2018: Template buttons for repeated configurations&lt;br /&gt;1.11.10 - 12/29/2018: Template administration behind its own password&lt;br /&gt;1.12.01 - 01/12/2019: Calibration coefficients downloaded for oTub loggers&lt;br /&gt;1.12.04 - 01/27/2019: Calibration certificate link in the PDF report&lt;br /&gt;1.12.07 - 02/10/2019: Reassessment of alarms over a chosen window&lt;br /&gt;1.12.10 - 02/24/2019: Text added to the graph of a saved file&lt;br /&gt;1.13.01 - 03/10/2019: JPG image of the graph saved with the other files&lt;br /&gt;1.13.04 - 03/24/2019: Copy of the graph to the clipboard&lt;br /&gt;1.13.07 - 04/07/2019: Start button delay for TakLcdMu loggers&lt;br /&gt;1.13.10 - 04/21/2019: Trip counters on the configuration tab&lt;br /&gt;1.14.01 - 05/05/2019: Battery level shown for connected loggers&lt;br /&gt;1.14.04 - 05/19/2019: Legend can be moved on the graph&lt;br /&gt;1.14.07 - 06/02/2019: Statement of accuracy for production&lt;br /&gt;1.14.10 - 06/16/2019: Production log per year&lt;br /&gt;1.15.01 - 06/30/2019: User administration with access levels&lt;br /&gt;1.15.04 - 07/14/2019: Daily audit trail of user actions&lt;br /&gt;1.15.07 - 07/28/2019: Automatic logout after a set time&lt;br /&gt;1.15.10 - 08/11/2019: Backup and restore of user files&lt;br /&gt;1.16.01 - 08/25/2019: Password rules and forced password change&lt;br /&gt;1.16.04 - 09/08/2019: Faster drawing of long recordings&lt;br /&gt;1.16.07 - 09/22/2019: Data table colours for alarm values&lt;br /&gt;1.16.10 - 10/06/2019: Fahrenheit throughout graph, tables and reports&lt;br /&gt;1.17.01 - 10/20/2019: Half-hour and quarter-hour time zones&lt;br /&gt;1.17.04 - 11/03/2019: PDF opened after saving when asked&lt;br /&gt;1.17.07 - 11/17/2019: Improved detection of logger volumes&lt;br /&gt;1.17.10 - 12/01/2019: Calibration date update from the certificate server&lt;br /&gt;1.18.01 - 12/15/2019: Heat-treatment protocol report&lt;br /&gt;1.18.04 - 12/29/2019: Quality report for production batches&lt;br /&gt;1.18.07 - 01/12/2020: Firmware files in Intel HEX or image form&lt;br /&gt;1.18.10 - 01/26/2020: Firmware upgrade of TakLcdMu and TakMu loggers&lt;br /&gt;1.19.01 - 02/09/2020: Firmware upgrade of oTub loggers&lt;br /&gt;1.19.04 - 02/23/2020: Logger PDF with humidity graph&lt;br /&gt;1.19.07 - 03/08/2020: Alarm bands drawn filled on the graph&lt;br /&gt;1.19.10 - 03/22/2020: Report graph ranges taken from the graph&lt;br /&gt;1.20.01 - 04/05/2020: Humidity report graph range&lt;br /&gt;1.20.04 - 04/19/2020: Corrections to the CSV export of several loggers&lt;br /&gt;1.20.07 - 05/03/2020: Corrections to the reassessment of humidity alarms&lt;br /&gt;1.20.10 - 05/18/2020: Maintenance release: stability and translation fixes&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;Monaco&apos;; font-size:12pt;&quot;&gt;1.05.24 - 10/07/2017: 首個公開版本: TakLcd記錄器的下載、圖表和數據表&lt;br /&gt;1.05.27 - 10/21/2017: 文本和CSV導出;分隔符和小數點在偏好設置中設定&lt;br /&gt;1.05.30 - 11/04/2017: 附總結、圖表和統計的PDF數據報告&lt;br /&gt;1.05.33 - 11/18/2017: TakLcdMu記錄器: 濕度曲線和警報&lt;br /&gt;1.05.36 - 12/02/2017: 可同時列出多個記錄器的設備列表&lt;br /&gt;1.06.01 - 12/16/2017: 統計中加入平均動力學温度&lt;br /&gt;1.06.04 - 12/30/2017: 自動保存已下載的記錄器&lt;br /&gt;1.06.07 - 01/13/2018: 配置頁: 開始和停止選項&lt;br /&gt;1.06.10 - 01/27/2018: 各級警報的延時和總計&lt;br /&gt;1.06.13 - 02/10/2018: 偏好設置中的圖表主題和顏色&lt;br /&gt;1.07.01 - 02/24/2018: 更快下載記憶體已滿的記錄器&lt;br /&gt;1.07.04 - 03/10/2018: 按所選時區設定記錄器時鐘&lt;br /&gt;1.07.07 - 03/24/2018: 按日期、序列號、名稱或描述建立子資料夾&lt;br /&gt;1.07.10 - 04/07/2018: oTub記錄器: 兩個温度通道&lt;br /&gt;1.07.13 - 04/21/2018: 記錄器和文件的密碼保護&lt;br /&gt;1.08.01 - 05/05/2018: 圖表旁的統計表&lt;br /&gt;1.08.04 - 05/19/2018: 縮放範圍的統計和最小/最大標記&lt;br /&gt;1.08.07 - 06/02/2018: 配置時寫入記錄器PDF模板&lt;br /&gt;1.08.10 - 06/16/2018: TakLcd記錄器的韌體升級&lt;br /&gt;1.08.13 - 06/30/2018: 韌體升級保留記錄器的配置&lt;br /&gt;1.09.01 - 07/14/2018: PDF報告中的讀數頁&lt;br /&gt;1.09.04 - 07/28/2018: 在圖表和報告中顯示書簽&lt;br /&gt;1.09.07 - 08/11/2018: 按日期和時間同步的多記錄器圖表&lt;br /&gt;1.09.10 - 08/25/2018: 從第一筆記錄開始同步的多記錄器圖表&lt;br /&gt;1.09.13 - 09/08/2018: 啓動時檢查更新,可關閉&lt;br /&gt;1.10.01 - 09/22/2018: PDF報告中的中文和日文標籤&lt;br /&gt;1.10.04 - 10/06/2018: 丹麥文、德文、法文和荷蘭文翻譯&lt;br /&gt;1.10.07 - 10/20/2018: 義大利文、波蘭文、葡萄牙文和西班牙文翻譯&lt;br /&gt;1.10.10 - 11/03/2018: 越南文翻譯&lt;br /&gt;1.11.01 - 11/17/2018: TakMu記錄器: 温度和濕度&lt;br /&gt;1.11.04 - 12/01/2018: TakLcdMu記錄器的LCD選單選項&lt;br /&gt;1.11.07 - 12/15/2018: 用於重複配置的模板按鈕&lt;br /&gt;1.11.10 - 12/29/2018: 以專用密碼保護的模板管理&lt;br /&gt;1.12.01 - 01/12/2019: 為oTub記錄器下載校準係數&lt;br /&gt;1.12.04 - 01/27/2019: PDF報告中的校準證書連結&lt;br /&gt;1.12.07 - 02/10/2019: 在所選時段內重新評估警報&lt;br /&gt;1.12.10 - 02/24/2019: 在已保存文件的圖表中添加文字&lt;br /&gt;1.13.01 - 03/10/2019: 圖表的JPG圖片與其他文件一起保存&lt;br /&gt;1.13.04 - 03/24/2019: 將圖表複製到剪貼簿&lt;br /&gt;1.13.07 - 04/07/2019: TakLcdMu記錄器的開始按鈕延時&lt;br /&gt;1.13.10 - 04/21/2019: 配置頁上的行程計數器&lt;br /&gt;1.14.01 - 05/05/2019: 顯示已連接記錄器的電量&lt;br /&gt;1.14.04 - 05/19/2019: 圖例可在圖表上移動&lt;br /&gt;1.14.07 - 06/02/2019: 生產用的精度聲明&lt;br /&gt;1.14.10 - 06/16/2019: 每年的生產記錄&lt;br /&gt;1.15.01 - 06/30/2019: 帶訪問級別的用戶管理&lt;br /&gt;1.15.04 - 07/14/2019: 用戶操作的每日審計追蹤&lt;br /&gt;1.15.07 - 07/28/2019: 設定時間後自動登出&lt;br /&gt;1.15.10 - 08/11/2019: 用戶文件的備份和還原&lt;br /&gt;1.16.01 - 08/25/2019: 密碼規則和強制更改密碼&lt;br /&gt;1.16.04 - 09/08/2019: 更快繪製長時間記錄&lt;br /&gt;1.16.07 - 09/22/2019: 警報值的數據表顏色&lt;br /&gt;1.16.10 - 10/06/2019: 圖表、表格和報告全面支援華氏度&lt;br /&gt;1.17.01 - 10/20/2019: 半小時和一刻鐘的時區&lt;br /&gt;1.17.04 - 11/03/2019: 需要時在保存後打開PDF&lt;br /&gt;1.17.07 - 11/17/2019: 改進記錄器磁碟區的偵測&lt;br /&gt;1.17.10 - 12/01/2019: 從證書服務器更新校準日期&lt;br /&gt;1.18.01 - 12/15/2019: 熱處理規程報告&lt;br /&gt;1.18.04 - 12/29/2019: 生產批次的品質報告&lt;br /&gt;1.18.07 - 01/12/2020: Intel HEX或映像格式的韌體文件&lt;br /&gt;1.18.10 - 01/26/2020: TakLcdMu和TakMu記錄器的韌體升級&lt;br /&gt;1.19.01 - 02/09/2020: oTub記錄器的韌體升級&lt;br /&gt;1.19.04 - 02/23/2020: 帶濕度圖表的記錄器PDF&lt;br /&gt;1.19.07 - 03/08/2020: 在圖表上以填充方式繪製警報帶&lt;br /&gt;1.19.10 - 03/22/2020: 報告的圖表範圍取自圖表&lt;br /&gt;1.20.01 - 04/05/2020: 報告的濕度圖表範圍&lt;br /&gt;1.20.04 - 04/19/2020: 修正多個記錄器的CSV導出&lt;br /&gt;1.20.07 - 05/03/2020: 修正濕度警報的重新評估&lt;br /&gt;1.20.10 - 05/18/2020: 維護版本: 穩定性和翻譯修正&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Company Name</source>
-        <translation>Company Name</translation>
+        <translation>公司名稱</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation>App Name</translation>
+        <translation>應用程式名稱</translation>
     </message>
     <message>
         <source>...</source>
@@ -359,6 +359,16 @@ p, li { white-space: pre-wrap; }
         <translation>已保留已儲存的檔案 %1；本次下載已儲存為 %2。</translation>
     </message>
     <message>
+        <source>The server&apos;s reply %1 came after its request was given up and was dropped.</source>
+        <translation>伺服器的回覆 %1 在其請求已放棄後才送達，已被捨棄。</translation>
+    </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>設定存儲中以下偏好設定的值已損壞；已採用其預設值：
+%1</translation>
+    </message>
+    <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>若要升級到版本 %1，請從您的發行版套件或本專案的發行版本安裝。本程式不會自行下載或啟動升級。</translation>
     </message>
@@ -532,7 +542,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>Sensor Serial:</translation>
+        <translation>傳感器序列號:</translation>
     </message>
     <message>
         <source>EL</source>
@@ -584,15 +594,15 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The logger PDF could not be drawn.</source>
-        <translation>The logger PDF could not be drawn.</translation>
+        <translation>無法繪製記錄器PDF。</translation>
     </message>
     <message>
         <source>The logger PDF could not be written to %1.</source>
-        <translation>The logger PDF could not be written to %1.</translation>
+        <translation>無法將記錄器PDF寫入 %1。</translation>
     </message>
     <message>
         <source>The logger PDF needs a TakLcd logger.</source>
-        <translation>The logger PDF needs a TakLcd logger.</translation>
+        <translation>記錄器PDF需要TakLcd記錄器。</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
@@ -600,31 +610,31 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The logger PDF needs an oTub logger.</source>
-        <translation>The logger PDF needs an oTub logger.</translation>
+        <translation>記錄器PDF需要oTub記錄器。</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
-        <translation>Alarm Status/Statistics</translation>
+        <translation>報警狀態/統計</translation>
     </message>
     <message>
         <source>The logger PDF needs a TakLcdMu logger.</source>
-        <translation>The logger PDF needs a TakLcdMu logger.</translation>
+        <translation>記錄器PDF需要TakLcdMu記錄器。</translation>
     </message>
     <message>
         <source>The logger PDF needs a TakMu logger.</source>
-        <translation>The logger PDF needs a TakMu logger.</translation>
+        <translation>記錄器PDF需要TakMu記錄器。</translation>
     </message>
     <message>
         <source>No logger PDF for this logger.</source>
-        <translation>No logger PDF for this logger.</translation>
+        <translation>此記錄器沒有記錄器PDF。</translation>
     </message>
     <message>
         <source>Vorix Virus Heat Treat Protocol    File Created:</source>
-        <translation>Vorix Virus Heat Treat Protocol    File Created:</translation>
+        <translation>Vorix 病毒熱處理規程    文件建立:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation>Quality Report                 File Created at:</translation>
+        <translation>品質報告                 文件建立於:</translation>
     </message>
     <message>
         <source>DST</source>
@@ -636,7 +646,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>In start delay</source>
-        <translation>In start delay</translation>
+        <translation>處於延時開啓</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -656,7 +666,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Low batt.</source>
-        <translation>Low batt.</translation>
+        <translation>電池電量低</translation>
     </message>
     <message>
         <source>Memory full</source>
@@ -784,19 +794,19 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</source>
-        <translation>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</translation>
+        <translation>此TakLcd在-40°C至+80°C範圍內的精度為+/-0.3°C (-40°F至+176°F範圍內為+/-0.6°F),解析度為0.01°C (°F),已在Vorix的校準室中校準。</translation>
     </message>
     <message>
         <source>This TakLcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
-        <translation>This TakLcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</translation>
+        <translation>此TakLcd在-40°C至+80°C範圍內的精度為+/-0.3°C (-40°F至+176°F範圍內為+/-0.6°F),解析度為0.01°C (°F)。</translation>
     </message>
     <message>
         <source>This TakMu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</source>
-        <translation>This TakMu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</translation>
+        <translation>此TakMu在-40°C至+80°C範圍內的精度為+/-0.3°C (-40°F至+176°F範圍內為+/-0.6°F),解析度為0.01°C (°F),已在Vorix的校準室中校準。</translation>
     </message>
     <message>
         <source>This TakMu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
-        <translation>This TakMu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</translation>
+        <translation>此TakMu在-40°C至+80°C範圍內的精度為+/-0.3°C (-40°F至+176°F範圍內為+/-0.6°F),解析度為0.01°C (°F)。</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
@@ -812,47 +822,47 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</translation>
+        <translation>所用參考設備可溯源至美國國家標準與技術研究院 (NIST)。設備:</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp.</source>
-        <translation>Multi-use Int.Temp.</translation>
+        <translation>可重複使用 内部温度</translation>
     </message>
     <message>
         <source>Multi-use Temp/Hum</source>
-        <translation>Multi-use Temp/Hum</translation>
+        <translation>可重複使用 温度/濕度</translation>
     </message>
     <message>
         <source>Multi-use Ext.Temp.</source>
-        <translation>Multi-use Ext.Temp.</translation>
+        <translation>可重複使用 外部温度</translation>
     </message>
     <message>
         <source>Single use Int.Temp.</source>
-        <translation>Single use Int.Temp.</translation>
+        <translation>一次性使用 内部温度</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation>Multi-use Int.Temp/Hum</translation>
+        <translation>可重複使用 内部温度/濕度</translation>
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation>Multi-use Smart Logger</translation>
+        <translation>可重複使用 智能記錄器</translation>
     </message>
     <message>
         <source>This uJar with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and an resolution of 0.01°C (°F) has been calibrated for temperature in Talverin Recorders Calibration Chamber.</source>
-        <translation>This uJar with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and an resolution of 0.01°C (°F) has been calibrated for temperature in Talverin Recorders Calibration Chamber.</translation>
+        <translation>此uJar的精度在-40°C至-10°C為+/-0.5°C,在-10°C至80°C為+/-0.3°C (-40°F至14°F為+/-0.9°F,14°F至176°F為+/-0.6°F),解析度為0.01°C (°F),已在Talverin記錄器校準室中完成温度校準。</translation>
     </message>
     <message>
         <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been tested in the environmental chamber of Vorix.</source>
-        <translation>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been tested in the environmental chamber of Vorix.</translation>
+        <translation>此TakLcd在-40°C至+80°C範圍內的精度為+/-0.3°C (-40°F至+176°F範圍內為+/-0.6°F),解析度為0.01°C (°F),已在Vorix的環境試驗室中測試。</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation>Elapsed</translation>
+        <translation>經過時間</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Time</translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>%1 sec</source>
@@ -1159,7 +1169,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation>yyyy/MM/dd hh:mm</translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>X End</source>
@@ -1268,6 +1278,34 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 Calibration Path</source>
         <translation>%1 校準路徑</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>攝氏度</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>華氏度</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>定位字元</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>空格</translation>
     </message>
 </context>
 <context>
@@ -1733,6 +1771,72 @@ p, li { white-space: pre-wrap; }
         <translation>%1 - 用戶: %2
 </translation>
     </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>密碼至少需要 6 個字符，其中至少包含 1 個數字和 1 個大寫字母。</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a backup of the user folder.</source>
+        <translation>%1 太大，不可能屬於用戶文件夾的備份。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>無法讀取 %1。</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) cannot be read.</source>
+        <translation>無法讀取清單 (%1)。</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) is damaged.</source>
+        <translation>清單 (%1) 已損壞。</translation>
+    </message>
+    <message>
+        <source>%1 is not listed in the manifest.</source>
+        <translation>%1 未列在清單中。</translation>
+    </message>
+    <message>
+        <source>%1 differs from the copy the manifest lists: it was changed after the backup.</source>
+        <translation>%1 與清單所列的副本不同：它在備份之後被更改過。</translation>
+    </message>
+    <message>
+        <source>%1 is listed in the manifest but missing.</source>
+        <translation>%1 列在清單中，但已缺失。</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is missing or cannot be read.</source>
+        <translation>校驗和文件 (%1) 缺失或無法讀取。</translation>
+    </message>
+    <message>
+        <source>The files do not add up to the checksum in %1.</source>
+        <translation>這些文件與 %1 中的校驗和不符。</translation>
+    </message>
+    <message>
+        <source>The backup holds no user file (%1).</source>
+        <translation>該備份中沒有用戶文件 (%1)。</translation>
+    </message>
+    <message>
+        <source>The backup has no manifest (%1).</source>
+        <translation>該備份沒有清單 (%1)。</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) cannot be read.</source>
+        <translation>無法讀取此備份的用戶文件 (%1)。</translation>
+    </message>
+    <message>
+        <source>The files of the backup cannot be written into %1 (is the disk full?). The user folder keeps its earlier files: make room on the disk, then restore again.</source>
+        <translation>無法將備份的文件寫入 %1（磁碟已滿？）。用戶文件夾保留其原有文件：請騰出磁碟空間，然後再次還原。</translation>
+    </message>
+    <message>
+        <source>The user file cannot be written: %1
+It keeps its earlier content; the last change to the users is not saved.</source>
+        <translation>無法寫入用戶文件: %1
+文件保留其原有內容；對用戶的最後一次更改未保存。</translation>
+    </message>
+    <message>
+        <source>Securing the stored passwords of the users...</source>
+        <translation>正在保護已儲存的用戶密碼...</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -1808,11 +1912,11 @@ Enter old password and two times the new one.</source>
     <name>LoggerPdf</name>
     <message>
         <source>The logger PDF could not be read.</source>
-        <translation>The logger PDF could not be read.</translation>
+        <translation>無法讀取記錄器PDF。</translation>
     </message>
     <message>
         <source>The logger PDF does not hold its placeholders as written.</source>
-        <translation>The logger PDF does not hold its placeholders as written.</translation>
+        <translation>記錄器PDF未包含寫入時的佔位符。</translation>
     </message>
     <message>
         <source>The logger PDF does not hold its placeholders: the %1 &quot;%2&quot; reads as one.</source>
@@ -1832,7 +1936,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>The logger PDF could not be written.</source>
-        <translation>The logger PDF could not be written.</translation>
+        <translation>無法寫入記錄器PDF。</translation>
     </message>
 </context>
 <context>
@@ -1907,7 +2011,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation>yyyy/MM/dd hh:mm</translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>Auto Stop Time</source>
@@ -2027,7 +2131,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>dd/MM/yyyy</source>
-        <translation>yyyy/MM/dd</translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
@@ -2059,7 +2163,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation>yyyy/MM/dd hh:mm:ss</translation>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -2139,7 +2243,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>hh:mm dd/MM/yyyy</source>
-        <translation>hh:mm yyyy/MM/dd</translation>
+        <translation>hh:mm dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Pass. expires (days):</source>
@@ -3073,6 +3177,132 @@ Password incorrect, please retry...</source>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>該名稱是符號連結，程式從不跟隨</translation>
     </message>
+    <message>
+        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
+        <translation>此次下載的數據均未保存。請在 %2 中將另一個文件夾設為&quot;%1&quot;，或連接存放該文件夾的驅動器；然後用 %3 保存此次下載。</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>記錄器的卷中沒有文件夾 %1</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>縮放至適合螢幕</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>重設縮放</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>顯示統計</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>顯示圖例</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>顯示統計表</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>擷取圖表</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>將圖表範圍設為温度PDF</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>將圖表範圍設為濕度PDF</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>設定報告開始</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>設定報告結束</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(此日的前 %1 個位元組未在此顯示;完整記錄位於 %2)</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>無法讀取使用者檔案。已保留為:
+%1
+在管理員還原使用者資料夾的備份之前,任何人都無法登入。</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>還原備份...</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>備份完成。
+%1
+成功</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>備份失敗。
+錯誤</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>此備份沒有清單檔:無法檢查其檔案。仍要還原嗎?</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>還原完成。
+%1
+成功</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>請重新啓動應用程式...</translation>
+    </message>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>還原：備份中一位管理員的用戶名和密碼</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>未提供備份的管理員。</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 不是此備份中的有效管理員，或密碼錯誤。
+此處只有備份的管理員可以還原：請一位管理員輸入其用戶名和密碼。</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>用戶文件提前結束：其計數中有 %1 個用戶缺失。
+請檢查用戶列表；用戶文件夾的備份可以找回缺失的用戶。</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>該文件夾保留其原有文件。請檢查該文件夾是否可寫入，以及磁碟是否已滿。</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>請選擇另一個備份：由本程序寫入、文件未經更改的文件夾。</translation>
+    </message>
+    <message>
+        <source>Restore Failed.</source>
+        <translation>還原失敗。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3106,6 +3336,14 @@ Password incorrect, please retry...</source>
     <message>
         <source>Talverin Manager is already running.</source>
         <translation>Talverin Manager 已在运行。</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created, as its folder may not be written to.</source>
+        <translation>Talverin Manager 無法啟動：無法建立其鎖定文件 %1，因為其所在文件夾不可寫入。</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
+        <translation>Talverin Manager 無法啟動：無法建立或寫入其鎖定文件 %1。請檢查磁碟是否已滿，以及其所在文件夾是否存在。</translation>
     </message>
 </context>
 </TS>

@@ -17,15 +17,15 @@ p, li { white-space: pre-wrap; }
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;.SF NS Text&apos;; font-size:13pt; font-weight:400; font-style:normal;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;Monaco&apos;; font-size:12pt;&quot;&gt;1.05.24 - 10/07/2017: First public release: download, graph and data table of TakLcd loggers&lt;br /&gt;1.05.27 - 10/21/2017: Text and CSV export; separator and decimal mark in the preferences&lt;br /&gt;1.05.30 - 11/04/2017: PDF data report with summary, graph and statistics&lt;br /&gt;1.05.33 - 11/18/2017: TakLcdMu loggers: humidity curve and alarms&lt;br /&gt;1.05.36 - 12/02/2017: Device list with several loggers at once&lt;br /&gt;1.06.01 - 12/16/2017: Mean kinetic temperature in the statistics&lt;br /&gt;1.06.04 - 12/30/2017: Automatic saving of a downloaded logger&lt;br /&gt;1.06.07 - 01/13/2018: Configuration tab: start and stop options&lt;br /&gt;1.06.10 - 01/27/2018: Alarm delays and totals per level&lt;br /&gt;1.06.13 - 02/10/2018: Graph themes and colours in the preferences&lt;br /&gt;1.07.01 - 02/24/2018: Faster download of full-memory loggers&lt;br /&gt;1.07.04 - 03/10/2018: Logger clock set in the chosen time zone&lt;br /&gt;1.07.07 - 03/24/2018: Sub-folders by date, serial, name or description&lt;br /&gt;1.07.10 - 04/07/2018: oTub loggers: two temperature channels&lt;br /&gt;1.07.13 - 04/21/2018: Password protection of loggers and files&lt;br /&gt;1.08.01 - 05/05/2018: Statistics table beside the graph&lt;br /&gt;1.08.04 - 05/19/2018: Zoom statistics and minimum/maximum markers&lt;br /&gt;1.08.07 - 06/02/2018: Logger PDF template written at configuration&lt;br /&gt;1.08.10 - 06/16/2018: Firmware upgrade of TakLcd loggers&lt;br /&gt;1.08.13 - 06/30/2018: Firmware upgrade keeps the logger&apos;s configuration&lt;br /&gt;1.09.01 - 07/14/2018: Reading pages in the PDF report&lt;br /&gt;1.09.04 - 07/28/2018: Bookmarks shown on the graph and in the report&lt;br /&gt;1.09.07 - 08/11/2018: Multi-logger graph synchronised by date and time&lt;br /&gt;1.09.10 - 08/25/2018: Multi-logger graph synchronised from the first record&lt;br /&gt;1.09.13 - 09/08/2018: Update check at start, can be switched off&lt;br /&gt;1.10.01 - 09/22/2018: Chinese and Japanese labels in the PDF report&lt;br /&gt;1.10.04 - 10/06/2018: Danish, German, French and Dutch translations&lt;br /&gt;1.10.07 - 10/20/2018: Italian, Polish, Portuguese and Spanish translations&lt;br /&gt;1.10.10 - 11/03/2018: Vietnamese translation&lt;br /&gt;1.11.01 - 11/17/2018: TakMu loggers: temperature and humidity&lt;br /&gt;1.11.04 - 12/01/2018: LCD menu options of TakLcdMu loggers&lt;br /&gt;1.11.07 - 12/15/2018: Template buttons for repeated configurations&lt;br /&gt;1.11.10 - 12/29/2018: Template administration behind its own password&lt;br /&gt;1.12.01 - 01/12/2019: Calibration coefficients downloaded for oTub loggers&lt;br /&gt;1.12.04 - 01/27/2019: Calibration certificate link in the PDF report&lt;br /&gt;1.12.07 - 02/10/2019: Reassessment of alarms over a chosen window&lt;br /&gt;1.12.10 - 02/24/2019: Text added to the graph of a saved file&lt;br /&gt;1.13.01 - 03/10/2019: JPG image of the graph saved with the other files&lt;br /&gt;1.13.04 - 03/24/2019: Copy of the graph to the clipboard&lt;br /&gt;1.13.07 - 04/07/2019: Start button delay for TakLcdMu loggers&lt;br /&gt;1.13.10 - 04/21/2019: Trip counters on the configuration tab&lt;br /&gt;1.14.01 - 05/05/2019: Battery level shown for connected loggers&lt;br /&gt;1.14.04 - 05/19/2019: Legend can be moved on the graph&lt;br /&gt;1.14.07 - 06/02/2019: Statement of accuracy for production&lt;br /&gt;1.14.10 - 06/16/2019: Production log per year&lt;br /&gt;1.15.01 - 06/30/2019: User administration with access levels&lt;br /&gt;1.15.04 - 07/14/2019: Daily audit trail of user actions&lt;br /&gt;1.15.07 - 07/28/2019: Automatic logout after a set time&lt;br /&gt;1.15.10 - 08/11/2019: Backup and restore of user files&lt;br /&gt;1.16.01 - 08/25/2019: Password rules and forced password change&lt;br /&gt;1.16.04 - 09/08/2019: Faster drawing of long recordings&lt;br /&gt;1.16.07 - 09/22/2019: Data table colours for alarm values&lt;br /&gt;1.16.10 - 10/06/2019: Fahrenheit throughout graph, tables and reports&lt;br /&gt;1.17.01 - 10/20/2019: Half-hour and quarter-hour time zones&lt;br /&gt;1.17.04 - 11/03/2019: PDF opened after saving when asked&lt;br /&gt;1.17.07 - 11/17/2019: Improved detection of logger volumes&lt;br /&gt;1.17.10 - 12/01/2019: Calibration date update from the certificate server&lt;br /&gt;1.18.01 - 12/15/2019: Heat-treatment protocol report&lt;br /&gt;1.18.04 - 12/29/2019: Quality report for production batches&lt;br /&gt;1.18.07 - 01/12/2020: Firmware files in Intel HEX or image form&lt;br /&gt;1.18.10 - 01/26/2020: Firmware upgrade of TakLcdMu and TakMu loggers&lt;br /&gt;1.19.01 - 02/09/2020: Firmware upgrade of oTub loggers&lt;br /&gt;1.19.04 - 02/23/2020: Logger PDF with humidity graph&lt;br /&gt;1.19.07 - 03/08/2020: Alarm bands drawn filled on the graph&lt;br /&gt;1.19.10 - 03/22/2020: Report graph ranges taken from the graph&lt;br /&gt;1.20.01 - 04/05/2020: Humidity report graph range&lt;br /&gt;1.20.04 - 04/19/2020: Corrections to the CSV export of several loggers&lt;br /&gt;1.20.07 - 05/03/2020: Corrections to the reassessment of humidity alarms&lt;br /&gt;1.20.10 - 05/18/2020: Maintenance release: stability and translation fixes&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;Monaco&apos;; font-size:12pt;&quot;&gt;1.05.24 - 10/07/2017: Erste öffentliche Version: Download, Grafik und Datentabelle von TakLcd-Loggern&lt;br /&gt;1.05.27 - 10/21/2017: Text- und CSV-Export; Trennzeichen und Dezimalzeichen in den Einstellungen&lt;br /&gt;1.05.30 - 11/04/2017: PDF-Datenbericht mit Übersicht, Grafik und Statistik&lt;br /&gt;1.05.33 - 11/18/2017: TakLcdMu-Logger: Feuchtekurve und Alarme&lt;br /&gt;1.05.36 - 12/02/2017: Geräteliste mit mehreren Loggern gleichzeitig&lt;br /&gt;1.06.01 - 12/16/2017: Mittlere kinetische Temperatur in der Statistik&lt;br /&gt;1.06.04 - 12/30/2017: Automatisches Speichern eines ausgelesenen Loggers&lt;br /&gt;1.06.07 - 01/13/2018: Register Konfiguration: Start- und Stoppoptionen&lt;br /&gt;1.06.10 - 01/27/2018: Alarmverzögerungen und Summen je Stufe&lt;br /&gt;1.06.13 - 02/10/2018: Grafikdesigns und -farben in den Einstellungen&lt;br /&gt;1.07.01 - 02/24/2018: Schnelleres Auslesen von Loggern mit vollem Speicher&lt;br /&gt;1.07.04 - 03/10/2018: Loggeruhr in der gewählten Zeitzone gestellt&lt;br /&gt;1.07.07 - 03/24/2018: Unterordner nach Datum, Seriennummer, Name oder Beschreibung&lt;br /&gt;1.07.10 - 04/07/2018: oTub-Logger: zwei Temperaturkanäle&lt;br /&gt;1.07.13 - 04/21/2018: Passwortschutz für Logger und Dateien&lt;br /&gt;1.08.01 - 05/05/2018: Statistiktabelle neben der Grafik&lt;br /&gt;1.08.04 - 05/19/2018: Zoom-Statistik und Minimum-/Maximum-Markierungen&lt;br /&gt;1.08.07 - 06/02/2018: Logger-PDF-Vorlage bei der Konfiguration geschrieben&lt;br /&gt;1.08.10 - 06/16/2018: Firmware-Aktualisierung von TakLcd-Loggern&lt;br /&gt;1.08.13 - 06/30/2018: Die Firmware-Aktualisierung behält die Konfiguration des Loggers&lt;br /&gt;1.09.01 - 07/14/2018: Messwertseiten im PDF-Bericht&lt;br /&gt;1.09.04 - 07/28/2018: Lesezeichen in der Grafik und im Bericht&lt;br /&gt;1.09.07 - 08/11/2018: Mehrlogger-Grafik nach Datum und Uhrzeit synchronisiert&lt;br /&gt;1.09.10 - 08/25/2018: Mehrlogger-Grafik ab dem ersten Messwert synchronisiert&lt;br /&gt;1.09.13 - 09/08/2018: Update-Prüfung beim Start, abschaltbar&lt;br /&gt;1.10.01 - 09/22/2018: Chinesische und japanische Beschriftungen im PDF-Bericht&lt;br /&gt;1.10.04 - 10/06/2018: Dänische, deutsche, französische und niederländische Übersetzung&lt;br /&gt;1.10.07 - 10/20/2018: Italienische, polnische, portugiesische und spanische Übersetzung&lt;br /&gt;1.10.10 - 11/03/2018: Vietnamesische Übersetzung&lt;br /&gt;1.11.01 - 11/17/2018: TakMu-Logger: Temperatur und Feuchte&lt;br /&gt;1.11.04 - 12/01/2018: LCD-Menüoptionen von TakLcdMu-Loggern&lt;br /&gt;1.11.07 - 12/15/2018: Vorlagenschaltflächen für wiederkehrende Konfigurationen&lt;br /&gt;1.11.10 - 12/29/2018: Vorlagenverwaltung mit eigenem Passwort&lt;br /&gt;1.12.01 - 01/12/2019: Kalibrierkoeffizienten für oTub-Logger heruntergeladen&lt;br /&gt;1.12.04 - 01/27/2019: Link zum Kalibrierzertifikat im PDF-Bericht&lt;br /&gt;1.12.07 - 02/10/2019: Neubewertung der Alarme über ein gewähltes Zeitfenster&lt;br /&gt;1.12.10 - 02/24/2019: Text zur Grafik einer gespeicherten Datei hinzugefügt&lt;br /&gt;1.13.01 - 03/10/2019: JPG-Bild der Grafik mit den anderen Dateien gespeichert&lt;br /&gt;1.13.04 - 03/24/2019: Kopie der Grafik in die Zwischenablage&lt;br /&gt;1.13.07 - 04/07/2019: Startknopfverzögerung für TakLcdMu-Logger&lt;br /&gt;1.13.10 - 04/21/2019: Fahrtenzähler im Register Konfiguration&lt;br /&gt;1.14.01 - 05/05/2019: Batteriestand der angeschlossenen Logger angezeigt&lt;br /&gt;1.14.04 - 05/19/2019: Legende in der Grafik verschiebbar&lt;br /&gt;1.14.07 - 06/02/2019: Genauigkeitserklärung für die Produktion&lt;br /&gt;1.14.10 - 06/16/2019: Produktionsprotokoll pro Jahr&lt;br /&gt;1.15.01 - 06/30/2019: Benutzerverwaltung mit Zugriffsstufen&lt;br /&gt;1.15.04 - 07/14/2019: Täglicher Audit-Trail der Benutzeraktionen&lt;br /&gt;1.15.07 - 07/28/2019: Automatische Abmeldung nach einer eingestellten Zeit&lt;br /&gt;1.15.10 - 08/11/2019: Sicherung und Wiederherstellung der Benutzerdateien&lt;br /&gt;1.16.01 - 08/25/2019: Passwortregeln und erzwungene Passwortänderung&lt;br /&gt;1.16.04 - 09/08/2019: Schnelleres Zeichnen langer Aufzeichnungen&lt;br /&gt;1.16.07 - 09/22/2019: Farben der Datentabelle für Alarmwerte&lt;br /&gt;1.16.10 - 10/06/2019: Fahrenheit in Grafik, Tabellen und Berichten&lt;br /&gt;1.17.01 - 10/20/2019: Zeitzonen mit halben und viertel Stunden&lt;br /&gt;1.17.04 - 11/03/2019: PDF nach dem Speichern auf Wunsch geöffnet&lt;br /&gt;1.17.07 - 11/17/2019: Verbesserte Erkennung der Logger-Laufwerke&lt;br /&gt;1.17.10 - 12/01/2019: Aktualisierung des Kalibrierdatums vom Zertifikatsserver&lt;br /&gt;1.18.01 - 12/15/2019: Bericht zum Wärmebehandlungsprotokoll&lt;br /&gt;1.18.04 - 12/29/2019: Qualitätsbericht für Produktionschargen&lt;br /&gt;1.18.07 - 01/12/2020: Firmware-Dateien im Intel-HEX- oder Image-Format&lt;br /&gt;1.18.10 - 01/26/2020: Firmware-Aktualisierung von TakLcdMu- und TakMu-Loggern&lt;br /&gt;1.19.01 - 02/09/2020: Firmware-Aktualisierung von oTub-Loggern&lt;br /&gt;1.19.04 - 02/23/2020: Logger-PDF mit Feuchtegrafik&lt;br /&gt;1.19.07 - 03/08/2020: Alarmbänder gefüllt in der Grafik&lt;br /&gt;1.19.10 - 03/22/2020: Grafikbereiche des Berichts aus der Grafik übernommen&lt;br /&gt;1.20.01 - 04/05/2020: Bereich der Feuchtegrafik im Bericht&lt;br /&gt;1.20.04 - 04/19/2020: Korrekturen am CSV-Export mehrerer Logger&lt;br /&gt;1.20.07 - 05/03/2020: Korrekturen an der Neubewertung der Feuchtealarme&lt;br /&gt;1.20.10 - 05/18/2020: Wartungsversion: Stabilitäts- und Übersetzungskorrekturen&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Company Name</source>
-        <translation>Company Name</translation>
+        <translation>Firmenname</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation>App Name</translation>
+        <translation>Programmname</translation>
     </message>
     <message>
         <source>...</source>
@@ -357,6 +357,16 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>Die gespeicherten Dateien %1 wurden behalten; dieser Download wurde als %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 came after its request was given up and was dropped.</source>
+        <translation>Die Antwort des Servers %1 kam, nachdem die Anfrage aufgegeben worden war, und wurde verworfen.</translation>
+    </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>Der Einstellungsspeicher enthielt beschädigte Werte für diese Einstellungen; ihre Standardwerte wurden übernommen:
+%1</translation>
     </message>
     <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
@@ -1167,11 +1177,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Y Max (°C)</source>
-        <translation>Y Max (°C)</translation>
+        <translation>Y-Max. (°C)</translation>
     </message>
     <message>
         <source>Y Min (°C)</source>
-        <translation>Y Min (°C)</translation>
+        <translation>Y-Min. (°C)</translation>
     </message>
     <message>
         <source>Humidity</source>
@@ -1179,11 +1189,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Y Max (%R.H.)</source>
-        <translation>Y Max (%R.H.)</translation>
+        <translation>Y-Max. (%R.H.)</translation>
     </message>
     <message>
         <source>Y Min (%R.H.)</source>
-        <translation>Y Min (%R.H.)</translation>
+        <translation>Y-Min. (%R.H.)</translation>
     </message>
     <message>
         <source>PDF Options.</source>
@@ -1268,6 +1278,34 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 Calibration Path</source>
         <translation>%1 Kalibrierverzeichnis</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Weiß</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leerzeichen</translation>
     </message>
 </context>
 <context>
@@ -1636,11 +1674,11 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation>Ext. Temp.</translation>
+        <translation>Außentemp.</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation>Int. Temp.</translation>
+        <translation>Innentemp.</translation>
     </message>
     <message>
         <source>Memory Used:</source>
@@ -1732,6 +1770,72 @@ p, li { white-space: pre-wrap; }
 </source>
         <translation>%1 - Benutzer: %2
 </translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Das Passwort muss mindestens 6 Zeichen enthalten, darunter mindestens 1 Ziffer und 1 Großbuchstaben.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a backup of the user folder.</source>
+        <translation>%1 ist zu groß für eine Sicherung des Benutzerordners.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) cannot be read.</source>
+        <translation>Das Manifest (%1) kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) is damaged.</source>
+        <translation>Das Manifest (%1) ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>%1 is not listed in the manifest.</source>
+        <translation>%1 ist im Manifest nicht aufgeführt.</translation>
+    </message>
+    <message>
+        <source>%1 differs from the copy the manifest lists: it was changed after the backup.</source>
+        <translation>%1 weicht von der im Manifest aufgeführten Kopie ab: Die Datei wurde nach der Sicherung geändert.</translation>
+    </message>
+    <message>
+        <source>%1 is listed in the manifest but missing.</source>
+        <translation>%1 ist im Manifest aufgeführt, fehlt aber.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is missing or cannot be read.</source>
+        <translation>Die Prüfsummendatei (%1) fehlt oder kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The files do not add up to the checksum in %1.</source>
+        <translation>Die Dateien ergeben nicht die Prüfsumme in %1.</translation>
+    </message>
+    <message>
+        <source>The backup holds no user file (%1).</source>
+        <translation>Die Sicherung enthält keine Benutzerdatei (%1).</translation>
+    </message>
+    <message>
+        <source>The backup has no manifest (%1).</source>
+        <translation>Die Sicherung hat kein Manifest (%1).</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) cannot be read.</source>
+        <translation>Die Benutzerdatei dieser Sicherung (%1) kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The files of the backup cannot be written into %1 (is the disk full?). The user folder keeps its earlier files: make room on the disk, then restore again.</source>
+        <translation>Die Dateien der Sicherung können nicht nach %1 geschrieben werden (ist der Datenträger voll?). Der Benutzerordner behält seine bisherigen Dateien: Schaffen Sie Platz auf dem Datenträger und stellen Sie dann erneut wieder her.</translation>
+    </message>
+    <message>
+        <source>The user file cannot be written: %1
+It keeps its earlier content; the last change to the users is not saved.</source>
+        <translation>Die Benutzerdatei kann nicht geschrieben werden: %1
+Sie behält ihren bisherigen Inhalt; die letzte Änderung an den Benutzern ist nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Securing the stored passwords of the users...</source>
+        <translation>Die gespeicherten Passwörter der Benutzer werden gesichert...</translation>
     </message>
 </context>
 <context>
@@ -1855,7 +1959,7 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
     <message>
         <source>Int. Temp.</source>
-        <translation>Int. Temp.</translation>
+        <translation>Innentemp.</translation>
     </message>
     <message>
         <source>Value</source>
@@ -1895,7 +1999,7 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
     <message>
         <source>Ext. Temp.</source>
-        <translation>Ext. Temp.</translation>
+        <translation>Außentemp.</translation>
     </message>
     <message>
         <source>Sampling rate</source>
@@ -3073,6 +3177,132 @@ Passwort falsch, bitte erneut versuchen...</translation>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>der Name ist ein symbolischer Link, dem nie gefolgt wird</translation>
     </message>
+    <message>
+        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
+        <translation>Von diesem Download wurde nichts gespeichert. Wählen Sie unter %2 einen anderen Ordner als „%1“ oder schließen Sie das Laufwerk an, auf dem dieser liegt; speichern Sie den Download dann mit %3.</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>auf dem Laufwerk des Loggers fehlt der Ordner %1</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Zoom an Bildschirm anpassen</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Zoom zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Statistik anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Legenden anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Statistiktabelle anzeigen</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Grafik erfassen</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Grafikbereich für Temperatur-PDF übernehmen</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Grafikbereich für Feuchte-PDF übernehmen</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Berichtsbeginn festlegen</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Berichtsende festlegen</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(Die ersten %1 Bytes dieses Tages werden hier nicht angezeigt; der vollständige Trail steht in %2)</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Die Benutzerdatei kann nicht gelesen werden. Sie wurde aufbewahrt als:
+%1
+Niemand kann sich anmelden, bis ein Administrator eine Sicherung des Benutzerordners wiederherstellt.</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>Sicherung wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Sicherung abgeschlossen.
+%1
+Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Sicherung fehlgeschlagen.
+Fehler</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>Diese Sicherung hat kein Manifest: Ihre Dateien können nicht geprüft werden. Trotzdem wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>Wiederherstellung abgeschlossen.
+%1
+Erfolgreich</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Starten Sie die Anwendung neu...</translation>
+    </message>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>Wiederherstellen: Name und Passwort eines Administrators der Sicherung</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>Es wurde kein Administrator der Sicherung angegeben.</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 ist kein aktiver Administrator dieser Sicherung, oder das Passwort ist falsch.
+Nur ein Administrator der Sicherung kann sie hier wiederherstellen: Bitten Sie einen, Namen und Passwort einzugeben.</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>Die Benutzerdatei endete vorzeitig: %1 der Benutzer, die sie zählt, fehlen.
+Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehlende zurückbringen.</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>Der Ordner behält seine bisherigen Dateien. Prüfen Sie, ob in ihn geschrieben werden darf und ob der Datenträger voll ist.</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>Wählen Sie eine andere Sicherung: einen Ordner, den dieses Programm geschrieben hat, mit den Dateien, wie sie geschrieben wurden.</translation>
+    </message>
+    <message>
+        <source>Restore Failed.</source>
+        <translation>Wiederherstellung fehlgeschlagen.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3106,6 +3336,14 @@ Passwort falsch, bitte erneut versuchen...</translation>
     <message>
         <source>Talverin Manager is already running.</source>
         <translation>Talverin Manager läuft bereits.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created, as its folder may not be written to.</source>
+        <translation>Talverin Manager kann nicht starten: Die Sperrdatei %1 kann nicht angelegt werden, da in ihren Ordner nicht geschrieben werden darf.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
+        <translation>Talverin Manager kann nicht starten: Die Sperrdatei %1 kann nicht angelegt oder geschrieben werden. Prüfen Sie, ob der Datenträger voll ist und ob ihr Ordner existiert.</translation>
     </message>
 </context>
 </TS>

@@ -17,15 +17,15 @@ p, li { white-space: pre-wrap; }
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;.SF NS Text&apos;; font-size:13pt; font-weight:400; font-style:normal;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;Monaco&apos;; font-size:12pt;&quot;&gt;1.05.24 - 10/07/2017: First public release: download, graph and data table of TakLcd loggers&lt;br /&gt;1.05.27 - 10/21/2017: Text and CSV export; separator and decimal mark in the preferences&lt;br /&gt;1.05.30 - 11/04/2017: PDF data report with summary, graph and statistics&lt;br /&gt;1.05.33 - 11/18/2017: TakLcdMu loggers: humidity curve and alarms&lt;br /&gt;1.05.36 - 12/02/2017: Device list with several loggers at once&lt;br /&gt;1.06.01 - 12/16/2017: Mean kinetic temperature in the statistics&lt;br /&gt;1.06.04 - 12/30/2017: Automatic saving of a downloaded logger&lt;br /&gt;1.06.07 - 01/13/2018: Configuration tab: start and stop options&lt;br /&gt;1.06.10 - 01/27/2018: Alarm delays and totals per level&lt;br /&gt;1.06.13 - 02/10/2018: Graph themes and colours in the preferences&lt;br /&gt;1.07.01 - 02/24/2018: Faster download of full-memory loggers&lt;br /&gt;1.07.04 - 03/10/2018: Logger clock set in the chosen time zone&lt;br /&gt;1.07.07 - 03/24/2018: Sub-folders by date, serial, name or description&lt;br /&gt;1.07.10 - 04/07/2018: oTub loggers: two temperature channels&lt;br /&gt;1.07.13 - 04/21/2018: Password protection of loggers and files&lt;br /&gt;1.08.01 - 05/05/2018: Statistics table beside the graph&lt;br /&gt;1.08.04 - 05/19/2018: Zoom statistics and minimum/maximum markers&lt;br /&gt;1.08.07 - 06/02/2018: Logger PDF template written at configuration&lt;br /&gt;1.08.10 - 06/16/2018: Firmware upgrade of TakLcd loggers&lt;br /&gt;1.08.13 - 06/30/2018: Firmware upgrade keeps the logger&apos;s configuration&lt;br /&gt;1.09.01 - 07/14/2018: Reading pages in the PDF report&lt;br /&gt;1.09.04 - 07/28/2018: Bookmarks shown on the graph and in the report&lt;br /&gt;1.09.07 - 08/11/2018: Multi-logger graph synchronised by date and time&lt;br /&gt;1.09.10 - 08/25/2018: Multi-logger graph synchronised from the first record&lt;br /&gt;1.09.13 - 09/08/2018: Update check at start, can be switched off&lt;br /&gt;1.10.01 - 09/22/2018: Chinese and Japanese labels in the PDF report&lt;br /&gt;1.10.04 - 10/06/2018: Danish, German, French and Dutch translations&lt;br /&gt;1.10.07 - 10/20/2018: Italian, Polish, Portuguese and Spanish translations&lt;br /&gt;1.10.10 - 11/03/2018: Vietnamese translation&lt;br /&gt;1.11.01 - 11/17/2018: TakMu loggers: temperature and humidity&lt;br /&gt;1.11.04 - 12/01/2018: LCD menu options of TakLcdMu loggers&lt;br /&gt;1.11.07 - 12/15/2018: Template buttons for repeated configurations&lt;br /&gt;1.11.10 - 12/29/2018: Template administration behind its own password&lt;br /&gt;1.12.01 - 01/12/2019: Calibration coefficients downloaded for oTub loggers&lt;br /&gt;1.12.04 - 01/27/2019: Calibration certificate link in the PDF report&lt;br /&gt;1.12.07 - 02/10/2019: Reassessment of alarms over a chosen window&lt;br /&gt;1.12.10 - 02/24/2019: Text added to the graph of a saved file&lt;br /&gt;1.13.01 - 03/10/2019: JPG image of the graph saved with the other files&lt;br /&gt;1.13.04 - 03/24/2019: Copy of the graph to the clipboard&lt;br /&gt;1.13.07 - 04/07/2019: Start button delay for TakLcdMu loggers&lt;br /&gt;1.13.10 - 04/21/2019: Trip counters on the configuration tab&lt;br /&gt;1.14.01 - 05/05/2019: Battery level shown for connected loggers&lt;br /&gt;1.14.04 - 05/19/2019: Legend can be moved on the graph&lt;br /&gt;1.14.07 - 06/02/2019: Statement of accuracy for production&lt;br /&gt;1.14.10 - 06/16/2019: Production log per year&lt;br /&gt;1.15.01 - 06/30/2019: User administration with access levels&lt;br /&gt;1.15.04 - 07/14/2019: Daily audit trail of user actions&lt;br /&gt;1.15.07 - 07/28/2019: Automatic logout after a set time&lt;br /&gt;1.15.10 - 08/11/2019: Backup and restore of user files&lt;br /&gt;1.16.01 - 08/25/2019: Password rules and forced password change&lt;br /&gt;1.16.04 - 09/08/2019: Faster drawing of long recordings&lt;br /&gt;1.16.07 - 09/22/2019: Data table colours for alarm values&lt;br /&gt;1.16.10 - 10/06/2019: Fahrenheit throughout graph, tables and reports&lt;br /&gt;1.17.01 - 10/20/2019: Half-hour and quarter-hour time zones&lt;br /&gt;1.17.04 - 11/03/2019: PDF opened after saving when asked&lt;br /&gt;1.17.07 - 11/17/2019: Improved detection of logger volumes&lt;br /&gt;1.17.10 - 12/01/2019: Calibration date update from the certificate server&lt;br /&gt;1.18.01 - 12/15/2019: Heat-treatment protocol report&lt;br /&gt;1.18.04 - 12/29/2019: Quality report for production batches&lt;br /&gt;1.18.07 - 01/12/2020: Firmware files in Intel HEX or image form&lt;br /&gt;1.18.10 - 01/26/2020: Firmware upgrade of TakLcdMu and TakMu loggers&lt;br /&gt;1.19.01 - 02/09/2020: Firmware upgrade of oTub loggers&lt;br /&gt;1.19.04 - 02/23/2020: Logger PDF with humidity graph&lt;br /&gt;1.19.07 - 03/08/2020: Alarm bands drawn filled on the graph&lt;br /&gt;1.19.10 - 03/22/2020: Report graph ranges taken from the graph&lt;br /&gt;1.20.01 - 04/05/2020: Humidity report graph range&lt;br /&gt;1.20.04 - 04/19/2020: Corrections to the CSV export of several loggers&lt;br /&gt;1.20.07 - 05/03/2020: Corrections to the reassessment of humidity alarms&lt;br /&gt;1.20.10 - 05/18/2020: Maintenance release: stability and translation fixes&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;Monaco&apos;; font-size:12pt;&quot;&gt;1.05.24 - 10/07/2017: Første offentlige version: download, graf og datatabel for TakLcd-loggere&lt;br /&gt;1.05.27 - 10/21/2017: Tekst- og CSV-eksport; skilletegn og decimaltegn i indstillingerne&lt;br /&gt;1.05.30 - 11/04/2017: PDF-datarapport med oversigt, graf og statistik&lt;br /&gt;1.05.33 - 11/18/2017: TakLcdMu-loggere: fugtighedskurve og alarmer&lt;br /&gt;1.05.36 - 12/02/2017: Enhedsliste med flere loggere på én gang&lt;br /&gt;1.06.01 - 12/16/2017: Gennemsnitlig kinetisk temperatur i statistikken&lt;br /&gt;1.06.04 - 12/30/2017: Automatisk lagring af en downloadet logger&lt;br /&gt;1.06.07 - 01/13/2018: Fanen konfiguration: start- og stopindstillinger&lt;br /&gt;1.06.10 - 01/27/2018: Alarmforsinkelser og totaler pr. niveau&lt;br /&gt;1.06.13 - 02/10/2018: Graftemaer og -farver i indstillingerne&lt;br /&gt;1.07.01 - 02/24/2018: Hurtigere download af loggere med fuld hukommelse&lt;br /&gt;1.07.04 - 03/10/2018: Loggerens ur indstillet i den valgte tidszone&lt;br /&gt;1.07.07 - 03/24/2018: Undermapper efter dato, serienummer, navn eller beskrivelse&lt;br /&gt;1.07.10 - 04/07/2018: oTub-loggere: to temperaturkanaler&lt;br /&gt;1.07.13 - 04/21/2018: Adgangskodebeskyttelse af loggere og filer&lt;br /&gt;1.08.01 - 05/05/2018: Statistiktabel ved siden af grafen&lt;br /&gt;1.08.04 - 05/19/2018: Zoomstatistik og minimum-/maksimummarkører&lt;br /&gt;1.08.07 - 06/02/2018: Loggerens PDF-skabelon skrevet ved konfigurationen&lt;br /&gt;1.08.10 - 06/16/2018: Firmwareopdatering af TakLcd-loggere&lt;br /&gt;1.08.13 - 06/30/2018: Firmwareopdateringen bevarer loggerens konfiguration&lt;br /&gt;1.09.01 - 07/14/2018: Målingssider i PDF-rapporten&lt;br /&gt;1.09.04 - 07/28/2018: Bogmærker vist i grafen og i rapporten&lt;br /&gt;1.09.07 - 08/11/2018: Graf for flere loggere synkroniseret efter dato og klokkeslæt&lt;br /&gt;1.09.10 - 08/25/2018: Graf for flere loggere synkroniseret fra den første måling&lt;br /&gt;1.09.13 - 09/08/2018: Søgning efter opdateringer ved start, kan slås fra&lt;br /&gt;1.10.01 - 09/22/2018: Kinesiske og japanske etiketter i PDF-rapporten&lt;br /&gt;1.10.04 - 10/06/2018: Danske, tyske, franske og hollandske oversættelser&lt;br /&gt;1.10.07 - 10/20/2018: Italienske, polske, portugisiske og spanske oversættelser&lt;br /&gt;1.10.10 - 11/03/2018: Vietnamesisk oversættelse&lt;br /&gt;1.11.01 - 11/17/2018: TakMu-loggere: temperatur og fugtighed&lt;br /&gt;1.11.04 - 12/01/2018: LCD-menuindstillinger for TakLcdMu-loggere&lt;br /&gt;1.11.07 - 12/15/2018: Skabelonknapper til gentagne konfigurationer&lt;br /&gt;1.11.10 - 12/29/2018: Skabelonadministration bag sin egen adgangskode&lt;br /&gt;1.12.01 - 01/12/2019: Kalibreringskoefficienter downloadet til oTub-loggere&lt;br /&gt;1.12.04 - 01/27/2019: Link til kalibreringscertifikatet i PDF-rapporten&lt;br /&gt;1.12.07 - 02/10/2019: Genvurdering af alarmer over et valgt tidsrum&lt;br /&gt;1.12.10 - 02/24/2019: Tekst tilføjet til grafen i en gemt fil&lt;br /&gt;1.13.01 - 03/10/2019: JPG-billede af grafen gemt sammen med de andre filer&lt;br /&gt;1.13.04 - 03/24/2019: Kopi af grafen til udklipsholderen&lt;br /&gt;1.13.07 - 04/07/2019: Forsinkelse af startknappen for TakLcdMu-loggere&lt;br /&gt;1.13.10 - 04/21/2019: Turtællere på fanen konfiguration&lt;br /&gt;1.14.01 - 05/05/2019: Batteriniveau vist for tilsluttede loggere&lt;br /&gt;1.14.04 - 05/19/2019: Signaturforklaringen kan flyttes i grafen&lt;br /&gt;1.14.07 - 06/02/2019: Nøjagtighedserklæring til produktionen&lt;br /&gt;1.14.10 - 06/16/2019: Produktionslog pr. år&lt;br /&gt;1.15.01 - 06/30/2019: Brugeradministration med adgangsniveauer&lt;br /&gt;1.15.04 - 07/14/2019: Daglig revisionslog over brugerhandlinger&lt;br /&gt;1.15.07 - 07/28/2019: Automatisk logout efter en fastsat tid&lt;br /&gt;1.15.10 - 08/11/2019: Sikkerhedskopiering og gendannelse af brugerfiler&lt;br /&gt;1.16.01 - 08/25/2019: Regler for adgangskoder og tvungen ændring af adgangskode&lt;br /&gt;1.16.04 - 09/08/2019: Hurtigere tegning af lange optagelser&lt;br /&gt;1.16.07 - 09/22/2019: Farver i datatabellen for alarmværdier&lt;br /&gt;1.16.10 - 10/06/2019: Fahrenheit i hele grafen, tabellerne og rapporterne&lt;br /&gt;1.17.01 - 10/20/2019: Tidszoner med halve og kvarte timer&lt;br /&gt;1.17.04 - 11/03/2019: PDF åbnet efter lagring, når det ønskes&lt;br /&gt;1.17.07 - 11/17/2019: Forbedret genkendelse af loggerdrev&lt;br /&gt;1.17.10 - 12/01/2019: Opdatering af kalibreringsdatoen fra certifikatserveren&lt;br /&gt;1.18.01 - 12/15/2019: Rapport over varmebehandlingsprotokollen&lt;br /&gt;1.18.04 - 12/29/2019: Kvalitetsrapport for produktionspartier&lt;br /&gt;1.18.07 - 01/12/2020: Firmwarefiler i Intel HEX- eller billedformat&lt;br /&gt;1.18.10 - 01/26/2020: Firmwareopdatering af TakLcdMu- og TakMu-loggere&lt;br /&gt;1.19.01 - 02/09/2020: Firmwareopdatering af oTub-loggere&lt;br /&gt;1.19.04 - 02/23/2020: Logger-PDF med fugtighedsgraf&lt;br /&gt;1.19.07 - 03/08/2020: Alarmbånd tegnet udfyldt i grafen&lt;br /&gt;1.19.10 - 03/22/2020: Rapportens grafområder hentet fra grafen&lt;br /&gt;1.20.01 - 04/05/2020: Område for rapportens fugtighedsgraf&lt;br /&gt;1.20.04 - 04/19/2020: Rettelser i CSV-eksporten af flere loggere&lt;br /&gt;1.20.07 - 05/03/2020: Rettelser i genvurderingen af fugtighedsalarmer&lt;br /&gt;1.20.10 - 05/18/2020: Vedligeholdelsesversion: rettelser af stabilitet og oversættelse&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Company Name</source>
-        <translation>Company Name</translation>
+        <translation>Firmanavn</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation>App Name</translation>
+        <translation>Programnavn</translation>
     </message>
     <message>
         <source>...</source>
@@ -357,6 +357,16 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>De gemte filer %1 blev bevaret; denne download blev gemt som %2.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 came after its request was given up and was dropped.</source>
+        <translation>Serverens svar %1 kom, efter at anmodningen var opgivet, og blev kasseret.</translation>
+    </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>Indstillingslageret indeholdt beskadigede værdier for disse præferencer; deres standardværdier er taget i brug:
+%1</translation>
     </message>
     <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
@@ -1269,6 +1279,34 @@ p, li { white-space: pre-wrap; }
         <source>%1 Calibration Path</source>
         <translation>%1 Kalibreringsmappe</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>Hvid</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grå</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Mørk</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Mellemrum</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -1732,6 +1770,72 @@ p, li { white-space: pre-wrap; }
 </source>
         <translation>%1 - Bruger: %2
 </translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Adgangskoden skal have mindst 6 tegn, heraf mindst 1 ciffer og 1 stort bogstav.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a backup of the user folder.</source>
+        <translation>%1 er for stor til en sikkerhedskopi af brugermappen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kan ikke læses.</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) cannot be read.</source>
+        <translation>Manifestet (%1) kan ikke læses.</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) is damaged.</source>
+        <translation>Manifestet (%1) er beskadiget.</translation>
+    </message>
+    <message>
+        <source>%1 is not listed in the manifest.</source>
+        <translation>%1 er ikke anført i manifestet.</translation>
+    </message>
+    <message>
+        <source>%1 differs from the copy the manifest lists: it was changed after the backup.</source>
+        <translation>%1 afviger fra den kopi, manifestet angiver: den er ændret efter sikkerhedskopieringen.</translation>
+    </message>
+    <message>
+        <source>%1 is listed in the manifest but missing.</source>
+        <translation>%1 er anført i manifestet, men mangler.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is missing or cannot be read.</source>
+        <translation>Kontrolsumfilen (%1) mangler eller kan ikke læses.</translation>
+    </message>
+    <message>
+        <source>The files do not add up to the checksum in %1.</source>
+        <translation>Filerne stemmer ikke med kontrolsummen i %1.</translation>
+    </message>
+    <message>
+        <source>The backup holds no user file (%1).</source>
+        <translation>Sikkerhedskopien indeholder ingen brugerfil (%1).</translation>
+    </message>
+    <message>
+        <source>The backup has no manifest (%1).</source>
+        <translation>Sikkerhedskopien har intet manifest (%1).</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) cannot be read.</source>
+        <translation>Brugerfilen i denne sikkerhedskopi (%1) kan ikke læses.</translation>
+    </message>
+    <message>
+        <source>The files of the backup cannot be written into %1 (is the disk full?). The user folder keeps its earlier files: make room on the disk, then restore again.</source>
+        <translation>Sikkerhedskopiens filer kan ikke skrives til %1 (er disken fuld?). Brugermappen beholder sine tidligere filer: frigør plads på disken, og gendan derefter igen.</translation>
+    </message>
+    <message>
+        <source>The user file cannot be written: %1
+It keeps its earlier content; the last change to the users is not saved.</source>
+        <translation>Brugerfilen kan ikke skrives: %1
+Den beholder sit tidligere indhold; den seneste ændring af brugerne er ikke gemt.</translation>
+    </message>
+    <message>
+        <source>Securing the stored passwords of the users...</source>
+        <translation>Brugernes gemte adgangskoder sikres...</translation>
     </message>
 </context>
 <context>
@@ -3073,6 +3177,132 @@ Forkert adgangskode, prøv igen...</translation>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>navnet er et symbolsk link, som aldrig følges</translation>
     </message>
+    <message>
+        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
+        <translation>Intet fra denne download blev gemt. Vælg en anden mappe som &quot;%1&quot; i %2, eller tilslut drevet, der indeholder denne; gem derefter downloaden med %3.</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>loggerens drev har ingen mappe %1</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Tilpas zoom til skærmen</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Nulstil zoom</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Vis statistik</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Vis signaturforklaringer</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Vis statistiktabel</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Gem grafen som billede</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Brug grafens område i temperatur-PDF</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Brug grafens område i fugtigheds-PDF</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Angiv rapportens start</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Angiv rapportens slut</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(De første %1 byte af denne dag vises ikke her; hele sporet findes i %2)</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Brugerfilen kan ikke læses. Den er gemt som:
+%1
+Ingen kan logge på, før en administrator gendanner en sikkerhedskopi af brugermappen.</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>Gendan sikkerhedskopi...</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Sikkerhedskopi udført.
+%1
+Gennemført</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Sikkerhedskopiering mislykkedes.
+Fejl</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>Denne sikkerhedskopi har intet manifest: dens filer kan ikke kontrolleres. Gendan alligevel?</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>Gendannelse udført.
+%1
+Gennemført</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Genstart programmet...</translation>
+    </message>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>Gendan: navn og adgangskode for en administrator i sikkerhedskopien</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>Der blev ikke angivet nogen administrator for sikkerhedskopien.</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 er ikke en aktiv administrator i denne sikkerhedskopi, eller adgangskoden er forkert.
+Kun en administrator i sikkerhedskopien kan gendanne den her: bed en af dem om at angive sit navn og sin adgangskode.</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>Brugerfilen sluttede for tidligt: %1 af de brugere, den tæller, mangler.
+Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe manglende brugere tilbage.</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>Mappen beholder sine tidligere filer. Kontrollér, at der må skrives i den, og at disken ikke er fuld.</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>Vælg en anden sikkerhedskopi: en mappe, som dette program har skrevet, med filerne, som de blev skrevet.</translation>
+    </message>
+    <message>
+        <source>Restore Failed.</source>
+        <translation>Gendannelse mislykkedes.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3106,6 +3336,14 @@ Forkert adgangskode, prøv igen...</translation>
     <message>
         <source>Talverin Manager is already running.</source>
         <translation>Talverin Manager kører allerede.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created, as its folder may not be written to.</source>
+        <translation>Talverin Manager kan ikke starte: låsefilen %1 kan ikke oprettes, da der ikke må skrives i dens mappe.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
+        <translation>Talverin Manager kan ikke starte: låsefilen %1 kan ikke oprettes eller skrives. Kontrollér, at disken ikke er fuld, og at dens mappe findes.</translation>
     </message>
 </context>
 </TS>

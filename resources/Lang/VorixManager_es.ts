@@ -17,15 +17,15 @@ p, li { white-space: pre-wrap; }
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;.SF NS Text&apos;; font-size:13pt; font-weight:400; font-style:normal;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;Monaco&apos;; font-size:12pt;&quot;&gt;1.05.24 - 10/07/2017: First public release: download, graph and data table of TakLcd loggers&lt;br /&gt;1.05.27 - 10/21/2017: Text and CSV export; separator and decimal mark in the preferences&lt;br /&gt;1.05.30 - 11/04/2017: PDF data report with summary, graph and statistics&lt;br /&gt;1.05.33 - 11/18/2017: TakLcdMu loggers: humidity curve and alarms&lt;br /&gt;1.05.36 - 12/02/2017: Device list with several loggers at once&lt;br /&gt;1.06.01 - 12/16/2017: Mean kinetic temperature in the statistics&lt;br /&gt;1.06.04 - 12/30/2017: Automatic saving of a downloaded logger&lt;br /&gt;1.06.07 - 01/13/2018: Configuration tab: start and stop options&lt;br /&gt;1.06.10 - 01/27/2018: Alarm delays and totals per level&lt;br /&gt;1.06.13 - 02/10/2018: Graph themes and colours in the preferences&lt;br /&gt;1.07.01 - 02/24/2018: Faster download of full-memory loggers&lt;br /&gt;1.07.04 - 03/10/2018: Logger clock set in the chosen time zone&lt;br /&gt;1.07.07 - 03/24/2018: Sub-folders by date, serial, name or description&lt;br /&gt;1.07.10 - 04/07/2018: oTub loggers: two temperature channels&lt;br /&gt;1.07.13 - 04/21/2018: Password protection of loggers and files&lt;br /&gt;1.08.01 - 05/05/2018: Statistics table beside the graph&lt;br /&gt;1.08.04 - 05/19/2018: Zoom statistics and minimum/maximum markers&lt;br /&gt;1.08.07 - 06/02/2018: Logger PDF template written at configuration&lt;br /&gt;1.08.10 - 06/16/2018: Firmware upgrade of TakLcd loggers&lt;br /&gt;1.08.13 - 06/30/2018: Firmware upgrade keeps the logger&apos;s configuration&lt;br /&gt;1.09.01 - 07/14/2018: Reading pages in the PDF report&lt;br /&gt;1.09.04 - 07/28/2018: Bookmarks shown on the graph and in the report&lt;br /&gt;1.09.07 - 08/11/2018: Multi-logger graph synchronised by date and time&lt;br /&gt;1.09.10 - 08/25/2018: Multi-logger graph synchronised from the first record&lt;br /&gt;1.09.13 - 09/08/2018: Update check at start, can be switched off&lt;br /&gt;1.10.01 - 09/22/2018: Chinese and Japanese labels in the PDF report&lt;br /&gt;1.10.04 - 10/06/2018: Danish, German, French and Dutch translations&lt;br /&gt;1.10.07 - 10/20/2018: Italian, Polish, Portuguese and Spanish translations&lt;br /&gt;1.10.10 - 11/03/2018: Vietnamese translation&lt;br /&gt;1.11.01 - 11/17/2018: TakMu loggers: temperature and humidity&lt;br /&gt;1.11.04 - 12/01/2018: LCD menu options of TakLcdMu loggers&lt;br /&gt;1.11.07 - 12/15/2018: Template buttons for repeated configurations&lt;br /&gt;1.11.10 - 12/29/2018: Template administration behind its own password&lt;br /&gt;1.12.01 - 01/12/2019: Calibration coefficients downloaded for oTub loggers&lt;br /&gt;1.12.04 - 01/27/2019: Calibration certificate link in the PDF report&lt;br /&gt;1.12.07 - 02/10/2019: Reassessment of alarms over a chosen window&lt;br /&gt;1.12.10 - 02/24/2019: Text added to the graph of a saved file&lt;br /&gt;1.13.01 - 03/10/2019: JPG image of the graph saved with the other files&lt;br /&gt;1.13.04 - 03/24/2019: Copy of the graph to the clipboard&lt;br /&gt;1.13.07 - 04/07/2019: Start button delay for TakLcdMu loggers&lt;br /&gt;1.13.10 - 04/21/2019: Trip counters on the configuration tab&lt;br /&gt;1.14.01 - 05/05/2019: Battery level shown for connected loggers&lt;br /&gt;1.14.04 - 05/19/2019: Legend can be moved on the graph&lt;br /&gt;1.14.07 - 06/02/2019: Statement of accuracy for production&lt;br /&gt;1.14.10 - 06/16/2019: Production log per year&lt;br /&gt;1.15.01 - 06/30/2019: User administration with access levels&lt;br /&gt;1.15.04 - 07/14/2019: Daily audit trail of user actions&lt;br /&gt;1.15.07 - 07/28/2019: Automatic logout after a set time&lt;br /&gt;1.15.10 - 08/11/2019: Backup and restore of user files&lt;br /&gt;1.16.01 - 08/25/2019: Password rules and forced password change&lt;br /&gt;1.16.04 - 09/08/2019: Faster drawing of long recordings&lt;br /&gt;1.16.07 - 09/22/2019: Data table colours for alarm values&lt;br /&gt;1.16.10 - 10/06/2019: Fahrenheit throughout graph, tables and reports&lt;br /&gt;1.17.01 - 10/20/2019: Half-hour and quarter-hour time zones&lt;br /&gt;1.17.04 - 11/03/2019: PDF opened after saving when asked&lt;br /&gt;1.17.07 - 11/17/2019: Improved detection of logger volumes&lt;br /&gt;1.17.10 - 12/01/2019: Calibration date update from the certificate server&lt;br /&gt;1.18.01 - 12/15/2019: Heat-treatment protocol report&lt;br /&gt;1.18.04 - 12/29/2019: Quality report for production batches&lt;br /&gt;1.18.07 - 01/12/2020: Firmware files in Intel HEX or image form&lt;br /&gt;1.18.10 - 01/26/2020: Firmware upgrade of TakLcdMu and TakMu loggers&lt;br /&gt;1.19.01 - 02/09/2020: Firmware upgrade of oTub loggers&lt;br /&gt;1.19.04 - 02/23/2020: Logger PDF with humidity graph&lt;br /&gt;1.19.07 - 03/08/2020: Alarm bands drawn filled on the graph&lt;br /&gt;1.19.10 - 03/22/2020: Report graph ranges taken from the graph&lt;br /&gt;1.20.01 - 04/05/2020: Humidity report graph range&lt;br /&gt;1.20.04 - 04/19/2020: Corrections to the CSV export of several loggers&lt;br /&gt;1.20.07 - 05/03/2020: Corrections to the reassessment of humidity alarms&lt;br /&gt;1.20.10 - 05/18/2020: Maintenance release: stability and translation fixes&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;Monaco&apos;; font-size:12pt;&quot;&gt;1.05.24 - 10/07/2017: Primera versión pública: descarga, gráfico y tabla de datos de registradores TakLcd&lt;br /&gt;1.05.27 - 10/21/2017: Exportación de texto y CSV; separador y marca decimal en las preferencias&lt;br /&gt;1.05.30 - 11/04/2017: Informe PDF de datos con resumen, gráfico y estadísticas&lt;br /&gt;1.05.33 - 11/18/2017: Registradores TakLcdMu: curva de humedad y alarmas&lt;br /&gt;1.05.36 - 12/02/2017: Lista de dispositivos con varios registradores a la vez&lt;br /&gt;1.06.01 - 12/16/2017: Temperatura cinética media en las estadísticas&lt;br /&gt;1.06.04 - 12/30/2017: Guardado automático de un registrador descargado&lt;br /&gt;1.06.07 - 01/13/2018: Pestaña de configuración: opciones de inicio y parada&lt;br /&gt;1.06.10 - 01/27/2018: Retardos de alarma y totales por nivel&lt;br /&gt;1.06.13 - 02/10/2018: Temas y colores del gráfico en las preferencias&lt;br /&gt;1.07.01 - 02/24/2018: Descarga más rápida de registradores con la memoria llena&lt;br /&gt;1.07.04 - 03/10/2018: Reloj del registrador ajustado en la zona horaria elegida&lt;br /&gt;1.07.07 - 03/24/2018: Subcarpetas por fecha, número de serie, nombre o descripción&lt;br /&gt;1.07.10 - 04/07/2018: Registradores oTub: dos canales de temperatura&lt;br /&gt;1.07.13 - 04/21/2018: Protección con contraseña de registradores y archivos&lt;br /&gt;1.08.01 - 05/05/2018: Tabla de estadísticas junto al gráfico&lt;br /&gt;1.08.04 - 05/19/2018: Estadísticas del zoom y marcas de mínimo/máximo&lt;br /&gt;1.08.07 - 06/02/2018: Plantilla PDF del registrador escrita al configurar&lt;br /&gt;1.08.10 - 06/16/2018: Actualización del firmware de registradores TakLcd&lt;br /&gt;1.08.13 - 06/30/2018: La actualización del firmware conserva la configuración del registrador&lt;br /&gt;1.09.01 - 07/14/2018: Páginas de lecturas en el informe PDF&lt;br /&gt;1.09.04 - 07/28/2018: Marcadores en el gráfico y en el informe&lt;br /&gt;1.09.07 - 08/11/2018: Gráfico de varios registradores sincronizado por fecha y hora&lt;br /&gt;1.09.10 - 08/25/2018: Gráfico de varios registradores sincronizado desde el primer registro&lt;br /&gt;1.09.13 - 09/08/2018: Búsqueda de actualizaciones al iniciar, desactivable&lt;br /&gt;1.10.01 - 09/22/2018: Etiquetas en chino y japonés en el informe PDF&lt;br /&gt;1.10.04 - 10/06/2018: Traducciones al danés, alemán, francés y neerlandés&lt;br /&gt;1.10.07 - 10/20/2018: Traducciones al italiano, polaco, portugués y español&lt;br /&gt;1.10.10 - 11/03/2018: Traducción al vietnamita&lt;br /&gt;1.11.01 - 11/17/2018: Registradores TakMu: temperatura y humedad&lt;br /&gt;1.11.04 - 12/01/2018: Opciones del menú LCD de registradores TakLcdMu&lt;br /&gt;1.11.07 - 12/15/2018: Botones de plantilla para configuraciones repetidas&lt;br /&gt;1.11.10 - 12/29/2018: Administración de plantillas con su propia contraseña&lt;br /&gt;1.12.01 - 01/12/2019: Coeficientes de calibración descargados para registradores oTub&lt;br /&gt;1.12.04 - 01/27/2019: Enlace al certificado de calibración en el informe PDF&lt;br /&gt;1.12.07 - 02/10/2019: Reevaluación de alarmas en un intervalo elegido&lt;br /&gt;1.12.10 - 02/24/2019: Texto añadido al gráfico de un archivo guardado&lt;br /&gt;1.13.01 - 03/10/2019: Imagen JPG del gráfico guardada con los demás archivos&lt;br /&gt;1.13.04 - 03/24/2019: Copia del gráfico al portapapeles&lt;br /&gt;1.13.07 - 04/07/2019: Retardo del botón de inicio de registradores TakLcdMu&lt;br /&gt;1.13.10 - 04/21/2019: Contadores de viajes en la pestaña de configuración&lt;br /&gt;1.14.01 - 05/05/2019: Nivel de batería de los registradores conectados&lt;br /&gt;1.14.04 - 05/19/2019: La leyenda se puede mover en el gráfico&lt;br /&gt;1.14.07 - 06/02/2019: Declaración de precisión para la producción&lt;br /&gt;1.14.10 - 06/16/2019: Registro de producción por año&lt;br /&gt;1.15.01 - 06/30/2019: Administración de usuarios con niveles de acceso&lt;br /&gt;1.15.04 - 07/14/2019: Registro de auditoría diario de las acciones de los usuarios&lt;br /&gt;1.15.07 - 07/28/2019: Cierre de sesión automático tras un tiempo definido&lt;br /&gt;1.15.10 - 08/11/2019: Copia de seguridad y restauración de los archivos de usuarios&lt;br /&gt;1.16.01 - 08/25/2019: Reglas de contraseña y cambio de contraseña obligatorio&lt;br /&gt;1.16.04 - 09/08/2019: Dibujo más rápido de registros largos&lt;br /&gt;1.16.07 - 09/22/2019: Colores de la tabla de datos para valores en alarma&lt;br /&gt;1.16.10 - 10/06/2019: Fahrenheit en todo el gráfico, las tablas y los informes&lt;br /&gt;1.17.01 - 10/20/2019: Zonas horarias de media hora y cuarto de hora&lt;br /&gt;1.17.04 - 11/03/2019: PDF abierto tras guardar si se solicita&lt;br /&gt;1.17.07 - 11/17/2019: Mejor detección de los volúmenes de los registradores&lt;br /&gt;1.17.10 - 12/01/2019: Actualización de la fecha de calibración desde el servidor de certificados&lt;br /&gt;1.18.01 - 12/15/2019: Informe del protocolo de tratamiento térmico&lt;br /&gt;1.18.04 - 12/29/2019: Informe de calidad para lotes de producción&lt;br /&gt;1.18.07 - 01/12/2020: Archivos de firmware en formato Intel HEX o imagen&lt;br /&gt;1.18.10 - 01/26/2020: Actualización del firmware de registradores TakLcdMu y TakMu&lt;br /&gt;1.19.01 - 02/09/2020: Actualización del firmware de registradores oTub&lt;br /&gt;1.19.04 - 02/23/2020: PDF del registrador con gráfico de humedad&lt;br /&gt;1.19.07 - 03/08/2020: Bandas de alarma rellenas en el gráfico&lt;br /&gt;1.19.10 - 03/22/2020: Rangos del gráfico del informe tomados del gráfico&lt;br /&gt;1.20.01 - 04/05/2020: Rango del gráfico de humedad del informe&lt;br /&gt;1.20.04 - 04/19/2020: Correcciones en la exportación CSV de varios registradores&lt;br /&gt;1.20.07 - 05/03/2020: Correcciones en la reevaluación de alarmas de humedad&lt;br /&gt;1.20.10 - 05/18/2020: Versión de mantenimiento: correcciones de estabilidad y traducción&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Company Name</source>
-        <translation>Company Name</translation>
+        <translation>Nombre de la empresa</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation>App Name</translation>
+        <translation>Nombre de la aplicación</translation>
     </message>
     <message>
         <source>...</source>
@@ -357,6 +357,16 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>Se han conservado los archivos guardados %1; esta descarga se ha guardado como %2.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 came after its request was given up and was dropped.</source>
+        <translation>La respuesta del servidor %1 llegó después de abandonarse su solicitud y se ha descartado.</translation>
+    </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>El almacén de configuración contenía valores dañados para estas preferencias; se tomaron sus valores predeterminados:
+%1</translation>
     </message>
     <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
@@ -1269,6 +1279,34 @@ p, li { white-space: pre-wrap; }
         <source>%1 Calibration Path</source>
         <translation>%1 - Carpeta de calibración</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulador</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -1732,6 +1770,72 @@ p, li { white-space: pre-wrap; }
 </source>
         <translation>%1 - Usuario: %2
 </translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>La contraseña debe tener al menos 6 caracteres, con al menos 1 dígito y 1 letra mayúscula.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a backup of the user folder.</source>
+        <translation>%1 es demasiado grande para una copia de seguridad de la carpeta de usuarios.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>No se puede leer %1.</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) cannot be read.</source>
+        <translation>No se puede leer el manifiesto (%1).</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) is damaged.</source>
+        <translation>El manifiesto (%1) está dañado.</translation>
+    </message>
+    <message>
+        <source>%1 is not listed in the manifest.</source>
+        <translation>%1 no figura en el manifiesto.</translation>
+    </message>
+    <message>
+        <source>%1 differs from the copy the manifest lists: it was changed after the backup.</source>
+        <translation>%1 difiere de la copia que indica el manifiesto: se modificó después de la copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>%1 is listed in the manifest but missing.</source>
+        <translation>%1 figura en el manifiesto pero falta.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is missing or cannot be read.</source>
+        <translation>El archivo de suma de comprobación (%1) falta o no se puede leer.</translation>
+    </message>
+    <message>
+        <source>The files do not add up to the checksum in %1.</source>
+        <translation>Los archivos no coinciden con la suma de comprobación de %1.</translation>
+    </message>
+    <message>
+        <source>The backup holds no user file (%1).</source>
+        <translation>La copia de seguridad no contiene archivo de usuarios (%1).</translation>
+    </message>
+    <message>
+        <source>The backup has no manifest (%1).</source>
+        <translation>La copia de seguridad no tiene manifiesto (%1).</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) cannot be read.</source>
+        <translation>No se puede leer el archivo de usuarios de esta copia de seguridad (%1).</translation>
+    </message>
+    <message>
+        <source>The files of the backup cannot be written into %1 (is the disk full?). The user folder keeps its earlier files: make room on the disk, then restore again.</source>
+        <translation>No se pueden escribir los archivos de la copia de seguridad en %1 (¿está lleno el disco?). La carpeta de usuarios conserva sus archivos anteriores: libere espacio en el disco y vuelva a restaurar.</translation>
+    </message>
+    <message>
+        <source>The user file cannot be written: %1
+It keeps its earlier content; the last change to the users is not saved.</source>
+        <translation>No se puede escribir el archivo de usuarios: %1
+Conserva su contenido anterior; el último cambio de los usuarios no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>Securing the stored passwords of the users...</source>
+        <translation>Protegiendo las contraseñas guardadas de los usuarios...</translation>
     </message>
 </context>
 <context>
@@ -3073,6 +3177,132 @@ Contraseña incorrecta, vuelva a intentarlo...</translation>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>el nombre es un enlace simbólico, que nunca se sigue</translation>
     </message>
+    <message>
+        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
+        <translation>No se ha guardado nada de esta descarga. Elija otra carpeta como &quot;%1&quot; en %2, o conecte la unidad que contiene esta; después guarde la descarga con %3.</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>el volumen del registrador no tiene la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Ajustar zoom a la pantalla</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Restablecer zoom</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Mostrar estadísticas</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Mostrar leyendas</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Mostrar tabla de estadísticas</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Capturar gráfico</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Aplicar el rango del gráfico al PDF de temperatura</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Aplicar el rango del gráfico al PDF de humedad</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Fijar el inicio del informe</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Fijar el final del informe</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(Los primeros %1 bytes de este día no se muestran aquí; el registro completo está en %2)</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>No se puede leer el archivo de usuarios. Se ha conservado como:
+%1
+Nadie puede iniciar sesión hasta que un administrador restaure una copia de seguridad de la carpeta de usuarios.</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>Restaurar copia de seguridad...</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Copia de seguridad realizada.
+%1
+Correcto</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>La copia de seguridad ha fallado.
+Error</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>Esta copia de seguridad no tiene manifiesto: no se pueden comprobar sus archivos. ¿Restaurar de todos modos?</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>Restauración realizada.
+%1
+Correcto</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Reinicie la aplicación...</translation>
+    </message>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>Restaurar: nombre y contraseña de un administrador de la copia de seguridad</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>No se indicó ningún administrador de la copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 no es un administrador activo de esta copia de seguridad, o la contraseña es incorrecta.
+Solo un administrador de la copia de seguridad puede restaurarla aquí: pida a uno que indique su nombre y contraseña.</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>El archivo de usuarios terminó antes de tiempo: faltan %1 de los usuarios que cuenta.
+Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios puede recuperar los que faltan.</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>La carpeta conserva sus archivos anteriores. Compruebe que se puede escribir en ella y que el disco no está lleno.</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>Elija otra copia de seguridad: una carpeta que haya escrito este programa, con sus archivos tal como se escribieron.</translation>
+    </message>
+    <message>
+        <source>Restore Failed.</source>
+        <translation>Error en la restauración.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3106,6 +3336,14 @@ Contraseña incorrecta, vuelva a intentarlo...</translation>
     <message>
         <source>Talverin Manager is already running.</source>
         <translation>Talverin Manager ya se está ejecutando.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created, as its folder may not be written to.</source>
+        <translation>Talverin Manager no puede iniciarse: no se puede crear su archivo de bloqueo %1, porque no se permite escribir en su carpeta.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
+        <translation>Talverin Manager no puede iniciarse: no se puede crear ni escribir su archivo de bloqueo %1. Compruebe que el disco no esté lleno y que su carpeta exista.</translation>
     </message>
 </context>
 </TS>

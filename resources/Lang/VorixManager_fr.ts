@@ -17,15 +17,15 @@ p, li { white-space: pre-wrap; }
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;.SF NS Text&apos;; font-size:13pt; font-weight:400; font-style:normal;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;Monaco&apos;; font-size:12pt;&quot;&gt;1.05.24 - 10/07/2017: First public release: download, graph and data table of TakLcd loggers&lt;br /&gt;1.05.27 - 10/21/2017: Text and CSV export; separator and decimal mark in the preferences&lt;br /&gt;1.05.30 - 11/04/2017: PDF data report with summary, graph and statistics&lt;br /&gt;1.05.33 - 11/18/2017: TakLcdMu loggers: humidity curve and alarms&lt;br /&gt;1.05.36 - 12/02/2017: Device list with several loggers at once&lt;br /&gt;1.06.01 - 12/16/2017: Mean kinetic temperature in the statistics&lt;br /&gt;1.06.04 - 12/30/2017: Automatic saving of a downloaded logger&lt;br /&gt;1.06.07 - 01/13/2018: Configuration tab: start and stop options&lt;br /&gt;1.06.10 - 01/27/2018: Alarm delays and totals per level&lt;br /&gt;1.06.13 - 02/10/2018: Graph themes and colours in the preferences&lt;br /&gt;1.07.01 - 02/24/2018: Faster download of full-memory loggers&lt;br /&gt;1.07.04 - 03/10/2018: Logger clock set in the chosen time zone&lt;br /&gt;1.07.07 - 03/24/2018: Sub-folders by date, serial, name or description&lt;br /&gt;1.07.10 - 04/07/2018: oTub loggers: two temperature channels&lt;br /&gt;1.07.13 - 04/21/2018: Password protection of loggers and files&lt;br /&gt;1.08.01 - 05/05/2018: Statistics table beside the graph&lt;br /&gt;1.08.04 - 05/19/2018: Zoom statistics and minimum/maximum markers&lt;br /&gt;1.08.07 - 06/02/2018: Logger PDF template written at configuration&lt;br /&gt;1.08.10 - 06/16/2018: Firmware upgrade of TakLcd loggers&lt;br /&gt;1.08.13 - 06/30/2018: Firmware upgrade keeps the logger&apos;s configuration&lt;br /&gt;1.09.01 - 07/14/2018: Reading pages in the PDF report&lt;br /&gt;1.09.04 - 07/28/2018: Bookmarks shown on the graph and in the report&lt;br /&gt;1.09.07 - 08/11/2018: Multi-logger graph synchronised by date and time&lt;br /&gt;1.09.10 - 08/25/2018: Multi-logger graph synchronised from the first record&lt;br /&gt;1.09.13 - 09/08/2018: Update check at start, can be switched off&lt;br /&gt;1.10.01 - 09/22/2018: Chinese and Japanese labels in the PDF report&lt;br /&gt;1.10.04 - 10/06/2018: Danish, German, French and Dutch translations&lt;br /&gt;1.10.07 - 10/20/2018: Italian, Polish, Portuguese and Spanish translations&lt;br /&gt;1.10.10 - 11/03/2018: Vietnamese translation&lt;br /&gt;1.11.01 - 11/17/2018: TakMu loggers: temperature and humidity&lt;br /&gt;1.11.04 - 12/01/2018: LCD menu options of TakLcdMu loggers&lt;br /&gt;1.11.07 - 12/15/2018: Template buttons for repeated configurations&lt;br /&gt;1.11.10 - 12/29/2018: Template administration behind its own password&lt;br /&gt;1.12.01 - 01/12/2019: Calibration coefficients downloaded for oTub loggers&lt;br /&gt;1.12.04 - 01/27/2019: Calibration certificate link in the PDF report&lt;br /&gt;1.12.07 - 02/10/2019: Reassessment of alarms over a chosen window&lt;br /&gt;1.12.10 - 02/24/2019: Text added to the graph of a saved file&lt;br /&gt;1.13.01 - 03/10/2019: JPG image of the graph saved with the other files&lt;br /&gt;1.13.04 - 03/24/2019: Copy of the graph to the clipboard&lt;br /&gt;1.13.07 - 04/07/2019: Start button delay for TakLcdMu loggers&lt;br /&gt;1.13.10 - 04/21/2019: Trip counters on the configuration tab&lt;br /&gt;1.14.01 - 05/05/2019: Battery level shown for connected loggers&lt;br /&gt;1.14.04 - 05/19/2019: Legend can be moved on the graph&lt;br /&gt;1.14.07 - 06/02/2019: Statement of accuracy for production&lt;br /&gt;1.14.10 - 06/16/2019: Production log per year&lt;br /&gt;1.15.01 - 06/30/2019: User administration with access levels&lt;br /&gt;1.15.04 - 07/14/2019: Daily audit trail of user actions&lt;br /&gt;1.15.07 - 07/28/2019: Automatic logout after a set time&lt;br /&gt;1.15.10 - 08/11/2019: Backup and restore of user files&lt;br /&gt;1.16.01 - 08/25/2019: Password rules and forced password change&lt;br /&gt;1.16.04 - 09/08/2019: Faster drawing of long recordings&lt;br /&gt;1.16.07 - 09/22/2019: Data table colours for alarm values&lt;br /&gt;1.16.10 - 10/06/2019: Fahrenheit throughout graph, tables and reports&lt;br /&gt;1.17.01 - 10/20/2019: Half-hour and quarter-hour time zones&lt;br /&gt;1.17.04 - 11/03/2019: PDF opened after saving when asked&lt;br /&gt;1.17.07 - 11/17/2019: Improved detection of logger volumes&lt;br /&gt;1.17.10 - 12/01/2019: Calibration date update from the certificate server&lt;br /&gt;1.18.01 - 12/15/2019: Heat-treatment protocol report&lt;br /&gt;1.18.04 - 12/29/2019: Quality report for production batches&lt;br /&gt;1.18.07 - 01/12/2020: Firmware files in Intel HEX or image form&lt;br /&gt;1.18.10 - 01/26/2020: Firmware upgrade of TakLcdMu and TakMu loggers&lt;br /&gt;1.19.01 - 02/09/2020: Firmware upgrade of oTub loggers&lt;br /&gt;1.19.04 - 02/23/2020: Logger PDF with humidity graph&lt;br /&gt;1.19.07 - 03/08/2020: Alarm bands drawn filled on the graph&lt;br /&gt;1.19.10 - 03/22/2020: Report graph ranges taken from the graph&lt;br /&gt;1.20.01 - 04/05/2020: Humidity report graph range&lt;br /&gt;1.20.04 - 04/19/2020: Corrections to the CSV export of several loggers&lt;br /&gt;1.20.07 - 05/03/2020: Corrections to the reassessment of humidity alarms&lt;br /&gt;1.20.10 - 05/18/2020: Maintenance release: stability and translation fixes&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;Monaco&apos;; font-size:12pt;&quot;&gt;1.05.24 - 10/07/2017: Première version publique : téléchargement, graphique et tableau de données des enregistreurs TakLcd&lt;br /&gt;1.05.27 - 10/21/2017: Export texte et CSV ; séparateur et marque décimale dans les préférences&lt;br /&gt;1.05.30 - 11/04/2017: Rapport PDF des données avec résumé, graphique et statistiques&lt;br /&gt;1.05.33 - 11/18/2017: Enregistreurs TakLcdMu : courbe d&apos;humidité et alarmes&lt;br /&gt;1.05.36 - 12/02/2017: Liste des appareils avec plusieurs enregistreurs à la fois&lt;br /&gt;1.06.01 - 12/16/2017: Température cinétique moyenne dans les statistiques&lt;br /&gt;1.06.04 - 12/30/2017: Enregistrement automatique d&apos;un enregistreur téléchargé&lt;br /&gt;1.06.07 - 01/13/2018: Onglet de configuration : options de démarrage et d&apos;arrêt&lt;br /&gt;1.06.10 - 01/27/2018: Délais d&apos;alarme et totaux par niveau&lt;br /&gt;1.06.13 - 02/10/2018: Thèmes et couleurs du graphique dans les préférences&lt;br /&gt;1.07.01 - 02/24/2018: Téléchargement plus rapide des enregistreurs à mémoire pleine&lt;br /&gt;1.07.04 - 03/10/2018: Horloge de l&apos;enregistreur réglée dans le fuseau horaire choisi&lt;br /&gt;1.07.07 - 03/24/2018: Sous-dossiers par date, numéro de série, nom ou description&lt;br /&gt;1.07.10 - 04/07/2018: Enregistreurs oTub : deux voies de température&lt;br /&gt;1.07.13 - 04/21/2018: Protection par mot de passe des enregistreurs et des fichiers&lt;br /&gt;1.08.01 - 05/05/2018: Tableau des statistiques à côté du graphique&lt;br /&gt;1.08.04 - 05/19/2018: Statistiques du zoom et repères minimum/maximum&lt;br /&gt;1.08.07 - 06/02/2018: Modèle PDF de l&apos;enregistreur écrit à la configuration&lt;br /&gt;1.08.10 - 06/16/2018: Mise à jour du micrologiciel des enregistreurs TakLcd&lt;br /&gt;1.08.13 - 06/30/2018: La mise à jour du micrologiciel conserve la configuration de l&apos;enregistreur&lt;br /&gt;1.09.01 - 07/14/2018: Pages de relevés dans le rapport PDF&lt;br /&gt;1.09.04 - 07/28/2018: Signets affichés sur le graphique et dans le rapport&lt;br /&gt;1.09.07 - 08/11/2018: Graphique multi-enregistreurs synchronisé par date et heure&lt;br /&gt;1.09.10 - 08/25/2018: Graphique multi-enregistreurs synchronisé depuis le premier relevé&lt;br /&gt;1.09.13 - 09/08/2018: Recherche de mise à jour au démarrage, désactivable&lt;br /&gt;1.10.01 - 09/22/2018: Libellés chinois et japonais dans le rapport PDF&lt;br /&gt;1.10.04 - 10/06/2018: Traductions danoise, allemande, française et néerlandaise&lt;br /&gt;1.10.07 - 10/20/2018: Traductions italienne, polonaise, portugaise et espagnole&lt;br /&gt;1.10.10 - 11/03/2018: Traduction vietnamienne&lt;br /&gt;1.11.01 - 11/17/2018: Enregistreurs TakMu : température et humidité&lt;br /&gt;1.11.04 - 12/01/2018: Options du menu LCD des enregistreurs TakLcdMu&lt;br /&gt;1.11.07 - 12/15/2018: Boutons de modèle pour les configurations répétées&lt;br /&gt;1.11.10 - 12/29/2018: Administration des modèles protégée par son propre mot de passe&lt;br /&gt;1.12.01 - 01/12/2019: Coefficients d&apos;étalonnage téléchargés pour les enregistreurs oTub&lt;br /&gt;1.12.04 - 01/27/2019: Lien vers le certificat d&apos;étalonnage dans le rapport PDF&lt;br /&gt;1.12.07 - 02/10/2019: Réévaluation des alarmes sur une période choisie&lt;br /&gt;1.12.10 - 02/24/2019: Texte ajouté au graphique d&apos;un fichier enregistré&lt;br /&gt;1.13.01 - 03/10/2019: Image JPG du graphique enregistrée avec les autres fichiers&lt;br /&gt;1.13.04 - 03/24/2019: Copie du graphique dans le presse-papiers&lt;br /&gt;1.13.07 - 04/07/2019: Délai du bouton de démarrage des enregistreurs TakLcdMu&lt;br /&gt;1.13.10 - 04/21/2019: Compteurs de trajets dans l&apos;onglet de configuration&lt;br /&gt;1.14.01 - 05/05/2019: Niveau de batterie affiché pour les enregistreurs connectés&lt;br /&gt;1.14.04 - 05/19/2019: La légende peut être déplacée sur le graphique&lt;br /&gt;1.14.07 - 06/02/2019: Déclaration de précision pour la production&lt;br /&gt;1.14.10 - 06/16/2019: Journal de production par année&lt;br /&gt;1.15.01 - 06/30/2019: Administration des utilisateurs avec niveaux d&apos;accès&lt;br /&gt;1.15.04 - 07/14/2019: Piste d&apos;audit quotidienne des actions des utilisateurs&lt;br /&gt;1.15.07 - 07/28/2019: Déconnexion automatique après un délai défini&lt;br /&gt;1.15.10 - 08/11/2019: Sauvegarde et restauration des fichiers des utilisateurs&lt;br /&gt;1.16.01 - 08/25/2019: Règles de mot de passe et changement de mot de passe imposé&lt;br /&gt;1.16.04 - 09/08/2019: Affichage plus rapide des longs enregistrements&lt;br /&gt;1.16.07 - 09/22/2019: Couleurs du tableau de données pour les valeurs en alarme&lt;br /&gt;1.16.10 - 10/06/2019: Fahrenheit dans tout le graphique, les tableaux et les rapports&lt;br /&gt;1.17.01 - 10/20/2019: Fuseaux horaires à la demi-heure et au quart d&apos;heure&lt;br /&gt;1.17.04 - 11/03/2019: PDF ouvert après l&apos;enregistrement sur demande&lt;br /&gt;1.17.07 - 11/17/2019: Meilleure détection des volumes des enregistreurs&lt;br /&gt;1.17.10 - 12/01/2019: Mise à jour de la date d&apos;étalonnage depuis le serveur des certificats&lt;br /&gt;1.18.01 - 12/15/2019: Rapport du protocole de traitement thermique&lt;br /&gt;1.18.04 - 12/29/2019: Rapport qualité pour les lots de production&lt;br /&gt;1.18.07 - 01/12/2020: Fichiers de micrologiciel au format Intel HEX ou image&lt;br /&gt;1.18.10 - 01/26/2020: Mise à jour du micrologiciel des enregistreurs TakLcdMu et TakMu&lt;br /&gt;1.19.01 - 02/09/2020: Mise à jour du micrologiciel des enregistreurs oTub&lt;br /&gt;1.19.04 - 02/23/2020: PDF de l&apos;enregistreur avec graphique d&apos;humidité&lt;br /&gt;1.19.07 - 03/08/2020: Bandes d&apos;alarme remplies sur le graphique&lt;br /&gt;1.19.10 - 03/22/2020: Plages du graphique du rapport reprises du graphique&lt;br /&gt;1.20.01 - 04/05/2020: Plage du graphique d&apos;humidité du rapport&lt;br /&gt;1.20.04 - 04/19/2020: Corrections de l&apos;export CSV de plusieurs enregistreurs&lt;br /&gt;1.20.07 - 05/03/2020: Corrections de la réévaluation des alarmes d&apos;humidité&lt;br /&gt;1.20.10 - 05/18/2020: Version de maintenance : corrections de stabilité et de traduction&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Company Name</source>
-        <translation>Company Name</translation>
+        <translation>Nom de la société</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation>App Name</translation>
+        <translation>Nom de l&apos;application</translation>
     </message>
     <message>
         <source>...</source>
@@ -63,7 +63,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The settings store could not be read and the default preferences apply; its damaged file is %1.</source>
-        <translation>Les paramètres n'ont pas pu être lus et les préférences par défaut s'appliquent ; le fichier endommagé est %1.</translation>
+        <translation>Les paramètres n&apos;ont pas pu être lus et les préférences par défaut s&apos;appliquent ; le fichier endommagé est %1.</translation>
     </message>
     <message>
         <source>Unreadable values were dropped from the settings store: %1.</source>
@@ -352,11 +352,21 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
-        <translation>L&apos;enregistrement est vide et n'a pas été sauvegardé : %1 existe déjà.</translation>
+        <translation>L&apos;enregistrement est vide et n&apos;a pas été sauvegardé : %1 existe déjà.</translation>
     </message>
     <message>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>Les fichiers sauvegardés %1 ont été conservés ; ce téléchargement a été sauvegardé sous %2.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 came after its request was given up and was dropped.</source>
+        <translation>La réponse du serveur %1 est arrivée après l&apos;abandon de sa requête et a été écartée.</translation>
+    </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>Le magasin des paramètres contenait des valeurs endommagées pour ces préférences ; leurs valeurs par défaut ont été prises :
+%1</translation>
     </message>
     <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
@@ -891,7 +901,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Date (yyyymmdd)</source>
-        <translation>Date (yyyymmdd)</translation>
+        <translation>Date (aaaammjj)</translation>
     </message>
     <message>
         <source>Device Name</source>
@@ -1268,6 +1278,34 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 Calibration Path</source>
         <translation>%1 - Dossier d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulation</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
     </message>
 </context>
 <context>
@@ -1732,6 +1770,72 @@ p, li { white-space: pre-wrap; }
 </source>
         <translation>%1 - Utilisateur : %2
 </translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Le mot de passe doit comporter au moins 6 caractères, dont au moins 1 chiffre et 1 majuscule.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a backup of the user folder.</source>
+        <translation>%1 est trop volumineux pour une sauvegarde du dossier des utilisateurs.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) cannot be read.</source>
+        <translation>Le manifeste (%1) ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) is damaged.</source>
+        <translation>Le manifeste (%1) est endommagé.</translation>
+    </message>
+    <message>
+        <source>%1 is not listed in the manifest.</source>
+        <translation>%1 ne figure pas dans le manifeste.</translation>
+    </message>
+    <message>
+        <source>%1 differs from the copy the manifest lists: it was changed after the backup.</source>
+        <translation>%1 diffère de la copie indiquée dans le manifeste : il a été modifié après la sauvegarde.</translation>
+    </message>
+    <message>
+        <source>%1 is listed in the manifest but missing.</source>
+        <translation>%1 figure dans le manifeste mais est absent.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is missing or cannot be read.</source>
+        <translation>Le fichier de somme de contrôle (%1) est absent ou illisible.</translation>
+    </message>
+    <message>
+        <source>The files do not add up to the checksum in %1.</source>
+        <translation>Les fichiers ne correspondent pas à la somme de contrôle de %1.</translation>
+    </message>
+    <message>
+        <source>The backup holds no user file (%1).</source>
+        <translation>La sauvegarde ne contient aucun fichier des utilisateurs (%1).</translation>
+    </message>
+    <message>
+        <source>The backup has no manifest (%1).</source>
+        <translation>La sauvegarde n&apos;a pas de manifeste (%1).</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) cannot be read.</source>
+        <translation>Le fichier des utilisateurs de cette sauvegarde (%1) ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The files of the backup cannot be written into %1 (is the disk full?). The user folder keeps its earlier files: make room on the disk, then restore again.</source>
+        <translation>Les fichiers de la sauvegarde ne peuvent pas être écrits dans %1 (le disque est-il plein ?). Le dossier des utilisateurs garde ses fichiers précédents : libérez de la place sur le disque, puis restaurez de nouveau.</translation>
+    </message>
+    <message>
+        <source>The user file cannot be written: %1
+It keeps its earlier content; the last change to the users is not saved.</source>
+        <translation>Le fichier des utilisateurs ne peut pas être écrit : %1
+Il garde son contenu précédent ; la dernière modification des utilisateurs n&apos;est pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>Securing the stored passwords of the users...</source>
+        <translation>Sécurisation des mots de passe enregistrés des utilisateurs...</translation>
     </message>
 </context>
 <context>
@@ -3073,6 +3177,132 @@ Mot de passe incorrect, veuillez réessayer...</translation>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>le nom est un lien symbolique, qui n&apos;est jamais suivi</translation>
     </message>
+    <message>
+        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
+        <translation>Rien de ce téléchargement n&apos;a été enregistré. Choisissez un autre dossier comme « %1 » dans %2, ou connectez le lecteur qui contient celui-ci ; enregistrez ensuite le téléchargement avec %3.</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>le volume de l&apos;enregistreur n&apos;a pas de dossier %1</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Ajuster le zoom à l&apos;écran</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Réinitialiser le zoom</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Afficher les statistiques</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Afficher les légendes</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Afficher le tableau des statistiques</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Capturer le graphique</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Appliquer la plage du graphique au PDF de température</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Appliquer la plage du graphique au PDF d&apos;humidité</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Définir le début du rapport</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Définir la fin du rapport</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(Les %1 premiers octets de cette journée ne sont pas affichés ici ; la piste complète se trouve dans %2)</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Le fichier des utilisateurs est illisible. Il a été conservé sous :
+%1
+Personne ne peut se connecter tant qu&apos;un administrateur n&apos;a pas restauré une sauvegarde du dossier des utilisateurs.</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>Restaurer une sauvegarde...</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Sauvegarde effectuée.
+%1
+Succès</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Échec de la sauvegarde.
+Erreur</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>Cette sauvegarde n&apos;a pas de manifeste : ses fichiers ne peuvent pas être vérifiés. Restaurer quand même ?</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>Restauration effectuée.
+%1
+Succès</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Redémarrez l&apos;application...</translation>
+    </message>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>Restauration : nom et mot de passe d&apos;un administrateur de la sauvegarde</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>Aucun administrateur de la sauvegarde n&apos;a été indiqué.</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 n&apos;est pas un administrateur actif de cette sauvegarde, ou le mot de passe est faux.
+Seul un administrateur de la sauvegarde peut la restaurer ici : demandez à l&apos;un d&apos;eux de saisir son nom et son mot de passe.</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>Le fichier des utilisateurs s&apos;est terminé trop tôt : %1 des utilisateurs qu&apos;il compte manquent.
+Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs peut rétablir ceux qui manquent.</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>Le dossier garde ses fichiers précédents. Vérifiez qu&apos;il est accessible en écriture et que le disque n&apos;est pas plein.</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>Choisissez une autre sauvegarde : un dossier écrit par ce programme, avec ses fichiers tels qu&apos;ils ont été écrits.</translation>
+    </message>
+    <message>
+        <source>Restore Failed.</source>
+        <translation>Échec de la restauration.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3105,7 +3335,15 @@ Mot de passe incorrect, veuillez réessayer...</translation>
     <name>SecondInstance</name>
     <message>
         <source>Talverin Manager is already running.</source>
-        <translation>Talverin Manager est déjà en cours d'exécution.</translation>
+        <translation>Talverin Manager est déjà en cours d&apos;exécution.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created, as its folder may not be written to.</source>
+        <translation>Talverin Manager ne peut pas démarrer : son fichier de verrou %1 ne peut pas être créé, car son dossier n&apos;est pas accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
+        <translation>Talverin Manager ne peut pas démarrer : son fichier de verrou %1 ne peut pas être créé ou écrit. Vérifiez que le disque n&apos;est pas plein et que son dossier existe.</translation>
     </message>
 </context>
 </TS>

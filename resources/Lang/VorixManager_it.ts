@@ -17,15 +17,15 @@ p, li { white-space: pre-wrap; }
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;.SF NS Text&apos;; font-size:13pt; font-weight:400; font-style:normal;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;Monaco&apos;; font-size:12pt;&quot;&gt;1.05.24 - 10/07/2017: First public release: download, graph and data table of TakLcd loggers&lt;br /&gt;1.05.27 - 10/21/2017: Text and CSV export; separator and decimal mark in the preferences&lt;br /&gt;1.05.30 - 11/04/2017: PDF data report with summary, graph and statistics&lt;br /&gt;1.05.33 - 11/18/2017: TakLcdMu loggers: humidity curve and alarms&lt;br /&gt;1.05.36 - 12/02/2017: Device list with several loggers at once&lt;br /&gt;1.06.01 - 12/16/2017: Mean kinetic temperature in the statistics&lt;br /&gt;1.06.04 - 12/30/2017: Automatic saving of a downloaded logger&lt;br /&gt;1.06.07 - 01/13/2018: Configuration tab: start and stop options&lt;br /&gt;1.06.10 - 01/27/2018: Alarm delays and totals per level&lt;br /&gt;1.06.13 - 02/10/2018: Graph themes and colours in the preferences&lt;br /&gt;1.07.01 - 02/24/2018: Faster download of full-memory loggers&lt;br /&gt;1.07.04 - 03/10/2018: Logger clock set in the chosen time zone&lt;br /&gt;1.07.07 - 03/24/2018: Sub-folders by date, serial, name or description&lt;br /&gt;1.07.10 - 04/07/2018: oTub loggers: two temperature channels&lt;br /&gt;1.07.13 - 04/21/2018: Password protection of loggers and files&lt;br /&gt;1.08.01 - 05/05/2018: Statistics table beside the graph&lt;br /&gt;1.08.04 - 05/19/2018: Zoom statistics and minimum/maximum markers&lt;br /&gt;1.08.07 - 06/02/2018: Logger PDF template written at configuration&lt;br /&gt;1.08.10 - 06/16/2018: Firmware upgrade of TakLcd loggers&lt;br /&gt;1.08.13 - 06/30/2018: Firmware upgrade keeps the logger&apos;s configuration&lt;br /&gt;1.09.01 - 07/14/2018: Reading pages in the PDF report&lt;br /&gt;1.09.04 - 07/28/2018: Bookmarks shown on the graph and in the report&lt;br /&gt;1.09.07 - 08/11/2018: Multi-logger graph synchronised by date and time&lt;br /&gt;1.09.10 - 08/25/2018: Multi-logger graph synchronised from the first record&lt;br /&gt;1.09.13 - 09/08/2018: Update check at start, can be switched off&lt;br /&gt;1.10.01 - 09/22/2018: Chinese and Japanese labels in the PDF report&lt;br /&gt;1.10.04 - 10/06/2018: Danish, German, French and Dutch translations&lt;br /&gt;1.10.07 - 10/20/2018: Italian, Polish, Portuguese and Spanish translations&lt;br /&gt;1.10.10 - 11/03/2018: Vietnamese translation&lt;br /&gt;1.11.01 - 11/17/2018: TakMu loggers: temperature and humidity&lt;br /&gt;1.11.04 - 12/01/2018: LCD menu options of TakLcdMu loggers&lt;br /&gt;1.11.07 - 12/15/2018: Template buttons for repeated configurations&lt;br /&gt;1.11.10 - 12/29/2018: Template administration behind its own password&lt;br /&gt;1.12.01 - 01/12/2019: Calibration coefficients downloaded for oTub loggers&lt;br /&gt;1.12.04 - 01/27/2019: Calibration certificate link in the PDF report&lt;br /&gt;1.12.07 - 02/10/2019: Reassessment of alarms over a chosen window&lt;br /&gt;1.12.10 - 02/24/2019: Text added to the graph of a saved file&lt;br /&gt;1.13.01 - 03/10/2019: JPG image of the graph saved with the other files&lt;br /&gt;1.13.04 - 03/24/2019: Copy of the graph to the clipboard&lt;br /&gt;1.13.07 - 04/07/2019: Start button delay for TakLcdMu loggers&lt;br /&gt;1.13.10 - 04/21/2019: Trip counters on the configuration tab&lt;br /&gt;1.14.01 - 05/05/2019: Battery level shown for connected loggers&lt;br /&gt;1.14.04 - 05/19/2019: Legend can be moved on the graph&lt;br /&gt;1.14.07 - 06/02/2019: Statement of accuracy for production&lt;br /&gt;1.14.10 - 06/16/2019: Production log per year&lt;br /&gt;1.15.01 - 06/30/2019: User administration with access levels&lt;br /&gt;1.15.04 - 07/14/2019: Daily audit trail of user actions&lt;br /&gt;1.15.07 - 07/28/2019: Automatic logout after a set time&lt;br /&gt;1.15.10 - 08/11/2019: Backup and restore of user files&lt;br /&gt;1.16.01 - 08/25/2019: Password rules and forced password change&lt;br /&gt;1.16.04 - 09/08/2019: Faster drawing of long recordings&lt;br /&gt;1.16.07 - 09/22/2019: Data table colours for alarm values&lt;br /&gt;1.16.10 - 10/06/2019: Fahrenheit throughout graph, tables and reports&lt;br /&gt;1.17.01 - 10/20/2019: Half-hour and quarter-hour time zones&lt;br /&gt;1.17.04 - 11/03/2019: PDF opened after saving when asked&lt;br /&gt;1.17.07 - 11/17/2019: Improved detection of logger volumes&lt;br /&gt;1.17.10 - 12/01/2019: Calibration date update from the certificate server&lt;br /&gt;1.18.01 - 12/15/2019: Heat-treatment protocol report&lt;br /&gt;1.18.04 - 12/29/2019: Quality report for production batches&lt;br /&gt;1.18.07 - 01/12/2020: Firmware files in Intel HEX or image form&lt;br /&gt;1.18.10 - 01/26/2020: Firmware upgrade of TakLcdMu and TakMu loggers&lt;br /&gt;1.19.01 - 02/09/2020: Firmware upgrade of oTub loggers&lt;br /&gt;1.19.04 - 02/23/2020: Logger PDF with humidity graph&lt;br /&gt;1.19.07 - 03/08/2020: Alarm bands drawn filled on the graph&lt;br /&gt;1.19.10 - 03/22/2020: Report graph ranges taken from the graph&lt;br /&gt;1.20.01 - 04/05/2020: Humidity report graph range&lt;br /&gt;1.20.04 - 04/19/2020: Corrections to the CSV export of several loggers&lt;br /&gt;1.20.07 - 05/03/2020: Corrections to the reassessment of humidity alarms&lt;br /&gt;1.20.10 - 05/18/2020: Maintenance release: stability and translation fixes&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;Monaco&apos;; font-size:12pt;&quot;&gt;1.05.24 - 10/07/2017: Prima versione pubblica: scaricamento, grafico e tabella dati dei logger TakLcd&lt;br /&gt;1.05.27 - 10/21/2017: Esportazione di testo e CSV; separatore e simbolo decimale nelle preferenze&lt;br /&gt;1.05.30 - 11/04/2017: Rapporto PDF dei dati con riepilogo, grafico e statistiche&lt;br /&gt;1.05.33 - 11/18/2017: Logger TakLcdMu: curva dell&apos;umidità e allarmi&lt;br /&gt;1.05.36 - 12/02/2017: Elenco dei dispositivi con più logger contemporaneamente&lt;br /&gt;1.06.01 - 12/16/2017: Temperatura cinetica media nelle statistiche&lt;br /&gt;1.06.04 - 12/30/2017: Salvataggio automatico di un logger scaricato&lt;br /&gt;1.06.07 - 01/13/2018: Scheda di configurazione: opzioni di avvio e arresto&lt;br /&gt;1.06.10 - 01/27/2018: Ritardi di allarme e totali per livello&lt;br /&gt;1.06.13 - 02/10/2018: Temi e colori del grafico nelle preferenze&lt;br /&gt;1.07.01 - 02/24/2018: Scaricamento più rapido dei logger con memoria piena&lt;br /&gt;1.07.04 - 03/10/2018: Orologio del logger impostato nel fuso orario scelto&lt;br /&gt;1.07.07 - 03/24/2018: Sottocartelle per data, numero di serie, nome o descrizione&lt;br /&gt;1.07.10 - 04/07/2018: Logger oTub: due canali di temperatura&lt;br /&gt;1.07.13 - 04/21/2018: Protezione con password di logger e file&lt;br /&gt;1.08.01 - 05/05/2018: Tabella delle statistiche accanto al grafico&lt;br /&gt;1.08.04 - 05/19/2018: Statistiche dello zoom e indicatori di minimo/massimo&lt;br /&gt;1.08.07 - 06/02/2018: Modello PDF del logger scritto alla configurazione&lt;br /&gt;1.08.10 - 06/16/2018: Aggiornamento del firmware dei logger TakLcd&lt;br /&gt;1.08.13 - 06/30/2018: L&apos;aggiornamento del firmware mantiene la configurazione del logger&lt;br /&gt;1.09.01 - 07/14/2018: Pagine delle letture nel rapporto PDF&lt;br /&gt;1.09.04 - 07/28/2018: Segnalibri nel grafico e nel rapporto&lt;br /&gt;1.09.07 - 08/11/2018: Grafico di più logger sincronizzato per data e ora&lt;br /&gt;1.09.10 - 08/25/2018: Grafico di più logger sincronizzato dal primo record&lt;br /&gt;1.09.13 - 09/08/2018: Controllo degli aggiornamenti all&apos;avvio, disattivabile&lt;br /&gt;1.10.01 - 09/22/2018: Etichette cinesi e giapponesi nel rapporto PDF&lt;br /&gt;1.10.04 - 10/06/2018: Traduzioni in danese, tedesco, francese e olandese&lt;br /&gt;1.10.07 - 10/20/2018: Traduzioni in italiano, polacco, portoghese e spagnolo&lt;br /&gt;1.10.10 - 11/03/2018: Traduzione in vietnamita&lt;br /&gt;1.11.01 - 11/17/2018: Logger TakMu: temperatura e umidità&lt;br /&gt;1.11.04 - 12/01/2018: Opzioni del menu LCD dei logger TakLcdMu&lt;br /&gt;1.11.07 - 12/15/2018: Pulsanti modello per configurazioni ripetute&lt;br /&gt;1.11.10 - 12/29/2018: Amministrazione dei modelli con una propria password&lt;br /&gt;1.12.01 - 01/12/2019: Coefficienti di calibrazione scaricati per i logger oTub&lt;br /&gt;1.12.04 - 01/27/2019: Collegamento al certificato di calibrazione nel rapporto PDF&lt;br /&gt;1.12.07 - 02/10/2019: Rivalutazione degli allarmi su un intervallo scelto&lt;br /&gt;1.12.10 - 02/24/2019: Testo aggiunto al grafico di un file salvato&lt;br /&gt;1.13.01 - 03/10/2019: Immagine JPG del grafico salvata con gli altri file&lt;br /&gt;1.13.04 - 03/24/2019: Copia del grafico negli appunti&lt;br /&gt;1.13.07 - 04/07/2019: Ritardo del pulsante di avvio dei logger TakLcdMu&lt;br /&gt;1.13.10 - 04/21/2019: Contatori dei viaggi nella scheda di configurazione&lt;br /&gt;1.14.01 - 05/05/2019: Livello della batteria mostrato per i logger collegati&lt;br /&gt;1.14.04 - 05/19/2019: La legenda può essere spostata sul grafico&lt;br /&gt;1.14.07 - 06/02/2019: Dichiarazione di precisione per la produzione&lt;br /&gt;1.14.10 - 06/16/2019: Registro di produzione per anno&lt;br /&gt;1.15.01 - 06/30/2019: Amministrazione degli utenti con livelli di accesso&lt;br /&gt;1.15.04 - 07/14/2019: Audit trail giornaliero delle azioni degli utenti&lt;br /&gt;1.15.07 - 07/28/2019: Disconnessione automatica dopo un tempo impostato&lt;br /&gt;1.15.10 - 08/11/2019: Backup e ripristino dei file degli utenti&lt;br /&gt;1.16.01 - 08/25/2019: Regole per le password e cambio obbligatorio della password&lt;br /&gt;1.16.04 - 09/08/2019: Disegno più rapido delle registrazioni lunghe&lt;br /&gt;1.16.07 - 09/22/2019: Colori della tabella dati per i valori in allarme&lt;br /&gt;1.16.10 - 10/06/2019: Fahrenheit in grafico, tabelle e rapporti&lt;br /&gt;1.17.01 - 10/20/2019: Fusi orari di mezz&apos;ora e di un quarto d&apos;ora&lt;br /&gt;1.17.04 - 11/03/2019: PDF aperto dopo il salvataggio su richiesta&lt;br /&gt;1.17.07 - 11/17/2019: Rilevamento migliorato dei volumi dei logger&lt;br /&gt;1.17.10 - 12/01/2019: Aggiornamento della data di calibrazione dal server dei certificati&lt;br /&gt;1.18.01 - 12/15/2019: Rapporto del protocollo di trattamento termico&lt;br /&gt;1.18.04 - 12/29/2019: Rapporto di qualità per i lotti di produzione&lt;br /&gt;1.18.07 - 01/12/2020: File del firmware in formato Intel HEX o immagine&lt;br /&gt;1.18.10 - 01/26/2020: Aggiornamento del firmware dei logger TakLcdMu e TakMu&lt;br /&gt;1.19.01 - 02/09/2020: Aggiornamento del firmware dei logger oTub&lt;br /&gt;1.19.04 - 02/23/2020: PDF del logger con grafico dell&apos;umidità&lt;br /&gt;1.19.07 - 03/08/2020: Bande di allarme riempite sul grafico&lt;br /&gt;1.19.10 - 03/22/2020: Intervalli del grafico del rapporto presi dal grafico&lt;br /&gt;1.20.01 - 04/05/2020: Intervallo del grafico dell&apos;umidità del rapporto&lt;br /&gt;1.20.04 - 04/19/2020: Correzioni all&apos;esportazione CSV di più logger&lt;br /&gt;1.20.07 - 05/03/2020: Correzioni alla rivalutazione degli allarmi di umidità&lt;br /&gt;1.20.10 - 05/18/2020: Versione di manutenzione: correzioni di stabilità e traduzione&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Company Name</source>
-        <translation>Company Name</translation>
+        <translation>Nome della società</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation>App Name</translation>
+        <translation>Nome dell&apos;applicazione</translation>
     </message>
     <message>
         <source>...</source>
@@ -357,6 +357,16 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>I file salvati %1 sono stati mantenuti; questo download è stato salvato come %2.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 came after its request was given up and was dropped.</source>
+        <translation>La risposta del server %1 è arrivata dopo che la richiesta era stata abbandonata ed è stata scartata.</translation>
+    </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>L&apos;archivio delle impostazioni conteneva valori danneggiati per queste preferenze; sono stati presi i valori predefiniti:
+%1</translation>
     </message>
     <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
@@ -1269,6 +1279,34 @@ p, li { white-space: pre-wrap; }
         <source>%1 Calibration Path</source>
         <translation>%1 - Cartella di taratura</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>Bianco</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grigio</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Scuro</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulazione</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -1732,6 +1770,72 @@ p, li { white-space: pre-wrap; }
 </source>
         <translation>%1 - Utente: %2
 </translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>La password deve contenere almeno 6 caratteri, tra cui almeno 1 cifra e 1 lettera maiuscola.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a backup of the user folder.</source>
+        <translation>%1 è troppo grande per un backup della cartella utenti.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 non può essere letto.</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) cannot be read.</source>
+        <translation>Il manifesto (%1) non può essere letto.</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) is damaged.</source>
+        <translation>Il manifesto (%1) è danneggiato.</translation>
+    </message>
+    <message>
+        <source>%1 is not listed in the manifest.</source>
+        <translation>%1 non è elencato nel manifesto.</translation>
+    </message>
+    <message>
+        <source>%1 differs from the copy the manifest lists: it was changed after the backup.</source>
+        <translation>%1 differisce dalla copia elencata nel manifesto: è stato modificato dopo il backup.</translation>
+    </message>
+    <message>
+        <source>%1 is listed in the manifest but missing.</source>
+        <translation>%1 è elencato nel manifesto ma manca.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is missing or cannot be read.</source>
+        <translation>Il file del checksum (%1) manca o non può essere letto.</translation>
+    </message>
+    <message>
+        <source>The files do not add up to the checksum in %1.</source>
+        <translation>I file non corrispondono al checksum in %1.</translation>
+    </message>
+    <message>
+        <source>The backup holds no user file (%1).</source>
+        <translation>Il backup non contiene alcun file utenti (%1).</translation>
+    </message>
+    <message>
+        <source>The backup has no manifest (%1).</source>
+        <translation>Il backup non ha un manifesto (%1).</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) cannot be read.</source>
+        <translation>Il file utenti di questo backup (%1) non può essere letto.</translation>
+    </message>
+    <message>
+        <source>The files of the backup cannot be written into %1 (is the disk full?). The user folder keeps its earlier files: make room on the disk, then restore again.</source>
+        <translation>I file del backup non possono essere scritti in %1 (il disco è pieno?). La cartella utenti conserva i file precedenti: liberate spazio sul disco, poi ripristinate di nuovo.</translation>
+    </message>
+    <message>
+        <source>The user file cannot be written: %1
+It keeps its earlier content; the last change to the users is not saved.</source>
+        <translation>Impossibile scrivere il file utenti: %1
+Conserva il contenuto precedente; l&apos;ultima modifica agli utenti non è salvata.</translation>
+    </message>
+    <message>
+        <source>Securing the stored passwords of the users...</source>
+        <translation>Protezione delle password memorizzate degli utenti...</translation>
     </message>
 </context>
 <context>
@@ -3073,6 +3177,132 @@ Password errata, riprovare...</translation>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>il nome è un collegamento simbolico, che non viene mai seguito</translation>
     </message>
+    <message>
+        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
+        <translation>Nulla di questo scaricamento è stato salvato. Scegliere un&apos;altra cartella come &quot;%1&quot; in %2, oppure collegare l&apos;unità che contiene questa; poi salvare lo scaricamento con %3.</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>il volume del registratore non ha la cartella %1</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Adatta zoom allo schermo</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Ripristina zoom</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Mostra statistiche</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Mostra legende</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Mostra tabella statistiche</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Cattura grafico</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Applica l&apos;intervallo del grafico al PDF della temperatura</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Applica l&apos;intervallo del grafico al PDF dell&apos;umidità</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Imposta l&apos;inizio del rapporto</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Imposta la fine del rapporto</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(I primi %1 byte di questo giorno non sono mostrati qui; l&apos;intera traccia si trova in %2)</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Il file degli utenti non può essere letto. È stato conservato come:
+%1
+Nessuno può accedere finché un amministratore non ripristina un backup della cartella degli utenti.</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>Ripristina backup...</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Backup eseguito.
+%1
+Riuscito</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Backup non riuscito.
+Errore</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>Questo backup non ha un manifesto: i suoi file non possono essere verificati. Ripristinare comunque?</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>Ripristino eseguito.
+%1
+Riuscito</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Riavviare l&apos;applicazione...</translation>
+    </message>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>Ripristino: nome e password di un amministratore del backup</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>Non è stato indicato alcun amministratore del backup.</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 non è un amministratore attivo di questo backup, oppure la password è errata.
+Solo un amministratore del backup può ripristinarlo qui: chiedete a uno di loro di inserire nome e password.</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>Il file utenti è terminato prima del previsto: mancano %1 degli utenti che conta.
+Controllate l&apos;elenco degli utenti; un backup della cartella utenti può recuperare quelli mancanti.</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>La cartella conserva i file precedenti. Verificate che sia scrivibile e che il disco non sia pieno.</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>Scegliete un altro backup: una cartella scritta da questo programma, con i file così come sono stati scritti.</translation>
+    </message>
+    <message>
+        <source>Restore Failed.</source>
+        <translation>Ripristino non riuscito.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3106,6 +3336,14 @@ Password errata, riprovare...</translation>
     <message>
         <source>Talverin Manager is already running.</source>
         <translation>Talverin Manager è già in esecuzione.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created, as its folder may not be written to.</source>
+        <translation>Talverin Manager non può avviarsi: il file di blocco %1 non può essere creato, perché la sua cartella non è scrivibile.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
+        <translation>Talverin Manager non può avviarsi: il file di blocco %1 non può essere creato o scritto. Verificate che il disco non sia pieno e che la sua cartella esista.</translation>
     </message>
 </context>
 </TS>

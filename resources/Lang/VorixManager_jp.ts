@@ -17,15 +17,15 @@ p, li { white-space: pre-wrap; }
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;.SF NS Text&apos;; font-size:13pt; font-weight:400; font-style:normal;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;Monaco&apos;; font-size:12pt;&quot;&gt;1.05.24 - 10/07/2017: First public release: download, graph and data table of TakLcd loggers&lt;br /&gt;1.05.27 - 10/21/2017: Text and CSV export; separator and decimal mark in the preferences&lt;br /&gt;1.05.30 - 11/04/2017: PDF data report with summary, graph and statistics&lt;br /&gt;1.05.33 - 11/18/2017: TakLcdMu loggers: humidity curve and alarms&lt;br /&gt;1.05.36 - 12/02/2017: Device list with several loggers at once&lt;br /&gt;1.06.01 - 12/16/2017: Mean kinetic temperature in the statistics&lt;br /&gt;1.06.04 - 12/30/2017: Automatic saving of a downloaded logger&lt;br /&gt;1.06.07 - 01/13/2018: Configuration tab: start and stop options&lt;br /&gt;1.06.10 - 01/27/2018: Alarm delays and totals per level&lt;br /&gt;1.06.13 - 02/10/2018: Graph themes and colours in the preferences&lt;br /&gt;1.07.01 - 02/24/2018: Faster download of full-memory loggers&lt;br /&gt;1.07.04 - 03/10/2018: Logger clock set in the chosen time zone&lt;br /&gt;1.07.07 - 03/24/2018: Sub-folders by date, serial, name or description&lt;br /&gt;1.07.10 - 04/07/2018: oTub loggers: two temperature channels&lt;br /&gt;1.07.13 - 04/21/2018: Password protection of loggers and files&lt;br /&gt;1.08.01 - 05/05/2018: Statistics table beside the graph&lt;br /&gt;1.08.04 - 05/19/2018: Zoom statistics and minimum/maximum markers&lt;br /&gt;1.08.07 - 06/02/2018: Logger PDF template written at configuration&lt;br /&gt;1.08.10 - 06/16/2018: Firmware upgrade of TakLcd loggers&lt;br /&gt;1.08.13 - 06/30/2018: Firmware upgrade keeps the logger&apos;s configuration&lt;br /&gt;1.09.01 - 07/14/2018: Reading pages in the PDF report&lt;br /&gt;1.09.04 - 07/28/2018: Bookmarks shown on the graph and in the report&lt;br /&gt;1.09.07 - 08/11/2018: Multi-logger graph synchronised by date and time&lt;br /&gt;1.09.10 - 08/25/2018: Multi-logger graph synchronised from the first record&lt;br /&gt;1.09.13 - 09/08/2018: Update check at start, can be switched off&lt;br /&gt;1.10.01 - 09/22/2018: Chinese and Japanese labels in the PDF report&lt;br /&gt;1.10.04 - 10/06/2018: Danish, German, French and Dutch translations&lt;br /&gt;1.10.07 - 10/20/2018: Italian, Polish, Portuguese and Spanish translations&lt;br /&gt;1.10.10 - 11/03/2018: Vietnamese translation&lt;br /&gt;1.11.01 - 11/17/2018: TakMu loggers: temperature and humidity&lt;br /&gt;1.11.04 - 12/01/2018: LCD menu options of TakLcdMu loggers&lt;br /&gt;1.11.07 - 12/15/2018: Template buttons for repeated configurations&lt;br /&gt;1.11.10 - 12/29/2018: Template administration behind its own password&lt;br /&gt;1.12.01 - 01/12/2019: Calibration coefficients downloaded for oTub loggers&lt;br /&gt;1.12.04 - 01/27/2019: Calibration certificate link in the PDF report&lt;br /&gt;1.12.07 - 02/10/2019: Reassessment of alarms over a chosen window&lt;br /&gt;1.12.10 - 02/24/2019: Text added to the graph of a saved file&lt;br /&gt;1.13.01 - 03/10/2019: JPG image of the graph saved with the other files&lt;br /&gt;1.13.04 - 03/24/2019: Copy of the graph to the clipboard&lt;br /&gt;1.13.07 - 04/07/2019: Start button delay for TakLcdMu loggers&lt;br /&gt;1.13.10 - 04/21/2019: Trip counters on the configuration tab&lt;br /&gt;1.14.01 - 05/05/2019: Battery level shown for connected loggers&lt;br /&gt;1.14.04 - 05/19/2019: Legend can be moved on the graph&lt;br /&gt;1.14.07 - 06/02/2019: Statement of accuracy for production&lt;br /&gt;1.14.10 - 06/16/2019: Production log per year&lt;br /&gt;1.15.01 - 06/30/2019: User administration with access levels&lt;br /&gt;1.15.04 - 07/14/2019: Daily audit trail of user actions&lt;br /&gt;1.15.07 - 07/28/2019: Automatic logout after a set time&lt;br /&gt;1.15.10 - 08/11/2019: Backup and restore of user files&lt;br /&gt;1.16.01 - 08/25/2019: Password rules and forced password change&lt;br /&gt;1.16.04 - 09/08/2019: Faster drawing of long recordings&lt;br /&gt;1.16.07 - 09/22/2019: Data table colours for alarm values&lt;br /&gt;1.16.10 - 10/06/2019: Fahrenheit throughout graph, tables and reports&lt;br /&gt;1.17.01 - 10/20/2019: Half-hour and quarter-hour time zones&lt;br /&gt;1.17.04 - 11/03/2019: PDF opened after saving when asked&lt;br /&gt;1.17.07 - 11/17/2019: Improved detection of logger volumes&lt;br /&gt;1.17.10 - 12/01/2019: Calibration date update from the certificate server&lt;br /&gt;1.18.01 - 12/15/2019: Heat-treatment protocol report&lt;br /&gt;1.18.04 - 12/29/2019: Quality report for production batches&lt;br /&gt;1.18.07 - 01/12/2020: Firmware files in Intel HEX or image form&lt;br /&gt;1.18.10 - 01/26/2020: Firmware upgrade of TakLcdMu and TakMu loggers&lt;br /&gt;1.19.01 - 02/09/2020: Firmware upgrade of oTub loggers&lt;br /&gt;1.19.04 - 02/23/2020: Logger PDF with humidity graph&lt;br /&gt;1.19.07 - 03/08/2020: Alarm bands drawn filled on the graph&lt;br /&gt;1.19.10 - 03/22/2020: Report graph ranges taken from the graph&lt;br /&gt;1.20.01 - 04/05/2020: Humidity report graph range&lt;br /&gt;1.20.04 - 04/19/2020: Corrections to the CSV export of several loggers&lt;br /&gt;1.20.07 - 05/03/2020: Corrections to the reassessment of humidity alarms&lt;br /&gt;1.20.10 - 05/18/2020: Maintenance release: stability and translation fixes&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;Monaco&apos;; font-size:12pt;&quot;&gt;1.05.24 - 10/07/2017: 最初の公開版: TakLcdロガーのダウンロード、グラフ、データ表&lt;br /&gt;1.05.27 - 10/21/2017: テキストとCSVのエクスポート、区切り文字と小数点記号を設定で指定&lt;br /&gt;1.05.30 - 11/04/2017: 概要、グラフ、統計データ付きのPDFデータレポート&lt;br /&gt;1.05.33 - 11/18/2017: TakLcdMuロガー: 湿度曲線とアラーム&lt;br /&gt;1.05.36 - 12/02/2017: 複数のロガーを同時に扱う装置一覧&lt;br /&gt;1.06.01 - 12/16/2017: 統計データに平均動態温度を追加&lt;br /&gt;1.06.04 - 12/30/2017: ダウンロードしたロガーの自動保存&lt;br /&gt;1.06.07 - 01/13/2018: 設定タブ: 開始と停止のオプション&lt;br /&gt;1.06.10 - 01/27/2018: レベルごとのアラーム遅延と合計&lt;br /&gt;1.06.13 - 02/10/2018: グラフのテーマと色を設定で指定&lt;br /&gt;1.07.01 - 02/24/2018: メモリが満杯のロガーのダウンロードを高速化&lt;br /&gt;1.07.04 - 03/10/2018: 選択したタイムゾーンでロガーの時計を設定&lt;br /&gt;1.07.07 - 03/24/2018: 日付、シリアル番号、名前、説明によるサブフォルダー&lt;br /&gt;1.07.10 - 04/07/2018: oTubロガー: 2つの温度チャンネル&lt;br /&gt;1.07.13 - 04/21/2018: ロガーとファイルのパスワード保護&lt;br /&gt;1.08.01 - 05/05/2018: グラフの横に統計データ表&lt;br /&gt;1.08.04 - 05/19/2018: ズーム範囲の統計データと最小/最大マーカー&lt;br /&gt;1.08.07 - 06/02/2018: 設定時にロガーPDFテンプレートを書き込み&lt;br /&gt;1.08.10 - 06/16/2018: TakLcdロガーのファームウェア更新&lt;br /&gt;1.08.13 - 06/30/2018: ファームウェア更新でロガーの設定を保持&lt;br /&gt;1.09.01 - 07/14/2018: PDFレポートに測定値ページ&lt;br /&gt;1.09.04 - 07/28/2018: グラフとレポートにブックマークを表示&lt;br /&gt;1.09.07 - 08/11/2018: 日時で同期した複数ロガーのグラフ&lt;br /&gt;1.09.10 - 08/25/2018: 最初の記録から同期した複数ロガーのグラフ&lt;br /&gt;1.09.13 - 09/08/2018: 起動時の更新確認 (無効化可能)&lt;br /&gt;1.10.01 - 09/22/2018: PDFレポートに中国語と日本語のラベル&lt;br /&gt;1.10.04 - 10/06/2018: デンマーク語、ドイツ語、フランス語、オランダ語の翻訳&lt;br /&gt;1.10.07 - 10/20/2018: イタリア語、ポーランド語、ポルトガル語、スペイン語の翻訳&lt;br /&gt;1.10.10 - 11/03/2018: ベトナム語の翻訳&lt;br /&gt;1.11.01 - 11/17/2018: TakMuロガー: 温度と湿度&lt;br /&gt;1.11.04 - 12/01/2018: TakLcdMuロガーのLCDメニューオプション&lt;br /&gt;1.11.07 - 12/15/2018: 繰り返し使う設定のためのテンプレートボタン&lt;br /&gt;1.11.10 - 12/29/2018: 専用パスワードで保護されたテンプレート管理&lt;br /&gt;1.12.01 - 01/12/2019: oTubロガーの校正係数をダウンロード&lt;br /&gt;1.12.04 - 01/27/2019: PDFレポートに校正証明書へのリンク&lt;br /&gt;1.12.07 - 02/10/2019: 選択した期間でのアラームの再評価&lt;br /&gt;1.12.10 - 02/24/2019: 保存したファイルのグラフにテキストを追加&lt;br /&gt;1.13.01 - 03/10/2019: グラフのJPG画像を他のファイルと一緒に保存&lt;br /&gt;1.13.04 - 03/24/2019: グラフをクリップボードにコピー&lt;br /&gt;1.13.07 - 04/07/2019: TakLcdMuロガーの開始ボタン遅延&lt;br /&gt;1.13.10 - 04/21/2019: 設定タブにトリップカウンター&lt;br /&gt;1.14.01 - 05/05/2019: 接続中のロガーの電池残量を表示&lt;br /&gt;1.14.04 - 05/19/2019: グラフ上で凡例を移動可能&lt;br /&gt;1.14.07 - 06/02/2019: 生産用の精度証明書&lt;br /&gt;1.14.10 - 06/16/2019: 年ごとの生産記録&lt;br /&gt;1.15.01 - 06/30/2019: アクセスレベル付きのユーザー管理&lt;br /&gt;1.15.04 - 07/14/2019: ユーザー操作の日次監査証跡&lt;br /&gt;1.15.07 - 07/28/2019: 設定時間後の自動ログアウト&lt;br /&gt;1.15.10 - 08/11/2019: ユーザーファイルのバックアップと復元&lt;br /&gt;1.16.01 - 08/25/2019: パスワード規則とパスワード変更の強制&lt;br /&gt;1.16.04 - 09/08/2019: 長い記録の描画を高速化&lt;br /&gt;1.16.07 - 09/22/2019: アラーム値のデータ表の色&lt;br /&gt;1.16.10 - 10/06/2019: グラフ、表、レポート全体で華氏に対応&lt;br /&gt;1.17.01 - 10/20/2019: 30分単位と15分単位のタイムゾーン&lt;br /&gt;1.17.04 - 11/03/2019: 必要に応じて保存後にPDFを開く&lt;br /&gt;1.17.07 - 11/17/2019: ロガーのボリューム検出を改善&lt;br /&gt;1.17.10 - 12/01/2019: 証明書サーバーから校正日を更新&lt;br /&gt;1.18.01 - 12/15/2019: 熱処理プロトコルのレポート&lt;br /&gt;1.18.04 - 12/29/2019: 生産ロットの品質レポート&lt;br /&gt;1.18.07 - 01/12/2020: Intel HEX形式またはイメージ形式のファームウェアファイル&lt;br /&gt;1.18.10 - 01/26/2020: TakLcdMuロガーとTakMuロガーのファームウェア更新&lt;br /&gt;1.19.01 - 02/09/2020: oTubロガーのファームウェア更新&lt;br /&gt;1.19.04 - 02/23/2020: 湿度グラフ付きのロガーPDF&lt;br /&gt;1.19.07 - 03/08/2020: グラフ上のアラーム帯を塗りつぶして表示&lt;br /&gt;1.19.10 - 03/22/2020: レポートのグラフ範囲をグラフから取得&lt;br /&gt;1.20.01 - 04/05/2020: レポートの湿度グラフの範囲&lt;br /&gt;1.20.04 - 04/19/2020: 複数ロガーのCSVエクスポートの修正&lt;br /&gt;1.20.07 - 05/03/2020: 湿度アラームの再評価の修正&lt;br /&gt;1.20.10 - 05/18/2020: 保守リリース: 安定性と翻訳の修正&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Company Name</source>
-        <translation>Company Name</translation>
+        <translation>会社名</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation>App Name</translation>
+        <translation>アプリ名</translation>
     </message>
     <message>
         <source>...</source>
@@ -359,6 +359,16 @@ p, li { white-space: pre-wrap; }
         <translation>保存済みのファイル %1 は残しました。今回のダウンロードは %2 として保存しました。</translation>
     </message>
     <message>
+        <source>The server&apos;s reply %1 came after its request was given up and was dropped.</source>
+        <translation>サーバーの応答 %1 は要求の取り消し後に届いたため破棄しました。</translation>
+    </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>設定ストアにあった次の設定の値が破損していたため、既定値を使用しました:
+%1</translation>
+    </message>
+    <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>バージョン %1 にアップグレードするには、ご使用のディストリビューションのパッケージまたはプロジェクトのリリースからインストールしてください。このプログラムはアップグレードを自らダウンロードしたり起動したりしません。</translation>
     </message>
@@ -532,7 +542,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Sensor Serial:</source>
-        <translation>Sensor Serial:</translation>
+        <translation>センサーシリアル:</translation>
     </message>
     <message>
         <source>EL</source>
@@ -584,15 +594,15 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The logger PDF could not be drawn.</source>
-        <translation>The logger PDF could not be drawn.</translation>
+        <translation>ロガーPDFを描画できませんでした。</translation>
     </message>
     <message>
         <source>The logger PDF could not be written to %1.</source>
-        <translation>The logger PDF could not be written to %1.</translation>
+        <translation>ロガーPDFを %1 に書き込めませんでした。</translation>
     </message>
     <message>
         <source>The logger PDF needs a TakLcd logger.</source>
-        <translation>The logger PDF needs a TakLcd logger.</translation>
+        <translation>ロガーPDFにはTakLcdロガーが必要です。</translation>
     </message>
     <message>
         <source>Alarms (Time above / below Alarms)</source>
@@ -600,31 +610,31 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The logger PDF needs an oTub logger.</source>
-        <translation>The logger PDF needs an oTub logger.</translation>
+        <translation>ロガーPDFにはoTubロガーが必要です。</translation>
     </message>
     <message>
         <source>Alarm Status/Statistics</source>
-        <translation>Alarm Status/Statistics</translation>
+        <translation>警報状態/統計</translation>
     </message>
     <message>
         <source>The logger PDF needs a TakLcdMu logger.</source>
-        <translation>The logger PDF needs a TakLcdMu logger.</translation>
+        <translation>ロガーPDFにはTakLcdMuロガーが必要です。</translation>
     </message>
     <message>
         <source>The logger PDF needs a TakMu logger.</source>
-        <translation>The logger PDF needs a TakMu logger.</translation>
+        <translation>ロガーPDFにはTakMuロガーが必要です。</translation>
     </message>
     <message>
         <source>No logger PDF for this logger.</source>
-        <translation>No logger PDF for this logger.</translation>
+        <translation>このロガーにはロガーPDFがありません。</translation>
     </message>
     <message>
         <source>Vorix Virus Heat Treat Protocol    File Created:</source>
-        <translation>Vorix Virus Heat Treat Protocol    File Created:</translation>
+        <translation>Vorix ウイルス熱処理プロトコル    ファイル作成:</translation>
     </message>
     <message>
         <source>Quality Report                 File Created at:</source>
-        <translation>Quality Report                 File Created at:</translation>
+        <translation>品質レポート                 ファイル作成日時:</translation>
     </message>
     <message>
         <source>DST</source>
@@ -636,7 +646,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>In start delay</source>
-        <translation>In start delay</translation>
+        <translation>開始遅延中</translation>
     </message>
     <message>
         <source>Recording</source>
@@ -656,7 +666,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Low batt.</source>
-        <translation>Low batt.</translation>
+        <translation>電池残量低</translation>
     </message>
     <message>
         <source>Memory full</source>
@@ -784,19 +794,19 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</source>
-        <translation>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</translation>
+        <translation>精度が-40°Cから+80°Cで+/-0.3°C (-40°Fから+176°Fで+/-0.6°F)、分解能が0.01°C (°F)のこのTakLcdは、Vorixの校正槽で校正されています。</translation>
     </message>
     <message>
         <source>This TakLcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
-        <translation>This TakLcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</translation>
+        <translation>このTakLcdの精度は-40°Cから+80°Cで+/-0.3°C (-40°Fから+176°Fで+/-0.6°F)、分解能は0.01°C (°F)です。</translation>
     </message>
     <message>
         <source>This TakMu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</source>
-        <translation>This TakMu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</translation>
+        <translation>精度が-40°Cから+80°Cで+/-0.3°C (-40°Fから+176°Fで+/-0.6°F)、分解能が0.01°C (°F)のこのTakMuは、Vorixの校正槽で校正されています。</translation>
     </message>
     <message>
         <source>This TakMu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
-        <translation>This TakMu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</translation>
+        <translation>このTakMuの精度は-40°Cから+80°Cで+/-0.3°C (-40°Fから+176°Fで+/-0.6°F)、分解能は0.01°C (°F)です。</translation>
     </message>
     <message>
         <source>Specification &amp; Configuration</source>
@@ -812,47 +822,47 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-        <translation>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</translation>
+        <translation>使用した基準器は米国国立標準技術研究所 (NIST) にトレーサブルです。装置:</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp.</source>
-        <translation>Multi-use Int.Temp.</translation>
+        <translation>マルチユース 内部温度</translation>
     </message>
     <message>
         <source>Multi-use Temp/Hum</source>
-        <translation>Multi-use Temp/Hum</translation>
+        <translation>マルチユース 温度/湿度</translation>
     </message>
     <message>
         <source>Multi-use Ext.Temp.</source>
-        <translation>Multi-use Ext.Temp.</translation>
+        <translation>マルチユース 外部温度</translation>
     </message>
     <message>
         <source>Single use Int.Temp.</source>
-        <translation>Single use Int.Temp.</translation>
+        <translation>シングルユース 内部温度</translation>
     </message>
     <message>
         <source>Multi-use Int.Temp/Hum</source>
-        <translation>Multi-use Int.Temp/Hum</translation>
+        <translation>マルチユース 内部温度/湿度</translation>
     </message>
     <message>
         <source>Multi-use Smart Logger</source>
-        <translation>Multi-use Smart Logger</translation>
+        <translation>マルチユース スマートロガー</translation>
     </message>
     <message>
         <source>This uJar with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and an resolution of 0.01°C (°F) has been calibrated for temperature in Talverin Recorders Calibration Chamber.</source>
-        <translation>This uJar with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and an resolution of 0.01°C (°F) has been calibrated for temperature in Talverin Recorders Calibration Chamber.</translation>
+        <translation>精度が-40°Cから-10°Cで+/-0.5°C、-10°Cから80°Cで+/-0.3°C (-40°Fから14°Fで+/-0.9°F、14°Fから176°Fで+/-0.6°F)、分解能が0.01°C (°F)のこのuJarは、Talverin Recordersの校正槽で温度校正されています。</translation>
     </message>
     <message>
         <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been tested in the environmental chamber of Vorix.</source>
-        <translation>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been tested in the environmental chamber of Vorix.</translation>
+        <translation>精度が-40°Cから+80°Cで+/-0.3°C (-40°Fから+176°Fで+/-0.6°F)、分解能が0.01°C (°F)のこのTakLcdは、Vorixの環境試験槽で試験されています。</translation>
     </message>
     <message>
         <source>Elapsed</source>
-        <translation>Elapsed</translation>
+        <translation>経過時間</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation>Time</translation>
+        <translation>時刻</translation>
     </message>
     <message>
         <source>%1 sec</source>
@@ -1159,7 +1169,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation>yyyy/MM/dd hh:mm</translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>X End</source>
@@ -1268,6 +1278,34 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 Calibration Path</source>
         <translation>%1 校正パス</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>グレー</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>摂氏</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>華氏</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>タブ</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>スペース</translation>
     </message>
 </context>
 <context>
@@ -1733,6 +1771,72 @@ p, li { white-space: pre-wrap; }
         <translation>%1 - ユーザー: %2
 </translation>
     </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>パスワードは 6 文字以上で、数字 1 文字以上と大文字 1 文字以上を含める必要があります。</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a backup of the user folder.</source>
+        <translation>%1 はユーザーフォルダーのバックアップとしては大きすぎます。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 を読み込めません。</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) cannot be read.</source>
+        <translation>マニフェスト (%1) を読み込めません。</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) is damaged.</source>
+        <translation>マニフェスト (%1) が破損しています。</translation>
+    </message>
+    <message>
+        <source>%1 is not listed in the manifest.</source>
+        <translation>%1 はマニフェストに記載されていません。</translation>
+    </message>
+    <message>
+        <source>%1 differs from the copy the manifest lists: it was changed after the backup.</source>
+        <translation>%1 はマニフェストに記載されたコピーと異なります。バックアップ後に変更されています。</translation>
+    </message>
+    <message>
+        <source>%1 is listed in the manifest but missing.</source>
+        <translation>%1 はマニフェストに記載されていますが、見つかりません。</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is missing or cannot be read.</source>
+        <translation>チェックサムファイル (%1) がないか、読み込めません。</translation>
+    </message>
+    <message>
+        <source>The files do not add up to the checksum in %1.</source>
+        <translation>ファイルが %1 のチェックサムと一致しません。</translation>
+    </message>
+    <message>
+        <source>The backup holds no user file (%1).</source>
+        <translation>バックアップにユーザーファイル (%1) がありません。</translation>
+    </message>
+    <message>
+        <source>The backup has no manifest (%1).</source>
+        <translation>バックアップにマニフェスト (%1) がありません。</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) cannot be read.</source>
+        <translation>このバックアップのユーザーファイル (%1) を読み込めません。</translation>
+    </message>
+    <message>
+        <source>The files of the backup cannot be written into %1 (is the disk full?). The user folder keeps its earlier files: make room on the disk, then restore again.</source>
+        <translation>バックアップのファイルを %1 に書き込めません（ディスクがいっぱいですか？）。ユーザーフォルダーは以前のファイルを保持しています。ディスクの空き容量を確保してから、もう一度復元してください。</translation>
+    </message>
+    <message>
+        <source>The user file cannot be written: %1
+It keeps its earlier content; the last change to the users is not saved.</source>
+        <translation>ユーザーファイルに書き込めません: %1
+以前の内容が保持されています。ユーザーへの最後の変更は保存されていません。</translation>
+    </message>
+    <message>
+        <source>Securing the stored passwords of the users...</source>
+        <translation>保存されているユーザーのパスワードを保護しています...</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -1808,11 +1912,11 @@ Enter old password and two times the new one.</source>
     <name>LoggerPdf</name>
     <message>
         <source>The logger PDF could not be read.</source>
-        <translation>The logger PDF could not be read.</translation>
+        <translation>ロガーPDFを読み込めませんでした。</translation>
     </message>
     <message>
         <source>The logger PDF does not hold its placeholders as written.</source>
-        <translation>The logger PDF does not hold its placeholders as written.</translation>
+        <translation>ロガーPDFに書き込み時のプレースホルダーがありません。</translation>
     </message>
     <message>
         <source>The logger PDF does not hold its placeholders: the %1 &quot;%2&quot; reads as one.</source>
@@ -1832,7 +1936,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>The logger PDF could not be written.</source>
-        <translation>The logger PDF could not be written.</translation>
+        <translation>ロガーPDFを書き込めませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1907,7 +2011,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm</source>
-        <translation>yyyy/MM/dd hh:mm</translation>
+        <translation>dd/MM/yyyy hh:mm</translation>
     </message>
     <message>
         <source>Auto Stop Time</source>
@@ -2027,7 +2131,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>dd/MM/yyyy</source>
-        <translation>yyyy/MM/dd</translation>
+        <translation>dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Calibration Due:</source>
@@ -2059,7 +2163,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>dd/MM/yyyy hh:mm:ss</source>
-        <translation>yyyy/MM/dd hh:mm:ss</translation>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -2139,7 +2243,7 @@ Enter old password and two times the new one.</source>
     </message>
     <message>
         <source>hh:mm dd/MM/yyyy</source>
-        <translation>hh:mm yyyy/MM/dd</translation>
+        <translation>hh:mm dd/MM/yyyy</translation>
     </message>
     <message>
         <source>Pass. expires (days):</source>
@@ -3073,6 +3177,132 @@ Password incorrect, please retry...</source>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>この名前はシンボリックリンクであり、リンク先には書き込みません</translation>
     </message>
+    <message>
+        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
+        <translation>このダウンロードは何も保存されていません。%2 で「%1」に別のフォルダーを選ぶか、このフォルダーのあるドライブを接続してから、%3 でダウンロードを保存してください。</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>ロガーのボリュームにフォルダー %1 がありません</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>画面に合わせてズーム</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>ズームをリセット</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>統計データを表示</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>凡例を表示</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>統計データ表を表示</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>グラフをキャプチャ</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>グラフの範囲を温度PDFに設定</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>グラフの範囲を湿度PDFに設定</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>レポートの開始を設定</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>レポートの終了を設定</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(この日の最初の %1 バイトはここに表示されません。証跡全体は %2 にあります)</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>ユーザーファイルを読み込めません。次の名前で保存されています:
+%1
+管理者がユーザーフォルダーのバックアップを復元するまで、誰もログインできません。</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>バックアップを復元...</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>バックアップが完了しました。
+%1
+成功</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>バックアップに失敗しました。
+エラー</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>このバックアップにはマニフェストがないため、ファイルを検査できません。それでも復元しますか?</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>復元が完了しました。
+%1
+成功</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>アプリケーションを再起動してください...</translation>
+    </message>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>復元: バックアップの管理者の名前とパスワード</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>バックアップの管理者が入力されませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 はこのバックアップの有効な管理者ではないか、パスワードが間違っています。
+ここで復元できるのはバックアップの管理者だけです。管理者に名前とパスワードを入力してもらってください。</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>ユーザーファイルが途中で終わっています: 記録されたユーザーのうち %1 人が見つかりません。
+ユーザーの一覧を確認してください。ユーザーフォルダーのバックアップから見つからないユーザーを戻せます。</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>フォルダーには以前のファイルが残っています。書き込みが許可されているか、ディスクがいっぱいでないかを確認してください。</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>別のバックアップを選択してください。このプログラムが書き込んだフォルダーで、ファイルが書き込まれたときのままのものです。</translation>
+    </message>
+    <message>
+        <source>Restore Failed.</source>
+        <translation>復元に失敗しました。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3106,6 +3336,14 @@ Password incorrect, please retry...</source>
     <message>
         <source>Talverin Manager is already running.</source>
         <translation>Talverin Manager は既に実行中です。</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created, as its folder may not be written to.</source>
+        <translation>Talverin Manager を起動できません: ロックファイル %1 を作成できません。そのフォルダーへの書き込みが許可されていません。</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
+        <translation>Talverin Manager を起動できません: ロックファイル %1 を作成または書き込みできません。ディスクがいっぱいでないこと、およびそのフォルダーが存在することを確認してください。</translation>
     </message>
 </context>
 </TS>

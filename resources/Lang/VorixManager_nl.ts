@@ -17,15 +17,15 @@ p, li { white-space: pre-wrap; }
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;.SF NS Text&apos;; font-size:13pt; font-weight:400; font-style:normal;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;Monaco&apos;; font-size:12pt;&quot;&gt;1.05.24 - 10/07/2017: First public release: download, graph and data table of TakLcd loggers&lt;br /&gt;1.05.27 - 10/21/2017: Text and CSV export; separator and decimal mark in the preferences&lt;br /&gt;1.05.30 - 11/04/2017: PDF data report with summary, graph and statistics&lt;br /&gt;1.05.33 - 11/18/2017: TakLcdMu loggers: humidity curve and alarms&lt;br /&gt;1.05.36 - 12/02/2017: Device list with several loggers at once&lt;br /&gt;1.06.01 - 12/16/2017: Mean kinetic temperature in the statistics&lt;br /&gt;1.06.04 - 12/30/2017: Automatic saving of a downloaded logger&lt;br /&gt;1.06.07 - 01/13/2018: Configuration tab: start and stop options&lt;br /&gt;1.06.10 - 01/27/2018: Alarm delays and totals per level&lt;br /&gt;1.06.13 - 02/10/2018: Graph themes and colours in the preferences&lt;br /&gt;1.07.01 - 02/24/2018: Faster download of full-memory loggers&lt;br /&gt;1.07.04 - 03/10/2018: Logger clock set in the chosen time zone&lt;br /&gt;1.07.07 - 03/24/2018: Sub-folders by date, serial, name or description&lt;br /&gt;1.07.10 - 04/07/2018: oTub loggers: two temperature channels&lt;br /&gt;1.07.13 - 04/21/2018: Password protection of loggers and files&lt;br /&gt;1.08.01 - 05/05/2018: Statistics table beside the graph&lt;br /&gt;1.08.04 - 05/19/2018: Zoom statistics and minimum/maximum markers&lt;br /&gt;1.08.07 - 06/02/2018: Logger PDF template written at configuration&lt;br /&gt;1.08.10 - 06/16/2018: Firmware upgrade of TakLcd loggers&lt;br /&gt;1.08.13 - 06/30/2018: Firmware upgrade keeps the logger&apos;s configuration&lt;br /&gt;1.09.01 - 07/14/2018: Reading pages in the PDF report&lt;br /&gt;1.09.04 - 07/28/2018: Bookmarks shown on the graph and in the report&lt;br /&gt;1.09.07 - 08/11/2018: Multi-logger graph synchronised by date and time&lt;br /&gt;1.09.10 - 08/25/2018: Multi-logger graph synchronised from the first record&lt;br /&gt;1.09.13 - 09/08/2018: Update check at start, can be switched off&lt;br /&gt;1.10.01 - 09/22/2018: Chinese and Japanese labels in the PDF report&lt;br /&gt;1.10.04 - 10/06/2018: Danish, German, French and Dutch translations&lt;br /&gt;1.10.07 - 10/20/2018: Italian, Polish, Portuguese and Spanish translations&lt;br /&gt;1.10.10 - 11/03/2018: Vietnamese translation&lt;br /&gt;1.11.01 - 11/17/2018: TakMu loggers: temperature and humidity&lt;br /&gt;1.11.04 - 12/01/2018: LCD menu options of TakLcdMu loggers&lt;br /&gt;1.11.07 - 12/15/2018: Template buttons for repeated configurations&lt;br /&gt;1.11.10 - 12/29/2018: Template administration behind its own password&lt;br /&gt;1.12.01 - 01/12/2019: Calibration coefficients downloaded for oTub loggers&lt;br /&gt;1.12.04 - 01/27/2019: Calibration certificate link in the PDF report&lt;br /&gt;1.12.07 - 02/10/2019: Reassessment of alarms over a chosen window&lt;br /&gt;1.12.10 - 02/24/2019: Text added to the graph of a saved file&lt;br /&gt;1.13.01 - 03/10/2019: JPG image of the graph saved with the other files&lt;br /&gt;1.13.04 - 03/24/2019: Copy of the graph to the clipboard&lt;br /&gt;1.13.07 - 04/07/2019: Start button delay for TakLcdMu loggers&lt;br /&gt;1.13.10 - 04/21/2019: Trip counters on the configuration tab&lt;br /&gt;1.14.01 - 05/05/2019: Battery level shown for connected loggers&lt;br /&gt;1.14.04 - 05/19/2019: Legend can be moved on the graph&lt;br /&gt;1.14.07 - 06/02/2019: Statement of accuracy for production&lt;br /&gt;1.14.10 - 06/16/2019: Production log per year&lt;br /&gt;1.15.01 - 06/30/2019: User administration with access levels&lt;br /&gt;1.15.04 - 07/14/2019: Daily audit trail of user actions&lt;br /&gt;1.15.07 - 07/28/2019: Automatic logout after a set time&lt;br /&gt;1.15.10 - 08/11/2019: Backup and restore of user files&lt;br /&gt;1.16.01 - 08/25/2019: Password rules and forced password change&lt;br /&gt;1.16.04 - 09/08/2019: Faster drawing of long recordings&lt;br /&gt;1.16.07 - 09/22/2019: Data table colours for alarm values&lt;br /&gt;1.16.10 - 10/06/2019: Fahrenheit throughout graph, tables and reports&lt;br /&gt;1.17.01 - 10/20/2019: Half-hour and quarter-hour time zones&lt;br /&gt;1.17.04 - 11/03/2019: PDF opened after saving when asked&lt;br /&gt;1.17.07 - 11/17/2019: Improved detection of logger volumes&lt;br /&gt;1.17.10 - 12/01/2019: Calibration date update from the certificate server&lt;br /&gt;1.18.01 - 12/15/2019: Heat-treatment protocol report&lt;br /&gt;1.18.04 - 12/29/2019: Quality report for production batches&lt;br /&gt;1.18.07 - 01/12/2020: Firmware files in Intel HEX or image form&lt;br /&gt;1.18.10 - 01/26/2020: Firmware upgrade of TakLcdMu and TakMu loggers&lt;br /&gt;1.19.01 - 02/09/2020: Firmware upgrade of oTub loggers&lt;br /&gt;1.19.04 - 02/23/2020: Logger PDF with humidity graph&lt;br /&gt;1.19.07 - 03/08/2020: Alarm bands drawn filled on the graph&lt;br /&gt;1.19.10 - 03/22/2020: Report graph ranges taken from the graph&lt;br /&gt;1.20.01 - 04/05/2020: Humidity report graph range&lt;br /&gt;1.20.04 - 04/19/2020: Corrections to the CSV export of several loggers&lt;br /&gt;1.20.07 - 05/03/2020: Corrections to the reassessment of humidity alarms&lt;br /&gt;1.20.10 - 05/18/2020: Maintenance release: stability and translation fixes&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;Monaco&apos;; font-size:12pt;&quot;&gt;1.05.24 - 10/07/2017: Eerste openbare versie: downloaden, grafiek en gegevenstabel van TakLcd-loggers&lt;br /&gt;1.05.27 - 10/21/2017: Tekst- en CSV-export; scheidingsteken en decimaalteken in de voorkeuren&lt;br /&gt;1.05.30 - 11/04/2017: PDF-gegevensrapport met overzicht, grafiek en statistieken&lt;br /&gt;1.05.33 - 11/18/2017: TakLcdMu-loggers: vochtigheidscurve en alarmen&lt;br /&gt;1.05.36 - 12/02/2017: Apparatenlijst met meerdere loggers tegelijk&lt;br /&gt;1.06.01 - 12/16/2017: Gemiddelde kinetische temperatuur in de statistieken&lt;br /&gt;1.06.04 - 12/30/2017: Automatisch opslaan van een gedownloade logger&lt;br /&gt;1.06.07 - 01/13/2018: Tabblad configuratie: start- en stopopties&lt;br /&gt;1.06.10 - 01/27/2018: Alarmvertragingen en totalen per niveau&lt;br /&gt;1.06.13 - 02/10/2018: Grafiekthema&apos;s en -kleuren in de voorkeuren&lt;br /&gt;1.07.01 - 02/24/2018: Sneller downloaden van loggers met een volle geheugen&lt;br /&gt;1.07.04 - 03/10/2018: Klok van de logger ingesteld in de gekozen tijdzone&lt;br /&gt;1.07.07 - 03/24/2018: Submappen op datum, serienummer, naam of omschrijving&lt;br /&gt;1.07.10 - 04/07/2018: oTub-loggers: twee temperatuurkanalen&lt;br /&gt;1.07.13 - 04/21/2018: Wachtwoordbeveiliging van loggers en bestanden&lt;br /&gt;1.08.01 - 05/05/2018: Statistiektabel naast de grafiek&lt;br /&gt;1.08.04 - 05/19/2018: Zoomstatistieken en minimum-/maximummarkeringen&lt;br /&gt;1.08.07 - 06/02/2018: PDF-sjabloon van de logger geschreven bij het configureren&lt;br /&gt;1.08.10 - 06/16/2018: Firmware-update van TakLcd-loggers&lt;br /&gt;1.08.13 - 06/30/2018: De firmware-update behoudt de configuratie van de logger&lt;br /&gt;1.09.01 - 07/14/2018: Meetwaardepagina&apos;s in het PDF-rapport&lt;br /&gt;1.09.04 - 07/28/2018: Bladwijzers in de grafiek en in het rapport&lt;br /&gt;1.09.07 - 08/11/2018: Grafiek van meerdere loggers gesynchroniseerd op datum en tijd&lt;br /&gt;1.09.10 - 08/25/2018: Grafiek van meerdere loggers gesynchroniseerd vanaf de eerste meting&lt;br /&gt;1.09.13 - 09/08/2018: Controle op updates bij het starten, uit te schakelen&lt;br /&gt;1.10.01 - 09/22/2018: Chinese en Japanse labels in het PDF-rapport&lt;br /&gt;1.10.04 - 10/06/2018: Deense, Duitse, Franse en Nederlandse vertaling&lt;br /&gt;1.10.07 - 10/20/2018: Italiaanse, Poolse, Portugese en Spaanse vertaling&lt;br /&gt;1.10.10 - 11/03/2018: Vietnamese vertaling&lt;br /&gt;1.11.01 - 11/17/2018: TakMu-loggers: temperatuur en vochtigheid&lt;br /&gt;1.11.04 - 12/01/2018: LCD-menuopties van TakLcdMu-loggers&lt;br /&gt;1.11.07 - 12/15/2018: Sjabloonknoppen voor herhaalde configuraties&lt;br /&gt;1.11.10 - 12/29/2018: Sjabloonbeheer met een eigen wachtwoord&lt;br /&gt;1.12.01 - 01/12/2019: Kalibratiecoëfficiënten gedownload voor oTub-loggers&lt;br /&gt;1.12.04 - 01/27/2019: Koppeling naar het kalibratiecertificaat in het PDF-rapport&lt;br /&gt;1.12.07 - 02/10/2019: Herbeoordeling van alarmen over een gekozen periode&lt;br /&gt;1.12.10 - 02/24/2019: Tekst toegevoegd aan de grafiek van een opgeslagen bestand&lt;br /&gt;1.13.01 - 03/10/2019: JPG-afbeelding van de grafiek opgeslagen met de andere bestanden&lt;br /&gt;1.13.04 - 03/24/2019: Kopie van de grafiek naar het klembord&lt;br /&gt;1.13.07 - 04/07/2019: Vertraging van de startknop van TakLcdMu-loggers&lt;br /&gt;1.13.10 - 04/21/2019: Rittellers op het tabblad configuratie&lt;br /&gt;1.14.01 - 05/05/2019: Batterijniveau getoond voor aangesloten loggers&lt;br /&gt;1.14.04 - 05/19/2019: De legenda kan in de grafiek worden verplaatst&lt;br /&gt;1.14.07 - 06/02/2019: Nauwkeurigheidsverklaring voor de productie&lt;br /&gt;1.14.10 - 06/16/2019: Productielogboek per jaar&lt;br /&gt;1.15.01 - 06/30/2019: Gebruikersbeheer met toegangsniveaus&lt;br /&gt;1.15.04 - 07/14/2019: Dagelijkse audittrail van gebruikersacties&lt;br /&gt;1.15.07 - 07/28/2019: Automatisch afmelden na een ingestelde tijd&lt;br /&gt;1.15.10 - 08/11/2019: Back-up en herstel van gebruikersbestanden&lt;br /&gt;1.16.01 - 08/25/2019: Wachtwoordregels en verplichte wachtwoordwijziging&lt;br /&gt;1.16.04 - 09/08/2019: Sneller tekenen van lange opnames&lt;br /&gt;1.16.07 - 09/22/2019: Kleuren in de gegevenstabel voor alarmwaarden&lt;br /&gt;1.16.10 - 10/06/2019: Fahrenheit in de hele grafiek, tabellen en rapporten&lt;br /&gt;1.17.01 - 10/20/2019: Tijdzones met halve en kwartieren&lt;br /&gt;1.17.04 - 11/03/2019: PDF geopend na het opslaan indien gevraagd&lt;br /&gt;1.17.07 - 11/17/2019: Betere herkenning van loggervolumes&lt;br /&gt;1.17.10 - 12/01/2019: Bijwerken van de kalibratiedatum via de certificaatserver&lt;br /&gt;1.18.01 - 12/15/2019: Rapport van het warmtebehandelingsprotocol&lt;br /&gt;1.18.04 - 12/29/2019: Kwaliteitsrapport voor productiepartijen&lt;br /&gt;1.18.07 - 01/12/2020: Firmwarebestanden in Intel HEX- of image-vorm&lt;br /&gt;1.18.10 - 01/26/2020: Firmware-update van TakLcdMu- en TakMu-loggers&lt;br /&gt;1.19.01 - 02/09/2020: Firmware-update van oTub-loggers&lt;br /&gt;1.19.04 - 02/23/2020: Logger-PDF met vochtigheidsgrafiek&lt;br /&gt;1.19.07 - 03/08/2020: Alarmbanden gevuld in de grafiek&lt;br /&gt;1.19.10 - 03/22/2020: Grafiekbereiken van het rapport overgenomen uit de grafiek&lt;br /&gt;1.20.01 - 04/05/2020: Bereik van de vochtigheidsgrafiek in het rapport&lt;br /&gt;1.20.04 - 04/19/2020: Correcties in de CSV-export van meerdere loggers&lt;br /&gt;1.20.07 - 05/03/2020: Correcties in de herbeoordeling van vochtigheidsalarmen&lt;br /&gt;1.20.10 - 05/18/2020: Onderhoudsversie: stabiliteits- en vertaalcorrecties&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Company Name</source>
-        <translation>Company Name</translation>
+        <translation>Bedrijfsnaam</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation>App Name</translation>
+        <translation>Programmanaam</translation>
     </message>
     <message>
         <source>...</source>
@@ -357,6 +357,16 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>De opgeslagen bestanden %1 zijn behouden; deze download is opgeslagen als %2.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 came after its request was given up and was dropped.</source>
+        <translation>Het antwoord van de server %1 kwam nadat het verzoek was opgegeven en is verworpen.</translation>
+    </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>De instellingenopslag bevatte beschadigde waarden voor deze voorkeuren; hun standaardwaarden zijn genomen:
+%1</translation>
     </message>
     <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
@@ -1023,7 +1033,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Curve #2</source>
-        <translation>Curve #2</translation>
+        <translation>Curve nr. 2</translation>
     </message>
     <message>
         <source>Very high alarm</source>
@@ -1268,6 +1278,34 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 Calibration Path</source>
         <translation>%1 kalibratiemap</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Wit</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grijs</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Donker</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spatie</translation>
     </message>
 </context>
 <context>
@@ -1732,6 +1770,72 @@ p, li { white-space: pre-wrap; }
 </source>
         <translation>%1 - Gebruiker: %2
 </translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Het wachtwoord moet minstens 6 tekens bevatten, waaronder minimaal 1 cijfer en 1 hoofdletter.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a backup of the user folder.</source>
+        <translation>%1 is te groot voor een back-up van de gebruikersmap.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>%1 kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) cannot be read.</source>
+        <translation>Het manifest (%1) kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) is damaged.</source>
+        <translation>Het manifest (%1) is beschadigd.</translation>
+    </message>
+    <message>
+        <source>%1 is not listed in the manifest.</source>
+        <translation>%1 staat niet in het manifest.</translation>
+    </message>
+    <message>
+        <source>%1 differs from the copy the manifest lists: it was changed after the backup.</source>
+        <translation>%1 wijkt af van de kopie die het manifest vermeldt: het is na de back-up gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 is listed in the manifest but missing.</source>
+        <translation>%1 staat in het manifest, maar ontbreekt.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is missing or cannot be read.</source>
+        <translation>Het controlesombestand (%1) ontbreekt of kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The files do not add up to the checksum in %1.</source>
+        <translation>De bestanden komen niet overeen met de controlesom in %1.</translation>
+    </message>
+    <message>
+        <source>The backup holds no user file (%1).</source>
+        <translation>De back-up bevat geen gebruikersbestand (%1).</translation>
+    </message>
+    <message>
+        <source>The backup has no manifest (%1).</source>
+        <translation>De back-up heeft geen manifest (%1).</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) cannot be read.</source>
+        <translation>Het gebruikersbestand van deze back-up (%1) kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The files of the backup cannot be written into %1 (is the disk full?). The user folder keeps its earlier files: make room on the disk, then restore again.</source>
+        <translation>De bestanden van de back-up kunnen niet naar %1 worden geschreven (is de schijf vol?). De gebruikersmap behoudt haar eerdere bestanden: maak ruimte vrij op de schijf en herstel daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>The user file cannot be written: %1
+It keeps its earlier content; the last change to the users is not saved.</source>
+        <translation>Het gebruikersbestand kan niet worden geschreven: %1
+Het behoudt zijn eerdere inhoud; de laatste wijziging aan de gebruikers is niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Securing the stored passwords of the users...</source>
+        <translation>De opgeslagen wachtwoorden van de gebruikers worden beveiligd...</translation>
     </message>
 </context>
 <context>
@@ -3073,6 +3177,132 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>de naam is een symbolische koppeling, die nooit wordt gevolgd</translation>
     </message>
+    <message>
+        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
+        <translation>Niets van deze download is opgeslagen. Kies een andere map als &quot;%1&quot; in %2, of sluit het station aan waarop deze map staat; sla de download daarna op met %3.</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>het station van de logger heeft geen map %1</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Zoom aanpassen aan scherm</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Zoom herstellen</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Statistieken tonen</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Legenda tonen</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Statistiekentabel tonen</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Grafiek vastleggen</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Grafiekbereik gebruiken voor temperatuur-PDF</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Grafiekbereik gebruiken voor vochtigheids-PDF</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Begin van rapport instellen</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Einde van rapport instellen</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(De eerste %1 bytes van deze dag worden hier niet getoond; het volledige spoor staat in %2)</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Het gebruikersbestand kan niet worden gelezen. Het is bewaard als:
+%1
+Niemand kan aanmelden totdat een beheerder een back-up van de gebruikersmap herstelt.</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>Back-up herstellen...</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Back-up voltooid.
+%1
+Gelukt</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Back-up mislukt.
+Fout</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>Deze back-up heeft geen manifest: de bestanden kunnen niet worden gecontroleerd. Toch herstellen?</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>Herstellen voltooid.
+%1
+Gelukt</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Start de toepassing opnieuw...</translation>
+    </message>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>Herstellen: naam en wachtwoord van een beheerder van de back-up</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>Er is geen beheerder van de back-up opgegeven.</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 is geen actieve beheerder van deze back-up, of het wachtwoord is onjuist.
+Alleen een beheerder van de back-up mag haar hier herstellen: vraag er een om naam en wachtwoord in te voeren.</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>Het gebruikersbestand eindigde te vroeg: %1 van de gebruikers die het telt ontbreken.
+Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrekende gebruikers terugbrengen.</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>De map behoudt haar eerdere bestanden. Controleer of erin geschreven mag worden en of de schijf niet vol is.</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>Kies een andere back-up: een map die dit programma heeft geschreven, met de bestanden zoals ze zijn geschreven.</translation>
+    </message>
+    <message>
+        <source>Restore Failed.</source>
+        <translation>Herstellen mislukt.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3106,6 +3336,14 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
     <message>
         <source>Talverin Manager is already running.</source>
         <translation>Talverin Manager is al actief.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created, as its folder may not be written to.</source>
+        <translation>Talverin Manager kan niet starten: het vergrendelingsbestand %1 kan niet worden aangemaakt, omdat er niet in de map geschreven mag worden.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
+        <translation>Talverin Manager kan niet starten: het vergrendelingsbestand %1 kan niet worden aangemaakt of geschreven. Controleer of de schijf niet vol is en of de map bestaat.</translation>
     </message>
 </context>
 </TS>

@@ -17,15 +17,15 @@ p, li { white-space: pre-wrap; }
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;.SF NS Text&apos;; font-size:13pt; font-weight:400; font-style:normal;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;Monaco&apos;; font-size:12pt;&quot;&gt;1.05.24 - 10/07/2017: First public release: download, graph and data table of TakLcd loggers&lt;br /&gt;1.05.27 - 10/21/2017: Text and CSV export; separator and decimal mark in the preferences&lt;br /&gt;1.05.30 - 11/04/2017: PDF data report with summary, graph and statistics&lt;br /&gt;1.05.33 - 11/18/2017: TakLcdMu loggers: humidity curve and alarms&lt;br /&gt;1.05.36 - 12/02/2017: Device list with several loggers at once&lt;br /&gt;1.06.01 - 12/16/2017: Mean kinetic temperature in the statistics&lt;br /&gt;1.06.04 - 12/30/2017: Automatic saving of a downloaded logger&lt;br /&gt;1.06.07 - 01/13/2018: Configuration tab: start and stop options&lt;br /&gt;1.06.10 - 01/27/2018: Alarm delays and totals per level&lt;br /&gt;1.06.13 - 02/10/2018: Graph themes and colours in the preferences&lt;br /&gt;1.07.01 - 02/24/2018: Faster download of full-memory loggers&lt;br /&gt;1.07.04 - 03/10/2018: Logger clock set in the chosen time zone&lt;br /&gt;1.07.07 - 03/24/2018: Sub-folders by date, serial, name or description&lt;br /&gt;1.07.10 - 04/07/2018: oTub loggers: two temperature channels&lt;br /&gt;1.07.13 - 04/21/2018: Password protection of loggers and files&lt;br /&gt;1.08.01 - 05/05/2018: Statistics table beside the graph&lt;br /&gt;1.08.04 - 05/19/2018: Zoom statistics and minimum/maximum markers&lt;br /&gt;1.08.07 - 06/02/2018: Logger PDF template written at configuration&lt;br /&gt;1.08.10 - 06/16/2018: Firmware upgrade of TakLcd loggers&lt;br /&gt;1.08.13 - 06/30/2018: Firmware upgrade keeps the logger&apos;s configuration&lt;br /&gt;1.09.01 - 07/14/2018: Reading pages in the PDF report&lt;br /&gt;1.09.04 - 07/28/2018: Bookmarks shown on the graph and in the report&lt;br /&gt;1.09.07 - 08/11/2018: Multi-logger graph synchronised by date and time&lt;br /&gt;1.09.10 - 08/25/2018: Multi-logger graph synchronised from the first record&lt;br /&gt;1.09.13 - 09/08/2018: Update check at start, can be switched off&lt;br /&gt;1.10.01 - 09/22/2018: Chinese and Japanese labels in the PDF report&lt;br /&gt;1.10.04 - 10/06/2018: Danish, German, French and Dutch translations&lt;br /&gt;1.10.07 - 10/20/2018: Italian, Polish, Portuguese and Spanish translations&lt;br /&gt;1.10.10 - 11/03/2018: Vietnamese translation&lt;br /&gt;1.11.01 - 11/17/2018: TakMu loggers: temperature and humidity&lt;br /&gt;1.11.04 - 12/01/2018: LCD menu options of TakLcdMu loggers&lt;br /&gt;1.11.07 - 12/15/2018: Template buttons for repeated configurations&lt;br /&gt;1.11.10 - 12/29/2018: Template administration behind its own password&lt;br /&gt;1.12.01 - 01/12/2019: Calibration coefficients downloaded for oTub loggers&lt;br /&gt;1.12.04 - 01/27/2019: Calibration certificate link in the PDF report&lt;br /&gt;1.12.07 - 02/10/2019: Reassessment of alarms over a chosen window&lt;br /&gt;1.12.10 - 02/24/2019: Text added to the graph of a saved file&lt;br /&gt;1.13.01 - 03/10/2019: JPG image of the graph saved with the other files&lt;br /&gt;1.13.04 - 03/24/2019: Copy of the graph to the clipboard&lt;br /&gt;1.13.07 - 04/07/2019: Start button delay for TakLcdMu loggers&lt;br /&gt;1.13.10 - 04/21/2019: Trip counters on the configuration tab&lt;br /&gt;1.14.01 - 05/05/2019: Battery level shown for connected loggers&lt;br /&gt;1.14.04 - 05/19/2019: Legend can be moved on the graph&lt;br /&gt;1.14.07 - 06/02/2019: Statement of accuracy for production&lt;br /&gt;1.14.10 - 06/16/2019: Production log per year&lt;br /&gt;1.15.01 - 06/30/2019: User administration with access levels&lt;br /&gt;1.15.04 - 07/14/2019: Daily audit trail of user actions&lt;br /&gt;1.15.07 - 07/28/2019: Automatic logout after a set time&lt;br /&gt;1.15.10 - 08/11/2019: Backup and restore of user files&lt;br /&gt;1.16.01 - 08/25/2019: Password rules and forced password change&lt;br /&gt;1.16.04 - 09/08/2019: Faster drawing of long recordings&lt;br /&gt;1.16.07 - 09/22/2019: Data table colours for alarm values&lt;br /&gt;1.16.10 - 10/06/2019: Fahrenheit throughout graph, tables and reports&lt;br /&gt;1.17.01 - 10/20/2019: Half-hour and quarter-hour time zones&lt;br /&gt;1.17.04 - 11/03/2019: PDF opened after saving when asked&lt;br /&gt;1.17.07 - 11/17/2019: Improved detection of logger volumes&lt;br /&gt;1.17.10 - 12/01/2019: Calibration date update from the certificate server&lt;br /&gt;1.18.01 - 12/15/2019: Heat-treatment protocol report&lt;br /&gt;1.18.04 - 12/29/2019: Quality report for production batches&lt;br /&gt;1.18.07 - 01/12/2020: Firmware files in Intel HEX or image form&lt;br /&gt;1.18.10 - 01/26/2020: Firmware upgrade of TakLcdMu and TakMu loggers&lt;br /&gt;1.19.01 - 02/09/2020: Firmware upgrade of oTub loggers&lt;br /&gt;1.19.04 - 02/23/2020: Logger PDF with humidity graph&lt;br /&gt;1.19.07 - 03/08/2020: Alarm bands drawn filled on the graph&lt;br /&gt;1.19.10 - 03/22/2020: Report graph ranges taken from the graph&lt;br /&gt;1.20.01 - 04/05/2020: Humidity report graph range&lt;br /&gt;1.20.04 - 04/19/2020: Corrections to the CSV export of several loggers&lt;br /&gt;1.20.07 - 05/03/2020: Corrections to the reassessment of humidity alarms&lt;br /&gt;1.20.10 - 05/18/2020: Maintenance release: stability and translation fixes&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;Monaco&apos;; font-size:12pt;&quot;&gt;1.05.24 - 10/07/2017: Pierwsza wersja publiczna: pobieranie, wykres i tabela danych rejestratorów TakLcd&lt;br /&gt;1.05.27 - 10/21/2017: Eksport tekstu i CSV; separator i znak dziesiętny w preferencjach&lt;br /&gt;1.05.30 - 11/04/2017: Raport PDF danych z podsumowaniem, wykresem i statystykami&lt;br /&gt;1.05.33 - 11/18/2017: Rejestratory TakLcdMu: krzywa wilgotności i alarmy&lt;br /&gt;1.05.36 - 12/02/2017: Lista urządzeń z kilkoma rejestratorami naraz&lt;br /&gt;1.06.01 - 12/16/2017: Średnia temperatura kinetyczna w statystykach&lt;br /&gt;1.06.04 - 12/30/2017: Automatyczny zapis pobranego rejestratora&lt;br /&gt;1.06.07 - 01/13/2018: Karta konfiguracji: opcje startu i zatrzymania&lt;br /&gt;1.06.10 - 01/27/2018: Opóźnienia alarmów i sumy dla każdego poziomu&lt;br /&gt;1.06.13 - 02/10/2018: Motywy i kolory wykresu w preferencjach&lt;br /&gt;1.07.01 - 02/24/2018: Szybsze pobieranie rejestratorów z pełną pamięcią&lt;br /&gt;1.07.04 - 03/10/2018: Zegar rejestratora ustawiany w wybranej strefie czasowej&lt;br /&gt;1.07.07 - 03/24/2018: Podfoldery według daty, numeru seryjnego, nazwy lub opisu&lt;br /&gt;1.07.10 - 04/07/2018: Rejestratory oTub: dwa kanały temperatury&lt;br /&gt;1.07.13 - 04/21/2018: Ochrona hasłem rejestratorów i plików&lt;br /&gt;1.08.01 - 05/05/2018: Tabela statystyk obok wykresu&lt;br /&gt;1.08.04 - 05/19/2018: Statystyki powiększenia i znaczniki minimum/maksimum&lt;br /&gt;1.08.07 - 06/02/2018: Szablon PDF rejestratora zapisywany przy konfiguracji&lt;br /&gt;1.08.10 - 06/16/2018: Aktualizacja oprogramowania rejestratorów TakLcd&lt;br /&gt;1.08.13 - 06/30/2018: Aktualizacja oprogramowania zachowuje konfigurację rejestratora&lt;br /&gt;1.09.01 - 07/14/2018: Strony odczytów w raporcie PDF&lt;br /&gt;1.09.04 - 07/28/2018: Zakładki na wykresie i w raporcie&lt;br /&gt;1.09.07 - 08/11/2018: Wykres wielu rejestratorów synchronizowany według daty i godziny&lt;br /&gt;1.09.10 - 08/25/2018: Wykres wielu rejestratorów synchronizowany od pierwszego pomiaru&lt;br /&gt;1.09.13 - 09/08/2018: Sprawdzanie aktualizacji przy starcie, z możliwością wyłączenia&lt;br /&gt;1.10.01 - 09/22/2018: Chińskie i japońskie etykiety w raporcie PDF&lt;br /&gt;1.10.04 - 10/06/2018: Tłumaczenia duńskie, niemieckie, francuskie i niderlandzkie&lt;br /&gt;1.10.07 - 10/20/2018: Tłumaczenia włoskie, polskie, portugalskie i hiszpańskie&lt;br /&gt;1.10.10 - 11/03/2018: Tłumaczenie wietnamskie&lt;br /&gt;1.11.01 - 11/17/2018: Rejestratory TakMu: temperatura i wilgotność&lt;br /&gt;1.11.04 - 12/01/2018: Opcje menu LCD rejestratorów TakLcdMu&lt;br /&gt;1.11.07 - 12/15/2018: Przyciski szablonów dla powtarzanych konfiguracji&lt;br /&gt;1.11.10 - 12/29/2018: Administracja szablonami chroniona własnym hasłem&lt;br /&gt;1.12.01 - 01/12/2019: Współczynniki kalibracji pobierane dla rejestratorów oTub&lt;br /&gt;1.12.04 - 01/27/2019: Łącze do świadectwa wzorcowania w raporcie PDF&lt;br /&gt;1.12.07 - 02/10/2019: Ponowna ocena alarmów w wybranym przedziale&lt;br /&gt;1.12.10 - 02/24/2019: Tekst dodawany do wykresu zapisanego pliku&lt;br /&gt;1.13.01 - 03/10/2019: Obraz JPG wykresu zapisywany wraz z innymi plikami&lt;br /&gt;1.13.04 - 03/24/2019: Kopiowanie wykresu do schowka&lt;br /&gt;1.13.07 - 04/07/2019: Opóźnienie przycisku startu rejestratorów TakLcdMu&lt;br /&gt;1.13.10 - 04/21/2019: Liczniki podróży na karcie konfiguracji&lt;br /&gt;1.14.01 - 05/05/2019: Poziom baterii podłączonych rejestratorów&lt;br /&gt;1.14.04 - 05/19/2019: Legendę można przesuwać na wykresie&lt;br /&gt;1.14.07 - 06/02/2019: Deklaracja dokładności dla produkcji&lt;br /&gt;1.14.10 - 06/16/2019: Dziennik produkcji na każdy rok&lt;br /&gt;1.15.01 - 06/30/2019: Administracja użytkownikami z poziomami dostępu&lt;br /&gt;1.15.04 - 07/14/2019: Dzienna ścieżka audytu działań użytkowników&lt;br /&gt;1.15.07 - 07/28/2019: Automatyczne wylogowanie po ustalonym czasie&lt;br /&gt;1.15.10 - 08/11/2019: Kopia zapasowa i przywracanie plików użytkowników&lt;br /&gt;1.16.01 - 08/25/2019: Zasady haseł i wymuszona zmiana hasła&lt;br /&gt;1.16.04 - 09/08/2019: Szybsze rysowanie długich zapisów&lt;br /&gt;1.16.07 - 09/22/2019: Kolory tabeli danych dla wartości alarmowych&lt;br /&gt;1.16.10 - 10/06/2019: Stopnie Fahrenheita na wykresie, w tabelach i raportach&lt;br /&gt;1.17.01 - 10/20/2019: Strefy czasowe z połową i kwadransem godziny&lt;br /&gt;1.17.04 - 11/03/2019: Otwieranie PDF po zapisie na życzenie&lt;br /&gt;1.17.07 - 11/17/2019: Lepsze wykrywanie woluminów rejestratorów&lt;br /&gt;1.17.10 - 12/01/2019: Aktualizacja daty kalibracji z serwera świadectw&lt;br /&gt;1.18.01 - 12/15/2019: Raport protokołu obróbki cieplnej&lt;br /&gt;1.18.04 - 12/29/2019: Raport jakości dla partii produkcyjnych&lt;br /&gt;1.18.07 - 01/12/2020: Pliki oprogramowania w formacie Intel HEX lub obrazu&lt;br /&gt;1.18.10 - 01/26/2020: Aktualizacja oprogramowania rejestratorów TakLcdMu i TakMu&lt;br /&gt;1.19.01 - 02/09/2020: Aktualizacja oprogramowania rejestratorów oTub&lt;br /&gt;1.19.04 - 02/23/2020: PDF rejestratora z wykresem wilgotności&lt;br /&gt;1.19.07 - 03/08/2020: Wypełnione pasma alarmowe na wykresie&lt;br /&gt;1.19.10 - 03/22/2020: Zakresy wykresu raportu przejmowane z wykresu&lt;br /&gt;1.20.01 - 04/05/2020: Zakres wykresu wilgotności w raporcie&lt;br /&gt;1.20.04 - 04/19/2020: Poprawki eksportu CSV kilku rejestratorów&lt;br /&gt;1.20.07 - 05/03/2020: Poprawki ponownej oceny alarmów wilgotności&lt;br /&gt;1.20.10 - 05/18/2020: Wersja serwisowa: poprawki stabilności i tłumaczeń&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Company Name</source>
-        <translation>Company Name</translation>
+        <translation>Nazwa firmy</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation>App Name</translation>
+        <translation>Nazwa aplikacji</translation>
     </message>
     <message>
         <source>...</source>
@@ -265,7 +265,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Start / Stop</source>
-        <translation>Start / Stop</translation>
+        <translation>Uruchom / Zatrzymaj</translation>
     </message>
     <message>
         <source>Default</source>
@@ -357,6 +357,16 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>Zapisane pliki %1 zostały zachowane; to pobranie zapisano jako %2.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 came after its request was given up and was dropped.</source>
+        <translation>Odpowiedź serwera %1 nadeszła po rezygnacji z żądania i została odrzucona.</translation>
+    </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>Magazyn ustawień zawierał uszkodzone wartości tych preferencji; przyjęto ich wartości domyślne:
+%1</translation>
     </message>
     <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
@@ -1269,6 +1279,34 @@ p, li { white-space: pre-wrap; }
         <source>%1 Calibration Path</source>
         <translation>%1 Folder kalibracji</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>Biały</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Szary</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Ciemny</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsjusz</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spacja</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -1732,6 +1770,72 @@ p, li { white-space: pre-wrap; }
 </source>
         <translation>%1 - Użytkownik: %2
 </translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Hasło musi mieć co najmniej 6 znaków, w tym co najmniej 1 cyfrę i 1 wielką literę.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a backup of the user folder.</source>
+        <translation>%1 jest zbyt duży jak na kopię zapasową folderu użytkowników.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Nie można odczytać %1.</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) cannot be read.</source>
+        <translation>Nie można odczytać manifestu (%1).</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) is damaged.</source>
+        <translation>Manifest (%1) jest uszkodzony.</translation>
+    </message>
+    <message>
+        <source>%1 is not listed in the manifest.</source>
+        <translation>%1 nie figuruje w manifeście.</translation>
+    </message>
+    <message>
+        <source>%1 differs from the copy the manifest lists: it was changed after the backup.</source>
+        <translation>%1 różni się od kopii podanej w manifeście: został zmieniony po wykonaniu kopii zapasowej.</translation>
+    </message>
+    <message>
+        <source>%1 is listed in the manifest but missing.</source>
+        <translation>%1 figuruje w manifeście, ale go brakuje.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is missing or cannot be read.</source>
+        <translation>Brak pliku sumy kontrolnej (%1) lub nie można go odczytać.</translation>
+    </message>
+    <message>
+        <source>The files do not add up to the checksum in %1.</source>
+        <translation>Pliki nie zgadzają się z sumą kontrolną w %1.</translation>
+    </message>
+    <message>
+        <source>The backup holds no user file (%1).</source>
+        <translation>Kopia zapasowa nie zawiera pliku użytkowników (%1).</translation>
+    </message>
+    <message>
+        <source>The backup has no manifest (%1).</source>
+        <translation>Kopia zapasowa nie ma manifestu (%1).</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) cannot be read.</source>
+        <translation>Nie można odczytać pliku użytkowników tej kopii zapasowej (%1).</translation>
+    </message>
+    <message>
+        <source>The files of the backup cannot be written into %1 (is the disk full?). The user folder keeps its earlier files: make room on the disk, then restore again.</source>
+        <translation>Nie można zapisać plików kopii zapasowej w %1 (czy dysk jest pełny?). Folder użytkowników zachowuje wcześniejsze pliki: zwolnij miejsce na dysku, a następnie przywróć ponownie.</translation>
+    </message>
+    <message>
+        <source>The user file cannot be written: %1
+It keeps its earlier content; the last change to the users is not saved.</source>
+        <translation>Nie można zapisać pliku użytkowników: %1
+Zachowuje on wcześniejszą zawartość; ostatnia zmiana użytkowników nie została zapisana.</translation>
+    </message>
+    <message>
+        <source>Securing the stored passwords of the users...</source>
+        <translation>Zabezpieczanie zapisanych haseł użytkowników...</translation>
     </message>
 </context>
 <context>
@@ -3073,6 +3177,132 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>nazwa jest dowiązaniem symbolicznym, za którym program nigdy nie podąża</translation>
     </message>
+    <message>
+        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
+        <translation>Nic z tego pobrania nie zostało zapisane. Wybierz inny folder jako „%1” w %2 lub podłącz dysk, na którym znajduje się ten folder; następnie zapisz pobrane dane za pomocą %3.</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>na woluminie rejestratora brak folderu %1</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Dopasuj powiększenie do ekranu</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Resetuj powiększenie</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Pokaż statystyki</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Pokaż legendy</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Pokaż tabelę statystyk</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Przechwyć wykres</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Ustaw zakres wykresu w PDF temperatury</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Ustaw zakres wykresu w PDF wilgotności</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Ustaw początek raportu</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Ustaw koniec raportu</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(Pierwsze %1 bajtów tego dnia nie są tu pokazane; cała ścieżka znajduje się w %2)</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Nie można odczytać pliku użytkowników. Został zachowany jako:
+%1
+Nikt nie może się zalogować, dopóki administrator nie przywróci kopii zapasowej folderu użytkowników.</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>Przywróć kopię zapasową...</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Kopia zapasowa wykonana.
+%1
+Powodzenie</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Kopia zapasowa nie powiodła się.
+Błąd</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>Ta kopia zapasowa nie ma manifestu: nie można sprawdzić jej plików. Przywrócić mimo to?</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>Przywracanie wykonane.
+%1
+Powodzenie</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Uruchom aplikację ponownie...</translation>
+    </message>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>Przywracanie: nazwa i hasło administratora kopii zapasowej</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>Nie podano administratora kopii zapasowej.</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 nie jest aktywnym administratorem tej kopii zapasowej lub hasło jest błędne.
+Tylko administrator kopii zapasowej może ją tutaj przywrócić: poproś administratora o podanie nazwy i hasła.</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>Plik użytkowników kończy się przedwcześnie: brakuje %1 z liczonych w nim użytkowników.
+Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przywrócić brakujących.</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>Folder zachowuje wcześniejsze pliki. Sprawdź, czy można w nim zapisywać i czy dysk nie jest pełny.</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>Wybierz inną kopię zapasową: folder zapisany przez ten program, z plikami w postaci, w jakiej zostały zapisane.</translation>
+    </message>
+    <message>
+        <source>Restore Failed.</source>
+        <translation>Przywracanie nie powiodło się.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3106,6 +3336,14 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
     <message>
         <source>Talverin Manager is already running.</source>
         <translation>Talverin Manager jest już uruchomiony.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created, as its folder may not be written to.</source>
+        <translation>Nie można uruchomić Talverin Manager: nie można utworzyć pliku blokady %1, ponieważ nie wolno zapisywać w jego folderze.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
+        <translation>Nie można uruchomić Talverin Manager: nie można utworzyć ani zapisać pliku blokady %1. Sprawdź, czy dysk nie jest pełny i czy jego folder istnieje.</translation>
     </message>
 </context>
 </TS>

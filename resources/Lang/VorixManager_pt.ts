@@ -17,15 +17,15 @@ p, li { white-space: pre-wrap; }
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;.SF NS Text&apos;; font-size:13pt; font-weight:400; font-style:normal;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;Monaco&apos;; font-size:12pt;&quot;&gt;1.05.24 - 10/07/2017: First public release: download, graph and data table of TakLcd loggers&lt;br /&gt;1.05.27 - 10/21/2017: Text and CSV export; separator and decimal mark in the preferences&lt;br /&gt;1.05.30 - 11/04/2017: PDF data report with summary, graph and statistics&lt;br /&gt;1.05.33 - 11/18/2017: TakLcdMu loggers: humidity curve and alarms&lt;br /&gt;1.05.36 - 12/02/2017: Device list with several loggers at once&lt;br /&gt;1.06.01 - 12/16/2017: Mean kinetic temperature in the statistics&lt;br /&gt;1.06.04 - 12/30/2017: Automatic saving of a downloaded logger&lt;br /&gt;1.06.07 - 01/13/2018: Configuration tab: start and stop options&lt;br /&gt;1.06.10 - 01/27/2018: Alarm delays and totals per level&lt;br /&gt;1.06.13 - 02/10/2018: Graph themes and colours in the preferences&lt;br /&gt;1.07.01 - 02/24/2018: Faster download of full-memory loggers&lt;br /&gt;1.07.04 - 03/10/2018: Logger clock set in the chosen time zone&lt;br /&gt;1.07.07 - 03/24/2018: Sub-folders by date, serial, name or description&lt;br /&gt;1.07.10 - 04/07/2018: oTub loggers: two temperature channels&lt;br /&gt;1.07.13 - 04/21/2018: Password protection of loggers and files&lt;br /&gt;1.08.01 - 05/05/2018: Statistics table beside the graph&lt;br /&gt;1.08.04 - 05/19/2018: Zoom statistics and minimum/maximum markers&lt;br /&gt;1.08.07 - 06/02/2018: Logger PDF template written at configuration&lt;br /&gt;1.08.10 - 06/16/2018: Firmware upgrade of TakLcd loggers&lt;br /&gt;1.08.13 - 06/30/2018: Firmware upgrade keeps the logger&apos;s configuration&lt;br /&gt;1.09.01 - 07/14/2018: Reading pages in the PDF report&lt;br /&gt;1.09.04 - 07/28/2018: Bookmarks shown on the graph and in the report&lt;br /&gt;1.09.07 - 08/11/2018: Multi-logger graph synchronised by date and time&lt;br /&gt;1.09.10 - 08/25/2018: Multi-logger graph synchronised from the first record&lt;br /&gt;1.09.13 - 09/08/2018: Update check at start, can be switched off&lt;br /&gt;1.10.01 - 09/22/2018: Chinese and Japanese labels in the PDF report&lt;br /&gt;1.10.04 - 10/06/2018: Danish, German, French and Dutch translations&lt;br /&gt;1.10.07 - 10/20/2018: Italian, Polish, Portuguese and Spanish translations&lt;br /&gt;1.10.10 - 11/03/2018: Vietnamese translation&lt;br /&gt;1.11.01 - 11/17/2018: TakMu loggers: temperature and humidity&lt;br /&gt;1.11.04 - 12/01/2018: LCD menu options of TakLcdMu loggers&lt;br /&gt;1.11.07 - 12/15/2018: Template buttons for repeated configurations&lt;br /&gt;1.11.10 - 12/29/2018: Template administration behind its own password&lt;br /&gt;1.12.01 - 01/12/2019: Calibration coefficients downloaded for oTub loggers&lt;br /&gt;1.12.04 - 01/27/2019: Calibration certificate link in the PDF report&lt;br /&gt;1.12.07 - 02/10/2019: Reassessment of alarms over a chosen window&lt;br /&gt;1.12.10 - 02/24/2019: Text added to the graph of a saved file&lt;br /&gt;1.13.01 - 03/10/2019: JPG image of the graph saved with the other files&lt;br /&gt;1.13.04 - 03/24/2019: Copy of the graph to the clipboard&lt;br /&gt;1.13.07 - 04/07/2019: Start button delay for TakLcdMu loggers&lt;br /&gt;1.13.10 - 04/21/2019: Trip counters on the configuration tab&lt;br /&gt;1.14.01 - 05/05/2019: Battery level shown for connected loggers&lt;br /&gt;1.14.04 - 05/19/2019: Legend can be moved on the graph&lt;br /&gt;1.14.07 - 06/02/2019: Statement of accuracy for production&lt;br /&gt;1.14.10 - 06/16/2019: Production log per year&lt;br /&gt;1.15.01 - 06/30/2019: User administration with access levels&lt;br /&gt;1.15.04 - 07/14/2019: Daily audit trail of user actions&lt;br /&gt;1.15.07 - 07/28/2019: Automatic logout after a set time&lt;br /&gt;1.15.10 - 08/11/2019: Backup and restore of user files&lt;br /&gt;1.16.01 - 08/25/2019: Password rules and forced password change&lt;br /&gt;1.16.04 - 09/08/2019: Faster drawing of long recordings&lt;br /&gt;1.16.07 - 09/22/2019: Data table colours for alarm values&lt;br /&gt;1.16.10 - 10/06/2019: Fahrenheit throughout graph, tables and reports&lt;br /&gt;1.17.01 - 10/20/2019: Half-hour and quarter-hour time zones&lt;br /&gt;1.17.04 - 11/03/2019: PDF opened after saving when asked&lt;br /&gt;1.17.07 - 11/17/2019: Improved detection of logger volumes&lt;br /&gt;1.17.10 - 12/01/2019: Calibration date update from the certificate server&lt;br /&gt;1.18.01 - 12/15/2019: Heat-treatment protocol report&lt;br /&gt;1.18.04 - 12/29/2019: Quality report for production batches&lt;br /&gt;1.18.07 - 01/12/2020: Firmware files in Intel HEX or image form&lt;br /&gt;1.18.10 - 01/26/2020: Firmware upgrade of TakLcdMu and TakMu loggers&lt;br /&gt;1.19.01 - 02/09/2020: Firmware upgrade of oTub loggers&lt;br /&gt;1.19.04 - 02/23/2020: Logger PDF with humidity graph&lt;br /&gt;1.19.07 - 03/08/2020: Alarm bands drawn filled on the graph&lt;br /&gt;1.19.10 - 03/22/2020: Report graph ranges taken from the graph&lt;br /&gt;1.20.01 - 04/05/2020: Humidity report graph range&lt;br /&gt;1.20.04 - 04/19/2020: Corrections to the CSV export of several loggers&lt;br /&gt;1.20.07 - 05/03/2020: Corrections to the reassessment of humidity alarms&lt;br /&gt;1.20.10 - 05/18/2020: Maintenance release: stability and translation fixes&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;Monaco&apos;; font-size:12pt;&quot;&gt;1.05.24 - 10/07/2017: Primeira versão pública: download, gráfico e tabela de dados de registradores TakLcd&lt;br /&gt;1.05.27 - 10/21/2017: Exportação de texto e CSV; separador e marca decimal nas preferências&lt;br /&gt;1.05.30 - 11/04/2017: Relatório PDF de dados com resumo, gráfico e estatísticas&lt;br /&gt;1.05.33 - 11/18/2017: Registradores TakLcdMu: curva de umidade e alarmes&lt;br /&gt;1.05.36 - 12/02/2017: Lista de dispositivos com vários registradores ao mesmo tempo&lt;br /&gt;1.06.01 - 12/16/2017: Temperatura cinética média nas estatísticas&lt;br /&gt;1.06.04 - 12/30/2017: Gravação automática de um registrador descarregado&lt;br /&gt;1.06.07 - 01/13/2018: Aba de configuração: opções de início e parada&lt;br /&gt;1.06.10 - 01/27/2018: Atrasos de alarme e totais por nível&lt;br /&gt;1.06.13 - 02/10/2018: Temas e cores do gráfico nas preferências&lt;br /&gt;1.07.01 - 02/24/2018: Download mais rápido de registradores com memória cheia&lt;br /&gt;1.07.04 - 03/10/2018: Relógio do registrador ajustado no fuso horário escolhido&lt;br /&gt;1.07.07 - 03/24/2018: Subpastas por data, número de série, nome ou descrição&lt;br /&gt;1.07.10 - 04/07/2018: Registradores oTub: dois canais de temperatura&lt;br /&gt;1.07.13 - 04/21/2018: Proteção por senha de registradores e arquivos&lt;br /&gt;1.08.01 - 05/05/2018: Tabela de estatísticas ao lado do gráfico&lt;br /&gt;1.08.04 - 05/19/2018: Estatísticas do zoom e marcas de mínimo/máximo&lt;br /&gt;1.08.07 - 06/02/2018: Modelo PDF do registrador gravado na configuração&lt;br /&gt;1.08.10 - 06/16/2018: Atualização de firmware de registradores TakLcd&lt;br /&gt;1.08.13 - 06/30/2018: A atualização de firmware mantém a configuração do registrador&lt;br /&gt;1.09.01 - 07/14/2018: Páginas de leituras no relatório PDF&lt;br /&gt;1.09.04 - 07/28/2018: Marcadores no gráfico e no relatório&lt;br /&gt;1.09.07 - 08/11/2018: Gráfico de vários registradores sincronizado por data e hora&lt;br /&gt;1.09.10 - 08/25/2018: Gráfico de vários registradores sincronizado a partir do primeiro registro&lt;br /&gt;1.09.13 - 09/08/2018: Verificação de atualizações ao iniciar, que pode ser desativada&lt;br /&gt;1.10.01 - 09/22/2018: Rótulos em chinês e japonês no relatório PDF&lt;br /&gt;1.10.04 - 10/06/2018: Traduções para dinamarquês, alemão, francês e holandês&lt;br /&gt;1.10.07 - 10/20/2018: Traduções para italiano, polonês, português e espanhol&lt;br /&gt;1.10.10 - 11/03/2018: Tradução para vietnamita&lt;br /&gt;1.11.01 - 11/17/2018: Registradores TakMu: temperatura e umidade&lt;br /&gt;1.11.04 - 12/01/2018: Opções do menu LCD de registradores TakLcdMu&lt;br /&gt;1.11.07 - 12/15/2018: Botões de modelo para configurações repetidas&lt;br /&gt;1.11.10 - 12/29/2018: Administração de modelos com senha própria&lt;br /&gt;1.12.01 - 01/12/2019: Coeficientes de calibração baixados para registradores oTub&lt;br /&gt;1.12.04 - 01/27/2019: Link para o certificado de calibração no relatório PDF&lt;br /&gt;1.12.07 - 02/10/2019: Reavaliação de alarmes em um intervalo escolhido&lt;br /&gt;1.12.10 - 02/24/2019: Texto adicionado ao gráfico de um arquivo salvo&lt;br /&gt;1.13.01 - 03/10/2019: Imagem JPG do gráfico salva com os outros arquivos&lt;br /&gt;1.13.04 - 03/24/2019: Cópia do gráfico para a área de transferência&lt;br /&gt;1.13.07 - 04/07/2019: Atraso do botão de início de registradores TakLcdMu&lt;br /&gt;1.13.10 - 04/21/2019: Contadores de viagens na aba de configuração&lt;br /&gt;1.14.01 - 05/05/2019: Nível de bateria mostrado para registradores conectados&lt;br /&gt;1.14.04 - 05/19/2019: A legenda pode ser movida no gráfico&lt;br /&gt;1.14.07 - 06/02/2019: Declaração de precisão para a produção&lt;br /&gt;1.14.10 - 06/16/2019: Registro de produção por ano&lt;br /&gt;1.15.01 - 06/30/2019: Administração de usuários com níveis de acesso&lt;br /&gt;1.15.04 - 07/14/2019: Trilha de auditoria diária das ações dos usuários&lt;br /&gt;1.15.07 - 07/28/2019: Saída automática após um tempo definido&lt;br /&gt;1.15.10 - 08/11/2019: Backup e restauração dos arquivos de usuários&lt;br /&gt;1.16.01 - 08/25/2019: Regras de senha e troca obrigatória de senha&lt;br /&gt;1.16.04 - 09/08/2019: Desenho mais rápido de gravações longas&lt;br /&gt;1.16.07 - 09/22/2019: Cores da tabela de dados para valores em alarme&lt;br /&gt;1.16.10 - 10/06/2019: Fahrenheit em todo o gráfico, tabelas e relatórios&lt;br /&gt;1.17.01 - 10/20/2019: Fusos horários de meia hora e quarto de hora&lt;br /&gt;1.17.04 - 11/03/2019: PDF aberto após salvar quando solicitado&lt;br /&gt;1.17.07 - 11/17/2019: Melhor detecção dos volumes dos registradores&lt;br /&gt;1.17.10 - 12/01/2019: Atualização da data de calibração pelo servidor de certificados&lt;br /&gt;1.18.01 - 12/15/2019: Relatório do protocolo de tratamento térmico&lt;br /&gt;1.18.04 - 12/29/2019: Relatório de qualidade para lotes de produção&lt;br /&gt;1.18.07 - 01/12/2020: Arquivos de firmware em formato Intel HEX ou imagem&lt;br /&gt;1.18.10 - 01/26/2020: Atualização de firmware de registradores TakLcdMu e TakMu&lt;br /&gt;1.19.01 - 02/09/2020: Atualização de firmware de registradores oTub&lt;br /&gt;1.19.04 - 02/23/2020: PDF do registrador com gráfico de umidade&lt;br /&gt;1.19.07 - 03/08/2020: Faixas de alarme preenchidas no gráfico&lt;br /&gt;1.19.10 - 03/22/2020: Intervalos do gráfico do relatório tomados do gráfico&lt;br /&gt;1.20.01 - 04/05/2020: Intervalo do gráfico de umidade do relatório&lt;br /&gt;1.20.04 - 04/19/2020: Correções na exportação CSV de vários registradores&lt;br /&gt;1.20.07 - 05/03/2020: Correções na reavaliação de alarmes de umidade&lt;br /&gt;1.20.10 - 05/18/2020: Versão de manutenção: correções de estabilidade e tradução&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Company Name</source>
-        <translation>Company Name</translation>
+        <translation>Nome da empresa</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation>App Name</translation>
+        <translation>Nome do aplicativo</translation>
     </message>
     <message>
         <source>...</source>
@@ -357,6 +357,16 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>Os arquivos salvos %1 foram mantidos; este download foi salvo como %2.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 came after its request was given up and was dropped.</source>
+        <translation>A resposta do servidor %1 chegou depois de o pedido ter sido abandonado e foi descartada.</translation>
+    </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>O armazenamento de configurações continha valores danificados para estas preferências; foram adotados os valores padrão:
+%1</translation>
     </message>
     <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
@@ -1269,6 +1279,34 @@ p, li { white-space: pre-wrap; }
         <source>%1 Calibration Path</source>
         <translation>%1 - Pasta de calibração</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>Branco</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Cinza</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Escuro</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulação</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -1732,6 +1770,72 @@ p, li { white-space: pre-wrap; }
 </source>
         <translation>%1 - Usuário: %2
 </translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>A senha deve ter pelo menos 6 caracteres, incluindo no mínimo 1 dígito e 1 letra maiúscula.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a backup of the user folder.</source>
+        <translation>%1 é grande demais para um backup da pasta de usuários.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Não é possível ler %1.</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) cannot be read.</source>
+        <translation>Não é possível ler o manifesto (%1).</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) is damaged.</source>
+        <translation>O manifesto (%1) está danificado.</translation>
+    </message>
+    <message>
+        <source>%1 is not listed in the manifest.</source>
+        <translation>%1 não consta no manifesto.</translation>
+    </message>
+    <message>
+        <source>%1 differs from the copy the manifest lists: it was changed after the backup.</source>
+        <translation>%1 difere da cópia indicada no manifesto: foi alterado depois do backup.</translation>
+    </message>
+    <message>
+        <source>%1 is listed in the manifest but missing.</source>
+        <translation>%1 consta no manifesto, mas está faltando.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is missing or cannot be read.</source>
+        <translation>O arquivo de soma de verificação (%1) está faltando ou não pode ser lido.</translation>
+    </message>
+    <message>
+        <source>The files do not add up to the checksum in %1.</source>
+        <translation>Os arquivos não correspondem à soma de verificação em %1.</translation>
+    </message>
+    <message>
+        <source>The backup holds no user file (%1).</source>
+        <translation>O backup não contém arquivo de usuários (%1).</translation>
+    </message>
+    <message>
+        <source>The backup has no manifest (%1).</source>
+        <translation>O backup não tem manifesto (%1).</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) cannot be read.</source>
+        <translation>Não é possível ler o arquivo de usuários deste backup (%1).</translation>
+    </message>
+    <message>
+        <source>The files of the backup cannot be written into %1 (is the disk full?). The user folder keeps its earlier files: make room on the disk, then restore again.</source>
+        <translation>Os arquivos do backup não podem ser gravados em %1 (o disco está cheio?). A pasta de usuários mantém seus arquivos anteriores: libere espaço no disco e restaure novamente.</translation>
+    </message>
+    <message>
+        <source>The user file cannot be written: %1
+It keeps its earlier content; the last change to the users is not saved.</source>
+        <translation>Não é possível gravar o arquivo de usuários: %1
+Ele mantém o conteúdo anterior; a última alteração dos usuários não foi salva.</translation>
+    </message>
+    <message>
+        <source>Securing the stored passwords of the users...</source>
+        <translation>Protegendo as senhas armazenadas dos usuários...</translation>
     </message>
 </context>
 <context>
@@ -3073,6 +3177,132 @@ Senha incorreta, tente novamente...</translation>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>o nome é um link simbólico, que nunca é seguido</translation>
     </message>
+    <message>
+        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
+        <translation>Nada desta transferência foi guardado. Escolha outra pasta como &quot;%1&quot; em %2, ou ligue a unidade que contém esta; depois guarde a transferência com %3.</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>o volume do registador não tem a pasta %1</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Ajustar zoom à tela</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Redefinir zoom</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Mostrar estatísticas</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Mostrar legendas</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Mostrar tabela de estatísticas</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Capturar gráfico</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Aplicar o intervalo do gráfico ao PDF de temperatura</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Aplicar o intervalo do gráfico ao PDF de umidade</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Definir o início do relatório</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Definir o fim do relatório</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(Os primeiros %1 bytes deste dia não são mostrados aqui; a trilha completa está em %2)</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>O arquivo de usuários não pode ser lido. Ele foi mantido como:
+%1
+Ninguém pode entrar até que um administrador restaure um backup da pasta de usuários.</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>Restaurar backup...</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Backup concluído.
+%1
+Sucesso</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Falha no backup.
+Erro</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>Este backup não tem manifesto: seus arquivos não podem ser verificados. Restaurar mesmo assim?</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>Restauração concluída.
+%1
+Sucesso</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Reinicie o aplicativo...</translation>
+    </message>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>Restaurar: nome e senha de um administrador do backup</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>Nenhum administrador do backup foi informado.</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 não é um administrador ativo deste backup, ou a senha está errada.
+Somente um administrador do backup pode restaurá-lo aqui: peça a um deles que informe o nome e a senha.</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>O arquivo de usuários terminou antes do esperado: faltam %1 dos usuários que ele conta.
+Verifique a lista de usuários; um backup da pasta de usuários pode recuperar os que faltam.</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>A pasta mantém seus arquivos anteriores. Verifique se é possível gravar nela e se o disco não está cheio.</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>Escolha outro backup: uma pasta gravada por este programa, com os arquivos como foram gravados.</translation>
+    </message>
+    <message>
+        <source>Restore Failed.</source>
+        <translation>Falha na restauração.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3106,6 +3336,14 @@ Senha incorreta, tente novamente...</translation>
     <message>
         <source>Talverin Manager is already running.</source>
         <translation>O Talverin Manager já está em execução.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created, as its folder may not be written to.</source>
+        <translation>O Talverin Manager não pode iniciar: o arquivo de bloqueio %1 não pode ser criado, pois não é permitido gravar na pasta dele.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
+        <translation>O Talverin Manager não pode iniciar: o arquivo de bloqueio %1 não pode ser criado ou gravado. Verifique se o disco não está cheio e se a pasta dele existe.</translation>
     </message>
 </context>
 </TS>

@@ -17,15 +17,15 @@ p, li { white-space: pre-wrap; }
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;.SF NS Text&apos;; font-size:13pt; font-weight:400; font-style:normal;&quot;&gt;
-&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;Monaco&apos;; font-size:12pt;&quot;&gt;1.05.24 - 10/07/2017: First public release: download, graph and data table of TakLcd loggers&lt;br /&gt;1.05.27 - 10/21/2017: Text and CSV export; separator and decimal mark in the preferences&lt;br /&gt;1.05.30 - 11/04/2017: PDF data report with summary, graph and statistics&lt;br /&gt;1.05.33 - 11/18/2017: TakLcdMu loggers: humidity curve and alarms&lt;br /&gt;1.05.36 - 12/02/2017: Device list with several loggers at once&lt;br /&gt;1.06.01 - 12/16/2017: Mean kinetic temperature in the statistics&lt;br /&gt;1.06.04 - 12/30/2017: Automatic saving of a downloaded logger&lt;br /&gt;1.06.07 - 01/13/2018: Configuration tab: start and stop options&lt;br /&gt;1.06.10 - 01/27/2018: Alarm delays and totals per level&lt;br /&gt;1.06.13 - 02/10/2018: Graph themes and colours in the preferences&lt;br /&gt;1.07.01 - 02/24/2018: Faster download of full-memory loggers&lt;br /&gt;1.07.04 - 03/10/2018: Logger clock set in the chosen time zone&lt;br /&gt;1.07.07 - 03/24/2018: Sub-folders by date, serial, name or description&lt;br /&gt;1.07.10 - 04/07/2018: oTub loggers: two temperature channels&lt;br /&gt;1.07.13 - 04/21/2018: Password protection of loggers and files&lt;br /&gt;1.08.01 - 05/05/2018: Statistics table beside the graph&lt;br /&gt;1.08.04 - 05/19/2018: Zoom statistics and minimum/maximum markers&lt;br /&gt;1.08.07 - 06/02/2018: Logger PDF template written at configuration&lt;br /&gt;1.08.10 - 06/16/2018: Firmware upgrade of TakLcd loggers&lt;br /&gt;1.08.13 - 06/30/2018: Firmware upgrade keeps the logger&apos;s configuration&lt;br /&gt;1.09.01 - 07/14/2018: Reading pages in the PDF report&lt;br /&gt;1.09.04 - 07/28/2018: Bookmarks shown on the graph and in the report&lt;br /&gt;1.09.07 - 08/11/2018: Multi-logger graph synchronised by date and time&lt;br /&gt;1.09.10 - 08/25/2018: Multi-logger graph synchronised from the first record&lt;br /&gt;1.09.13 - 09/08/2018: Update check at start, can be switched off&lt;br /&gt;1.10.01 - 09/22/2018: Chinese and Japanese labels in the PDF report&lt;br /&gt;1.10.04 - 10/06/2018: Danish, German, French and Dutch translations&lt;br /&gt;1.10.07 - 10/20/2018: Italian, Polish, Portuguese and Spanish translations&lt;br /&gt;1.10.10 - 11/03/2018: Vietnamese translation&lt;br /&gt;1.11.01 - 11/17/2018: TakMu loggers: temperature and humidity&lt;br /&gt;1.11.04 - 12/01/2018: LCD menu options of TakLcdMu loggers&lt;br /&gt;1.11.07 - 12/15/2018: Template buttons for repeated configurations&lt;br /&gt;1.11.10 - 12/29/2018: Template administration behind its own password&lt;br /&gt;1.12.01 - 01/12/2019: Calibration coefficients downloaded for oTub loggers&lt;br /&gt;1.12.04 - 01/27/2019: Calibration certificate link in the PDF report&lt;br /&gt;1.12.07 - 02/10/2019: Reassessment of alarms over a chosen window&lt;br /&gt;1.12.10 - 02/24/2019: Text added to the graph of a saved file&lt;br /&gt;1.13.01 - 03/10/2019: JPG image of the graph saved with the other files&lt;br /&gt;1.13.04 - 03/24/2019: Copy of the graph to the clipboard&lt;br /&gt;1.13.07 - 04/07/2019: Start button delay for TakLcdMu loggers&lt;br /&gt;1.13.10 - 04/21/2019: Trip counters on the configuration tab&lt;br /&gt;1.14.01 - 05/05/2019: Battery level shown for connected loggers&lt;br /&gt;1.14.04 - 05/19/2019: Legend can be moved on the graph&lt;br /&gt;1.14.07 - 06/02/2019: Statement of accuracy for production&lt;br /&gt;1.14.10 - 06/16/2019: Production log per year&lt;br /&gt;1.15.01 - 06/30/2019: User administration with access levels&lt;br /&gt;1.15.04 - 07/14/2019: Daily audit trail of user actions&lt;br /&gt;1.15.07 - 07/28/2019: Automatic logout after a set time&lt;br /&gt;1.15.10 - 08/11/2019: Backup and restore of user files&lt;br /&gt;1.16.01 - 08/25/2019: Password rules and forced password change&lt;br /&gt;1.16.04 - 09/08/2019: Faster drawing of long recordings&lt;br /&gt;1.16.07 - 09/22/2019: Data table colours for alarm values&lt;br /&gt;1.16.10 - 10/06/2019: Fahrenheit throughout graph, tables and reports&lt;br /&gt;1.17.01 - 10/20/2019: Half-hour and quarter-hour time zones&lt;br /&gt;1.17.04 - 11/03/2019: PDF opened after saving when asked&lt;br /&gt;1.17.07 - 11/17/2019: Improved detection of logger volumes&lt;br /&gt;1.17.10 - 12/01/2019: Calibration date update from the certificate server&lt;br /&gt;1.18.01 - 12/15/2019: Heat-treatment protocol report&lt;br /&gt;1.18.04 - 12/29/2019: Quality report for production batches&lt;br /&gt;1.18.07 - 01/12/2020: Firmware files in Intel HEX or image form&lt;br /&gt;1.18.10 - 01/26/2020: Firmware upgrade of TakLcdMu and TakMu loggers&lt;br /&gt;1.19.01 - 02/09/2020: Firmware upgrade of oTub loggers&lt;br /&gt;1.19.04 - 02/23/2020: Logger PDF with humidity graph&lt;br /&gt;1.19.07 - 03/08/2020: Alarm bands drawn filled on the graph&lt;br /&gt;1.19.10 - 03/22/2020: Report graph ranges taken from the graph&lt;br /&gt;1.20.01 - 04/05/2020: Humidity report graph range&lt;br /&gt;1.20.04 - 04/19/2020: Corrections to the CSV export of several loggers&lt;br /&gt;1.20.07 - 05/03/2020: Corrections to the reassessment of humidity alarms&lt;br /&gt;1.20.10 - 05/18/2020: Maintenance release: stability and translation fixes&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;Monaco&apos;; font-size:12pt;&quot;&gt;1.05.24 - 10/07/2017: Phiên bản công khai đầu tiên: tải xuống, biểu đồ và bảng dữ liệu của bộ ghi TakLcd&lt;br /&gt;1.05.27 - 10/21/2017: Xuất văn bản và CSV; dấu phân cách và dấu thập phân trong tùy chọn&lt;br /&gt;1.05.30 - 11/04/2017: Báo cáo dữ liệu PDF với tóm tắt, biểu đồ và thống kê&lt;br /&gt;1.05.33 - 11/18/2017: Bộ ghi TakLcdMu: đường cong độ ẩm và cảnh báo&lt;br /&gt;1.05.36 - 12/02/2017: Danh sách thiết bị với nhiều bộ ghi cùng lúc&lt;br /&gt;1.06.01 - 12/16/2017: Nhiệt độ động học trung bình trong thống kê&lt;br /&gt;1.06.04 - 12/30/2017: Tự động lưu bộ ghi đã tải xuống&lt;br /&gt;1.06.07 - 01/13/2018: Thẻ cấu hình: tùy chọn bắt đầu và dừng&lt;br /&gt;1.06.10 - 01/27/2018: Độ trễ cảnh báo và tổng theo từng mức&lt;br /&gt;1.06.13 - 02/10/2018: Chủ đề và màu sắc biểu đồ trong tùy chọn&lt;br /&gt;1.07.01 - 02/24/2018: Tải xuống nhanh hơn các bộ ghi đầy bộ nhớ&lt;br /&gt;1.07.04 - 03/10/2018: Đồng hồ bộ ghi được đặt theo múi giờ đã chọn&lt;br /&gt;1.07.07 - 03/24/2018: Thư mục con theo ngày, số sê-ri, tên hoặc mô tả&lt;br /&gt;1.07.10 - 04/07/2018: Bộ ghi oTub: hai kênh nhiệt độ&lt;br /&gt;1.07.13 - 04/21/2018: Bảo vệ bằng mật khẩu cho bộ ghi và tệp&lt;br /&gt;1.08.01 - 05/05/2018: Bảng thống kê bên cạnh biểu đồ&lt;br /&gt;1.08.04 - 05/19/2018: Thống kê vùng thu phóng và điểm đánh dấu tối thiểu/tối đa&lt;br /&gt;1.08.07 - 06/02/2018: Mẫu PDF của bộ ghi được ghi khi cấu hình&lt;br /&gt;1.08.10 - 06/16/2018: Nâng cấp phần sụn của bộ ghi TakLcd&lt;br /&gt;1.08.13 - 06/30/2018: Việc nâng cấp phần sụn giữ nguyên cấu hình của bộ ghi&lt;br /&gt;1.09.01 - 07/14/2018: Các trang số đo trong báo cáo PDF&lt;br /&gt;1.09.04 - 07/28/2018: Dấu trang hiển thị trên biểu đồ và trong báo cáo&lt;br /&gt;1.09.07 - 08/11/2018: Biểu đồ nhiều bộ ghi đồng bộ theo ngày và giờ&lt;br /&gt;1.09.10 - 08/25/2018: Biểu đồ nhiều bộ ghi đồng bộ từ bản ghi đầu tiên&lt;br /&gt;1.09.13 - 09/08/2018: Kiểm tra cập nhật khi khởi động, có thể tắt&lt;br /&gt;1.10.01 - 09/22/2018: Nhãn tiếng Trung và tiếng Nhật trong báo cáo PDF&lt;br /&gt;1.10.04 - 10/06/2018: Bản dịch tiếng Đan Mạch, Đức, Pháp và Hà Lan&lt;br /&gt;1.10.07 - 10/20/2018: Bản dịch tiếng Ý, Ba Lan, Bồ Đào Nha và Tây Ban Nha&lt;br /&gt;1.10.10 - 11/03/2018: Bản dịch tiếng Việt&lt;br /&gt;1.11.01 - 11/17/2018: Bộ ghi TakMu: nhiệt độ và độ ẩm&lt;br /&gt;1.11.04 - 12/01/2018: Tùy chọn menu LCD của bộ ghi TakLcdMu&lt;br /&gt;1.11.07 - 12/15/2018: Nút mẫu cho các cấu hình lặp lại&lt;br /&gt;1.11.10 - 12/29/2018: Quản trị mẫu được bảo vệ bằng mật khẩu riêng&lt;br /&gt;1.12.01 - 01/12/2019: Tải xuống hệ số hiệu chuẩn cho bộ ghi oTub&lt;br /&gt;1.12.04 - 01/27/2019: Liên kết đến chứng chỉ hiệu chuẩn trong báo cáo PDF&lt;br /&gt;1.12.07 - 02/10/2019: Đánh giá lại cảnh báo trong một khoảng thời gian đã chọn&lt;br /&gt;1.12.10 - 02/24/2019: Văn bản thêm vào biểu đồ của tệp đã lưu&lt;br /&gt;1.13.01 - 03/10/2019: Ảnh JPG của biểu đồ được lưu cùng các tệp khác&lt;br /&gt;1.13.04 - 03/24/2019: Sao chép biểu đồ vào bảng tạm&lt;br /&gt;1.13.07 - 04/07/2019: Độ trễ nút bắt đầu của bộ ghi TakLcdMu&lt;br /&gt;1.13.10 - 04/21/2019: Bộ đếm chuyến trên thẻ cấu hình&lt;br /&gt;1.14.01 - 05/05/2019: Hiển thị mức pin của các bộ ghi đã kết nối&lt;br /&gt;1.14.04 - 05/19/2019: Có thể di chuyển chú giải trên biểu đồ&lt;br /&gt;1.14.07 - 06/02/2019: Tuyên bố độ chính xác cho sản xuất&lt;br /&gt;1.14.10 - 06/16/2019: Nhật ký sản xuất theo năm&lt;br /&gt;1.15.01 - 06/30/2019: Quản trị người dùng với các mức truy cập&lt;br /&gt;1.15.04 - 07/14/2019: Nhật ký kiểm tra hằng ngày về thao tác của người dùng&lt;br /&gt;1.15.07 - 07/28/2019: Tự động đăng xuất sau một khoảng thời gian đặt trước&lt;br /&gt;1.15.10 - 08/11/2019: Sao lưu và khôi phục tệp người dùng&lt;br /&gt;1.16.01 - 08/25/2019: Quy tắc mật khẩu và bắt buộc đổi mật khẩu&lt;br /&gt;1.16.04 - 09/08/2019: Vẽ nhanh hơn các bản ghi dài&lt;br /&gt;1.16.07 - 09/22/2019: Màu bảng dữ liệu cho các giá trị cảnh báo&lt;br /&gt;1.16.10 - 10/06/2019: Độ Fahrenheit trên toàn bộ biểu đồ, bảng và báo cáo&lt;br /&gt;1.17.01 - 10/20/2019: Múi giờ lệch nửa giờ và mười lăm phút&lt;br /&gt;1.17.04 - 11/03/2019: Mở PDF sau khi lưu khi được yêu cầu&lt;br /&gt;1.17.07 - 11/17/2019: Cải thiện việc nhận diện ổ đĩa của bộ ghi&lt;br /&gt;1.17.10 - 12/01/2019: Cập nhật ngày hiệu chuẩn từ máy chủ chứng chỉ&lt;br /&gt;1.18.01 - 12/15/2019: Báo cáo quy trình xử lý nhiệt&lt;br /&gt;1.18.04 - 12/29/2019: Báo cáo chất lượng cho các lô sản xuất&lt;br /&gt;1.18.07 - 01/12/2020: Tệp phần sụn dạng Intel HEX hoặc ảnh&lt;br /&gt;1.18.10 - 01/26/2020: Nâng cấp phần sụn của bộ ghi TakLcdMu và TakMu&lt;br /&gt;1.19.01 - 02/09/2020: Nâng cấp phần sụn của bộ ghi oTub&lt;br /&gt;1.19.04 - 02/23/2020: PDF của bộ ghi có biểu đồ độ ẩm&lt;br /&gt;1.19.07 - 03/08/2020: Dải cảnh báo được tô đầy trên biểu đồ&lt;br /&gt;1.19.10 - 03/22/2020: Phạm vi biểu đồ báo cáo lấy từ biểu đồ&lt;br /&gt;1.20.01 - 04/05/2020: Phạm vi biểu đồ độ ẩm của báo cáo&lt;br /&gt;1.20.04 - 04/19/2020: Sửa lỗi xuất CSV của nhiều bộ ghi&lt;br /&gt;1.20.07 - 05/03/2020: Sửa lỗi đánh giá lại cảnh báo độ ẩm&lt;br /&gt;1.20.10 - 05/18/2020: Bản bảo trì: sửa lỗi ổn định và bản dịch&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Company Name</source>
-        <translation>Company Name</translation>
+        <translation>Tên công ty</translation>
     </message>
     <message>
         <source>App Name</source>
-        <translation>App Name</translation>
+        <translation>Tên ứng dụng</translation>
     </message>
     <message>
         <source>...</source>
@@ -357,6 +357,16 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The saved files %1 were kept; this download was saved as %2.</source>
         <translation>Các tệp đã lưu %1 được giữ lại; lần tải xuống này được lưu thành %2.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 came after its request was given up and was dropped.</source>
+        <translation>Phản hồi %1 của máy chủ đến sau khi yêu cầu đã bị hủy bỏ và đã bị loại bỏ.</translation>
+    </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>Kho cài đặt chứa giá trị bị hỏng cho các tùy chọn sau; đã dùng giá trị mặc định của chúng:
+%1</translation>
     </message>
     <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
@@ -1269,6 +1279,34 @@ p, li { white-space: pre-wrap; }
         <source>%1 Calibration Path</source>
         <translation>%1 Thư mục hiệu chuẩn</translation>
     </message>
+    <message>
+        <source>White</source>
+        <translation>Trắng</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Xám</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>Tối</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>Độ C</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>Độ F</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Dấu cách</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
@@ -1732,6 +1770,72 @@ p, li { white-space: pre-wrap; }
 </source>
         <translation>%1 - Người dùng: %2
 </translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Mật khẩu phải có ít nhất 6 ký tự, bao gồm tối thiểu 1 chữ số và 1 chữ in hoa.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a backup of the user folder.</source>
+        <translation>%1 quá lớn đối với một bản sao lưu của thư mục người dùng.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>Không thể đọc %1.</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) cannot be read.</source>
+        <translation>Không thể đọc tệp kê khai (%1).</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) is damaged.</source>
+        <translation>Tệp kê khai (%1) bị hỏng.</translation>
+    </message>
+    <message>
+        <source>%1 is not listed in the manifest.</source>
+        <translation>%1 không có trong tệp kê khai.</translation>
+    </message>
+    <message>
+        <source>%1 differs from the copy the manifest lists: it was changed after the backup.</source>
+        <translation>%1 khác với bản sao ghi trong tệp kê khai: tệp đã bị thay đổi sau khi sao lưu.</translation>
+    </message>
+    <message>
+        <source>%1 is listed in the manifest but missing.</source>
+        <translation>%1 có trong tệp kê khai nhưng bị thiếu.</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is missing or cannot be read.</source>
+        <translation>Tệp tổng kiểm (%1) bị thiếu hoặc không đọc được.</translation>
+    </message>
+    <message>
+        <source>The files do not add up to the checksum in %1.</source>
+        <translation>Các tệp không khớp với tổng kiểm trong %1.</translation>
+    </message>
+    <message>
+        <source>The backup holds no user file (%1).</source>
+        <translation>Bản sao lưu không có tệp người dùng (%1).</translation>
+    </message>
+    <message>
+        <source>The backup has no manifest (%1).</source>
+        <translation>Bản sao lưu không có tệp kê khai (%1).</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) cannot be read.</source>
+        <translation>Không thể đọc tệp người dùng của bản sao lưu này (%1).</translation>
+    </message>
+    <message>
+        <source>The files of the backup cannot be written into %1 (is the disk full?). The user folder keeps its earlier files: make room on the disk, then restore again.</source>
+        <translation>Không thể ghi các tệp của bản sao lưu vào %1 (đĩa đã đầy?). Thư mục người dùng vẫn giữ các tệp trước đó: hãy giải phóng dung lượng đĩa rồi khôi phục lại.</translation>
+    </message>
+    <message>
+        <source>The user file cannot be written: %1
+It keeps its earlier content; the last change to the users is not saved.</source>
+        <translation>Không thể ghi tệp người dùng: %1
+Tệp vẫn giữ nội dung trước đó; thay đổi cuối cùng đối với người dùng chưa được lưu.</translation>
+    </message>
+    <message>
+        <source>Securing the stored passwords of the users...</source>
+        <translation>Đang bảo vệ các mật khẩu đã lưu của người dùng...</translation>
     </message>
 </context>
 <context>
@@ -3073,6 +3177,132 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
         <source>the name is a symbolic link, which is never followed</source>
         <translation>tên này là một liên kết tượng trưng, không bao giờ được theo</translation>
     </message>
+    <message>
+        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
+        <translation>Không có gì từ lần tải xuống này được lưu. Hãy chọn một thư mục khác làm &quot;%1&quot; trong %2, hoặc kết nối ổ đĩa chứa thư mục này; sau đó lưu bản tải xuống bằng %3.</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>ổ đĩa của thiết bị ghi không có thư mục %1</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>Thu phóng vừa màn hình</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>Đặt lại thu phóng</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>Hiển thị thống kê</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>Hiện chú giải</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>Hiển thị bảng thống kê</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>Chụp biểu đồ</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>Đặt phạm vi biểu đồ cho PDF nhiệt độ</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>Đặt phạm vi biểu đồ cho PDF độ ẩm</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>Đặt điểm bắt đầu báo cáo</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>Đặt điểm kết thúc báo cáo</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(%1 byte đầu tiên của ngày này không được hiển thị ở đây; toàn bộ nhật ký nằm trong %2)</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
+%1
+Nobody can log in until an administrator restores a backup of the user folder.</source>
+        <translation>Không thể đọc tệp người dùng. Tệp đã được giữ lại dưới tên:
+%1
+Không ai có thể đăng nhập cho đến khi quản trị viên khôi phục bản sao lưu của thư mục người dùng.</translation>
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>Khôi phục bản sao lưu...</translation>
+    </message>
+    <message>
+        <source>Backup done.
+%1
+Success</source>
+        <translation>Đã sao lưu xong.
+%1
+Thành công</translation>
+    </message>
+    <message>
+        <source>Backup Failed.
+Error</source>
+        <translation>Sao lưu thất bại.
+Lỗi</translation>
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>Bản sao lưu này không có tệp kê khai: không thể kiểm tra các tệp của nó. Vẫn khôi phục?</translation>
+    </message>
+    <message>
+        <source>Restore done.
+%1
+Success</source>
+        <translation>Đã khôi phục xong.
+%1
+Thành công</translation>
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>Hãy khởi động lại ứng dụng...</translation>
+    </message>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>Khôi phục: tên và mật khẩu của một quản trị viên của bản sao lưu</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>Chưa nhập quản trị viên của bản sao lưu.</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
+Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
+        <translation>%1 không phải là quản trị viên đang hoạt động của bản sao lưu này, hoặc mật khẩu sai.
+Chỉ quản trị viên của bản sao lưu mới được khôi phục tại đây: hãy nhờ một quản trị viên nhập tên và mật khẩu.</translation>
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
+Check the list of users; a backup of the user folder can bring missing ones back.</source>
+        <translation>Tệp người dùng kết thúc sớm: thiếu %1 trong số người dùng mà tệp đếm.
+Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục người dùng có thể khôi phục những người bị thiếu.</translation>
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>Thư mục vẫn giữ các tệp trước đó. Hãy kiểm tra xem có được ghi vào thư mục không và đĩa có bị đầy không.</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>Hãy chọn bản sao lưu khác: một thư mục do chương trình này ghi, với các tệp giữ nguyên như khi được ghi.</translation>
+    </message>
+    <message>
+        <source>Restore Failed.</source>
+        <translation>Khôi phục thất bại.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3106,6 +3336,14 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
     <message>
         <source>Talverin Manager is already running.</source>
         <translation>Talverin Manager đang chạy.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created, as its folder may not be written to.</source>
+        <translation>Không thể khởi động Talverin Manager: không thể tạo tệp khóa %1 vì không được phép ghi vào thư mục của nó.</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
+        <translation>Không thể khởi động Talverin Manager: không thể tạo hoặc ghi tệp khóa %1. Hãy kiểm tra xem đĩa có bị đầy không và thư mục của nó có tồn tại không.</translation>
     </message>
 </context>
 </TS>

@@ -504,6 +504,9 @@ private slots:
         QVERIFY(file.open(QIODevice::Append));
         file.write("HomePath=" + marker + listOfTooManyItems + ")\n");
         file.close();
+        // As an older version left it, readable by everyone.
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner |
+                                                QFile::ReadGroup | QFile::ReadOther));
         const QByteArray damaged = ReadWholeFile(path);
 
         QCOMPARE(ReadLanguageSetting(), 3);
@@ -513,6 +516,9 @@ private slots:
         QVERIFY(loaded.appVersion.isEmpty());
         QVERIFY2(report.contains(path + ".damaged"), qPrintable(report));
         QCOMPARE(ReadWholeFile(path + ".damaged"), damaged);
+        struct stat status = {};
+        QCOMPARE(::stat(QFile::encodeName(path + ".damaged").constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, mode_t(0600));
         QVERIFY(!QFile::exists(path));
 
         CFile::SaveSettings(&reference);

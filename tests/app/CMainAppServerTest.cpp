@@ -8,11 +8,28 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
 const char *const kVersionPath = "/app/Windows/TalverinUpdate.txt";
 const char *const kToolPath = "/app/Windows/vUpgrade.exe";
+
+using Request = CDownloader::Request;
+
+// A logger in the application's list, the current one, for which a request is sent; the poll,
+// which would find no volume for it, is stopped.
+LoggerIdentity AddLogger(CMainApp &app, const QString &serial)
+{
+    app.timer1Sec->stop();
+    LoggerRecord record;
+    record.serial = serial;
+    record.filePath = "/volumes/" + serial + "/LOG.VXL";
+    record.dataValid = 1;
+    app.loggers.append(record);
+    app.currentLogger = app.loggers.size() - 1;
+    return LoggerIdentity::Of(record);
+}
 
 } // namespace
 
@@ -88,17 +105,16 @@ private slots:
         QVERIFY(answerer.texts.isEmpty());
     }
 
-    void checkUpdateClearsPendingRequests()
+    // Each reply is matched to its own request: an update check gives up no logger's request.
+    void checkUpdateKeepsTheLoggersRequests()
     {
         const auto window = Start();
         CMainApp *app = window->mainApp;
-        app->requestCalCoef = app->requestCalDates = app->requestCalCertInfo = 1;
-        app->requestCalFile = app->applyCalFile = 1;
+        const LoggerIdentity logger = AddLogger(*app, "TK2A0042");
+        app->requests->Opened(Request::CalFile, 1000, logger);
         app->updateLines = QStringList{"old"};
         app->CheckUpdate();
-        QCOMPARE(app->requestCalCoef + app->requestCalDates + app->requestCalCertInfo +
-                     app->requestCalFile + app->applyCalFile,
-                 0);
+        QVERIFY(app->requests->IsOpen(Request::CalFile, logger));
         QVERIFY(app->updateLines.isEmpty());
     }
 
@@ -168,8 +184,8 @@ private slots:
         const QString failed = "The calibration file could not be downloaded.";
         const QString missing = "Calibration file not found on the server.";
         QTest::newRow("file") << "good"
-                              << QByteArray("[calTable]\nsensorId=TK2A0042\ncalNbPoint=0\n") << 200
-                              << 0 << QString() << 1;
+                              << QByteArray("[Settings]\nsensorId=TK2A0042\ncalNbPoint=0\n") << 200
+                              << 0 << "Set Calibration to the logger: TK2A0042" << 1;
         QTest::newRow("HTTP 404") << "absent" << QByteArray() << 0 << 1 << missing << 0;
         QTest::newRow("page saying 404")
             << "page" << QByteArray("<h1>404 Not Found</h1>\nsensorId=X") << 200 << 1 << missing
@@ -201,17 +217,18 @@ private slots:
         app->downloader->SetTimeout(name == "slow" ? 300 : 60000);
         const CalibrationRecord before = app->settings.cal;
         app->calFileNotFound = notFound ? 0 : 1;
-        app->requestCalFile = 1;
-        app->downloader->Download(server.BaseUrl() + path);
+        const LoggerIdentity logger = AddLogger(*app, "TK2A0042");
+        app->requests->Send(server.BaseUrl() + path, Request::CalFile, logger);
         app->applyCalFile = 1;
         ReplyCounter replies(app->downloader);
         QVERIFY(replies.WaitFor(1));
-        QCOMPARE(int(app->requestCalFile), 0);
+        QVERIFY(!app->requests->IsOpen(Request::CalFile));
         QCOMPARE(int(app->applyCalFile), 0);
         QCOMPARE(int(app->calFileNotFound), notFound);
         QCOMPARE(StatusText(*window), statusText);
         QCOMPARE(answerer.texts.size(), boxes);
-        QCOMPARE(app->settings.cal.sensorId, before.sensorId);
+        // Only a file that was loaded changes the calibration record.
+        QCOMPARE(app->settings.cal.sensorId, boxes != 0 ? QString("TK2A0042") : before.sensorId);
         QCOMPARE(app->settings.cal.calNbPoint, before.calNbPoint);
     }
 
@@ -248,11 +265,10 @@ private slots:
         CMainApp *app = window->mainApp;
         app->downloader->SetTimeout(name == "slow" ? 300 : 60000);
         app->settings.cal.sensorId = "before";
-        app->requestCalCoef = 1;
-        app->downloader->Download(server.BaseUrl() + path);
+        app->requests->Send(server.BaseUrl() + path, Request::CalCoef, AddLogger(*app, "OT000001"));
         ReplyCounter replies(app->downloader);
         QVERIFY(replies.WaitFor(1));
-        QCOMPARE(int(app->requestCalCoef), 0);
+        QVERIFY(!app->requests->IsOpen(Request::CalCoef));
         QCOMPARE(app->settings.cal.sensorId, applied ? QString("S1") : QString("before"));
         QCOMPARE(answerer.texts.size(), applied ? 1 : 0);
         if (applied) {
@@ -265,17 +281,42 @@ private slots:
         }
     }
 
-    void replyToASupersededRequestIsIgnored()
+    // A reply to a request given up, or that nobody asked for, changes nothing and says so.
+    void replyToARequestGivenUpIsDropped_data()
     {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("given up") << "given up"
+                                  << "absent.ini";
+        QTest::newRow("given up, then timed out") << "given up"
+                                                  << "slow.ini";
+        QTest::newRow("logger gone") << "logger gone"
+                                     << "absent.ini";
+        QTest::newRow("never asked") << "never asked"
+                                     << "absent.ini";
+    }
+    void replyToARequestGivenUpIsDropped()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, name);
         const auto window = Start();
         CMainApp *app = window->mainApp;
-        app->requestCalFile = 1;
-        app->downloader->Download(server.BaseUrl() + "/bramo/calCert/absent.ini");
-        app->requestCalFile = 0;
+        app->downloader->SetDeadline(300);
+        const LoggerIdentity logger = AddLogger(*app, "TK2A0042");
+        const QString url = server.BaseUrl() + "/bramo/calCert/" + name;
+        if (how == "never asked")
+            app->downloader->Download(url, Request::CalFile);
+        else
+            app->requests->Send(url, Request::CalFile, logger);
+        if (how == "given up")
+            app->requests->GiveUp(Request::CalFile, logger);
+        if (how == "logger gone")
+            app->RemoveRecord(0);
         ReplyCounter replies(app->downloader);
         QVERIFY(replies.WaitFor(1));
         QCOMPARE(int(app->calFileNotFound), 0);
-        QVERIFY(StatusText(*window).isEmpty());
+        QCOMPARE(StatusText(*window), "The server's reply " + name +
+                                          " came after its request was given up and was dropped.");
     }
 
     void certificateReplies_data()
@@ -294,11 +335,11 @@ private slots:
                      "Calibrated (15-06-2020) (15-06-2021)");
         const auto window = Start();
         CMainApp *app = window->mainApp;
-        app->requestCalDates = 1;
-        app->downloader->Download(server.BaseUrl() + "/bramo/calCert/" + name);
+        app->requests->Send(server.BaseUrl() + "/bramo/calCert/" + name, Request::CalCertificate,
+                            AddLogger(*app, "TK1"));
         ReplyCounter replies(app->downloader);
         QVERIFY(replies.WaitFor(1));
-        QCOMPARE(int(app->requestCalDates), 0);
+        QVERIFY(!app->requests->IsOpen(Request::CalCertificate));
         QCOMPARE(StatusText(*window), statusText);
     }
 

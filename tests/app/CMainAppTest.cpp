@@ -1,12 +1,16 @@
+#include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
 #include "app/CFile.h"
 #include "app/CMainApp.h"
+#include "dialogs/CSettings.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/SettingsStore.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -76,6 +80,35 @@ private slots:
         QCOMPARE(window.mainApp->settings.UserAdminLogoutTime, minutes);
         CFile::SaveSettings(&window.mainApp->settings);
         QCOMPARE(TestSupport::StoredSetting("UserAdminLogoutTime").toInt(), minutes);
+    }
+
+    // A stored value of another type is no value of ours: a box names the preference as the
+    // preferences dialog does, and its default is taken and stored.
+    void damagedPreferenceIsToldInABox()
+    {
+        StoreExistingRecord();
+        TestSupport::StoreSetting("showLegends", QRect(1, 2, 3, 4));
+        TestSupport::StoreSetting("csvSepIndex", QSize(1, 2));
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        MainWindow window;
+        QTRY_COMPARE(answerer.texts.size(), 1);
+        const QString text = answerer.texts.first();
+
+        SettingsRecord shown = window.mainApp->settings;
+        CSettings dialog(&window, &shown, nullptr);
+        const auto *tabs = dialog.findChild<QTabWidget *>("m_tabWidgetSettings");
+        const QString legends =
+            tabs->tabText(tabs->indexOf(dialog.findChild<QWidget *>("m_tabGraph"))) + " > " +
+            dialog.findChild<QCheckBox *>("m_checkBoxShowLegends")->text();
+        QVERIFY2(text.contains(legends + "\n"), qPrintable(text));
+        QVERIFY2(text.endsWith("\nGeneral > Excel CSV Separator"), qPrintable(text));
+        QVERIFY2(text.contains("defaults were taken"), qPrintable(text));
+        QVERIFY2(!text.contains("showLegends"), qPrintable(text));
+        QVERIFY(window.mainApp->settings.showLegends);
+        QCOMPARE(window.mainApp->settings.csvSepIndex, 1);
+        QCOMPARE(TestSupport::StoredSetting("showLegends").toString(), QString("true"));
+        QCOMPARE(TestSupport::StoredSetting("csvSepIndex").toInt(), 1);
     }
 
     void storedHomePathKeepsTimeZone()

@@ -11,6 +11,8 @@ namespace {
 const char *const kQueryPrefix = "/update.php?set=";
 const char *const kRecordPath = "PATH=/var/www/html/Talverin/calCert/";
 
+using Request = CDownloader::Request;
+
 LoggerRecord Logger(const QString &serial, const QString &description)
 {
     LoggerRecord logger;
@@ -72,14 +74,14 @@ private slots:
         const QDate calDate = QDate::currentDate().addDays(-days);
         ReplyCounter replies(app->downloader);
         app->UpdateCalCertDates(days);
-        QCOMPARE(int(app->requestCalCertUpdate), 1);
+        QVERIFY(app->requests->IsOpen(Request::CalCertUpdate));
         QCOMPARE(int(app->calCertDatesUpdate), 1);
         QVERIFY(replies.WaitFor(1));
         QCOMPARE(Deciphered(*app, server.targets.last()),
                  QString(kRecordPath) +
                      " SERIAL=TK2A0042 CALDATE=" + calDate.toString("dd-MM-yyyy") +
                      " CALDUE=" + calDate.addYears(1).toString("dd-MM-yyyy"));
-        QCOMPARE(int(app->requestCalCertUpdate), 0);
+        QVERIFY(!app->requests->IsOpen(Request::CalCertUpdate));
         QCOMPARE(int(app->calCertDatesUpdate), 0);
         QCOMPARE(StatusText(*window), QString("Calibration Certificate Dates updated:TK2A0042"));
     }
@@ -89,7 +91,7 @@ private slots:
         const auto window = StartWithServer(server);
         window->mainApp->UpdateCalCertDates(0);
         QVERIFY(!HasRequestInFlight(*window->mainApp));
-        QCOMPARE(int(window->mainApp->requestCalCertUpdate), 0);
+        QVERIFY(!window->mainApp->requests->IsOpen(Request::CalCertUpdate));
     }
 
     void descriptionUpdateQuery_data()
@@ -110,7 +112,7 @@ private slots:
         const auto window = StartWithLogger("TK2A0042", description);
         CMainApp *app = window->mainApp;
         ReplyCounter replies(app->downloader);
-        app->UpdateCalCertDescription("TK2A0042", description);
+        app->UpdateCalCertDescription(app->loggers.first());
         QVERIFY(replies.WaitFor(1));
         QCOMPARE(Deciphered(*app, server.targets.last()),
                  QString(kRecordPath) + " SERIAL=TK2A0042 DESC=" + sent);
@@ -126,7 +128,7 @@ private slots:
         ReplyCounter replies(app->downloader);
         int withPlus = 0;
         for (int i = 1; i <= 16; ++i) {
-            app->UpdateCalCertDescription("TK2A0042", "Cold room");
+            app->UpdateCalCertDescription(app->loggers.first());
             QVERIFY(replies.WaitFor(i));
             const QString target = server.targets.last();
             withPlus += target.contains("%25PLUS%25") ? 1 : 0;
@@ -145,7 +147,7 @@ private slots:
         app->UpdateCalCertDates(0);
         QVERIFY(replies.WaitFor(1));
         server.Serve("/update.php", "OK");
-        QCOMPARE(int(app->requestCalCertUpdate), 0);
+        QVERIFY(!app->requests->IsOpen(Request::CalCertUpdate));
         QCOMPARE(StatusText(*window), QString("The calibration certificate could not be updated."));
     }
 
@@ -153,8 +155,8 @@ private slots:
     {
         const auto window = StartWithServer(server);
         ReplyCounter replies(window->mainApp->downloader);
-        QVERIFY(window->mainApp->RequestCalCertRecord("TK2A0042"));
-        QCOMPARE(int(window->mainApp->requestCalCertInfo), 1);
+        QVERIFY(window->mainApp->RequestCalCertRecord(Logger("TK2A0042", "Cold room")));
+        QVERIFY(window->mainApp->requests->IsOpen(Request::CalCertRecord));
         QVERIFY(replies.WaitFor(1));
         QCOMPARE(server.targets.last(),
                  QString("/update.php?set=PATH=/var/www/html/Talverin/calCert/"
@@ -173,11 +175,12 @@ private slots:
         QFETCH(QString, serial);
         const auto window = StartWithLogger(serial);
         CMainApp *app = window->mainApp;
-        QVERIFY(!app->RequestCalCertRecord(serial));
+        QVERIFY(!app->RequestCalCertRecord(app->loggers.first()));
         app->UpdateCalCertDates(0);
-        app->UpdateCalCertDescription(serial, "Cold room");
+        app->UpdateCalCertDescription(app->loggers.first());
         QVERIFY(!HasRequestInFlight(*app));
-        QCOMPARE(app->requestCalCertInfo + app->requestCalCertUpdate, 0);
+        QVERIFY(!app->requests->IsOpen(Request::CalCertRecord));
+        QVERIFY(!app->requests->IsOpen(Request::CalCertUpdate));
     }
 
     void recordReplies_data()
@@ -216,11 +219,11 @@ private slots:
         CMainApp *app = window->mainApp;
         app->settings.modeCalUpdateEnable = mode;
         ReplyCounter replies(app->downloader);
-        QVERIFY(app->RequestCalCertRecord("TK2A0042"));
+        QVERIFY(app->RequestCalCertRecord(app->loggers.first()));
         QVERIFY(replies.WaitFor(1));
         server.Serve("/update.php", "OK");
-        QCOMPARE(int(app->requestCalCertInfo), 0);
-        QCOMPARE(int(app->requestCalCertUpdate), sent.isNull() ? 0 : 1);
+        QVERIFY(!app->requests->IsOpen(Request::CalCertRecord));
+        QCOMPARE(app->requests->IsOpen(Request::CalCertUpdate), !sent.isNull());
         QCOMPARE(HasRequestInFlight(*app), !sent.isNull());
         if (sent.isNull())
             return;
@@ -230,36 +233,41 @@ private slots:
                  QString(kRecordPath) + " SERIAL=TK2A0042 DESC=" + sent);
     }
 
-    void recordRequestSentDirectlyIsServedToo()
+    // A record that no request asked for is dropped, and so nothing is sent.
+    void recordNobodyAskedForIsDropped()
     {
         server.Serve("/update.php", "Desc=Cold room");
         const auto window = StartWithLogger("TK1", "Deep freeze");
         CMainApp *app = window->mainApp;
         ReplyCounter replies(app->downloader);
-        app->requestCalCertInfo = 1;
         app->downloader->Download(server.BaseUrl() + "/update.php?set=" + kRecordPath +
                                   " SERIAL=TK1 GET");
         QVERIFY(replies.WaitFor(1));
         server.Serve("/update.php", "OK");
-        QCOMPARE(int(app->calCertDescUpdate), 1);
-        QVERIFY(replies.WaitFor(2));
-        QCOMPARE(Deciphered(*app, server.targets.last()),
-                 QString(kRecordPath) + " SERIAL=TK1 DESC=Deep~freeze");
+        QVERIFY(!HasRequestInFlight(*app));
+        QVERIFY(!app->requests->IsOpen(Request::CalCertUpdate));
+        QCOMPARE(StatusText(*window),
+                 QString("The server's reply update.php came after its request was given up and "
+                         "was dropped."));
     }
 
-    void recordForAnotherLoggerIsIgnored()
+    // A record answers the logger it was asked for, whichever logger is current meanwhile.
+    void recordAnswersItsOwnLogger()
     {
         server.Serve("/update.php", "Desc=Cold room");
         const auto window = StartWithLogger("TK1", "Deep freeze");
         CMainApp *app = window->mainApp;
         ReplyCounter replies(app->downloader);
-        QVERIFY(app->RequestCalCertRecord("TK1"));
+        QVERIFY(app->RequestCalCertRecord(app->loggers.first()));
         app->loggers.append(Logger("TK2", "Shelf"));
         app->currentLogger = 1;
         QVERIFY(replies.WaitFor(1));
         server.Serve("/update.php", "OK");
-        QVERIFY(!HasRequestInFlight(*app));
-        QCOMPARE(int(app->requestCalCertUpdate), 0);
+        QVERIFY(replies.WaitFor(2));
+        QCOMPARE(Deciphered(*app, server.targets.last()),
+                 QString(kRecordPath) + " SERIAL=TK1 DESC=Deep~freeze");
+        QCOMPARE(StatusText(*window),
+                 QString("Calibration Certificate Description updated:TK1 Deep freeze"));
     }
 };
 

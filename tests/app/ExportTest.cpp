@@ -4,6 +4,7 @@
 #include "views/TableFixture.h"
 
 #include "app/CFile.h"
+#include "app/LanguageSetting.h"
 #include "views/CTable.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -218,6 +220,58 @@ private slots:
                             "C;\r\n"
                             "1;000 00:00:00;19/05/2020;14:00:00; 5.25;\r\n"
                             "2;000 00:10:00;19/05/2020;14:10:00; 6.50;\r\n"));
+    }
+
+    // A heading that Latin-1 holds keeps the Latin-1 bytes; one that needs more characters is
+    // UTF-8 after a byte-order mark and reads back as the interface's column names.
+    void headingInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("English") << kLanguageEnglish << false;
+        QTest::newRow("German") << 2 << false;
+        QTest::newRow("Chinese") << kLanguageChinese << true;
+        QTest::newRow("Japanese") << kLanguageJapanese << true;
+        QTest::newRow("Vietnamese") << 11 << true;
+    }
+    void headingInTheInterfaceLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, utf8);
+        QTranslator catalogue;
+        if (language != kLanguageEnglish) {
+            QVERIFY(catalogue.load(TranslationResource(language)));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        TableFixture fixture;
+        fixture.Add(17, {5.25, 6.5}, {}, 600, kStart);
+        CTable &table = *fixture.app->table;
+        table.FillHeader(&fixture.table, {0});
+        table.FillReport(&fixture.table, {0});
+        const QByteArray bytes = Export("r.csv", {0}, table.dataRows, 1, 0);
+        QCoreApplication::removeTranslator(&catalogue);
+
+        auto translated = [&](const char *context, const char *source) {
+            const QString translation = catalogue.translate(context, source);
+            return translation.isEmpty() ? QString(source) : translation;
+        };
+        const QString heading = "#;" + translated("CTable", "Elapsed") + ";" +
+                                translated("CFile", "Date") + ";" + translated("CTable", "Time") +
+                                ";" + translated("CTable", "Internal T.") + "°C;\r\n";
+        const QString rows = "1;000 00:00:00;19/05/2020;14:00:00; 5.25;\r\n"
+                             "2;000 00:10:00;19/05/2020;14:10:00; 6.50;\r\n";
+        if (language == kLanguageEnglish)
+            QCOMPARE(bytes, QByteArray("#;Elapsed;Date;Time;Internal T.\xB0"
+                                       "C;\r\n"
+                                       "1;000 00:00:00;19/05/2020;14:00:00; 5.25;\r\n"
+                                       "2;000 00:10:00;19/05/2020;14:10:00; 6.50;\r\n"));
+        if (!utf8) {
+            QCOMPARE(bytes, (heading + rows).toLatin1());
+            return;
+        }
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(QString::fromUtf8(bytes.mid(3)), heading + rows);
+        QVERIFY2(!heading.contains('?'), qPrintable(heading));
     }
 };
 

@@ -199,7 +199,9 @@ private slots:
         app->settings.modeCalUpdateEnable = calUpdate;
         app->Timer1Sec();
         QCOMPARE(app->loggers.size(), 1);
-        QCOMPARE(int(app->requestCalCertInfo), requested);
+        QCOMPARE(app->requests->IsOpen(CDownloader::Request::CalCertRecord,
+                                       LoggerIdentity::Of(app->loggers.first())),
+                 requested != 0);
     }
 
     void oTubAsksForMissingCalibration()
@@ -209,7 +211,8 @@ private slots:
         file[120] = 0;
         volumes.Plug("oTub", "LOG.VXL", file);
         app->Timer1Sec();
-        QCOMPARE(int(app->requestCalCoef), 1);
+        QVERIFY(app->requests->IsOpen(CDownloader::Request::CalCoef,
+                                      LoggerIdentity::Of(app->loggers.first())));
     }
 
     void tellsMainWindowAndSwitchesTab_data()

@@ -1,4 +1,5 @@
 #include "common/DialogAnswerer.h"
+#include "common/FileSizeLimit.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
@@ -12,6 +13,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QTest>
+#include <optional>
 
 namespace {
 
@@ -105,8 +107,45 @@ private slots:
     {
         DialogAnswerer answerer;
         answerer.Press(QMessageBox::Ok);
-        ReportAlreadyRunning(true);
+        ReportLockRefusal(AlreadyRunningText(), true);
         QCOMPARE(answerer.texts, QStringList(AlreadyRunningText()));
+    }
+
+    // A lock file that cannot be written is no other run: the start says what failed.
+    void lockFileThatCannotBeMadeIsNamed_data()
+    {
+        QTest::addColumn<bool>("diskFull");
+        QTest::newRow("disk full") << true;
+        QTest::newRow("folder is a file") << false;
+    }
+    void lockFileThatCannotBeMadeIsNamed()
+    {
+        QFETCH(bool, diskFull);
+        const QString folder = QFileInfo(InstanceLock::Path()).path();
+        if (!diskFull) {
+            QVERIFY(QDir(folder).removeRecursively());
+            QFile file(folder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QProcess program;
+        {
+            // The program inherits the limit: the lock file's first write fails.
+            std::optional<FileSizeLimit> full;
+            if (diskFull)
+                QVERIFY(full.emplace(0).active);
+            StartProgram(program);
+            QVERIFY(program.waitForStarted(kProgramMilliseconds));
+        }
+        QVERIFY(program.waitForFinished(kProgramMilliseconds));
+        if (!diskFull)
+            QVERIFY(QFile::remove(folder));
+        QCOMPARE(program.exitCode(), 1);
+        const QString errors = QString::fromUtf8(program.readAllStandardError());
+        QVERIFY2(!errors.contains(AlreadyRunningText()), qPrintable(errors));
+        QVERIFY2(errors.contains("Talverin Manager cannot start: its lock file " +
+                                 InstanceLock::Path() + " cannot be created or written."),
+                 qPrintable(errors));
+        QVERIFY(!QFile::exists(InstanceLock::Path()));
     }
 };
 

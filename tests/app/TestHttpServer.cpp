@@ -39,6 +39,16 @@ void TestHttpServer::Stall(const QString &path)
     stalled.insert(path);
 }
 
+void TestHttpServer::Release(const QString &path)
+{
+    stalled.remove(path);
+    for (const QPointer<QTcpSocket> &socket : waiting.values(path)) {
+        if (!socket.isNull())
+            Answer(socket, path);
+    }
+    waiting.remove(path);
+}
+
 void TestHttpServer::Drip(const QString &path, qint64 announcedLength, int intervalMs)
 {
     dripping.insert(path, {announcedLength, intervalMs});
@@ -83,8 +93,10 @@ void TestHttpServer::Accept()
 void TestHttpServer::Answer(QTcpSocket *socket, const QString &target)
 {
     const QString path = QUrl(target).path();
-    if (stalled.contains(path))
+    if (stalled.contains(path)) {
+        waiting.insert(path, socket);
         return;
+    }
     if (dripping.contains(path)) {
         StartDripping(socket, dripping.value(path));
         return;

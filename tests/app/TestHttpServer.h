@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QTcpServer>
@@ -26,6 +27,8 @@ public:
     // Answers path with body sent as it is, under the Content-Encoding header given.
     void ServeEncoded(const QString &path, const QByteArray &body, const QByteArray &encoding);
     void Stall(const QString &path);
+    // Answers the requests stalled on path, and those to come, as path is served.
+    void Release(const QString &path);
     // Answers path with a body of announced length, sending one byte every interval.
     void Drip(const QString &path, qint64 announcedLength, int intervalMs);
 
@@ -55,5 +58,6 @@ private:
     QTcpServer server;
     QHash<QString, Route> routes;
     QSet<QString> stalled;
+    QMultiHash<QString, QPointer<QTcpSocket>> waiting;
     QHash<QString, Dripping> dripping;
 };

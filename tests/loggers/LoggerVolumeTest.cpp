@@ -151,6 +151,40 @@ private slots:
         QCOMPARE(ReadWholeFile(volumes.Root("USBSTICK") + "CMD.TXT"), QByteArray("keep"));
     }
 
+    // A commit puts every held file of its logger in place or none (a file written twice
+    // included); another logger's held files wait for their own commit, and a volume nobody
+    // holds is written at once.
+    void heldWritesAreCommittedPerVolume()
+    {
+        FakeVolumes volumes;
+        const QString data = volumes.Plug("TakLcd", "LOG.VXL", "old data");
+        const QString report = volumes.Plug("TakLcd", "LOG.PDF", "old report");
+        const QString otherData = volumes.Plug("TakLcdMu", "LOG.VXL", "other data");
+        const QString command = volumes.Plug("TakMu", "CMD.TXT", "idle");
+        HeldVolumeWrites first(data);
+        HeldVolumeWrites second(otherData);
+        first.Hold();
+        second.Hold();
+        QVERIFY(LoggerVolume::WriteFile(data, "new data"));
+        QVERIFY(LoggerVolume::WriteFile(otherData, "new other data"));
+        QVERIFY(LoggerVolume::WriteFile(data, "newer data"));
+        QVERIFY(LoggerVolume::WriteFile(report, "new report"));
+        QVERIFY(LoggerVolume::WriteFile(command, ".FF\r\n"));
+        QCOMPARE(ReadWholeFile(command), QByteArray(".FF\r\n"));
+        QCOMPARE(ReadWholeFile(data), QByteArray("old data"));
+        QCOMPARE(ReadWholeFile(report), QByteArray("old report"));
+        // A folder now stands where the report is to go.
+        QVERIFY(QFile::remove(report));
+        QVERIFY(QDir().mkpath(report + "/FOLDER"));
+
+        QVERIFY(!first.Commit());
+        using Files = QMap<QString, QByteArray>;
+        QCOMPARE(FilesIn(volumes.Root("TakLcd")), (Files{{"LOG.VXL", "old data"}}));
+        QCOMPARE(FilesIn(volumes.Root("TakLcdMu")).value("LOG.VXL"), QByteArray("other data"));
+        QVERIFY(second.Commit());
+        QCOMPARE(FilesIn(volumes.Root("TakLcdMu")), (Files{{"LOG.VXL", "new other data"}}));
+    }
+
     void commandFiles()
     {
         FakeVolumes volumes;

@@ -330,6 +330,25 @@ private slots:
         QCOMPARE(FilesIn(root), before);
     }
 
+    // An oTub takes its commands in the SYSTEM folder of its volume: without it the failure
+    // names the missing folder, and the logger's files stay as they were.
+    void oTubWithoutItsSystemFolderIsNamed()
+    {
+        PluggedLogger logger("oTub", 33);
+        const QString folder = logger.volumes.Root("oTub") + "SYSTEM";
+        QVERIFY(QDir(folder).removeRecursively());
+        logger.ui->m_checkBoxConfStartTime->setChecked(false);
+        logger.ui->m_checkBoxConfStopTime->setChecked(false);
+        const QMap<QString, QByteArray> before = FilesIn(logger.volumes.Root("oTub"));
+
+        logger.ui->m_actionProgramLogger->trigger();
+
+        QCOMPARE(logger.Bar()->format(),
+                 "Configuration failed: setting the clock: the logger's volume has no folder " +
+                     QDir::toNativeSeparators(folder));
+        QCOMPARE(FilesIn(logger.volumes.Root("oTub")), before);
+    }
+
     void pastStartTimeStopsTheRun()
     {
         PluggedLogger logger("TakLcd", 17);
@@ -365,7 +384,7 @@ private slots:
         logger.window.flagConfigureAfterCalDates = 1;
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
-        logger.window.SetCalibrationDates(reply);
+        logger.window.SetCalibrationDates(reply, *logger.window.mainApp->CurrentRecord());
         QCOMPARE(logger.window.flagConfigureAfterCalDates, quint8(0));
         QCOMPARE(QFile::exists(LoggerPdfFile::ReportPath(logger.dataFile, true)), accepted);
         if (accepted) {

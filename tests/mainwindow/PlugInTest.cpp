@@ -104,10 +104,11 @@ private slots:
         file.close();
         MainWindow window;
         window.mainApp->timer1Sec->stop();
-        QCOMPARE(int(window.mainApp->requestCalCoef), 0);
+        QVERIFY(!window.mainApp->requests->IsOpen(CDownloader::Request::CalCoef));
         window.OpenCommandLineFile(path);
         QCOMPARE(window.mainApp->loggers.size(), 1);
-        QCOMPARE(int(window.mainApp->requestCalCoef), 1);
+        QVERIFY(window.mainApp->requests->IsOpen(CDownloader::Request::CalCoef,
+                                                 LoggerIdentity::Of(window.mainApp->loggers[0])));
     }
 
     void missingHomePathIsReported_data()
@@ -138,6 +139,10 @@ private slots:
         const QString warning = answers.texts.first();
         QVERIFY2(warning.startsWith("This home path doesn't exist: " + mountPoint.filePath("logs")),
                  qPrintable(warning));
+        // What became of the download, and where another folder is chosen.
+        for (const char *told : {"Nothing of this download was saved.", "\"Home Path\"",
+                                 "File > Preferences", "File > Save As"})
+            QVERIFY2(warning.contains(told), qPrintable(warning));
         QCOMPARE(window.flagAutoSave, quint8(0));
         QVERIFY(
             QDir(mountPoint.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());

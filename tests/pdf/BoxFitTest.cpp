@@ -5,6 +5,7 @@
 
 #include <QTest>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 namespace {
 
@@ -281,6 +282,83 @@ private slots:
             checkPages(path, record == &humidity ? 2 : 1);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    void alarmWordStaysUnderItsDiscs_data() { LanguageAndModelRows(); }
+
+    // The large status word of the alarm indicator, every level reached, stays under its row of
+    // five discs (125 points wide at 425 points, the oTub's at 430, from the right edge), clear
+    // of the specification box on its left and the alarm box on its right.
+    void alarmWordStaysUnderItsDiscs()
+    {
+        QFETCH(int, language);
+        QFETCH(int, model);
+        PdfFixture fixture;
+        const InterfaceLanguage texts(fixture, language);
+        fixture.app->settings.pdfstatus = 0;
+        LoggerRecord &record =
+            model == 17 || model == 33
+                ? fixture.AddLogger(quint16(model), {5.0, 6.0, 7.0}, 60, {4.0, 5.0, 6.0})
+                : fixture.AddHumidityLogger(quint16(model), {5.0, 6.0, 7.0});
+        ImageBytes::SetU8(PdfFixture::Image(record), 119, 0x0F);
+        const QString path = fixture.folder.filePath("report.pdf");
+        QVERIFY(fixture.WriteReport(record, path));
+        // From the first disc's left edge to the last one's right: centres 20 and 104 points
+        // into the area, radius 8.
+        const double left = 792 - (model == 33 ? 430 : 425) + 20 - 8;
+        const double right = left + 104 - 20 + 2 * 8;
+        QStringList placed;
+        for (const Word &word : Words(path, 1)) {
+            // The status word is the one text taller than the box titles, below their row.
+            if (word.bottom - word.top < 12 || word.top < 50 || word.bottom > 110)
+                continue;
+            placed << QString("\"%1\" %2..%3").arg(word.text).arg(word.left).arg(word.right);
+            QVERIFY2(word.left >= left - kSlack && word.right <= right + kSlack,
+                     qPrintable(placed.last() + QString(" outside %1..%2").arg(left).arg(right)));
+        }
+        QVERIFY(!placed.isEmpty());
+    }
+
+    void closedUpRowsStayApart_data() { LanguageRows(); }
+
+    // The nine summary rows of an oTub report are closed up to stay in their box, but never
+    // closer than their glyphs are tall: each row's text ends above the next row's text.
+    void closedUpRowsStayApart()
+    {
+        QFETCH(int, language);
+        PdfFixture fixture;
+        const InterfaceLanguage texts(fixture, language);
+        fixture.app->settings.pdfstatus = 0;
+        LoggerRecord &oTub = fixture.AddLogger(33, {5.0, 6.0, 7.0}, 60, {4.0, 5.0, 6.0});
+        ImageBytes::SetU8(PdfFixture::Image(oTub), 120, 1);
+        const QString path = fixture.folder.filePath("report.pdf");
+        QVERIFY(fixture.WriteReport(oTub, path));
+        const Frame summary = SummaryFrames().at(2);
+        // The summary's words below its title bar, gathered into rows by their middles.
+        QList<Word> words;
+        for (const Word &word : Words(path, 1))
+            if (word.left >= summary.left && word.left < summary.left + summary.width &&
+                word.top >= summary.top + kTitleBar && word.top < summary.top + summary.height)
+                words << word;
+        std::sort(words.begin(), words.end(),
+                  [](const Word &a, const Word &b) { return a.top + a.bottom < b.top + b.bottom; });
+        QList<QPair<double, double>> rows;
+        double middle = -100;
+        for (const Word &word : words) {
+            if ((word.top + word.bottom) / 2 - middle > 3)
+                rows.append({word.top, word.bottom});
+            middle = (word.top + word.bottom) / 2;
+            rows.last() = {qMin(rows.last().first, word.top),
+                           qMax(rows.last().second, word.bottom)};
+        }
+        QCOMPARE(rows.size(), 9);
+        for (int r = 1; r < rows.size(); ++r)
+            QVERIFY2(rows[r].first >= rows[r - 1].second - 0.05,
+                     qPrintable(QString("row %1 from %2, row %3 down to %4")
+                                    .arg(r + 1)
+                                    .arg(rows[r].first)
+                                    .arg(r)
+                                    .arg(rows[r - 1].second)));
     }
 
     // A bookmarked value of the oTub reading pages stays in its 30-point column.

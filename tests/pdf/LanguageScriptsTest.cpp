@@ -69,6 +69,26 @@ QList<QPair<QString, QString>> FontedTexts(const QString &path)
     return texts;
 }
 
+// The characters a ToUnicode map gives its two-byte codes: its bfchar and bfrange entries.
+QHash<uint, uint> ToUnicodeMap(const QString &map)
+{
+    QHash<uint, uint> unicode;
+    const QRegularExpression block("begin(bfchar|bfrange)(.*?)end\\1",
+                                   QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression code("<([0-9a-fA-F]{4})>");
+    for (auto entries = block.globalMatch(map); entries.hasNext();) {
+        const QRegularExpressionMatch entry = entries.next();
+        QList<uint> values;
+        for (auto match = code.globalMatch(entry.captured(2)); match.hasNext();)
+            values << match.next().captured(1).toUInt(nullptr, 16);
+        const int width = entry.captured(1) == "bfchar" ? 2 : 3;
+        for (int at = 0; at + width <= values.size(); at += width)
+            for (uint c = values[at]; c <= values[at + width - 2]; ++c)
+                unicode.insert(c, values[at + width - 1] + (c - values[at]));
+    }
+    return unicode;
+}
+
 } // namespace
 
 // Data reports in the scripts their languages are written in.
@@ -106,6 +126,42 @@ private slots:
         const QString fonts = PdfFixture::Run("pdffonts", {report.path});
         QVERIFY2(fonts.contains(QRegularExpression("CID TrueType\\s+Identity-H\\s+yes")),
                  qPrintable(fonts));
+    }
+
+    // A reader that takes the text from the fonts' ToUnicode maps alone reads the Vietnamese
+    // labels: every map of the report's three Unicode fonts gives characters (bfchar, bfrange),
+    // not the encoding CMap's CID ranges, and turns the codes of the page back into its words.
+    void vietnameseTextThroughToUnicodeMaps()
+    {
+        LanguageReport report(kVietnamese);
+        LoggerRecord &record = report.fixture.AddHumidityLogger(18, Ramp(10, 4), Ramp(10, 40));
+        QVERIFY(!report.Write(record).isEmpty());
+        const QByteArray bytes = PdfFixture::Decompressed(report.path);
+        const QString plain = QString::fromLatin1(bytes.constData(), bytes.size());
+        QStringList maps;
+        const QRegularExpression reference("/ToUnicode (\\d+) 0 R");
+        for (auto match = reference.globalMatch(plain); match.hasNext();) {
+            const QString object = "\n" + match.next().captured(1) + " 0 obj";
+            const int start = plain.indexOf(object);
+            QVERIFY2(start >= 0, qPrintable(object));
+            maps << plain.mid(start, plain.indexOf("endobj", start) - start);
+        }
+        QCOMPARE(maps.size(), 3);
+        for (const QString &map : maps)
+            QCOMPARE(ToUnicodeMap(map), ToUnicodeMap(maps.first()));
+        const QHash<uint, uint> unicode = ToUnicodeMap(maps.first());
+        QStringList texts;
+        const QRegularExpression shown("<([0-9a-fA-F]+)> Tj");
+        for (auto match = shown.globalMatch(plain); match.hasNext();) {
+            const QString codes = match.next().captured(1);
+            QString text;
+            for (int at = 0; at + 4 <= codes.size(); at += 4)
+                text += QChar(unicode.value(codes.mid(at, 4).toUInt(nullptr, 16), '?'));
+            texts << text;
+        }
+        for (const char *expected : {u8"Tên thiết bị:", u8"Độ ẩm tối đa:", u8"Thông số & Cấu hình"})
+            QVERIFY2(texts.contains(Composed(QString::fromUtf8(expected))),
+                     qPrintable(QString::fromUtf8(expected) + " not in: " + texts.join(" | ")));
     }
 
     void japaneseDescriptionOutsideShiftJis()
@@ -238,6 +294,50 @@ private slots:
              {QString("\\bDST\\b"), QString("Time within Spec"), QString("File Created by")})
             QVERIFY2(!text.contains(QRegularExpression(english)),
                      qPrintable(english + " in:\n" + text));
+    }
+
+    void cjkReportWords_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("Chinese") << kChinese
+                                 << QStringList{QString::fromUtf8(u8"可重複使用 温度/濕度"),
+                                                QString::fromUtf8(u8"經過時間"),
+                                                QString::fromUtf8(u8"美國國家標準與技術研究院")};
+        QTest::newRow("Japanese") << kJapanese
+                                  << QStringList{QString::fromUtf8(u8"マルチユース 温度/湿度"),
+                                                 QString::fromUtf8(u8"経過時間"),
+                                                 QString::fromUtf8(u8"米国国立標準技術研究所")};
+    }
+
+    // The device type, the reading pages' heads and the traceability sentence of a Chinese or
+    // Japanese data report in its language, drawn in the report's CJK fonts; the production
+    // documents, in Courier alone, and the logger's PDF keep these texts English instead of
+    // marks.
+    void cjkReportWords()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, words);
+        LanguageReport report(language);
+        LoggerRecord &record = report.fixture.AddHumidityLogger(18, Ramp(10, 4), Ramp(10, 40));
+        const QString text = Compatible(report.Write(record));
+        for (const QString &word : words)
+            QVERIFY2(text.contains(Compatible(word)), qPrintable(word + " not in:\n" + text));
+        QVERIFY2(!text.contains("Multi-use") && !text.contains("ELAPSED"), qPrintable(text));
+
+        const QString quality = report.fixture.folder.filePath("quality.pdf");
+        CPdf pdf(report.fixture.app.get());
+        QVERIFY(pdf.CreateQualityReport(&record, {}, quality));
+        const QString production = Compatible(PdfFixture::Text(quality));
+        for (const QString &english : {QString("Quality Report"), QString("Multi-use Temp/Hum"),
+                                       QString("environmental chamber of Talverin")})
+            QVERIFY2(production.contains(english), qPrintable(english + " not in:\n" + production));
+
+        // The logger's own PDF: the label table's words, else English.
+        const QString loggerPdf = report.fixture.folder.filePath("logger.pdf");
+        QCOMPARE(pdf.CreateLoggerPdf(&record, loggerPdf), QString());
+        const QString loggerText = Compatible(PdfFixture::Text(loggerPdf));
+        QVERIFY2(loggerText.contains("Multi-use Temp/Hum"), qPrintable(loggerText));
     }
 };
 

@@ -300,7 +300,10 @@ private slots:
             };
             QVERIFY2(text.contains(shownLabel("Maximum Temperature:")), qPrintable(text));
             QCOMPARE(text.contains(shownLabel("Multiple")), multiUse);
-            QVERIFY(text.contains(QString::fromUtf8(u8"resolution of 0.01°C (°F)")));
+            // The accuracy sentence of the catalogue on the Chinese path, else English.
+            QVERIFY(text.contains(chineseLabels
+                                      ? QString::fromUtf8(u8"解析度為0.01°C (°F)")
+                                      : QString::fromUtf8(u8"resolution of 0.01°C (°F)")));
             // Only the TakMu template translates the reference sentence, and only its Chinese path
             // can show the translation.
             const bool translated = chineseLabels && model == 16;
@@ -316,6 +319,36 @@ private slots:
         out.close();
         QVERIFY(!CTakLcd::CheckPdf(dataFile, path));
         QVERIFY(!CTakLcd::SaveLoggerPdf(fixture.folder.filePath("NONE.VXL"), copy));
+    }
+
+    void noReplacementMarkInAnyLanguage_data() { LanguageAndModelRows(); }
+
+    // Every text of a logger PDF has glyphs in the page's fonts: a sampling rate in seconds, no
+    // start delay and alarm delays of days read back without a "?" that the texts do not hold.
+    void noReplacementMarkInAnyLanguage()
+    {
+        QFETCH(int, model);
+        QFETCH(int, language);
+        PdfFixture fixture;
+        const Language texts(fixture, language, true);
+        LoggerRecord &record = AddTemplateLogger(fixture, model, true);
+        QByteArray &image = PdfFixture::Image(record);
+        ImageBytes::SetU32(image, 12, 5);
+        ImageBytes::SetU32(image, 16, 0);
+        ImageBytes::SetU8(image, 8, 0x18);
+        VxlFile::SetBcdTime(image, 24, QDateTime(QDate(2021, 5, 3), QTime(8, 0)));
+        VxlFile::SetBcdTime(image, 32, QDateTime(QDate(2021, 5, 9), QTime(8, 0)));
+        ImageBytes::SetU8(image, 118, 0x0F);
+        for (int level = 0; level < 4; ++level) {
+            ImageBytes::SetU16(image, 94 + 2 * level, quint16(20000 + level));
+            ImageBytes::SetU16(image, 102 + 2 * level, quint16(30000 + level));
+        }
+        const QString path = fixture.folder.filePath("temp.pdf");
+        CPdf pdf(fixture.app.get());
+        QCOMPARE(pdf.CreateLoggerPdf(&record, path), QString());
+        const QString text = PdfFixture::Text(path).normalized(QString::NormalizationForm_KC);
+        QVERIFY2(text.contains("Fridge 4"), qPrintable(text));
+        QVERIFY2(!text.contains('?'), qPrintable(text));
     }
 
     void accuracySentence_data()

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTranslator>
 
 // Translations of report texts (context "CPdf"), installed while the object lives.
@@ -239,6 +240,16 @@ public:
 
     QTemporaryDir folder;
 };
+
+// Test rows of every interface language with each family of the data reports and logger PDFs.
+inline void LanguageAndModelRows()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("model");
+    for (int language = 0; language < kLanguageCount; ++language)
+        for (const int model : {16, 17, 18, 33})
+            QTest::addRow("model %d in language %d", model, language) << language << model;
+}
 
 // The interface language of a report: the language setting, its CJK label table alone and the
 // application's catalogue of the language, installed while the object lives.

@@ -8,6 +8,7 @@
 
 #include <QDateEdit>
 #include <QDir>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -167,7 +168,8 @@ private slots:
         ReplyCounter replies(bench.app->downloader);
         bench.window->Timer1s();
         QCOMPARE(int(bench.window->flagConfigureAfterCalDates), 1);
-        QCOMPARE(int(bench.app->requestCalDates), 1);
+        QVERIFY(bench.app->requests->IsOpen(CDownloader::Request::CalCertificate,
+                                            LoggerIdentity::Of(bench.app->loggers[0])));
         QVERIFY(replies.WaitFor(1));
         QCOMPARE(server.targets.last(), QString("/bramo/calCert/CalCert_LM_1_Latest.pdf"));
     }
@@ -202,6 +204,57 @@ private slots:
             QCOMPARE(after.mid(153, 6), QByteArray::fromHex("0f06190f061a"));
         else
             QCOMPARE(after, before);
+    }
+
+    // The coefficients downloaded for a plugged oTub go into its image with the file's point
+    // count and dates, and its next configuration writes them; plugged again, it asks nothing.
+    void oTubCoefficientsReachTheLoggerOnce()
+    {
+        server.Serve("/Talverin/calCoef/0000ABCD12345678.ini",
+                     "[Settings]\nsensorId=0000ABCD12345678\ncalDate=06/15/2025\n"
+                     "calDue=06/15/2040\ncalNbPoint=2\ncalCoeff0=0.5\ncalCoeff1=1.25\n");
+        FakeVolumes volumes;
+        VxlBuilder file = LoggerFileBuilder(33, "OT000001");
+        file.U8(8, 0x02).U16(6, 0xFFFF).U16(288, 300);
+        file.U8(120, 0).U32(128, 0x0000ABCD).U32(132, 0x12345678);
+        const QString dataFile = volumes.Plug("oTub", "LOG.VXL", OnVolume(file.Bytes()));
+        QVERIFY(QDir().mkpath(volumes.Root("oTub") + "SYSTEM"));
+        QTemporaryDir home;
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        std::unique_ptr<MainWindow> window = StartWithServer(server);
+        CMainApp *app = window->mainApp;
+        app->timer1Sec->stop();
+        app->settings.HomePath = home.path();
+        ReplyCounter replies(app->downloader);
+        app->Timer1Sec();
+        QVERIFY(replies.WaitFor(1));
+        QCOMPARE(answerer.texts.size(), 1);
+        QVERIFY(answerer.texts.first().contains("The due calibration date is: 15/06/2040"));
+        window->Timer();
+        Ui_MainWindow *ui = window->Form();
+        ui->m_checkBoxConfStartTime->setChecked(false);
+        ui->m_checkBoxConfStopTime->setChecked(false);
+        QVERIFY(ui->m_pushButtonConfigureLogger->isEnabled());
+        QTest::mouseClick(ui->m_pushButtonConfigureLogger, Qt::LeftButton);
+
+        const QByteArray image = ReadWholeFile(dataFile);
+        QCOMPARE(int(quint8(image.at(120))), 2);
+        QVERIFY(quint8(image.at(119)) & 0x80);
+        QCOMPARE(image.mid(121, 6), QByteArray::fromHex("0f06190f0628"));
+        QCOMPARE(ImageBytes::F32(image, 136), 0.5f);
+        QCOMPARE(ImageBytes::F32(image, 140), 1.25f);
+
+        QVERIFY(QDir().rename(volumes.Root("oTub"), volumes.Path() + "/away"));
+        app->Timer1Sec();
+        QVERIFY(app->loggers.isEmpty());
+        QVERIFY(QDir().rename(volumes.Path() + "/away", volumes.Root("oTub")));
+        const int asked = server.targets.size();
+        app->Timer1Sec();
+        QCOMPARE(app->loggers.size(), 1);
+        QVERIFY(!HasRequestInFlight(*app));
+        QCOMPARE(server.targets.size(), asked);
+        QCOMPARE(answerer.texts.size(), 1);
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMap>
+#include <QNetworkReply>
 #include <QTest>
 #include <functional>
 
@@ -46,9 +47,10 @@ inline QByteArray LoggerPdf(const QDateTime &created)
 struct Line
 {
     Line(TestHttpServer &server, quint16 model, const QString &serial = QString())
-        : model(model), label(Label(model)), loggerSerial(!serial.isEmpty() ? serial
-                                                          : model == 17     ? "LSF30007"
-                                                                            : "LMF30007"),
+        : server(server), model(model), label(Label(model)),
+          loggerSerial(!serial.isEmpty() ? serial
+                       : model == 17     ? "LSF30007"
+                                         : "LMF30007"),
           window(StartWithServer(server)), app(window->mainApp), production(app->production),
           ui(window->Form())
     {
@@ -96,9 +98,11 @@ struct Line
     }
     // The files of the plugged volume by name.
     QMap<QString, QByteArray> VolumeFiles() const { return FilesIn(volumes.Root(label)); }
-    // Unplugs the volume: the poll drops the logger.
+    // Unplugs the volume: the poll drops the logger. It is kept aside, in place of one unplugged
+    // before.
     void Unplug()
     {
+        QDir(volumes.Path() + "/away").removeRecursively();
         QVERIFY(QDir().rename(volumes.Root(label), volumes.Path() + "/away"));
         app->Timer1Sec();
     }
@@ -119,14 +123,32 @@ struct Line
         window->Timer();
         QCoreApplication::processEvents();
     }
+    // The server holds back its answers to path until released.
+    void Stall(const QString &path)
+    {
+        server.Stall(path);
+        stalled.insert(path);
+    }
+    void Release(const QString &path)
+    {
+        stalled.remove(path);
+        server.Release(path);
+    }
+    // Whether a request is on its way whose answer is not held back.
+    bool AwaitsReply() const
+    {
+        for (const QNetworkReply *reply : app->downloader->manager->findChildren<QNetworkReply *>())
+            if (!stalled.contains(reply->url().path()))
+                return true;
+        return false;
+    }
     // Ticks until done, letting a server reply arrive first when one is awaited.
     bool Run(const std::function<bool()> &done, bool awaitReplies = true)
     {
         for (int tick = 0; tick < 3 * CProduction::kWaitTicks && !done(); ++tick) {
             // A reply still outstanding after the wait leaves it to the tick to find out.
             if (awaitReplies)
-                static_cast<void>(
-                    QTest::qWaitFor([this] { return !HasRequestInFlight(*app); }, 10000));
+                static_cast<void>(QTest::qWaitFor([this] { return !AwaitsReply(); }, 10000));
             Tick();
         }
         return done();
@@ -170,6 +192,8 @@ struct Line
     QString Status() const { return ui->m_labelProdInfo->text(); }
     QByteArray Image() const { return ReadWholeFile(dataFile).left(model == 17 ? 512 : 876); }
 
+    TestHttpServer &server;
+    QSet<QString> stalled;
     quint16 model;
     QString label;
     QString loggerSerial;

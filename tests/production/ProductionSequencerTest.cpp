@@ -166,11 +166,9 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("reason");
         QTest::newRow("unplugged") << "unplug"
-                                   << "Logger removed";
+                                   << "Logger removed at Save TXT";
         QTest::newRow("production stopped") << "stop"
                                             << "Production stopped";
-        QTest::newRow("another logger connected") << "replace"
-                                                  << "Another logger was connected";
     }
     void loggerLeavingTheChainGetsAnErrorRow()
     {
@@ -179,14 +177,10 @@ private slots:
         Line line(server, 17);
         line.Plug();
         QVERIFY(line.RunTo(300));
-        if (how == "unplug") {
+        if (how == "unplug")
             line.Unplug();
-        } else if (how == "stop") {
+        else
             Set(line.app->settings.prodStatus, StressTestEnable, false);
-        } else {
-            line.volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(LoggerFile(18, "LMX00001")));
-            line.app->Timer1Sec();
-        }
         line.Tick();
         const QList<QStringList> rows = line.LogRows();
         QCOMPARE(rows.size(), 1);
@@ -195,11 +189,10 @@ private slots:
         QVERIFY2(rows.first().value(11).endsWith(reason), qPrintable(rows.first().value(11)));
         QCOMPARE(rows.first().value(12), QString("ERROR"));
         QVERIFY2(line.Status().contains(reason), qPrintable(line.Status()));
-        // The other logger starts its own chain.
-        QCOMPARE(line.production->state != 0, how == "replace");
+        QCOMPARE(line.production->state, 0);
         for (int tick = 0; tick < 3; ++tick)
             line.Tick();
-        QVERIFY2(line.Status().contains(reason) || how == "replace", qPrintable(line.Status()));
+        QVERIFY2(line.Status().contains(reason), qPrintable(line.Status()));
         QCOMPARE(line.LogRows().size(), 1);
     }
 

@@ -1,10 +1,20 @@
+#include "common/PseudoLanguage.h"
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
 #include "app/CMainApp.h"
+#include "dialogs/CAbout.h"
+#include "dialogs/CFirmware.h"
+#include "dialogs/CLcdMenu.h"
+#include "dialogs/CPass.h"
+#include "dialogs/CPassAsk.h"
+#include "dialogs/CSettings.h"
+#include "dialogs/CTemplateButton.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
+#include "useradmin/CUserAdminNewPass.h"
+#include "useradmin/CUserAdminPass.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -18,55 +28,14 @@
 #include <QProgressBar>
 #include <QRegularExpression>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <QTreeWidget>
 #include <qcustomplot.h>
 
 namespace {
-
-const QString kOpen = QStringLiteral("\u2039");
-const QString kClose = QStringLiteral("\u203A");
-
-// A language whose every translation is its source between marks: what the window shows
-// outside the marks was built without a translation call.
-class PseudoLanguage : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-
-    QString translate(const char *, const char *source, const char *, int) const override
-    {
-        if (source == nullptr || *source == '\0')
-            return QString();
-        return kOpen + QString::fromUtf8(source) + kClose;
-    }
-};
-
-// Data of the test's logger files and names that no language translates.
-const QStringList kNames{"TakLcd", "TakLcdMu", "TakMu", "oTub", "GMT", "Talverin", "Vorix"};
-
-// Words of three or more letters a text holds outside the marks.
-QStringList UnmarkedWords(QString text)
-{
-    static const QRegularExpression tag("<[^>]*>");
-    static const QRegularExpression marked(kOpen + "[^" + kOpen + kClose + "]*" + kClose);
-    static const QRegularExpression word("(?<![\\w./:\\\\])[A-Za-z]{3,}(?![\\w./\\\\])");
-    text.remove(tag);
-    for (QString previous; previous != text;) {
-        previous = text;
-        text.replace(marked, " ");
-    }
-    QStringList words;
-    for (auto it = word.globalMatch(text); it.hasNext();) {
-        const QString found = it.next().captured();
-        if (!kNames.contains(found))
-            words << found;
-    }
-    return words;
-}
 
 QStringList ActionTexts(const QList<QAction *> &actions)
 {
@@ -138,6 +107,44 @@ QStringList ShownTexts(QWidget *widget)
     return texts;
 }
 
+// Names that stay as they are: the languages, each in one fixed form, and the time zones by
+// their identifiers and countries.
+const QStringList kNameLists{"m_comboBoxLanguage", "m_comboBoxTimeZone",
+                             "m_labelTimeZoneDescription"};
+
+// What a shown window holds outside the pseudo language's marks, one line per text.
+QStringList UnmarkedTexts(QWidget *window, const QList<QPair<QString, QStringList>> &extra = {})
+{
+    QList<QPair<QString, QStringList>> shown = extra;
+    for (QWidget *widget : window->findChildren<QWidget *>())
+        if (widget->isVisible() && !kNameLists.contains(widget->objectName()))
+            shown.append({widget->objectName(), ShownTexts(widget)});
+    QStringList untranslated;
+    for (const auto &[where, texts] : shown)
+        for (const QString &text : texts)
+            if (const QStringList words = PseudoLanguage::UnmarkedWords(text); !words.isEmpty())
+                untranslated << QString("%1 in %2: \"%3\"").arg(words.join(' '), where, text);
+    return untranslated;
+}
+
+// The same for a dialog, shown page by page.
+QStringList UnmarkedDialogTexts(QDialog *dialog)
+{
+    dialog->show();
+    QStringList untranslated;
+    const QList<QTabWidget *> pages = dialog->findChildren<QTabWidget *>();
+    for (QTabWidget *tabs : pages)
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            untranslated << UnmarkedTexts(dialog);
+        }
+    untranslated << UnmarkedTexts(dialog);
+    dialog->hide();
+    for (QString &line : untranslated)
+        line.prepend(dialog->metaObject()->className() + QString(": "));
+    return untranslated;
+}
+
 } // namespace
 
 // The window run in a pseudo language: every text it shows went through a translation call.
@@ -159,7 +166,6 @@ private slots:
     void everyShownTextTranslated()
     {
         PseudoLanguage pseudo;
-        QCoreApplication::installTranslator(&pseudo);
         QTemporaryDir folder;
         QStringList untranslated;
         {
@@ -181,20 +187,51 @@ private slots:
                 for (int tab = 0; tab < ui->m_tabWidget->count(); ++tab) {
                     ui->m_tabWidget->setCurrentIndex(tab);
                     window.Timer();
-                    QList<QPair<QString, QStringList>> shown{
-                        {"menu", ActionTexts(ui->menuBar->actions())}};
-                    for (QWidget *widget : window.findChildren<QWidget *>())
-                        if (widget->isVisible())
-                            shown.append({widget->objectName(), ShownTexts(widget)});
-                    for (const auto &[where, texts] : shown)
-                        for (const QString &text : texts)
-                            if (const QStringList words = UnmarkedWords(text); !words.isEmpty())
-                                untranslated << QString("%1 in %2: \"%3\"")
-                                                    .arg(words.join(' '), where, text);
+                    untranslated << UnmarkedTexts(&window,
+                                                  {{"menu", ActionTexts(ui->menuBar->actions())}});
                 }
             }
         }
-        QCoreApplication::removeTranslator(&pseudo);
+        untranslated.removeDuplicates();
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join('\n')));
+    }
+
+    // Every dialog, every page of it.
+    void everyDialogTranslated()
+    {
+        PseudoLanguage pseudo;
+        QTemporaryDir folder;
+        MainWindow window;
+        CMainApp &app = *window.mainApp;
+        app.timer1Sec->stop();
+        const QString path = folder.filePath("M18.VXL");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(LoggerFile(18, "AB123456"));
+        file.close();
+        window.OpenCommandLineFile(path);
+        window.Timer();
+        LoggerRecord *record = app.CurrentRecord();
+        QVERIFY(record != nullptr);
+        QStringList untranslated;
+        CSettings settings(&window, &app.settings, record);
+        untranslated << UnmarkedDialogTexts(&settings);
+        CFirmware firmware(&window, record);
+        untranslated << UnmarkedDialogTexts(&firmware);
+        CPass password(&window, QString(), false);
+        untranslated << UnmarkedDialogTexts(&password);
+        CPassAsk passwordAsk(&window, "secret", false);
+        untranslated << UnmarkedDialogTexts(&passwordAsk);
+        CLcdMenu lcdMenu(&window, record);
+        untranslated << UnmarkedDialogTexts(&lcdMenu);
+        CTemplateButton templateButton(0, TemplateButtonRecord(), &app.settings);
+        untranslated << UnmarkedDialogTexts(&templateButton);
+        CAbout about(&window);
+        untranslated << UnmarkedDialogTexts(&about);
+        CUserAdminPass login(&window);
+        untranslated << UnmarkedDialogTexts(&login);
+        CUserAdminNewPass newPassword(&window, "admin", QString());
+        untranslated << UnmarkedDialogTexts(&newPassword);
         untranslated.removeDuplicates();
         QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join('\n')));
     }

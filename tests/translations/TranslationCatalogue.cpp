@@ -6,27 +6,47 @@
 
 namespace {
 
-QStringList Matches(const QRegularExpression &pattern, const QString &text)
+// What pattern finds in text, in the text's order.
+QStringList InOrder(const QRegularExpression &pattern, const QString &text)
 {
     QStringList found;
     auto it = pattern.globalMatch(text);
     while (it.hasNext())
         found << it.next().captured();
-    found.sort();
     return found;
 }
 
-// A text that is nothing but a date or time display format ("dd/MM/yyyy hh:mm").
-bool IsDateFormat(const QString &text)
+QStringList Sorted(QStringList list)
 {
-    static const QRegularExpression format(R"(^(?=.*(dd|MM|yy|hh|mm))[dMyhms:/.\- ]+$)");
-    return format.match(text).hasMatch();
+    list.sort();
+    return list;
 }
 
+QStringList Matches(const QRegularExpression &pattern, const QString &text)
+{
+    return Sorted(InOrder(pattern, text));
+}
+
+// A format without its quoted literals ("yyyy'd' hh'h'" gives "yyyy hh").
+QString WithoutLiterals(const QString &text)
+{
+    static const QRegularExpression literal("'[^']*'");
+    return QString(text).remove(literal);
+}
+
+// A text that is nothing but a date, time or duration display format ("dd/MM/yyyy hh:mm",
+// "yyyy'd' hh'h'mm'm'ss's'").
+bool IsDateFormat(const QString &text)
+{
+    static const QRegularExpression format(R"(^(?=.*(dd|MM|yy|hh|mm))[dMyhmsz:/.\- ]+$)");
+    return format.match(WithoutLiterals(text)).hasMatch();
+}
+
+// The fields of a date format in their order.
 QStringList FormatFields(const QString &text)
 {
-    static const QRegularExpression field("d+|M+|y+|h+|m+|s+");
-    return Matches(field, text);
+    static const QRegularExpression field("d+|M+|y+|h+|m+|s+|z+");
+    return InOrder(field, WithoutLiterals(text));
 }
 
 // "&" before a letter marks the accelerator; "&&", a lone " & " and an entity ("&amp;" of
@@ -53,6 +73,14 @@ QString Trailing(const QString &text)
         --i;
     return text.mid(i);
 }
+
+// Texts of more than one word that stay as they are in every language.
+const QStringList kKeptTexts{
+    // File-name patterns of the firmware file picker.
+    "%1 (*.hex *.vxf)",
+    // The name of the US regulation on electronic records.
+    "21CFR part 11",
+};
 
 } // namespace
 
@@ -101,9 +129,18 @@ QStringList Faults(const QString &source, const QString &translation)
         faults << "placeholders";
     if (Matches(printfFormat, source) != Matches(printfFormat, translation))
         faults << "printf formats";
-    if (IsDateFormat(source) &&
-        (!IsDateFormat(translation) || FormatFields(source) != FormatFields(translation)))
-        faults << "date format";
+    else if (InOrder(printfFormat, source) != InOrder(printfFormat, translation))
+        faults << "printf order";
+    // The program's own dates keep one order in every language (day first): a translated
+    // format may change separators, never the order of its fields.
+    if (IsDateFormat(source)) {
+        const QStringList fields = FormatFields(source);
+        const QStringList translated = FormatFields(translation);
+        if (!IsDateFormat(translation) || Sorted(fields) != Sorted(translated))
+            faults << "date format";
+        else if (fields != translated)
+            faults << "date order";
+    }
     if (source.count('\n') != translation.count('\n'))
         faults << "line breaks";
     if (Leading(source) != Leading(translation) || Trailing(source) != Trailing(translation))
@@ -111,6 +148,12 @@ QStringList Faults(const QString &source, const QString &translation)
     if (Accelerators(source) != Accelerators(translation))
         faults << "accelerator";
     return faults;
+}
+
+bool LeftEnglish(const QString &source, const QString &translation)
+{
+    return translation == source && source.simplified().count(' ') > 0 && !IsDateFormat(source) &&
+           !kKeptTexts.contains(source);
 }
 
 } // namespace TranslationCatalogue

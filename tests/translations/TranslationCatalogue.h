@@ -22,4 +22,8 @@ QList<CatalogueMessage> Read(const QString &path, QString *error);
 // ("%d", "%.1f"), date and time format letters, line breaks, outer blanks and the accelerator.
 QStringList Faults(const QString &source, const QString &translation);
 
+// Whether a translation is its English source left as it was: a text of more than one word,
+// not a date or time format and not one of the texts every language keeps as it stands.
+bool LeftEnglish(const QString &source, const QString &translation);
+
 } // namespace TranslationCatalogue

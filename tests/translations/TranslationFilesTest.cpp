@@ -75,6 +75,15 @@ private slots:
                                         << "Wert %d" << QStringList{"printf formats"};
         QTest::newRow("date separators") << "dd/MM/yyyy"
                                          << "dd.MM.yyyy" << none;
+        QTest::newRow("year first") << "dd/MM/yyyy hh:mm"
+                                    << "yyyy/MM/dd hh:mm" << QStringList{"date order"};
+        QTest::newRow("duration letter") << "yyyy'd' hh'h'mm'm'ss's'"
+                                         << "yyyy'j' hh'h'mm'm'ss's'" << none;
+        QTest::newRow("duration seconds lost")
+            << "yyyy'd' hh'h'mm'm'ss's'"
+            << "yyyy'd' hh'h'mm'm'" << QStringList{"date format"};
+        QTest::newRow("printf reordered") << "%d to %s"
+                                          << "%s : %d" << QStringList{"printf order"};
         QTest::newRow("date letters translated") << "dd/MM/yyyy"
                                                  << "jj/MM/aaaa" << QStringList{"date format"};
         QTest::newRow("time dropped") << "dd/MM/yyyy hh:mm"
@@ -103,6 +112,31 @@ private slots:
         QCOMPARE(TranslationCatalogue::Faults(source, translation), faults);
     }
 
+    void leftEnglishFound_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<bool>("leftEnglish");
+        QTest::newRow("sentence copied") << "The logger PDF could not be read."
+                                         << "The logger PDF could not be read." << true;
+        QTest::newRow("sentence translated") << "The logger PDF could not be read."
+                                             << "Le PDF de l'enregistreur est illisible." << false;
+        QTest::newRow("one word") << "Firmware"
+                                  << "Firmware" << false;
+        QTest::newRow("date format") << "dd/MM/yyyy hh:mm"
+                                     << "dd/MM/yyyy hh:mm" << false;
+        QTest::newRow("kept name") << "21CFR part 11"
+                                   << "21CFR part 11" << false;
+    }
+
+    void leftEnglishFound()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, translation);
+        QFETCH(bool, leftEnglish);
+        QCOMPARE(TranslationCatalogue::LeftEnglish(source, translation), leftEnglish);
+    }
+
     void everyMessageTranslated_data()
     {
         QTest::addColumn<QString>("path");
@@ -124,6 +158,8 @@ private slots:
             const QString where = message.context + ": \"" + message.source + "\"";
             if (!message.finished)
                 problems << where + " not translated";
+            else if (TranslationCatalogue::LeftEnglish(message.source, message.translation))
+                problems << where + " left English";
             else if (const QStringList faults =
                          TranslationCatalogue::Faults(message.source, message.translation);
                      !faults.isEmpty())

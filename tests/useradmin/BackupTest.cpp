@@ -89,24 +89,45 @@ private slots:
         QVERIFY(!QFile::exists(admin.uaDir + "/.VorixManagerAudit-200518-restored2.txt"));
     }
 
+    // The refusal names the file that failed its check.
     void tamperedBackupIsRefused_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("content"); // empty: the file is removed
-        QTest::newRow("user file changed") << "ua.bin" << QByteArray("forged");
-        QTest::newRow("audit day changed") << "VorixManagerAudit-200518.txt" << QByteArray("x\n\n");
-        QTest::newRow("user file missing") << "ua.bin" << QByteArray();
-        QTest::newRow("manifest missing") << "manifest.sha256" << QByteArray();
-        QTest::newRow("check missing") << "check.txt" << QByteArray();
-        QTest::newRow("check wrong") << "check.txt" << QByteArray("FFFFFFFF");
-        QTest::newRow("file not in the manifest") << "Manual.pdf" << QByteArray("%PDF");
-        QTest::newRow("unreadable user file, sealed") << "ua.bin" << QByteArray("sealed");
-        QTest::newRow("no user file, sealed") << "ua.bin" << QByteArray();
+        QTest::addColumn<QString>("problem");
+        const QString changed = " differs from the copy the manifest lists: it was changed after "
+                                "the backup.";
+        QTest::newRow("user file changed")
+            << "ua.bin" << QByteArray("forged") << "ua.bin" + changed;
+        QTest::newRow("audit day changed") << "VorixManagerAudit-200518.txt" << QByteArray("x\n\n")
+                                           << "VorixManagerAudit-200518.txt" + changed;
+        QTest::newRow("audit day missing")
+            << "VorixManagerAudit-200518.txt" << QByteArray()
+            << "VorixManagerAudit-200518.txt is listed in the manifest but missing.";
+        QTest::newRow("user file missing")
+            << "ua.bin" << QByteArray() << "The backup holds no user file (ua.bin).";
+        QTest::newRow("manifest missing")
+            << "manifest.sha256" << QByteArray() << "The backup has no manifest (manifest.sha256).";
+        QTest::newRow("manifest damaged") << "manifest.sha256" << QByteArray("no hash here\n")
+                                          << "The manifest (manifest.sha256) is damaged.";
+        QTest::newRow("check missing")
+            << "check.txt" << QByteArray()
+            << "The checksum file (check.txt) is missing or cannot be read.";
+        QTest::newRow("check wrong") << "check.txt" << QByteArray("FFFFFFFF")
+                                     << "The files do not add up to the checksum in check.txt.";
+        QTest::newRow("file not in the manifest")
+            << "Manual.pdf" << QByteArray("%PDF") << "Manual.pdf is not listed in the manifest.";
+        QTest::newRow("unreadable user file, sealed")
+            << "ua.bin" << QByteArray("sealed")
+            << "The user file of this backup (ua.bin) cannot be read.";
+        QTest::newRow("no user file, sealed")
+            << "ua.bin" << QByteArray() << "The backup holds no user file (ua.bin).";
     }
     void tamperedBackupIsRefused()
     {
         QFETCH(QString, file);
         QFETCH(QByteArray, content);
+        QFETCH(QString, problem);
         QTemporaryDir backup;
         CUserAdmin admin(nullptr);
         FillUserFolder(admin);
@@ -119,6 +140,8 @@ private slots:
             QVERIFY(Seal(backup.path(), true));
         const QByteArray userFile = ReadAll(admin.uaFile);
         QFile::remove(admin.uaDir + "/.VorixManagerAudit-200518.txt");
+        CUserAdmin::BackupFiles files;
+        QCOMPARE(admin.ReadBackup(backup.path(), CUserAdmin::ManifestRequired, files), problem);
         QVERIFY(!admin.CheckRestoreIntegrity(backup.path()));
         QVERIFY(!admin.Restore(backup.path()));
         QCOMPARE(ReadAll(admin.uaFile), userFile);

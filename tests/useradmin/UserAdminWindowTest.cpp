@@ -1,8 +1,10 @@
+#include "UserAdminWindow.h"
 #include "UserAdminSupport.h"
 
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
+#include "common/PseudoLanguage.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
@@ -14,6 +16,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -36,11 +39,7 @@ private:
 
     static void Login(DialogAnswerer &answerer, const QString &name, const QString &password)
     {
-        answerer.Next<CUserAdminPass>([name, password](CUserAdminPass *dialog) {
-            Type(dialog, "m_lineEditUserName", name);
-            Type(dialog, "m_lineEditPassword", password);
-            dialog->accept();
-        });
+        AnswerLogin(answerer, name, password);
     }
 
     // Answers the change-password dialog; an empty old password leaves that field alone.
@@ -68,12 +67,7 @@ private:
         return texts;
     }
 
-    std::unique_ptr<MainWindow> Open()
-    {
-        auto window = std::make_unique<MainWindow>();
-        window->mainApp->timer1Sec->stop();
-        return window;
-    }
+    std::unique_ptr<MainWindow> Open() { return OpenWindow(); }
 
     // The window of the administrator "admin" and the viewer "ann", opened by one of them.
     std::unique_ptr<MainWindow> OpenAs(DialogAnswerer &answerer, const QString &name,
@@ -89,14 +83,7 @@ private:
     QTemporaryDir home;
 
 private slots:
-    void initTestCase()
-    {
-        TestSupport::StoreSetting("serverUrl", "http://127.0.0.1:9");
-        TestSupport::StoreSetting("flagAutoUpgradeDisable", true);
-        TestSupport::StoreSetting("appVersion", "1.20.10");
-        TestSupport::StoreSetting("modeUAEnable", 1);
-        TestSupport::StoreSetting("HomePath", home.path());
-    }
+    void initTestCase() { StoreUserAdminSettings(home.path()); }
     void init() { RemoveUserFolder(); }
 
     void passwordFieldsShareOneLengthLimit()
@@ -392,8 +379,10 @@ private slots:
         answerer.ChooseFile(backup.path());
         QMetaObject::invokeMethod(window.get(), "on_m_actionUserAdminRestore_triggered");
         QCOMPARE(answerer.texts.last(),
-                 QString("Restore Failed.\nError\nThe user file of this backup (ua.bin) is missing "
-                         "or cannot be read."));
+                 QString("Restore Failed.\nua.bin differs from the copy the manifest lists: it was "
+                         "changed after the backup.\nChoose another backup: a folder this program "
+                         "wrote, with its files as they were written."));
+        QVERIFY(AuditTexts(admin).last().contains("\n  Not restored: ua.bin differs"));
     }
 
     void lostAuditEntryIsShown()
@@ -564,7 +553,8 @@ private slots:
                  qPrintable(audit));
     }
 
-    void damagedUserFileWaitsForARestore()
+    // Nobody is logged in at the gate: the backup's own administrator must confirm the restore.
+    void damagedUserFileWaitsForARestoreByTheBackupsAdministrator()
     {
         QTemporaryDir backup;
         StoreUsers({MakeUser("admin", UserRecord::Admin, "Admin12", "0"),
@@ -578,27 +568,141 @@ private slots:
         QVERIFY(WriteAll(userFile, damaged));
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
-        answerer.Next<QMessageBox>([](QMessageBox *box) {
-            for (QAbstractButton *button : box->buttons())
-                if (button->text() == "Restore Backup...")
-                    button->click();
-        });
-        answerer.ChooseFile(backup.path());
+        QStringList headings;
+        bool replacedAfterRefusal = true;
+        const auto restore = [&](const QString &name, const QString &password) {
+            answerer.Next<QMessageBox>([&replacedAfterRefusal, userFile](QMessageBox *box) {
+                replacedAfterRefusal = QFile::exists(userFile);
+                for (QAbstractButton *button : box->buttons())
+                    if (button->text() == "Restore Backup...")
+                        button->click();
+            });
+            answerer.ChooseFile(backup.path());
+            answerer.Next<CUserAdminPass>([&headings, name, password](CUserAdminPass *dialog) {
+                headings.append(dialog->findChild<QLabel *>("label")->text());
+                Type(dialog, "m_lineEditUserName", name);
+                Type(dialog, "m_lineEditPassword", password);
+                dialog->accept();
+            });
+        };
+        restore("ann", "Secret1");
+        answerer.Press(QMessageBox::Ok);
+        restore("admin", "Admin12");
         Login(answerer, "admin", "Admin12");
         auto window = Open();
         CUserAdmin *admin = window->mainApp->userAdmin;
         QCOMPARE(answerer.Pending(), 0);
-        QCOMPARE(answerer.texts.size(), 2);
+        QCOMPARE(answerer.texts.size(), 4);
         QVERIFY2(answerer.texts.first().startsWith("The user file cannot be read."),
                  qPrintable(answerer.texts.first()));
         QVERIFY(answerer.texts.first().contains(UserFolder() + "/.ua.bin.damaged\n"));
+        QCOMPARE(answerer.texts.at(1),
+                 QString("Restore Failed.\nann is not an active administrator of this backup, or "
+                         "the password is wrong.\nOnly an administrator of the backup may restore "
+                         "it here: ask one to give their name and password."));
+        QVERIFY(!replacedAfterRefusal);
         QCOMPARE(answerer.texts.last(), "Restore done.\n" + backup.path() + "\nSuccess");
+        const QString heading = "Restore: name and password of an administrator of the backup";
+        QCOMPARE(headings, QStringList({heading, heading}));
         QCOMPARE(admin->currentUser, 0);
         QCOMPARE(admin->users.size(), 2);
         QCOMPARE(ReadAll(UserFolder() + "/.ua.bin.damaged"), damaged);
         const QStringList texts = AuditTexts(admin);
         QCOMPARE(texts.first(), QString("User file cannot be read: kept as .ua.bin.damaged"));
+        const QStringList restores = texts.filter(QRegularExpression("^Restore Audit Trail: "));
+        QCOMPARE(restores.size(), 2);
+        QVERIFY2(
+            restores.first().contains(") Administrator of the backup: ann\n  Not restored: ann "
+                                      "is not an active administrator"),
+            qPrintable(restores.first()));
+        QVERIFY2(restores.last().endsWith(") Administrator of the backup: admin"),
+                 qPrintable(restores.last()));
         QCOMPARE(texts.last(), QString("Login"));
+    }
+
+    // A user file that ends before its count is told once, to the first administrator who logs
+    // in, and is then written with the count of the users it holds.
+    void userFileThatEndedEarlyIsToldToAnAdministratorOnce()
+    {
+        QVERIFY(
+            PlaceUserFile(DocumentedFile(4, {MakeUser("admin", UserRecord::Admin, "Admin12", "0"),
+                                             MakeUser("ann", UserRecord::Viewer, "Secret1")})));
+        const QString told = "The user file ended early: 2 of the users it counts are missing.\n"
+                             "Check the list of users; a backup of the user folder can bring "
+                             "missing ones back.";
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        Login(answerer, "ann", "Secret1");
+        auto window = Open();
+        QCOMPARE(answerer.texts, QStringList());
+        Login(answerer, "admin", "Admin12");
+        window->Form()->m_actionUserAdminLogout->trigger();
+        window->Timer();
+        QCOMPARE(answerer.texts, QStringList(told));
+        Login(answerer, "admin", "Admin12");
+        window->Form()->m_actionUserAdminLogout->trigger();
+        window->Timer();
+        QCOMPARE(answerer.texts, QStringList(told));
+        CUserAdmin *admin = window->mainApp->userAdmin;
+        QCOMPARE(ReadAll(admin->uaFile), DocumentedFile(2, admin->users));
+        const QString line = "User file ends early: 2 of the users it counts are missing";
+        QCOMPARE(AuditTexts(admin).filter(line).size(), 1);
+        CUserAdmin reloaded(nullptr);
+        QCOMPARE(reloaded.missingUsers, 0);
+    }
+
+    // The boxes of a damaged user file, of backup and restore and of the password rule speak
+    // the interface language.
+    void messagesInTheInterfaceLanguage()
+    {
+        PseudoLanguage pseudo;
+        QTemporaryDir backup;
+        StoreUsers({MakeUser("admin", UserRecord::Admin, "Admin12", "0"),
+                    MakeUser("ann", UserRecord::Viewer, "Secret1")});
+        const QString userFile = UserFolder() + "/.ua.bin";
+        {
+            CUserAdmin admin(nullptr);
+            QVERIFY(admin.Backup(backup.path()));
+        }
+        QVERIFY(WriteAll(userFile, ReadAll(userFile).left(ReadAll(userFile).size() - 3)));
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        QStringList buttons;
+        answerer.Next<QMessageBox>([&buttons](QMessageBox *box) {
+            for (QAbstractButton *button : box->buttons())
+                buttons << button->text();
+            for (QAbstractButton *button : box->buttons())
+                if (box->buttonRole(button) == QMessageBox::AcceptRole)
+                    button->click();
+        });
+        answerer.ChooseFile(backup.path());
+        QString heading;
+        answerer.Next<CUserAdminPass>([&heading](CUserAdminPass *dialog) {
+            heading = dialog->findChild<QLabel *>("label")->text();
+            Type(dialog, "m_lineEditUserName", "admin");
+            Type(dialog, "m_lineEditPassword", "Admin12");
+            dialog->accept();
+        });
+        Login(answerer, "admin", "Admin12");
+        auto window = Open();
+        QCOMPARE(window->mainApp->userAdmin->currentUser, 0);
+        answerer.ChooseFile(backup.path());
+        window->Form()->m_actionUserAdminBackup->trigger();
+        QVERIFY(WriteAll(backup.filePath("ua.bin"), "forged"));
+        answerer.ChooseFile(backup.path());
+        window->Form()->m_actionUserAdminRestore->trigger();
+        Ui_MainWindow *ui = window->Form();
+        ui->m_listWidgetUserAdminList->setCurrentRow(1);
+        ui->m_lineEditUserAdminPassword2->setText("weak");
+        ui->m_lineEditUserAdminPassword->setText("weak");
+        QMetaObject::invokeMethod(window.get(), "on_m_lineEditUserAdminPassword_editingFinished");
+        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(answerer.texts.size(), 5);
+        QStringList untranslated;
+        for (const QString &text : answerer.texts + buttons + QStringList(heading))
+            if (const QStringList words = PseudoLanguage::UnmarkedWords(text); !words.isEmpty())
+                untranslated << words.join(' ') + " in \"" + text + "\"";
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join('\n')));
     }
 
     void longAuditDayShowsItsEnd()

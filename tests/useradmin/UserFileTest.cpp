@@ -1,5 +1,6 @@
 #include "UserAdminSupport.h"
 
+#include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
 
 #include <QCryptographicHash>
@@ -7,8 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPasswordDigestor>
+#include <QProgressDialog>
 #include <QTest>
 #include <QTimeZone>
+#include <QTimer>
 
 // The user file: its stream layout, what loading keeps and drops, and the upgrade of plain
 // passwords written by older versions.
@@ -54,8 +57,8 @@ private slots:
         admin.users = {ann, MakeUser("New User", UserRecord::Viewer, QString())};
         admin.removedUsers = {gone};
         QVERIFY(admin.Save(admin.uaFile));
-        // The count holds the unsaved "New User" too.
-        QCOMPARE(ReadAll(admin.uaFile), DocumentedFile(3, {ann, gone}));
+        // The count is that of the records written: the unsaved "New User" is not counted.
+        QCOMPARE(ReadAll(admin.uaFile), DocumentedFile(2, {ann, gone}));
     }
 
     void loadKeepsActiveAndRemovedUsersAndDropsTheRest()
@@ -78,6 +81,62 @@ private slots:
         QCOMPARE(loaded.removedUsers.first().userName, QString("gone"));
         QCOMPARE(loaded.FindUserName("gone"), 2);
         QCOMPARE(loaded.Login("gone", "Gone12"), -1);
+    }
+
+    // Older versions counted the unsaved "New User" entries too, so a file may hold fewer
+    // records than its count: it is read, and what is missing goes to the audit trail.
+    void fileThatEndsEarlyIsReadAndAudited_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("records");
+        QTest::newRow("whole") << 2 << 2;
+        QTest::newRow("count 3, one record") << 3 << 1;
+        QTest::newRow("count 2, one record") << 2 << 1;
+    }
+    void fileThatEndsEarlyIsReadAndAudited()
+    {
+        QFETCH(int, count);
+        QFETCH(int, records);
+        const QList<UserRecord> stored = {MakeUser("admin", UserRecord::Admin, QString(), "0"),
+                                          MakeUser("ann", UserRecord::Viewer, "Secret1")};
+        QVERIFY(PlaceUserFile(DocumentedFile(quint16(count), stored.mid(0, records))));
+        CUserAdmin admin(nullptr);
+        QCOMPARE(admin.users.size(), records);
+        QCOMPARE(admin.missingUsers, count - records);
+        const QString trail = admin.ReadAuditTrail(QDate::currentDate());
+        const QString line = QString("User file ends early: %1 of the users it counts are missing")
+                                 .arg(count - records);
+        QCOMPARE(trail.contains(line), count > records);
+        QVERIFY(admin.Save(admin.uaFile));
+        QCOMPARE(ReadAll(admin.uaFile), DocumentedFile(quint16(records), admin.users));
+    }
+
+    // The hashes are made off the window's thread, with a progress dialog over all of them.
+    void plainPasswordsAreHashedWhileEventsGoOn()
+    {
+        QList<UserRecord> plain;
+        for (int i = 0; i < 3; ++i) {
+            plain.append(MakeUser(QString("user%1").arg(i), UserRecord::Viewer, QString()));
+            plain.last().password = QString("Plain%1x").arg(i);
+        }
+        QVERIFY(PlaceUserFile(DocumentedFile(3, plain)));
+        DialogAnswerer answerer;
+        int steps = 0;
+        answerer.Next<QProgressDialog>(
+            [&steps](QProgressDialog *progress) { steps = progress->maximum(); });
+        bool loaded = false;
+        bool servedDuringLoad = false;
+        QObject waiting;
+        QTimer::singleShot(0, &waiting, [&] { servedDuringLoad = !loaded; });
+        CUserAdmin admin(nullptr);
+        loaded = true;
+        QVERIFY(servedDuringLoad);
+        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(steps, 3);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(CUserAdmin::PasswordMatches(admin.users.at(i).password,
+                                                QString("Plain%1x").arg(i)));
+        QVERIFY(!ReadAll(admin.uaFile).contains(DocumentedString("Plain0x").mid(4)));
     }
 
     void expiryInAZoneUnknownHereKeepsItsDateAndTime()

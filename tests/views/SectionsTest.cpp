@@ -19,7 +19,8 @@ void SetBcd(QByteArray &image, int offset, const QDateTime &time)
 // A humidity logger of model 18 or 16 with a known image.
 LoggerRecord &AddHumidityLogger(TableFixture &fixture, quint16 model)
 {
-    LoggerRecord &record = fixture.Add(model, {5.0, 6.0}, {40.0, 45.0});
+    LoggerRecord &record = fixture.Add(model, QVector<double>(1000, 5.0).toList(),
+                                       QVector<double>(1000, 40.0).toList());
     QByteArray &image = TableFixture::Image(record);
     const bool mu = model == 18;
     ImageBytes::SetText(image, mu ? 164 : 244, 17, mu ? "TakLcdMuH" : "TakMuH");
@@ -83,8 +84,8 @@ private slots:
             {"Trips Remaining:", "4", ""},
             {"Temp. Unit: / Hum. Unit:", "Fahrenheit", "%R.H."},
             {"Temp. Range: / Hum. Range:", "-40 to +80°C", "0 to 100%R.H."},
-            {"Battery:", "3.00V - 100%", ""},
-            {"Total Records:", "2000", ""},
+            {"Battery:", "3.10V - 100%", ""},
+            {"Total Records:", "1000", ""},
             {"Sampling Rate:", "00:01:00", ""},
             {"Start Delay:", "0 sec", ""},
             {"Start Time:", "Parameter not set", ""},
@@ -142,15 +143,16 @@ private slots:
         ImageBytes::SetU8(image, 237, 2);
         ImageBytes::SetU8(image, 238, quint8(dueYear));
         ImageBytes::SetU8(image, 118, quint8(enableByte));
-        QCOMPARE(Fill(fixture, 0x01), dueRow ? 18 : 17);
-        QCOMPARE(TableFixture::Text(fixture.table, 1, 3), QString("LS000001"));
-        QCOMPARE(TableFixture::Text(fixture.table, 7, 4), QString("%R.H."));
-        QCOMPARE(TableFixture::Text(fixture.table, 8, 4), QString("0 to 100%R.H."));
-        QCOMPARE(TableFixture::Text(fixture.table, 9, 3), QString("2.70V -  25%"));
-        QCOMPARE(TableFixture::Text(fixture.table, 16, 0),
+        QCOMPARE(Fill(fixture, 0x01), dueRow ? 19 : 18);
+        QCOMPARE(TableFixture::Text(fixture.table, 1, 3), QString("TakMuH"));
+        QCOMPARE(TableFixture::Text(fixture.table, 2, 3), QString("LS000001"));
+        QCOMPARE(TableFixture::Text(fixture.table, 8, 4), QString("%R.H."));
+        QCOMPARE(TableFixture::Text(fixture.table, 9, 4), QString("0 to 100%R.H."));
+        QCOMPARE(TableFixture::Text(fixture.table, 10, 3), QString("2.70V -  25%"));
+        QCOMPARE(TableFixture::Text(fixture.table, 17, 0),
                  dueRow ? QString("Calibration Due:") : QString());
         if (dueRow)
-            QCOMPARE(TableFixture::Text(fixture.table, 16, 3), QString("01/02/2022"));
+            QCOMPARE(TableFixture::Text(fixture.table, 17, 3), QString("01/02/2022"));
     }
 
     void summaryOfOTub()

@@ -23,7 +23,7 @@ const QDateTime kStop(QDate(2020, 5, 20), QTime(8, 15, 0));
 // A TakLcd recording with a known configuration image.
 LoggerRecord &AddKnownTakLcd(TableFixture &fixture)
 {
-    LoggerRecord &record = fixture.Add(17, {5.0, 6.0, 7.0});
+    LoggerRecord &record = fixture.Add(17, QVector<double>(1000, 5.0).toList());
     QByteArray &image = TableFixture::Image(record);
     ImageBytes::SetU8(image, 2, 1);
     ImageBytes::SetU8(image, 3, 20);
@@ -225,13 +225,13 @@ private slots:
             {"Trips Remaining:", "Multiple:"},
             {"Temp. Unit:", "Celsius"},
             {"Temp. Range:", "-40 to +80°C"},
-            {"Battery:", "2.90V -  96%"},
+            {"Battery:", "2.90V -  75%"},
             {"Total Records:", "1000"},
             {"Sampling Rate:", "00:01:00"},
             {"Start Delay:", "01:00:00"},
             {"Start Time:", "19/05/20 14:30"},
             {"Stop Time:", "Parameter not set"},
-            {"Recording Duration:", "000d 16h40m00s"},
+            {"Recording Duration:", "000d 16h39m00s"},
         };
         QCOMPARE(SectionRows(fixture.table, 1, 15, 1), expected);
         QCOMPARE(fixture.table.columnSpan(1, 0), 3);
@@ -261,8 +261,8 @@ private slots:
             {"Started by:", "Manual"},
             {"Stopped by:", "Memory full"},
             {"Status:", "Stopped"},
-            {"Trip Duration:", "16:40:00"},
-            {"Time within Specifications:", "16:25:00"},
+            {"Trip Duration:", "16:39:00"},
+            {"Time within Specifications:", "16:24:00"},
             {"Started Time:", "19/05/20 14:30:05"},
             {"Stopped Time:", "20/05/20 08:15:00"},
             {"Memory Used:", "4% 1000/20216"},
@@ -397,10 +397,10 @@ private slots:
         fixture.app->settings.dataStatus = 0x01 | 0x04 | 0x08;
         CTable &table = *fixture.app->table;
         table.FillHeader(&fixture.table, {0});
-        QCOMPARE(table.FillReport(&fixture.table, {0}), 17 + 15 + 1 + 3);
+        QCOMPARE(table.FillReport(&fixture.table, {0}), 17 + 15 + 1 + 1000);
         QCOMPARE(TableFixture::Text(fixture.table, 17, 0), QString("Summary / Statistics"));
         QCOMPARE(TableFixture::Text(fixture.table, 32, 0), QString("Data"));
-        QCOMPARE(fixture.table.rowCount(), 36);
+        QCOMPARE(fixture.table.rowCount(), 1033);
     }
 };
 

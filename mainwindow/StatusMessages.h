@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class QStatusBar;
+
+// The messages of the main window's status bar. A message about what happened to the user's
+// files stands for at least kFilesSeconds: routine news (a server reply) waits behind it and
+// shows when it ends, while a message of the user's own action replaces it.
+class StatusMessages : public QObject
+{
+public:
+    static constexpr int kFilesSeconds = 10;
+
+    explicit StatusMessages(QStatusBar *bar);
+
+    void ShowForAction(const QString &text, int seconds);
+    void ShowAboutFiles(const QString &text, int seconds);
+    void ShowRoutine(const QString &text, int seconds);
+
+    // Milliseconds of a second of display; tests shorten it.
+    int secondLength = 1000;
+
+private:
+    void Show(const QString &text, int seconds);
+    void ShowWaiting();
+
+    QStatusBar *bar;
+    QTimer standing;
+    QString waiting;
+    int waitingSeconds = 0;
+};

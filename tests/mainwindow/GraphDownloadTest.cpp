@@ -1,0 +1,200 @@
+#include "common/FakeVolumes.h"
+#include "common/LoggerFiles.h"
+#include "common/TestRegistry.h"
+#include "common/TestSupport.h"
+
+#include "app/CMainApp.h"
+#include "app/LanguageSetting.h"
+#include "dialogs/CSettings.h"
+#include "loggers/CTakLcd.h"
+#include "mainwindow/MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include <qcustomplot.h>
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <memory>
+
+namespace {
+
+// A TakLcd trip of 1000 readings rising from 5.01 °C to 24.99 °C, one a minute.
+QByteArray RisingTrip()
+{
+    QList<quint16> temperatures;
+    for (int i = 0; i < 1000; ++i)
+        temperatures << quint16(501 + 2 * i);
+    VxlBuilder file = LoggerFileBuilder(17, "AB123456", temperatures);
+    return OnVolume(file.Bytes());
+}
+
+// The text of the graph's statistics mark that starts with prefix ("Max:", "Avg:").
+QString MarkText(QCustomPlot *graph, const QString &prefix)
+{
+    for (int i = 0; i < graph->itemCount(); ++i) {
+        const auto *text = qobject_cast<QCPItemText *>(graph->item(i));
+        if (text != nullptr && text->text().startsWith(prefix))
+            return text->text();
+    }
+    return QString();
+}
+
+// The statistics table's cell of the first logger: column 1 the maximum, 3 the average.
+QString StatisticsCell(QTableWidget *table, int column)
+{
+    const QTableWidgetItem *cell = table->item(0, column);
+    return cell != nullptr ? cell->text() : QString();
+}
+
+// A pointer move as the widget receives it.
+void MoveTo(QWidget *widget, QPoint pos)
+{
+    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+// A column of the picture holding the legend's right border: dark over most of its height.
+bool DarkColumn(const QImage &image, int x, int top, int bottom)
+{
+    int dark = 0;
+    for (int y = top + 2; y <= bottom - 2; ++y)
+        dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return dark * 10 >= (bottom - top - 3) * 8;
+}
+
+} // namespace
+
+// A download drawn in the window: the statistics of the visible range and the legend, on screen
+// and in the saved picture.
+class GraphDownloadTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<FakeVolumes> volumes;
+    std::unique_ptr<MainWindow> window;
+    Ui_MainWindow *ui = nullptr;
+    CMainApp *app = nullptr;
+
+    // The window shown at 1600 x 1000 on the given tab; the logger's file plugged and downloaded.
+    void Download(QWidget *tab, const QString &label, const QByteArray &file)
+    {
+        window->resize(1600, 1000);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ui->m_tabWidget->setCurrentWidget(tab);
+        volumes->Plug(label, "LOG.VXL", file);
+        app->Timer1Sec();
+        window->Timer();
+        window->Timer();
+        QCOMPARE(app->loggers.size(), 1);
+    }
+
+private slots:
+    void init()
+    {
+        TestSupport::ClearSettingsStore();
+        TestSupport::StoreSetting("serverUrl", "http://127.0.0.1:9");
+        TestSupport::StoreSetting("flagAutoUpgradeDisable", true);
+        volumes = std::make_unique<FakeVolumes>();
+        window = std::make_unique<MainWindow>();
+        ui = window->Form();
+        app = window->mainApp;
+        app->timer1Sec->stop();
+        app->settings.automtion = 0;
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        volumes.reset();
+    }
+
+    // The whole recording is visible: its last reading is the maximum, on the marks and in the
+    // table, before the pointer moves over the graph and after, and the visible range handed to
+    // the report's graph ends with it.
+    void statisticsOfADownloadMadeOnAnotherTab()
+    {
+        app->settings.showStatistics = true;
+        app->settings.showStatisticsTable = true;
+        Download(ui->m_configure, "TakLcd", RisingTrip());
+        QCustomPlot *graph = ui->m_widgetGraph;
+        QTableWidget *table = ui->m_tableWidgetMultiStat;
+        auto check = [&] {
+            QVERIFY2(MarkText(graph, "Max:").endsWith(" 24.99°C"),
+                     qPrintable(MarkText(graph, "Max:")));
+            QVERIFY2(MarkText(graph, "Avg:").endsWith(" 15.00°C"),
+                     qPrintable(MarkText(graph, "Avg:")));
+            QCOMPARE(StatisticsCell(table, 1), QString("24.99"));
+            QCOMPARE(StatisticsCell(table, 3), QString("15.00"));
+        };
+        check();
+        // The preferences take the visible range, the whole recording, for the report's graph.
+        LoggerRecord &record = app->loggers.first();
+        {
+            CSettings dialog(window.get(), &app->settings, &record);
+            dialog.findChild<QPushButton *>("m_pushButtonPdfRangeGetFromGraph1")->click();
+        }
+        QVERIFY(record.takLcd->pdfRange1Set);
+        QCOMPARE(record.takLcd->pdfRangeStartX1, kLoggerFileStart);
+        QCOMPARE(record.takLcd->pdfRangeEndX1, kLoggerFileStart.addSecs(999 * 60));
+        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+        window->Timer();
+        check();
+        MoveTo(graph, graph->axisRect()->rect().center());
+        window->Timer();
+        check();
+    }
+
+    void legendStaysInsideTheAxisRect_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int language = 0; language < kLanguageCount; ++language)
+            QTest::newRow(qPrintable(QString::number(language))) << language;
+    }
+
+    // In every language the legend is drawn whole: on screen and in the saved picture. Its
+    // placement, which the settings keep, stays where it was.
+    void legendStaysInsideTheAxisRect()
+    {
+        QFETCH(int, language);
+        QTranslator catalogue;
+        if (language != kLanguageEnglish) {
+            QVERIFY(catalogue.load(TranslationResource(language)));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        app->settings.showLegends = true;
+        const QRectF placement = app->settings.plotLegendPosition;
+        Download(ui->m_graph, "TakLcdMu", OnVolume(HumidityLoggerFile("AB123456")));
+        QCustomPlot *graph = ui->m_widgetGraph;
+        graph->replot();
+        QCOMPARE(graph->legend->itemCount(), 2);
+        QVERIFY2(graph->legend->outerRect().right() <= graph->axisRect()->rect().right(),
+                 qPrintable(QString("%1 > %2")
+                                .arg(graph->legend->outerRect().right())
+                                .arg(graph->axisRect()->rect().right())));
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath("graph.jpg");
+        QVERIFY(window->SaveGraphJpg(path));
+        QCoreApplication::removeTranslator(&catalogue);
+        const QImage picture(path);
+        QCOMPARE(picture.size(), QSize(1024, 768));
+        // The plot keeps the picture's layout until it is drawn again.
+        const QRect axes = graph->axisRect()->rect();
+        const QRect legend = graph->legend->outerRect();
+        QVERIFY(axes.right() < 1024);
+        QVERIFY2(legend.right() <= axes.right(),
+                 qPrintable(QString("%1 > %2").arg(legend.right()).arg(axes.right())));
+        QVERIFY(legend.right() + 1 < picture.width());
+        QVERIFY(DarkColumn(picture, legend.right(), legend.top(), legend.bottom()) ||
+                DarkColumn(picture, legend.right() + 1, legend.top(), legend.bottom()));
+        QCOMPARE(app->settings.plotLegendPosition, placement);
+        QCOMPARE(graph->axisRect()->insetLayout()->insetRect(0), placement);
+    }
+};
+
+TALVERIN_TEST(GraphDownloadTest)
+#include "GraphDownloadTest.moc"

@@ -1,0 +1,448 @@
+#include "common/FakeVolumes.h"
+#include "common/LoggerFiles.h"
+#include "common/TestRegistry.h"
+#include "common/TestSupport.h"
+
+#include "app/CMainApp.h"
+#include "mainwindow/MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+namespace {
+
+// How two texts of one figure are compared.
+enum class Form
+{
+    Text,     // the same text, blanks aside
+    Duration, // the same number of seconds: "[N d] hh:mm:ss" or "N sec"
+    Zone,     // the same offset from GMT: "GMT:+1:00" and "GMT:+1", "GMT:-5:30" and "GMT:-530"
+    Date,     // the same day: "dd/MM/yy" or "dd/MM/yyyy"
+};
+
+const QList<int> kAllModels{17, 18, 16, 33};
+const QList<int> kHumidityModels{18, 16};
+
+// A figure that the Data tab and the data report both show: the Data tab's label and which of
+// the row's values (0, or 1 for the humidity beside a temperature), the report's label and the
+// page of its summary (1 temperature, 2 humidity).
+struct Figure
+{
+    QString window;
+    int windowValue;
+    QString report;
+    int reportPage;
+    Form form;
+    QList<int> models;
+};
+
+const QList<Figure> kFigures{
+    {"Device Name:", 0, "Device Name:", 1, Form::Text, kAllModels},
+    {"Serial Number:", 0, "Serial Number:", 1, Form::Text, kAllModels},
+    {"Time Zone:", 0, "Time Zone", 1, Form::Zone, kAllModels},
+    {"Firmware Version:", 0, "Firmware Version:", 1, Form::Text, kAllModels},
+    {"Trip Number:", 0, "Trip Number:", 1, Form::Text, kAllModels},
+    {"Trips Remaining:", 0, "Trips Remaining:", 1, Form::Text, kAllModels},
+    {"Temp. Unit:", 0, "Temp. Unit:", 1, Form::Text, {17, 33}},
+    {"Temp. Unit: / Hum. Unit:", 0, "Temp. Unit:", 1, Form::Text, kHumidityModels},
+    {"Temp. Range:", 0, "Temp. Range:", 1, Form::Text, {17, 33}},
+    {"Temp. Range: / Hum. Range:", 0, "Temp. Range:", 1, Form::Text, kHumidityModels},
+    {"Battery:", 0, "Battery:", 1, Form::Text, kAllModels},
+    {"Total Records:", 0, "Total Records:", 1, Form::Text, kAllModels},
+    {"Sampling Rate:", 0, "Sampling Rate:", 1, Form::Duration, kAllModels},
+    {"Start Delay:", 0, "Start Delay:", 1, Form::Duration, kAllModels},
+    {"Start Time:", 0, "Start Time:", 1, Form::Text, kAllModels},
+    {"Stop Time:", 0, "Stop Time:", 1, Form::Text, kAllModels},
+    {"Calibration Due:", 0, "Calibration due:", 1, Form::Date, kHumidityModels},
+    {"Maximum Temperature:", 0, "Maximum Temperature:", 1, Form::Text, kAllModels},
+    {"Minimum Temperature:", 0, "Minimum Temperature:", 1, Form::Text, kAllModels},
+    {"Average Temperature:", 0, "Average Temperature:", 1, Form::Text, kAllModels},
+    {"Maximum Temperature:", 1, "Maximum Humidity:", 2, Form::Text, kHumidityModels},
+    {"Minimum Temperature:", 1, "Minimum Humidity:", 2, Form::Text, kHumidityModels},
+    {"Average Temperature:", 1, "Average Humidity:", 2, Form::Text, kHumidityModels},
+    {"Mean Kinetic Temperature:", 0, "Mean Kinetic Temp:", 1, Form::Text, kAllModels},
+    {"Active Bookmarks:", 0, "Active Bookmarks:", 1, Form::Text, kAllModels},
+    {"Started by:", 0, "Started by:", 1, Form::Text, kAllModels},
+    {"Stopped by:", 0, "Stopped by:", 1, Form::Text, kAllModels},
+    {"Status:", 0, "Status:", 1, Form::Text, kAllModels},
+    {"Trip Duration:", 0, "Trip Duration:", 1, Form::Duration, kAllModels},
+    {"Time within Specifications:", 0, "Time within Spec:", 1, Form::Duration, kAllModels},
+    {"Started Time:", 0, "Started Time:", 1, Form::Text, kAllModels},
+    {"Stopped Time:", 0, "Stopped Time:", 1, Form::Text, kAllModels},
+    {"Memory Used:", 0, "Memory Used:", 1, Form::Text, kAllModels},
+    {"Sensor Serial:", 0, "Sensor Serial:", 1, Form::Text, {33}},
+    {"Calibration Date:", 0, "Calibration Date:", 1, Form::Date, {33}},
+};
+
+// A figure only one side shows, and why.
+struct OneSided
+{
+    QString label;
+    QList<int> models;
+    const char *reason;
+};
+
+const QList<OneSided> kWindowOnly{
+    {"Description:", kHumidityModels, "the report's graph title names it"},
+    {"Recording Duration:", kAllModels, "the report has no such row"},
+    {"Downloaded at:", kAllModels, "the report gives the time it was made"},
+    {"Calibration Due:", {33}, "the oTub report gives the calibration date alone"},
+    {"Odometer:", {33}, "the report has no such row"},
+};
+
+const QList<OneSided> kReportOnly{
+    {"Device Type:", kAllModels, "the Data tab names the device"},
+    {"Software Version:", {17, 18, 16}, "the program's own version"},
+    {"File Created by:", {17, 18}, "the program's own name"},
+    {"Talverin Manager:", {33}, "the program's own version"},
+    {"Calibration due:", {17}, "the Data tab dates the calibration of the humidity families"},
+};
+
+bool Lists(const QList<OneSided> &list, const QString &label, int model)
+{
+    return std::any_of(list.begin(), list.end(), [&](const OneSided &entry) {
+        return entry.label == label && entry.models.contains(model);
+    });
+}
+
+// Where a family keeps its fields, as the data file lays them out.
+struct Offsets
+{
+    int name, letter, zone, battery, calDue, humidityBlock;
+};
+
+Offsets OffsetsOf(int model)
+{
+    switch (model) {
+    case 18:
+        return {164, 286, 287, 288, 156, 508};
+    case 16:
+        return {244, 328, 329, 330, 236, 144};
+    case 33:
+        return {444, 566, 567, 568, 124, -1};
+    default:
+        return {164, 286, 287, 288, 156, -1};
+    }
+}
+
+constexpr int kReadings = 1500;
+constexpr int kTemperatureBlock = 64;
+
+// The statistics words of a channel block as the logger fills them: lowest, average (truncated)
+// and highest reading, the thresholds EH, H, L, EL with their counters and reached bits.
+void FillChannel(VxlBuilder &file, int block, const QList<int> &values,
+                 const std::array<int, 4> &thresholds)
+{
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    const qint64 sum = std::accumulate(values.begin(), values.end(), qint64(0));
+    file.U16(block + 14, quint16(*low));
+    file.U16(block + 16, quint16(sum / values.size()));
+    file.U16(block + 18, quint16(*high));
+    quint8 reached = 0;
+    for (int level = 0; level < 4; ++level) {
+        const int limit = thresholds.at(level);
+        const auto beyond = std::count_if(values.begin(), values.end(),
+                                          [&](int v) { return level < 2 ? v > limit : v < limit; });
+        file.U16(block + 22 + 2 * level, quint16(limit));
+        file.U16(block + 46 + 2 * level, quint16(beyond));
+        if (beyond > 0)
+            reached |= quint8(1 << level);
+    }
+    file.U8(block + 54, 0x0F);
+    file.U8(block + 55, reached);
+}
+
+// A stopped trip of kReadings readings, one a minute: temperatures rising in saw teeth through
+// the alarm levels, with humidities for the humidity families.
+QByteArray TripFile(int model)
+{
+    QList<int> temperatures, humidities;
+    for (int i = 0; i < kReadings; ++i) {
+        temperatures << 1000 + (i % 300) * 5;
+        humidities << 4000 + (i % 200) * 10;
+    }
+    const Offsets at = OffsetsOf(model);
+    const bool humidity = at.humidityBlock > 0;
+    VxlBuilder file = LoggerFileBuilder(quint16(model), "LS9A0042", {});
+    QList<quint16> words;
+    for (int i = 0; i < kReadings; ++i) {
+        words << quint16(temperatures.at(i));
+        if (humidity || model == 33)
+            words << quint16(humidity ? humidities.at(i) : 500);
+    }
+    file.Words(words, model != 33);
+    file.U16(4, 3).U16(6, 10).U8(8, 0x40).U8(10, 0x21);
+    file.U16(64, quint16(humidity ? 2 * kReadings : kReadings)).U16(66, 32000);
+    file.Time(56, kLoggerFileStart.addSecs(qint64(kReadings - 1) * 60));
+    file.U16(74, quint16(-40)).U16(76, 80);
+    FillChannel(file, kTemperatureBlock, temperatures, {2450, 2400, 1100, 1050});
+    if (humidity) {
+        file.U8(11, 0x04);
+        file.U16(at.humidityBlock + 10, 0).U16(at.humidityBlock + 12, 100);
+        FillChannel(file, at.humidityBlock, humidities, {5900, 5800, 4200, 4100});
+    }
+    file.Text(at.name, model == 16 ? "TakMuH" : "Cold Chain 7");
+    file.Text(at.name + 34, "Fridge 4");
+    file.U8(at.letter, 'A').U8(at.zone, 0x10).U16(at.battery, 290);
+    file.U8(at.calDue, 1).U8(at.calDue + 1, 1).U8(at.calDue + 2, 40);
+    if (model == 33)
+        file.U8(121, 5).U8(122, 3).U8(123, 24).U32(128, 0x12345678).U32(132, 0x9ABCDEF0);
+    return OnVolume(file.Bytes());
+}
+
+QString VolumeLabel(int model)
+{
+    switch (model) {
+    case 18:
+        return "TakLcdMu";
+    case 16:
+        return "TakMu";
+    case 33:
+        return "oTub";
+    default:
+        return "TakLcd";
+    }
+}
+
+using LabelledValues = QMap<QString, QStringList>;
+
+// Label and values of the rows of the Data tab's "Specification & Configuration" and
+// "Summary / Statistics" sections.
+LabelledValues WindowFigures(const QTableWidget &table)
+{
+    const QStringList sections{"Specification & Configuration", "Summary / Statistics"};
+    const QStringList titles = sections + QStringList{"Alarms (Time above / below Alarms)", "Data"};
+    auto text = [&](int row, int column) {
+        const QTableWidgetItem *item = table.item(row, column);
+        return item != nullptr ? item->text().simplified() : QString();
+    };
+    LabelledValues figures;
+    bool inSection = false;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const QString label = text(row, 0);
+        if (titles.contains(label)) {
+            inSection = sections.contains(label);
+            continue;
+        }
+        if (inSection && !label.isEmpty())
+            figures.insert(label, {text(row, 3), text(row, 4)});
+    }
+    return figures;
+}
+
+struct Word
+{
+    int page;
+    double x, y;
+    QString text;
+};
+
+QList<Word> ReportWords(const QString &path)
+{
+    QProcess process;
+    process.start("pdftotext", {"-bbox", "-f", "1", "-l", "2", path, "-"});
+    process.waitForFinished(60000);
+    QXmlStreamReader xml(process.readAllStandardOutput());
+    QList<Word> words;
+    int page = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("page"))
+            ++page;
+        if (xml.name() != QLatin1String("word"))
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        const double x = attributes.value("xMin").toDouble();
+        const double y = attributes.value("yMin").toDouble();
+        words << Word{page, x, y, xml.readElementText()};
+    }
+    return words;
+}
+
+// A box of the report's summary page, as the report lays it out: its top-left corner in points
+// from the page's top-left, its size, and where its columns begin: a label column, its value
+// column, the next label column and so on.
+struct Box
+{
+    double left, top, width, height;
+    QList<double> columns;
+
+    bool Holds(const Word &word) const
+    {
+        return word.x >= left && word.x <= left + width && word.y >= top + kTitleBand &&
+               word.y <= top + height;
+    }
+    int ColumnOf(double x) const
+    {
+        int column = 0;
+        while (column + 1 < columns.size() && x >= columns.at(column + 1) - 0.5)
+            ++column;
+        return column;
+    }
+
+    // The title's text ends above this depth in the box; the first row's starts below it.
+    static constexpr double kTitleBand = 6;
+};
+
+// "Specification & Configuration" at (170, 40), 200 by 142, columns 90 wide; "Summary /
+// Statistics" at (375, 104), 382 by 78, columns 110, 85, 95 and 92 wide; cells 4 points in.
+const QList<Box> kBoxes{
+    {170, 40, 200, 142, {174, 264}},
+    {375, 104, 382, 78, {379, 489, 574, 669}},
+};
+
+// Label and value cells of the two boxes on each summary page, by page.
+QMap<int, QMap<QString, QString>> ReportFigures(const QString &path)
+{
+    const QList<Word> words = ReportWords(path);
+    QMap<int, QMap<QString, QString>> figures;
+    for (const Box &box : kBoxes) {
+        // Cell texts by page, line and column.
+        QMap<int, QMap<int, QMap<int, QString>>> cells;
+        for (const Word &word : words) {
+            if (!box.Holds(word))
+                continue;
+            QString &cell = cells[word.page][qRound(word.y)][box.ColumnOf(word.x)];
+            cell = cell.isEmpty() ? word.text : cell + " " + word.text;
+        }
+        for (auto page = cells.cbegin(); page != cells.cend(); ++page)
+            for (const QMap<int, QString> &line : page.value())
+                for (auto cell = line.cbegin(); cell != line.cend(); ++cell)
+                    if (cell.key() % 2 == 0)
+                        figures[page.key()].insert(cell.value(), line.value(cell.key() + 1));
+    }
+    return figures;
+}
+
+qint64 Seconds(const QString &text)
+{
+    const QRegularExpressionMatch sec = QRegularExpression("^(\\d+) sec$").match(text);
+    if (sec.hasMatch())
+        return sec.captured(1).toLongLong();
+    const QRegularExpressionMatch clock =
+        QRegularExpression("^(?:(\\d+)d )?(\\d{2}):(\\d{2}):(\\d{2})$").match(text);
+    if (!clock.hasMatch())
+        return -1;
+    return clock.captured(1).toLongLong() * 86400 + clock.captured(2).toLongLong() * 3600 +
+           clock.captured(3).toLongLong() * 60 + clock.captured(4).toLongLong();
+}
+
+QString Normal(const QString &text, Form form)
+{
+    switch (form) {
+    case Form::Duration:
+        return QString::number(Seconds(text));
+    case Form::Zone: {
+        const QRegularExpressionMatch zone =
+            QRegularExpression("^GMT:([+-]\\d+):?(\\d{2})?( \\S+)?$").match(text);
+        return zone.hasMatch() ? zone.captured(1) + ":" +
+                                     (zone.captured(2).isEmpty() ? "00" : zone.captured(2)) +
+                                     (zone.captured(3).isEmpty() ? "" : " daylight")
+                               : "?" + text;
+    }
+    case Form::Date: {
+        const QRegularExpressionMatch date =
+            QRegularExpression("^(\\d{2})/(\\d{2})/(?:20)?(\\d{2})$").match(text);
+        return date.hasMatch() ? date.captured(3) + date.captured(2) + date.captured(1)
+                               : "?" + text;
+    }
+    default:
+        return text;
+    }
+}
+
+} // namespace
+
+// One logger, one story: the Data tab and the data report saved from the window give every
+// figure they both show alike.
+class WindowReportFiguresTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        TestSupport::ClearSettingsStore();
+        TestSupport::StoreSetting("serverUrl", "http://127.0.0.1:9");
+        TestSupport::StoreSetting("flagAutoUpgradeDisable", true);
+    }
+
+    void dataTabAndReportAgree_data()
+    {
+        QTest::addColumn<int>("model");
+        for (int model : kAllModels)
+            QTest::newRow(qPrintable(VolumeLabel(model))) << model;
+    }
+
+    void dataTabAndReportAgree()
+    {
+        QFETCH(int, model);
+        QTemporaryDir home;
+        FakeVolumes volumes;
+        MainWindow window;
+        CMainApp &app = *window.mainApp;
+        app.timer1Sec->stop();
+        app.settings.HomePath = home.path();
+        app.settings.subFolder = 0;
+        app.settings.automtion = 0;
+        app.settings.pdfstatus = 0;
+        app.settings.modeCelsius = true;
+        app.settings.dataStatus = 0x0F;
+        Ui_MainWindow *ui = window.Form();
+        volumes.Plug(VolumeLabel(model), "LOG.VXL", TripFile(model));
+        app.Timer1Sec();
+        window.Timer();
+        QCOMPARE(app.loggers.size(), 1);
+        ui->m_tabWidget->setCurrentWidget(ui->m_table);
+        const LabelledValues shown = WindowFigures(*ui->m_tableWidgetTable);
+
+        ui->m_actionSavePdfFile->trigger();
+        const QStringList saved = QDir(home.path()).entryList({"*.pdf"}, QDir::Files);
+        QCOMPARE(saved.size(), 1);
+        const QMap<int, QMap<QString, QString>> reported =
+            ReportFigures(home.filePath(saved.first()));
+
+        for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+            const bool compared =
+                std::any_of(kFigures.begin(), kFigures.end(), [&](const Figure &f) {
+                    return f.window == it.key() && f.models.contains(model);
+                });
+            QVERIFY2(compared || Lists(kWindowOnly, it.key(), model),
+                     qPrintable("the Data tab's \"" + it.key() + "\" is in no list"));
+        }
+        for (const QString &label : reported.value(1).keys()) {
+            const bool compared =
+                std::any_of(kFigures.begin(), kFigures.end(), [&](const Figure &f) {
+                    return f.report == label && f.models.contains(model);
+                });
+            QVERIFY2(compared || Lists(kReportOnly, label, model),
+                     qPrintable("the report's \"" + label + "\" is in no list"));
+        }
+        for (const Figure &figure : kFigures) {
+            if (!figure.models.contains(model))
+                continue;
+            QVERIFY2(shown.contains(figure.window),
+                     qPrintable("no \"" + figure.window + "\" in the Data tab"));
+            const QMap<QString, QString> page = reported.value(figure.reportPage);
+            QVERIFY2(page.contains(figure.report),
+                     qPrintable("no \"" + figure.report + "\" in the report"));
+            const QString window = shown.value(figure.window).value(figure.windowValue);
+            const QString report = page.value(figure.report);
+            QVERIFY2(Normal(window, figure.form) == Normal(report, figure.form),
+                     qPrintable(figure.window + " \"" + window + "\" against " + figure.report +
+                                " \"" + report + "\""));
+        }
+    }
+};
+
+TALVERIN_TEST(WindowReportFiguresTest)
+#include "WindowReportFiguresTest.moc"

@@ -1,0 +1,314 @@
+#include "ProductionLine.h"
+#include "common/DialogAnswerer.h"
+#include "common/TestRegistry.h"
+
+#include "loggers/ImageBytes.h"
+#include "production/CProduction.h"
+#include "production/ProductionOptions.h"
+
+#include <QAbstractButton>
+#include <QScopeGuard>
+#include <QTest>
+
+using namespace ProductionOption;
+
+namespace {
+
+using Files = QMap<QString, QByteArray>;
+
+QString DroppedText(const QString &file)
+{
+    return "The server's reply " + file + " came after its request was given up and was dropped.";
+}
+
+QString CalibrationPath(const QString &serial)
+{
+    return "/bramo/calCert/" + serial + ".ini";
+}
+
+QString CertificatePath(const QString &serial)
+{
+    return "/bramo/calCert/CalCert_" + serial + "_Latest.pdf";
+}
+
+// A calibration file and a certificate other than those of the line's loggers.
+QByteArray OtherCalibrationFile()
+{
+    return "[Settings]\r\nsensorId=S-01\r\ncalDate=01/02/2024\r\ncalDue=01/02/2025\r\n"
+           "calNbPoint=3\r\ncalCoeff0=0.11\r\ncalCoeff1=2.22\r\ncalCoeff2=-3.33\r\n";
+}
+
+QByteArray OtherCertificate()
+{
+    return "%PDF-1.4\n(Calibrated:) Tj (01-02-2024) Tj (Due:) Tj (01-02-2025) Tj\n";
+}
+
+// A TakMu with a recording of four readings, plugged and read while production is off, which
+// stays plugged beside the line; its files as plugged.
+Files PlugBystander(Line &line)
+{
+    Set(line.app->settings.prodStatus, StressTestEnable, false);
+    line.volumes.Plug("TakMu", "LOG.VXL",
+                      OnVolume(LoggerFileBuilder(16, "TMU00004", {2150, 2160, 2170, 2180})
+                                   .U8(8, 0x02)
+                                   .U16(6, 0xFFFF)
+                                   .Bytes()));
+    line.volumes.Plug("TakMu", "CMD.TXT", "idle");
+    line.app->Timer1Sec();
+    line.Tick();
+    Set(line.app->settings.prodStatus, StressTestEnable, true);
+    return FilesIn(line.volumes.Root("TakMu"));
+}
+
+// The bystander is still connected with its recording.
+bool BystanderKept(const Line &line)
+{
+    for (const LoggerRecord &record : line.app->loggers) {
+        if (record.serial == "TMU00004")
+            return record.recordCount == 4;
+    }
+    return false;
+}
+
+} // namespace
+
+// The chain acts on the logger that entered it, found by its serial and volume, whatever other
+// logger is connected or current, and server replies reach only the request they answer.
+class ProductionChainTest : public QObject
+{
+    Q_OBJECT
+
+    TestHttpServer server;
+
+private slots:
+    void initTestCase() { QVERIFY(server.Start()); }
+
+    void loggerUnpluggedInAStepEndsItsChainAlone_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<bool>("late");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("serial");
+        const QString calibration = CalibrationPath("LMF30007");
+        const QString certificate = CertificatePath("LMF30007");
+        QTest::newRow("barcode awaited")
+            << 2 << int(BarcodeReader) << QString() << false << "Wait for Barcode Serial"
+            << "LMF30007";
+        QTest::newRow("after the stop command")
+            << 110 << int(StopLogger) << QString() << false << "Stop Logger"
+            << "LMF30007";
+        QTest::newRow("saving the text") << 300 << int(SaveTxt) << QString() << false << "Save TXT"
+                                         << "LMF30007";
+        QTest::newRow("asking for the calibration")
+            << 810 << -1 << QString() << false << "Get Calibration"
+            << "LMF30007";
+        QTest::newRow("calibration file awaited")
+            << 812 << -1 << calibration << false << "Get Calibration"
+            << "LMF30007";
+        QTest::newRow("calibration file late")
+            << 812 << -1 << calibration << true << "Get Calibration"
+            << "LMF30007";
+        QTest::newRow("certificate awaited")
+            << 814 << -1 << certificate << false << "Get Calibration Dates"
+            << "LMF30007";
+        QTest::newRow("certificate late")
+            << 814 << -1 << certificate << true << "Get Calibration Dates"
+            << "LMF30007";
+        QTest::newRow("configuring") << 850 << -1 << QString() << false << "Configure Logger"
+                                     << "LMF30007";
+        // Configured: the logger holds the production serial.
+        QTest::newRow("resetting") << 900 << -1 << QString() << false << "Reset Logger"
+                                   << "LMG30041";
+    }
+    void loggerUnpluggedInAStepEndsItsChainAlone()
+    {
+        QFETCH(int, step);
+        QFETCH(int, option);
+        QFETCH(QString, held);
+        QFETCH(bool, late);
+        QFETCH(QString, name);
+        QFETCH(QString, serial);
+        const auto release = qScopeGuard([this, held] {
+            if (!held.isEmpty())
+                server.Release(held);
+        });
+        Line line(server, 18);
+        if (option >= 0)
+            Set(line.app->settings.prodStatus, Bit(option), true);
+        const Files bystander = PlugBystander(line);
+        QCOMPARE(line.app->loggers.size(), 1);
+        if (!held.isEmpty())
+            line.Stall(held);
+        line.Plug();
+        QVERIFY(line.RunTo(step));
+
+        line.Unplug();
+        for (int tick = 0; tick < CProduction::kWaitTicks + 10; ++tick)
+            line.Tick();
+        QString status;
+        if (late) {
+            ReplyCounter replies(line.app->downloader);
+            line.Release(held);
+            QVERIFY(replies.WaitFor(1));
+            status = StatusText(*line.window);
+            for (int tick = 0; tick < 10; ++tick)
+                line.Tick();
+        }
+
+        QCOMPARE(FilesIn(line.volumes.Root("TakMu")), bystander);
+        QVERIFY(BystanderKept(line));
+        QCOMPARE(line.production->state, 0);
+        const QList<QStringList> rows = line.LogRows();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().mid(1, 2), (QStringList{"TakLcdMu", serial}));
+        QVERIFY2(rows.first().value(11).endsWith("Logger removed at " + name),
+                 qPrintable(rows.first().value(11)));
+        QCOMPARE(rows.first().value(12), QString("ERROR"));
+        if (late)
+            QCOMPARE(status, DroppedText(held.section('/', -1)));
+    }
+
+    void doubleCheckWithAnotherLoggerConnectedEndsInOneYesRow()
+    {
+        Line line(server, 18);
+        const Files bystander = PlugBystander(line);
+        line.RunChain();
+        QCOMPARE(FilesIn(line.volumes.Root("TakMu")), bystander);
+        const QList<QStringList> rows = line.LogRows();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().value(2), QString("LMG30041"));
+        QCOMPARE(rows.first().value(11), QString("Done...T=21.5 H=45 Double Check: OK"));
+        QCOMPARE(rows.first().value(12), QString("YES"));
+        QCOMPARE(ImageBytes::Text(line.Image(), 181, 17), QString("LMG30041"));
+        QVERIFY(BystanderKept(line));
+    }
+
+    // A logger found while another is in the chain waits until that one's row is written.
+    void loggerFoundMeanwhileWaitsItsTurn()
+    {
+        Line line(server, 18);
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        line.Plug();
+        QVERIFY(line.RunTo(300));
+        line.volumes.Plug("TakMu", "LOG.VXL", OnVolume(LoggerFile(16, "TMU00004")));
+        line.volumes.Plug("TakMu", "LOG.PDF", LoggerPdf(QDateTime::currentDateTimeUtc()));
+        line.volumes.Plug("TakMu", "CMD.TXT",
+                          "21.5\xB0"
+                          "C 45%");
+        line.app->Timer1Sec();
+        QCOMPARE(line.app->loggers.size(), 2);
+        QVERIFY(line.RunTo(910));
+        line.Unplug();
+        QVERIFY(line.RunTo(920));
+        line.PlugAgain();
+        QVERIFY(line.Run([&line] { return line.LogRows().size() == 1; }));
+        QCOMPARE(line.LogRows().first().value(2), QString("LMG30041"));
+        QCOMPARE(line.LogRows().first().value(12), QString("YES"));
+        QVERIFY(answerer.texts.isEmpty());
+
+        // The TakMu is then taken from the start; the template is not of its family.
+        QVERIFY(line.Run([&line] { return line.LogRows().size() == 2; }));
+        const QStringList row = line.LogRows().last();
+        QCOMPARE(row.value(2), QString("TMU00004"));
+        QCOMPARE(row.value(12), QString("ERROR"));
+    }
+
+    // The failed logger is named in its row; the one plugged while its box was open is taken
+    // from the start once the box has closed.
+    void loggerSwappedWhileAnErrorBoxIsOpenWaitsItsTurn()
+    {
+        Line line(server, 17, "LSF30001");
+        server.Serve(CalibrationPath("LSF30002"), CalibrationFile());
+        server.Serve(CertificatePath("LSF30002"), Certificate());
+        line.app->settings.prodTempMax = "21.4";
+        DialogAnswerer answerer;
+        answerer.Next<QMessageBox>([&line](QMessageBox *box) {
+            if (line.loggerSerial == "LSF30001") {
+                line.Unplug();
+                line.loggerSerial = "LSF30002";
+                line.app->settings.prodTempMax = "25";
+                line.Plug();
+            }
+            box->button(QMessageBox::Ok)->click();
+        });
+        line.Plug();
+        QVERIFY(line.Run([&line] { return line.LogRows().size() == 1; }));
+        QCOMPARE(answerer.texts, QStringList{"Temperature ERROR = 21.5°C"});
+        QCOMPARE(line.LogRows().first().value(2), QString("LSF30001"));
+        QCOMPARE(line.LogRows().first().value(12), QString("ERROR"));
+
+        QVERIFY(line.RunTo(910));
+        line.Unplug();
+        QVERIFY(line.RunTo(920));
+        line.PlugAgain();
+        QVERIFY(line.RunTo(0));
+        const QList<QStringList> rows = line.LogRows();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.last().value(2), QString("LSG30041"));
+        QCOMPARE(rows.last().value(11), QString("Done...T=21.5 Double Check: OK"));
+        QCOMPARE(rows.last().value(12), QString("YES"));
+        QCOMPARE(answerer.texts.size(), 1);
+    }
+
+    // A reply that comes after its logger's chain gave up on it reaches no other logger: the
+    // next logger gets its own coefficients and dates.
+    void lateReplyOfAGivenUpRequestIsDropped_data()
+    {
+        QTest::addColumn<bool>("certificate");
+        QTest::newRow("calibration file") << false;
+        QTest::newRow("certificate") << true;
+    }
+    void lateReplyOfAGivenUpRequestIsDropped()
+    {
+        QFETCH(bool, certificate);
+        const auto path = [certificate](const QString &serial) {
+            return certificate ? CertificatePath(serial) : CalibrationPath(serial);
+        };
+        const auto release = qScopeGuard([this, &path] {
+            server.Release(path("LSF30001"));
+            server.Release(path("LSF30002"));
+        });
+        Line line(server, 17, "LSF30001");
+        server.Serve(CalibrationPath("LSF30001"), OtherCalibrationFile());
+        server.Serve(CertificatePath("LSF30001"), OtherCertificate());
+        server.Serve(CalibrationPath("LSF30002"), CalibrationFile());
+        server.Serve(CertificatePath("LSF30002"), Certificate());
+        line.Stall(path("LSF30001"));
+        line.Plug();
+        QVERIFY(line.RunTo(0));
+        QCOMPARE(line.LogRows().size(), 1);
+        QVERIFY2(line.LogRows().first().value(11).endsWith("ERROR (time-out)"),
+                 qPrintable(line.LogRows().first().value(11)));
+        line.Unplug();
+
+        line.loggerSerial = "LSF30002";
+        line.Stall(path("LSF30002"));
+        line.Plug();
+        QVERIFY(line.RunTo(certificate ? 814 : 812));
+        ReplyCounter replies(line.app->downloader);
+        line.Release(path("LSF30001"));
+        QVERIFY(replies.WaitFor(1));
+        const QString status = StatusText(*line.window);
+        line.Release(path("LSF30002"));
+        QVERIFY(line.RunTo(910));
+        line.Unplug();
+        QVERIFY(line.RunTo(920));
+        line.PlugAgain();
+        QVERIFY(line.RunTo(0));
+
+        const QByteArray image = line.Image();
+        QCOMPARE(ImageBytes::F32(image, 120), -0.75f);
+        QCOMPARE(ImageBytes::F32(image, 124), 1.25f);
+        QCOMPARE(ImageBytes::F32(image, 128), 0.5f);
+        QCOMPARE(image.mid(153, 6), QByteArray::fromHex("0f06190f061a"));
+        QCOMPARE(line.LogRows().size(), 2);
+        QCOMPARE(line.LogRows().last().value(12), QString("YES"));
+        QCOMPARE(status, DroppedText(path("LSF30001").section('/', -1)));
+    }
+};
+
+TALVERIN_TEST(ProductionChainTest)
+#include "ProductionChainTest.moc"
