@@ -226,9 +226,8 @@ void CMainApp::ReceivedCalFile(const QByteArray &body, int status)
         return;
     }
     calFileNotFound = 0;
-    if (!apply)
+    if (!apply || !mainWindow->SetCalibrationToLogger())
         return;
-    mainWindow->SetCalibrationToLogger();
     QMessageBox::information(mainWindow, DialogTitle(),
                              tr("New calibration coeficient have been downloaded and will be "
                                 "transfered into the logger during the next configuration."),

@@ -28,7 +28,7 @@ class CPdf;
 class QDragEnterEvent;
 class QDropEvent;
 struct AccessRights;
-struct LoggerRecord;
+enum class Right;
 class QProgressBar;
 class QTimer;
 class Ui_MainWindow;
@@ -116,6 +116,12 @@ public:
 
     // Opening, new records, saving and exporting.
     void OpenLoggerFiles(const QStringList &paths);
+    void CloseAllFiles();
+
+    // Access: the rights of the logged-in user, and the gate every route that writes to a
+    // logger, a file or the user store passes; a refused route is told in a message box.
+    AccessRights CurrentAccess() const;
+    bool Permits(Right right);
 
     // User administration: audit trail, login gate and users tab.
     void AddAudit(const QString &text);
@@ -150,7 +156,8 @@ public:
     // A calibration file sent by the server, for the current logger; false when it is refused
     // or unreadable.
     bool LoadCalibrationBySensorId(const QString &reply);
-    void SetCalibrationToLogger();
+    // False when it is refused or the calibration has more points than a logger holds.
+    bool SetCalibrationToLogger();
     void GetCalibrationCertificate();
     // Production: the sequencer's checks and the production status line.
     bool CheckProdVersion() const;
@@ -436,7 +443,6 @@ private:
     bool TimerIsPast(QCheckBox *enabled, QDateTimeEdit *edit, const QString &message);
     // Configuration tab helpers.
     void ShowCurrentRecord(LoggerRecord *record);
-    AccessRights CurrentAccess() const;
     void FollowCheckBoxes();
     void ShowStartStopArrow();
     void MirrorProduction();

@@ -7,6 +7,7 @@
 #include "app/SafeFileName.h"
 #include "dialogs/DialogTitle.h"
 #include "loggers/ModelDispatch.h"
+#include "mainwindow/AccessRights.h"
 #include "pdf/CPdf.h"
 #include "platform/ServerAddress.h"
 #include "production/CalibrationImage.h"
@@ -116,19 +117,19 @@ bool MainWindow::LoadCalibrationBySensorId(const QString &reply)
     return true;
 }
 
-void MainWindow::SetCalibrationToLogger()
+bool MainWindow::SetCalibrationToLogger()
 {
     LoggerRecord *record = mainApp->CurrentRecord();
     QByteArray *image = CurrentImage();
-    if (record == nullptr)
-        return;
+    if (record == nullptr || !Permits(Right::Configure))
+        return false;
     CalibrationRecord &cal = mainApp->settings.cal;
     if (cal.calNbPoint > CalibrationImage::kMaxPoints || cal.calNbPoint < 0) {
         ShowStatus(tr("Calibration ERROR: %1 points, a logger holds at most %2.")
                        .arg(cal.calNbPoint)
                        .arg(CalibrationImage::kMaxPoints),
                    kStatusSeconds);
-        return;
+        return false;
     }
     ui->m_checkBoxConfStatementOfAccuracy->setChecked(false);
     cal.calDate = ui->m_dateEditCalDate->date();
@@ -138,6 +139,7 @@ void MainWindow::SetCalibrationToLogger()
     else if (image != nullptr && IsTakFamily(record->modelCode))
         CalibrationImage::WriteTak(*image, record->modelCode, cal);
     ShowStatus(tr("Set Calibration to the logger: ") + record->serial, kStatusSeconds);
+    return true;
 }
 
 void MainWindow::GetCalibrationCertificate()
@@ -160,6 +162,8 @@ void MainWindow::on_m_actionGetCalibrationDates_triggered()
 
 void MainWindow::on_m_actionGetCalibrationFromCloud_triggered()
 {
+    if (!Permits(Right::Configure))
+        return;
     ui->m_pushButtonCalSet->setChecked(false);
     GetCalibrationFromServer();
     mainApp->applyCalFile = 1;

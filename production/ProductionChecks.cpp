@@ -56,6 +56,7 @@ void CProduction::StartLogger(LoggerRecord *record)
     }
     inHand = *record;
     loggerInHand = true;
+    owner->mainWindow->AuditUserAction("Production: " + record->serial);
     if (Option(BarcodeReader)) {
         Show("Wait for Barcode Serial #");
         settings->prodSerial.clear();

@@ -5,6 +5,7 @@
 #include "app/CFile.h"
 #include "app/CMainApp.h"
 #include "dialogs/DialogTitle.h"
+#include "mainwindow/AccessRights.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 
@@ -32,7 +33,7 @@ UserRecord *MainWindow::SelectedUser()
 
 bool MainWindow::MayEditUsers() const
 {
-    return mainApp->userAdmin->HasAdminAccess();
+    return CurrentAccess().Allows(Right::Administer);
 }
 
 // Only an administrator sees the users and their records.
@@ -448,7 +449,7 @@ void MainWindow::on_m_spinBoxUserAdminPassDuration_valueChanged(int days)
 void MainWindow::on_m_pushButtonUserAdminNew_clicked()
 {
     CUserAdmin *admin = mainApp->userAdmin;
-    if (!MayEditUsers())
+    if (!Permits(Right::Administer))
         return;
     admin->NewUser(CUserAdmin::kNewUserName);
     FillUserList();
@@ -462,7 +463,7 @@ void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
 {
     CUserAdmin *admin = mainApp->userAdmin;
     const int row = SelectedUserRow();
-    if (row < 0 || !MayEditUsers())
+    if (row < 0 || !Permits(Right::Administer))
         return;
     if (row >= admin->users.size()) {
         const UserRecord removed = admin->removedUsers.takeAt(row - admin->users.size());
@@ -505,7 +506,7 @@ void MainWindow::on_m_plainTextEditUserAdminMessage_textChanged()
 
 void MainWindow::on_m_pushButtonUserAdminAddAuditMessage_clicked()
 {
-    if (!MayEditUsers())
+    if (!Permits(Right::Administer))
         return;
     AddAudit("Message: " + ui->m_plainTextEditUserAdminMessage->toPlainText());
     ui->m_plainTextEditUserAdminMessage->clear();

@@ -254,9 +254,10 @@ private slots:
         QTest::addColumn<int>("boxes");
         const QString failed = "The calibration file could not be downloaded.";
         const QString missing = "Calibration file not found on the server.";
+        // No logger is current: nothing goes into one, and no box says it will.
         QTest::newRow("file") << "good"
                               << QByteArray("[calTable]\nsensorId=TK2A0042\ncalNbPoint=0\n") << 200
-                              << 0 << QString() << 1;
+                              << 0 << QString() << 0;
         QTest::newRow("HTTP 404") << "absent" << QByteArray() << 0 << 1 << missing << 0;
         QTest::newRow("page saying 404")
             << "page" << QByteArray("<h1>404 Not Found</h1>\nsensorId=X") << 200 << 1 << missing
