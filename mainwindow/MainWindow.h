@@ -486,6 +486,7 @@ private:
     bool MayEditUsers() const;
     void ShowUsersByAccess();
     void AccessBoxClicked(QCheckBox *box, bool checked, const QString &level);
+    void AuditNewUser(const UserRecord &user);
     bool RefuseForLastAdmin(int row, const QString &text);
     void StoreNewPassword(UserRecord &user);
     // Calibration tab.

@@ -206,7 +206,9 @@ private slots:
         for (const QString &name : saved)
             expected.append("Save file: " + home.path() + "/" + name);
         if (enabled.at(4))
-            expected << "Add new user";
+            expected << "Add new user"
+                     << "User: New User Change viewer access level: Enable"
+                     << "User: New User Change active: Yes";
         QCOMPARE(AuditTexts(app.userAdmin), expected);
         QCOMPARE(app.userAdmin->users.size(), enabled.at(4) ? 3 : 2);
         QCOMPARE(app.loggers.isEmpty(), enabled.at(0));
@@ -424,7 +426,9 @@ private slots:
             QCOMPARE(field.first->text(), field.second);
         QVERIFY(ui->m_lineEditUserAdminUserName->isReadOnly());
         QCOMPARE(AuditTexts(admin).mid(1),
-                 QStringList({"Add new user", "User: New User Change user name: New User-->bob",
+                 QStringList({"Add new user", "User: New User Change viewer access level: Enable",
+                              "User: New User Change active: Yes",
+                              "User: New User Change user name: New User-->bob",
                               "User: bob Change first name: -->Bob",
                               "User: bob Change last name: -->Baker"}));
         CUserAdmin reloaded(nullptr);
