@@ -63,7 +63,8 @@ void MainWindow::on_m_tableWidgetCal_itemChanged(QTableWidgetItem *item)
 
 void MainWindow::on_m_pushButtonCalMatch_clicked()
 {
-    GetCalibrationFromServer();
+    if (Permits(Right::Configure))
+        GetCalibrationFromServer();
 }
 
 void MainWindow::on_m_pushButtonCalSet_clicked()

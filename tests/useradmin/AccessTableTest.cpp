@@ -277,6 +277,29 @@ const QMap<QString, Route> &Routes(TestHttpServer &server)
           },
           none, [](Desk &desk) { Trigger(desk, "m_actionOpenCalibrationFile"); },
           [](Desk &desk) { return desk.Image() != desk.imageRead; }, QString()}},
+        {"Calibration > Get",
+         {ButtonOffered("m_pushButtonCalMatch"),
+          [&server](Desk &, DialogAnswerer &) {
+              server.Serve("/bramo/calCert/" + QString(kSerial) + ".ini", CalibrationFile());
+          },
+          [](Desk &desk) { desk.Show(desk.ui->m_tabCalibration); },
+          [](Desk &desk) {
+              Click(desk.ui->m_pushButtonCalMatch);
+              QVERIFY(QTest::qWaitFor([&desk] { return !HasRequestInFlight(*desk.app); }, 10000));
+          },
+          [&server](Desk &) { return !server.targets.isEmpty(); }, QString()}},
+        {"Calibration > Set",
+         {ButtonOffered("m_pushButtonCalSet"),
+          [](Desk &desk, DialogAnswerer &) {
+              CalibrationRecord &cal = desk.app->settings.cal;
+              cal.calNbPoint = 3;
+              cal.calCoeff[0] = 0.5;
+              cal.calCoeff[1] = 1.25;
+              cal.calCoeff[2] = -0.75;
+          },
+          [](Desk &desk) { desk.Show(desk.ui->m_tabCalibration); },
+          [](Desk &desk) { Click(desk.ui->m_pushButtonCalSet); },
+          [](Desk &desk) { return desk.Image() != desk.imageRead; }, QString()}},
         {"Debug > Sync Time",
          {ButtonOffered("m_pushButtonDebugSyncTime"), nothing,
           [](Desk &desk) { desk.Show(desk.ui->m_tabDebug); },
@@ -376,6 +399,8 @@ private slots:
             {"Reassessment > Save and Update Data", {true, false, true, true, true}},
             {"Logger > Get Calibration from Cloud", {true, false, false, true, true}},
             {"Logger > Open Calibration File", {true, false, false, true, true}},
+            {"Calibration > Get", {true, false, false, true, true}},
+            {"Calibration > Set", {true, false, false, true, true}},
             {"Debug > Sync Time", {true, false, false, true, true}},
             {"Debug > Save PDF", {true, false, false, true, true}},
             {"LCD Menu button", {true, false, false, true, true}},
@@ -435,6 +460,48 @@ private slots:
         }
         desk.window->RefreshUi();
         QVERIFY(!taken.offered(desk));
+    }
+
+    // A route the administrator started, whose write comes later (a server reply, a step of the
+    // window's timer), meets the rights of whoever is logged in by then.
+    void writeLeftRunningMeetsTheRightsOfItsTime_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QStringList>("refusals");
+        const QString refusal = "Your access level does not allow configuring loggers.";
+        QTest::newRow("reply of Get Calibration from Cloud")
+            << "m_actionGetCalibrationFromCloud" << QStringList{refusal};
+        QTest::newRow("Get, Set and Configure of the calibration tab")
+            << "m_pushButtonCalGetSetConf" << QStringList{refusal, refusal};
+    }
+    void writeLeftRunningMeetsTheRightsOfItsTime()
+    {
+        QFETCH(QString, route);
+        QFETCH(QStringList, refusals);
+        server.Serve("/bramo/calCert/" + QString(kSerial) + ".ini", CalibrationFile());
+        Desk desk(server, Administrator);
+        desk.Ready();
+        DialogAnswerer answers;
+        answers.PressAlways(QMessageBox::Ok);
+        if (QAction *action = desk.window->findChild<QAction *>(route)) {
+            action->trigger();
+        } else {
+            desk.Show(desk.ui->m_tabCalibration);
+            Click(desk.window->findChild<QAbstractButton *>(route));
+        }
+        desk.app->userAdmin->SetCurrentUser(2);
+        QVERIFY(QTest::qWaitFor(
+            [&desk] {
+                desk.window->Timer();
+                return desk.window->calState == 0 && !HasRequestInFlight(*desk.app) &&
+                       !desk.app->requestCalFile;
+            },
+            10000));
+
+        QVERIFY(!server.targets.isEmpty());
+        QCOMPARE(answers.texts, refusals);
+        QCOMPARE(desk.Image(), desk.imageRead);
+        QCOMPARE(FilesIn(desk.volumes.Root("TakLcdMu")), desk.volumeRead);
     }
 };
 
