@@ -185,9 +185,8 @@ void CMainApp::ReceivedCalFile(const QByteArray &body, int status, LoggerRecord 
         return;
     }
     calFileNotFound = 0;
-    if (!apply)
+    if (!apply || !mainWindow->SetCalibrationToLogger(&record))
         return;
-    mainWindow->SetCalibrationToLogger(&record);
     QMessageBox::information(mainWindow, DialogTitle(),
                              tr("New calibration coeficient have been downloaded and will be "
                                 "transfered into the logger during the next configuration."),

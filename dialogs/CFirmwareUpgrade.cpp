@@ -5,6 +5,7 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
+#include "mainwindow/AccessRights.h"
 #include "mainwindow/MainWindow.h"
 #include "pdf/CPdf.h"
 #include "platform/WholeFile.h"
@@ -186,6 +187,10 @@ LoggerRecord *CFirmware::LoggerOfUpgradedModel() const
 // family and version decide whether it must first restart into its upgrade mode.
 void CFirmware::StartUpgrade()
 {
+    if (!mainWindow->Permits(Right::Configure)) {
+        state = 0;
+        return;
+    }
     ui->m_progressBarUpgrade->setRange(0, 50);
     ui->m_progressBarUpgrade->setValue(0);
     RefreshUi();
@@ -203,6 +208,8 @@ void CFirmware::StartUpgrade()
     }
     upgradeModel = logger->modelCode;
     upgradeSerial = logger->serial;
+    mainWindow->AuditUserAction("Firmware upgrade: " + upgradeSerial + " " +
+                                QFileInfo(firmwareFile).fileName());
     backupPath =
         mainWindow->mainApp->OutputFolder() + "/" + SafeFileNameComponent(upgradeSerial) + ".vxl";
     bool saved = false;

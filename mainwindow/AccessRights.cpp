@@ -1,34 +1,141 @@
 #include "mainwindow/AccessRights.h"
 
 #include "ui_MainWindow.h"
+#include "useradmin/CUserAdmin.h"
 
 #include <QRegularExpression>
 
+namespace {
+
+// The widgets of the routes that need one right.
+struct Gate
+{
+    Right right;
+    QList<QAction *> actions;
+    QList<QWidget *> widgets;
+};
+
+QList<QWidget *> TemplateButtons(Ui_MainWindow *ui)
+{
+    QList<QWidget *> buttons;
+    for (QPushButton *button : ui->m_tabTemplate->findChildren<QPushButton *>(
+             QRegularExpression("^m_pushButtonTemplate_\\d+$")))
+        buttons.append(button);
+    return buttons;
+}
+
+// Routes enabled by the rights alone.
+QList<Gate> GatesOwnedByRights(Ui_MainWindow *ui)
+{
+    return {
+        {Right::Open,
+         {ui->m_actionCloseCurrentFile, ui->m_actionCloseAllFiles, ui->m_actionOpen},
+         {}},
+        {Right::Save,
+         {},
+         {ui->m_pushButtonReassessmentUpdateData, ui->m_pushButtonAddEditText2Graph}},
+        {Right::Export,
+         {ui->m_actionSaveTextFile, ui->m_actionSaveExcelFile, ui->m_actionSavePdfFile,
+          ui->m_actionExportBatchText, ui->m_actionExportBatchExcel, ui->m_actionExportBatchPdf},
+         {}},
+        // A template button starts a production that configures every logger plugged.
+        {Right::Configure,
+         {ui->m_actionGetCalibrationFromCloud, ui->m_actionOpenCalibrationFile,
+          ui->m_actionSetAllCalibrationAdjust, ui->m_actionResetAllCalibrationAdjust,
+          ui->m_actionSetAllFirstCalibration, ui->m_actionResetAllFirstCalibration},
+         TemplateButtons(ui) +
+             QList<QWidget *>{ui->m_pushButtonConfLcdMenu, ui->m_checkBoxProdStressTestEnable,
+                              ui->m_pushButtonCalMatch, ui->m_pushButtonCalSet,
+                              ui->m_pushButtonCalGetSetConf, ui->m_pushButtonCalClear,
+                              ui->m_pushButtonDebugSyncTime, ui->m_pushButtonDebugSavePDF}},
+        {Right::Administer,
+         {ui->m_actionPreferences, ui->m_actionUserAdminBackup, ui->m_actionUserAdminRestore},
+         {ui->m_tabUserAdmin}},
+    };
+}
+
+// Routes the window enables by the logger's state and password too: the rights only take them
+// away.
+QList<Gate> GatesNarrowedByRights(Ui_MainWindow *ui)
+{
+    return {
+        {Right::Save, {ui->m_actionSave, ui->m_actionSave_As}, {}},
+        {Right::Configure,
+         {ui->m_actionProgramLogger, ui->m_actionLoadTemplate, ui->m_actionFirmware},
+         {ui->m_pushButtonConfigureLogger, ui->m_pushButtonCalDateUpdate}},
+    };
+}
+
+void Enable(const Gate &gate, bool enabled)
+{
+    for (QAction *action : gate.actions)
+        action->setEnabled(enabled);
+    for (QWidget *widget : gate.widgets)
+        widget->setEnabled(enabled);
+}
+
+} // namespace
+
+AccessRights AccessRights::Of(const CUserAdmin &userAdmin)
+{
+    AccessRights rights;
+    if (!userAdmin.enabled)
+        return rights;
+    rights.state = userAdmin.IsLoggedIn() ? State::User : State::Nobody;
+    rights.admin = userAdmin.HasAdminAccess();
+    rights.configure = userAdmin.HasConfigureAccess();
+    rights.download = userAdmin.HasDownloadAccess();
+    rights.viewer = userAdmin.HasViewerAccess();
+    return rights;
+}
+
+bool AccessRights::Allows(Right right) const
+{
+    if (state != State::User)
+        return state == State::Off;
+    switch (right) {
+    case Right::Open:
+        return viewer;
+    case Right::Save:
+        return !(configure && !download && !viewer);
+    case Right::Export:
+        return (admin || download || viewer) && !(viewer && configure && !admin && !download);
+    case Right::Configure:
+        return configure;
+    case Right::Administer:
+        return admin;
+    }
+    return false;
+}
+
+QString AccessRights::Refusal(Right right) const
+{
+    if (Allows(right))
+        return QString();
+    if (state == State::Nobody)
+        return tr("Nobody is logged in.");
+    switch (right) {
+    case Right::Open:
+        return tr("Your access level does not allow opening or closing files.");
+    case Right::Save:
+        return tr("Your access level does not allow saving files.");
+    case Right::Export:
+        return tr("Your access level does not allow exporting files.");
+    case Right::Configure:
+        return tr("Your access level does not allow configuring loggers.");
+    case Right::Administer:
+        return tr("This needs the administrator access level.");
+    }
+    return QString();
+}
+
 void ApplyAccessRights(Ui_MainWindow *ui, const AccessRights &rights)
 {
-    if (!rights.loggedIn)
+    if (rights.state == AccessRights::State::Off)
         return;
-    // Programming and templates keep what the logger's state and password allow; rights only
-    // take them away.
-    for (QAction *action :
-         {ui->m_actionCloseCurrentFile, ui->m_actionCloseAllFiles, ui->m_actionOpen})
-        action->setEnabled(rights.MayOpen());
-    for (QAction *action :
-         {ui->m_actionSaveTextFile, ui->m_actionSaveExcelFile, ui->m_actionSavePdfFile})
-        action->setEnabled(rights.MayExport());
-    // Selecting a template button starts a production that configures loggers.
-    const QList<QPushButton *> templateButtons = ui->m_tabTemplate->findChildren<QPushButton *>(
-        QRegularExpression("^m_pushButtonTemplate_\\d+$"));
-    for (QPushButton *button : templateButtons)
-        button->setEnabled(rights.MayConfigure());
-    if (!rights.MayConfigure()) {
-        ui->m_actionProgramLogger->setEnabled(false);
-        ui->m_pushButtonConfigureLogger->setEnabled(false);
-        ui->m_actionLoadTemplate->setEnabled(false);
-    }
-    if (!rights.MaySave()) {
-        ui->m_actionSave->setEnabled(false);
-        ui->m_actionSave_As->setEnabled(false);
-    }
-    ui->m_actionPreferences->setEnabled(rights.MayChangePreferences());
+    for (const Gate &gate : GatesOwnedByRights(ui))
+        Enable(gate, rights.Allows(gate.right));
+    for (const Gate &gate : GatesNarrowedByRights(ui))
+        if (!rights.Allows(gate.right))
+            Enable(gate, false);
 }

@@ -1,27 +1,48 @@
 #pragma once
 
+#include <QCoreApplication>
+#include <QString>
+
+class CUserAdmin;
 class Ui_MainWindow;
 
-// What the logged-in user may do. Nobody logged in (or user administration off) restricts
-// nothing: the actions keep the state the window and the model classes give them.
+// What a route that writes to a logger, to a file or to the user store needs.
+enum class Right
+{
+    Open,       // open and close files
+    Save,       // Save, Save As, the reassessment's save, a note written on the graph
+    Export,     // text, CSV and PDF exports
+    Configure,  // anything that goes to a logger or its configuration
+    Administer, // preferences, users, the audit trail, backup and restore
+};
+
+// The one table of who may do what. User administration off lets everything through, nobody
+// logged in nothing, a logged-in user what the levels give (the administrator level gives all).
 struct AccessRights
 {
-    bool loggedIn = false;
+    Q_DECLARE_TR_FUNCTIONS(AccessRights)
+
+public:
+    enum class State
+    {
+        Off,
+        Nobody,
+        User,
+    };
+
+    static AccessRights Of(const CUserAdmin &userAdmin);
+
+    bool Allows(Right right) const;
+    // Why right is refused; empty when it is allowed.
+    QString Refusal(Right right) const;
+
+    State state = State::Off;
     bool admin = false;
     bool configure = false;
     bool download = false;
     bool viewer = false;
-
-    bool MayOpen() const { return !loggedIn || viewer; }
-    bool MayConfigure() const { return !loggedIn || configure; }
-    bool MaySave() const { return !loggedIn || !(configure && !download && !viewer); }
-    bool MayExport() const
-    {
-        return !loggedIn ||
-               ((admin || download || viewer) && !(viewer && configure && !admin && !download));
-    }
-    bool MayChangePreferences() const { return !loggedIn || admin; }
 };
 
-// Enables the file, configuration and preference actions by the logged-in user's rights.
+// Enables the window's routes by the rights: those the rights alone decide, and those the
+// window enables by the logger's state, which the rights can only take away.
 void ApplyAccessRights(Ui_MainWindow *ui, const AccessRights &rights);

@@ -28,7 +28,7 @@ class CPdf;
 class QDragEnterEvent;
 class QDropEvent;
 struct AccessRights;
-struct LoggerRecord;
+enum class Right;
 class QProgressBar;
 class QTimer;
 class StatusMessages;
@@ -127,6 +127,12 @@ public:
 
     // Opening, new records, saving and exporting.
     void OpenLoggerFiles(const QStringList &paths);
+    void CloseAllFiles();
+
+    // Access: the rights of the logged-in user, and the gate every route that writes to a
+    // logger, a file or the user store passes; a refused route is told in a message box.
+    AccessRights CurrentAccess() const;
+    bool Permits(Right right);
 
     // User administration: audit trail, login gate and users tab.
     void AddAudit(const QString &text);
@@ -165,8 +171,9 @@ public:
     bool LoadCalibrationBySensorId(const QString &reply);
     // The calibration tab's dates show those of the calibration record.
     void ShowCalibrationRecordDates();
-    void SetCalibrationToLogger();
-    void SetCalibrationToLogger(LoggerRecord *record);
+    // False when it is refused or the calibration has more points than a logger holds.
+    bool SetCalibrationToLogger();
+    bool SetCalibrationToLogger(LoggerRecord *record);
     void GetCalibrationCertificate();
     void GetCalibrationCertificate(const LoggerRecord *record);
     // Production: the sequencer's checks and the production status line.
@@ -453,7 +460,6 @@ private:
     bool TimerIsPast(QCheckBox *enabled, QDateTimeEdit *edit, const QString &message);
     // Configuration tab helpers.
     void ShowCurrentRecord(LoggerRecord *record);
-    AccessRights CurrentAccess() const;
     void FollowCheckBoxes();
     void ShowStartStopArrow();
     void MirrorProduction();
@@ -500,6 +506,7 @@ private:
     bool MayEditUsers() const;
     void ShowUsersByAccess();
     void AccessBoxClicked(QCheckBox *box, bool checked, const QString &level);
+    void AuditNewUser(const UserRecord &user);
     bool RefuseForLastAdmin(int row, const QString &text);
     void StoreNewPassword(UserRecord &user);
     // Calibration tab.

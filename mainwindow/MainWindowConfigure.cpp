@@ -10,6 +10,7 @@
 #include "loggers/ModelDispatch.h"
 #include "loggers/VxlFile.h"
 #include "loggers/form/ConfigPage.h"
+#include "mainwindow/AccessRights.h"
 #include "pdf/CPdf.h"
 #include "platform/WholeFile.h"
 #include "production/CalibrationImage.h"
@@ -49,6 +50,8 @@ struct MainWindow::ConfigureStep
 
 void MainWindow::on_m_pushButtonConfigureLogger_clicked()
 {
+    if (!Permits(Right::Configure))
+        return;
     if (!ui->m_checkBoxConfStartTime->isChecked() && ui->m_checkBoxConfStopTime->isChecked()) {
         QMessageBox question(QMessageBox::Question, DialogTitle(),
                              tr("Be aware that you have chosen Start option(s) that may occur "
@@ -78,7 +81,7 @@ bool MainWindow::TimerIsPast(QCheckBox *enabled, QDateTimeEdit *edit, const QStr
 
 bool MainWindow::ConfigureLogger(bool removeTempPdf)
 {
-    if (mainApp->configuringLogger ||
+    if (mainApp->configuringLogger || !Permits(Right::Configure) ||
         TimerIsPast(ui->m_checkBoxConfStartTime, ui->m_dateTimeEditConfStartTime,
                     tr("The autostart timer is past.")) ||
         TimerIsPast(ui->m_checkBoxConfStopTime, ui->m_dateTimeEditConfStopTime,

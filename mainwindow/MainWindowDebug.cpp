@@ -4,6 +4,7 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/ModelDispatch.h"
+#include "mainwindow/AccessRights.h"
 #include "pdf/CPdf.h"
 #include "production/CProduction.h"
 #include "ui_MainWindow.h"
@@ -147,8 +148,9 @@ void MainWindow::on_m_pushButtonDebugShow_clicked()
 void MainWindow::on_m_pushButtonDebugSyncTime_clicked()
 {
     const LoggerRecord *record = mainApp->CurrentRecord();
-    if (record == nullptr)
+    if (record == nullptr || !Permits(Right::Configure))
         return;
+    AuditUserAction("Set clock: " + record->serial);
     const QString command = LoggerCommand::ClockLine(QDateTime::currentDateTime());
     ui->m_listWidgetDebugInfo->clear();
     ui->m_listWidgetDebugInfo->addItem(command.trimmed());
@@ -183,8 +185,9 @@ void MainWindow::on_m_pushButtonDebugCreatePDF_clicked()
 void MainWindow::on_m_pushButtonDebugSavePDF_clicked()
 {
     LoggerRecord *record = mainApp->CurrentRecord();
-    if (record == nullptr)
+    if (record == nullptr || !Permits(Right::Configure))
         return;
+    AuditUserAction("Logger PDF: " + record->serial);
     const QString path = WorkbenchPdfPath(mainApp);
     VisitVxlModel(*record, [&](auto &model) {
         using Model = std::decay_t<decltype(model)>;

@@ -12,6 +12,7 @@
 #include "loggers/ModelDispatch.h"
 #include "loggers/ModelTraits.h"
 #include "loggers/form/ConfigPage.h"
+#include "mainwindow/AccessRights.h"
 #include "ui_MainWindow.h"
 
 // The password of the current logger or file is asked once; a refused or cancelled prompt
@@ -71,6 +72,8 @@ void MainWindow::on_m_pushButtonConfPassword_clicked()
 // record, so that a logger still plugged in is read again in the new unit.
 void MainWindow::on_m_actionPreferences_triggered()
 {
+    if (!Permits(Right::Administer))
+        return;
     SettingsRecord &settings = mainApp->settings;
     const bool celsius = settings.modeCelsius;
     LoggerRecord *record = mainApp->CurrentRecord();
@@ -92,7 +95,7 @@ void MainWindow::on_m_actionPreferences_triggered()
 void MainWindow::on_m_actionFirmware_triggered()
 {
     LoggerRecord *record = mainApp->CurrentRecord();
-    if (record == nullptr)
+    if (record == nullptr || !Permits(Right::Configure))
         return;
     CFirmware dialog(this, record);
     dialog.exec();
@@ -108,7 +111,7 @@ void MainWindow::on_m_actionAbout_triggered()
 void MainWindow::on_m_pushButtonConfLcdMenu_clicked()
 {
     LoggerRecord *record = mainApp->CurrentRecord();
-    if (record == nullptr)
+    if (record == nullptr || !Permits(Right::Configure))
         return;
     const void *edited = ModelIdentity(*record);
     CLcdMenu dialog(this, record);

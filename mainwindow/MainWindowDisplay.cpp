@@ -1,14 +1,15 @@
 #include "MainWindow.h"
 
 #include "app/CMainApp.h"
+#include "dialogs/DialogTitle.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/form/ConfigPage.h"
 #include "mainwindow/AccessRights.h"
 #include "production/ProductionOptions.h"
 #include "ui_MainWindow.h"
-#include "useradmin/CUserAdmin.h"
 
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QProgressBar>
 
 namespace {
@@ -29,14 +30,16 @@ QByteArray *MainWindow::CurrentImage()
 
 AccessRights MainWindow::CurrentAccess() const
 {
-    const CUserAdmin *admin = mainApp->userAdmin;
-    AccessRights rights;
-    rights.loggedIn = admin->enabled && admin->IsLoggedIn();
-    rights.admin = admin->HasAdminAccess();
-    rights.configure = admin->HasConfigureAccess();
-    rights.download = admin->HasDownloadAccess();
-    rights.viewer = admin->HasViewerAccess();
-    return rights;
+    return AccessRights::Of(*mainApp->userAdmin);
+}
+
+bool MainWindow::Permits(Right right)
+{
+    const QString refusal = CurrentAccess().Refusal(right);
+    if (refusal.isEmpty())
+        return true;
+    QMessageBox::warning(this, DialogTitle(), refusal, QMessageBox::Ok);
+    return false;
 }
 
 void MainWindow::RefreshUi()
@@ -134,9 +137,10 @@ void MainWindow::RefreshUi()
     }
 
     const AccessRights rights = CurrentAccess();
+    const bool administrator = rights.Allows(Right::Administer);
     ui->m_actionUserAdminLogout->setVisible(settings.modeUAEnable != 0);
-    ui->m_actionUserAdminBackup->setVisible(settings.modeUAEnable != 0 && rights.admin);
-    ui->m_actionUserAdminRestore->setVisible(settings.modeUAEnable != 0 && rights.admin);
+    ui->m_actionUserAdminBackup->setVisible(settings.modeUAEnable != 0 && administrator);
+    ui->m_actionUserAdminRestore->setVisible(settings.modeUAEnable != 0 && administrator);
     ApplyAccessRights(ui, rights);
 
     ui->m_dateTimeEditConfStartTime->setEnabled(ui->m_checkBoxConfStartTime->isChecked());

@@ -118,7 +118,7 @@ void MainWindow::OpenLoggerFiles(const QStringList &paths)
 
 void MainWindow::on_m_actionOpen_triggered()
 {
-    if (!CurrentAccess().MayOpen())
+    if (!Permits(Right::Open))
         return;
     const QStringList paths =
         QFileDialog::getOpenFileNames(this, tr("%1 File Open").arg(applicationName),
@@ -143,14 +143,14 @@ void MainWindow::dropEvent(QDropEvent *event)
     QStringList paths;
     for (const QUrl &url : event->mimeData()->urls())
         paths.append(url.toLocalFile());
-    if (!paths.isEmpty() && ui->m_actionOpen->isEnabled() && CurrentAccess().MayOpen())
+    if (!paths.isEmpty() && ui->m_actionOpen->isEnabled() && Permits(Right::Open))
         OpenLoggerFiles(paths);
 }
 
 void MainWindow::on_m_actionLoadTemplate_triggered()
 {
     LoggerRecord *record = mainApp->CurrentRecord();
-    if (!record || !CurrentAccess().MayConfigure() || !CurrentImage())
+    if (!record || !CurrentImage() || !Permits(Right::Configure))
         return;
     const QString path =
         QFileDialog::getOpenFileName(this, tr("%1 File Open").arg(applicationName),
@@ -237,7 +237,7 @@ void MainWindow::on_m_actionNew_Tor_triggered() {}
 
 void MainWindow::on_m_actionCloseCurrentFile_triggered()
 {
-    if (mainApp->CurrentRecord() == nullptr || !CurrentAccess().MayOpen())
+    if (mainApp->CurrentRecord() == nullptr || !Permits(Right::Open))
         return;
     mainApp->loggers.removeAt(mainApp->currentLogger);
     mainApp->selectedLoggers.clear();
@@ -254,8 +254,12 @@ void MainWindow::on_m_actionCloseCurrentFile_triggered()
 
 void MainWindow::on_m_actionCloseAllFiles_triggered()
 {
-    if (!CurrentAccess().MayOpen())
-        return;
+    if (Permits(Right::Open))
+        CloseAllFiles();
+}
+
+void MainWindow::CloseAllFiles()
+{
     mainApp->loggers.clear();
     mainApp->currentLogger = -1;
     mainApp->selectedLoggers.clear();

@@ -4,6 +4,7 @@
 #include "app/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
+#include "mainwindow/AccessRights.h"
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
 #include "views/CTable.h"
@@ -252,7 +253,7 @@ void MainWindow::AddEditText2Graph()
 void MainWindow::on_m_pushButtonAddEditText2Graph_clicked()
 {
     flagEditText = 0;
-    if (mainApp->currentLogger == -1)
+    if (mainApp->currentLogger == -1 || !Permits(Right::Save))
         return;
     const QString text = ui->m_lineEditAddEditText2Graph->text();
     const QList<int> selection = mainApp->selectedLoggers;

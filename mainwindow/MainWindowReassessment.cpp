@@ -2,6 +2,7 @@
 
 #include "app/CMainApp.h"
 #include "loggers/ModelDispatch.h"
+#include "mainwindow/AccessRights.h"
 #include "report/RecordGraphInfo.h"
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
@@ -241,7 +242,7 @@ void MainWindow::on_m_pushButtonReassessmentOK_clicked()
 
 void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
 {
-    if (!mainApp->CurrentRecord())
+    if (!mainApp->CurrentRecord() || !Permits(Right::Save))
         return;
     WalkReassessmentSelection([&](int current) {
         if (ui->m_checkBoxReassessmentStart->isChecked() &&

@@ -93,7 +93,7 @@ void MainWindow::on_m_actionSave_triggered()
 QString MainWindow::SaveCurrentVxl()
 {
     LoggerRecord *record = mainApp->CurrentRecord();
-    if (!record || !IsVxlFamily(*record) || !CurrentAccess().MaySave())
+    if (!record || !IsVxlFamily(*record) || !Permits(Right::Save))
         return QString();
     QString path = SavedFileBase(*record) + QString::asprintf("_%04d", TripsUsed(*record));
     if (Automation::IsSet(mainApp->settings.automtion, Automation::TimeStampInNames))
@@ -112,7 +112,7 @@ QString MainWindow::SaveCurrentVxl()
 void MainWindow::ExportText(const QString &suffix)
 {
     LoggerRecord *record = mainApp->CurrentRecord();
-    if (!record || !IsVxlFamily(*record) || !CurrentAccess().MayExport())
+    if (!record || !IsVxlFamily(*record) || !Permits(Right::Export))
         return;
     const QString path = SavedFileBase(*record) + TimeStamp() + suffix;
     FillReportTable();
@@ -137,7 +137,7 @@ void MainWindow::on_m_actionSaveExcelFile_triggered()
 void MainWindow::on_m_actionSave_As_triggered()
 {
     LoggerRecord *record = mainApp->CurrentRecord();
-    if (!record || !CurrentAccess().MaySave())
+    if (!record || !Permits(Right::Save))
         return;
     const QString offered = mainApp->OutputFolder() + "/" +
                             SafeFileNameComponent(ui->m_lineEditConfDeviceSerial->text()) +
@@ -179,7 +179,7 @@ void MainWindow::on_m_actionSave_As_triggered()
 
 void MainWindow::ExportBatch(const QString &suffix)
 {
-    if (!mainApp->CurrentRecord() || !CurrentAccess().MayExport())
+    if (!mainApp->CurrentRecord() || !Permits(Right::Export))
         return;
     const QList<int> remembered = mainApp->selectedLoggers;
     const SettingsRecord &settings = mainApp->settings;
@@ -266,7 +266,7 @@ bool MainWindow::WritePdfReport(int index, const QString &path, bool tableFilled
 bool MainWindow::SavePdfReport(const QString &folder)
 {
     LoggerRecord *record = mainApp->CurrentRecord();
-    if (!record || !IsVxlFamily(*record) || !CurrentAccess().MayExport())
+    if (!record || !IsVxlFamily(*record) || !Permits(Right::Export))
         return false;
     VisitVxlModel(*record, [this](auto &model) { model.UiToConfig(ui); });
     const QString path = (folder.isEmpty() ? mainApp->OutputFolder() : folder) + "/" +

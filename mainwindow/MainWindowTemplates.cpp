@@ -90,7 +90,7 @@ void MainWindow::TemplateButtonClicked(int index)
 {
     if (flagUpdatingTemplates)
         return;
-    if (!TemplateButton(index)->isChecked()) {
+    if (!TemplateButton(index)->isChecked() || !Permits(Right::Configure)) {
         UpdateTemplateButtons(-1);
         return;
     }
@@ -219,7 +219,7 @@ bool MainWindow::TemplateAdministrationAllowed()
 {
     SettingsRecord &settings = mainApp->settings;
     const AccessRights rights = CurrentAccess();
-    if (settings.modeUAEnable != 0 && rights.loggedIn && rights.admin)
+    if (settings.modeUAEnable != 0 && rights.state == AccessRights::State::User && rights.admin)
         return true;
     if (settings.templateButtonPass.isEmpty()) {
         CPass setter(this, QString(), true);

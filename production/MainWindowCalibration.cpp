@@ -7,6 +7,7 @@
 #include "app/SafeFileName.h"
 #include "dialogs/DialogTitle.h"
 #include "loggers/ModelDispatch.h"
+#include "mainwindow/AccessRights.h"
 #include "pdf/CPdf.h"
 #include "platform/ServerAddress.h"
 #include "production/CalibrationImage.h"
@@ -119,15 +120,15 @@ bool MainWindow::LoadCalibrationBySensorId(const QString &reply)
     return true;
 }
 
-void MainWindow::SetCalibrationToLogger()
+bool MainWindow::SetCalibrationToLogger()
 {
-    SetCalibrationToLogger(mainApp->CurrentRecord());
+    return SetCalibrationToLogger(mainApp->CurrentRecord());
 }
 
-void MainWindow::SetCalibrationToLogger(LoggerRecord *record)
+bool MainWindow::SetCalibrationToLogger(LoggerRecord *record)
 {
-    if (record == nullptr)
-        return;
+    if (record == nullptr || !Permits(Right::Configure))
+        return false;
     QByteArray *image = ModelImage(*record);
     CalibrationRecord &cal = mainApp->settings.cal;
     if (cal.calNbPoint > CalibrationImage::kMaxPoints || cal.calNbPoint < 0) {
@@ -135,7 +136,7 @@ void MainWindow::SetCalibrationToLogger(LoggerRecord *record)
                        .arg(cal.calNbPoint)
                        .arg(CalibrationImage::kMaxPoints),
                    kStatusSeconds);
-        return;
+        return false;
     }
     ui->m_checkBoxConfStatementOfAccuracy->setChecked(false);
     cal.calDate = ui->m_dateEditCalDate->date();
@@ -145,6 +146,7 @@ void MainWindow::SetCalibrationToLogger(LoggerRecord *record)
     else if (image != nullptr && IsTakFamily(record->modelCode))
         CalibrationImage::WriteTak(*image, record->modelCode, cal);
     ShowStatus(tr("Set Calibration to the logger: ") + record->serial, kStatusSeconds);
+    return true;
 }
 
 void MainWindow::GetCalibrationCertificate()
@@ -168,6 +170,8 @@ void MainWindow::on_m_actionGetCalibrationDates_triggered()
 
 void MainWindow::on_m_actionGetCalibrationFromCloud_triggered()
 {
+    if (!Permits(Right::Configure))
+        return;
     ui->m_pushButtonCalSet->setChecked(false);
     GetCalibrationFromServer();
     mainApp->applyCalFile = 1;

@@ -8,6 +8,7 @@
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
+#include "mainwindow/AccessRights.h"
 #include "ui_MainWindow.h"
 
 #include <QFileDialog>
@@ -62,7 +63,8 @@ void MainWindow::on_m_tableWidgetCal_itemChanged(QTableWidgetItem *item)
 
 void MainWindow::on_m_pushButtonCalMatch_clicked()
 {
-    GetCalibrationFromServer();
+    if (Permits(Right::Configure))
+        GetCalibrationFromServer();
 }
 
 void MainWindow::on_m_pushButtonCalSet_clicked()
@@ -73,7 +75,8 @@ void MainWindow::on_m_pushButtonCalSet_clicked()
 
 void MainWindow::on_m_pushButtonCalGetSetConf_clicked()
 {
-    calState = 10;
+    if (Permits(Right::Configure))
+        calState = 10;
 }
 
 void MainWindow::on_m_pushButtonCalSave_clicked()
@@ -111,9 +114,9 @@ void MainWindow::on_m_pushButtonCalOpen_clicked()
 
 void MainWindow::on_m_actionOpenCalibrationFile_triggered()
 {
-    if (!OpenCalibrationFile(mainApp->settings.HomePath) || mainApp->settings.calFileName.isEmpty())
+    if (!Permits(Right::Configure) || !OpenCalibrationFile(mainApp->settings.HomePath) ||
+        mainApp->settings.calFileName.isEmpty() || !SetCalibrationToLogger())
         return;
-    SetCalibrationToLogger();
     QMessageBox::information(this, DialogTitle(),
                              tr("New calibration coeficient will be transfered into the logger "
                                 "during the next configuration."),
@@ -124,7 +127,7 @@ void MainWindow::on_m_pushButtonCalClear_clicked()
 {
     ui->m_pushButtonCalSet->setChecked(false);
     LoggerRecord *record = mainApp->CurrentRecord();
-    if (record == nullptr)
+    if (record == nullptr || !Permits(Right::Configure))
         return;
     switch (record->modelCode) {
     case CoTub::modelCode: {
@@ -155,6 +158,8 @@ void MainWindow::on_m_pushButtonCalClear_clicked()
 
 void MainWindow::on_m_pushButtonCalDateUpdate_clicked()
 {
+    if (!Permits(Right::Configure))
+        return;
     mainApp->UpdateCalCertDates(ui->m_comboBoxCalDateUpdate->currentIndex());
     calDateCountdown = 2;
 }

@@ -4,6 +4,7 @@
 
 #include "app/CFile.h"
 #include "app/CMainApp.h"
+#include "mainwindow/AccessRights.h"
 #include "production/CProduction.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionSerial.h"
@@ -41,6 +42,10 @@ void MainWindow::on_m_checkBoxProdStressTestEnable_clicked(bool checked)
 {
     if (flagUpdating != 0)
         return;
+    if (checked && !Permits(Right::Configure)) {
+        ui->m_checkBoxProdStressTestEnable->setChecked(false);
+        return;
+    }
     Set(mainApp->settings.prodStatus, StressTestEnable, checked);
     if (ui->m_lineEditProdSerial->text().isEmpty())
         GenerateProdSerial();

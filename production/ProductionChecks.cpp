@@ -58,6 +58,7 @@ void CProduction::StartLogger(LoggerRecord *record)
     inHand = *record;
     const QByteArray *image = ModelImage(*record);
     enteredImage = image != nullptr ? *image : QByteArray();
+    owner->mainWindow->AuditUserAction("Production: " + record->serial);
     if (Option(BarcodeReader)) {
         Show("Wait for Barcode Serial #");
         settings->prodSerial.clear();

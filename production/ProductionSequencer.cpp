@@ -5,6 +5,7 @@
 #include "app/SafeFileName.h"
 #include "dialogs/DialogTitle.h"
 #include "loggers/ModelDispatch.h"
+#include "mainwindow/AccessRights.h"
 #include "mainwindow/MainWindow.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionStates.h"
@@ -42,7 +43,7 @@ void CProduction::Step(int newState)
         state = ProductionState::Idle;
         return;
     }
-    if (!owner->userAdmin->HasConfigureAccess())
+    if (!AccessRights::Of(*owner->userAdmin).Allows(Right::Configure))
         return StopWithoutConfigureRight();
     if (owner->loggers.isEmpty()) {
         if (state == ProductionState::Finished) {

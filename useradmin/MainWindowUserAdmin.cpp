@@ -5,6 +5,7 @@
 #include "app/CMainApp.h"
 #include "dialogs/CFirmware.h"
 #include "dialogs/DialogTitle.h"
+#include "mainwindow/AccessRights.h"
 #include "production/CProduction.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
@@ -101,12 +102,19 @@ void MainWindow::ReportAuditFailure()
     auditWarning->open();
 }
 
-// The date box always names the day shown.
+// The date box always names the day shown. Only an administrator reads the trail; anybody else
+// is told why the view is empty.
 void MainWindow::ShowAuditTrail(const QDate &date)
 {
     {
         const QSignalBlocker blocker(ui->m_dateEditUserAdminDate);
         ui->m_dateEditUserAdminDate->setDate(date);
+    }
+    QPlainTextEdit *view = ui->m_plainTextEditUserAdminAudit;
+    const QString refusal = CurrentAccess().Refusal(Right::Administer);
+    if (!refusal.isEmpty()) {
+        view->setPlainText(refusal);
+        return;
     }
     CUserAdmin *admin = mainApp->userAdmin;
     qint64 skipped = 0;
@@ -117,7 +125,6 @@ void MainWindow::ShowAuditTrail(const QDate &date)
                          .arg(skipped)
                          .arg(QDir::toNativeSeparators(admin->AuditFilePath(date))) +
                      "\n\n");
-    QPlainTextEdit *view = ui->m_plainTextEditUserAdminAudit;
     view->setPlainText(text);
     view->ensureCursorVisible();
     view->setCenterOnScroll(true);
@@ -221,7 +228,6 @@ void MainWindow::LogIn(int index)
     setWindowTitle(tr("%1 %2 User: %3 (#%4)")
                        .arg("Talverin Manager", TALVERIN_VERSION, admin->GetUserName())
                        .arg(admin->GetEmployeeNumber()));
-    ui->m_tabUserAdmin->setEnabled(admin->HasAdminAccess());
     ui->m_dateEditUserAdminDate->setDateTime(QDateTime::currentDateTime());
     admin->ResetLogoutTimer();
     AddAudit("Login");
@@ -262,7 +268,7 @@ void MainWindow::ServeLogoutRequest()
     admin->logoutRequest = false;
     admin->logoutTimedOut = false;
     admin->logoutPostponed = false;
-    on_m_actionCloseAllFiles_triggered();
+    CloseAllFiles();
     for (LoggerRecord &record : mainApp->loggers)
         record.removeFlag = 1;
     UpdateUserAdminUi();
@@ -301,7 +307,7 @@ bool MainWindow::CloseOpenDialogs()
 void MainWindow::on_m_actionUserAdminBackup_triggered()
 {
     CUserAdmin *admin = mainApp->userAdmin;
-    if (!admin->enabled || !admin->IsLoggedIn() || !admin->HasAdminAccess())
+    if (!admin->enabled || !Permits(Right::Administer))
         return;
     mainApp->MacAddress();
     AddAudit("Backup Audit Trail: (MAC:" + mainApp->macAddress + ")");
@@ -323,8 +329,7 @@ void MainWindow::on_m_actionUserAdminBackup_triggered()
 
 void MainWindow::on_m_actionUserAdminRestore_triggered()
 {
-    CUserAdmin *admin = mainApp->userAdmin;
-    if (!admin->enabled || !admin->IsLoggedIn() || !admin->HasAdminAccess())
+    if (!mainApp->userAdmin->enabled || !Permits(Right::Administer))
         return;
     if (RestoreUserFolder(false))
         close();

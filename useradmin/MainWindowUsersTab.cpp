@@ -5,6 +5,7 @@
 #include "app/CFile.h"
 #include "app/CMainApp.h"
 #include "dialogs/DialogTitle.h"
+#include "mainwindow/AccessRights.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 
@@ -14,6 +15,17 @@ namespace {
 
 constexpr int kMessageMaxLength = 512;
 const char *const kDateTimeFormat = "hh:mm dd/MM/yyyy";
+
+QString LevelLine(const QString &userName, const QString &level, bool enabled)
+{
+    return "User: " + userName + " Change " + level +
+           " access level: " + (enabled ? "Enable" : "Disable");
+}
+
+QString ActiveLine(const QString &userName, bool active)
+{
+    return "User: " + userName + " Change active: " + (active ? "Yes" : "No");
+}
 
 } // namespace
 
@@ -32,7 +44,7 @@ UserRecord *MainWindow::SelectedUser()
 
 bool MainWindow::MayEditUsers() const
 {
-    return mainApp->userAdmin->HasAdminAccess();
+    return CurrentAccess().Allows(Right::Administer);
 }
 
 // Only an administrator sees the users and their records.
@@ -167,6 +179,12 @@ void MainWindow::StoreUserFields()
     mainApp->userAdmin->SaveUserFile();
     if (user->Has(UserRecord::Admin))
         user->flags &= ~(UserRecord::Viewer | UserRecord::Download | UserRecord::Configure);
+    if (!MayEditUsers()) {
+        // The administrator took the level from himself: the window follows at once.
+        RefreshUi();
+        ShowUsersByAccess();
+        return;
+    }
     FillUserFields();
 }
 
@@ -334,8 +352,7 @@ void MainWindow::on_m_checkBoxUserAdminAccessAdmin_clicked(bool checked)
         RefuseForLastAdmin(SelectedUserRow(), tr("The last active administrator must stay one.")))
         return;
     StoreUserFields();
-    AddAudit("User: " + user->userName +
-             " Change admin access level: " + (checked ? "Enable" : "Disable"));
+    AddAudit(LevelLine(user->userName, "admin", checked));
 }
 
 void MainWindow::AccessBoxClicked(QCheckBox *box, bool checked, const QString &level)
@@ -353,13 +370,15 @@ void MainWindow::AccessBoxClicked(QCheckBox *box, bool checked, const QString &l
         box->setChecked(true);
         return;
     }
-    if (ui->m_checkBoxUserAdminAccessAdmin->isChecked() &&
+    const bool wasAdmin = ui->m_checkBoxUserAdminAccessAdmin->isChecked();
+    if (wasAdmin &&
         RefuseForLastAdmin(SelectedUserRow(), tr("The last active administrator must stay one.")))
         return;
     ui->m_checkBoxUserAdminAccessAdmin->setChecked(false);
     StoreUserFields();
-    AddAudit("User: " + user->userName + " Change " + level +
-             " access level: " + (checked ? "Enable" : "Disable"));
+    if (wasAdmin)
+        AddAudit(LevelLine(user->userName, "admin", false));
+    AddAudit(LevelLine(user->userName, level, checked));
 }
 
 void MainWindow::on_m_checkBoxUserAdminAccessViewer_clicked(bool checked)
@@ -385,7 +404,7 @@ void MainWindow::on_m_radioButtonUserAdminActiveYes_clicked()
     ui->m_radioButtonUserAdminActiveNo->setChecked(
         !ui->m_radioButtonUserAdminActiveYes->isChecked());
     StoreUserFields();
-    AddAudit("User: " + user->userName + " Change active: Yes");
+    AddAudit(ActiveLine(user->userName, true));
 }
 
 void MainWindow::on_m_radioButtonUserAdminActiveNo_clicked()
@@ -400,7 +419,7 @@ void MainWindow::on_m_radioButtonUserAdminActiveNo_clicked()
     ui->m_radioButtonUserAdminActiveYes->setChecked(
         !ui->m_radioButtonUserAdminActiveNo->isChecked());
     StoreUserFields();
-    AddAudit("User: " + user->userName + " Change active: No");
+    AddAudit(ActiveLine(user->userName, false));
 }
 
 void MainWindow::on_m_radioButtonUserAdminUnlockAdmin_clicked()
@@ -448,21 +467,38 @@ void MainWindow::on_m_spinBoxUserAdminPassDuration_valueChanged(int days)
 void MainWindow::on_m_pushButtonUserAdminNew_clicked()
 {
     CUserAdmin *admin = mainApp->userAdmin;
-    if (!MayEditUsers())
+    if (!Permits(Right::Administer))
         return;
+    const int added = admin->users.size();
     admin->NewUser(CUserAdmin::kNewUserName);
     FillUserList();
     ui->m_listWidgetUserAdminList->setCurrentRow(admin->users.size() - 1);
     FillUserFields();
     admin->SaveUserFile();
     AddAudit("Add new user");
+    if (admin->users.size() > added)
+        AuditNewUser(admin->users.at(added));
+}
+
+// The levels and state a new user starts with are its first changes.
+void MainWindow::AuditNewUser(const UserRecord &user)
+{
+    const std::pair<UserRecord::Flag, const char *> levels[] = {
+        {UserRecord::Admin, "admin"},
+        {UserRecord::Viewer, "viewer"},
+        {UserRecord::Download, "download"},
+        {UserRecord::Configure, "configure"}};
+    for (const auto &level : levels)
+        if (user.Has(level.first))
+            AddAudit(LevelLine(user.userName, level.second, true));
+    AddAudit(ActiveLine(user.userName, user.Has(UserRecord::Active)));
 }
 
 void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
 {
     CUserAdmin *admin = mainApp->userAdmin;
     const int row = SelectedUserRow();
-    if (row < 0 || !MayEditUsers())
+    if (row < 0 || !Permits(Right::Administer))
         return;
     if (row >= admin->users.size()) {
         const UserRecord removed = admin->removedUsers.takeAt(row - admin->users.size());
@@ -505,7 +541,7 @@ void MainWindow::on_m_plainTextEditUserAdminMessage_textChanged()
 
 void MainWindow::on_m_pushButtonUserAdminAddAuditMessage_clicked()
 {
-    if (!MayEditUsers())
+    if (!Permits(Right::Administer))
         return;
     AddAudit("Message: " + ui->m_plainTextEditUserAdminMessage->toPlainText());
     ui->m_plainTextEditUserAdminMessage->clear();

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>AccessRights</name>
+    <message>
+        <source>Nobody is logged in.</source>
+        <translation>沒有用戶登入。</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow opening or closing files.</source>
+        <translation>您的訪問級別不允許打開或關閉文件。</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow saving files.</source>
+        <translation>您的訪問級別不允許保存文件。</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow exporting files.</source>
+        <translation>您的訪問級別不允許導出文件。</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow configuring loggers.</source>
+        <translation>您的訪問級別不允許配置記錄器。</translation>
+    </message>
+    <message>
+        <source>This needs the administrator access level.</source>
+        <translation>此操作需要管理員訪問級別。</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>

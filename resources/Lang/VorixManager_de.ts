@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AccessRights</name>
+    <message>
+        <source>Nobody is logged in.</source>
+        <translation>Niemand ist angemeldet.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow opening or closing files.</source>
+        <translation>Ihre Zugriffsebene erlaubt das Öffnen oder Schließen von Dateien nicht.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow saving files.</source>
+        <translation>Ihre Zugriffsebene erlaubt das Speichern von Dateien nicht.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow exporting files.</source>
+        <translation>Ihre Zugriffsebene erlaubt das Exportieren von Dateien nicht.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow configuring loggers.</source>
+        <translation>Ihre Zugriffsebene erlaubt das Konfigurieren von Loggern nicht.</translation>
+    </message>
+    <message>
+        <source>This needs the administrator access level.</source>
+        <translation>Dafür ist die Zugriffsebene Administrator nötig.</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>

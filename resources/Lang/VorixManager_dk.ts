@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="da_DK">
 <context>
+    <name>AccessRights</name>
+    <message>
+        <source>Nobody is logged in.</source>
+        <translation>Ingen er logget ind.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow opening or closing files.</source>
+        <translation>Dit adgangsniveau tillader ikke at åbne eller lukke filer.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow saving files.</source>
+        <translation>Dit adgangsniveau tillader ikke at gemme filer.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow exporting files.</source>
+        <translation>Dit adgangsniveau tillader ikke at eksportere filer.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow configuring loggers.</source>
+        <translation>Dit adgangsniveau tillader ikke at konfigurere loggere.</translation>
+    </message>
+    <message>
+        <source>This needs the administrator access level.</source>
+        <translation>Dette kræver adgangsniveauet administrator.</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>AccessRights</name>
+    <message>
+        <source>Nobody is logged in.</source>
+        <translation>No hay ningún usuario conectado.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow opening or closing files.</source>
+        <translation>Su nivel de acceso no permite abrir ni cerrar archivos.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow saving files.</source>
+        <translation>Su nivel de acceso no permite guardar archivos.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow exporting files.</source>
+        <translation>Su nivel de acceso no permite exportar archivos.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow configuring loggers.</source>
+        <translation>Su nivel de acceso no permite configurar registradores.</translation>
+    </message>
+    <message>
+        <source>This needs the administrator access level.</source>
+        <translation>Esto requiere el nivel de acceso de administrador.</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>

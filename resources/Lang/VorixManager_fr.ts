@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AccessRights</name>
+    <message>
+        <source>Nobody is logged in.</source>
+        <translation>Personne n&apos;est connecté.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow opening or closing files.</source>
+        <translation>Votre niveau d&apos;accès ne permet pas d&apos;ouvrir ou de fermer des fichiers.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow saving files.</source>
+        <translation>Votre niveau d&apos;accès ne permet pas d&apos;enregistrer des fichiers.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow exporting files.</source>
+        <translation>Votre niveau d&apos;accès ne permet pas d&apos;exporter des fichiers.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow configuring loggers.</source>
+        <translation>Votre niveau d&apos;accès ne permet pas de configurer des enregistreurs.</translation>
+    </message>
+    <message>
+        <source>This needs the administrator access level.</source>
+        <translation>Cette action nécessite le niveau d&apos;accès administrateur.</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>

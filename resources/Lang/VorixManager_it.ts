@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AccessRights</name>
+    <message>
+        <source>Nobody is logged in.</source>
+        <translation>Nessun utente ha effettuato l&apos;accesso.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow opening or closing files.</source>
+        <translation>Il tuo livello di accesso non consente di aprire o chiudere file.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow saving files.</source>
+        <translation>Il tuo livello di accesso non consente di salvare file.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow exporting files.</source>
+        <translation>Il tuo livello di accesso non consente di esportare file.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow configuring loggers.</source>
+        <translation>Il tuo livello di accesso non consente di configurare i logger.</translation>
+    </message>
+    <message>
+        <source>This needs the administrator access level.</source>
+        <translation>Questa operazione richiede il livello di accesso amministratore.</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>

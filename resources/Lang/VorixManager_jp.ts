@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>AccessRights</name>
+    <message>
+        <source>Nobody is logged in.</source>
+        <translation>ログインしているユーザーがいません。</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow opening or closing files.</source>
+        <translation>お使いのアクセスレベルではファイルを開いたり閉じたりできません。</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow saving files.</source>
+        <translation>お使いのアクセスレベルではファイルを保存できません。</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow exporting files.</source>
+        <translation>お使いのアクセスレベルではファイルをエクスポートできません。</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow configuring loggers.</source>
+        <translation>お使いのアクセスレベルではロガーを設定できません。</translation>
+    </message>
+    <message>
+        <source>This needs the administrator access level.</source>
+        <translation>この操作には管理者のアクセスレベルが必要です。</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>

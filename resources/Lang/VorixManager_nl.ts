@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>AccessRights</name>
+    <message>
+        <source>Nobody is logged in.</source>
+        <translation>Er is niemand aangemeld.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow opening or closing files.</source>
+        <translation>Uw toegangsniveau staat het openen of sluiten van bestanden niet toe.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow saving files.</source>
+        <translation>Uw toegangsniveau staat het opslaan van bestanden niet toe.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow exporting files.</source>
+        <translation>Uw toegangsniveau staat het exporteren van bestanden niet toe.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow configuring loggers.</source>
+        <translation>Uw toegangsniveau staat het configureren van loggers niet toe.</translation>
+    </message>
+    <message>
+        <source>This needs the administrator access level.</source>
+        <translation>Hiervoor is het toegangsniveau beheerder nodig.</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>

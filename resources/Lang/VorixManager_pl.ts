@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>AccessRights</name>
+    <message>
+        <source>Nobody is logged in.</source>
+        <translation>Nikt nie jest zalogowany.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow opening or closing files.</source>
+        <translation>Twój poziom dostępu nie pozwala na otwieranie ani zamykanie plików.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow saving files.</source>
+        <translation>Twój poziom dostępu nie pozwala na zapisywanie plików.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow exporting files.</source>
+        <translation>Twój poziom dostępu nie pozwala na eksportowanie plików.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow configuring loggers.</source>
+        <translation>Twój poziom dostępu nie pozwala na konfigurowanie rejestratorów.</translation>
+    </message>
+    <message>
+        <source>This needs the administrator access level.</source>
+        <translation>To wymaga poziomu dostępu administratora.</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>

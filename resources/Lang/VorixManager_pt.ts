@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT">
 <context>
+    <name>AccessRights</name>
+    <message>
+        <source>Nobody is logged in.</source>
+        <translation>Nenhum usuário está conectado.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow opening or closing files.</source>
+        <translation>Seu nível de acesso não permite abrir ou fechar arquivos.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow saving files.</source>
+        <translation>Seu nível de acesso não permite salvar arquivos.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow exporting files.</source>
+        <translation>Seu nível de acesso não permite exportar arquivos.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow configuring loggers.</source>
+        <translation>Seu nível de acesso não permite configurar registradores.</translation>
+    </message>
+    <message>
+        <source>This needs the administrator access level.</source>
+        <translation>Isto requer o nível de acesso de administrador.</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>

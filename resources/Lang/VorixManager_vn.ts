@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi_VN">
 <context>
+    <name>AccessRights</name>
+    <message>
+        <source>Nobody is logged in.</source>
+        <translation>Không có ai đăng nhập.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow opening or closing files.</source>
+        <translation>Cấp truy cập của bạn không cho phép mở hoặc đóng tệp.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow saving files.</source>
+        <translation>Cấp truy cập của bạn không cho phép lưu tệp.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow exporting files.</source>
+        <translation>Cấp truy cập của bạn không cho phép xuất tệp.</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow configuring loggers.</source>
+        <translation>Cấp truy cập của bạn không cho phép cấu hình bộ ghi.</translation>
+    </message>
+    <message>
+        <source>This needs the administrator access level.</source>
+        <translation>Việc này cần cấp truy cập quản trị viên.</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>

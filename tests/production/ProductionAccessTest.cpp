@@ -97,6 +97,24 @@ private slots:
             QCOMPARE(logged.first().value(12), QString("ERROR"));
         }
     }
+
+    // Each logger a logged-in user produces is in the audit trail, with its configuration.
+    void producedLoggerIsAudited()
+    {
+        RemoveUserFolder();
+        Line line(server, 17);
+        line.app->settings.modeUAEnable = 1;
+        CUserAdmin *admin = line.app->userAdmin;
+        admin->enabled = true;
+        admin->users = {MakeUser("maker", UserRecord::Configure | UserRecord::Download, QString())};
+        LogIn(line, 0);
+
+        line.RunChain();
+
+        const QStringList texts = AuditTexts(admin);
+        QCOMPARE(texts.filter("Production: "), QStringList{"Production: " + line.loggerSerial});
+        QVERIFY(!texts.filter("Configure: ").isEmpty());
+    }
 };
 
 TALVERIN_TEST(ProductionAccessTest)

@@ -1,13 +1,21 @@
 #pragma once
 
+#include "common/DialogAnswerer.h"
+#include "common/TestSupport.h"
+
 #include "app/PasswordHash.h"
 #include "useradmin/CUserAdmin.h"
+#include "useradmin/CUserAdminPass.h"
 
+#include <QAbstractButton>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 // Every test starts from an empty user folder in the test's home folder.
 inline void RemoveUserFolder()
@@ -114,4 +122,45 @@ inline bool Seal(const QString &folder, bool manifest)
     QFile::remove(folder + "/manifest.sha256");
     return (!manifest || WriteAll(folder + "/manifest.sha256", lines)) &&
            WriteAll(folder + "/check.txt", QByteArray::number(~sum, 16).toUpper());
+}
+
+// The settings of a window with user administration on that reaches no server.
+inline void StoreUserAdminSettings(const QString &homePath)
+{
+    TestSupport::StoreSetting("serverUrl", "http://127.0.0.1:9");
+    TestSupport::StoreSetting("flagAutoUpgradeDisable", true);
+    TestSupport::StoreSetting("appVersion", "1.20.10");
+    TestSupport::StoreSetting("modeUAEnable", 1);
+    TestSupport::StoreSetting("HomePath", homePath);
+}
+
+// The next login dialog gets the name and password typed and is accepted.
+inline void AnswerLogin(DialogAnswerer &answerer, const QString &name, const QString &password)
+{
+    answerer.Next<CUserAdminPass>([name, password](CUserAdminPass *dialog) {
+        dialog->findChild<QLineEdit *>("m_lineEditUserName")->setText(name);
+        dialog->findChild<QLineEdit *>("m_lineEditPassword")->setText(password);
+        dialog->accept();
+    });
+}
+
+// The texts of today's audit entries, without their header lines, oldest first.
+inline QStringList AuditTexts(const CUserAdmin *admin)
+{
+    QStringList texts;
+    for (const QString &entry : admin->ReadAuditTrail(QDate::currentDate()).split("\n\n")) {
+        const int header = entry.indexOf('\n');
+        if (header > 0)
+            texts.append(entry.mid(header + 1));
+    }
+    return texts;
+}
+
+// A mouse click as a user gives it: on the mark of a check box or radio button, in the middle
+// of a push button.
+inline void Click(QAbstractButton *button)
+{
+    const bool marked = button->isCheckable() && qobject_cast<QPushButton *>(button) == nullptr;
+    QTest::mouseClick(button, Qt::LeftButton, {},
+                      marked ? QPoint(6, button->height() / 2) : button->rect().center());
 }

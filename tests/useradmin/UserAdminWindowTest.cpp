@@ -37,11 +37,6 @@ private:
         dialog->findChild<QLineEdit *>(field)->setText(text);
     }
 
-    static void Login(DialogAnswerer &answerer, const QString &name, const QString &password)
-    {
-        AnswerLogin(answerer, name, password);
-    }
-
     // Answers the change-password dialog; an empty old password leaves that field alone.
     static void ChangePassword(DialogAnswerer &answerer, const QString &old, const QString &first,
                                const QString &second)
@@ -55,18 +50,6 @@ private:
         });
     }
 
-    static QStringList AuditTexts(CUserAdmin *admin)
-    {
-        QStringList texts;
-        const QStringList entries = admin->ReadAuditTrail(QDate::currentDate()).split("\n\n");
-        for (const QString &entry : entries) {
-            const int header = entry.indexOf('\n');
-            if (header > 0)
-                texts.append(entry.mid(header + 1));
-        }
-        return texts;
-    }
-
     std::unique_ptr<MainWindow> Open() { return OpenWindow(); }
 
     // The window of the administrator "admin" and the viewer "ann", opened by one of them.
@@ -76,7 +59,7 @@ private:
         StoreUsers({MakeUser("admin", UserRecord::Admin, "Admin12", "0"),
                     MakeUser("ann", UserRecord::Viewer, "Secret1")});
         answerer.PressAlways(QMessageBox::Ok);
-        Login(answerer, name, password);
+        AnswerLogin(answerer, name, password);
         return Open();
     }
 
@@ -107,12 +90,12 @@ private slots:
     {
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
-        Login(answerer, "admin", "wrong");
-        Login(answerer, "admin", "");
+        AnswerLogin(answerer, "admin", "wrong");
+        AnswerLogin(answerer, "admin", "");
         ChangePassword(answerer, QString(), "short", "short");
-        Login(answerer, "admin", "");
+        AnswerLogin(answerer, "admin", "");
         ChangePassword(answerer, QString(), QString(), QString());
-        Login(answerer, "admin", "");
+        AnswerLogin(answerer, "admin", "");
         ChangePassword(answerer, QString(), "Admin12", "Admin12");
         auto window = Open();
         CUserAdmin *admin = window->mainApp->userAdmin;
@@ -141,9 +124,9 @@ private slots:
         StoreUsers({MakeUser("admin", UserRecord::Admin, "Admin12", "0"), ann});
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
-        Login(answerer, "ann", "Secret1");
+        AnswerLogin(answerer, "ann", "Secret1");
         ChangePassword(answerer, "Secret1", "Secret1", "Secret1");
-        Login(answerer, "ann", "Secret1");
+        AnswerLogin(answerer, "ann", "Secret1");
         ChangePassword(answerer, "Secret1", "Better22", "Better22");
         auto window = Open();
         CUserAdmin *admin = window->mainApp->userAdmin;
@@ -176,7 +159,7 @@ private slots:
                     MakeUser("ann", quint16(levels), "Secret1")});
         FakeVolumes volumes;
         DialogAnswerer answerer;
-        Login(answerer, "ann", "Secret1");
+        AnswerLogin(answerer, "ann", "Secret1");
         auto window = Open();
         CMainApp &app = *window->mainApp;
         app.settings.automtion = 0;
@@ -199,18 +182,31 @@ private slots:
                     !ui->m_pushButtonConfigureLogger->isEnabled());
         QVERIFY(ui->m_actionUserAdminLogout->isVisible());
 
-        // The slots refuse what the actions do not offer.
+        // The slots refuse what the actions do not offer, and say why.
+        answerer.PressAlways(QMessageBox::Ok);
         QVERIFY(QMetaObject::invokeMethod(window.get(), "on_m_actionSave_triggered"));
         QVERIFY(QMetaObject::invokeMethod(window.get(), "on_m_actionSaveTextFile_triggered"));
         QVERIFY(QMetaObject::invokeMethod(window.get(), "on_m_pushButtonUserAdminNew_clicked"));
         QVERIFY(QMetaObject::invokeMethod(window.get(), "on_m_actionCloseAllFiles_triggered"));
+        QStringList refusals;
+        if (!enabled.at(3))
+            refusals << "Your access level does not allow saving files.";
+        if (!enabled.at(2))
+            refusals << "Your access level does not allow exporting files.";
+        if (!enabled.at(4))
+            refusals << "This needs the administrator access level.";
+        if (!enabled.at(0))
+            refusals << "Your access level does not allow opening or closing files.";
+        QCOMPARE(answerer.texts.filter(QRegularExpression("^(Your|This)")), refusals);
         QStringList expected = {"Login", "Download: AB123456"};
         const QStringList saved = QDir(home.path()).entryList(QDir::Files, QDir::Name);
         QCOMPARE(saved.size(), int(enabled.at(3)) + int(enabled.at(2)));
         for (const QString &name : saved)
             expected.append("Save file: " + home.path() + "/" + name);
         if (enabled.at(4))
-            expected.append("Add new user");
+            expected << "Add new user"
+                     << "User: New User Change viewer access level: Enable"
+                     << "User: New User Change active: Yes";
         QCOMPARE(AuditTexts(app.userAdmin), expected);
         QCOMPARE(app.userAdmin->users.size(), enabled.at(4) ? 3 : 2);
         QCOMPARE(app.loggers.isEmpty(), enabled.at(0));
@@ -226,7 +222,7 @@ private slots:
         FakeVolumes volumes;
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Yes);
-        Login(answerer, "carl", "Secret1");
+        AnswerLogin(answerer, "carl", "Secret1");
         auto window = Open();
         CMainApp &app = *window->mainApp;
         app.settings.automtion = 0;
@@ -292,7 +288,7 @@ private slots:
         QCOMPARE(admin->logoutCountdown, 3 * 60);
         admin->logoutCountdown = 2;
         window->mainApp->timer1Sec->start();
-        Login(answerer, "admin", "Admin12");
+        AnswerLogin(answerer, "admin", "Admin12");
         answerer.PressAlways(QMessageBox::NoButton);
         QMessageBox box(QMessageBox::Information, "open", "left open", QMessageBox::Ok,
                         window.get());
@@ -308,7 +304,7 @@ private slots:
         DialogAnswerer answerer;
         auto window = OpenAs(answerer, "ann", "Secret1");
         CUserAdmin *admin = window->mainApp->userAdmin;
-        Login(answerer, "admin", "Admin12");
+        AnswerLogin(answerer, "admin", "Admin12");
         window->Form()->m_actionUserAdminLogout->trigger();
         QCOMPARE(admin->currentUser, 1);
         window->Timer();
@@ -430,7 +426,9 @@ private slots:
             QCOMPARE(field.first->text(), field.second);
         QVERIFY(ui->m_lineEditUserAdminUserName->isReadOnly());
         QCOMPARE(AuditTexts(admin).mid(1),
-                 QStringList({"Add new user", "User: New User Change user name: New User-->bob",
+                 QStringList({"Add new user", "User: New User Change viewer access level: Enable",
+                              "User: New User Change active: Yes",
+                              "User: New User Change user name: New User-->bob",
                               "User: bob Change first name: -->Bob",
                               "User: bob Change last name: -->Baker"}));
         CUserAdmin reloaded(nullptr);
@@ -462,14 +460,14 @@ private slots:
             return texts;
         };
 
-        Login(answerer, "ann", "Secret1");
+        AnswerLogin(answerer, "ann", "Secret1");
         ui->m_actionUserAdminLogout->trigger();
         window->Timer();
         QCOMPARE(admin->currentUser, 1);
         QVERIFY(!ui->m_tabUserAdmin->isEnabled());
         QCOMPARE(shown(), QStringList());
 
-        Login(answerer, "admin", "Admin12");
+        AnswerLogin(answerer, "admin", "Admin12");
         ui->m_actionUserAdminLogout->trigger();
         window->Timer();
         QCOMPARE(admin->currentUser, 0);
@@ -500,7 +498,7 @@ private slots:
         StoreUsers({builtIn, MakeUser("ann", UserRecord::Viewer, "Secret1")});
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
-        Login(answerer, "admin", "");
+        AnswerLogin(answerer, "admin", "");
         ChangePassword(answerer, QString(), "Admin34", "Admin34");
         auto window = Open();
         CUserAdmin *admin = window->mainApp->userAdmin;
@@ -588,7 +586,7 @@ private slots:
         restore("ann", "Secret1");
         answerer.Press(QMessageBox::Ok);
         restore("admin", "Admin12");
-        Login(answerer, "admin", "Admin12");
+        AnswerLogin(answerer, "admin", "Admin12");
         auto window = Open();
         CUserAdmin *admin = window->mainApp->userAdmin;
         QCOMPARE(answerer.Pending(), 0);
@@ -632,14 +630,14 @@ private slots:
                              "missing ones back.";
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
-        Login(answerer, "ann", "Secret1");
+        AnswerLogin(answerer, "ann", "Secret1");
         auto window = Open();
         QCOMPARE(answerer.texts, QStringList());
-        Login(answerer, "admin", "Admin12");
+        AnswerLogin(answerer, "admin", "Admin12");
         window->Form()->m_actionUserAdminLogout->trigger();
         window->Timer();
         QCOMPARE(answerer.texts, QStringList(told));
-        Login(answerer, "admin", "Admin12");
+        AnswerLogin(answerer, "admin", "Admin12");
         window->Form()->m_actionUserAdminLogout->trigger();
         window->Timer();
         QCOMPARE(answerer.texts, QStringList(told));
@@ -683,7 +681,7 @@ private slots:
             Type(dialog, "m_lineEditPassword", "Admin12");
             dialog->accept();
         });
-        Login(answerer, "admin", "Admin12");
+        AnswerLogin(answerer, "admin", "Admin12");
         auto window = Open();
         QCOMPARE(window->mainApp->userAdmin->currentUser, 0);
         answerer.ChooseFile(backup.path());
@@ -716,7 +714,7 @@ private slots:
                        " " + QByteArray(200, 'x') + "\n\n";
         QVERIFY(WriteAll(day, entries));
         DialogAnswerer answerer;
-        Login(answerer, "admin", "Admin12");
+        AnswerLogin(answerer, "admin", "Admin12");
         auto window = Open();
         const QString shown = window->Form()->m_plainTextEditUserAdminAudit->toPlainText();
         QVERIFY2(shown.size() <= 1024 * 1024 + 200, qPrintable(QString::number(shown.size())));

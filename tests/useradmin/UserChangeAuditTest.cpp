@@ -1,0 +1,145 @@
+#include "UserAdminSupport.h"
+
+#include "common/TestRegistry.h"
+
+#include "app/CMainApp.h"
+#include "mainwindow/MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+// Every change an administrator makes to a user on the users tab, typed and clicked as a user
+// would, leaves its line in the audit trail: the levels and state a new user starts with too.
+class UserChangeAuditTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir home;
+    std::unique_ptr<MainWindow> window;
+    Ui_MainWindow *ui = nullptr;
+    int linesSeen = 0;
+
+    void LogIn(const QString &name, const QString &password)
+    {
+        DialogAnswerer answerer;
+        AnswerLogin(answerer, name, password);
+        window = std::make_unique<MainWindow>();
+        window->mainApp->timer1Sec->stop();
+        ui = window->Form();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        ui->m_tabWidget->setCurrentWidget(ui->m_tabUserAdmin);
+    }
+
+    // The lines written since the last call.
+    QStringList NewLines()
+    {
+        const QStringList texts = AuditTexts(window->mainApp->userAdmin);
+        const QStringList fresh = texts.mid(linesSeen);
+        linesSeen = texts.size();
+        return fresh;
+    }
+
+    static void Type(QLineEdit *edit, const QString &text)
+    {
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTRY_VERIFY(edit->hasFocus());
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+
+private slots:
+    void initTestCase() { StoreUserAdminSettings(home.path()); }
+    void cleanupTestCase() { TestSupport::ClearSettingsStore(); }
+    void init() { RemoveUserFolder(); }
+    void cleanup() { window.reset(); }
+
+    void everyChangeOfAUserIsAudited()
+    {
+        StoreUsers({MakeUser("admin", UserRecord::Admin, "Admin12", "0")});
+        LogIn("admin", "Admin12");
+        QCOMPARE(NewLines(), QStringList{"Login"});
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+
+        const QList<std::pair<std::function<void()>, QStringList>> steps = {
+            {[this] { Click(ui->m_pushButtonUserAdminNew); },
+             {"Add new user", "User: New User Change viewer access level: Enable",
+              "User: New User Change active: Yes"}},
+            {[this] {
+                 Type(ui->m_lineEditUserAdminUserName, "bob");
+                 QTest::keyClick(ui->m_lineEditUserAdminUserName, Qt::Key_Return);
+             },
+             {"User: New User Change user name: New User-->bob"}},
+            // The one level left stays ticked: nothing changes.
+            {[this] { Click(ui->m_checkBoxUserAdminAccessViewer); }, {}},
+            {[this] { Click(ui->m_checkBoxUserAdminAccessDownload); },
+             {"User: bob Change download access level: Enable"}},
+            {[this] { Click(ui->m_checkBoxUserAdminAccessViewer); },
+             {"User: bob Change viewer access level: Disable"}},
+            {[this] { Click(ui->m_checkBoxUserAdminAccessAdmin); },
+             {"User: bob Change admin access level: Enable"}},
+            // A lower level takes the administrator level away: both are told.
+            {[this] { Click(ui->m_checkBoxUserAdminAccessConfigure); },
+             {"User: bob Change admin access level: Disable",
+              "User: bob Change configure access level: Enable"}},
+            {[this] { Click(ui->m_radioButtonUserAdminActiveNo); },
+             {"User: bob Change active: No"}},
+            {[this] { Click(ui->m_radioButtonUserAdminActiveYes); },
+             {"User: bob Change active: Yes"}},
+            {[this] {
+                 Type(ui->m_lineEditUserAdminPassword, "Secret12");
+                 Type(ui->m_lineEditUserAdminPassword2, "Secret12");
+                 QTest::mouseClick(ui->m_lineEditUserAdminFirstName, Qt::LeftButton);
+             },
+             {"User: bob Change password: **** --> ****"}},
+            {[this] { Click(ui->m_pushButtonUserAdminRemove); }, {"Remove user: bob"}},
+        };
+        for (const auto &step : steps) {
+            step.first();
+            QCOMPARE(NewLines(), step.second);
+        }
+        QCOMPARE(answerer.texts, QStringList());
+        CUserAdmin stored(nullptr);
+        QCOMPARE(stored.removedUsers.size(), 1);
+        QCOMPARE(stored.removedUsers.first().userName, QString("bob"));
+        QCOMPARE(stored.removedUsers.first().flags & UserRecord::kAccessLevels,
+                 int(UserRecord::Configure));
+    }
+
+    // An administrator who takes the level from himself has the window of his new level at
+    // once, not at the next refresh.
+    void administratorDroppingHisOwnLevelLosesItAtOnce()
+    {
+        StoreUsers({MakeUser("admin", UserRecord::Admin, "Admin12", "0"),
+                    MakeUser("boss", UserRecord::Admin, "Boss1234", "1")});
+        LogIn("boss", "Boss1234");
+        QVERIFY(ui->m_actionPreferences->isEnabled());
+        QListWidget *list = ui->m_listWidgetUserAdminList;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(1)).center());
+        QCOMPARE(ui->m_lineEditUserAdminUserName->text(), QString("boss"));
+
+        Click(ui->m_checkBoxUserAdminAccessViewer);
+
+        QCOMPARE(window->mainApp->userAdmin->users.at(1).flags & UserRecord::kAccessLevels,
+                 int(UserRecord::Viewer));
+        QVERIFY(!ui->m_actionPreferences->isEnabled());
+        QVERIFY(!ui->m_tabUserAdmin->isEnabled());
+        QCOMPARE(list->count(), 0);
+        QCOMPARE(ui->m_plainTextEditUserAdminAudit->toPlainText(),
+                 QString("This needs the administrator access level."));
+    }
+};
+
+TALVERIN_TEST(UserChangeAuditTest)
+#include "UserChangeAuditTest.moc"
