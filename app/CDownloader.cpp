@@ -1,5 +1,7 @@
 #include "app/CDownloader.h"
 
+#include "app/ReplyReader.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -14,10 +16,19 @@ const char *const kTicketProperty = "serverTicket";
 const char *const kDropReasonProperty = "dropReason";
 constexpr qint64 kBytesPerKb = 1024;
 
-QString TooLarge(qint64 limit)
+QString RefusalText(ReplyBody::Refusal refusal, qint64 limit)
 {
-    return CDownloader::tr("The server's reply was larger than %1 KB and was dropped.")
-        .arg(limit / kBytesPerKb);
+    switch (refusal) {
+    case ReplyBody::Refusal::TooLarge:
+        return CDownloader::tr("The server's reply was larger than %1 KB and was dropped.")
+            .arg(limit / kBytesPerKb);
+    case ReplyBody::Refusal::Unreadable:
+        return CDownloader::tr("The server's reply came in a form that cannot be read and was "
+                               "dropped.");
+    case ReplyBody::Refusal::None:
+        break;
+    }
+    return QString();
 }
 
 } // namespace
@@ -37,15 +48,11 @@ quint64 CDownloader::Download(const QString &url, Request request)
 {
     QNetworkRequest networkRequest(QUrl(url, QUrl::TolerantMode));
     networkRequest.setTransferTimeout(timeoutMs);
+    ReplyReader::AskForPlainBody(networkRequest);
     QNetworkReply *reply = manager->get(networkRequest);
     reply->setProperty(kRequestProperty, QVariant::fromValue(request));
     reply->setProperty(kTicketProperty, ++lastTicket);
-    const qint64 limit = ReplyLimit(request);
-    connect(reply, &QNetworkReply::downloadProgress, this,
-            [this, reply, limit](qint64 received, qint64 announced) {
-                if (received > limit || announced > limit)
-                    Drop(reply, TooLarge(limit));
-            });
+    new ReplyReader(reply, ReplyLimit(request));
     QTimer::singleShot(deadlineMs, reply, [this, reply]() {
         Drop(reply, tr("The server's reply did not arrive in time and was dropped."));
     });
@@ -55,8 +62,6 @@ quint64 CDownloader::Download(const QString &url, Request request)
 qint64 CDownloader::ReplyLimit(Request request)
 {
     switch (request) {
-    case Request::UpgradeTool:
-        return kUpgradeToolReplyLimit;
     case Request::CalCertificate:
         return kCertificateReplyLimit;
     default:
@@ -77,8 +82,6 @@ CDownloader::Request CDownloader::RequestOf(const QUrl &url)
     const QString path = url.path();
     if (path.endsWith("/TalverinUpdate.txt"))
         return Request::VersionText;
-    if (path.endsWith("/vUpgrade.exe"))
-        return Request::UpgradeTool;
     if (path.endsWith("/update.php")) {
         const QString set = QUrlQuery(url).queryItemValue("set", QUrl::FullyDecoded);
         return set.startsWith("PATH=") ? Request::CalCertRecord : Request::CalCertUpdate;
@@ -96,14 +99,15 @@ void CDownloader::Read(QNetworkReply *reply)
 {
     reply->deleteLater();
     const Request request = reply->property(kRequestProperty).value<Request>();
-    // A reply that came whole before its progress was seen is measured here.
+    auto *reader = reply->findChild<ReplyReader *>(QString(), Qt::FindDirectChildrenOnly);
+    const QByteArray body = reader->TakeBody();
     QString dropReason = reply->property(kDropReasonProperty).toString();
-    if (dropReason.isEmpty() && reply->bytesAvailable() > ReplyLimit(request))
-        dropReason = TooLarge(ReplyLimit(request));
+    if (dropReason.isEmpty())
+        dropReason = RefusalText(reader->Refused(), ReplyLimit(request));
     int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (!dropReason.isEmpty() || (reply->error() != QNetworkReply::NoError && status == 200))
         status = 0;
-    buffer = status != 0 ? reply->readAll() : QByteArray();
+    buffer = status != 0 ? body : QByteArray();
     url = reply->url();
     ticket = reply->property(kTicketProperty).toULongLong();
     emit DataReadyRead(&buffer, request, status);

@@ -9,8 +9,9 @@ class QNetworkAccessManager;
 class QNetworkReply;
 
 // HTTP client for the maker's server: plain GET requests, each reply handed on
-// whole together with the request that asked for it (its kind, ticket and URL). A reply larger than
-// its request's limit, or not complete by the deadline, is dropped as a failed one.
+// whole together with the request that asked for it (its kind, ticket and URL). A reply larger
+// than its request's limit (ReplyReader), or not complete by the deadline, is dropped as a
+// failed one.
 class CDownloader : public QObject
 {
     Q_OBJECT
@@ -20,7 +21,6 @@ public:
     {
         Unknown,
         VersionText,
-        UpgradeTool,
         CalCertRecord,
         CalCertUpdate,
         CalFile,
@@ -31,11 +31,10 @@ public:
 
     static constexpr int kDefaultTimeoutMs = 30000;
     static constexpr int kDefaultDeadlineMs = 120000;
-    // Largest replies taken: a text (version text, calibration files and records), the
-    // calibration certificate, the upgrade tool.
+    // Largest replies taken, counted after any inflation: a text (version text, calibration
+    // files and records), the calibration certificate.
     static constexpr qint64 kTextReplyLimit = 256 * 1024;
     static constexpr qint64 kCertificateReplyLimit = 16 * 1024 * 1024;
-    static constexpr qint64 kUpgradeToolReplyLimit = 64 * 1024 * 1024;
 
     explicit CDownloader(QObject *parent = nullptr);
 

@@ -63,7 +63,7 @@ public:
     void UpdateCalCertDescription(const LoggerRecord &record);
     // Asks for the certificate record of a logger; false when its serial cannot be sent.
     bool RequestCalCertRecord(const LoggerRecord &record);
-    // Private folder that receives the downloaded upgrade tool.
+    // Private folder where earlier versions kept a downloaded upgrade tool.
     static QString UpgradeFolder();
 
     void InitChineseLabels();
@@ -109,11 +109,9 @@ public:
     QList<LoggerRecord> loggers;
     int currentLogger = -1;
     QList<int> selectedLoggers;
-    int upgradeState = 0;
     QStringList updateLines;
     int appVersionNumber = 0;
     int serverVersionNumber = 0;
-    QString upgradeFileName;
     // Set while a configuration run writes to a logger: the poll keeps every record.
     bool configuringLogger = false;
     quint8 applyCalFile = 0;
@@ -142,7 +140,6 @@ private:
     void ShowDropReason(const QString &reason);
     void DropReply();
     void RemoveLeftoverUpgradeTool();
-    void ReceivedUpgradeTool(const QByteArray &body, bool ok);
     void ReceivedCalCoef(const QByteArray &body, bool ok, LoggerRecord &record);
     void ReceivedCalCertificate(const QByteArray &body, bool ok, LoggerRecord &record);
     void ReceivedCalFile(const QByteArray &body, int status, LoggerRecord &record);

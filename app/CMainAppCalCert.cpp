@@ -19,7 +19,6 @@ bool CMainApp::RequestCalCertRecord(const LoggerRecord &record)
 {
     if (!ServerText::IsQuerySerial(record.serial))
         return false;
-    upgradeState = 0;
     requests->Send(ServerAddress::Get() + kCalCertQuery +
                        " SERIAL=" + ServerText::QuerySerial(record.serial) + " GET",
                    Request::CalCertRecord, LoggerIdentity::Of(record));
@@ -35,7 +34,6 @@ void CMainApp::UpdateCalCertDates(int days)
     const QDate calDue = calDate.addYears(1);
     calCertDatesUpdate = 1;
     calCertDescUpdate = 0;
-    upgradeState = 0;
     SendCalCertUpdate(*logger,
                       QString(" SERIAL=%1 CALDATE=%2 CALDUE=%3")
                           .arg(ServerText::QuerySerial(logger->serial),
@@ -48,7 +46,6 @@ void CMainApp::UpdateCalCertDescription(const LoggerRecord &record)
         return;
     calCertDescUpdate = 1;
     calCertDatesUpdate = 0;
-    upgradeState = 0;
     SendCalCertUpdate(record, QString(" SERIAL=%1 DESC=%2")
                                   .arg(ServerText::QuerySerial(record.serial),
                                        ServerText::QueryDescription(record.description)));

@@ -4,12 +4,8 @@
 #include "app/ServerText.h"
 #include "dialogs/DialogTitle.h"
 #include "mainwindow/MainWindow.h"
-#include "platform/Desktop.h"
-#include "platform/HiddenFolder.h"
 #include "platform/ServerAddress.h"
-#include "platform/WholeFile.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -22,17 +18,11 @@ using Request = CDownloader::Request;
 namespace {
 
 const char *const kVersionTextPath = "/app/Windows/TalverinUpdate.txt";
-const char *const kUpgradeToolPath = "/app/Windows/vUpgrade.exe";
+// The upgrade tool that earlier versions downloaded and started.
+const char *const kLeftoverUpgradeTool = "vUpgrade.exe";
 constexpr int kHttpOk = 200;
 constexpr int kHttpNotFound = 404;
-constexpr int kUpgradeAwaited = 10;
 constexpr int kStatusSeconds = 10;
-
-QString UpgradeToolName()
-{
-    const QString path = kUpgradeToolPath;
-    return path.mid(path.lastIndexOf('/') + 1);
-}
 
 } // namespace
 
@@ -50,20 +40,18 @@ QString CMainApp::UpgradeFolder()
 
 void CMainApp::RemoveLeftoverUpgradeTool()
 {
-    QFile::remove(QDir(UpgradeFolder()).filePath(UpgradeToolName()));
+    QFile::remove(QDir(UpgradeFolder()).filePath(kLeftoverUpgradeTool));
 }
 
 // The requests of loggers stay open: each reply is matched to its own request.
 void CMainApp::CheckUpdate()
 {
-    upgradeState = 0;
     updateLines.clear();
     requests->Send(ServerAddress::Get() + kVersionTextPath, Request::VersionText);
 }
 
 void CMainApp::CheckVersion(const QByteArray &body)
 {
-    upgradeState = 0;
     updateLines = QString::fromUtf8(body).split('\n');
     QString serverVersion;
     const int packed = ServerText::AnnouncedVersion(updateLines, &serverVersion);
@@ -80,10 +68,12 @@ void CMainApp::CheckVersion(const QByteArray &body)
                               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
     if (answer != QMessageBox::Ok)
         return;
-    updateLines.removeFirst();
-    upgradeState = kUpgradeAwaited;
-    upgradeFileName = UpgradeToolName();
-    requests->Send(ServerAddress::Get() + kUpgradeToolPath, Request::UpgradeTool);
+    QMessageBox::information(
+        mainWindow, DialogTitle(),
+        tr("To upgrade to version %1, install it from your distribution's packages or from the "
+           "project's release. The program does not download or start an upgrade itself.")
+            .arg(serverVersion),
+        QMessageBox::Ok);
 }
 
 // Every reply is taken only for the open request it answers, and only while the logger it was
@@ -99,8 +89,6 @@ void CMainApp::ReceivedData(QByteArray *body, CDownloader::Request request, int 
             CheckVersion(*body);
         return;
     }
-    if (request == Request::UpgradeTool)
-        return ReceivedUpgradeTool(*body, ok);
     LoggerRecord *record = FindLogger(logger);
     if (record == nullptr)
         return DropReply();
@@ -135,50 +123,10 @@ void CMainApp::ShowDropReason(const QString &reason)
         ShowServerStatus(reason);
 }
 
-// The tool is kept in a private folder and started, with an argument list, only
-// once the user has confirmed it by name and origin.
-void CMainApp::ReceivedUpgradeTool(const QByteArray &body, bool ok)
-{
-    if (upgradeState != kUpgradeAwaited)
-        return;
-    upgradeState = 0;
-    if (!ok || body.isEmpty()) {
-        ShowServerStatus(tr("The upgrade tool could not be downloaded."));
-        return;
-    }
-    const QString folder = UpgradeFolder();
-    const QString tool = QDir(folder).filePath(upgradeFileName);
-    if (!HiddenFolder::Hide(folder) || !WholeFile::Write(tool, body) ||
-        !QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
-        QFile::remove(tool);
-        ShowServerStatus(tr("The upgrade tool could not be saved."));
-        return;
-    }
-
-    const QString server = ServerAddress::Get();
-    const auto answer = QMessageBox::question(
-        mainWindow, DialogTitle(),
-        tr("The upgrade tool %1 was downloaded from %2.\nStart it now and close the program?")
-            .arg(tool, server),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes) {
-        QFile::remove(tool);
-        return;
-    }
-    const QStringList arguments = {server + kVersionTextPath, QCoreApplication::applicationName()};
-    if (!Desktop::StartProgram(tool, arguments)) {
-        ShowServerStatus(tr("The upgrade tool could not be started."));
-        return;
-    }
-    if (mainWindow)
-        mainWindow->close();
-}
-
 // The file's coefficients, point count and dates go into the oTub's image, which the next
 // configuration writes to it.
 void CMainApp::ReceivedCalCoef(const QByteArray &body, bool ok, LoggerRecord &record)
 {
-    upgradeState = 0;
     QString text;
     if (!ok || !body.startsWith("[Settings]") || !ServerText::ToPlainText(body, text))
         return;

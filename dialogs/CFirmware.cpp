@@ -170,8 +170,14 @@ QString CFirmware::FileProblemText(const FirmwareLayout &layout) const
     switch (FirmwareFile::Examine(firmwareFile, layout)) {
     case FirmwareProblem::None:
         break;
+    case FirmwareProblem::Name:
+        return tr("The firmware file %1 is neither an Intel HEX file (.hex) nor a firmware "
+                  "image (.vxf).")
+            .arg(firmwareFile);
     case FirmwareProblem::Unreadable:
         return tr("The firmware file %1 cannot be read.").arg(firmwareFile);
+    case FirmwareProblem::Empty:
+        return tr("The firmware file %1 is empty.").arg(firmwareFile);
     case FirmwareProblem::Format:
         return tr("The firmware file %1 is not a valid Intel HEX file.").arg(firmwareFile);
     case FirmwareProblem::Checksum:
@@ -189,9 +195,8 @@ QString CFirmware::FileProblemText(const FirmwareLayout &layout) const
     return tr("The firmware file %1 is not a firmware image for this logger.").arg(firmwareFile);
 }
 
-// A ".vxf" image is read and checked for the bound model itself; other files go through the
-// model's own loader. An unusable file leaves a zero version, so Upgrade stays disabled, and
-// the status line says why.
+// The bound model reads the whole file, whatever its kind. An unusable file leaves a zero
+// version, so Upgrade stays disabled, and the status line says why.
 void CFirmware::ReadVersion()
 {
     LoggerRecord *bound = LiveRecord();
@@ -201,12 +206,8 @@ void CFirmware::ReadVersion()
     if (layout == nullptr)
         return;
     bool read = false;
-    if (firmwareFile.endsWith(".vxf")) {
-        read = FirmwareFile::ReadImage(firmwareFile, *layout, &newVersion);
-    } else {
-        VisitVxlModel(
-            *bound, [&](auto &model) { read = model.LoadFirmwareFile(firmwareFile, &newVersion); });
-    }
+    VisitVxlModel(*bound,
+                  [&](auto &model) { read = model.LoadFirmwareFile(firmwareFile, &newVersion); });
     if (!read) {
         newVersion.major = 0;
         newVersion.minor = 0;

@@ -202,11 +202,7 @@ void CFirmware::StartUpgrade()
     const FirmwareLayout *layout = FirmwareLayout::ForModel(logger->modelCode);
     if (layout == nullptr)
         return;
-    FirmwareVersion checked;
-    const bool usable = firmwareFile.endsWith(".hex")
-                            ? FirmwareFile::Examine(firmwareFile, *layout) == FirmwareProblem::None
-                            : FirmwareFile::ReadImage(firmwareFile, *layout, &checked);
-    if (!usable) {
+    if (FirmwareFile::Examine(firmwareFile, *layout) != FirmwareProblem::None) {
         Fail(FileProblemText(*layout));
         return;
     }
@@ -308,7 +304,7 @@ QString CFirmware::PrepareUpload(std::unique_ptr<QTemporaryDir> &folder)
         return QString();
     }
     QString image = firmwareFile;
-    if (firmwareFile.endsWith(".hex")) {
+    if (FirmwareFile::IsHexName(firmwareFile)) {
         image = PrivateFilePath(folder, "firmware.vxf");
         VisitVxlModel(*logger, [&](auto &model) {
             if (!ConvertHex(model, firmwareFile, image))

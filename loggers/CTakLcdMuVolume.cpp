@@ -77,7 +77,7 @@ bool CTakLcdMu::ParseFirmware(const QString &path)
 
 bool CTakLcdMu::LoadFirmwareFile(const QString &path, FirmwareVersion *version)
 {
-    return FirmwareFile::Load(path, FirmwareLayout::TakLcdMu, true, &firmware, version);
+    return FirmwareFile::Load(path, FirmwareLayout::TakLcdMu, &firmware, version);
 }
 
 bool CTakLcdMu::UpgradeFirmware(const QString &path)

@@ -73,7 +73,7 @@ bool CTakLcd::ParseFirmware(const QString &path)
 
 bool CTakLcd::LoadFirmwareFile(const QString &path, FirmwareVersion *version)
 {
-    return FirmwareFile::Load(path, FirmwareLayout::TakLcd, false, &firmware, version);
+    return FirmwareFile::Load(path, FirmwareLayout::TakLcd, &firmware, version);
 }
 
 bool CTakLcd::UpgradeFirmware(const QString &path)

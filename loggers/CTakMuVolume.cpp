@@ -10,25 +10,11 @@
 #include "loggers/LoggerVolume.h"
 #include "loggers/VolumeDataFile.h"
 
-#include <QFile>
-
 namespace Field = TakMuImage;
 
 namespace {
 
 const FirmwareLayout &kFirmware = FirmwareLayout::TakMu;
-
-bool HasSuffix(const QString &path, const QString &suffix)
-{
-    return path.endsWith(suffix, Qt::CaseInsensitive) && path.size() > suffix.size();
-}
-
-// A whole firmware image whose checksum word matches its bytes.
-bool ValidFirmware(const QByteArray &image)
-{
-    return image.size() == kFirmware.imageSize &&
-           FirmwareFile::Version(image, kFirmware).word == FirmwareFile::Checksum(image, kFirmware);
-}
 
 } // namespace
 
@@ -96,26 +82,12 @@ bool CTakMu::ReadSensor(const QString &path)
 
 bool CTakMu::LoadFirmwareFile(const QString &path, FirmwareVersion *info)
 {
-    if (HasSuffix(path, ".hex")) {
-        if (!ParseFirmware(path))
-            return false;
-    } else if (HasSuffix(path, ".vxf")) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        firmware = file.read(kFirmware.imageSize + 1);
-    }
-    if (!ValidFirmware(firmware)) {
-        firmware.clear();
-        return false;
-    }
-    *info = FirmwareFile::Version(firmware, kFirmware);
-    return true;
+    return FirmwareFile::Load(path, kFirmware, &firmware, info);
 }
 
 bool CTakMu::ParseFirmware(const QString &path)
 {
-    if (FirmwareFile::ParseHex(path, kFirmware, &firmware, Qt::CaseInsensitive))
+    if (FirmwareFile::ParseHex(path, kFirmware, &firmware))
         return true;
     firmware.clear();
     return false;

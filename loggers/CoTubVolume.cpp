@@ -84,7 +84,7 @@ bool CoTub::ParseFirmware(const QString &path)
 
 bool CoTub::LoadFirmwareFile(const QString &path, FirmwareVersion *version)
 {
-    return FirmwareFile::Load(path, FirmwareLayout::OTub, false, &firmware, version);
+    return FirmwareFile::Load(path, FirmwareLayout::OTub, &firmware, version);
 }
 
 bool CoTub::UpgradeFirmware(const QString &path)

@@ -177,7 +177,7 @@ FirmwareProblem SizeProblem(qint64 size)
     return FirmwareProblem::Size;
 }
 
-FirmwareProblem CheckImage(const QString &path, const FirmwareLayout &layout,
+FirmwareProblem CheckImage(const QString &path, const FirmwareLayout &layout, QByteArray *image,
                            FirmwareVersion *version)
 {
     QFile file(path);
@@ -185,11 +185,11 @@ FirmwareProblem CheckImage(const QString &path, const FirmwareLayout &layout,
         return FirmwareProblem::Unreadable;
     if (file.size() != layout.imageSize)
         return SizeProblem(file.size());
-    const QByteArray image = file.read(layout.imageSize + 1);
-    if (image.size() != layout.imageSize)
-        return SizeProblem(image.size());
-    const FirmwareVersion read = FirmwareFile::Version(image, layout);
-    if (read.word != FirmwareFile::Checksum(image, layout))
+    *image = file.read(layout.imageSize + 1);
+    if (image->size() != layout.imageSize)
+        return SizeProblem(image->size());
+    const FirmwareVersion read = FirmwareFile::Version(*image, layout);
+    if (read.word != FirmwareFile::Checksum(*image, layout))
         return FirmwareProblem::Checksum;
     *version = read;
     return FirmwareProblem::None;
@@ -202,50 +202,73 @@ QByteArray ReadAll(const QString &path, bool *ok)
     return *ok ? file.readAll() : QByteArray();
 }
 
+FirmwareProblem ReadFirmware(const QString &path, const FirmwareLayout &layout, QByteArray *image,
+                             FirmwareVersion *version)
+{
+    const bool hex = FirmwareFile::IsHexName(path);
+    if (!hex && !FirmwareFile::IsImageName(path))
+        return FirmwareProblem::Name;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return FirmwareProblem::Unreadable;
+    if (file.size() == 0)
+        return FirmwareProblem::Empty;
+    if (!hex)
+        return CheckImage(path, layout, image, version);
+    const FirmwareProblem problem = ParseHexFile(path, layout, image);
+    if (problem == FirmwareProblem::None)
+        *version = FirmwareFile::Version(*image, layout);
+    return problem;
+}
+
 } // namespace
 
-bool FirmwareFile::ParseHex(const QString &hexPath, const FirmwareLayout &layout, QByteArray *image,
-                            Qt::CaseSensitivity suffixCase)
+bool FirmwareFile::IsHexName(const QString &path)
 {
-    if (!hexPath.endsWith(".hex", suffixCase)) {
+    return path.endsWith(".hex", Qt::CaseInsensitive);
+}
+
+bool FirmwareFile::IsImageName(const QString &path)
+{
+    return path.endsWith(".vxf", Qt::CaseInsensitive);
+}
+
+bool FirmwareFile::ParseHex(const QString &hexPath, const FirmwareLayout &layout, QByteArray *image)
+{
+    if (!IsHexName(hexPath)) {
         *image = QByteArray(layout.imageSize, char(0xFF));
         return false;
     }
     return ParseHexFile(hexPath, layout, image) == FirmwareProblem::None;
 }
 
-bool FirmwareFile::Load(const QString &path, const FirmwareLayout &layout, bool readsVxf,
-                        QByteArray *image, FirmwareVersion *version)
+FirmwareProblem FirmwareFile::Read(const QString &path, const FirmwareLayout &layout,
+                                   QByteArray *image, FirmwareVersion *version)
 {
-    if (path.endsWith(".hex") && !ParseHex(path, layout, image))
-        return false;
-    if (readsVxf && path.endsWith(".vxf")) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        const QByteArray bytes = file.read(layout.imageSize);
-        if (image->size() < layout.imageSize)
-            image->append(QByteArray(layout.imageSize - image->size(), char(0xFF)));
-        image->replace(0, bytes.size(), bytes);
-    }
-    *version = Version(*image, layout);
-    return true;
+    const FirmwareProblem problem = ReadFirmware(path, layout, image, version);
+    if (problem != FirmwareProblem::None)
+        image->clear();
+    return problem;
+}
+
+bool FirmwareFile::Load(const QString &path, const FirmwareLayout &layout, QByteArray *image,
+                        FirmwareVersion *version)
+{
+    return Read(path, layout, image, version) == FirmwareProblem::None;
 }
 
 bool FirmwareFile::ReadImage(const QString &path, const FirmwareLayout &layout,
                              FirmwareVersion *version)
 {
-    return CheckImage(path, layout, version) == FirmwareProblem::None;
+    QByteArray image;
+    return CheckImage(path, layout, &image, version) == FirmwareProblem::None;
 }
 
 FirmwareProblem FirmwareFile::Examine(const QString &path, const FirmwareLayout &layout)
 {
-    if (path.endsWith(".vxf", Qt::CaseInsensitive)) {
-        FirmwareVersion version;
-        return CheckImage(path, layout, &version);
-    }
     QByteArray image;
-    return ParseHexFile(path, layout, &image);
+    FirmwareVersion version;
+    return Read(path, layout, &image, &version);
 }
 
 quint16 FirmwareFile::Checksum(const QByteArray &image, const FirmwareLayout &layout)

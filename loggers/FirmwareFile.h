@@ -45,7 +45,10 @@ struct FirmwareVersion
 enum class FirmwareProblem
 {
     None,
+    // A name ending neither in ".hex" nor in ".vxf".
+    Name,
     Unreadable,
+    Empty,
     // A record that is not Intel HEX, or an oTub file without its end record.
     Format,
     // A record's checksum, or an image's checksum word, does not match its bytes.
@@ -63,18 +66,23 @@ enum class FirmwareProblem
 class FirmwareFile
 {
 public:
+    // Intel HEX (".hex") and firmware image (".vxf") names, in any case.
+    static bool IsHexName(const QString &path);
+    static bool IsImageName(const QString &path);
     // Parses the ".hex" file at hexPath into image (resized to the layout and
     // prefilled with 0xFF) and stores the checksum word; nothing is written. False
-    // for a name not ending in ".hex" (compared with suffixCase), an unreadable
-    // file, a record with a wrong checksum or a field that is not unsigned
-    // hexadecimal of its width, or a file that leaves the version block unwritten.
-    // Bytes outside the image are dropped.
-    static bool ParseHex(const QString &hexPath, const FirmwareLayout &layout, QByteArray *image,
-                         Qt::CaseSensitivity suffixCase = Qt::CaseSensitive);
-    // Loads a firmware file for its version: ".hex" through ParseHex, ".vxf" read
-    // into image only when readsVxf; any other name keeps image as it stands.
-    static bool Load(const QString &path, const FirmwareLayout &layout, bool readsVxf,
-                     QByteArray *image, FirmwareVersion *version);
+    // for a name that is not a ".hex" one, an unreadable file, a record with a wrong
+    // checksum or a field that is not unsigned hexadecimal of its width, or a file
+    // that leaves the version block unwritten. Bytes outside the image are dropped.
+    static bool ParseHex(const QString &hexPath, const FirmwareLayout &layout, QByteArray *image);
+    // Reads the firmware file at path whole, whatever its name's case: Intel HEX parsed, a
+    // ".vxf" image checked for its size and checksum word. When it is usable, image holds the
+    // family's image and version its version block; otherwise image is emptied.
+    static FirmwareProblem Read(const QString &path, const FirmwareLayout &layout,
+                                QByteArray *image, FirmwareVersion *version);
+    // Read, true when the file is usable.
+    static bool Load(const QString &path, const FirmwareLayout &layout, QByteArray *image,
+                     FirmwareVersion *version);
     // Reads a ".vxf" image for upload: true, with its version, only when the file is
     // exactly the layout's image size and its checksum word matches its bytes.
     static bool ReadImage(const QString &path, const FirmwareLayout &layout,

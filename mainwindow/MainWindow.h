@@ -495,6 +495,9 @@ private:
     bool ChangePasswordAtLogin(int index);
     void LogIn(int index);
     void ServeLogoutRequest();
+    // The running sequence that writes to a logger (firmware upgrade, configuration,
+    // production), in the audit trail's words; empty when none runs.
+    QString LoggerSequenceRunning() const;
     bool CloseOpenDialogs();
     QPointer<QMessageBox> auditWarning;
     // Users tab.

@@ -1,7 +1,6 @@
 #include "Desktop.h"
 
 #include <QDesktopServices>
-#include <QProcess>
 #include <QUrl>
 
 bool Desktop::OpenFile(const QString &path)
@@ -12,9 +11,4 @@ bool Desktop::OpenFile(const QString &path)
 bool Desktop::OpenUrl(const QString &url)
 {
     return QDesktopServices::openUrl(QUrl(url));
-}
-
-bool Desktop::StartProgram(const QString &program, const QStringList &arguments)
-{
-    return QProcess::startDetached(program, arguments);
 }

@@ -1,14 +1,11 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
-// Hands files and links to the desktop and starts other programs.
+// Hands files and links to the desktop.
 class Desktop
 {
 public:
     static bool OpenFile(const QString &path);
     static bool OpenUrl(const QString &url);
-    // Starts a program with an argument list; no shell ever sees the arguments.
-    static bool StartProgram(const QString &program, const QStringList &arguments);
 };

@@ -50,6 +50,9 @@ public:
     // prodDeviceName with the twin line's words replaced by the maker's.
     static QString NormalisedDeviceName(const QString &deviceName);
 
+    // A logger is in the chain, from its start to its log row.
+    bool HasLoggerInHand() const { return loggerInHand; }
+
     // Timer ticks a step waits for a reply, a refresh or a logger before it fails.
     static constexpr int kWaitTicks = 600;
 

@@ -73,7 +73,6 @@ void MainWindow::GetCalibrationFromServer(LoggerRecord *record)
     } else if (IsTakFamily(record->modelCode)) {
         const QString file = SafeFileNameComponent(record->serial) + ".ini";
         mainApp->applyCalFile = 0;
-        mainApp->upgradeState = 0;
         mainApp->calFileNotFound = 0;
         mainApp->requests->Send(ServerAddress::Get() + "/bramo/calCert/" +
                                     QString::fromLatin1(QUrl::toPercentEncoding(file)),
@@ -159,7 +158,6 @@ void MainWindow::GetCalibrationCertificate(const LoggerRecord *record)
 {
     if (record == nullptr)
         return;
-    mainApp->upgradeState = 0;
     mainApp->calFileNotFound = 0;
     mainApp->requests->Send(CPdf::CalCertUrl(SafeFileNameComponent(record->serial)),
                             Request::CalCertificate, LoggerIdentity::Of(*record));

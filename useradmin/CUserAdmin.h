@@ -119,6 +119,8 @@ public:
     bool enabled = false;
     bool logoutRequest = false;
     bool logoutTimedOut = false;
+    // The requested logout waits for a sequence that writes to a logger; its audit line is written.
+    bool logoutPostponed = false;
     int currentUser = -1;
     int logoutMinutes = kDefaultLogoutMinutes;
     int logoutCountdown = 0;

@@ -3,8 +3,10 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/CMainApp.h"
+#include "dialogs/CFirmware.h"
 #include "dialogs/DialogTitle.h"
 #include "mainwindow/AccessRights.h"
+#include "production/CProduction.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 #include "useradmin/CUserAdminNewPass.h"
@@ -243,21 +245,47 @@ void MainWindow::on_m_actionUserAdminLogout_triggered()
     admin->logoutRequest = true;
 }
 
-// Carries out a requested logout once no dialog is open any more, then runs the gate again.
+// Carries out a requested logout once no sequence writes to a logger and no dialog is open any
+// more, then runs the gate again.
 void MainWindow::ServeLogoutRequest()
 {
     CUserAdmin *admin = mainApp->userAdmin;
-    if (mainApp->settings.modeUAEnable == 0 || !admin->logoutRequest || CloseOpenDialogs())
+    if (mainApp->settings.modeUAEnable == 0 || !admin->logoutRequest)
+        return;
+    const QString sequence = LoggerSequenceRunning();
+    if (!sequence.isEmpty()) {
+        if (!admin->logoutPostponed)
+            WriteAudit(QString(admin->logoutTimedOut ? "Auto Logout" : "Logout") +
+                       " postponed until the end of the " + sequence);
+        admin->logoutPostponed = true;
+        return;
+    }
+    if (CloseOpenDialogs())
         return;
     if (admin->logoutTimedOut)
         WriteAudit("Auto Logout");
     admin->SetCurrentUser(-1);
     admin->logoutRequest = false;
     admin->logoutTimedOut = false;
+    admin->logoutPostponed = false;
     CloseAllFiles();
     for (LoggerRecord &record : mainApp->loggers)
         record.removeFlag = 1;
     UpdateUserAdminUi();
+}
+
+QString MainWindow::LoggerSequenceRunning() const
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        const auto *firmware = qobject_cast<CFirmware *>(widget);
+        if (firmware != nullptr && firmware->state != 0)
+            return "firmware upgrade";
+    }
+    if (mainApp->configuringLogger)
+        return "configuration";
+    if (mainApp->production->HasLoggerInHand())
+        return "production";
+    return QString();
 }
 
 // Closes every open dialog; true when one was open. Their own event loops end after this tick.

@@ -77,6 +77,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply did not arrive in time and was dropped.</source>
         <translation>伺服器的回覆未及時送達，已被捨棄。</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
+        <translation>伺服器的回覆格式無法讀取，已被捨棄。</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -235,6 +239,14 @@ p, li { white-space: pre-wrap; }
         <source>Upgrade done...</source>
         <translation>升級完成...</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is neither an Intel HEX file (.hex) nor a firmware image (.vxf).</source>
+        <translation>韌體文件 %1 既不是 Intel HEX 文件 (.hex)，也不是韌體映像 (.vxf)。</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty.</source>
+        <translation>韌體文件 %1 是空的。</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -334,20 +346,6 @@ p, li { white-space: pre-wrap; }
         <translation>是否進行此升級？</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be downloaded.</source>
-        <translation>無法下載升級工具。</translation>
-    </message>
-    <message>
-        <source>The upgrade tool %1 was downloaded from %2.
-Start it now and close the program?</source>
-        <translation>已從 %2 下載升級工具 %1。
-是否立即啓動並關閉本程序？</translation>
-    </message>
-    <message>
-        <source>The upgrade tool could not be started.</source>
-        <translation>無法啓動升級工具。</translation>
-    </message>
-    <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
 </source>
         <translation>已下載新的校準係數，將在下次配置時傳輸到 uJar 中。
@@ -380,10 +378,6 @@ Start it now and close the program?</source>
         <translation>已下載新的校準係數，將在下次配置時傳輸到記錄器中。</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be saved.</source>
-        <translation>無法儲存升級工具。</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>記錄為空，未儲存：%1 已存在。</translation>
     </message>
@@ -400,6 +394,10 @@ Start it now and close the program?</source>
 %1</source>
         <translation>設定存儲中以下偏好設定的值已損壞；已採用其預設值：
 %1</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>若要升級到版本 %1，請從您的發行版套件或本專案的發行版本安裝。本程式不會自行下載或啟動升級。</translation>
     </message>
 </context>
 <context>

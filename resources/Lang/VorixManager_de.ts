@@ -77,6 +77,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply did not arrive in time and was dropped.</source>
         <translation>Die Antwort des Servers kam nicht rechtzeitig an und wurde verworfen.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
+        <translation>Die Antwort des Servers kam in einer Form an, die nicht gelesen werden kann, und wurde verworfen.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -235,6 +239,14 @@ p, li { white-space: pre-wrap; }
         <source>Upgrade done...</source>
         <translation>Upgrade abgeschlossen...</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is neither an Intel HEX file (.hex) nor a firmware image (.vxf).</source>
+        <translation>Die Firmware-Datei %1 ist weder eine Intel-HEX-Datei (.hex) noch ein Firmware-Image (.vxf).</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty.</source>
+        <translation>Die Firmware-Datei %1 ist leer.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -334,20 +346,6 @@ p, li { white-space: pre-wrap; }
         <translation>Möchten Sie dieses Upgrade durchführen?</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be downloaded.</source>
-        <translation>Das Upgrade-Programm konnte nicht heruntergeladen werden.</translation>
-    </message>
-    <message>
-        <source>The upgrade tool %1 was downloaded from %2.
-Start it now and close the program?</source>
-        <translation>Das Upgrade-Programm %1 wurde von %2 heruntergeladen.
-Jetzt starten und das Programm schließen?</translation>
-    </message>
-    <message>
-        <source>The upgrade tool could not be started.</source>
-        <translation>Das Upgrade-Programm konnte nicht gestartet werden.</translation>
-    </message>
-    <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
 </source>
         <translation>Neue Kalibrierkoeffizienten wurden heruntergeladen und werden bei der nächsten Konfiguration in den uJar übertragen.
@@ -380,10 +378,6 @@ Jetzt starten und das Programm schließen?</translation>
         <translation>Neue Kalibrierkoeffizienten wurden heruntergeladen und werden bei der nächsten Konfiguration in den Logger übertragen.</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be saved.</source>
-        <translation>Das Upgrade-Programm konnte nicht gespeichert werden.</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>Die Aufzeichnung ist leer und wurde nicht gespeichert: %1 ist bereits vorhanden.</translation>
     </message>
@@ -400,6 +394,10 @@ Jetzt starten und das Programm schließen?</translation>
 %1</source>
         <translation>Der Einstellungsspeicher enthielt beschädigte Werte für diese Einstellungen; ihre Standardwerte wurden übernommen:
 %1</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>Um auf Version %1 zu aktualisieren, installieren Sie sie aus den Paketen Ihrer Distribution oder aus dem Release des Projekts. Das Programm lädt selbst kein Upgrade herunter und startet keines.</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply did not arrive in time and was dropped.</source>
         <translation>Serverens svar kom ikke i tide og blev kasseret.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
+        <translation>Serverens svar kom i en form, der ikke kan læses, og blev kasseret.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -235,6 +239,14 @@ p, li { white-space: pre-wrap; }
         <source>Upgrade done...</source>
         <translation>Opgradering fuldført...</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is neither an Intel HEX file (.hex) nor a firmware image (.vxf).</source>
+        <translation>Firmwarefilen %1 er hverken en Intel HEX-fil (.hex) eller et firmwareimage (.vxf).</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty.</source>
+        <translation>Firmwarefilen %1 er tom.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -334,20 +346,6 @@ p, li { white-space: pre-wrap; }
         <translation>Vil du installere denne opgradering?</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be downloaded.</source>
-        <translation>Opgraderingsværktøjet kunne ikke hentes.</translation>
-    </message>
-    <message>
-        <source>The upgrade tool %1 was downloaded from %2.
-Start it now and close the program?</source>
-        <translation>Opgraderingsværktøjet %1 blev hentet fra %2.
-Start det nu og luk programmet?</translation>
-    </message>
-    <message>
-        <source>The upgrade tool could not be started.</source>
-        <translation>Opgraderingsværktøjet kunne ikke startes.</translation>
-    </message>
-    <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
 </source>
         <translation>Nye kalibreringskoefficienter er hentet og overføres til uJar ved næste konfiguration.
@@ -380,10 +378,6 @@ Start det nu og luk programmet?</translation>
         <translation>Nye kalibreringskoefficienter er hentet og overføres til loggeren ved næste konfiguration.</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be saved.</source>
-        <translation>Opgraderingsværktøjet kunne ikke gemmes.</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>Optagelsen er tom og blev ikke gemt: %1 findes allerede.</translation>
     </message>
@@ -400,6 +394,10 @@ Start det nu og luk programmet?</translation>
 %1</source>
         <translation>Indstillingslageret indeholdt beskadigede værdier for disse præferencer; deres standardværdier er taget i brug:
 %1</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>For at opgradere til version %1 skal du installere den fra din distributions pakker eller fra projektets udgivelse. Programmet henter og starter ikke selv en opgradering.</translation>
     </message>
 </context>
 <context>

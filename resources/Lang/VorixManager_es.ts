@@ -77,6 +77,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply did not arrive in time and was dropped.</source>
         <translation>La respuesta del servidor no llegó a tiempo y se ha descartado.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
+        <translation>La respuesta del servidor llegó en un formato que no se puede leer y se ha descartado.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -235,6 +239,14 @@ p, li { white-space: pre-wrap; }
         <source>Upgrade done...</source>
         <translation>Actualización completada...</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is neither an Intel HEX file (.hex) nor a firmware image (.vxf).</source>
+        <translation>El archivo de firmware %1 no es ni un archivo Intel HEX (.hex) ni una imagen de firmware (.vxf).</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty.</source>
+        <translation>El archivo de firmware %1 está vacío.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -334,20 +346,6 @@ p, li { white-space: pre-wrap; }
         <translation>¿Desea realizar esta actualización?</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be downloaded.</source>
-        <translation>No se ha podido descargar la herramienta de actualización.</translation>
-    </message>
-    <message>
-        <source>The upgrade tool %1 was downloaded from %2.
-Start it now and close the program?</source>
-        <translation>La herramienta de actualización %1 se ha descargado de %2.
-¿Iniciarla ahora y cerrar el programa?</translation>
-    </message>
-    <message>
-        <source>The upgrade tool could not be started.</source>
-        <translation>No se ha podido iniciar la herramienta de actualización.</translation>
-    </message>
-    <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
 </source>
         <translation>Se han descargado nuevos coeficientes de calibración, que se transferirán al uJar en la próxima configuración.
@@ -380,10 +378,6 @@ Start it now and close the program?</source>
         <translation>Se han descargado nuevos coeficientes de calibración, que se transferirán al registrador en la próxima configuración.</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be saved.</source>
-        <translation>No se ha podido guardar la herramienta de actualización.</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>La grabación está vacía y no se ha guardado: %1 ya existe.</translation>
     </message>
@@ -400,6 +394,10 @@ Start it now and close the program?</source>
 %1</source>
         <translation>El almacén de configuración contenía valores dañados para estas preferencias; se tomaron sus valores predeterminados:
 %1</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>Para actualizar a la versión %1, instálela desde los paquetes de su distribución o desde la versión publicada del proyecto. El programa no descarga ni inicia ninguna actualización por sí mismo.</translation>
     </message>
 </context>
 <context>

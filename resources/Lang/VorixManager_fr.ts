@@ -77,6 +77,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply did not arrive in time and was dropped.</source>
         <translation>La réponse du serveur n&apos;est pas arrivée à temps et a été abandonnée.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
+        <translation>La réponse du serveur est arrivée sous une forme illisible et a été abandonnée.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -235,6 +239,14 @@ p, li { white-space: pre-wrap; }
         <source>Upgrade done...</source>
         <translation>Mise à jour terminée...</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is neither an Intel HEX file (.hex) nor a firmware image (.vxf).</source>
+        <translation>Le fichier de micrologiciel %1 n&apos;est ni un fichier Intel HEX (.hex) ni une image de micrologiciel (.vxf).</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty.</source>
+        <translation>Le fichier de micrologiciel %1 est vide.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -334,20 +346,6 @@ p, li { white-space: pre-wrap; }
         <translation>Voulez-vous effectuer cette mise à jour ?</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be downloaded.</source>
-        <translation>L&apos;outil de mise à jour n&apos;a pas pu être téléchargé.</translation>
-    </message>
-    <message>
-        <source>The upgrade tool %1 was downloaded from %2.
-Start it now and close the program?</source>
-        <translation>L&apos;outil de mise à jour %1 a été téléchargé depuis %2.
-Le lancer maintenant et fermer le programme ?</translation>
-    </message>
-    <message>
-        <source>The upgrade tool could not be started.</source>
-        <translation>L&apos;outil de mise à jour n&apos;a pas pu être lancé.</translation>
-    </message>
-    <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
 </source>
         <translation>De nouveaux coefficients d&apos;étalonnage ont été téléchargés et seront transférés dans le uJar lors de la prochaine configuration.
@@ -380,10 +378,6 @@ Le lancer maintenant et fermer le programme ?</translation>
         <translation>De nouveaux coefficients d&apos;étalonnage ont été téléchargés et seront transférés dans l&apos;enregistreur lors de la prochaine configuration.</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be saved.</source>
-        <translation>L&apos;outil de mise à jour n&apos;a pas pu être enregistré.</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>L&apos;enregistrement est vide et n&apos;a pas été sauvegardé : %1 existe déjà.</translation>
     </message>
@@ -400,6 +394,10 @@ Le lancer maintenant et fermer le programme ?</translation>
 %1</source>
         <translation>Le magasin des paramètres contenait des valeurs endommagées pour ces préférences ; leurs valeurs par défaut ont été prises :
 %1</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>Pour passer à la version %1, installez-la depuis les paquets de votre distribution ou depuis la version publiée du projet. Le programme ne télécharge ni ne lance lui-même de mise à niveau.</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply did not arrive in time and was dropped.</source>
         <translation>La risposta del server non è arrivata in tempo ed è stata scartata.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
+        <translation>La risposta del server è arrivata in una forma illeggibile ed è stata scartata.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -235,6 +239,14 @@ p, li { white-space: pre-wrap; }
         <source>Upgrade done...</source>
         <translation>Aggiornamento completato...</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is neither an Intel HEX file (.hex) nor a firmware image (.vxf).</source>
+        <translation>Il file firmware %1 non è né un file Intel HEX (.hex) né un&apos;immagine firmware (.vxf).</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty.</source>
+        <translation>Il file firmware %1 è vuoto.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -334,20 +346,6 @@ p, li { white-space: pre-wrap; }
         <translation>Eseguire questo aggiornamento?</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be downloaded.</source>
-        <translation>Impossibile scaricare lo strumento di aggiornamento.</translation>
-    </message>
-    <message>
-        <source>The upgrade tool %1 was downloaded from %2.
-Start it now and close the program?</source>
-        <translation>Lo strumento di aggiornamento %1 è stato scaricato da %2.
-Avviarlo ora e chiudere il programma?</translation>
-    </message>
-    <message>
-        <source>The upgrade tool could not be started.</source>
-        <translation>Impossibile avviare lo strumento di aggiornamento.</translation>
-    </message>
-    <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
 </source>
         <translation>Sono stati scaricati nuovi coefficienti di taratura, che verranno trasferiti nell&apos;uJar alla prossima configurazione.
@@ -380,10 +378,6 @@ Avviarlo ora e chiudere il programma?</translation>
         <translation>Sono stati scaricati nuovi coefficienti di taratura, che verranno trasferiti nel logger alla prossima configurazione.</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be saved.</source>
-        <translation>Impossibile salvare lo strumento di aggiornamento.</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>La registrazione è vuota e non è stata salvata: %1 esiste già.</translation>
     </message>
@@ -400,6 +394,10 @@ Avviarlo ora e chiudere il programma?</translation>
 %1</source>
         <translation>L&apos;archivio delle impostazioni conteneva valori danneggiati per queste preferenze; sono stati presi i valori predefiniti:
 %1</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>Per passare alla versione %1, installarla dai pacchetti della propria distribuzione o dalla release del progetto. Il programma non scarica né avvia da sé alcun aggiornamento.</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply did not arrive in time and was dropped.</source>
         <translation>サーバーの応答が時間内に届かなかったため破棄しました。</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
+        <translation>サーバーの応答が読み取れない形式で届いたため破棄しました。</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -235,6 +239,14 @@ p, li { white-space: pre-wrap; }
         <source>Upgrade done...</source>
         <translation>アップグレード完了...</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is neither an Intel HEX file (.hex) nor a firmware image (.vxf).</source>
+        <translation>ファームウェアファイル %1 は Intel HEX ファイル (.hex) でもファームウェアイメージ (.vxf) でもありません。</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty.</source>
+        <translation>ファームウェアファイル %1 は空です。</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -334,20 +346,6 @@ p, li { white-space: pre-wrap; }
         <translation>このアップグレードを実行しますか？</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be downloaded.</source>
-        <translation>アップグレードツールをダウンロードできませんでした。</translation>
-    </message>
-    <message>
-        <source>The upgrade tool %1 was downloaded from %2.
-Start it now and close the program?</source>
-        <translation>アップグレードツール %1 を %2 からダウンロードしました。
-今すぐ起動してプログラムを終了しますか？</translation>
-    </message>
-    <message>
-        <source>The upgrade tool could not be started.</source>
-        <translation>アップグレードツールを起動できませんでした。</translation>
-    </message>
-    <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
 </source>
         <translation>新しい校正係数をダウンロードしました。次回の設定時に uJar へ転送されます。
@@ -380,10 +378,6 @@ Start it now and close the program?</source>
         <translation>新しい校正係数をダウンロードしました。次回の設定時にロガーへ転送されます。</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be saved.</source>
-        <translation>アップグレードツールを保存できませんでした。</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>記録が空のため保存しませんでした: %1 は既に存在します。</translation>
     </message>
@@ -400,6 +394,10 @@ Start it now and close the program?</source>
 %1</source>
         <translation>設定ストアにあった次の設定の値が破損していたため、既定値を使用しました:
 %1</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>バージョン %1 にアップグレードするには、ご使用のディストリビューションのパッケージまたはプロジェクトのリリースからインストールしてください。このプログラムはアップグレードを自らダウンロードしたり起動したりしません。</translation>
     </message>
 </context>
 <context>

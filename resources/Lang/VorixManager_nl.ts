@@ -77,6 +77,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply did not arrive in time and was dropped.</source>
         <translation>Het antwoord van de server kwam niet op tijd aan en is verworpen.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
+        <translation>Het antwoord van de server kwam aan in een vorm die niet kan worden gelezen en is verworpen.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -235,6 +239,14 @@ p, li { white-space: pre-wrap; }
         <source>Upgrade done...</source>
         <translation>Upgrade voltooid...</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is neither an Intel HEX file (.hex) nor a firmware image (.vxf).</source>
+        <translation>Het firmwarebestand %1 is geen Intel HEX-bestand (.hex) en ook geen firmware-image (.vxf).</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty.</source>
+        <translation>Het firmwarebestand %1 is leeg.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -334,20 +346,6 @@ p, li { white-space: pre-wrap; }
         <translation>Wilt u deze upgrade uitvoeren?</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be downloaded.</source>
-        <translation>Het upgradeprogramma kon niet worden gedownload.</translation>
-    </message>
-    <message>
-        <source>The upgrade tool %1 was downloaded from %2.
-Start it now and close the program?</source>
-        <translation>Het upgradeprogramma %1 is gedownload van %2.
-Nu starten en het programma sluiten?</translation>
-    </message>
-    <message>
-        <source>The upgrade tool could not be started.</source>
-        <translation>Het upgradeprogramma kon niet worden gestart.</translation>
-    </message>
-    <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
 </source>
         <translation>Nieuwe kalibratiecoëfficiënten zijn gedownload en worden bij de volgende configuratie naar de uJar overgedragen.
@@ -380,10 +378,6 @@ Nu starten en het programma sluiten?</translation>
         <translation>Nieuwe kalibratiecoëfficiënten zijn gedownload en worden bij de volgende configuratie naar de logger overgedragen.</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be saved.</source>
-        <translation>Het upgradeprogramma kon niet worden opgeslagen.</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>De registratie is leeg en is niet opgeslagen: %1 bestaat al.</translation>
     </message>
@@ -400,6 +394,10 @@ Nu starten en het programma sluiten?</translation>
 %1</source>
         <translation>De instellingenopslag bevatte beschadigde waarden voor deze voorkeuren; hun standaardwaarden zijn genomen:
 %1</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>Installeer versie %1 vanuit de pakketten van uw distributie of vanuit de release van het project om te upgraden. Het programma downloadt of start zelf geen upgrade.</translation>
     </message>
 </context>
 <context>

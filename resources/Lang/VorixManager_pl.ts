@@ -77,6 +77,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply did not arrive in time and was dropped.</source>
         <translation>Odpowiedź serwera nie nadeszła na czas i została odrzucona.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
+        <translation>Odpowiedź serwera nadeszła w postaci, której nie można odczytać, i została odrzucona.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -235,6 +239,14 @@ p, li { white-space: pre-wrap; }
         <source>Upgrade done...</source>
         <translation>Aktualizacja zakończona...</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is neither an Intel HEX file (.hex) nor a firmware image (.vxf).</source>
+        <translation>Plik firmware %1 nie jest ani plikiem Intel HEX (.hex), ani obrazem firmware (.vxf).</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty.</source>
+        <translation>Plik firmware %1 jest pusty.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -334,20 +346,6 @@ p, li { white-space: pre-wrap; }
         <translation>Czy chcesz przeprowadzić tę aktualizację?</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be downloaded.</source>
-        <translation>Nie udało się pobrać narzędzia aktualizacji.</translation>
-    </message>
-    <message>
-        <source>The upgrade tool %1 was downloaded from %2.
-Start it now and close the program?</source>
-        <translation>Narzędzie aktualizacji %1 zostało pobrane z %2.
-Uruchomić je teraz i zamknąć program?</translation>
-    </message>
-    <message>
-        <source>The upgrade tool could not be started.</source>
-        <translation>Nie udało się uruchomić narzędzia aktualizacji.</translation>
-    </message>
-    <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
 </source>
         <translation>Pobrano nowe współczynniki kalibracji; zostaną one przesłane do rejestratora uJar podczas następnej konfiguracji.
@@ -380,10 +378,6 @@ Uruchomić je teraz i zamknąć program?</translation>
         <translation>Pobrano nowe współczynniki kalibracji; zostaną one przesłane do rejestratora podczas następnej konfiguracji.</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be saved.</source>
-        <translation>Nie udało się zapisać narzędzia aktualizacji.</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>Zapis jest pusty i nie został zachowany: %1 już istnieje.</translation>
     </message>
@@ -400,6 +394,10 @@ Uruchomić je teraz i zamknąć program?</translation>
 %1</source>
         <translation>Magazyn ustawień zawierał uszkodzone wartości tych preferencji; przyjęto ich wartości domyślne:
 %1</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>Aby zaktualizować do wersji %1, zainstaluj ją z pakietów swojej dystrybucji lub z wydania projektu. Program sam nie pobiera ani nie uruchamia aktualizacji.</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply did not arrive in time and was dropped.</source>
         <translation>A resposta do servidor não chegou a tempo e foi descartada.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
+        <translation>A resposta do servidor chegou em um formato que não pode ser lido e foi descartada.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -235,6 +239,14 @@ p, li { white-space: pre-wrap; }
         <source>Upgrade done...</source>
         <translation>Atualização concluída...</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is neither an Intel HEX file (.hex) nor a firmware image (.vxf).</source>
+        <translation>O arquivo de firmware %1 não é um arquivo Intel HEX (.hex) nem uma imagem de firmware (.vxf).</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty.</source>
+        <translation>O arquivo de firmware %1 está vazio.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -334,20 +346,6 @@ p, li { white-space: pre-wrap; }
         <translation>Deseja fazer esta atualização?</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be downloaded.</source>
-        <translation>Não foi possível baixar a ferramenta de atualização.</translation>
-    </message>
-    <message>
-        <source>The upgrade tool %1 was downloaded from %2.
-Start it now and close the program?</source>
-        <translation>A ferramenta de atualização %1 foi baixada de %2.
-Iniciá-la agora e fechar o programa?</translation>
-    </message>
-    <message>
-        <source>The upgrade tool could not be started.</source>
-        <translation>Não foi possível iniciar a ferramenta de atualização.</translation>
-    </message>
-    <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
 </source>
         <translation>Novos coeficientes de calibração foram baixados e serão transferidos para o uJar na próxima configuração.
@@ -380,10 +378,6 @@ Iniciá-la agora e fechar o programa?</translation>
         <translation>Novos coeficientes de calibração foram baixados e serão transferidos para o registrador na próxima configuração.</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be saved.</source>
-        <translation>Não foi possível salvar a ferramenta de atualização.</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>A gravação está vazia e não foi salva: %1 já existe.</translation>
     </message>
@@ -400,6 +394,10 @@ Iniciá-la agora e fechar o programa?</translation>
 %1</source>
         <translation>O armazenamento de configurações continha valores danificados para estas preferências; foram adotados os valores padrão:
 %1</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>Para atualizar para a versão %1, instale-a a partir dos pacotes da sua distribuição ou da versão publicada do projeto. O programa não baixa nem inicia uma atualização por conta própria.</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply did not arrive in time and was dropped.</source>
         <translation>Phản hồi của máy chủ không đến kịp và đã bị loại bỏ.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
+        <translation>Phản hồi của máy chủ đến ở dạng không thể đọc được và đã bị loại bỏ.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -235,6 +239,14 @@ p, li { white-space: pre-wrap; }
         <source>Upgrade done...</source>
         <translation>Nâng cấp hoàn tất...</translation>
     </message>
+    <message>
+        <source>The firmware file %1 is neither an Intel HEX file (.hex) nor a firmware image (.vxf).</source>
+        <translation>Tệp firmware %1 không phải là tệp Intel HEX (.hex) cũng không phải là ảnh firmware (.vxf).</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty.</source>
+        <translation>Tệp firmware %1 trống.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>
@@ -334,20 +346,6 @@ p, li { white-space: pre-wrap; }
         <translation>Bạn có muốn nâng cấp không?</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be downloaded.</source>
-        <translation>Không thể tải xuống công cụ nâng cấp.</translation>
-    </message>
-    <message>
-        <source>The upgrade tool %1 was downloaded from %2.
-Start it now and close the program?</source>
-        <translation>Đã tải xuống công cụ nâng cấp %1 từ %2.
-Khởi động công cụ ngay và đóng chương trình?</translation>
-    </message>
-    <message>
-        <source>The upgrade tool could not be started.</source>
-        <translation>Không thể khởi động công cụ nâng cấp.</translation>
-    </message>
-    <message>
         <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
 </source>
         <translation>Đã tải xuống hệ số hiệu chuẩn mới, hệ số này sẽ được chuyển vào uJar trong lần cấu hình tiếp theo.
@@ -380,10 +378,6 @@ Khởi động công cụ ngay và đóng chương trình?</translation>
         <translation>Đã tải xuống hệ số hiệu chuẩn mới, hệ số này sẽ được chuyển vào bộ ghi trong lần cấu hình tiếp theo.</translation>
     </message>
     <message>
-        <source>The upgrade tool could not be saved.</source>
-        <translation>Không thể lưu công cụ nâng cấp.</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>Bản ghi trống và không được lưu: %1 đã tồn tại.</translation>
     </message>
@@ -400,6 +394,10 @@ Khởi động công cụ ngay và đóng chương trình?</translation>
 %1</source>
         <translation>Kho cài đặt chứa giá trị bị hỏng cho các tùy chọn sau; đã dùng giá trị mặc định của chúng:
 %1</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>Để nâng cấp lên phiên bản %1, hãy cài đặt từ các gói của bản phân phối hoặc từ bản phát hành của dự án. Chương trình không tự tải xuống hay khởi chạy bản nâng cấp.</translation>
     </message>
 </context>
 <context>

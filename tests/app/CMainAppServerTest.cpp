@@ -1,14 +1,12 @@
 #include "ServerTestSupport.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
-#include "common/FileSizeLimit.h"
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "ui_MainWindow.h"
 
 #include <QDateEdit>
 #include <QDir>
-#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -93,7 +91,6 @@ private slots:
             QCOMPARE(answerer.texts.first(),
                      "This new version is available: " + version + "\n Do you want this upgrade ?");
         }
-        QCOMPARE(app->upgradeState, 0);
         QCOMPARE(server.targets.last(), QString(kVersionPath));
     }
 
@@ -115,137 +112,55 @@ private slots:
         CMainApp *app = window->mainApp;
         const LoggerIdentity logger = AddLogger(*app, "TK2A0042");
         app->requests->Opened(Request::CalFile, 1000, logger);
-        app->upgradeState = 10;
         app->updateLines = QStringList{"old"};
         app->CheckUpdate();
         QVERIFY(app->requests->IsOpen(Request::CalFile, logger));
-        QCOMPARE(app->upgradeState, 0);
         QVERIFY(app->updateLines.isEmpty());
     }
 
-    void acceptedUpgradeStartsTheConfirmedTool()
+    // A newer version is told, and how to get it; the upgrade tool the server offers under its
+    // old name is neither fetched nor started, whatever the answer.
+    void updateCheckFetchesAndStartsNothing_data()
     {
+        QTest::addColumn<bool>("fromDebugTab");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("texts");
+        const QString question =
+            "This new version is available: 1.21.0\n Do you want this upgrade ?";
+        const QString howToGetIt =
+            "To upgrade to version 1.21.0, install it from your distribution's packages or from "
+            "the project's release. The program does not download or start an upgrade itself.";
+        QTest::newRow("at start, accepted")
+            << false << int(QMessageBox::Ok) << QStringList{question, howToGetIt};
+        QTest::newRow("at start, declined")
+            << false << int(QMessageBox::Cancel) << QStringList{question};
+        QTest::newRow("debug tab, accepted")
+            << true << int(QMessageBox::Ok) << QStringList{question, howToGetIt};
+    }
+    void updateCheckFetchesAndStartsNothing()
+    {
+        QFETCH(bool, fromDebugTab);
+        QFETCH(int, answer);
+        QFETCH(QStringList, texts);
         QTemporaryDir folder;
-        const QString argumentsFile = folder.filePath("arguments.txt");
+        const QString started = folder.filePath("started.txt");
         server.Serve(kVersionPath, "Ver=1.21.0\nNew graph colours");
-        server.Serve(kToolPath,
-                     "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + argumentsFile.toUtf8() + "'\n");
+        server.Serve(kToolPath, "#!/bin/sh\ntouch '" + started.toUtf8() + "'\n");
         DialogAnswerer answerer;
-        answerer.PressAlways(QMessageBox::Ok);
-        const auto window = Start(true);
+        answerer.PressAlways(QMessageBox::StandardButton(answer));
+        const auto window = Start(!fromDebugTab);
         CMainApp *app = window->mainApp;
         ReplyCounter replies(app->downloader);
+        if (fromDebugTab)
+            window->Form()->m_pushButtonDebugCHeckUpgrade->click();
         QVERIFY(replies.WaitFor(1));
-        QCOMPARE(app->upgradeState, 10);
-        QCOMPARE(app->upgradeFileName, QString("vUpgrade.exe"));
-        QCOMPARE(app->updateLines, QStringList{"New graph colours"});
-        answerer.PressAlways(QMessageBox::Yes);
-        QVERIFY(replies.WaitFor(2));
-        QCOMPARE(server.targets.last(), QString(kToolPath));
-        QCOMPARE(answerer.texts.size(), 2);
-        QVERIFY(answerer.texts.at(1).contains(ToolPath()));
-        QVERIFY(answerer.texts.at(1).contains(server.BaseUrl()));
-        const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
-                                          QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
-        QCOMPARE(QFileInfo(CMainApp::UpgradeFolder()).permissions() & others, QFile::Permissions());
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(argumentsFile).size() > 0, 10000);
-        QFile arguments(argumentsFile);
-        QVERIFY(arguments.open(QIODevice::ReadOnly));
-        QCOMPARE(
-            QString::fromUtf8(arguments.readAll()).split('\n', Qt::SkipEmptyParts),
-            QStringList({server.BaseUrl() + kVersionPath, QCoreApplication::applicationName()}));
-        QCOMPARE(app->upgradeState, 0);
-    }
-
-    void declinedToolIsRemovedUnstarted()
-    {
-        server.Serve(kVersionPath, "Ver=1.21.0\n");
-        server.Serve(kToolPath, "#!/bin/sh\nexit 0\n");
-        DialogAnswerer answerer;
-        answerer.PressAlways(QMessageBox::Ok);
-        const auto window = Start(true);
-        ReplyCounter replies(window->mainApp->downloader);
-        QVERIFY(replies.WaitFor(1));
-        answerer.PressAlways(QMessageBox::No);
-        QVERIFY(replies.WaitFor(2));
-        QCOMPARE(answerer.texts.size(), 2);
+        QCOMPARE(answerer.texts, texts);
+        QVERIFY(!HasRequestInFlight(*app));
+        QVERIFY(server.targets.contains(kVersionPath));
+        QCOMPARE(server.targets.filter("vUpgrade"), QStringList());
+        QCOMPARE(replies.count, 1);
         QVERIFY(!QFile::exists(ToolPath()));
-        QCOMPARE(window->mainApp->upgradeState, 0);
-    }
-
-    void debugTabUpdateCheckAsksBeforeTheTool()
-    {
-        server.Serve(kVersionPath, "Ver=1.21.0\n");
-        server.Serve(kToolPath, "#!/bin/sh\nexit 0\n");
-        const auto window = Start(false);
-        CMainApp *app = window->mainApp;
-        DialogAnswerer answerer;
-        answerer.PressAlways(QMessageBox::Ok);
-        ReplyCounter replies(app->downloader);
-        window->Form()->m_pushButtonDebugCHeckUpgrade->click();
-        QVERIFY(replies.WaitFor(1));
-        QCOMPARE(answerer.texts.size(), 1);
-        answerer.PressAlways(QMessageBox::No);
-        QVERIFY(replies.WaitFor(2));
-        QCOMPARE(server.targets.mid(server.targets.size() - 2),
-                 QStringList({kVersionPath, kToolPath}));
-        QCOMPARE(answerer.texts.size(), 2);
-        QVERIFY(answerer.texts.at(1).contains(ToolPath()));
-        QVERIFY(!QFile::exists(ToolPath()));
-        QCOMPARE(app->upgradeState, 0);
-    }
-
-    void missingToolChangesNothing()
-    {
-        server.Serve(kVersionPath, "Ver=1.21.0\n");
-        server.Serve(kToolPath, "gone", 404);
-        DialogAnswerer answerer;
-        answerer.PressAlways(QMessageBox::Ok);
-        const auto window = Start(true);
-        ReplyCounter replies(window->mainApp->downloader);
-        QVERIFY(replies.WaitFor(2));
-        QCOMPARE(answerer.texts.size(), 1);
-        QVERIFY(!QFile::exists(ToolPath()));
-        QCOMPARE(window->mainApp->upgradeState, 0);
-        QCOMPARE(StatusText(*window), QString("The upgrade tool could not be downloaded."));
-    }
-
-    void toolThatCannotBeSavedWholeIsNotOffered()
-    {
-        server.Serve(kVersionPath, "Ver=1.21.0\n");
-        server.Serve(kToolPath, "#!/bin/sh\n" + QByteArray(64 * 1024, '#') + "\nexit 0\n");
-        DialogAnswerer answerer;
-        answerer.PressAlways(QMessageBox::Ok);
-        const auto window = Start(true);
-        ReplyCounter replies(window->mainApp->downloader);
-        QVERIFY(replies.WaitFor(1));
-        {
-            const FileSizeLimit fullDisk(4096);
-            QVERIFY(fullDisk.active);
-            QVERIFY(replies.WaitFor(2));
-        }
-        QCOMPARE(answerer.texts.size(), 1);
-        QVERIFY(!QFile::exists(ToolPath()));
-        QVERIFY(QDir(CMainApp::UpgradeFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
-        QCOMPARE(window->mainApp->upgradeState, 0);
-        QCOMPARE(StatusText(*window), QString("The upgrade tool could not be saved."));
-    }
-
-    void toolAboveItsLimitIsDroppedAndSaid()
-    {
-        server.Serve(kVersionPath, "Ver=1.21.0\n");
-        server.Drip(kToolPath, qint64(1) << 30, 5);
-        DialogAnswerer answerer;
-        answerer.PressAlways(QMessageBox::Ok);
-        const auto window = Start(true);
-        ReplyCounter replies(window->mainApp->downloader);
-        QVERIFY(replies.WaitFor(2));
-        server.Serve(kToolPath, "#!/bin/sh\nexit 0\n");
-        QCOMPARE(answerer.texts.size(), 1);
-        QVERIFY(!QFile::exists(ToolPath()));
-        QCOMPARE(window->mainApp->upgradeState, 0);
-        QVERIFY2(StatusText(*window).startsWith("The server's reply was larger than "),
-                 qPrintable(StatusText(*window)));
+        QVERIFY(!QFile::exists(started));
     }
 
     void leftoverToolIsRemovedAtStart()
@@ -350,12 +265,10 @@ private slots:
         CMainApp *app = window->mainApp;
         app->downloader->SetTimeout(name == "slow" ? 300 : 60000);
         app->settings.cal.sensorId = "before";
-        app->upgradeState = 10;
         app->requests->Send(server.BaseUrl() + path, Request::CalCoef, AddLogger(*app, "OT000001"));
         ReplyCounter replies(app->downloader);
         QVERIFY(replies.WaitFor(1));
         QVERIFY(!app->requests->IsOpen(Request::CalCoef));
-        QCOMPARE(app->upgradeState, 0);
         QCOMPARE(app->settings.cal.sensorId, applied ? QString("S1") : QString("before"));
         QCOMPARE(answerer.texts.size(), applied ? 1 : 0);
         if (applied) {

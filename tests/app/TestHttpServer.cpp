@@ -27,6 +27,13 @@ void TestHttpServer::Serve(const QString &path, const QByteArray &body, int stat
     dripping.remove(path);
 }
 
+void TestHttpServer::ServeEncoded(const QString &path, const QByteArray &body,
+                                  const QByteArray &encoding)
+{
+    routes.insert(path, {200, body, encoding});
+    dripping.remove(path);
+}
+
 void TestHttpServer::Stall(const QString &path)
 {
     stalled.insert(path);
@@ -99,6 +106,8 @@ void TestHttpServer::Answer(QTcpSocket *socket, const QString &target)
     QByteArray reply = "HTTP/1.1 " + QByteArray::number(route.status) +
                        (route.status == 200 ? " OK" : " Error") + "\r\n";
     reply += "Content-Length: " + QByteArray::number(route.body.size()) + "\r\n";
+    if (!route.encoding.isEmpty())
+        reply += "Content-Encoding: " + route.encoding + "\r\n";
     reply += "Connection: close\r\n\r\n";
     reply += route.body;
     socket->write(reply);

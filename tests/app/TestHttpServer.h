@@ -24,6 +24,8 @@ public:
     // "http://127.0.0.1:<port>"
     QString BaseUrl() const;
     void Serve(const QString &path, const QByteArray &body, int status = 200);
+    // Answers path with body sent as it is, under the Content-Encoding header given.
+    void ServeEncoded(const QString &path, const QByteArray &body, const QByteArray &encoding);
     void Stall(const QString &path);
     // Answers the requests stalled on path, and those to come, as path is served.
     void Release(const QString &path);
@@ -41,6 +43,7 @@ private:
     {
         int status;
         QByteArray body;
+        QByteArray encoding = QByteArray();
     };
 
     struct Dripping

@@ -10,6 +10,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(const FirmwareLayout *)
+Q_DECLARE_METATYPE(FirmwareProblem)
 
 class FirmwareFileTest : public QObject
 {
@@ -141,12 +142,95 @@ private slots:
         QCOMPARE(sum & 0xFFFF, 0u);
     }
 
-    void refusesOtherNames()
+    void hexNamesInAnyCase()
     {
-        const QString upper = WriteHex("FW.HEX", ":00000001FF\n");
+        const QString upper = WriteHex("FW.HEX", FirmwareHex(17, {1, 16, 'b'}));
         QByteArray image;
-        QVERIFY(!FirmwareFile::ParseHex(upper, FirmwareLayout::TakLcd, &image));
-        QCOMPARE(ReadWholeFile(upper), QByteArray(":00000001FF\n"));
+        QVERIFY(FirmwareFile::ParseHex(upper, FirmwareLayout::TakLcd, &image));
+        QCOMPARE(FirmwareFile::Version(image, FirmwareLayout::TakLcd).minor, 16u);
+        QVERIFY(!FirmwareFile::ParseHex(WriteHex("FW.txt", FirmwareHex(17, {1, 16, 'b'})),
+                                        FirmwareLayout::TakLcd, &image));
+    }
+
+    // Every file is read whole before it is taken, whatever its name's case; a refused one
+    // leaves no image behind, not even the one read before it.
+    void readsEveryFirmwareFile_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<FirmwareProblem>("problem");
+        QByteArray random(0xFC00, 0);
+        quint32 seed = 12345;
+        for (char &byte : random) {
+            seed = seed * 1103515245u + 12345u;
+            byte = char(seed >> 24);
+        }
+        QByteArray badImage = FirmwareImageBytes(18, {1, 16, 'b'});
+        badImage[100] = 0x12;
+        const QByteArray lcdHex = FirmwareHex(17, {1, 16, 'b'});
+        QTest::newRow("upper-case .HEX") << 17 << "GOOD.HEX" << lcdHex << FirmwareProblem::None;
+        QTest::newRow("mixed-case .Hex")
+            << 33 << "good.Hex" << FirmwareHex(33, {1, 16, 'b'}) << FirmwareProblem::None;
+        QTest::newRow("upper-case .VXF")
+            << 18 << "GOOD.VXF" << FirmwareImageBytes(18, {1, 16, 'b'}) << FirmwareProblem::None;
+        QTest::newRow("TakLcd image")
+            << 17 << "FW.vxf" << FirmwareImageBytes(17, {1, 16, 'b'}) << FirmwareProblem::None;
+        QTest::newRow("oTub image")
+            << 33 << "FW.vxf" << FirmwareImageBytes(33, {1, 16, 'b'}) << FirmwareProblem::None;
+        QTest::newRow("empty .hex") << 17 << "FW.hex" << QByteArray() << FirmwareProblem::Empty;
+        QTest::newRow("empty .VXF") << 18 << "FW.VXF" << QByteArray() << FirmwareProblem::Empty;
+        QTest::newRow("text") << 17 << "FW.HEX" << QByteArray("Release notes\r\n")
+                              << FirmwareProblem::Format;
+        QTest::newRow("other name") << 17 << "FW.txt" << lcdHex << FirmwareProblem::Name;
+        QTest::newRow("bad record checksum")
+            << 17 << "FW.HEX" << QByteArray(lcdHex).replace(":00000001FF", ":00000001FE")
+            << FirmwareProblem::Checksum;
+        QTest::newRow("bad image checksum")
+            << 18 << "FW.vxf" << badImage << FirmwareProblem::Checksum;
+        QTest::newRow("image of another family")
+            << 17 << "FW.vxf" << FirmwareImageBytes(18, {1, 16, 'b'}) << FirmwareProblem::Model;
+        QTest::newRow("Intel HEX of another family")
+            << 17 << "FW.hex" << FirmwareHex(18, {1, 16, 'b'}) << FirmwareProblem::NoVersion;
+        QTest::newRow(".vxf random bytes") << 17 << "FW.vxf" << random << FirmwareProblem::Checksum;
+        QTest::newRow(".vxf random bytes, short")
+            << 16 << "FW.vxf" << random.left(4000) << FirmwareProblem::Size;
+    }
+    void readsEveryFirmwareFile()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(FirmwareProblem, problem);
+        const FirmwareLayout &layout = *FirmwareLayout::ForModel(quint16(model));
+        const QString path = WriteHex(name, content);
+        QByteArray image;
+        FirmwareVersion version;
+        QVERIFY(FirmwareFile::Load(
+            WriteHex("previous.vxf", FirmwareImageBytes(quint16(model), {2, 30, 'c'})), layout,
+            &image, &version));
+        QCOMPARE(FirmwareFile::Read(path, layout, &image, &version), problem);
+        QCOMPARE(FirmwareFile::Examine(path, layout), problem);
+        QCOMPARE(FirmwareFile::Load(path, layout, &image, &version),
+                 problem == FirmwareProblem::None);
+        QCOMPARE(ReadWholeFile(path), content);
+        if (problem != FirmwareProblem::None) {
+            QVERIFY(image.isEmpty());
+            return;
+        }
+        QCOMPARE(image.size(), layout.imageSize);
+        QCOMPARE(version.major, 1u);
+        QCOMPARE(version.minor, 16u);
+        QCOMPARE(version.letter, QChar('b'));
+    }
+
+    void missingFileIsUnreadable()
+    {
+        QByteArray image;
+        FirmwareVersion version;
+        QCOMPARE(FirmwareFile::Read(folder.filePath("missing.HEX"), FirmwareLayout::TakLcd, &image,
+                                    &version),
+                 FirmwareProblem::Unreadable);
     }
 
     // The version block: prefix, major, minor (oTub: after two bytes of its own), letter.

@@ -1,4 +1,5 @@
 #include "common/FakeVolumes.h"
+#include "common/IntelHex.h"
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 
@@ -280,14 +281,16 @@ private slots:
     {
         FakeVolumes volumes;
         QTemporaryDir folder;
-        const QString vxf = WriteFileIn(folder, "FW.vxf", QByteArray(0x1F800, '\x01'));
+        const QString vxf = WriteFileIn(folder, "FW.vxf", FirmwareImageBytes(18, {1, 16, 'b'}));
         CTakLcdMu mu(app.get());
         FirmwareVersion version;
         QVERIFY(mu.LoadFirmwareFile(vxf, &version));
         QCOMPARE(version.major, 1u);
+        QVERIFY(!mu.LoadFirmwareFile(WriteFileIn(folder, "FW.bin", QByteArray(0x1F800, '\x01')),
+                                     &version));
         CTakLcd lcd(app.get());
-        QVERIFY(lcd.LoadFirmwareFile(vxf, &version));
-        QCOMPARE(version.major, 0u);
+        QVERIFY(!lcd.LoadFirmwareFile(vxf, &version));
+        QVERIFY(lcd.firmware.isEmpty());
         QVERIFY(!lcd.LoadFirmwareFile(WriteFileIn(folder, "bad.hex", ":0100000001FF\n"), &version));
 
         lcd.dataFilePath = volumes.Plug("Pendra", "LOG.VXL", "data");

@@ -306,8 +306,9 @@ private slots:
         const QString goodHex = folder.filePath("good.hex");
         QVERIFY(WriteText(goodHex, QString::fromLatin1(FirmwareHex(16, {1, 26, 'B'}))));
         QVERIFY(Model().LoadFirmwareFile(goodHex, &version));
-        QVERIFY(Model().LoadFirmwareFile(folder.filePath("image.bin"), &version));
         QCOMPARE(version.minor, 26u);
+        QVERIFY(!Model().LoadFirmwareFile(folder.filePath("image.bin"), &version));
+        QVERIFY(Model().firmware.isEmpty());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "useradmin/UserAdminSupport.h"
 
 #include "app/CMainApp.h"
 #include "dialogs/CFirmware.h"
@@ -13,6 +14,7 @@
 #include "loggers/LoggerPdfFile.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
+#include "useradmin/CUserAdminPass.h"
 
 #include <QAction>
 #include <QDir>
@@ -253,6 +255,64 @@ private slots:
         QCOMPARE(stepped.dialog.isVisible(), false);
     }
 
+    // The automatic logout falls due while the dialog waits for the logger's restart: the upgrade
+    // goes on to its end, then the logout closes the dialog and asks for a login; the audit trail
+    // tells why the logout came late.
+    void automaticLogoutWaitsForTheUpgrade()
+    {
+        RemoveUserFolder();
+        Bench bench;
+        bench.app.settings.modeUAEnable = 1;
+        CUserAdmin *admin = bench.app.userAdmin;
+        admin->enabled = true;
+        admin->users = {MakeUser("admin", UserRecord::Admin, "Admin12")};
+        admin->SetCurrentUser(0);
+        const QString dataFile = bench.Plug("TakLcdMu", LoggerInUpgradeMode("AB123456"));
+        SteppedDialog stepped(bench);
+        stepped.dialog.show();
+        auto *fileEdit = stepped.dialog.findChild<QLineEdit *>("m_lineEditNewFirmwareFile");
+        fileEdit->setText(WriteFileIn(bench.files, "FW.vxf", FirmwareImage(18)));
+        fileEdit->editingFinished();
+        stepped.Upgrade()->click();
+        QCOMPARE(stepped.Step(), 15);
+        admin->logoutCountdown = 1;
+        bench.Unplug("TakLcdMu");
+        QVERIFY(admin->logoutRequest);
+        bench.window.Timer();
+        bench.window.Timer();
+        QVERIFY(stepped.dialog.isVisible());
+        QCOMPARE(admin->currentUser, 0);
+
+        QCOMPARE(stepped.Step(), 30);
+        bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456").U8(3, 0x10).U8(286, 'b').Bytes());
+        QCOMPARE(stepped.Step(), 40);
+        bench.window.Timer();
+        QCOMPARE(stepped.Step(), 50);
+        QCOMPARE(stepped.Step(), 0);
+        QCOMPARE(stepped.Info(), QString("Upgrade done..."));
+        QCOMPARE(ReadWholeFile(dataFile).mid(2, 2), QByteArray("\x01\x10"));
+        QVERIFY(!QFile::exists(bench.Backup("AB123456")));
+        QVERIFY(stepped.dialog.isVisible());
+        QCOMPARE(admin->currentUser, 0);
+
+        DialogAnswerer answers;
+        answers.Next<CUserAdminPass>([](CUserAdminPass *login) {
+            login->findChild<QLineEdit *>("m_lineEditUserName")->setText("admin");
+            login->findChild<QLineEdit *>("m_lineEditPassword")->setText("Admin12");
+            login->accept();
+        });
+        bench.window.Timer();
+        QVERIFY(!stepped.dialog.isVisible());
+        bench.window.Timer();
+        QCOMPARE(answers.Pending(), 0);
+        QCOMPARE(admin->currentUser, 0);
+        const QString trail = admin->ReadAuditTrail(QDate::currentDate());
+        const QString postponed = "\nAuto Logout postponed until the end of the firmware upgrade\n";
+        QCOMPARE(trail.count(postponed), 1);
+        QVERIFY2(trail.indexOf("\nAuto Logout\n") > trail.indexOf(postponed), qPrintable(trail));
+        QVERIFY(!admin->logoutRequest && !admin->logoutPostponed);
+    }
+
     void choosingTheFile()
     {
         Bench bench;
@@ -381,6 +441,19 @@ private slots:
             << "checksum does not match";
         QTest::newRow("not Intel HEX")
             << "FW.hex" << QByteArray("firmware\r\n") << "not a valid Intel HEX file";
+        QTest::newRow("upper-case text")
+            << "NOTES.HEX" << QByteArray("Release notes\r\n") << "not a valid Intel HEX file";
+        QTest::newRow("empty Intel HEX") << "FW.HEX" << QByteArray() << "is empty";
+        QTest::newRow("empty image") << "FW.vxf" << QByteArray() << "is empty";
+        QByteArray random(0x1F800, 0);
+        quint32 seed = 99;
+        for (char &byte : random) {
+            seed = seed * 1103515245u + 12345u;
+            byte = char(seed >> 24);
+        }
+        QTest::newRow(".vxf random bytes") << "FW.VXF" << random << "checksum does not match";
+        QTest::newRow("other name")
+            << "FW.bin" << FirmwareImage(18) << "neither an Intel HEX file (.hex) nor";
     }
 
     void damagedFirmwareIsRefusedBeforeAnythingIsWritten()
@@ -446,6 +519,35 @@ private slots:
         const QByteArray backup = ReadWholeFile(bench.Backup("CD000001"));
         QCOMPARE(backup.mid(2, 2), QByteArray("\x01\x10"));
         QCOMPARE(backup.at(letterOffset), 'b');
+    }
+
+    // The name's case does not matter: the file is read, shown and uploaded as any other.
+    void namesInAnyCaseAreUploaded_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("GOOD.HEX") << "GOOD.HEX" << TakLcdMuHex();
+        QTest::newRow("Good.Vxf") << "Good.Vxf" << FirmwareImage(18);
+    }
+
+    void namesInAnyCaseAreUploaded()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        Bench bench;
+        bench.Plug("TakLcdMu", LoggerInUpgradeMode("AB123456"));
+        SteppedDialog stepped(bench);
+        stepped.dialog.SetFirmwareFile(WriteFileIn(bench.files, name, content));
+        QCOMPARE(stepped.Text("m_lineEditNewFirmwareVersion"), QString("1.16b"));
+        QCOMPARE(stepped.Info(), QString("..."));
+        stepped.Tick1s();
+        QVERIFY(stepped.Upgrade()->isEnabled());
+
+        stepped.Upgrade()->click();
+        QCOMPARE(stepped.dialog.state, 10);
+        QCOMPARE(stepped.Step(), 15);
+        QCOMPARE(ReadWholeFile(bench.volumes.Root("TakLcdMu") + "LOG.TXT"), FirmwareImage(18));
+        QCOMPARE(QDir(bench.files.path()).entryList(QDir::Files), QStringList{name});
     }
 
     void firmwareDamagedBeforeUploadStops_data()
