@@ -1,0 +1,11 @@
+#include "common/StartedState.h"
+
+#include "app/CFile.h"
+
+StartedState::StartedState()
+{
+    SetStartValues();
+    CFile().LoadSettings(&settings);
+    SetHomeWhenUnset();
+    InitLanguageLabels();
+}
