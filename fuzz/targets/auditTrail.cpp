@@ -2,6 +2,7 @@
 // text written as an entry of it.
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
+#include "fuzz/FuzzWindow.h"
 #include "useradmin/CUserAdmin.h"
 
 #include <QFile>
@@ -10,7 +11,7 @@ namespace {
 
 void Run(const uint8_t *data, size_t size)
 {
-    CUserAdmin &admin = *FuzzSupport::Get().app->userAdmin;
+    CUserAdmin &admin = *FuzzApp().userAdmin;
     const QDate today = QDate::currentDate();
     const QString path = admin.AuditFilePath(today);
     QFile file(path);

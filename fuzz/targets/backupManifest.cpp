@@ -2,6 +2,7 @@
 // and "check.txt".
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
+#include "fuzz/FuzzWindow.h"
 #include "useradmin/CUserAdmin.h"
 
 #include <QDir>
@@ -14,7 +15,7 @@ QString BackupFolder()
 {
     FuzzSupport &support = FuzzSupport::Get();
     static const QString folder = [&support] {
-        CUserAdmin &admin = *support.app->userAdmin;
+        CUserAdmin &admin = *FuzzApp().userAdmin;
         const QString path = support.Path("backup");
         QDir().mkpath(path);
         QFile day(admin.uaDir + "/.VorixManagerAudit-200518.txt");
@@ -44,7 +45,7 @@ void WriteAll(const QString &path, const QByteArray &bytes)
 void Run(const uint8_t *data, size_t size)
 {
     const QString folder = BackupFolder();
-    CUserAdmin &admin = *FuzzSupport::Get().app->userAdmin;
+    CUserAdmin &admin = *FuzzApp().userAdmin;
     const QByteArray input = InputBytes(data, size);
     const QByteArray manifest = ReadAll(folder + "/manifest.sha256");
     const QByteArray check = ReadAll(folder + "/check.txt");

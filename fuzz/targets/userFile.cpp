@@ -1,6 +1,7 @@
 // Fuzz target: the user file of the user administration, as loaded at start.
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
+#include "fuzz/FuzzWindow.h"
 #include "useradmin/CUserAdmin.h"
 
 #include <QFile>
@@ -10,7 +11,7 @@ namespace {
 void Run(const uint8_t *data, size_t size)
 {
     FuzzSupport &support = FuzzSupport::Get();
-    CUserAdmin &admin = *support.app->userAdmin;
+    CUserAdmin &admin = *FuzzApp().userAdmin;
     admin.removedUsers.clear();
     if (!admin.Load(support.Input(data, size, "ua.bin")))
         return;
@@ -32,7 +33,7 @@ void Run(const uint8_t *data, size_t size)
 QByteArray Saved(const QList<UserRecord> &users, const QList<UserRecord> &removed)
 {
     FuzzSupport &support = FuzzSupport::Get();
-    CUserAdmin &admin = *support.app->userAdmin;
+    CUserAdmin &admin = *FuzzApp().userAdmin;
     admin.users = users;
     admin.removedUsers = removed;
     admin.Save(support.Path("seed.bin"));
