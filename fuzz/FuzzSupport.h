@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/UserStore.h"
 #include "common/StartedState.h"
 #include "loggers/LoggerRecord.h"
 
@@ -9,8 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
-// What every target shares for the whole run: the core's state as the program starts it and
-// one scratch folder, also holding the fake logger volumes.
+// What every target shares for the whole run: the core's state and the user store as the program
+// starts them, and one scratch folder, also holding the fake logger volumes.
 class FuzzSupport
 {
 public:
@@ -30,6 +31,7 @@ public:
     QString VolumesPath() const;
 
     StartedState *app;
+    UserStore *users;
 
 private:
     FuzzSupport();
