@@ -43,9 +43,7 @@ FuzzSupport::FuzzSupport() : folder(ScratchTemplate())
     qputenv("TALVERIN_VOLUMES_DIR", VolumesPath().toLocal8Bit());
     app = new StartedState;
     app->settings.mktActivationEvergy = kActivationEnergy;
-    users = new UserStore;
-    if (!users->Load(users->uaFile) && users->AddUser(UserStore::kAdminName))
-        users->Save(users->uaFile);
+    users = new StartedUserStore;
 }
 
 QString FuzzSupport::Write(const QString &name, const QByteArray &bytes)

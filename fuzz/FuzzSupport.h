@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/UserStore.h"
 #include "common/StartedState.h"
 #include "loggers/LoggerRecord.h"
 

@@ -9,3 +9,9 @@ StartedState::StartedState()
     SetHomeWhenUnset();
     InitLanguageLabels();
 }
+
+StartedUserStore::StartedUserStore()
+{
+    if (!Load(uaFile) && AddUser(kAdminName))
+        Save(uaFile);
+}
