@@ -2,7 +2,6 @@
 
 #include "app/CCipher.h"
 #include "app/CFile.h"
-#include "app/LanguageSetting.h"
 #include "dialogs/DialogTitle.h"
 #include "dialogs/PreferenceDefaults.h"
 #include "dialogs/PreferenceNames.h"
@@ -12,18 +11,17 @@
 #include "useradmin/CUserAdmin.h"
 #include "views/CTable.h"
 
-#include <QDir>
 #include <QMessageBox>
+#include <QNetworkInterface>
 #include <QTimer>
 #include <QtDebug>
 
 namespace {
 
-constexpr int kTemplateButtonCount = 30;
 constexpr int kSoundInterval = 500;
 constexpr int kPollInterval = 1000;
 constexpr int kDefaultLogoutMinutes = 3;
-const QRectF kDefaultLegend(0.8, 0.0, 1.2, 0.4);
+const QString kNoHardwareAddress = QStringLiteral("00:00:00:00:00:00");
 
 // Damaged values of the settings store, named as the preferences dialog names them.
 QString DamagedPreferencesText(const QStringList &keys)
@@ -70,10 +68,7 @@ CMainApp::CMainApp(MainWindow *parent) : QObject(parent), mainWindow(parent)
     }
     if (!storeProblem.isEmpty() && mainWindow)
         ShowStartWarning(mainWindow, storeProblem);
-    if (settings.HomePath.isEmpty()) {
-        settings.HomePath = QDir::homePath();
-        settings.timeZone = "Europe/Paris";
-    }
+    SetHomeWhenUnset();
     RemoveLeftoverUpgradeTool();
     table = new CTable(this);
     production = new CProduction(this);
@@ -98,10 +93,7 @@ CMainApp::CMainApp(MainWindow *parent) : QObject(parent), mainWindow(parent)
     connect(timer1Sec, &QTimer::timeout, this, &CMainApp::Timer1Sec);
     timer1Sec->start(kPollInterval);
 
-    if (settings.language == kLanguageChinese)
-        InitChineseLabels();
-    else if (settings.language == kLanguageJapanese)
-        InitJapaneseLabels();
+    InitLanguageLabels();
     if (!settings.flagAutoUpgradeDisable)
         CheckUpdate();
 }
@@ -113,35 +105,6 @@ CMainApp::~CMainApp()
     SaveLegendIfMoved();
     delete sound;
     delete cipher;
-}
-
-void CMainApp::SetStartValues()
-{
-    settings.modeCelsius = true;
-    settings.rawData = false;
-    settings.extBrute = false;
-    settings.forceLcdOn = false;
-    settings.flagSoundEnable = false;
-    settings.cal.calNbPoint = 0;
-    std::fill(std::begin(settings.cal.calRef), std::end(settings.cal.calRef), 0.0);
-    std::fill(std::begin(settings.cal.calLogg), std::end(settings.cal.calLogg), 0.0);
-    settings.calRepLoggerPath.clear();
-    settings.calRepPdfPath.clear();
-    settings.calMergePathTemp.clear();
-    settings.calMergePathHum.clear();
-    settings.calMergePathFinal.clear();
-    settings.flagAutoUpgradeDisable = false;
-    settings.startButtonDelay = 12;
-    settings.cal.calNbPointHum = 0;
-    settings.plotLegendApplied = false;
-    settings.plotLegendPosition = kDefaultLegend;
-    settings.plotLegendCurrent = kDefaultLegend;
-    settings.modeTemplateEnable = 0;
-    settings.modeUAEnable = 0;
-    settings.cipherKey = CCipher::DefaultKey;
-    settings.templateButtons.clear();
-    for (int i = 0; i < kTemplateButtonCount; ++i)
-        settings.templateButtons.append(TemplateButtonRecord());
 }
 
 // The legend is the one setting not saved when it changes: it is stored at exit.
@@ -166,4 +129,22 @@ void CMainApp::Timer()
     if (!settings.flagSoundEnable || !sound->IsFinished() || soundQueue.isEmpty())
         return;
     sound->Play(soundQueue.takeFirst());
+}
+
+bool CMainApp::MacAddress()
+{
+    for (const QNetworkInterface &interface : QNetworkInterface::allInterfaces()) {
+        if (!(interface.flags() & QNetworkInterface::IsRunning))
+            continue;
+        for (const QNetworkAddressEntry &entry : interface.addressEntries()) {
+            if (interface.hardwareAddress() == kNoHardwareAddress ||
+                !entry.ip().toString().contains('.'))
+                continue;
+            networkName = interface.name();
+            macAddress = interface.hardwareAddress();
+            networkAddress = entry.ip().toString();
+            return true;
+        }
+    }
+    return false;
 }

@@ -1,18 +1,11 @@
 #pragma once
 
+#include "app/AppState.h"
 #include "app/CDownloader.h"
-#include "app/CjkLabel.h"
-#include "app/ServerRequests.h"
-#include "app/SettingsRecord.h"
-#include "loggers/LoggerIdentity.h"
-#include "loggers/LoggerRecord.h"
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QObject>
-#include <QPixmap>
 #include <QStringList>
-#include <memory>
 
 class CCipher;
 class CFile;
@@ -25,7 +18,7 @@ class SoundPlayer;
 
 // The application object: the state every window shares and the long-lived
 // objects that work on it. Created once by the main window, its parent.
-class CMainApp : public QObject
+class CMainApp : public QObject, public AppState
 {
     Q_OBJECT
 
@@ -35,26 +28,7 @@ public:
 
     void PlaySound(const QString &path);
 
-    static QString ToHex(const QString &text);
-    static QString HexDump(const QString &text, QByteArray &buffer);
-    static QString HexToBytes(const QString &hex, QByteArray &buffer);
-    static QString FromHex(const QString &hex);
-    static QPixmap LedPixmap(int alarmBits);
-    static QString Unscramble(const QByteArray &bytes);
-    static QByteArray Scramble(const QString &text);
-    static int DurationFromEdit(const QDateTime &edit);
-    static bool DurationToEdit(QDateTime &edit, int step);
     bool MacAddress();
-
-    // The byte at offset 1 of a file; 0 when unreadable.
-    static char ReadFileByte1(const QString &path);
-    // Merges a temperature and a humidity recording into folder; the path
-    // written, empty on failure.
-    static QString MergeVxl(const QString &firstPath, const QString &secondPath,
-                            const QString &folder);
-    // Merges the temperature and humidity reference files into folder.
-    static bool MergeDbf(const QString &firstPath, const QString &secondPath,
-                         const QString &folder);
 
     void CheckUpdate();
     void CheckVersion(const QByteArray &body);
@@ -66,22 +40,6 @@ public:
     // Private folder where earlier versions kept a downloaded upgrade tool.
     static QString UpgradeFolder();
 
-    void InitChineseLabels();
-    void InitJapaneseLabels();
-    int AddCjkLabel(const QString &label, const QString &hex);
-    // bytes: at least CjkLabel::kSize bytes.
-    QString FindCjkLabel(const QString &text, char *bytes) const;
-    QString CjkLabelToHex(const QString &text) const;
-    static int StrLen128(const char *bytes);
-
-    // The record of the current logger; null when none is current.
-    LoggerRecord *CurrentRecord();
-    const LoggerRecord *CurrentRecord() const;
-    // The record of the logger with that identity; null when it is not in the list.
-    LoggerRecord *FindLogger(const LoggerIdentity &identity);
-    int IndexOfLogger(const LoggerIdentity &identity) const;
-    // True when a record of the model code with dataValid set is in the list.
-    bool IsLoggerConnected(quint16 modelCode) const;
     // Drops the records whose data file is gone or whose removal flag is set.
     void CheckDisconnected();
     // Drops record index; the first remaining record becomes current.
@@ -98,17 +56,11 @@ public:
     QTimer *timer1Sec = nullptr;
     CFile *file = nullptr;
     CDownloader *downloader = nullptr;
-    // The server requests awaiting their replies, each bound to its logger.
-    std::unique_ptr<ServerRequests> requests;
     SoundPlayer *sound = nullptr;
     CCipher *cipher = nullptr;
     CTable *table = nullptr;
     CProduction *production = nullptr;
     CUserAdmin *userAdmin = nullptr;
-    SettingsRecord settings;
-    QList<LoggerRecord> loggers;
-    int currentLogger = -1;
-    QList<int> selectedLoggers;
     QStringList updateLines;
     int appVersionNumber = 0;
     int serverVersionNumber = 0;
@@ -123,7 +75,6 @@ public:
     static constexpr quint8 kCalFileUnusable = 2;
     quint8 calFileNotFound = 0;
     QStringList soundQueue;
-    QList<CjkLabel> cjkLabels;
     int currentTemplateButton = -1;
     QString networkName;
     QString networkAddress;
@@ -149,8 +100,6 @@ private:
     void AskServerAboutCalibration(const LoggerRecord &record);
     // The tab the preferences choose for a newly read logger.
     void SwitchTabForNewLogger();
-    const CjkLabel *MatchCjkLabel(const QString &text) const;
-    void SetStartValues();
     void SaveLegendIfMoved();
     // Where an automatic save of record writes its files: base, or base with " (2)", " (3)"...
     // beside a set that holds another recording (message then says so); empty, with message,

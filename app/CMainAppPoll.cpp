@@ -11,7 +11,6 @@
 
 #include <QFileInfo>
 #include <memory>
-#include <utility>
 
 namespace {
 
@@ -108,42 +107,6 @@ void CMainApp::SwitchTabForNewLogger()
     QWidget *const pages[] = {form->m_configure, form->m_graph, form->m_table};
     if (settings.autoSetTab >= 0 && settings.autoSetTab < 3)
         form->m_tabWidget->setCurrentWidget(pages[settings.autoSetTab]);
-}
-
-LoggerRecord *CMainApp::CurrentRecord()
-{
-    return std::as_const(*this).CurrentRecord() != nullptr ? &loggers[currentLogger] : nullptr;
-}
-
-const LoggerRecord *CMainApp::CurrentRecord() const
-{
-    if (currentLogger < 0 || currentLogger >= loggers.size())
-        return nullptr;
-    return &loggers.at(currentLogger);
-}
-
-LoggerRecord *CMainApp::FindLogger(const LoggerIdentity &identity)
-{
-    const int index = IndexOfLogger(identity);
-    return index >= 0 ? &loggers[index] : nullptr;
-}
-
-int CMainApp::IndexOfLogger(const LoggerIdentity &identity) const
-{
-    for (int i = 0; i < loggers.size(); ++i) {
-        if (identity.Names(loggers.at(i)))
-            return i;
-    }
-    return -1;
-}
-
-bool CMainApp::IsLoggerConnected(quint16 modelCode) const
-{
-    for (const LoggerRecord &record : loggers) {
-        if (record.dataValid && record.modelCode == modelCode)
-            return true;
-    }
-    return false;
 }
 
 void CMainApp::CheckDisconnected()

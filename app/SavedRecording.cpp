@@ -51,7 +51,7 @@ SavedRecording RecordingOf(LoggerRecord &record)
     return recording;
 }
 
-bool ReadSavedRecording(const QString &path, CMainApp *owner, SavedRecording &recording)
+bool ReadSavedRecording(const QString &path, AppState *owner, SavedRecording &recording)
 {
     if (!QFileInfo(path).isFile())
         return false;

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-class CMainApp;
+class AppState;
 struct LoggerRecord;
 
 // What an automatic save needs to know of a recording to decide whether a saved file may be
@@ -27,4 +27,4 @@ struct SavedRecording
 // The recording of a record of a .vxl family; modelCode 0 for any other record.
 SavedRecording RecordingOf(LoggerRecord &record);
 // The recording held by the .vxl file at path; false when it cannot be read as one.
-bool ReadSavedRecording(const QString &path, CMainApp *owner, SavedRecording &recording);
+bool ReadSavedRecording(const QString &path, AppState *owner, SavedRecording &recording);

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 
 namespace {
 
@@ -42,10 +41,9 @@ FuzzSupport::FuzzSupport() : folder(ScratchTemplate())
     InitTalverinResources();
     QDir().mkpath(VolumesPath());
     qputenv("TALVERIN_VOLUMES_DIR", VolumesPath().toLocal8Bit());
-    app = new CMainApp(nullptr);
-    app->timer->stop();
-    app->timer1Sec->stop();
-    app->settings.mktActivationEvergy = 83.1447;
+    app = new StartedState;
+    app->settings.mktActivationEvergy = kActivationEnergy;
+    users = new StartedUserStore;
 }
 
 QString FuzzSupport::Write(const QString &name, const QByteArray &bytes)

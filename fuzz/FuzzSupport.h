@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CMainApp.h"
+#include "common/StartedState.h"
 #include "loggers/LoggerRecord.h"
 
 #include <QByteArray>
@@ -9,12 +9,15 @@
 #include <cstddef>
 #include <cstdint>
 
-// What every target shares for the whole run: one application object (its
-// timers stopped) and one scratch folder, also holding the fake logger volumes.
+// What every target shares for the whole run: the core's state and the user store as the program
+// starts them, and one scratch folder, also holding the fake logger volumes.
 class FuzzSupport
 {
 public:
     static FuzzSupport &Get();
+
+    // The activation energy the mean kinetic temperature is computed with (kJ/mol).
+    static constexpr double kActivationEnergy = 83.1447;
 
     // Writes bytes as the file name in the scratch folder, each time with a later
     // modification time; returns its path.
@@ -26,7 +29,8 @@ public:
     // The folder standing for the mounted volumes (TALVERIN_VOLUMES_DIR).
     QString VolumesPath() const;
 
-    CMainApp *app;
+    StartedState *app;
+    UserStore *users;
 
 private:
     FuzzSupport();

@@ -1,6 +1,6 @@
 #include "loggers/CTakLcd.h"
 
-#include "app/CMainApp.h"
+#include "app/AppState.h"
 #include "loggers/CMkt.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
@@ -33,7 +33,7 @@ const VxlLayout CTakLcd::layout = {imageSize,
                                    Field::reassessFirst,
                                    Field::reassessLast};
 
-CTakLcd::CTakLcd(CMainApp *owner) : owner(owner)
+CTakLcd::CTakLcd(AppState *owner) : owner(owner)
 {
     image = QByteArray(imageSize, '\0');
 }

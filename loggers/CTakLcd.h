@@ -9,7 +9,7 @@
 #include <QDateTime>
 #include <QObject>
 
-class CMainApp;
+class AppState;
 class Ui_MainWindow;
 struct LoggerRecord;
 
@@ -23,7 +23,7 @@ public:
     static constexpr int imageSize = 512;
     static constexpr int sampleStart = 512;
 
-    explicit CTakLcd(CMainApp *owner);
+    explicit CTakLcd(AppState *owner);
 
     void NewFile();
     void ResetConfig(LoggerRecord *record);
@@ -80,7 +80,7 @@ public:
     QString PatchPdf(const QString &path);
     static QDateTime PdfCreatedAt(const QString &dataFilePath);
 
-    CMainApp *owner;
+    AppState *owner;
     // The tab's values as ConfigToUi last left them.
     ConfigPage::ShownValues shownValues;
     double sensorTemperature = 0;

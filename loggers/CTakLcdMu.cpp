@@ -1,6 +1,6 @@
 #include "loggers/CTakLcdMu.h"
 
-#include "app/CMainApp.h"
+#include "app/AppState.h"
 #include "loggers/CMkt.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
@@ -71,7 +71,7 @@ private:
 
 } // namespace
 
-CTakLcdMu::CTakLcdMu(CMainApp *owner) : owner(owner)
+CTakLcdMu::CTakLcdMu(AppState *owner) : owner(owner)
 {
     image = QByteArray(imageSize, '\0');
 }

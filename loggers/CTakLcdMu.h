@@ -10,7 +10,7 @@
 #include <QDateTime>
 #include <QObject>
 
-class CMainApp;
+class AppState;
 class Ui_MainWindow;
 struct LoggerRecord;
 
@@ -26,7 +26,7 @@ public:
     static constexpr int humidityBlock = TakLcdMuImage::humidityBlock;
     static constexpr int lcdMenuWordOffset = TakLcdMuImage::lcdMenuWord;
 
-    explicit CTakLcdMu(CMainApp *owner);
+    explicit CTakLcdMu(AppState *owner);
 
     void NewFile(const QString &modelId);
     void ResetConfig(LoggerRecord *record);
@@ -91,7 +91,7 @@ public:
     static bool CheckPdf(const QString &dataFilePath, const QString &referencePath);
     static QDateTime PdfCreatedAt(const QString &dataFilePath);
 
-    CMainApp *owner;
+    AppState *owner;
     // The tab's values as ConfigToUi last left them.
     ConfigPage::ShownValues shownValues;
     double sensorTemperature = 0;

@@ -1,6 +1,6 @@
 #include "loggers/CTakLcdMu.h"
 
-#include "app/CMainApp.h"
+#include "app/AppState.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"

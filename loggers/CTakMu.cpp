@@ -20,7 +20,7 @@ const VxlLayout CTakMu::layout = {imageSize,
                                   Field::reassessFirst,
                                   Field::reassessLast};
 
-CTakMu::CTakMu(CMainApp *owner) : owner(owner)
+CTakMu::CTakMu(AppState *owner) : owner(owner)
 {
     image = QByteArray(imageSize, '\0');
 }

@@ -11,7 +11,7 @@
 #include <QObject>
 #include <QString>
 
-class CMainApp;
+class AppState;
 class Ui_MainWindow;
 struct FirmwareVersion;
 struct LoggerRecord;
@@ -27,7 +27,7 @@ public:
     static constexpr int imageSize = 764;
     static constexpr int sampleStart = 1024;
 
-    explicit CTakMu(CMainApp *owner);
+    explicit CTakMu(AppState *owner);
 
     // Logger volume and command file
     bool FindLogger();
@@ -93,7 +93,7 @@ public:
 
     static const VxlLayout layout;
 
-    CMainApp *owner;
+    AppState *owner;
     // The tab's values as ConfigToUi last left them.
     ConfigPage::ShownValues shownValues;
     quint32 pdfKindCopy = 0;

@@ -1,6 +1,6 @@
 #include "loggers/CTakMu.h"
 
-#include "app/CMainApp.h"
+#include "app/AppState.h"
 #include "loggers/FirmwareFile.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"

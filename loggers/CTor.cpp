@@ -6,7 +6,7 @@
 #include <QDataStream>
 #include <QFile>
 
-CTor::CTor(CMainApp *owner) : owner(owner) {}
+CTor::CTor(AppState *owner) : owner(owner) {}
 
 bool CTor::ReadFile(const QString &path, loggerInternalStruct &destination)
 {

@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QObject>
 
-class CMainApp;
+class AppState;
 class Ui_MainWindow;
 struct LoggerRecord;
 struct loggerInternalStruct;
@@ -17,7 +17,7 @@ class CTor : public QObject
 public:
     static constexpr quint16 modelCode = 32;
 
-    explicit CTor(CMainApp *owner);
+    explicit CTor(AppState *owner);
 
     // Reads the first 760 bytes of the file (zero past the end of a short file). False, with the
     // destination unchanged, when the file cannot be opened.
@@ -35,5 +35,5 @@ public:
     void ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record);
     void UiToConfig(Ui_MainWindow *ui, LoggerRecord *record);
 
-    CMainApp *owner;
+    AppState *owner;
 };

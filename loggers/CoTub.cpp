@@ -1,6 +1,6 @@
 #include "loggers/CoTub.h"
 
-#include "app/CMainApp.h"
+#include "app/AppState.h"
 #include "loggers/CMkt.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
@@ -32,7 +32,7 @@ const VxlLayout CoTub::layout = {imageSize,
                                  Field::reassessFirst,
                                  Field::reassessLast};
 
-CoTub::CoTub(CMainApp *owner) : owner(owner)
+CoTub::CoTub(AppState *owner) : owner(owner)
 {
     image = QByteArray(imageSize, '\0');
 }

@@ -10,7 +10,7 @@
 #include <QDateTime>
 #include <QObject>
 
-class CMainApp;
+class AppState;
 class Ui_MainWindow;
 struct LoggerRecord;
 
@@ -25,7 +25,7 @@ public:
     static constexpr int imageSize = 796;
     static constexpr int sampleStart = 1024;
 
-    explicit CoTub(CMainApp *owner);
+    explicit CoTub(AppState *owner);
 
     void NewFile();
     void ResetConfig(LoggerRecord *record);
@@ -78,7 +78,7 @@ public:
     // empty on success, else the reason (the image is then unchanged).
     QString PatchPdf(const QString &path);
 
-    CMainApp *owner;
+    AppState *owner;
     // The tab's values as ConfigToUi last left them.
     ConfigPage::ShownValues shownValues;
     QByteArray firmware;

@@ -1,6 +1,6 @@
 #include "loggers/CoTub.h"
 
-#include "app/CMainApp.h"
+#include "app/AppState.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerPdfFile.h"

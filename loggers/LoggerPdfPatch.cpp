@@ -1,6 +1,6 @@
 #include "loggers/LoggerPdfPatch.h"
 
-#include "app/CMainApp.h"
+#include "app/AppState.h"
 #include "loggers/CTakLcdMu.h"
 #include "loggers/CTakMu.h"
 #include "loggers/ImageBytes.h"
@@ -248,10 +248,10 @@ bool InTemplateOrder(const QByteArray &image, const Page &page)
 
 // A label as the Chinese path shows it, in hexadecimal: the bytes of its row in the CJK label
 // table, else its own characters.
-QByteArray ShownHex(const QString &label, const CMainApp *app)
+QByteArray ShownHex(const QString &label, const AppState *app)
 {
     const QString row = app != nullptr ? app->CjkLabelToHex(label) : QString();
-    return (row.isEmpty() || row == QLatin1String(">NoStr<") ? CMainApp::ToHex(label) : row)
+    return (row.isEmpty() || row == QLatin1String(">NoStr<") ? AppState::ToHex(label) : row)
         .toLatin1();
 }
 
@@ -273,7 +273,7 @@ QString PlaceholderFailure(const Plan &plan, const QByteArray &image)
             break;
         const QString text = ImageBytes::Text(image, plan.nameOffset + field.offset, field.width);
         const QByteArray shown =
-            plan.hex ? "<" + CMainApp::ToHex(text).toLatin1() + ">" : "(" + FileText(text) + ")";
+            plan.hex ? "<" + AppState::ToHex(text).toLatin1() + ">" : "(" + FileText(text) + ")";
         bool holds = CountPlaceholders(shown, plan.hex) > 0;
         for (const Page &page : plan.pages) {
             for (const Slot &slot : page.placeholders)
@@ -550,7 +550,7 @@ Page MakePage(int base, int tailOffset, const PageOptions &options, const QStrin
 }
 
 QString PatchTemperatureHumidity(const QString &path, QByteArray &image, const QStringList &keys,
-                                 const CMainApp &app, int base, int humidityBase, int nameOffset,
+                                 const AppState &app, int base, int humidityBase, int nameOffset,
                                  bool summaryLabel)
 {
     const bool humidity = ImageBytes::U8(image, Vxl::layoutOffset) & Vxl::layoutHumidity;

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <QVector>
 
-class CMainApp;
+class AppState;
 
 // Prepares a logger PDF template for the logger's firmware: producer and escapes rewritten in
 // place, every placeholder located, its byte position and width recorded in the configuration
@@ -123,7 +123,7 @@ struct PageOptions
 {
     int language = 1;
     bool hex = false;              // the Chinese path: labels and tokens in hexadecimal strings
-    const CMainApp *app = nullptr; // the CJK label table of the hexadecimal labels
+    const AppState *app = nullptr; // the CJK label table of the hexadecimal labels
     bool humidity = false;         // humidity labels; no mean kinetic temperature, memory copied
     bool tripNumber = true;        // "Trip Number:" placeholder at +142
     bool tripsRemaining = true;    // "Trips Remaining:" placeholder at +144
@@ -149,7 +149,7 @@ Page MakePage(int base, int tailOffset, const PageOptions &options, const QStrin
 // at humidityBase, its searches starting at the temperature page's positions; the device name
 // at nameOffset. On the Chinese path the file time is found after the summary title.
 QString PatchTemperatureHumidity(const QString &path, QByteArray &image, const QStringList &keys,
-                                 const CMainApp &app, int base, int humidityBase, int nameOffset,
+                                 const AppState &app, int base, int humidityBase, int nameOffset,
                                  bool summaryLabel);
 
 // Whether the logger PDF of the model takes the Chinese path in the language: CJK fonts, every

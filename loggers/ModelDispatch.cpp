@@ -1,6 +1,6 @@
 #include "loggers/ModelDispatch.h"
 
-bool CreateModel(LoggerRecord &record, quint16 modelCode, CMainApp *owner)
+bool CreateModel(LoggerRecord &record, quint16 modelCode, AppState *owner)
 {
     switch (modelCode) {
     case CTakMu::modelCode:

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-class CMainApp;
+class AppState;
 
 template <typename Model, typename Visitor>
 bool VisitIfPresent(const std::shared_ptr<Model> &model, Visitor &visit)
@@ -90,4 +90,4 @@ inline int IndexOfModel(const QList<LoggerRecord> &loggers, const void *identity
 
 // Gives the record a new, empty model object of the family of modelCode and sets modelCode.
 // False for a code that selects no family.
-bool CreateModel(LoggerRecord &record, quint16 modelCode, CMainApp *owner);
+bool CreateModel(LoggerRecord &record, quint16 modelCode, AppState *owner);

@@ -1,6 +1,6 @@
 #include "loggers/RecordFilling.h"
 
-#include "app/CMainApp.h"
+#include "app/AppState.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
@@ -13,7 +13,7 @@ QString Password(const QByteArray &image, int offset)
     const quint8 first = ImageBytes::U8(image, offset);
     if (first == 0 || first == 0xFF)
         return QString();
-    return CMainApp::Unscramble(ImageBytes::TextBytes(image, offset, Vxl::passwordWidth));
+    return AppState::Unscramble(ImageBytes::TextBytes(image, offset, Vxl::passwordWidth));
 }
 
 } // namespace

@@ -396,12 +396,7 @@ QByteArray CPdf::CjkBytes(const QString &text) const
 
 bool CPdf::PatchProducer(const QString &path)
 {
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray bytes = source.readAll();
-    source.close();
-    return PdfProducer::Patch(bytes) && WholeFile::Write(path, bytes);
+    return PdfProducer::PatchFile(path);
 }
 
 bool CPdf::OpenPdf(const QString &path)

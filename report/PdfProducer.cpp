@@ -1,5 +1,8 @@
 #include "report/PdfProducer.h"
 
+#include "platform/WholeFile.h"
+
+#include <QFile>
 #include <hpdf_version.h>
 
 namespace PdfProducer {
@@ -33,3 +36,13 @@ bool Patch(QByteArray &bytes)
 }
 
 } // namespace PdfProducer
+
+bool PdfProducer::PatchFile(const QString &path)
+{
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = source.readAll();
+    source.close();
+    return Patch(bytes) && WholeFile::Write(path, bytes);
+}

@@ -1,32 +1,21 @@
 #include "CUserAdmin.h"
 
 #include "app/CMainApp.h"
+#include "app/PasswordHash.h"
+#include "dialogs/DialogTitle.h"
 #include "mainwindow/MainWindow.h"
-#include "platform/HiddenFolder.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
+#include <QFile>
 #include <QMessageBox>
-
-namespace {
-
-constexpr int kEmployeeNumbers = 99;
-constexpr int kAccountYears = 10;
-constexpr quint16 kNewAdminFlags =
-    UserRecord::Admin | UserRecord::UnlockByAdmin | UserRecord::Active;
-constexpr quint16 kNewUserFlags =
-    UserRecord::Viewer | UserRecord::UnlockByAdmin | UserRecord::Active;
-
-} // namespace
-
-const char *const CUserAdmin::kAdminName = "admin";
-const char *const CUserAdmin::kNewUserName = "New User";
+#include <QProgressDialog>
+#include <QThread>
+#include <memory>
 
 CUserAdmin::CUserAdmin(CMainApp *owner) : QObject(owner), mainApp(owner)
 {
-    uaDir = HiddenFolder::PathFor(QDir::homePath(), ".VorixManagerUA");
-    uaFile = uaDir + "/.ua.bin";
-    HiddenFolder::Hide(uaDir);
     LoadUserFile();
     logoutCountdown = logoutMinutes * 60;
 }
@@ -34,69 +23,6 @@ CUserAdmin::CUserAdmin(CMainApp *owner) : QObject(owner), mainApp(owner)
 CUserAdmin::~CUserAdmin()
 {
     delete saveWarning;
-}
-
-bool CUserAdmin::NewUser(const QString &name)
-{
-    if (users.size() + removedUsers.size() >= 0xFFFF)
-        return false;
-    UserRecord user;
-    user.passwordExpiry = QDateTime::currentDateTime().addYears(kAccountYears);
-    user.userName = name;
-    if (name == kAdminName) {
-        user.flags = kNewAdminFlags;
-        user.employeeNumber = "0";
-    } else {
-        user.flags = kNewUserFlags;
-        user.employeeNumber = "-1";
-        for (int number = 1; number <= kEmployeeNumbers; ++number) {
-            if (FindEmployeeNumber(number) == -1) {
-                user.employeeNumber = QString::number(number);
-                break;
-            }
-        }
-    }
-    users.append(user);
-    return SaveUserFile();
-}
-
-bool CUserAdmin::IsUserComplete(int index) const
-{
-    if (index < 0 || index >= users.size())
-        return false;
-    const UserRecord &user = users.at(index);
-    if (user.userName == kAdminName)
-        return true;
-    if (user.userName == kNewUserName)
-        return false;
-    return !user.firstName.isEmpty() && !user.lastName.isEmpty() &&
-           !user.employeeNumber.isEmpty() && !user.password.isEmpty();
-}
-
-int CUserAdmin::FindUserName(const QString &name) const
-{
-    int position = 0;
-    for (const QList<UserRecord> *list : {&users, &removedUsers}) {
-        for (const UserRecord &user : *list) {
-            if (user.userName == name)
-                return position;
-            ++position;
-        }
-    }
-    return -1;
-}
-
-int CUserAdmin::FindEmployeeNumber(int number) const
-{
-    int position = 0;
-    for (const QList<UserRecord> *list : {&users, &removedUsers}) {
-        for (const UserRecord &user : *list) {
-            if (user.EmployeeNumber() == number)
-                return position;
-            ++position;
-        }
-    }
-    return -1;
 }
 
 int CUserAdmin::FillEmployeeCombo(int index, QComboBox *combo)
@@ -115,87 +41,116 @@ int CUserAdmin::FillEmployeeCombo(int index, QComboBox *combo)
     return 0;
 }
 
-bool CUserAdmin::IsLastActiveAdmin(int index) const
+bool CUserAdmin::NewUser(const QString &name)
 {
-    if (index < 0 || index >= users.size())
-        return false;
-    const auto activeAdmin = [](const UserRecord &user) {
-        return user.Has(UserRecord::Admin) && user.Has(UserRecord::Active);
-    };
-    if (!activeAdmin(users.at(index)))
-        return false;
-    for (int i = 0; i < users.size(); ++i) {
-        if (i != index && activeAdmin(users.at(i)))
-            return false;
-    }
-    return true;
+    return AddUser(name) && SaveUserFile();
 }
 
-bool CUserAdmin::HasLevel(quint16 level) const
+bool CUserAdmin::SaveUserFile()
 {
-    if (!enabled)
+    if (Save(uaFile))
         return true;
-    if (!IsLoggedIn())
-        return false;
-    return (users.at(currentUser).flags & (level | UserRecord::Admin)) != 0;
+    ReportSaveFailure();
+    return false;
 }
 
-bool CUserAdmin::HasAdminAccess() const
+// One warning at a time, not waited for: the change stays in memory and goes with the next save
+// that can be written.
+void CUserAdmin::ReportSaveFailure()
 {
-    return HasLevel(UserRecord::Admin);
-}
-
-bool CUserAdmin::HasConfigureAccess() const
-{
-    return HasLevel(UserRecord::Configure);
-}
-
-bool CUserAdmin::HasDownloadAccess() const
-{
-    return HasLevel(UserRecord::Download);
-}
-
-bool CUserAdmin::HasViewerAccess() const
-{
-    return HasLevel(UserRecord::Viewer);
-}
-
-void CUserAdmin::SetCurrentUser(int index)
-{
-    currentUser = index;
-}
-
-QString CUserAdmin::GetCurrentUserName() const
-{
-    if (!IsLoggedIn())
-        return QString();
-    const UserRecord &user = users.at(currentUser);
-    if (user.firstName.isEmpty() && user.lastName.isEmpty())
-        return user.userName;
-    return user.firstName + " " + user.lastName;
-}
-
-QString CUserAdmin::GetUserName() const
-{
-    return IsLoggedIn() ? users.at(currentUser).userName : QString();
-}
-
-int CUserAdmin::GetEmployeeNumber() const
-{
-    return IsLoggedIn() ? users.at(currentUser).EmployeeNumber() : 0;
-}
-
-void CUserAdmin::ResetLogoutTimer()
-{
-    logoutCountdown = logoutMinutes * 60;
-}
-
-void CUserAdmin::CountDownLogout()
-{
-    if (!enabled || logoutCountdown == 0 || currentUser == -1)
+    const QString text = tr("The user file cannot be written: %1\nIt keeps its earlier content; "
+                            "the last change to the users is not saved.")
+                             .arg(QDir::toNativeSeparators(uaFile));
+    if (saveWarning) {
+        saveWarning->setText(text);
         return;
-    if (--logoutCountdown == 0) {
-        logoutRequest = true;
-        logoutTimedOut = true;
     }
+    QWidget *window = mainApp ? mainApp->mainWindow : nullptr;
+    saveWarning =
+        new QMessageBox(QMessageBox::Warning, DialogTitle(), text, QMessageBox::Ok, window);
+    saveWarning->setAttribute(Qt::WA_DeleteOnClose);
+    saveWarning->open();
+}
+
+// Reads the user file: a missing one (and no damaged one kept) starts the store with "admin".
+void CUserAdmin::LoadUserFile()
+{
+    users.clear();
+    removedUsers.clear();
+    damagedUserFile.clear();
+    missingUsers = 0;
+    if (Load(uaFile)) {
+        if (missingUsers > 0)
+            AddAudit(QString("User file ends early: %1 of the users it counts are missing")
+                         .arg(missingUsers));
+        HashPlainPasswords();
+    } else if (QFile::exists(uaFile) || !DamagedUserFiles().isEmpty())
+        KeepDamagedUserFile();
+    else
+        NewUser(kAdminName);
+}
+
+// Nobody logs in while the user file is damaged.
+int CUserAdmin::Login(const QString &name, const QString &password)
+{
+    if (IsUserFileDamaged())
+        return -1;
+    const int index = FindLogin(users, name, password);
+    if (index >= 0 && PasswordHash::NeedsRehash(users.at(index).password)) {
+        users[index].password = PasswordHash::Make(password);
+        SaveUserFile();
+    }
+    return index;
+}
+
+// Passwords an older version kept in plain text, previous ones included, become hashes as soon
+// as the file has been read, all of them before the file is saved. The hashes take a good part
+// of a second each: they are made on a thread of their own while a progress dialog shows how
+// far they are and the window's events go on.
+void CUserAdmin::HashPlainPasswords()
+{
+    QList<QString *> plain;
+    for (QList<UserRecord> *list : {&users, &removedUsers}) {
+        for (UserRecord &user : *list) {
+            for (QString *stored : {&user.password, &user.previousPassword}) {
+                if (!stored->isEmpty() && !PasswordHash::IsHash(*stored))
+                    plain.append(stored);
+            }
+        }
+    }
+    if (plain.isEmpty())
+        return;
+    QStringList hashes;
+    for (const QString *password : plain)
+        hashes.append(*password);
+    QProgressDialog progress(tr("Securing the stored passwords of the users..."), QString(), 0,
+                             hashes.size());
+    progress.setWindowTitle(DialogTitle());
+    progress.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(0);
+    progress.setValue(0);
+    QEventLoop waiting;
+    const std::unique_ptr<QThread> worker(QThread::create([&hashes, &progress] {
+        for (int i = 0; i < hashes.size(); ++i) {
+            hashes[i] = PasswordHash::Make(hashes.at(i));
+            QMetaObject::invokeMethod(&progress, "setValue", Qt::QueuedConnection,
+                                      Q_ARG(int, i + 1));
+        }
+    }));
+    connect(worker.get(), &QThread::finished, &waiting, &QEventLoop::quit);
+    worker->start();
+    waiting.exec();
+    worker->wait();
+    for (int i = 0; i < plain.size(); ++i)
+        *plain.at(i) = hashes.at(i);
+    SaveUserFile();
+}
+
+const char *const CUserAdmin::kPasswordRuleText = QT_TR_NOOP(
+    "Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.");
+
+QString CUserAdmin::PasswordRuleText()
+{
+    return tr(kPasswordRuleText);
 }

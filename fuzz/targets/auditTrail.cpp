@@ -1,8 +1,8 @@
 // Fuzz target: a day's audit file as the users tab shows it, whole and its end, and arbitrary
 // text written as an entry of it.
+#include "app/UserStore.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
-#include "useradmin/CUserAdmin.h"
 
 #include <QFile>
 
@@ -10,7 +10,7 @@ namespace {
 
 void Run(const uint8_t *data, size_t size)
 {
-    CUserAdmin &admin = *FuzzSupport::Get().app->userAdmin;
+    UserStore &admin = *FuzzSupport::Get().users;
     const QDate today = QDate::currentDate();
     const QString path = admin.AuditFilePath(today);
     QFile file(path);

@@ -1,8 +1,8 @@
 // Fuzz target: the integrity files of a backup folder offered for a restore, "manifest.sha256"
 // and "check.txt".
+#include "app/UserStore.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
-#include "useradmin/CUserAdmin.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +14,7 @@ QString BackupFolder()
 {
     FuzzSupport &support = FuzzSupport::Get();
     static const QString folder = [&support] {
-        CUserAdmin &admin = *support.app->userAdmin;
+        UserStore &admin = *FuzzSupport::Get().users;
         const QString path = support.Path("backup");
         QDir().mkpath(path);
         QFile day(admin.uaDir + "/.VorixManagerAudit-200518.txt");
@@ -44,7 +44,7 @@ void WriteAll(const QString &path, const QByteArray &bytes)
 void Run(const uint8_t *data, size_t size)
 {
     const QString folder = BackupFolder();
-    CUserAdmin &admin = *FuzzSupport::Get().app->userAdmin;
+    UserStore &admin = *FuzzSupport::Get().users;
     const QByteArray input = InputBytes(data, size);
     const QByteArray manifest = ReadAll(folder + "/manifest.sha256");
     const QByteArray check = ReadAll(folder + "/check.txt");
@@ -53,7 +53,7 @@ void Run(const uint8_t *data, size_t size)
     WriteAll(folder + "/manifest.sha256", manifest);
     WriteAll(folder + "/check.txt", input);
     admin.CheckRestoreIntegrity(folder);
-    CUserAdmin::ReadChecksumFile(folder + "/check.txt");
+    UserStore::ReadChecksumFile(folder + "/check.txt");
     WriteAll(folder + "/check.txt", check);
 }
 

@@ -32,10 +32,10 @@ void Run(const uint8_t *data, size_t size)
     Open(support.Input(data, size));
     const QString first = support.Input(data, size / 2, "A_first.vxl");
     const QString second = support.Input(data + size / 2, size - size / 2, "B_second.vxl");
-    const QString merged = CMainApp::MergeVxl(first, second, support.Path(""));
+    const QString merged = AppState::MergeVxl(first, second, support.Path(""));
     if (!merged.isEmpty())
         Open(merged);
-    CMainApp::MergeDbf(first, second, support.Path(""));
+    AppState::MergeDbf(first, second, support.Path(""));
 }
 
 QList<QByteArray> Seeds()

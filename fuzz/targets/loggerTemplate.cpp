@@ -4,6 +4,7 @@
 #include "common/LoggerFiles.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
+#include "fuzz/FuzzWindow.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerPdfFile.h"
 #include "loggers/ModelDispatch.h"
@@ -58,12 +59,13 @@ void SetPlotFields(QByteArray &image, quint16 code)
 TemplateLogger MakeLogger(quint16 code, const QByteArray &file, int language = 3)
 {
     FuzzSupport &support = FuzzSupport::Get();
-    support.app->settings.language = language;
-    if (language == 0 && support.app->cjkLabels.isEmpty())
-        support.app->InitChineseLabels();
+    CMainApp &app = FuzzApp();
+    app.settings.language = language;
+    if (language == 0 && app.cjkLabels.isEmpty())
+        app.InitChineseLabels();
     TemplateLogger logger;
     logger.language = language;
-    CreateModel(logger.record, code, support.app);
+    CreateModel(logger.record, code, &app);
     logger.record.modelCode = code;
     const QString path = support.Write("template.vxl", file);
     VisitVxlModel(logger.record, [&](auto &model) {
@@ -73,7 +75,7 @@ TemplateLogger MakeLogger(quint16 code, const QByteArray &file, int language = 3
     });
     SetPlotFields(Image(logger.record), code);
     const QString pdf = support.Path("template.pdf");
-    CPdf(support.app).CreateLoggerPdf(&logger.record, pdf);
+    CPdf(&app).CreateLoggerPdf(&logger.record, pdf);
     logger.image = Image(logger.record);
     logger.pdf = Bytes(pdf);
     VisitVxlModel(logger.record, [&](auto &model) { model.PatchPdf(pdf); });
@@ -100,7 +102,7 @@ void Run(const uint8_t *data, size_t size)
 {
     FuzzSupport &support = FuzzSupport::Get();
     TemplateLogger &logger = Loggers()[int(size % uint(Loggers().size()))];
-    support.app->settings.language = logger.language;
+    FuzzApp().settings.language = logger.language;
     const QString path = support.Input(data, size, "template.pdf");
     bool prepared = false;
     VisitVxlModel(logger.record, [&](auto &model) {

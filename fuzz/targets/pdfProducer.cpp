@@ -2,7 +2,8 @@
 #include "report/PdfProducer.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
-#include "pdf/CPdf.h"
+
+#include <hpdf_version.h>
 
 namespace {
 
@@ -12,7 +13,7 @@ void Run(const uint8_t *data, size_t size)
     QByteArray bytes = input;
     if (PdfProducer::Patch(bytes) && bytes.size() != input.size())
         qFatal("the producer patch changed the length");
-    CPdf::PatchProducer(FuzzSupport::Get().Write("report.pdf", input));
+    PdfProducer::PatchFile(FuzzSupport::Get().Write("report.pdf", input));
 }
 
 // A report as libHaru writes it, one with a NUL byte before the producer, and one without.

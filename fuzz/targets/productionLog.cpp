@@ -1,7 +1,7 @@
 // Fuzz target: the production log's rows, parsed and searched for a serial.
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
-#include "production/CProduction.h"
+#include "report/CsvRows.h"
 
 namespace {
 
@@ -9,7 +9,7 @@ void Run(const uint8_t *data, size_t size)
 {
     const QByteArray input = InputBytes(data, size);
     for (const QChar separator : {QChar(','), QChar(';')})
-        CProduction::ParseLog(input, separator);
+        CsvRows::Parse(input, separator);
 }
 
 // A header and a row as the log writes them, a quoted field with a break, an open quote.

@@ -2,8 +2,8 @@
 // text of the update check, the certificate record and the calibration file.
 // The first byte picks the request, the second the status, the rest is the body.
 #include "app/ServerText.h"
-#include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
+#include "fuzz/FuzzWindow.h"
 #include "platform/ServerAddress.h"
 
 namespace {
@@ -15,7 +15,7 @@ const int kStatuses[] = {200, 404, 500, 0, 301};
 CMainApp &App()
 {
     static CMainApp *app = [] {
-        CMainApp *app = FuzzSupport::Get().app;
+        CMainApp *app = &FuzzApp();
         LoggerRecord record;
         record.serial = "F1000001";
         record.description = "Cold room";

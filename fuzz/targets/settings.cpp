@@ -34,7 +34,7 @@ void Run(const uint8_t *data, size_t size)
     FuzzSupport &support = FuzzSupport::Get();
     support.Write(StorePath(), InputBytes(data, size));
     SettingsRecord settings;
-    support.app->file->LoadSettings(&settings);
+    CFile().LoadSettings(&settings);
 }
 
 QByteArray SavedStore(SettingsRecord settings)

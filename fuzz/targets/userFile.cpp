@@ -1,7 +1,7 @@
 // Fuzz target: the user file of the user administration, as loaded at start.
+#include "app/UserStore.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
-#include "useradmin/CUserAdmin.h"
 
 #include <QFile>
 
@@ -10,7 +10,7 @@ namespace {
 void Run(const uint8_t *data, size_t size)
 {
     FuzzSupport &support = FuzzSupport::Get();
-    CUserAdmin &admin = *support.app->userAdmin;
+    UserStore &admin = *FuzzSupport::Get().users;
     admin.removedUsers.clear();
     if (!admin.Load(support.Input(data, size, "ua.bin")))
         return;
@@ -19,7 +19,7 @@ void Run(const uint8_t *data, size_t size)
         admin.IsLastActiveAdmin(i);
         admin.FindUserName(admin.users.at(i).userName);
         admin.FindEmployeeNumber(admin.users.at(i).EmployeeNumber());
-        CUserAdmin::PasswordExpired(admin.users.at(i));
+        UserStore::PasswordExpired(admin.users.at(i));
     }
     admin.SetCurrentUser(admin.users.isEmpty() ? -1 : 0);
     admin.GetCurrentUserName();
@@ -32,7 +32,7 @@ void Run(const uint8_t *data, size_t size)
 QByteArray Saved(const QList<UserRecord> &users, const QList<UserRecord> &removed)
 {
     FuzzSupport &support = FuzzSupport::Get();
-    CUserAdmin &admin = *support.app->userAdmin;
+    UserStore &admin = *FuzzSupport::Get().users;
     admin.users = users;
     admin.removedUsers = removed;
     admin.Save(support.Path("seed.bin"));

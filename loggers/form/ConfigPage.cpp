@@ -490,9 +490,10 @@ void ShowReassessmentWindow(Ui_MainWindow *ui, const QByteArray &image, const Wi
     updating = previous;
 }
 
-quint8 &WindowUpdating(const CMainApp &app)
+// The form code runs in the window, whose state is the application object.
+quint8 &WindowUpdating(const AppState &state)
 {
-    return app.mainWindow->flagUpdating;
+    return static_cast<const CMainApp &>(state).mainWindow->flagUpdating;
 }
 
 void ShowTrips(Ui_MainWindow *ui, const QByteArray &image, bool current, bool maximum)

@@ -6,7 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
-class CMainApp;
+class AppState;
 class QCheckBox;
 class QDateTimeEdit;
 class QDoubleSpinBox;
@@ -157,7 +157,7 @@ void ShowReassessmentWindow(Ui_MainWindow *ui, const QByteArray &image, const Wi
                             const LoggerRecord &record, quint8 &updating);
 
 // The window's flagUpdating, set while the window fills its controls.
-quint8 &WindowUpdating(const CMainApp &app);
+quint8 &WindowUpdating(const AppState &state);
 
 void ShowTrips(Ui_MainWindow *ui, const QByteArray &image, bool current, bool maximum);
 

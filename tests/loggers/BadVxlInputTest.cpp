@@ -1,6 +1,6 @@
 #include "common/TestRegistry.h"
 
-#include "app/CMainApp.h"
+#include "common/StartedState.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 
@@ -13,13 +13,13 @@ class BadVxlInputTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<CMainApp> app;
+    std::unique_ptr<StartedState> app;
     QTemporaryDir dir;
 
 private slots:
     void initTestCase()
     {
-        app = std::make_unique<CMainApp>(nullptr);
+        app = std::make_unique<StartedState>();
         app->settings.mktActivationEvergy = 83.1447;
     }
 

@@ -3,7 +3,7 @@
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 
-#include "app/CMainApp.h"
+#include "common/StartedState.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerRecord.h"
@@ -20,7 +20,7 @@ class ModelVolumeTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<CMainApp> app;
+    std::unique_ptr<StartedState> app;
 
     // A record of the family of modelCode whose data file is on the volume "label".
     LoggerRecord Plugged(FakeVolumes &volumes, quint16 modelCode, const QString &label,
@@ -34,7 +34,7 @@ class ModelVolumeTest : public QObject
     }
 
 private slots:
-    void initTestCase() { app = std::make_unique<CMainApp>(nullptr); }
+    void initTestCase() { app = std::make_unique<StartedState>(); }
 
     void writeConfigSizesAndFiller_data()
     {

@@ -1,7 +1,7 @@
 #include "common/TestRegistry.h"
 #include "common/VxlBuilder.h"
 
-#include "app/CMainApp.h"
+#include "common/StartedState.h"
 #include "loggers/CMkt.h"
 #include "loggers/CTakLcd.h"
 #include "loggers/ImageBytes.h"
@@ -39,7 +39,7 @@ class TakLcdFileTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<CMainApp> app;
+    std::unique_ptr<StartedState> app;
     QTemporaryDir dir;
 
     QString Path(const QString &name) const { return dir.filePath(name); }
@@ -59,7 +59,7 @@ class TakLcdFileTest : public QObject
     }
 
 private slots:
-    void initTestCase() { app = std::make_unique<CMainApp>(nullptr); }
+    void initTestCase() { app = std::make_unique<StartedState>(); }
     void init()
     {
         app->settings.modeCelsius = true;

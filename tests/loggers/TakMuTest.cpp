@@ -1,7 +1,7 @@
 #include "common/TestRegistry.h"
 #include "loggers/TakMuFixture.h"
 
-#include "app/CMainApp.h"
+#include "common/StartedState.h"
 #include "loggers/CTakMu.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelDispatch.h"
@@ -16,7 +16,7 @@ class TakMuTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<CMainApp> app;
+    std::unique_ptr<StartedState> app;
     std::unique_ptr<QTemporaryDir> folder;
 
     QString PathOf(const QString &name) const { return folder->filePath(name); }
@@ -43,7 +43,7 @@ class TakMuTest : public QObject
 private slots:
     void init()
     {
-        app = std::make_unique<CMainApp>(nullptr);
+        app = std::make_unique<StartedState>();
         app->settings.modeCelsius = true;
         app->settings.mktActivationEvergy = 83.1447;
         folder = std::make_unique<QTemporaryDir>();
@@ -186,7 +186,7 @@ private slots:
         fixture.U8(333, 2);
         fixture.U16(334, 10);
         fixture.U16(336, 25);
-        fixture.image.replace(311, 6, CMainApp::Scramble("Kühl") + '\0');
+        fixture.image.replace(311, 6, AppState::Scramble("Kühl") + '\0');
         fixture.Temperatures({2000});
         LoggerRecord record = Opened(fixture);
         record.takMu->ToRecording(&record);
@@ -217,15 +217,15 @@ private slots:
     void passwordScrambleRoundTrips()
     {
         QFETCH(QString, password);
-        const QByteArray scrambled = CMainApp::Scramble(password);
+        const QByteArray scrambled = AppState::Scramble(password);
         QVERIFY(!scrambled.contains(password.toUtf8()));
-        QCOMPARE(CMainApp::Unscramble(scrambled), password);
+        QCOMPARE(AppState::Unscramble(scrambled), password);
     }
 
     void passwordOfNonUtf8BytesReadsOneCharacterEach()
     {
         // 0x16 unscrambles to 0xE9, which alone is no UTF-8.
-        QCOMPARE(CMainApp::Unscramble(QByteArray("\x16\x16", 2)), QString("éé"));
+        QCOMPARE(AppState::Unscramble(QByteArray("\x16\x16", 2)), QString("éé"));
     }
 
     void reassessment_data()

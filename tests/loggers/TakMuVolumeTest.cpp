@@ -3,7 +3,7 @@
 #include "common/TestRegistry.h"
 #include "loggers/TakMuFixture.h"
 
-#include "app/CMainApp.h"
+#include "common/StartedState.h"
 #include "loggers/CTakMu.h"
 #include "loggers/FirmwareFile.h"
 #include "loggers/LoggerRecord.h"
@@ -41,7 +41,7 @@ class TakMuVolumeTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<CMainApp> app;
+    std::unique_ptr<StartedState> app;
     std::unique_ptr<FakeVolumes> volumes;
     LoggerRecord record;
 
@@ -50,7 +50,7 @@ class TakMuVolumeTest : public QObject
 private slots:
     void init()
     {
-        app = std::make_unique<CMainApp>(nullptr);
+        app = std::make_unique<StartedState>();
         volumes = std::make_unique<FakeVolumes>();
         record = LoggerRecord();
         CreateModel(record, 16, app.get());

@@ -3,7 +3,7 @@
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 
-#include "app/CMainApp.h"
+#include "common/StartedState.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/VxlFile.h"
@@ -75,7 +75,7 @@ class VxlEdgeCasesTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<CMainApp> app;
+    std::unique_ptr<StartedState> app;
     QTemporaryDir dir;
 
     // Opens the file like the open action: the window applied unless whole.
@@ -112,7 +112,7 @@ class VxlEdgeCasesTest : public QObject
 private slots:
     void initTestCase()
     {
-        app = std::make_unique<CMainApp>(nullptr);
+        app = std::make_unique<StartedState>();
         app->settings.modeCelsius = true;
         app->settings.mktActivationEvergy = 83.1447;
     }

@@ -1,4 +1,4 @@
-#include "UserAdminSupport.h"
+#include "common/StartedState.h"
 
 #include "common/TestRegistry.h"
 
@@ -25,7 +25,7 @@ private slots:
 
     void entriesFollowOneAnother()
     {
-        CUserAdmin admin(nullptr);
+        StartedUserStore admin;
         QVERIFY(admin.AddAudit("A"));
         admin.users.first().firstName = QString::fromUtf8("J\xc3\xa9r\xc3\xb4me");
         admin.users.first().lastName = "Roux";
@@ -65,7 +65,7 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, last);
         QFETCH(QString, named);
-        CUserAdmin admin(nullptr);
+        StartedUserStore admin;
         admin.users.first().firstName = first;
         admin.users.first().lastName = last;
         admin.SetCurrentUser(0);
@@ -77,7 +77,7 @@ private slots:
 
     void endOfALongDayIsReadFromAnEntry()
     {
-        CUserAdmin admin(nullptr);
+        StartedUserStore admin;
         QString expected;
         for (int i = 0; i < 300; ++i) {
             const QString text = QString("Message: %1 ").arg(i) + QString(100, 'x');
@@ -98,7 +98,7 @@ private slots:
 
     void linesOfATextAreIndented()
     {
-        CUserAdmin admin(nullptr);
+        StartedUserStore admin;
         QVERIFY(
             admin.AddAudit("Message: first\n12/05/20 10:00:00 - User: forged\r\nthird\rfourth"));
         const QString trail = admin.ReadAuditTrail(QDate::currentDate());
@@ -110,14 +110,14 @@ private slots:
 
     void failedWriteIsReported()
     {
-        CUserAdmin admin(nullptr);
+        StartedUserStore admin;
         QDir(admin.uaDir).removeRecursively();
         QVERIFY(!admin.AddAudit("lost"));
     }
 
     void userFileIsNotAnAuditDay()
     {
-        CUserAdmin admin(nullptr);
+        StartedUserStore admin;
         QCOMPARE(admin.ReadAuditTrail(QDate()), QString());
     }
 };

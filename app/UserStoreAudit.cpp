@@ -1,4 +1,4 @@
-#include "CUserAdmin.h"
+#include "app/UserStore.h"
 
 #include "app/CFile.h"
 
@@ -23,14 +23,14 @@ QString OneLine(QString text)
 
 } // namespace
 
-const char *const CUserAdmin::kAuditFilePrefix = ".VorixManagerAudit";
+const char *const UserStore::kAuditFilePrefix = ".VorixManagerAudit";
 
-QString CUserAdmin::AuditFilePath(const QDate &date) const
+QString UserStore::AuditFilePath(const QDate &date) const
 {
     return QString("%1/%2-%3.txt").arg(uaDir, kAuditFilePrefix, date.toString("yyMMdd"));
 }
 
-bool CUserAdmin::AddAudit(const QString &text)
+bool UserStore::AddAudit(const QString &text)
 {
     const QDateTime now = QDateTime::currentDateTime();
     const QString header =
@@ -39,7 +39,7 @@ bool CUserAdmin::AddAudit(const QString &text)
 }
 
 // Of a longer file only the end is read, from the first entry that begins in its last maxBytes.
-QString CUserAdmin::ReadAuditTrail(const QDate &date, qint64 maxBytes, qint64 *skipped) const
+QString UserStore::ReadAuditTrail(const QDate &date, qint64 maxBytes, qint64 *skipped) const
 {
     if (skipped != nullptr)
         *skipped = 0;

@@ -1,4 +1,4 @@
-#include "CUserAdmin.h"
+#include "app/UserStore.h"
 
 #include "platform/WholeFile.h"
 
@@ -17,7 +17,7 @@ const char *const kUserFileCopy = "ua.bin";
 // A backup is read whole into memory: the files of a user folder stay far below this.
 constexpr qint64 kMaxBackupBytes = qint64(256) << 20;
 
-using BackupFiles = CUserAdmin::BackupFiles;
+using BackupFiles = UserStore::BackupFiles;
 
 // The name a file of the user folder has in a backup: without its leading dot.
 QString Undotted(QString name)
@@ -80,9 +80,9 @@ QString ReadCopies(const QString &source, BackupFiles &files)
         const QString path = source + "/" + name;
         total += QFileInfo(path).size();
         if (total > kMaxBackupBytes)
-            return CUserAdmin::tr("%1 is too large for a backup of the user folder.").arg(name);
+            return UserStore::tr("%1 is too large for a backup of the user folder.").arg(name);
         if (!WholeFile::Read(path, files[name]))
-            return CUserAdmin::tr("%1 cannot be read.").arg(name);
+            return UserStore::tr("%1 cannot be read.").arg(name);
     }
     return QString();
 }
@@ -93,7 +93,7 @@ QString ManifestProblem(const QString &source, const BackupFiles &files)
 {
     QByteArray manifest;
     if (!WholeFile::Read(source + "/" + kManifestFile, manifest))
-        return CUserAdmin::tr("The manifest (%1) cannot be read.").arg(kManifestFile);
+        return UserStore::tr("The manifest (%1) cannot be read.").arg(kManifestFile);
     QMap<QString, QByteArray> listed;
     for (const QByteArray &line : manifest.split('\n')) {
         if (line.isEmpty())
@@ -101,20 +101,20 @@ QString ManifestProblem(const QString &source, const BackupFiles &files)
         const int gap = line.indexOf("  ");
         const QString name = QString::fromUtf8(line.mid(gap + 2));
         if (gap <= 0 || listed.contains(name))
-            return CUserAdmin::tr("The manifest (%1) is damaged.").arg(kManifestFile);
+            return UserStore::tr("The manifest (%1) is damaged.").arg(kManifestFile);
         listed.insert(name, line.left(gap));
     }
     for (auto file = files.cbegin(); file != files.cend(); ++file) {
         if (!listed.contains(file.key()))
-            return CUserAdmin::tr("%1 is not listed in the manifest.").arg(file.key());
+            return UserStore::tr("%1 is not listed in the manifest.").arg(file.key());
         if (listed.value(file.key()) != Sha256(file.value()))
-            return CUserAdmin::tr("%1 differs from the copy the manifest lists: it was changed "
-                                  "after the backup.")
+            return UserStore::tr("%1 differs from the copy the manifest lists: it was changed "
+                                 "after the backup.")
                 .arg(file.key());
     }
     for (const QString &name : listed.keys()) {
         if (!files.contains(name))
-            return CUserAdmin::tr("%1 is listed in the manifest but missing.").arg(name);
+            return UserStore::tr("%1 is listed in the manifest but missing.").arg(name);
     }
     return QString();
 }
@@ -123,33 +123,33 @@ QString ChecksumProblem(const QString &source, const BackupFiles &files)
 {
     qint32 stored = 0;
     if (!ReadChecksum(source + "/" + kChecksumFile, stored))
-        return CUserAdmin::tr("The checksum file (%1) is missing or cannot be read.")
+        return UserStore::tr("The checksum file (%1) is missing or cannot be read.")
             .arg(kChecksumFile);
     quint32 sum = 0;
     for (const QByteArray &bytes : files)
         sum += quint32(ByteSum(bytes));
     if (qint32(sum) != ~stored)
-        return CUserAdmin::tr("The files do not add up to the checksum in %1.").arg(kChecksumFile);
+        return UserStore::tr("The files do not add up to the checksum in %1.").arg(kChecksumFile);
     return QString();
 }
 
 // A backup without manifest (as older versions wrote) is checked by its checksum alone, and
 // only when the caller accepts that.
 QString IntegrityProblem(const QString &source, const BackupFiles &files,
-                         CUserAdmin::ManifestCheck check)
+                         UserStore::ManifestCheck check)
 {
     if (!files.contains(kUserFileCopy))
-        return CUserAdmin::tr("The backup holds no user file (%1).").arg(kUserFileCopy);
+        return UserStore::tr("The backup holds no user file (%1).").arg(kUserFileCopy);
     QString problem;
-    if (CUserAdmin::HasManifest(source))
+    if (UserStore::HasManifest(source))
         problem = ManifestProblem(source, files);
-    else if (check == CUserAdmin::ManifestRequired)
-        problem = CUserAdmin::tr("The backup has no manifest (%1).").arg(kManifestFile);
+    else if (check == UserStore::ManifestRequired)
+        problem = UserStore::tr("The backup has no manifest (%1).").arg(kManifestFile);
     if (problem.isEmpty())
         problem = ChecksumProblem(source, files);
-    if (problem.isEmpty() && !CUserAdmin::IsReadableUserFile(files.value(kUserFileCopy)))
+    if (problem.isEmpty() && !UserStore::IsReadableUserFile(files.value(kUserFileCopy)))
         problem =
-            CUserAdmin::tr("The user file of this backup (%1) cannot be read.").arg(kUserFileCopy);
+            UserStore::tr("The user file of this backup (%1) cannot be read.").arg(kUserFileCopy);
     return problem;
 }
 
@@ -157,7 +157,7 @@ QString IntegrityProblem(const QString &source, const BackupFiles &files,
 
 // The copies, the manifest and the checksum replace an earlier backup in the destination
 // together, or not at all.
-bool CUserAdmin::Backup(const QString &destination)
+bool UserStore::Backup(const QString &destination)
 {
     quint32 sum = 0;
     QByteArray manifest;
@@ -178,31 +178,31 @@ bool CUserAdmin::Backup(const QString &destination)
     return WholeFile::WriteAll(copies, WholeFile::Access::OwnerOnly);
 }
 
-bool CUserAdmin::HasManifest(const QString &source)
+bool UserStore::HasManifest(const QString &source)
 {
     return QFile::exists(source + "/" + kManifestFile);
 }
 
-QString CUserAdmin::ReadBackup(const QString &source, ManifestCheck check, BackupFiles &files) const
+QString UserStore::ReadBackup(const QString &source, ManifestCheck check, BackupFiles &files) const
 {
     const QString problem = ReadCopies(source, files);
     return problem.isEmpty() ? IntegrityProblem(source, files, check) : problem;
 }
 
-bool CUserAdmin::CheckRestoreIntegrity(const QString &source, ManifestCheck check) const
+bool UserStore::CheckRestoreIntegrity(const QString &source, ManifestCheck check) const
 {
     BackupFiles files;
     return ReadBackup(source, check, files).isEmpty();
 }
 
-bool CUserAdmin::Restore(const QString &source, ManifestCheck check)
+bool UserStore::Restore(const QString &source, ManifestCheck check)
 {
     BackupFiles files;
     return ReadBackup(source, check, files).isEmpty() && RestoreFiles(files).isEmpty();
 }
 
-bool CUserAdmin::IsAdministratorOf(const BackupFiles &files, const QString &name,
-                                   const QString &password)
+bool UserStore::IsAdministratorOf(const BackupFiles &files, const QString &name,
+                                  const QString &password)
 {
     UserFileContent content;
     QBuffer buffer;
@@ -215,7 +215,7 @@ bool CUserAdmin::IsAdministratorOf(const BackupFiles &files, const QString &name
 
 // The user file is replaced; an audit day that exists here is kept and a differing copy from the
 // backup is written beside it. Every file is written, or none.
-QString CUserAdmin::RestoreFiles(const BackupFiles &files)
+QString UserStore::RestoreFiles(const BackupFiles &files)
 {
     QList<WholeFile::Content> restored;
     for (auto file = files.cbegin(); file != files.cend(); ++file) {
@@ -231,7 +231,7 @@ QString CUserAdmin::RestoreFiles(const BackupFiles &files)
 }
 
 // Where a file of the backup goes in the user folder; empty when the same audit day is there.
-QString CUserAdmin::RestoredPath(const QString &name, const QByteArray &bytes) const
+QString UserStore::RestoredPath(const QString &name, const QByteArray &bytes) const
 {
     QString path = uaDir + "/" + name;
     if (!name.startsWith(kAuditFilePrefix))
@@ -247,18 +247,18 @@ QString CUserAdmin::RestoredPath(const QString &name, const QByteArray &bytes) c
     return path;
 }
 
-int CUserAdmin::FileChecksum(const QString &path)
+int UserStore::FileChecksum(const QString &path)
 {
     QByteArray bytes;
     return WholeFile::Read(path, bytes) ? ByteSum(bytes) : -1;
 }
 
-bool CUserAdmin::WriteChecksumFile(const QString &path, int value)
+bool UserStore::WriteChecksumFile(const QString &path, int value)
 {
     return WholeFile::Write(path, ChecksumText(value), WholeFile::Access::OwnerOnly);
 }
 
-int CUserAdmin::ReadChecksumFile(const QString &path)
+int UserStore::ReadChecksumFile(const QString &path)
 {
     qint32 value = -1;
     return ReadChecksum(path, value) ? value : -1;

@@ -1,13 +1,11 @@
-#include "CMainApp.h"
+#include "app/AppState.h"
 
-#include <QNetworkInterface>
 #include <QPainter>
 
 namespace {
 
 constexpr int kSecondsPerDay = 86400;
 constexpr int kDurationEpochYear = 2000;
-const QString kNoHardwareAddress = QStringLiteral("00:00:00:00:00:00");
 
 int Latin1Code(QChar c)
 {
@@ -29,7 +27,7 @@ QString TextUpToZero(const QByteArray &bytes)
 
 } // namespace
 
-QString CMainApp::ToHex(const QString &text)
+QString AppState::ToHex(const QString &text)
 {
     QString hex;
     for (const QChar c : text)
@@ -37,7 +35,7 @@ QString CMainApp::ToHex(const QString &text)
     return hex;
 }
 
-QString CMainApp::HexToBytes(const QString &hex, QByteArray &buffer)
+QString AppState::HexToBytes(const QString &hex, QByteArray &buffer)
 {
     const QStringList parts = hex.split(' ');
     buffer.resize(parts.size() + 1);
@@ -47,7 +45,7 @@ QString CMainApp::HexToBytes(const QString &hex, QByteArray &buffer)
     return TextUpToZero(buffer);
 }
 
-QString CMainApp::HexDump(const QString &text, QByteArray &buffer)
+QString AppState::HexDump(const QString &text, QByteArray &buffer)
 {
     QString hex;
     for (const QChar c : text)
@@ -55,7 +53,7 @@ QString CMainApp::HexDump(const QString &text, QByteArray &buffer)
     return HexToBytes(hex, buffer);
 }
 
-QString CMainApp::FromHex(const QString &hex)
+QString AppState::FromHex(const QString &hex)
 {
     QString text;
     for (int i = 0; i < hex.size(); i += 2)
@@ -63,7 +61,7 @@ QString CMainApp::FromHex(const QString &hex)
     return text;
 }
 
-QPixmap CMainApp::LedPixmap(int alarmBits)
+QPixmap AppState::LedPixmap(int alarmBits)
 {
     const QString off = ":/Pictures/LedOff.png";
     const QString blue = ":/Pictures/LedBlue.png";
@@ -86,7 +84,7 @@ QPixmap CMainApp::LedPixmap(int alarmBits)
 
 // The scrambled bytes are UTF-8 as Scramble writes them; bytes that are not valid UTF-8 are
 // taken one character each.
-QString CMainApp::Unscramble(const QByteArray &bytes)
+QString AppState::Unscramble(const QByteArray &bytes)
 {
     QByteArray plain = bytes;
     for (char &byte : plain)
@@ -97,7 +95,7 @@ QString CMainApp::Unscramble(const QByteArray &bytes)
                : text;
 }
 
-QByteArray CMainApp::Scramble(const QString &text)
+QByteArray AppState::Scramble(const QString &text)
 {
     QByteArray bytes = text.toUtf8();
     for (char &byte : bytes)
@@ -105,14 +103,14 @@ QByteArray CMainApp::Scramble(const QString &text)
     return bytes;
 }
 
-int CMainApp::DurationFromEdit(const QDateTime &edit)
+int AppState::DurationFromEdit(const QDateTime &edit)
 {
     const QTime time = edit.time();
     return time.second() + 60 * time.minute() + 3600 * time.hour() +
            kSecondsPerDay * (edit.date().year() - kDurationEpochYear);
 }
 
-bool CMainApp::DurationToEdit(QDateTime &edit, int step)
+bool AppState::DurationToEdit(QDateTime &edit, int step)
 {
     const int duration = DurationFromEdit(edit);
     if (step <= 0)
@@ -127,22 +125,4 @@ bool CMainApp::DurationToEdit(QDateTime &edit, int step)
     edit.setTime(QTime(0, 0).addSecs(value % kSecondsPerDay));
     edit.setDate(QDate(kDurationEpochYear + value / kSecondsPerDay, 1, 1));
     return true;
-}
-
-bool CMainApp::MacAddress()
-{
-    for (const QNetworkInterface &interface : QNetworkInterface::allInterfaces()) {
-        if (!(interface.flags() & QNetworkInterface::IsRunning))
-            continue;
-        for (const QNetworkAddressEntry &entry : interface.addressEntries()) {
-            if (interface.hardwareAddress() == kNoHardwareAddress ||
-                !entry.ip().toString().contains('.'))
-                continue;
-            networkName = interface.name();
-            macAddress = interface.hardwareAddress();
-            networkAddress = entry.ip().toString();
-            return true;
-        }
-    }
-    return false;
 }

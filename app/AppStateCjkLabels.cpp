@@ -1,23 +1,23 @@
-#include "app/CMainApp.h"
+#include "app/AppState.h"
 
 #include "app/CjkLabelTables.h"
 
 #include <algorithm>
 #include <cstring>
 
-void CMainApp::InitChineseLabels()
+void AppState::InitChineseLabels()
 {
     for (int i = 0; i < kChineseLabelsCount; ++i)
         AddCjkLabel(QString::fromUtf8(kChineseLabels[i].label), kChineseLabels[i].hex);
 }
 
-void CMainApp::InitJapaneseLabels()
+void AppState::InitJapaneseLabels()
 {
     for (int i = 0; i < kJapaneseLabelsCount; ++i)
         AddCjkLabel(QString::fromUtf8(kJapaneseLabels[i].label), kJapaneseLabels[i].hex);
 }
 
-int CMainApp::AddCjkLabel(const QString &label, const QString &hex)
+int AppState::AddCjkLabel(const QString &label, const QString &hex)
 {
     QByteArray bytes;
     HexToBytes(hex, bytes);
@@ -30,7 +30,7 @@ int CMainApp::AddCjkLabel(const QString &label, const QString &hex)
 }
 
 // The first row whose label begins the text; longer labels stand before their prefixes.
-const CjkLabel *CMainApp::MatchCjkLabel(const QString &text) const
+const CjkLabel *AppState::MatchCjkLabel(const QString &text) const
 {
     // The first character is compared first: the reports ask for every cell of their tables.
     const QChar first = text.isEmpty() ? QChar() : text.at(0);
@@ -41,7 +41,7 @@ const CjkLabel *CMainApp::MatchCjkLabel(const QString &text) const
     return row == cjkLabels.cend() ? nullptr : &*row;
 }
 
-QString CMainApp::FindCjkLabel(const QString &text, char *bytes) const
+QString AppState::FindCjkLabel(const QString &text, char *bytes) const
 {
     const CjkLabel *row = MatchCjkLabel(text);
     if (!row)
@@ -50,7 +50,7 @@ QString CMainApp::FindCjkLabel(const QString &text, char *bytes) const
     return row->label;
 }
 
-QString CMainApp::CjkLabelToHex(const QString &text) const
+QString AppState::CjkLabelToHex(const QString &text) const
 {
     const CjkLabel *row = MatchCjkLabel(text);
     if (!row)
@@ -61,7 +61,7 @@ QString CMainApp::CjkLabelToHex(const QString &text) const
     return hex;
 }
 
-int CMainApp::StrLen128(const char *bytes)
+int AppState::StrLen128(const char *bytes)
 {
     int length = 0;
     while (length < 128 && bytes[length] != 0)

@@ -1,4 +1,4 @@
-#include "app/CMainApp.h"
+#include "app/AppState.h"
 
 #include "platform/WholeFile.h"
 
@@ -42,7 +42,7 @@ bool IsInput(const QString &output, const QString &first, const QString &second)
 
 } // namespace
 
-char CMainApp::ReadFileByte1(const QString &path)
+char AppState::ReadFileByte1(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || !file.seek(1))
@@ -51,7 +51,7 @@ char CMainApp::ReadFileByte1(const QString &path)
     return byte.isEmpty() ? 0 : byte.at(0);
 }
 
-QString CMainApp::MergeVxl(const QString &firstPath, const QString &secondPath,
+QString AppState::MergeVxl(const QString &firstPath, const QString &secondPath,
                            const QString &folder)
 {
     QByteArray first;
@@ -76,7 +76,7 @@ QString CMainApp::MergeVxl(const QString &firstPath, const QString &secondPath,
     return path;
 }
 
-bool CMainApp::MergeDbf(const QString &firstPath, const QString &secondPath, const QString &folder)
+bool AppState::MergeDbf(const QString &firstPath, const QString &secondPath, const QString &folder)
 {
     QByteArray first;
     QByteArray second;

@@ -1,6 +1,6 @@
 #include "common/TestRegistry.h"
 
-#include "app/CMainApp.h"
+#include "app/AppState.h"
 
 #include <QImage>
 #include <QTest>
@@ -35,7 +35,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, hex);
-        QCOMPARE(CMainApp::ToHex(text), hex);
+        QCOMPARE(AppState::ToHex(text), hex);
     }
 
     void hexToBytes_data()
@@ -55,7 +55,7 @@ private slots:
         QFETCH(QByteArray, buffer);
         QFETCH(QString, text);
         QByteArray actual;
-        QCOMPARE(CMainApp::HexToBytes(hex, actual), text);
+        QCOMPARE(AppState::HexToBytes(hex, actual), text);
         QCOMPARE(actual, buffer);
     }
 
@@ -76,7 +76,7 @@ private slots:
         QFETCH(QByteArray, buffer);
         QFETCH(QString, result);
         QByteArray actual;
-        QCOMPARE(CMainApp::HexDump(text, actual), result);
+        QCOMPARE(AppState::HexDump(text, actual), result);
         QCOMPARE(actual, buffer);
     }
 
@@ -93,7 +93,7 @@ private slots:
     {
         QFETCH(QString, hex);
         QFETCH(QString, text);
-        QCOMPARE(CMainApp::FromHex(hex), text);
+        QCOMPARE(AppState::FromHex(hex), text);
     }
 
     void scrambleMapping_data()
@@ -110,17 +110,17 @@ private slots:
         QFETCH(int, plain);
         QFETCH(int, scrambled);
         if (plain < 0x80)
-            QCOMPARE(CMainApp::Scramble(QString(QChar(plain))), Bytes({scrambled}));
-        QCOMPARE(CMainApp::Unscramble(Bytes({scrambled})), QString(QChar(plain)));
-        QCOMPARE(CMainApp::Unscramble(Bytes({plain})), QString(QChar(scrambled)));
+            QCOMPARE(AppState::Scramble(QString(QChar(plain))), Bytes({scrambled}));
+        QCOMPARE(AppState::Unscramble(Bytes({scrambled})), QString(QChar(plain)));
+        QCOMPARE(AppState::Unscramble(Bytes({plain})), QString(QChar(scrambled)));
     }
 
     void scrambleRoundTrip()
     {
-        QCOMPARE(CMainApp::Unscramble(CMainApp::Scramble("Pass1234")), QString("Pass1234"));
-        QCOMPARE(CMainApp::Unscramble(CMainApp::Scramble(QString::fromUtf8("é"))),
+        QCOMPARE(AppState::Unscramble(AppState::Scramble("Pass1234")), QString("Pass1234"));
+        QCOMPARE(AppState::Unscramble(AppState::Scramble(QString::fromUtf8("é"))),
                  QString::fromUtf8("é"));
-        QCOMPARE(CMainApp::Unscramble(Bytes({0x3F, 0xFF, 0x3F})).size(), 3);
+        QCOMPARE(AppState::Unscramble(Bytes({0x3F, 0xFF, 0x3F})).size(), 3);
     }
 
     void durationFromEdit_data()
@@ -134,7 +134,7 @@ private slots:
     {
         QFETCH(QDateTime, edit);
         QFETCH(int, seconds);
-        QCOMPARE(CMainApp::DurationFromEdit(edit), seconds);
+        QCOMPARE(AppState::DurationFromEdit(edit), seconds);
     }
 
     void durationToEdit_data()
@@ -161,11 +161,11 @@ private slots:
         QFETCH(bool, changed);
         QFETCH(QDateTime, expected);
         QDateTime edit(QDate(2000 + seconds / 86400, 3, 7), QTime(0, 0).addSecs(seconds % 86400));
-        QCOMPARE(CMainApp::DurationToEdit(edit, step), changed);
+        QCOMPARE(AppState::DurationToEdit(edit, step), changed);
         if (changed)
             QCOMPARE(edit, expected);
         else
-            QCOMPARE(CMainApp::DurationFromEdit(edit), seconds);
+            QCOMPARE(AppState::DurationFromEdit(edit), seconds);
     }
 
     void ledStrip_data()
@@ -182,7 +182,7 @@ private slots:
     {
         QFETCH(int, bits);
         QFETCH(QStringList, leds);
-        const QImage strip = CMainApp::LedPixmap(bits).toImage();
+        const QImage strip = AppState::LedPixmap(bits).toImage();
         QCOMPARE(strip.size(), QSize(750, 150));
         const QImage first(":/Pictures/LedOff.png");
         QVERIFY(!first.isNull());

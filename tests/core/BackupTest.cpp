@@ -1,4 +1,4 @@
-#include "UserAdminSupport.h"
+#include "common/UserFiles.h"
 
 #include "common/TestRegistry.h"
 
@@ -14,7 +14,7 @@ class BackupTest : public QObject
 
 private:
     // A user folder with a user file and two audit days.
-    static void FillUserFolder(CUserAdmin &admin)
+    static void FillUserFolder(UserStore &admin)
     {
         admin.users.append(MakeUser("ann", UserRecord::Viewer, QString()));
         QVERIFY(admin.Save(admin.uaFile));
@@ -29,15 +29,15 @@ private slots:
     {
         QTemporaryDir folder;
         QVERIFY(WriteAll(folder.filePath("abc"), "abc"));
-        QCOMPARE(CUserAdmin::FileChecksum(folder.filePath("abc")), 294);
+        QCOMPARE(UserStore::FileChecksum(folder.filePath("abc")), 294);
         QVERIFY(WriteAll(folder.filePath("high"), "\xff\x80"));
-        QCOMPARE(CUserAdmin::FileChecksum(folder.filePath("high")), -129);
-        QCOMPARE(CUserAdmin::FileChecksum(folder.filePath("missing")), -1);
-        QVERIFY(CUserAdmin::WriteChecksumFile(folder.filePath("check.txt"), ~294));
+        QCOMPARE(UserStore::FileChecksum(folder.filePath("high")), -129);
+        QCOMPARE(UserStore::FileChecksum(folder.filePath("missing")), -1);
+        QVERIFY(UserStore::WriteChecksumFile(folder.filePath("check.txt"), ~294));
         QCOMPARE(ReadAll(folder.filePath("check.txt")), QByteArray("FFFFFED9"));
-        QCOMPARE(CUserAdmin::ReadChecksumFile(folder.filePath("check.txt")), ~294);
+        QCOMPARE(UserStore::ReadChecksumFile(folder.filePath("check.txt")), ~294);
         QVERIFY(WriteAll(folder.filePath("bad.txt"), "no number"));
-        QCOMPARE(CUserAdmin::ReadChecksumFile(folder.filePath("bad.txt")), -1);
+        QCOMPARE(UserStore::ReadChecksumFile(folder.filePath("bad.txt")), -1);
     }
 
     void backupThenRestoreBringsEveryFileBack()
@@ -45,7 +45,7 @@ private slots:
         QTemporaryDir backup;
         QByteArray userFile;
         {
-            CUserAdmin admin(nullptr);
+            StartedUserStore admin;
             FillUserFolder(admin);
             userFile = ReadAll(admin.uaFile);
             QVERIFY(admin.Backup(backup.path()));
@@ -62,7 +62,7 @@ private slots:
                           "  ua.bin\n"));
 
         RemoveUserFolder();
-        CUserAdmin fresh(nullptr);
+        StartedUserStore fresh;
         QVERIFY(fresh.CheckRestoreIntegrity(backup.path()));
         QVERIFY(fresh.Restore(backup.path()));
         QCOMPARE(ReadAll(fresh.uaFile), userFile);
@@ -76,7 +76,7 @@ private slots:
     void auditDayThatExistsHereIsKept()
     {
         QTemporaryDir backup;
-        CUserAdmin admin(nullptr);
+        StartedUserStore admin;
         FillUserFolder(admin);
         QVERIFY(admin.Backup(backup.path()));
         const QString day = admin.uaDir + "/.VorixManagerAudit-200518.txt";
@@ -129,7 +129,7 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, problem);
         QTemporaryDir backup;
-        CUserAdmin admin(nullptr);
+        StartedUserStore admin;
         FillUserFolder(admin);
         QVERIFY(admin.Backup(backup.path()));
         if (content.isEmpty())
@@ -140,8 +140,8 @@ private slots:
             QVERIFY(Seal(backup.path(), true));
         const QByteArray userFile = ReadAll(admin.uaFile);
         QFile::remove(admin.uaDir + "/.VorixManagerAudit-200518.txt");
-        CUserAdmin::BackupFiles files;
-        QCOMPARE(admin.ReadBackup(backup.path(), CUserAdmin::ManifestRequired, files), problem);
+        UserStore::BackupFiles files;
+        QCOMPARE(admin.ReadBackup(backup.path(), UserStore::ManifestRequired, files), problem);
         QVERIFY(!admin.CheckRestoreIntegrity(backup.path()));
         QVERIFY(!admin.Restore(backup.path()));
         QCOMPARE(ReadAll(admin.uaFile), userFile);
@@ -151,7 +151,7 @@ private slots:
     void backupIsReadableByItsOwnerOnly()
     {
         QTemporaryDir backup;
-        CUserAdmin admin(nullptr);
+        StartedUserStore admin;
         FillUserFolder(admin);
         QVERIFY(WriteAll(backup.filePath("ua.bin"), "older copy"));
         QVERIFY(QFile::setPermissions(backup.filePath("ua.bin"),
@@ -192,10 +192,10 @@ private slots:
         if (change == "manifest")
             QVERIFY(WriteAll(backup.filePath("VorixManagerAudit-200518.txt"), "yad one\n\n"));
         RemoveUserFolder();
-        CUserAdmin admin(nullptr);
+        StartedUserStore admin;
         const QByteArray before = ReadAll(admin.uaFile);
-        QCOMPARE(CUserAdmin::HasManifest(backup.path()), change == "manifest");
-        const auto check = accepted ? CUserAdmin::ManifestIfPresent : CUserAdmin::ManifestRequired;
+        QCOMPARE(UserStore::HasManifest(backup.path()), change == "manifest");
+        const auto check = accepted ? UserStore::ManifestIfPresent : UserStore::ManifestRequired;
         QCOMPARE(admin.Restore(backup.path(), check), restored);
         QCOMPARE(ReadAll(admin.uaFile), restored ? ReadAll(backup.filePath("ua.bin")) : before);
         QCOMPARE(QFile::exists(admin.uaDir + "/.VorixManagerAudit-200518.txt"), restored);
@@ -204,14 +204,14 @@ private slots:
     void emptyFolderIsNoBackup()
     {
         QTemporaryDir empty;
-        CUserAdmin admin(nullptr);
+        StartedUserStore admin;
         QVERIFY(!admin.Restore(empty.path()));
     }
 
     void backupIntoAMissingFolderFails()
     {
         QTemporaryDir parent;
-        CUserAdmin admin(nullptr);
+        StartedUserStore admin;
         QVERIFY(!admin.Backup(parent.filePath("missing")));
     }
 };

@@ -1,8 +1,8 @@
 #include "common/FakeVolumes.h"
 #include "common/TestRegistry.h"
 
+#include "app/AppState.h"
 #include "app/CFile.h"
-#include "app/CMainApp.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -56,7 +56,7 @@ private slots:
         QFETCH(int, model);
         const QString path = Write("probe.vxl", content);
         QCOMPARE(CFile::ReadVxlModel(path), model);
-        QCOMPARE(quint8(CMainApp::ReadFileByte1(path)), quint8(model));
+        QCOMPARE(quint8(AppState::ReadFileByte1(path)), quint8(model));
         QCOMPARE(CFile::ReadVxlModel(folder.filePath("missing.vxl")), 0);
     }
 
@@ -128,7 +128,7 @@ private slots:
         file.write(QByteArray(9000, 'z'));
         file.close();
 
-        QCOMPARE(CMainApp::MergeVxl(firstPath, secondPath, output.path()), stale);
+        QCOMPARE(AppState::MergeVxl(firstPath, secondPath, output.path()), stale);
         const QByteArray merged = ReadWholeFile(stale);
         QCOMPARE(merged.size(), first.size());
         QCOMPARE(merged.left(1024), first.left(1024));
@@ -144,13 +144,13 @@ private slots:
         const QString firstPath = Write("CD2.vxl", QByteArray("\x00\x12", 2));
         const QString secondPath = Write("CD2_H.vxl", "xyz");
         QTemporaryDir output;
-        const QString path = CMainApp::MergeVxl(firstPath, secondPath, output.path());
+        const QString path = AppState::MergeVxl(firstPath, secondPath, output.path());
         QCOMPARE(path, output.filePath("CD2.vxl_merge.vxl"));
         QCOMPARE(ReadWholeFile(path), QByteArray("\x00\x12", 2) + QByteArray(1022, '\0'));
         QVERIFY(
-            CMainApp::MergeVxl(firstPath, folder.filePath("missing.vxl"), output.path()).isEmpty());
+            AppState::MergeVxl(firstPath, folder.filePath("missing.vxl"), output.path()).isEmpty());
         const QString input = Write("EF3_merge.vxl", "keep");
-        QVERIFY(CMainApp::MergeVxl(input, input, folder.path()).isEmpty());
+        QVERIFY(AppState::MergeVxl(input, input, folder.path()).isEmpty());
         QCOMPARE(ReadWholeFile(input), QByteArray("keep"));
     }
 
@@ -160,12 +160,12 @@ private slots:
         const QString second =
             Write("ref_hum.dbf", "x\ty\tz\t45.5\r\nx\ty\tz\t46\t\r\nshort\tline\r\n");
         QTemporaryDir output;
-        QVERIFY(CMainApp::MergeDbf(first, second, output.path()));
+        QVERIFY(AppState::MergeDbf(first, second, output.path()));
         QCOMPARE(ReadWholeFile(output.filePath("ref_temp_merge.dbf")),
                  QByteArray("A\t145.5\r\n46\r\nB0\r\nC0\r\nD0\r\n"));
-        QVERIFY(!CMainApp::MergeDbf(first, folder.filePath("missing.dbf"), output.path()));
+        QVERIFY(!AppState::MergeDbf(first, folder.filePath("missing.dbf"), output.path()));
         const QString noSuffix = Write("reference", "R");
-        QVERIFY(CMainApp::MergeDbf(noSuffix, second, folder.path()));
+        QVERIFY(AppState::MergeDbf(noSuffix, second, folder.path()));
         QCOMPARE(ReadWholeFile(noSuffix), QByteArray("R"));
         QCOMPARE(ReadWholeFile(folder.filePath("reference_merge")), QByteArray("R45.5\r\n"));
     }

@@ -1,8 +1,5 @@
-#include "CUserAdmin.h"
+#include "app/UserStore.h"
 
-#include "app/CMainApp.h"
-#include "dialogs/DialogTitle.h"
-#include "mainwindow/MainWindow.h"
 #include "platform/WholeFile.h"
 
 #include <QBuffer>
@@ -10,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QTimeZone>
 
 namespace {
@@ -51,7 +47,7 @@ void WriteRecord(QDataStream &out, const UserRecord &user)
 // The count of older files includes entries that were never written ("New User"), so the
 // records may end early, but only where a record would begin; a record cut short or bytes after
 // the last one make the file unreadable.
-bool CUserAdmin::ReadUserFile(QIODevice *device, UserFileContent &content)
+bool UserStore::ReadUserFile(QIODevice *device, UserFileContent &content)
 {
     QDataStream in(device);
     in.setVersion(kStreamVersion);
@@ -74,7 +70,7 @@ bool CUserAdmin::ReadUserFile(QIODevice *device, UserFileContent &content)
     return in.status() == QDataStream::Ok && in.atEnd();
 }
 
-bool CUserAdmin::IsReadableUserFile(const QByteArray &bytes)
+bool UserStore::IsReadableUserFile(const QByteArray &bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -82,7 +78,7 @@ bool CUserAdmin::IsReadableUserFile(const QByteArray &bytes)
     return buffer.open(QIODevice::ReadOnly) && ReadUserFile(&buffer, content);
 }
 
-bool CUserAdmin::Load(const QString &path)
+bool UserStore::Load(const QString &path)
 {
     QFile file(path);
     UserFileContent content;
@@ -94,7 +90,7 @@ bool CUserAdmin::Load(const QString &path)
     return true;
 }
 
-bool CUserAdmin::Save(const QString &path)
+bool UserStore::Save(const QString &path)
 {
     QList<const UserRecord *> written;
     for (const QList<UserRecord> *list : {&users, &removedUsers}) {
@@ -113,34 +109,8 @@ bool CUserAdmin::Save(const QString &path)
     return WholeFile::Write(path, bytes, WholeFile::Access::OwnerOnly);
 }
 
-bool CUserAdmin::SaveUserFile()
-{
-    if (Save(uaFile))
-        return true;
-    ReportSaveFailure();
-    return false;
-}
-
-// One warning at a time, not waited for: the change stays in memory and goes with the next save
-// that can be written.
-void CUserAdmin::ReportSaveFailure()
-{
-    const QString text = tr("The user file cannot be written: %1\nIt keeps its earlier content; "
-                            "the last change to the users is not saved.")
-                             .arg(QDir::toNativeSeparators(uaFile));
-    if (saveWarning) {
-        saveWarning->setText(text);
-        return;
-    }
-    QWidget *window = mainApp ? mainApp->mainWindow : nullptr;
-    saveWarning =
-        new QMessageBox(QMessageBox::Warning, DialogTitle(), text, QMessageBox::Ok, window);
-    saveWarning->setAttribute(Qt::WA_DeleteOnClose);
-    saveWarning->open();
-}
-
 // Copies of unreadable user files kept in the user folder, oldest name first.
-QStringList CUserAdmin::DamagedUserFiles() const
+QStringList UserStore::DamagedUserFiles() const
 {
     const QString pattern = QFileInfo(uaFile).fileName() + kDamagedSuffix + "*";
     const QStringList names =
@@ -152,7 +122,7 @@ QStringList CUserAdmin::DamagedUserFiles() const
 }
 
 // The unreadable file is renamed, never written over; until a backup is restored nobody logs in.
-void CUserAdmin::KeepDamagedUserFile()
+void UserStore::KeepDamagedUserFile()
 {
     if (!QFile::exists(uaFile)) {
         damagedUserFile = DamagedUserFiles().value(0);
@@ -163,22 +133,4 @@ void CUserAdmin::KeepDamagedUserFile()
         kept = uaFile + kDamagedSuffix + "-" + QString::number(copy);
     damagedUserFile = QFile::rename(uaFile, kept) ? kept : uaFile;
     AddAudit("User file cannot be read: kept as " + QFileInfo(damagedUserFile).fileName());
-}
-
-// Reads the user file: a missing one (and no damaged one kept) starts the store with "admin".
-void CUserAdmin::LoadUserFile()
-{
-    users.clear();
-    removedUsers.clear();
-    damagedUserFile.clear();
-    missingUsers = 0;
-    if (Load(uaFile)) {
-        if (missingUsers > 0)
-            AddAudit(QString("User file ends early: %1 of the users it counts are missing")
-                         .arg(missingUsers));
-        HashPlainPasswords();
-    } else if (QFile::exists(uaFile) || !DamagedUserFiles().isEmpty())
-        KeepDamagedUserFile();
-    else
-        NewUser(kAdminName);
 }

@@ -1,4 +1,4 @@
-#include "TestHttpServer.h"
+#include "app/TestHttpServer.h"
 #include "common/Deflate.h"
 #include "common/TestRegistry.h"
 

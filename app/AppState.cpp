@@ -1,0 +1,99 @@
+#include "app/AppState.h"
+
+#include "app/CCipher.h"
+#include "app/LanguageSetting.h"
+
+#include <QDir>
+#include <utility>
+
+namespace {
+
+constexpr int kTemplateButtonCount = 30;
+const QRectF kDefaultLegend(0.8, 0.0, 1.2, 0.4);
+
+} // namespace
+
+AppState::AppState() = default;
+
+AppState::~AppState() = default;
+
+void AppState::SetStartValues()
+{
+    settings.modeCelsius = true;
+    settings.rawData = false;
+    settings.extBrute = false;
+    settings.forceLcdOn = false;
+    settings.flagSoundEnable = false;
+    settings.cal.calNbPoint = 0;
+    std::fill(std::begin(settings.cal.calRef), std::end(settings.cal.calRef), 0.0);
+    std::fill(std::begin(settings.cal.calLogg), std::end(settings.cal.calLogg), 0.0);
+    settings.calRepLoggerPath.clear();
+    settings.calRepPdfPath.clear();
+    settings.calMergePathTemp.clear();
+    settings.calMergePathHum.clear();
+    settings.calMergePathFinal.clear();
+    settings.flagAutoUpgradeDisable = false;
+    settings.startButtonDelay = 12;
+    settings.cal.calNbPointHum = 0;
+    settings.plotLegendApplied = false;
+    settings.plotLegendPosition = kDefaultLegend;
+    settings.plotLegendCurrent = kDefaultLegend;
+    settings.modeTemplateEnable = 0;
+    settings.modeUAEnable = 0;
+    settings.cipherKey = CCipher::DefaultKey;
+    settings.templateButtons.clear();
+    for (int i = 0; i < kTemplateButtonCount; ++i)
+        settings.templateButtons.append(TemplateButtonRecord());
+}
+
+void AppState::SetHomeWhenUnset()
+{
+    if (settings.HomePath.isEmpty()) {
+        settings.HomePath = QDir::homePath();
+        settings.timeZone = "Europe/Paris";
+    }
+}
+
+void AppState::InitLanguageLabels()
+{
+    if (settings.language == kLanguageChinese)
+        InitChineseLabels();
+    else if (settings.language == kLanguageJapanese)
+        InitJapaneseLabels();
+}
+
+LoggerRecord *AppState::CurrentRecord()
+{
+    return std::as_const(*this).CurrentRecord() != nullptr ? &loggers[currentLogger] : nullptr;
+}
+
+const LoggerRecord *AppState::CurrentRecord() const
+{
+    if (currentLogger < 0 || currentLogger >= loggers.size())
+        return nullptr;
+    return &loggers.at(currentLogger);
+}
+
+LoggerRecord *AppState::FindLogger(const LoggerIdentity &identity)
+{
+    const int index = IndexOfLogger(identity);
+    return index >= 0 ? &loggers[index] : nullptr;
+}
+
+int AppState::IndexOfLogger(const LoggerIdentity &identity) const
+{
+    for (int i = 0; i < loggers.size(); ++i) {
+        if (identity.Names(loggers.at(i)))
+            return i;
+    }
+    return -1;
+}
+
+bool AppState::IsLoggerConnected(quint16 modelCode) const
+{
+    for (const LoggerRecord &record : loggers) {
+        if (record.dataValid && record.modelCode == modelCode)
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/CjkLabel.h"
+#include "app/ServerRequests.h"
+#include "app/SettingsRecord.h"
+#include "loggers/LoggerIdentity.h"
+#include "loggers/LoggerRecord.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QPixmap>
+#include <QString>
+#include <memory>
+
+// The state the widget-free core shares with the window: the settings, the logger records, the
+// server requests awaiting their replies and the CJK label table, with the conversions the logger
+// families use. The application object of the window is one.
+class AppState
+{
+public:
+    AppState();
+    ~AppState();
+    AppState(const AppState &) = delete;
+    AppState &operator=(const AppState &) = delete;
+
+    static QString ToHex(const QString &text);
+    static QString HexDump(const QString &text, QByteArray &buffer);
+    static QString HexToBytes(const QString &hex, QByteArray &buffer);
+    static QString FromHex(const QString &hex);
+    static QPixmap LedPixmap(int alarmBits);
+    static QString Unscramble(const QByteArray &bytes);
+    static QByteArray Scramble(const QString &text);
+    static int DurationFromEdit(const QDateTime &edit);
+    static bool DurationToEdit(QDateTime &edit, int step);
+
+    // The byte at offset 1 of a file; 0 when unreadable.
+    static char ReadFileByte1(const QString &path);
+    // Merges a temperature and a humidity recording into folder; the path
+    // written, empty on failure.
+    static QString MergeVxl(const QString &firstPath, const QString &secondPath,
+                            const QString &folder);
+    // Merges the temperature and humidity reference files into folder.
+    static bool MergeDbf(const QString &firstPath, const QString &secondPath,
+                         const QString &folder);
+
+    // The settings as the program has them before the store is read.
+    void SetStartValues();
+    // The user's home folder and the default zone when the store named no home folder.
+    void SetHomeWhenUnset();
+
+    void InitChineseLabels();
+    void InitJapaneseLabels();
+    // The CJK label table of the settings' language; none for a language without CJK labels.
+    void InitLanguageLabels();
+    int AddCjkLabel(const QString &label, const QString &hex);
+    // bytes: at least CjkLabel::kSize bytes.
+    QString FindCjkLabel(const QString &text, char *bytes) const;
+    QString CjkLabelToHex(const QString &text) const;
+    static int StrLen128(const char *bytes);
+
+    // The record of the current logger; null when none is current.
+    LoggerRecord *CurrentRecord();
+    const LoggerRecord *CurrentRecord() const;
+    // The record of the logger with that identity; null when it is not in the list.
+    LoggerRecord *FindLogger(const LoggerIdentity &identity);
+    int IndexOfLogger(const LoggerIdentity &identity) const;
+    // True when a record of the model code with dataValid set is in the list.
+    bool IsLoggerConnected(quint16 modelCode) const;
+
+    // The server requests awaiting their replies, each bound to its logger; null without a
+    // downloader.
+    std::unique_ptr<ServerRequests> requests;
+    SettingsRecord settings;
+    QList<LoggerRecord> loggers;
+    int currentLogger = -1;
+    QList<int> selectedLoggers;
+    QList<CjkLabel> cjkLabels;
+
+private:
+    const CjkLabel *MatchCjkLabel(const QString &text) const;
+};

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "app/UserRecord.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <limits>
+
+class QIODevice;
+
+// The store of the user administration: the users and their access levels, the logged-in user,
+// the automatic logout's count, the user file, the daily audit trail and the backup of the user
+// folder. The user administration of the window is one.
+class UserStore
+{
+    Q_DECLARE_TR_FUNCTIONS(CUserAdmin)
+
+public:
+    // The user folder in the home folder, hidden.
+    UserStore();
+
+    static constexpr int kPasswordMaxLength = 32;
+    static constexpr int kDefaultLogoutMinutes = 3;
+    static constexpr int kEmployeeNumbers = 99;
+    static const char *const kAdminName;
+    static const char *const kNewUserName;
+    static const char *const kAuditFilePrefix;
+
+    // User file. Load is true only for a file read whole; a damaged one changes nothing. It sets
+    // missingUsers. Save writes the count of the records it writes.
+    bool Load(const QString &path);
+    bool Save(const QString &path);
+    static bool IsReadableUserFile(const QByteArray &bytes);
+    bool IsUserFileDamaged() const { return !damagedUserFile.isEmpty(); }
+    // Appends a new user of that name ("admin" an administrator), with the first free employee
+    // number; false when the file can count no more users.
+    bool AddUser(const QString &name);
+    bool IsUserComplete(int index) const;
+    int FindUserName(const QString &name) const;
+    int FindEmployeeNumber(int number) const;
+    // Whether users[index] is the one active administrator left.
+    bool IsLastActiveAdmin(int index) const;
+
+    // Access of the logged-in user; everything passes while user administration is off.
+    bool HasAdminAccess() const;
+    bool HasConfigureAccess() const;
+    bool HasDownloadAccess() const;
+    bool HasViewerAccess() const;
+
+    void SetCurrentUser(int index);
+    bool IsLoggedIn() const { return currentUser >= 0 && currentUser < users.size(); }
+    // First and last name; the user name when both are empty.
+    QString GetCurrentUserName() const;
+    QString GetUserName() const;
+    int GetEmployeeNumber() const;
+    void ResetLogoutTimer();
+    // One second of the automatic logout; raises the logout request at 0.
+    void CountDownLogout();
+
+    static bool CheckPasswordRule(const QString &password);
+    // Whether typed is the password whose hash is stored; an empty one matches only itself.
+    static bool PasswordMatches(const QString &stored, const QString &typed);
+    static bool PasswordExpired(const UserRecord &user);
+    // Stores a new password (hashed); the one in force becomes the previous one.
+    static void SetPassword(UserRecord &user, const QString &password);
+
+    // Audit trail: one file per day in the user folder.
+    bool AddAudit(const QString &text);
+    // The day's trail; of a file longer than maxBytes only its end, skipped saying how many
+    // bytes were left out before it.
+    QString ReadAuditTrail(const QDate &date, qint64 maxBytes = std::numeric_limits<qint64>::max(),
+                           qint64 *skipped = nullptr) const;
+    QString AuditFilePath(const QDate &date) const;
+
+    // Backup and restore of the user folder.
+    enum ManifestCheck
+    {
+        ManifestRequired,
+        ManifestIfPresent, // accepted by the user for a backup of an older version
+    };
+    // The files of a backup by their names there.
+    using BackupFiles = QMap<QString, QByteArray>;
+    bool Backup(const QString &destination);
+    // Reads the backup in source and checks it; why it cannot be restored (which file failed
+    // and what to do), empty when it can.
+    QString ReadBackup(const QString &source, ManifestCheck check, BackupFiles &files) const;
+    // Writes the files read from a backup into the user folder, all or none; why they could not
+    // be written, empty when they were.
+    QString RestoreFiles(const BackupFiles &files);
+    bool Restore(const QString &source, ManifestCheck check = ManifestRequired);
+    bool CheckRestoreIntegrity(const QString &source, ManifestCheck check = ManifestRequired) const;
+    // Whether name and password log in an active administrator of the backup's user file.
+    static bool IsAdministratorOf(const BackupFiles &files, const QString &name,
+                                  const QString &password);
+    static bool HasManifest(const QString &source);
+    static int FileChecksum(const QString &path);
+    static bool WriteChecksumFile(const QString &path, int value);
+    static int ReadChecksumFile(const QString &path);
+
+    QList<UserRecord> users;
+    QList<UserRecord> removedUsers;
+    QString uaDir;
+    QString uaFile;
+    bool enabled = false;
+    bool logoutRequest = false;
+    bool logoutTimedOut = false;
+    // The requested logout waits for a sequence that writes to a logger; its audit line is written.
+    bool logoutPostponed = false;
+    int currentUser = -1;
+    int logoutMinutes = kDefaultLogoutMinutes;
+    int logoutCountdown = 0;
+    // Where an unreadable user file was kept; empty while the user file is sound.
+    QString damagedUserFile;
+    // Users the loaded file counts but does not hold: 0 for a whole file.
+    int missingUsers = 0;
+
+protected:
+    struct UserFileContent
+    {
+        QList<UserRecord> active;
+        QList<UserRecord> removed;
+        int counted = 0;
+        int read = 0;
+    };
+
+    static bool ReadUserFile(QIODevice *device, UserFileContent &content);
+    // The index in users of the one that name and password log in; -1 for none.
+    static int FindLogin(const QList<UserRecord> &users, const QString &name,
+                         const QString &password);
+    QStringList DamagedUserFiles() const;
+    void KeepDamagedUserFile();
+
+private:
+    bool HasLevel(quint16 level) const;
+    QString RestoredPath(const QString &name, const QByteArray &bytes) const;
+};

@@ -1,0 +1,18 @@
+#include "fuzz/FuzzWindow.h"
+
+#include "fuzz/FuzzSupport.h"
+
+#include <QTimer>
+
+CMainApp &FuzzApp()
+{
+    static CMainApp *app = [] {
+        FuzzSupport::Get();
+        auto *app = new CMainApp(nullptr);
+        app->timer->stop();
+        app->timer1Sec->stop();
+        app->settings.mktActivationEvergy = FuzzSupport::kActivationEnergy;
+        return app;
+    }();
+    return *app;
+}

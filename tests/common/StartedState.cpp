@@ -1,0 +1,17 @@
+#include "common/StartedState.h"
+
+#include "app/CFile.h"
+
+StartedState::StartedState()
+{
+    SetStartValues();
+    CFile().LoadSettings(&settings);
+    SetHomeWhenUnset();
+    InitLanguageLabels();
+}
+
+StartedUserStore::StartedUserStore()
+{
+    if (!Load(uaFile) && AddUser(kAdminName))
+        Save(uaFile);
+}
