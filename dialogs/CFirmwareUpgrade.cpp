@@ -3,6 +3,7 @@
 #include "app/CMainApp.h"
 #include "app/SafeFileName.h"
 #include "loggers/ImageBytes.h"
+#include "loggers/LoggerCommand.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/AccessRights.h"
@@ -61,7 +62,7 @@ bool WriteBack(Model &model, LoggerRecord *record, MainWindow *window, const QSt
     if (!model.WriteConfig(dataFile) || !Model::CopyPdfToLogger(pdfPath, dataFile))
         return false;
     if constexpr (oTub)
-        return model.SendSystemCommand(record, ".0B00\r\n");
+        return model.SendSystemCommand(record, LoggerCommand::oTubUpgradeOff);
     return true;
 }
 
