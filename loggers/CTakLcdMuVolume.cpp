@@ -112,7 +112,7 @@ QDateTime CTakLcdMu::PdfCreatedAt(const QString &dataFilePath)
     }
     // A Chinese template's title holds the label translated, in GBK.
     const QByteArray gbk = QTextCodec::codecForName("GBK")->fromUnicode(
-        LoggerPdfPatch::Label(label, LoggerPdfPatch::kChinese, true));
+        LoggerPdfPatch::Label(label, kLanguageChinese, true));
     return LoggerPdfFile::CreatedAt(dataFilePath, QString::fromLatin1(gbk));
 }
 

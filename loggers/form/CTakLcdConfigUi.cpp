@@ -1,6 +1,7 @@
 #include "loggers/CTakLcd.h"
 
 #include "app/CMainApp.h"
+#include "app/LanguageSetting.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
@@ -26,7 +27,7 @@ QString CTakLcd::MaxDurationText(int interval, int wordsPerSample)
     const qint64 seconds =
         MaxDurationSeconds(ImageBytes::U16(image, Vxl::capacityOffset), interval, wordsPerSample);
     return ConfigPage::MaxDurationText(seconds, tr("yyyy'd' hh'h'mm'm'ss's'"),
-                                       owner->settings.language == 2);
+                                       owner->settings.language == kLanguageGerman);
 }
 
 void CTakLcd::UiToConfig(Ui_MainWindow *ui)

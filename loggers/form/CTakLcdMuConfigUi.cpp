@@ -1,6 +1,7 @@
 #include "loggers/CTakLcdMu.h"
 
 #include "app/CMainApp.h"
+#include "app/LanguageSetting.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
 #include "loggers/ImageBytes.h"
@@ -50,7 +51,7 @@ QString CTakLcdMu::MaxDurationText(int interval, int wordsPerSample)
     const qint64 seconds =
         MaxDurationSeconds(ImageBytes::U16(image, Vxl::capacityOffset), interval, wordsPerSample);
     return ConfigPage::MaxDurationText(seconds, tr("yyyy'd' hh'h'mm'm'ss's'"),
-                                       owner->settings.language == 2);
+                                       owner->settings.language == kLanguageGerman);
 }
 
 void CTakLcdMu::UiToConfig(Ui_MainWindow *ui)
