@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr quint8 kUpgradeRequest = 0x40; // bit of the layout byte
 constexpr quint16 kUpgradeModeFirmware = 0x010F;
 
 bool IsTak(quint16 modelCode)
@@ -31,7 +30,7 @@ void SetUpgradeRequest(QByteArray &image, bool on)
 {
     const quint8 flags = ImageBytes::U8(image, Vxl::layoutOffset);
     ImageBytes::SetU8(image, Vxl::layoutOffset,
-                      on ? flags | kUpgradeRequest : flags & ~kUpgradeRequest);
+                      on ? flags | Vxl::layoutUpgradeRequest : flags & ~Vxl::layoutUpgradeRequest);
 }
 
 // The logger's own PDF, configuration and clock written back after the upgrade, in the order
@@ -220,7 +219,7 @@ void CFirmware::StartUpgrade()
         ImageBytes::SetU8(model.image, Vxl::firmwareMinorOffset, quint8(newVersion.minor));
         ImageBytes::SetU8(model.image, LetterOffset(upgradeModel),
                           quint8(newVersion.letter.unicode()));
-        flagSet = (ImageBytes::U8(model.image, Vxl::layoutOffset) & kUpgradeRequest) != 0;
+        flagSet = (ImageBytes::U8(model.image, Vxl::layoutOffset) & Vxl::layoutUpgradeRequest) != 0;
         saved = model.WriteFile(backupPath);
     });
     if (!saved) {

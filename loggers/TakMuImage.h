@@ -44,7 +44,7 @@ constexpr int reassessWindow = 756;           // u32, bit 0: window applied
 constexpr int reassessFirst = 760;            // u16
 constexpr int reassessLast = 762;             // u16
 
-// Bit of the status flags (Vxl::statusFlagsOffset): recording.
-constexpr quint8 recording = 0x01;
+// Bit of the record layout byte beyond Vxl's: the LED lights on demand.
+constexpr quint8 layoutLedOnDemand = 0x10;
 
 } // namespace TakMuImage

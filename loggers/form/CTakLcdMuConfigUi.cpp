@@ -111,7 +111,8 @@ void CTakLcdMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
              celsius ? probe.high : FahrenheitOf(probe.high));
     SetRange(humidity, 0, 100);
 
-    EnableAlarmTabs(ui, layout & 0x05, layout & Vxl::layoutHumidity, layout & 0x02);
+    EnableAlarmTabs(ui, layout & (Vxl::layoutTemperature | Vxl::layoutHumidity),
+                    layout & Vxl::layoutHumidity, layout & Vxl::layoutSecondTemperature);
     if (IsExternalProbe(record->deviceName)) {
         const int index = ui->m_tabWidgetAlarm->indexOf(ui->m_tabExtTemp);
         if (index >= 0)
