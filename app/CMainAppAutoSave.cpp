@@ -6,8 +6,7 @@
 #include "app/SettingsBits.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/TakLcdImage.h"
-#include "loggers/TakLcdMuImage.h"
+#include "loggers/ModelTraits.h"
 #include "mainwindow/MainWindow.h"
 #include "views/CTable.h"
 
@@ -20,23 +19,6 @@ namespace {
 constexpr int kFailureSeconds = 10;
 constexpr int kMostCopies = 999;
 const char *const kOutputExtensions[] = {".vxl", ".txt", ".csv", ".pdf", ".jpg"};
-
-// Offset of the serial text in the family's image; -1 for a family that is not saved.
-int SerialOffset(int modelCode)
-{
-    switch (modelCode) {
-    case CTakLcd::modelCode:
-        return TakLcdImage::serial;
-    case CTakLcdMu::modelCode:
-        return TakLcdMuImage::serial;
-    case CTakMu::modelCode:
-        return 261;
-    case CoTub::modelCode:
-        return OTubImage::serial;
-    default:
-        return -1;
-    }
-}
 
 bool FileSetExists(const QString &base)
 {
@@ -106,7 +88,7 @@ void CMainApp::AutoSave()
     if (mainWindow == nullptr || current == nullptr)
         return;
     LoggerRecord &record = *current;
-    const int serialOffset = SerialOffset(record.modelCode);
+    const int serialOffset = IdentityOf(record.modelCode).serial;
     QByteArray image;
     if (serialOffset < 0 || !VisitVxlModel(record, [&image](auto &model) { image = model.image; }))
         return;

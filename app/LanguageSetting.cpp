@@ -4,7 +4,10 @@
 
 int RemapLegacyLanguage(int index)
 {
-    static const int remap[] = {3, 4, 5, 6, 1, 2, 7, 8, 9, 0};
+    static const int remap[] = {kLanguageEnglish, kLanguageFrench,     kLanguageDutch,
+                                kLanguageItalian, kLanguageDanish,     kLanguageGerman,
+                                kLanguagePolish,  kLanguagePortuguese, kLanguageJapanese,
+                                kLanguageChinese};
     if (index >= 0 && index < int(sizeof remap / sizeof remap[0]))
         return remap[index];
     return index;

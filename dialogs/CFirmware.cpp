@@ -136,7 +136,7 @@ void CFirmware::RefreshUi()
         ui->m_labelPicture->setPixmap(QPixmap());
     }
     const bool exists = FileExists();
-    ui->m_pushButtonUpgrade->setEnabled(exists && state == 0 && newVersion.minor != 0);
+    ui->m_pushButtonUpgrade->setEnabled(exists && state == Step::Idle && newVersion.minor != 0);
     // The row's widgets: a disabled layout would only stop arranging them.
     for (int i = 0; i < ui->m_layoutNewFirmwareVersion->count(); ++i)
         if (QWidget *widget = ui->m_layoutNewFirmwareVersion->itemAt(i)->widget())
@@ -153,7 +153,7 @@ void CFirmware::Timer1s()
     CMainApp *app = mainWindow->mainApp;
     bool currentConnected = false;
     if (LoggerRecord *current = app->CurrentRecord()) {
-        if (state == 0)
+        if (state == Step::Idle)
             Bind(current);
         currentConnected = app->IsLoggerConnected(current->modelCode);
     }
@@ -162,7 +162,7 @@ void CFirmware::Timer1s()
 
 bool CFirmware::UpgradeAllowed() const
 {
-    return FileExists() && state == 0 && newVersion.minor != 0;
+    return FileExists() && state == Step::Idle && newVersion.minor != 0;
 }
 
 QString CFirmware::FileProblemText(const FirmwareLayout &layout) const
@@ -213,7 +213,7 @@ void CFirmware::ReadVersion()
         newVersion.minor = 0;
         newVersion.letter = QChar();
     }
-    if (state == 0)
+    if (state == Step::Idle)
         ShowStatus(read ? QStringLiteral("...") : FileProblemText(*layout));
 }
 
@@ -263,7 +263,7 @@ void CFirmware::on_m_pushButtonUpgrade_clicked()
 
 void CFirmware::on_m_pushButtonUpgradeDebug_clicked()
 {
-    state = 0;
+    state = Step::Idle;
     RefreshUi();
 }
 

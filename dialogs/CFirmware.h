@@ -42,7 +42,26 @@ public:
     QString firmwareFile;
     bool closeWhenDone = false;
     QString backupPath;
-    int state = 0;
+    // Steps of the upgrade by their number, the value of state; the progress bar (0..50) shows the
+    // number of the step that sets it.
+    struct Step
+    {
+        enum : int
+        {
+            Idle = 0,
+            Start = 1,
+            RequestUpgradeMode = 5,
+            WaitUntilGone = 6,
+            WaitForUpgradeMode = 7,
+            Upload = 10,
+            WaitForRestart = 15,
+            ShowRestart = 20,
+            RestoreBackup = 30,
+            Reconfigure = 40,
+            Finish = 50,
+        };
+    };
+    int state = Step::Idle;
     // How long each wait for the logger may last before the upgrade stops with an error.
     qint64 waitTimeoutMs = 120000;
 

@@ -3,6 +3,7 @@
 #include "app/CMainApp.h"
 #include "app/SafeFileName.h"
 #include "loggers/ImageBytes.h"
+#include "loggers/LoggerCommand.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/AccessRights.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr quint8 kUpgradeRequest = 0x40; // bit of the layout byte
 constexpr quint16 kUpgradeModeFirmware = 0x010F;
 
 bool IsTak(quint16 modelCode)
@@ -30,7 +30,7 @@ void SetUpgradeRequest(QByteArray &image, bool on)
 {
     const quint8 flags = ImageBytes::U8(image, Vxl::layoutOffset);
     ImageBytes::SetU8(image, Vxl::layoutOffset,
-                      on ? flags | kUpgradeRequest : flags & ~kUpgradeRequest);
+                      on ? flags | Vxl::layoutUpgradeRequest : flags & ~Vxl::layoutUpgradeRequest);
 }
 
 // The logger's own PDF, configuration and clock written back after the upgrade, in the order
@@ -61,7 +61,7 @@ bool WriteBack(Model &model, LoggerRecord *record, MainWindow *window, const QSt
     if (!model.WriteConfig(dataFile) || !Model::CopyPdfToLogger(pdfPath, dataFile))
         return false;
     if constexpr (oTub)
-        return model.SendSystemCommand(record, ".0B00\r\n");
+        return model.SendSystemCommand(record, LoggerCommand::oTubUpgradeOff);
     return true;
 }
 
@@ -89,37 +89,37 @@ template <typename Model> bool ConvertHex(Model &model, const QString &hexPath, 
 void CFirmware::RunUpgrade(bool start)
 {
     if (start)
-        state = 1;
+        state = Step::Start;
     switch (state) {
-    case 1:
+    case Step::Start:
         StartUpgrade();
         break;
-    case 5:
+    case Step::RequestUpgradeMode:
         RequestUpgradeMode();
         break;
-    case 6:
-        WaitUntilGone(7);
+    case Step::WaitUntilGone:
+        WaitUntilGone(Step::WaitForUpgradeMode);
         break;
-    case 7:
+    case Step::WaitForUpgradeMode:
         WaitForUpgradeMode();
         break;
-    case 10:
+    case Step::Upload:
         Upload();
         break;
-    case 15:
+    case Step::WaitForRestart:
         WaitForRestart();
         break;
-    case 20:
-        ShowProgress(20, tr("Wait for Logger to reboot..."));
-        MoveTo(30);
+    case Step::ShowRestart:
+        ShowProgress(Step::ShowRestart, tr("Wait for Logger to reboot..."));
+        MoveTo(Step::RestoreBackup);
         break;
-    case 30:
+    case Step::RestoreBackup:
         RestoreBackup();
         break;
-    case 40:
+    case Step::Reconfigure:
         Reconfigure();
         break;
-    case 50:
+    case Step::Finish:
         Finish();
         break;
     default:
@@ -145,7 +145,7 @@ void CFirmware::ShowProgress(int value, const QString &text)
 void CFirmware::Fail(const QString &text)
 {
     ShowStatus(text);
-    state = 0;
+    state = Step::Idle;
     RefreshUi();
 }
 
@@ -188,11 +188,11 @@ LoggerRecord *CFirmware::LoggerOfUpgradedModel() const
 void CFirmware::StartUpgrade()
 {
     if (!mainWindow->Permits(Right::Configure)) {
-        state = 0;
+        state = Step::Idle;
         return;
     }
-    ui->m_progressBarUpgrade->setRange(0, 50);
-    ui->m_progressBarUpgrade->setValue(0);
+    ui->m_progressBarUpgrade->setRange(Step::Idle, Step::Finish);
+    ui->m_progressBarUpgrade->setValue(Step::Idle);
     RefreshUi();
     LoggerRecord *logger = LiveRecord();
     if (logger == nullptr || !logger->dataValid || logger->fromFile) {
@@ -219,7 +219,7 @@ void CFirmware::StartUpgrade()
         ImageBytes::SetU8(model.image, Vxl::firmwareMinorOffset, quint8(newVersion.minor));
         ImageBytes::SetU8(model.image, LetterOffset(upgradeModel),
                           quint8(newVersion.letter.unicode()));
-        flagSet = (ImageBytes::U8(model.image, Vxl::layoutOffset) & kUpgradeRequest) != 0;
+        flagSet = (ImageBytes::U8(model.image, Vxl::layoutOffset) & Vxl::layoutUpgradeRequest) != 0;
         saved = model.WriteFile(backupPath);
     });
     if (!saved) {
@@ -230,20 +230,21 @@ void CFirmware::StartUpgrade()
     case CTakLcd::modelCode:
         if (logger->firmwareVersion >= kUpgradeModeFirmware)
             ShowStatus(tr("Reboot Logger"));
-        MoveTo(logger->firmwareVersion >= kUpgradeModeFirmware ? 5 : 10);
+        MoveTo(logger->firmwareVersion >= kUpgradeModeFirmware ? Step::RequestUpgradeMode
+                                                               : Step::Upload);
         break;
     case CTakLcdMu::modelCode:
         ShowStatus(tr("Reboot Logger"));
-        MoveTo(flagSet ? 10 : 5);
+        MoveTo(flagSet ? Step::Upload : Step::RequestUpgradeMode);
         break;
     case CTakMu::modelCode:
         if (!flagSet)
             ShowStatus(tr("Reboot Logger"));
-        MoveTo(flagSet ? 10 : 5);
+        MoveTo(flagSet ? Step::Upload : Step::RequestUpgradeMode);
         break;
     default:
         ShowStatus(tr("Prepare Firmware Upgrade"));
-        MoveTo(10);
+        MoveTo(Step::Upload);
         break;
     }
 }
@@ -265,7 +266,7 @@ void CFirmware::RequestUpgradeMode()
         Fail(tr("The upgrade request cannot be written to the logger."));
         return;
     }
-    MoveTo(6);
+    MoveTo(Step::WaitUntilGone);
 }
 
 // Steps 6 and 15: the logger leaves the computer when it restarts.
@@ -275,7 +276,7 @@ void CFirmware::WaitUntilGone(int next)
         WaitTimedOut();
         return;
     }
-    if (next == 7)
+    if (next == Step::WaitForUpgradeMode)
         ShowStatus(tr("Wait for Logger to reboot..."));
     MoveTo(next);
 }
@@ -290,7 +291,7 @@ void CFirmware::WaitForUpgradeMode()
     }
     Bind(logger);
     ShowStatus(tr("Prepare Firmware Upgrade"));
-    MoveTo(10);
+    MoveTo(Step::Upload);
 }
 
 // A ".hex" file is converted in memory into a private temporary image; nothing is written beside
@@ -322,7 +323,7 @@ QString CFirmware::PrepareUpload(std::unique_ptr<QTemporaryDir> &folder)
 // Step 10: the firmware goes onto the logger's volume.
 void CFirmware::Upload()
 {
-    ShowProgress(10, tr("Upload Firmware..."));
+    ShowProgress(Step::Upload, tr("Upload Firmware..."));
     std::unique_ptr<QTemporaryDir> folder;
     const QString image = PrepareUpload(folder);
     if (image.isEmpty())
@@ -336,14 +337,14 @@ void CFirmware::Upload()
         Fail(tr("The firmware cannot be written to the logger."));
         return;
     }
-    MoveTo(15);
+    MoveTo(Step::WaitForRestart);
 }
 
 // Step 15: with no logger left at all, step 20 follows in the same tick.
 void CFirmware::WaitForRestart()
 {
-    WaitUntilGone(20);
-    if (state == 20 && mainWindow->mainApp->currentLogger == -1)
+    WaitUntilGone(Step::ShowRestart);
+    if (state == Step::ShowRestart && mainWindow->mainApp->currentLogger == -1)
         RunUpgrade(false);
 }
 
@@ -365,7 +366,7 @@ void CFirmware::RestoreBackup()
                  .arg(logger->serial, upgradeSerial, backupPath));
         return;
     }
-    ShowProgress(30, tr("Reconfigure the logger..."));
+    ShowProgress(Step::RestoreBackup, tr("Reconfigure the logger..."));
     Bind(logger);
     bool restored = false;
     VisitVxlModel(*logger, [&](auto &model) {
@@ -386,7 +387,7 @@ void CFirmware::RestoreBackup()
     logger->dataValid = 1;
     logger->fromFile = 0;
     mainWindow->flagRefresh = 1;
-    MoveTo(40);
+    MoveTo(Step::Reconfigure);
 }
 
 // Step 40: once the window shows the restored configuration, it goes back into the logger.
@@ -413,18 +414,18 @@ void CFirmware::Reconfigure()
                  .arg(backupPath));
         return;
     }
-    MoveTo(50);
+    MoveTo(Step::Finish);
 }
 
 // Step 50: the backup goes and the dialog shows the new version as current.
 void CFirmware::Finish()
 {
     QFile::remove(backupPath);
-    ShowProgress(50, tr("Upgrade done..."));
+    ShowProgress(Step::Finish, tr("Upgrade done..."));
     CMainApp *app = mainWindow->mainApp;
     if (LoggerRecord *current = app->CurrentRecord())
         Bind(current);
-    state = 0;
+    state = Step::Idle;
     RefreshUi();
     if (closeWhenDone)
         close();

@@ -1,6 +1,7 @@
 #include "CSettings.h"
 
 #include "app/CMainApp.h"
+#include "app/LanguageSetting.h"
 #include "app/SettingsBits.h"
 #include "app/SettingsRecord.h"
 #include "dialogs/DialogTitle.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int kTimerInterval = 1000;
 constexpr int kMaxStartButtonDelay = 12;
-constexpr int kLanguageCount = 12;
 constexpr int kAlarmStyleLines = 1;
 constexpr int kAlarmStyleFilled = 2;
 const char *const kTimeFormat = "dd/MM/yyyy hh:mm:ss";
@@ -527,7 +527,7 @@ void CSettings::on_m_comboBoxLanguage_currentIndexChanged(int index)
     if (updating)
         return;
     const QString text = ui->m_comboBoxLanguage->itemText(index);
-    settings->language = 3;
+    settings->language = kLanguageEnglish;
     for (int i = 0; i < kLanguageCount; ++i)
         if (text == QString::fromUtf8(kLanguages[i]))
             settings->language = i;

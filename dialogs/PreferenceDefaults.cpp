@@ -1,5 +1,6 @@
 #include "PreferenceDefaults.h"
 
+#include "app/LanguageSetting.h"
 #include "app/SettingsBits.h"
 #include "app/SettingsRecord.h"
 
@@ -11,7 +12,6 @@ constexpr int kGraphTab = 1;
 constexpr int kAlarmStyleLines = 1;
 constexpr quint16 kDataDefaultSections = DataStatus::kSections | DataStatus::ColourBackground;
 constexpr double kActivationEnergy = 83.1447;
-constexpr int kEnglish = 3;
 constexpr int kCsvSemicolon = 1;
 constexpr int kCsvDecimalPoint = 0;
 
@@ -75,7 +75,7 @@ void PreferenceDefaults::SetDefaults(SettingsRecord *s)
     s->calMergePathTemp.clear();
     s->calMergePathHum.clear();
     s->calMergePathFinal.clear();
-    s->language = kEnglish;
+    s->language = kLanguageEnglish;
     s->csvSepIndex = kCsvSemicolon;
     s->csvDecIndex = kCsvDecimalPoint;
 }

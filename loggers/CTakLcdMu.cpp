@@ -93,11 +93,11 @@ VxlLayout CTakLcdMu::LayoutOf(const QByteArray &image)
 
 quint32 CTakLcdMu::WordsPerSample(quint8 recordLayout)
 {
-    if (recordLayout & 0x03)
+    if (recordLayout & (Vxl::layoutTemperature | Vxl::layoutSecondTemperature))
         return 1;
     if (recordLayout & Vxl::layoutHumidity)
         return 2;
-    return (recordLayout & 0x08) ? 1 : 0;
+    return (recordLayout & Vxl::layoutHumidityOnly) ? 1 : 0;
 }
 
 void CTakLcdMu::NewFile(const QString &modelId)
@@ -145,7 +145,7 @@ void CTakLcdMu::ResetConfig(LoggerRecord *record)
                : ImageBytes::Text(image, identity.deviceName, Vxl::deviceNameWidth);
     if (EndsWith(deviceName, "E") || EndsWith(deviceName, "EL") || EndsWith(deviceName, "EC"))
         ImageBytes::SetU8(image, Vxl::layoutOffset,
-                          ImageBytes::U8(image, Vxl::layoutOffset) | 0x80);
+                          ImageBytes::U8(image, Vxl::layoutOffset) | Vxl::layoutDisplayOn);
 }
 
 void CTakLcdMu::ToRecording(LoggerRecord *record)
@@ -260,7 +260,8 @@ void CTakLcdMu::UpdateMaximum(LoggerRecord *record)
 void CTakLcdMu::ClearCalibration()
 {
     ClearTakCalibration(image);
-    ImageBytes::SetU8(image, humidityReached, ImageBytes::U8(image, humidityReached) & 0x7F);
+    ImageBytes::SetU8(image, humidityReached,
+                      ImageBytes::U8(image, humidityReached) & ~ChannelBlock::calibrationPresent);
     ImageBytes::Fill(image, Field::humidityCalibration, 8, 0);
 }
 

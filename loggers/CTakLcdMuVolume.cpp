@@ -42,17 +42,17 @@ bool CTakLcdMu::SendCommand(const QString &path, const QString &text)
 
 bool CTakLcdMu::ResetLogger(LoggerRecord *record)
 {
-    return SendCommand(record->filePath, ".FF\r\n");
+    return SendCommand(record->filePath, LoggerCommand::reset);
 }
 
 bool CTakLcdMu::StopLogger(LoggerRecord *record)
 {
-    return SendCommand(record->filePath, ".2000\r\n");
+    return SendCommand(record->filePath, LoggerCommand::stopRecording);
 }
 
 bool CTakLcdMu::TurnOffLogger(LoggerRecord *record)
 {
-    return SendCommand(record->filePath, ".04\r\n");
+    return SendCommand(record->filePath, LoggerCommand::turnOff);
 }
 
 bool CTakLcdMu::SetClock(LoggerRecord *record)
@@ -112,7 +112,7 @@ QDateTime CTakLcdMu::PdfCreatedAt(const QString &dataFilePath)
     }
     // A Chinese template's title holds the label translated, in GBK.
     const QByteArray gbk = QTextCodec::codecForName("GBK")->fromUnicode(
-        LoggerPdfPatch::Label(label, LoggerPdfPatch::kChinese, true));
+        LoggerPdfPatch::Label(label, kLanguageChinese, true));
     return LoggerPdfFile::CreatedAt(dataFilePath, QString::fromLatin1(gbk));
 }
 

@@ -40,17 +40,17 @@ bool CTakLcd::SendCommand(const QString &path, const QString &text)
 
 bool CTakLcd::ResetLogger(LoggerRecord *record)
 {
-    return SendCommand(record->filePath, ".FF\r\n");
+    return SendCommand(record->filePath, LoggerCommand::reset);
 }
 
 bool CTakLcd::StopLogger(LoggerRecord *record)
 {
-    return SendCommand(record->filePath, ".2000\r\n");
+    return SendCommand(record->filePath, LoggerCommand::stopRecording);
 }
 
 bool CTakLcd::TurnOffLogger(LoggerRecord *record)
 {
-    return SendCommand(record->filePath, ".04\r\n");
+    return SendCommand(record->filePath, LoggerCommand::turnOff);
 }
 
 bool CTakLcd::SetClock(LoggerRecord *record)

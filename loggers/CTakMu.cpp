@@ -34,7 +34,8 @@ void CTakMu::ClearCalibration()
 {
     const int humidityFlags = Field::humidityBlock + ChannelBlock::reached;
     ClearTakCalibration(image);
-    ImageBytes::SetU8(image, humidityFlags, ImageBytes::U8(image, humidityFlags) & 0x7F);
+    ImageBytes::SetU8(image, humidityFlags,
+                      ImageBytes::U8(image, humidityFlags) & ~ChannelBlock::calibrationPresent);
 }
 
 void CTakMu::ToRecording(LoggerRecord *record)

@@ -62,7 +62,7 @@ bool CTakMu::ReadFile(const QString &path, bool wholeFile)
     ComputeStopTime();
     const quint8 flags = ImageBytes::U8(image, Vxl::statusFlagsOffset);
     if (ImageBytes::U16(image, Vxl::countOffset) < 2 &&
-        (flags & (Field::recording | Vxl::stopTimeFinal))) {
+        (flags & (Vxl::recording | Vxl::stopTimeFinal))) {
         savedCount = quint16(CountSamples());
         ImageBytes::SetU16(image, Vxl::countOffset, savedCount);
         reassessPending = 1;

@@ -27,7 +27,7 @@ void CTakMu::GraphScale(int channel)
                ImageBytes::I16(image, block + ChannelBlock::maximum),
                ImageBytes::I16(image, block + ChannelBlock::rangeLow),
                ImageBytes::I16(image, block + ChannelBlock::rangeHigh),
-               (ImageBytes::U8(image, Vxl::optionFlagsOffset) & 0x02) ||
+               (ImageBytes::U8(image, Vxl::optionFlagsOffset) & Vxl::scaleOnSensorRange) ||
                    ImageBytes::U16(image, Vxl::countOffset) == 0,
                manual ? range : nullptr, channel == 0 && !owner->settings.modeCelsius,
                channel == 0 ? 12 : 10, channel != 0});

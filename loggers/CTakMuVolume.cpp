@@ -52,17 +52,17 @@ bool CTakMu::SendCommand(const QString &path, const QString &command)
 
 bool CTakMu::ResetLogger(LoggerRecord *record)
 {
-    return SendCommand(record->filePath, ".FF\r\n");
+    return SendCommand(record->filePath, LoggerCommand::reset);
 }
 
 bool CTakMu::StopLogger(LoggerRecord *record)
 {
-    return SendCommand(record->filePath, ".2000\r\n");
+    return SendCommand(record->filePath, LoggerCommand::stopRecording);
 }
 
 bool CTakMu::TurnOffLogger(LoggerRecord *record)
 {
-    return SendCommand(record->filePath, ".04\r\n");
+    return SendCommand(record->filePath, LoggerCommand::turnOff);
 }
 
 bool CTakMu::SetClock(LoggerRecord *record)

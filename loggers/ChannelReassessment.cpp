@@ -32,7 +32,7 @@ void ReassessChannel(QByteArray &image, int base, const QList<double> &values,
                      ReassessmentOptions options)
 {
     using namespace ChannelBlock;
-    quint8 reachedBits = ImageBytes::U8(image, base + reached) & 0xF0;
+    quint8 reachedBits = ImageBytes::U8(image, base + reached) & ~reachedLevels;
     ImageBytes::SetU8(image, base + reached, reachedBits);
     for (int level = 0; level < levelCount; ++level)
         ImageBytes::SetU16(image, base + levelCounters + 2 * level, 0);

@@ -20,10 +20,22 @@ constexpr int totalDelays = 38;
 constexpr int levelCounters = 46;
 constexpr int enable = 54;
 constexpr int reached = 55;
-// Bit of the temperature block's reached byte: samples are raw counts.
+// Bits of the enable and reached bytes per level.
+constexpr quint8 levelHH = 0x01;
+constexpr quint8 levelH = 0x02;
+constexpr quint8 levelL = 0x04;
+constexpr quint8 levelLL = 0x08;
+// Bits of the reached byte: the four levels reached (HH first); two bits of the calibration
+// point count (temperature block); samples are raw counts (temperature block); calibration
+// coefficients present.
+constexpr quint8 reachedLevels = 0x0F;
+constexpr quint8 calibrationPointBits = 0x30;
 constexpr quint8 rawCounts = 0x40;
-// Bit of the Tak families' temperature enable byte: the logger carries no calibration entry.
+constexpr quint8 calibrationPresent = 0x80;
+// Bits of the Tak families' temperature enable byte: the logger carries no calibration entry;
+// the high bit of the calibration point count.
 constexpr quint8 noCalibrationEntry = 0x20;
+constexpr quint8 calibrationPointHigh = 0x40;
 } // namespace ChannelBlock
 
 struct ReassessmentOptions

@@ -23,7 +23,7 @@ bool CoTub::ReadRaw(const QString &path)
     if (!VolumeDataFile::Read(
             *this, [](const QByteArray &) { return layout; }, imageSize, Field::dataFileSize, path))
         return false;
-    if (ImageBytes::U8(image, Vxl::statusFlagsOffset) & 0x01)
+    if (ImageBytes::U8(image, Vxl::statusFlagsOffset) & Vxl::recording)
         VxlFile::SetBcdTime(image, Vxl::stopTimeOffset, downloadTime);
     return true;
 }

@@ -298,7 +298,8 @@ bool FirmwareFile::UpgradeTak(const QString &dataFilePath, const QString &firmwa
     const QString target = LoggerVolume::ReplaceDataSuffix(dataFilePath, ".TXT", false);
     bool ok = false;
     const QByteArray firmware = ReadAll(firmwarePath, &ok);
-    if (!ok || target.isEmpty() || !LoggerCommand::Send(dataFilePath, ".FD\r\n"))
+    if (!ok || target.isEmpty() ||
+        !LoggerCommand::Send(dataFilePath, LoggerCommand::prepareUpgrade))
         return false;
     return LoggerVolume::WriteFile(target, firmware);
 }
@@ -309,8 +310,9 @@ bool FirmwareFile::UpgradeOTub(const QString &dataFilePath, const QString &firmw
     const QString command = LoggerCommand::SystemCommandFilePath(dataFilePath);
     bool ok = false;
     const QByteArray firmware = ReadAll(firmwarePath, &ok);
-    return ok && !folder.isEmpty() && LoggerCommand::SendSystem(command, ".0B01\r\n") &&
+    return ok && !folder.isEmpty() &&
+           LoggerCommand::SendSystem(command, LoggerCommand::oTubUpgradeOn) &&
            LoggerVolume::WriteFile(folder + "FIRMWARE.VXL", firmware) &&
-           LoggerCommand::SendSystem(command, ".08\r\n") &&
-           LoggerCommand::SendSystem(command, ".26\r\n");
+           LoggerCommand::SendSystem(command, LoggerCommand::oTubFirmwareWritten) &&
+           LoggerCommand::SendSystem(command, LoggerCommand::oTubFirmwareRestart);
 }

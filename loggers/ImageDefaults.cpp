@@ -34,7 +34,8 @@ void SetNewFileHeader(QByteArray &image, const NewFileHeader &header,
     ImageBytes::SetU16(image, tripsAllowedOffset, header.tripsAllowed);
     ImageBytes::SetU8(image, statusFlagsOffset, 0x06);
     ImageBytes::SetU8(image, optionFlagsOffset,
-                      (settings.modeCelsius ? 0 : 0x01) | (header.setsFlagB5 ? 0x20 : 0));
+                      (settings.modeCelsius ? 0 : fahrenheit) |
+                          (header.setsFlagB5 ? manualRestart : 0));
     ImageBytes::SetU8(image, causeFlagsOffset, 0);
     ImageBytes::SetU8(image, layoutOffset, header.layout);
     ImageBytes::SetU32(image, intervalOffset, 60);
@@ -70,16 +71,17 @@ void ResetRunState(QByteArray &image, const ResetOffsets &offsets, quint32 pdfFi
 {
     using namespace Vxl;
     ImageBytes::SetU8(image, statusFlagsOffset,
-                      (ImageBytes::U8(image, statusFlagsOffset) | 0x20) & ~0xC1);
+                      (ImageBytes::U8(image, statusFlagsOffset) | ready) &
+                          ~(recording | stopTimeFinal | inStartDelay));
     ImageBytes::SetU8(image, causeFlagsOffset, 0);
     ImageBytes::SetU16(image, countOffset, 0);
     for (const int base : offsets.channelBlocks) {
         if (base >= 0)
-            SetBit(image, base + ChannelBlock::reached, 0x0F, false);
+            SetBit(image, base + ChannelBlock::reached, ChannelBlock::reachedLevels, false);
     }
     ImageBytes::SetU8(image, offsets.bookmarkCount, 0);
     ImageBytes::SetU32(image, offsets.pdfSize, pdfFileSize);
-    SetBit(image, optionFlagsOffset, 0x01, !settings.modeCelsius);
+    SetBit(image, optionFlagsOffset, fahrenheit, !settings.modeCelsius);
     ImageBytes::SetU8(image, offsets.separator, quint8(CsvSeparator(settings.csvSepIndex)));
     ImageBytes::SetU8(image, offsets.decimalMark, quint8(CsvDecimalMark(settings.csvDecIndex)));
     ImageBytes::SetF32(image, mktEnergyOffset, static_cast<float>(settings.mktActivationEvergy));
@@ -87,18 +89,19 @@ void ResetRunState(QByteArray &image, const ResetOffsets &offsets, quint32 pdfFi
 
 void ResetTakCalibration(QByteArray &image, bool belowFirmwareLimit, const SettingsRecord &settings)
 {
+    using ChannelBlock::calibrationPresent;
     if (belowFirmwareLimit) {
         for (int i = 0; i < 7; ++i)
             ImageBytes::SetU32(image, takCalibrationOffset + 4 * i, defaultCoefficients[i]);
-        SetBit(image, calibrationFlags, 0x80, true);
-    } else if ((ImageBytes::U8(image, calibrationFlags) & 0x80) &&
+        SetBit(image, calibrationFlags, calibrationPresent, true);
+    } else if ((ImageBytes::U8(image, calibrationFlags) & calibrationPresent) &&
                ImageBytes::U32(image, takCalibrationOffset) == defaultCoefficients[0]) {
-        SetBit(image, calibrationFlags, 0x80, false);
+        SetBit(image, calibrationFlags, calibrationPresent, false);
     }
-    SetBit(image, calibrationFlags, 0x40, settings.rawData);
+    SetBit(image, calibrationFlags, ChannelBlock::rawCounts, settings.rawData);
     if (belowFirmwareLimit)
-        SetBit(image, calibrationFlags, 0x80, !settings.rawData);
-    SetBit(image, Vxl::layoutOffset, 0x80, settings.forceLcdOn);
+        SetBit(image, calibrationFlags, calibrationPresent, !settings.rawData);
+    SetBit(image, Vxl::layoutOffset, Vxl::layoutDisplayOn, settings.forceLcdOn);
 }
 
 quint16 FirmwareWord(const QByteArray &image)
@@ -117,7 +120,8 @@ void SetNewTexts(QByteArray &image, const IdentityOffsets &offsets, const QStrin
 
 void ClearTakCalibration(QByteArray &image)
 {
-    ImageBytes::SetU8(image, calibrationEnable, ImageBytes::U8(image, calibrationEnable) & 0xBF);
-    ImageBytes::SetU8(image, calibrationFlags, ImageBytes::U8(image, calibrationFlags) & 0x4F);
+    using namespace ChannelBlock;
+    SetBit(image, calibrationEnable, calibrationPointHigh, false);
+    SetBit(image, calibrationFlags, calibrationPresent | calibrationPointBits, false);
     ImageBytes::Fill(image, takCalibrationOffset, 28, 0);
 }

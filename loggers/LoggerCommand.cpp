@@ -8,6 +8,11 @@
 
 namespace {
 
+// The command file's name, which also begins every oTub system command.
+const char kCommandFile[] = "CMD.TXT";
+// The command number of the set-clock line.
+constexpr int kSetClock = 0x31;
+
 // The degree sign of a sensor reply: the four characters "\260", or the sign itself in
 // Latin-1 or UTF-8.
 const char kDegreeMarker[] = "\\260";
@@ -18,12 +23,12 @@ const char kUtf8Degree[] = "\xC2\xB0";
 
 QString LoggerCommand::CommandFilePath(const QString &dataFilePath)
 {
-    return LoggerVolume::FolderOf(dataFilePath) + "CMD.TXT";
+    return LoggerVolume::FolderOf(dataFilePath) + kCommandFile;
 }
 
 QString LoggerCommand::SystemCommandFilePath(const QString &dataFilePath)
 {
-    return LoggerVolume::FolderOf(dataFilePath) + "SYSTEM/CMD.TXT";
+    return LoggerVolume::FolderOf(dataFilePath) + "SYSTEM/" + kCommandFile;
 }
 
 bool LoggerCommand::Send(const QString &dataFilePath, const QString &text)
@@ -33,7 +38,7 @@ bool LoggerCommand::Send(const QString &dataFilePath, const QString &text)
 
 bool LoggerCommand::SendSystem(const QString &commandFilePath, const QString &text)
 {
-    return LoggerVolume::WriteFile(commandFilePath, "CMD.TXT" + text.toLatin1());
+    return LoggerVolume::WriteFile(commandFilePath, kCommandFile + text.toLatin1());
 }
 
 bool LoggerCommand::SendClock(const QString &dataFilePath, const QByteArray &zoneId)
@@ -45,9 +50,8 @@ QString LoggerCommand::ClockLine(const QDateTime &time)
 {
     const QDate date = time.date();
     const QTime clock = time.time();
-    const int numbers[] = {0x31,           clock.hour(),      clock.minute(),
-                           clock.second(), date.dayOfWeek(),  date.day(),
-                           date.month(),   date.year() - 2000};
+    const int numbers[] = {kSetClock,        clock.hour(), clock.minute(), clock.second(),
+                           date.dayOfWeek(), date.day(),   date.month(),   date.year() - 2000};
     QString line = ".";
     for (int number : numbers)
         line += QString::asprintf("%02X", unsigned(quint8(number)));

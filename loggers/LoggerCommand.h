@@ -9,6 +9,20 @@
 class LoggerCommand
 {
 public:
+    // Command lines of the Tak families.
+    static constexpr char reset[] = ".FF\r\n";
+    static constexpr char stopRecording[] = ".2000\r\n";
+    static constexpr char turnOff[] = ".04\r\n";
+    static constexpr char prepareUpgrade[] = ".FD\r\n"; // before the firmware is written
+    // System command lines of the oTub family: after a configuration ".0C", then ".0B00"; for a
+    // firmware upgrade ".0B01" before the firmware is written, ".08" and ".26" after it. The
+    // restored configuration of an upgrade is followed by ".0B00" alone.
+    static constexpr char oTubConfigured[] = ".0C\r\n";
+    static constexpr char oTubUpgradeOff[] = ".0B00\r\n";
+    static constexpr char oTubUpgradeOn[] = ".0B01\r\n";
+    static constexpr char oTubFirmwareWritten[] = ".08\r\n";
+    static constexpr char oTubFirmwareRestart[] = ".26\r\n";
+
     // "CMD.TXT" beside the data file at dataFilePath.
     static QString CommandFilePath(const QString &dataFilePath);
     // "SYSTEM/CMD.TXT" below the folder of the data file at dataFilePath.

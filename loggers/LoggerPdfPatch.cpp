@@ -556,7 +556,7 @@ QString PatchTemperatureHumidity(const QString &path, QByteArray &image, const Q
     const bool humidity = ImageBytes::U8(image, Vxl::layoutOffset) & Vxl::layoutHumidity;
     PageOptions options;
     options.language = app.settings.language;
-    options.hex = options.language == kChinese;
+    options.hex = options.language == kLanguageChinese;
     options.app = &app;
     options.tripsRemaining = ImageBytes::U16(image, Vxl::tripsAllowedOffset) != 0xFFFF;
     options.summaryLabel = summaryLabel || options.hex;
@@ -579,13 +579,13 @@ QString PatchTemperatureHumidity(const QString &path, QByteArray &image, const Q
 
 bool ChinesePath(int modelCode, int language)
 {
-    return language == kChinese &&
+    return language == kLanguageChinese &&
            (modelCode == CTakLcdMu::modelCode || modelCode == CTakMu::modelCode);
 }
 
 QString Label(const char *source, int language, bool chinesePath)
 {
-    if (!chinesePath && (language == kChinese || language == kJapanese))
+    if (!chinesePath && (language == kLanguageChinese || language == kLanguageJapanese))
         return QString::fromUtf8(source);
     return QCoreApplication::translate("CPdf", source);
 }

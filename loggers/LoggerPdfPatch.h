@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/LanguageSetting.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -11,10 +13,6 @@ class AppState;
 // place, every placeholder located, its byte position and width recorded in the configuration
 // image and the placeholder blanked. The file keeps its length, one character per byte.
 namespace LoggerPdfPatch {
-
-// Interface languages whose labels have CJK bytes.
-constexpr int kChinese = 0;
-constexpr int kJapanese = 9;
 
 // A page record of the configuration image, from the base of its slot block: u16 byte positions
 // in the template file and the plot's sizes.

@@ -24,7 +24,7 @@ QVector<LoggerLabel> WithRulVariant(const QString &rul, const QStringList &other
 
 bool IsLoggerLabel(const QString &label)
 {
-    for (quint16 code : {16, 17, 18, 33}) {
+    for (quint16 code : kVolumeFamilies) {
         for (const LoggerLabel &known : LoggerVolume::Labels(code)) {
             if (known.label == label)
                 return true;

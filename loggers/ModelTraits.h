@@ -19,6 +19,10 @@ inline bool IsListedFamily(int modelCode)
            modelCode == CTakLcdMu::modelCode || modelCode == CoTub::modelCode;
 }
 
+// The families whose logger is a volume holding its data file (LoggerVolume::Labels).
+constexpr quint16 kVolumeFamilies[] = {CTakMu::modelCode, CTakLcd::modelCode, CTakLcdMu::modelCode,
+                                       CoTub::modelCode};
+
 // TakLcdMu and TakMu: families whose layout byte may add a humidity channel.
 inline bool IsHumidityFamily(int modelCode)
 {

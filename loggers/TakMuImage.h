@@ -32,14 +32,19 @@ constexpr int battery = 330;             // u16
 constexpr int pdfKind = 332;             // u8
 constexpr int bookmarkCount = 333;       // u8, then 8 x u16 sample indexes
 constexpr int bookmarks = 334;
-constexpr int reserved350 = 350;         // 2 bytes
-constexpr int pdfSlotsTemperature = 370; // slot block of the logger PDF's temperature page
-constexpr int pdfSlotsHumidity = 572;    // slot block of the logger PDF's humidity page
-constexpr int reassessWindow = 756;      // u32, bit 0: window applied
-constexpr int reassessFirst = 760;       // u16
-constexpr int reassessLast = 762;        // u16
+constexpr int reserved350 = 350;              // 2 bytes
+constexpr int pdfPlotLeftTemperature = 356;   // u16 x of the temperature page's curve
+constexpr int pdfGraphHeight = 360;           // u16 points, both pages
+constexpr int pdfSlotsTemperature = 370;      // slot block of the logger PDF's temperature page
+constexpr int pdfMarkerSizeTemperature = 545; // u8 of the bookmark marks, every page
+constexpr int pdfPlotLeftHumidity = 558;      // u16 x of the humidity page's curve
+constexpr int pdfSlotsHumidity = 572;         // slot block of the logger PDF's humidity page
+constexpr int pdfMarkerSizeHumidity = 747;    // u8 of the humidity page's bookmark marks
+constexpr int reassessWindow = 756;           // u32, bit 0: window applied
+constexpr int reassessFirst = 760;            // u16
+constexpr int reassessLast = 762;             // u16
 
-// Bit of the status flags (Vxl::statusFlagsOffset): recording.
-constexpr quint8 recording = 0x01;
+// Bit of the record layout byte beyond Vxl's: the LED lights on demand.
+constexpr quint8 layoutLedOnDemand = 0x10;
 
 } // namespace TakMuImage

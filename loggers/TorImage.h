@@ -29,4 +29,11 @@ constexpr int description = 640;       // char[16]
 
 constexpr int textWidth = 16;
 
+// Bits of the sensors byte: internal and external temperature, humidity (bits 2, 3); bits 1..4,
+// cleared for the internal sensor alone.
+constexpr quint8 internalSensor = 0x01;
+constexpr quint8 externalSensor = 0x02;
+constexpr quint8 humiditySensors = 0x0C;
+constexpr quint8 beyondInternalSensor = 0x1E;
+
 } // namespace TorImage

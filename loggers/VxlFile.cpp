@@ -135,7 +135,7 @@ int UnitsPresent(const QByteArray &raw, int offset, int unitBytes)
 
 bool WindowOn(const QByteArray &image, const VxlLayout &layout)
 {
-    return ImageBytes::U8(image, layout.windowFlagsOffset) & 0x01;
+    return ImageBytes::U8(image, layout.windowFlagsOffset) & Vxl::windowApplied;
 }
 
 void ApplyWindow(QByteArray &image, const VxlLayout &layout, int unitsPerSample)

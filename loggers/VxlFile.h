@@ -46,13 +46,40 @@ constexpr int deviceNameWidth = 17;
 constexpr int serialWidth = 17;
 constexpr int descriptionWidth = 33;
 constexpr int passwordWidth = 17;
-// Bits of the record layout byte.
+// Bits of the record layout byte: the channels recorded (bits 0..3), the upgrade request, the
+// display forced on.
 constexpr quint8 layoutTemperature = 0x01;
-constexpr quint8 layoutHumidity = 0x04;
-// Bit of the status flags: the stored stop time is final.
+constexpr quint8 layoutSecondTemperature = 0x02; // the external or second temperature channel
+constexpr quint8 layoutHumidity = 0x04;          // with temperature, two words per sample
+constexpr quint8 layoutHumidityOnly = 0x08;      // one word per sample
+constexpr quint8 layoutUpgradeRequest = 0x40;    // the logger restarts into its upgrade mode
+constexpr quint8 layoutDisplayOn = 0x80;
+// Bits 1..4, cleared when a one-channel logger is configured for its temperature alone.
+constexpr quint8 layoutBeyondTemperature = 0x1E;
+// Bits of the status flags: recording; ready; stopped, the stored stop time is final; in the
+// start delay.
+constexpr quint8 recording = 0x01;
+constexpr quint8 ready = 0x20;
 constexpr quint8 stopTimeFinal = 0x40;
-// Bit of the option flags: the graph's y scale is the sensor range.
+constexpr quint8 inStartDelay = 0x80;
+// Bits of the cause flags: how the recording stopped (both of the first two: low battery) and
+// how it started.
+constexpr quint8 stoppedManually = 0x01;
+constexpr quint8 stoppedAtRecordCount = 0x02;
+constexpr quint8 stoppedLowBattery = 0x03;
+constexpr quint8 stoppedByTimer = 0x04;
+constexpr quint8 stoppedMemoryFull = 0x08;
+constexpr quint8 stoppedByReset = 0x10;
+constexpr quint8 startedManually = 0x20;
+constexpr quint8 startedByTimer = 0x40;
+constexpr quint8 startedByTemperature = 0x80;
+// Bits of the option flags: Fahrenheit; the graph's y scale is the sensor range; manual restart
+// allowed.
+constexpr quint8 fahrenheit = 0x01;
 constexpr quint8 scaleOnSensorRange = 0x02;
+constexpr quint8 manualRestart = 0x20;
+// Bit of the reassessment window word (VxlLayout::windowFlagsOffset): the window is applied.
+constexpr quint8 windowApplied = 0x01;
 // Far beyond the largest recording (1024 + 4 x 65535 bytes) and its note.
 constexpr qint64 maxFileBytes = 16 * 1024 * 1024;
 } // namespace Vxl

@@ -218,12 +218,13 @@ QList<MainWindow::ConfigureStep> MainWindow::ConfigureSteps(LoggerRecord *record
           << setClock
           << ConfigureStep{tr("writing the configuration"), [held] { return held->Commit(); }};
     if constexpr (oTub) {
-        steps << ConfigureStep{tr("sending the logger commands"),
-                               [model, record] {
-                                   return model->SendSystemCommand(record, ".0C\r\n") &&
-                                          model->SendSystemCommand(record, ".0B00\r\n");
-                               },
-                               missingCommandFolder};
+        steps << ConfigureStep{
+            tr("sending the logger commands"),
+            [model, record] {
+                return model->SendSystemCommand(record, LoggerCommand::oTubConfigured) &&
+                       model->SendSystemCommand(record, LoggerCommand::oTubUpgradeOff);
+            },
+            missingCommandFolder};
     } else if (ui->m_checkBoxConfTurnOff->isChecked()) {
         steps << ConfigureStep{tr("turning the logger off"),
                                [model, record] { return model->TurnOffLogger(record); }};

@@ -351,12 +351,11 @@ private:
     // Sets the scaling and the target font at the fit's size where the page differs.
     void ApplyFit(const TextFit &fit, HPDF_Font target);
     struct GraphSource;
-    struct BandLayout;
-    // The graph of a temperature-and-humidity model, one channel as a lowest-highest band.
+    // The graph of a temperature-and-humidity model, one channel as a lowest-highest band; the
+    // channel's own page keeps its marker size at channelMarkerSizeOffset.
     void DrawBandGraph(LoggerRecord *record, int x, int y, int w, int h,
-                       const QString &descriptionLine, int columns, const BandLayout &layout,
-                       const std::function<QDateTime(int)> &tripTime,
-                       const std::function<int(int)> &barScale,
+                       const QString &descriptionLine, int columns, GraphSource source,
+                       int channelMarkerSizeOffset,
                        const std::function<ReportGraph::Column(int)> &column);
     void DrawGraph(const LoggerRecord *record, int x, int y, int w, int h,
                    const QString &descriptionLine, int *heights, int columns,

@@ -1,6 +1,7 @@
 #include "pdf/CPdf.h"
 
 #include "app/CMainApp.h"
+#include "app/LanguageSetting.h"
 #include "platform/Desktop.h"
 #include "platform/ServerAddress.h"
 #include "platform/UnicodeFonts.h"
@@ -24,14 +25,10 @@ const QString kJapaneseSummary =
 const QString kSummerTime = QString::fromUtf8(u8"サマータイム");
 
 constexpr int kBufferSize = 128;
-constexpr int kChinese = 0;
-constexpr int kPolish = 7;
-constexpr int kJapanese = 9;
-constexpr int kVietnamese = 11;
 
 QTextCodec *CjkCodec(int language)
 {
-    return ScriptText::CodecOfEncoding(language == kJapanese ? "90ms-RKSJ-H" : "GBK-EUC-H");
+    return ScriptText::CodecOfEncoding(language == kLanguageJapanese ? "90ms-RKSJ-H" : "GBK-EUC-H");
 }
 
 QByteArray EncodingOf(HPDF_Font font)
@@ -116,13 +113,13 @@ void CPdf::NewReportDocument()
 void CPdf::UseReportFonts()
 {
     const int language = mainApp->settings.language;
-    if (language == kChinese) {
+    if (language == kLanguageChinese) {
         HPDF_UseCNSFonts(pdf);
         HPDF_UseCNSEncodings(pdf);
-    } else if (language == kJapanese) {
+    } else if (language == kLanguageJapanese) {
         HPDF_UseJPEncodings(pdf);
         HPDF_UseJPFonts(pdf);
-    } else if (language == kVietnamese && languageScripts) {
+    } else if (language == kLanguageVietnamese && languageScripts) {
         LoadUnicodeFonts();
     }
 }
@@ -166,19 +163,19 @@ void CPdf::LoadReportFonts()
 {
     scriptPairs.clear();
     switch (mainApp->settings.language) {
-    case kChinese:
+    case kLanguageChinese:
         fontBold = HPDF_GetFont(pdf, "SimHei", "GBK-EUC-H");
         font = HPDF_GetFont(pdf, "SimSun", "GBK-EUC-H");
         break;
-    case kJapanese:
+    case kLanguageJapanese:
         fontBold = HPDF_GetFont(pdf, "MS-Mincho,Bold", "90ms-RKSJ-H");
         font = HPDF_GetFont(pdf, "MS-Mincho", "90ms-RKSJ-H");
         break;
-    case kPolish:
+    case kLanguagePolish:
         fontBold = HPDF_GetFont(pdf, "Courier-Bold", "CP1250");
         font = HPDF_GetFont(pdf, "Courier", "CP1250");
         return;
-    case kVietnamese:
+    case kLanguageVietnamese:
         if (unicodeFonts.regular != nullptr && unicodeFonts.bold != nullptr) {
             fontBold = HPDF_GetFont(pdf, unicodeFonts.bold, "UTF-8");
             font = HPDF_GetFont(pdf, unicodeFonts.regular, "UTF-8");
@@ -330,13 +327,13 @@ void CPdf::ShowTextCjk(HPDF_Page target, const QString &text, FontAfterText afte
 bool CPdf::UsesCjkLabels(const QString &text) const
 {
     const int language = mainApp->settings.language;
-    return !latinOnly && (language == kChinese || language == kJapanese) &&
+    return !latinOnly && (language == kLanguageChinese || language == kLanguageJapanese) &&
            !ScriptText::IsNumeric(text);
 }
 
 CPdf::CjkLabelMatch CPdf::MatchCjkLabel(const QString &text) const
 {
-    const bool japanese = mainApp->settings.language == kJapanese;
+    const bool japanese = mainApp->settings.language == kLanguageJapanese;
     char buffer[CjkLabel::kSize] = {};
     if (!japanese || !(text.startsWith("LM") || text.startsWith("LS")))
         mainApp->FindCjkLabel(text, buffer);
@@ -371,7 +368,7 @@ QByteArray CPdf::CjkBytes(const QString &text) const
     const HPDF_Font current = page != nullptr ? HPDF_Page_GetCurrentFont(page) : nullptr;
     if (!UsesCjkLabels(text))
         return EncodedForFont(current, text);
-    const bool japanese = mainApp->settings.language == kJapanese;
+    const bool japanese = mainApp->settings.language == kLanguageJapanese;
     const CjkLabelMatch match = MatchCjkLabel(text);
     if (!match.bytes.isEmpty()) {
         // The tail of a title (a description, a date) in the font's code page.

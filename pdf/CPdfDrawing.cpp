@@ -1,6 +1,7 @@
 #include "pdf/CPdf.h"
 
 #include "app/CMainApp.h"
+#include "app/LanguageSetting.h"
 
 #include <QFile>
 
@@ -40,7 +41,7 @@ void LinkToBrand(HPDF_Page page, float left, float bottom, float right, float to
 void CPdf::AddAlarmTable(int x, int y, int width, int height, bool extraHigh, bool high, bool low,
                          bool extraLow)
 {
-    const bool chinese = mainApp->settings.language == 0;
+    const bool chinese = mainApp->settings.language == kLanguageChinese;
     const bool reached[5] = {extraLow, low, !(extraHigh || high || low || extraLow), high,
                              extraHigh};
     const int T = titleSize;
@@ -89,7 +90,7 @@ void CPdf::AddAlarmTable(int x, int y, int width, int height, bool extraHigh, bo
 
 void CPdf::AddLoggerPdfAlarmTable(int x, int y, int width, int height)
 {
-    const bool chinese = !latinOnly && mainApp->settings.language == 0;
+    const bool chinese = !latinOnly && mainApp->settings.language == kLanguageChinese;
     const int T = titleSize;
     const int r = width / 14;
     const int cy = y - r;

@@ -1,6 +1,7 @@
 #include "pdf/CPdf.h"
 
 #include "app/CMainApp.h"
+#include "app/LanguageSetting.h"
 #include "loggers/Fahrenheit.h"
 #include "report/DurationText.h"
 #include "report/RecordImage.h"
@@ -32,7 +33,7 @@ CPdf::CPdf(CMainApp *parent)
 
 bool CPdf::YearFirst() const
 {
-    return mainApp->settings.language == 9;
+    return mainApp->settings.language == kLanguageJapanese;
 }
 
 QString CPdf::ShortDatePattern() const

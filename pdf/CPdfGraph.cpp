@@ -11,39 +11,6 @@
 #include <QVector>
 #include <cmath>
 
-// What a graph page takes of its model object.
-struct CPdf::GraphSource
-{
-    struct Curve
-    {
-        std::function<ReportGraph::Column(int)> column;
-        QColor colour;
-        int width;
-    };
-
-    int modelCode;
-    const QByteArray &image;
-    const ReportGraph &scale;
-    int channel;      // 0 temperature, 1 humidity
-    bool band;        // each column from its lowest to its highest sample, else its highest
-    int plotHeight;   // of the value divisions: 312 (12 of 26), humidity 310 (10 of 31)
-    int axisTop;      // height of the value axis line
-    int axisCentre;   // of the axis title, above the plot bottom
-    bool cjkHeadings; // headings, captions and axis title through ShowTextCjk
-    bool cjkTimeLabels;
-    QString datePattern;
-    int thresholdOffset;   // four i16 thresholds, EH first
-    int enableOffset;      // u8 enable bits
-    int bookmarkOffset;    // count, then eight u16 sample indexes
-    int plotLeftOffset;    // u16 of the channel's logger-PDF page
-    int graphHeightOffset; // u16
-    int markerSizeOffset;  // u8
-    int markerShift;       // added to the markers' centre x
-    std::function<QDateTime(int)> tripTime;
-    std::function<int(int)> barScale;
-    QList<Curve> curves;
-};
-
 namespace {
 
 constexpr int kTimeDivisions = 12;
@@ -52,8 +19,6 @@ constexpr int kTemperatureHeight = 312;
 constexpr int kHumidityHeight = 310;
 constexpr int kPlotWidth = 600;
 constexpr int kMarkerSize = 10;
-constexpr int kThresholds = Vxl::temperatureBlock + ChannelBlock::thresholds;
-constexpr int kEnable = Vxl::temperatureBlock + ChannelBlock::enable;
 
 void Line(HPDF_Page page, double x1, double y1, double x2, double y2)
 {
@@ -72,6 +37,46 @@ QString ValueLabel(int v, int channel)
 
 } // namespace
 
+// What a graph page takes of its model object; the fields left unset describe a single-channel
+// temperature graph.
+struct CPdf::GraphSource
+{
+    struct Curve
+    {
+        std::function<ReportGraph::Column(int)> column;
+        QColor colour;
+        int width;
+    };
+
+    GraphSource(int model, const QByteArray &bytes, const ReportGraph &graphScale)
+        : modelCode(model), image(bytes), scale(graphScale)
+    {
+    }
+
+    int modelCode;
+    const QByteArray &image;
+    const ReportGraph &scale;
+    int channel = 0;   // 0 temperature, 1 humidity
+    bool band = false; // each column from its lowest to its highest sample, else its highest
+    // Of the value divisions: 312 (12 of 26), humidity 310 (10 of 31).
+    int plotHeight = kTemperatureHeight;
+    int axisTop = kTemperatureHeight;        // height of the value axis line
+    int axisCentre = kTemperatureHeight / 2; // of the axis title, above the plot bottom
+    bool cjkHeadings = false; // headings, captions and axis title through ShowTextCjk
+    bool cjkTimeLabels = false;
+    QString datePattern;
+    int thresholdOffset = Vxl::temperatureBlock + ChannelBlock::thresholds; // four i16, EH first
+    int enableOffset = Vxl::temperatureBlock + ChannelBlock::enable;        // u8 enable bits
+    int bookmarkOffset = 0;    // count, then eight u16 sample indexes
+    int plotLeftOffset = 0;    // u16 of the channel's logger-PDF page
+    int graphHeightOffset = 0; // u16
+    int markerSizeOffset = 0;  // u8
+    int markerShift = 0;       // added to the markers' centre x
+    std::function<QDateTime(int)> tripTime;
+    std::function<int(int)> barScale;
+    QList<Curve> curves;
+};
+
 void CPdf::AddGraphTakLcd(LoggerRecord *record, int x, int y, int w, int h,
                           const QString &descriptionLine, int *heights, int columns)
 {
@@ -79,30 +84,19 @@ void CPdf::AddGraphTakLcd(LoggerRecord *record, int x, int y, int w, int h,
     model.GraphScale();
     model.AlarmLabels(record);
     const SettingsRecord &settings = mainApp->settings;
-    const GraphSource source{CTakLcd::modelCode,
-                             model.image,
-                             model,
-                             0,
-                             false,
-                             kTemperatureHeight,
-                             kTemperatureHeight,
-                             156,
-                             false,
-                             true,
-                             ShortDatePattern(),
-                             kThresholds,
-                             kEnable,
-                             TakLcdImage::bookmarkCount,
-                             TakLcdImage::pdfPlotLeft,
-                             TakLcdImage::pdfGraphHeight,
-                             TakLcdImage::pdfMarkerSize,
-                             0,
-                             [&model](int k) { return model.TripTimeAt(k); },
-                             [&model](int value) { return model.BarScale(value); },
-                             {{[&](int k) {
-                                   return ReportGraph::Column{0, model.GraphPixel(record, k)};
-                               },
-                               settings.curveLogPdfColor, settings.curveLogPdfWidth}}};
+    GraphSource source(CTakLcd::modelCode, model.image, model);
+    source.cjkTimeLabels = true;
+    source.datePattern = ShortDatePattern();
+    source.bookmarkOffset = TakLcdImage::bookmarkCount;
+    source.plotLeftOffset = TakLcdImage::pdfPlotLeft;
+    source.graphHeightOffset = TakLcdImage::pdfGraphHeight;
+    source.markerSizeOffset = TakLcdImage::pdfMarkerSize;
+    source.tripTime = [&model](int k) { return model.TripTimeAt(k); };
+    source.barScale = [&model](int value) { return model.BarScale(value); };
+    source.curves = {{[&](int k) {
+                          return ReportGraph::Column{0, model.GraphPixel(record, k)};
+                      },
+                      settings.curveLogPdfColor, settings.curveLogPdfWidth}};
     DrawGraph(record, x, y, w, h, descriptionLine, heights, columns, source);
 }
 
@@ -113,93 +107,40 @@ void CPdf::AddGraphoTub(LoggerRecord *record, int x, int y, int w, int h,
     model.GraphScale();
     model.AlarmLabels(record);
     const SettingsRecord &settings = mainApp->settings;
-    const GraphSource source{CoTub::modelCode,
-                             model.image,
-                             model,
-                             0,
-                             false,
-                             kTemperatureHeight,
-                             kTemperatureHeight,
-                             156,
-                             false,
-                             false,
-                             ShortDatePattern(),
-                             Vxl::temperatureBlock + ChannelBlock::thresholds,
-                             Vxl::temperatureBlock + ChannelBlock::enable,
-                             OTubImage::bookmarkCount,
-                             OTubImage::pdfPlotLeft,
-                             OTubImage::pdfGraphHeight,
-                             OTubImage::pdfMarkerSize,
-                             0,
-                             [&model](int k) { return model.TripTimeAt(k); },
-                             [&model](int value) { return model.BarScale(value); },
-                             {{[&](int k) {
-                                   return ReportGraph::Column{0, model.GraphPixel(record, k, 0)};
-                               },
-                               settings.curveLogPdfColor, settings.curveLogPdfWidth},
-                              {[&](int k) {
-                                   return ReportGraph::Column{0, model.GraphPixel(record, k, 1)};
-                               },
-                               settings.curveLog2PdfColor, settings.curveLog2PdfWidth}}};
+    GraphSource source(CoTub::modelCode, model.image, model);
+    source.datePattern = ShortDatePattern();
+    source.bookmarkOffset = OTubImage::bookmarkCount;
+    source.plotLeftOffset = OTubImage::pdfPlotLeft;
+    source.graphHeightOffset = OTubImage::pdfGraphHeight;
+    source.markerSizeOffset = OTubImage::pdfMarkerSize;
+    source.tripTime = [&model](int k) { return model.TripTimeAt(k); };
+    source.barScale = [&model](int value) { return model.BarScale(value); };
+    source.curves = {{[&](int k) {
+                          return ReportGraph::Column{0, model.GraphPixel(record, k, 0)};
+                      },
+                      settings.curveLogPdfColor, settings.curveLogPdfWidth},
+                     {[&](int k) {
+                          return ReportGraph::Column{0, model.GraphPixel(record, k, 1)};
+                      },
+                      settings.curveLog2PdfColor, settings.curveLog2PdfWidth}};
     DrawGraph(record, x, y, w, h, descriptionLine, heights, columns, source);
 }
 
-// Where a temperature-and-humidity model keeps what its graph page reads, per channel.
-struct CPdf::BandLayout
-{
-    int modelCode;
-    const QByteArray &image;
-    const ReportGraph &scale;
-    int channel;
-    int axisTop;
-    int axisCentre;
-    bool cjkHeadings;
-    QString datePattern;
-    int thresholdOffset;
-    int enableOffset;
-    int plotLeftOffset;
-    int channelMarkerSizeOffset;
-    int bookmarkOffset;
-    int graphHeightOffset;
-    int markerSizeOffset; // of the temperature page, the size of every marker
-};
-
 void CPdf::DrawBandGraph(LoggerRecord *record, int x, int y, int w, int h,
-                         const QString &descriptionLine, int columns, const BandLayout &layout,
-                         const std::function<QDateTime(int)> &tripTime,
-                         const std::function<int(int)> &barScale,
+                         const QString &descriptionLine, int columns, GraphSource source,
+                         int channelMarkerSizeOffset,
                          const std::function<ReportGraph::Column(int)> &column)
 {
     const SettingsRecord &settings = mainApp->settings;
-    const bool humidity = layout.channel != 0;
+    const bool humidity = source.channel != 0;
+    source.band = true;
+    source.plotHeight = humidity ? kHumidityHeight : kTemperatureHeight;
     // A humidity marker is centred as its own page's marker would be.
-    const int markerShift =
-        humidity ? (ImageBytes::U8(layout.image, layout.markerSizeOffset) >> 1) -
-                       (ImageBytes::U8(layout.image, layout.channelMarkerSizeOffset) >> 1)
-                 : 0;
-    const GraphSource source{
-        layout.modelCode,
-        layout.image,
-        layout.scale,
-        layout.channel,
-        true,
-        humidity ? kHumidityHeight : kTemperatureHeight,
-        layout.axisTop,
-        layout.axisCentre,
-        layout.cjkHeadings,
-        false,
-        layout.datePattern,
-        layout.thresholdOffset,
-        layout.enableOffset,
-        layout.bookmarkOffset,
-        layout.plotLeftOffset,
-        layout.graphHeightOffset,
-        layout.markerSizeOffset,
-        markerShift,
-        tripTime,
-        barScale,
-        {{column, humidity ? settings.curveLog2PdfColor : settings.curveLogPdfColor,
-          humidity ? settings.curveLog2PdfWidth : settings.curveLogPdfWidth}}};
+    source.markerShift = humidity ? (ImageBytes::U8(source.image, source.markerSizeOffset) >> 1) -
+                                        (ImageBytes::U8(source.image, channelMarkerSizeOffset) >> 1)
+                                  : 0;
+    source.curves = {{column, humidity ? settings.curveLog2PdfColor : settings.curveLogPdfColor,
+                      humidity ? settings.curveLog2PdfWidth : settings.curveLogPdfWidth}};
     DrawGraph(record, x, y, w, h, descriptionLine, nullptr, columns, source);
 }
 
@@ -213,30 +154,28 @@ void CPdf::AddGraphTakLcdMu(LoggerRecord *record, int x, int y, int w, int h,
     const int height = humidity ? kHumidityHeight : kTemperatureHeight;
     using namespace TakLcdMuImage;
     const int block = humidity ? humidityBlock : Vxl::temperatureBlock;
-    const BandLayout layout{CTakLcdMu::modelCode,
-                            model.image,
-                            model,
-                            channel,
-                            height,
-                            height / 2,
-                            true,
-                            ShortDatePattern(),
-                            block + ChannelBlock::thresholds,
-                            block + ChannelBlock::enable,
-                            humidity ? pdfPlotLeftHumidity : pdfPlotLeftTemperature,
-                            humidity ? pdfMarkerSizeHumidity : pdfMarkerSizeTemperature,
-                            bookmarkCount,
-                            pdfGraphHeight,
-                            pdfMarkerSizeTemperature};
-    DrawBandGraph(
-        record, x, y, w, h, descriptionLine, columns, layout,
-        [&](int k) { return model.TripTimeAt(k, channel); },
-        [&](int value) { return humidity ? model.BarScaleHumidity(value) : model.BarScale(value); },
-        [&](int k) {
-            ReportGraph::Column column;
-            model.GraphPixel(record, k, channel, &column.low, &column.high);
-            return column;
-        });
+    GraphSource source(CTakLcdMu::modelCode, model.image, model);
+    source.channel = channel;
+    source.axisTop = height;
+    source.axisCentre = height / 2;
+    source.cjkHeadings = true;
+    source.datePattern = ShortDatePattern();
+    source.thresholdOffset = block + ChannelBlock::thresholds;
+    source.enableOffset = block + ChannelBlock::enable;
+    source.bookmarkOffset = bookmarkCount;
+    source.plotLeftOffset = humidity ? pdfPlotLeftHumidity : pdfPlotLeftTemperature;
+    source.graphHeightOffset = pdfGraphHeight;
+    source.markerSizeOffset = pdfMarkerSizeTemperature;
+    source.tripTime = [&](int k) { return model.TripTimeAt(k, channel); };
+    source.barScale = [&](int value) {
+        return humidity ? model.BarScaleHumidity(value) : model.BarScale(value);
+    };
+    DrawBandGraph(record, x, y, w, h, descriptionLine, columns, source,
+                  humidity ? pdfMarkerSizeHumidity : pdfMarkerSizeTemperature, [&](int k) {
+                      ReportGraph::Column column;
+                      model.GraphPixel(record, k, channel, &column.low, &column.high);
+                      return column;
+                  });
 }
 
 void CPdf::AddGraphTakMu(LoggerRecord *record, int x, int y, int w, int h,
@@ -246,30 +185,27 @@ void CPdf::AddGraphTakMu(LoggerRecord *record, int x, int y, int w, int h,
     model.GraphScale(channel);
     model.AlarmLabels(record, channel);
     const bool humidity = channel != 0;
-    const BandLayout layout{CTakMu::modelCode,
-                            model.image,
-                            model,
-                            channel,
-                            kTemperatureHeight,
-                            kTemperatureHeight / 2,
-                            false,
-                            ShortDatePattern(),
-                            humidity ? 166 : 86,
-                            humidity ? 198 : 118,
-                            humidity ? 558 : 356,
-                            humidity ? 747 : 545,
-                            333,
-                            360,
-                            545};
-    DrawBandGraph(
-        record, x, y, w, h, descriptionLine, columns, layout,
-        [&](int k) { return model.TripTimeAt(k); },
-        [&](int value) { return humidity ? model.BarScaleHumidity(value) : model.BarScale(value); },
-        [&](int k) {
-            ReportGraph::Column column;
-            model.GraphPixel(record, k, channel, &column.low, &column.high);
-            return column;
-        });
+    using namespace TakMuImage;
+    const int block = humidity ? humidityBlock : Vxl::temperatureBlock;
+    GraphSource source(CTakMu::modelCode, model.image, model);
+    source.channel = channel;
+    source.datePattern = ShortDatePattern();
+    source.thresholdOffset = block + ChannelBlock::thresholds;
+    source.enableOffset = block + ChannelBlock::enable;
+    source.bookmarkOffset = bookmarkCount;
+    source.plotLeftOffset = humidity ? pdfPlotLeftHumidity : pdfPlotLeftTemperature;
+    source.graphHeightOffset = pdfGraphHeight;
+    source.markerSizeOffset = pdfMarkerSizeTemperature;
+    source.tripTime = [&](int k) { return model.TripTimeAt(k); };
+    source.barScale = [&](int value) {
+        return humidity ? model.BarScaleHumidity(value) : model.BarScale(value);
+    };
+    DrawBandGraph(record, x, y, w, h, descriptionLine, columns, source,
+                  humidity ? pdfMarkerSizeHumidity : pdfMarkerSizeTemperature, [&](int k) {
+                      ReportGraph::Column column;
+                      model.GraphPixel(record, k, channel, &column.low, &column.high);
+                      return column;
+                  });
 }
 
 // Where a graph page draws, in page points: the box of the page's graph and its plot.

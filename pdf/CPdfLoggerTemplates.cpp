@@ -41,6 +41,11 @@ struct CPdf::TemplateLayout
 
 namespace {
 
+// A level's consecutive and total delays lie this far after its limit in the channel block.
+constexpr int kConsecutiveDelayAfterLimit =
+    ChannelBlock::consecutiveDelays - ChannelBlock::thresholds;
+constexpr int kTotalDelayAfterLimit = ChannelBlock::totalDelays - ChannelBlock::thresholds;
+
 const QString kBar = QStringLiteral("\t|\t");
 const QString kBattery = QStringLiteral("xx       012");
 const QString kCount = QStringLiteral("xx005");
@@ -164,8 +169,9 @@ QStringList CPdf::TemplateAlarms(const QByteArray &image, const TemplateLayout &
         rows << Row({LoggerLabel(levels[level]),
                      humidity ? ValueToString(I16(image, limit)) + "%"
                               : TemperatureToString(I16(image, limit)) + unit,
-                     PaddedSeconds(I16(image, limit + 8) * interval),
-                     PaddedSeconds(I16(image, limit + 16) * interval), kBattery});
+                     PaddedSeconds(I16(image, limit + kConsecutiveDelayAfterLimit) * interval),
+                     PaddedSeconds(I16(image, limit + kTotalDelayAfterLimit) * interval),
+                     kBattery});
     }
     return rows;
 }

@@ -55,13 +55,13 @@ QString FirmwareText(const RecordImage &image, int letterOffset)
 QString StatusText(quint8 state)
 {
     QString text;
-    if (state & 0x20)
+    if (state & Vxl::ready)
         text = CPdf::tr("Ready");
-    if (state & 0x80)
+    if (state & Vxl::inStartDelay)
         text = CPdf::tr("In start delay");
-    if (state & 0x01)
+    if (state & Vxl::recording)
         text = CPdf::tr("Recording");
-    if (state & 0x40)
+    if (state & Vxl::stopTimeFinal)
         text = CPdf::tr("Stopped");
     return text;
 }
@@ -69,28 +69,28 @@ QString StatusText(quint8 state)
 QString StartedByText(quint8 causes)
 {
     QString text;
-    if (causes & 0x20)
+    if (causes & Vxl::startedManually)
         text = CPdf::tr("Manual");
-    if (causes & 0x40)
+    if (causes & Vxl::startedByTimer)
         text = CPdf::tr("Start timer");
-    if (causes & 0x80)
+    if (causes & Vxl::startedByTemperature)
         text = CPdf::tr("Temperature");
     return text;
 }
 
 QString StoppedByText(quint8 causes)
 {
-    if ((causes & 0x03) == 0x03)
+    if ((causes & Vxl::stoppedLowBattery) == Vxl::stoppedLowBattery)
         return CPdf::tr("Low batt.");
-    if (causes & 0x01)
+    if (causes & Vxl::stoppedManually)
         return CPdf::tr("Manual");
-    if (causes & 0x08)
+    if (causes & Vxl::stoppedMemoryFull)
         return CPdf::tr("Memory full");
-    if (causes & 0x02)
+    if (causes & Vxl::stoppedAtRecordCount)
         return CPdf::tr("#Records reached");
-    if (causes & 0x10)
+    if (causes & Vxl::stoppedByReset)
         return CPdf::tr("Reset");
-    if (causes & 0x04)
+    if (causes & Vxl::stoppedByTimer)
         return CPdf::tr("Stop  timer");
     return QString();
 }

@@ -91,8 +91,9 @@ void CPdf::AddSummaryPage(LoggerRecord *record, const RecordImage &image,
     }
     const quint8 reached =
         image.U8(kTemperatureReached + (layout.channel == 0 ? 0 : layout.humidityShift));
-    AddAlarmTable(W - layout.alarmTableX, H - 40, 125, 55, reached & 0x01, reached & 0x02,
-                  reached & 0x04, reached & 0x08);
+    using namespace ChannelBlock;
+    AddAlarmTable(W - layout.alarmTableX, H - 40, 125, 55, reached & levelHH, reached & levelH,
+                  reached & levelL, reached & levelLL);
 }
 
 QString CPdf::TraceabilityText()

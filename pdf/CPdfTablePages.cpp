@@ -1,6 +1,7 @@
 #include "pdf/CPdf.h"
 
 #include "app/CMainApp.h"
+#include "app/LanguageSetting.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/TakLcdImage.h"
@@ -111,7 +112,7 @@ void CPdf::AddTemperatureHumidityPages(LoggerRecord *record, const TableColumns 
     QStringList valueColumns{"      T°C"};
     if (humidity)
         valueColumns << "  %RH";
-    const QString header = TableHeader(valueColumns, mainApp->settings.language == 5);
+    const QString header = TableHeader(valueColumns, mainApp->settings.language == kLanguageDutch);
     const int boxWidth = humidity ? 200 : width;
     const int perPage = takMu || words != 1 ? 276 : 368;
     const int modelCode = takMu ? CTakMu::modelCode : CTakLcd::modelCode;

@@ -134,7 +134,8 @@ void MainWindow::on_m_pushButtonCalClear_clicked()
         QByteArray &image = record->oTub->image;
         mainApp->settings.cal.calNbPoint = 0;
         ImageBytes::SetU8(image, OTubImage::calPoints, 0);
-        ImageBytes::SetU8(image, kOTubActive, ImageBytes::U8(image, kOTubActive) & 0x7F);
+        ImageBytes::SetU8(image, kOTubActive,
+                          ImageBytes::U8(image, kOTubActive) & ~ChannelBlock::calibrationPresent);
         ImageBytes::Fill(image, OTubImage::calCoefficients, kOTubTablesSize, 0);
         ui->m_tableWidgetCal->setRowCount(0);
         ui->m_tableWidgetCal->setColumnCount(0);

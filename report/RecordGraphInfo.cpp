@@ -30,7 +30,8 @@ void SetReassessmentWindowOf(LoggerRecord &record, const ReassessmentWindow &win
         QByteArray &image = model.image;
         const quint8 flags = ImageBytes::U8(image, layout.windowFlagsOffset);
         ImageBytes::SetU8(image, layout.windowFlagsOffset,
-                          window.enabled ? flags | 0x01 : flags & ~0x01);
+                          window.enabled ? flags | Vxl::windowApplied
+                                         : flags & ~Vxl::windowApplied);
         ImageBytes::SetU16(image, layout.windowFirstOffset, quint16(window.start));
         ImageBytes::SetU16(image, layout.windowLastOffset, quint16(window.stop));
     });

@@ -278,7 +278,7 @@ QString MainWindow::LoggerSequenceRunning() const
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         const auto *firmware = qobject_cast<CFirmware *>(widget);
-        if (firmware != nullptr && firmware->state != 0)
+        if (firmware != nullptr && firmware->state != CFirmware::Step::Idle)
             return "firmware upgrade";
     }
     if (mainApp->configuringLogger)

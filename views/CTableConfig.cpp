@@ -112,7 +112,8 @@ bool ShowsDueDate(const LoggerRecord &last)
     if (offset < 0)
         return false;
     const RecordImage image(last);
-    return image.U8(offset + 2) != 0 && !(image.U8(kFirstEnableByte) & 0x20);
+    return image.U8(offset + 2) != 0 &&
+           !(image.U8(kFirstEnableByte) & ChannelBlock::noCalibrationEntry);
 }
 
 using ValueOf = ReportSection::RowValue;
@@ -165,7 +166,8 @@ int CTable::FillConfig(QTableWidget *table, const QList<int> &selection, int row
             return QString::number(int(allowed) - int(image.U16(Vxl::tripsUsedOffset)));
         });
         const ValueOf temperatureUnitText = [](const LoggerRecord &, const RecordImage &image) {
-            return (image.U8(Vxl::optionFlagsOffset) & 0x01) ? tr("Fahrenheit") : tr("Celsius");
+            return (image.U8(Vxl::optionFlagsOffset) & Vxl::fahrenheit) ? tr("Fahrenheit")
+                                                                        : tr("Celsius");
         };
         const ValueOf temperatureRange = [celsius, unit](const LoggerRecord &,
                                                          const RecordImage &image) {

@@ -126,13 +126,14 @@ public:
         sample.texts << text;
         const QVector<QColor> *colour = &BlackColour();
         if (marks) {
-            if ((enable & 0x02) && value >= limitH)
+            using namespace ChannelBlock;
+            if ((enable & levelH) && value >= limitH)
                 colour = &high;
-            if ((enable & 0x01) && value >= limitHH)
+            if ((enable & levelHH) && value >= limitHH)
                 colour = &extraHigh;
-            if ((enable & 0x04) && value <= limitL)
+            if ((enable & levelL) && value <= limitL)
                 colour = &low;
-            if ((enable & 0x08) && value <= limitLL)
+            if ((enable & levelLL) && value <= limitLL)
                 colour = &extraLow;
         }
         sample.colours = *colour;

@@ -33,41 +33,41 @@ int BookmarkCountOffset(int modelCode)
 
 QString StartReason(quint8 causes)
 {
-    if (causes & 0x20)
+    if (causes & Vxl::startedManually)
         return CTable::tr("Manual");
-    if (causes & 0x40)
+    if (causes & Vxl::startedByTimer)
         return CTable::tr("Start timer");
-    if (causes & 0x80)
+    if (causes & Vxl::startedByTemperature)
         return CTable::tr("Temperature");
     return QString();
 }
 
 QString StopReason(quint8 causes)
 {
-    if ((causes & 0x03) == 0x03)
+    if ((causes & Vxl::stoppedLowBattery) == Vxl::stoppedLowBattery)
         return CTable::tr("Low batt.");
-    if (causes & 0x01)
+    if (causes & Vxl::stoppedManually)
         return CTable::tr("Manual");
-    if (causes & 0x08)
+    if (causes & Vxl::stoppedMemoryFull)
         return CTable::tr("Memory full");
-    if (causes & 0x02)
+    if (causes & Vxl::stoppedAtRecordCount)
         return CTable::tr("#Records reached");
-    if (causes & 0x10)
+    if (causes & Vxl::stoppedByReset)
         return CTable::tr("Reset");
-    if (causes & 0x04)
+    if (causes & Vxl::stoppedByTimer)
         return CTable::tr("Stop  timer");
     return QString();
 }
 
 QString StateText(quint8 state)
 {
-    if (state & 0x20)
+    if (state & Vxl::ready)
         return CTable::tr("Ready");
-    if (state & 0x80)
+    if (state & Vxl::inStartDelay)
         return CTable::tr("In start delay");
-    if (state & 0x01)
+    if (state & Vxl::recording)
         return CTable::tr("Recording");
-    if (state & 0x40)
+    if (state & Vxl::stopTimeFinal)
         return CTable::tr("Stopped");
     return QString();
 }

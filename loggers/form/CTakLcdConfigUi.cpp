@@ -1,6 +1,7 @@
 #include "loggers/CTakLcd.h"
 
 #include "app/CMainApp.h"
+#include "app/LanguageSetting.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
@@ -26,7 +27,7 @@ QString CTakLcd::MaxDurationText(int interval, int wordsPerSample)
     const qint64 seconds =
         MaxDurationSeconds(ImageBytes::U16(image, Vxl::capacityOffset), interval, wordsPerSample);
     return ConfigPage::MaxDurationText(seconds, tr("yyyy'd' hh'h'mm'm'ss's'"),
-                                       owner->settings.language == 2);
+                                       owner->settings.language == kLanguageGerman);
 }
 
 void CTakLcd::UiToConfig(Ui_MainWindow *ui)
@@ -45,7 +46,8 @@ void CTakLcd::PrepareConfiguration()
     ImageBytes::SetU8(image, Field::utcOffsetCode, static_cast<quint8>(owner->settings.GMT & 0xFF));
     ImageBytes::SetU8(image, Field::configState, Field::configuredState);
     ImageBytes::SetU8(image, Vxl::layoutOffset,
-                      (ImageBytes::U8(image, Vxl::layoutOffset) & ~0x1E) | Vxl::layoutTemperature);
+                      (ImageBytes::U8(image, Vxl::layoutOffset) & ~Vxl::layoutBeyondTemperature) |
+                          Vxl::layoutTemperature);
     ImageBytes::SetU16(image, channelBlock + ChannelBlock::blockWord, 1);
 }
 
@@ -59,7 +61,9 @@ void CTakLcd::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     const AlarmChannel temperature = Alarms(ui, Channel::IntTemp);
 
     SetRange(temperature, -40, high);
-    EnableAlarmTabs(ui, layout & 0x01, layout & 0x0C, layout & 0x02);
+    EnableAlarmTabs(ui, layout & Vxl::layoutTemperature,
+                    layout & (Vxl::layoutHumidity | Vxl::layoutHumidityOnly),
+                    layout & Vxl::layoutSecondTemperature);
     ui->m_labelConfDurationMax->setText(
         MaxDurationText(static_cast<int>(interval), static_cast<int>(record->wordsPerSample)));
     if (layout & Vxl::layoutTemperature) {

@@ -1,6 +1,7 @@
 #include "loggers/CTakLcdMu.h"
 
 #include "app/CMainApp.h"
+#include "app/LanguageSetting.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
 #include "loggers/ImageBytes.h"
@@ -50,7 +51,7 @@ QString CTakLcdMu::MaxDurationText(int interval, int wordsPerSample)
     const qint64 seconds =
         MaxDurationSeconds(ImageBytes::U16(image, Vxl::capacityOffset), interval, wordsPerSample);
     return ConfigPage::MaxDurationText(seconds, tr("yyyy'd' hh'h'mm'm'ss's'"),
-                                       owner->settings.language == 2);
+                                       owner->settings.language == kLanguageGerman);
 }
 
 void CTakLcdMu::UiToConfig(Ui_MainWindow *ui)
@@ -110,7 +111,8 @@ void CTakLcdMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
              celsius ? probe.high : FahrenheitOf(probe.high));
     SetRange(humidity, 0, 100);
 
-    EnableAlarmTabs(ui, layout & 0x05, layout & Vxl::layoutHumidity, layout & 0x02);
+    EnableAlarmTabs(ui, layout & (Vxl::layoutTemperature | Vxl::layoutHumidity),
+                    layout & Vxl::layoutHumidity, layout & Vxl::layoutSecondTemperature);
     if (IsExternalProbe(record->deviceName)) {
         const int index = ui->m_tabWidgetAlarm->indexOf(ui->m_tabExtTemp);
         if (index >= 0)

@@ -1,6 +1,7 @@
 #include "loggers/CTakMu.h"
 
 #include "app/CMainApp.h"
+#include "app/LanguageSetting.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
@@ -31,7 +32,7 @@ QString CTakMu::MaxDurationText(int interval, int wordsPerSample)
     const qint64 seconds =
         MaxDurationSeconds(ImageBytes::U16(image, Vxl::capacityOffset), interval, wordsPerSample);
     return ConfigPage::MaxDurationText(seconds, tr("yyyy'd' hh'h'mm'm'ss's'"),
-                                       owner->settings.language == 2);
+                                       owner->settings.language == kLanguageGerman);
 }
 
 void CTakMu::UiToConfig(Ui_MainWindow *ui)
@@ -80,15 +81,16 @@ void CTakMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     ui->m_checkBoxConfLedOnDemand->show();
     SetRange(temperature, -40, high);
     SetRange(humidity, 0, 100);
-    EnableAlarmTabs(ui, layout & 0x05, layout & 0x04, layout & 0x02);
+    EnableAlarmTabs(ui, layout & (Vxl::layoutTemperature | Vxl::layoutHumidity),
+                    layout & Vxl::layoutHumidity, layout & Vxl::layoutSecondTemperature);
     ui->m_labelConfDurationMax->setText(
         MaxDurationText(static_cast<int>(interval), static_cast<int>(record->wordsPerSample)));
     using ChannelBlock::rangeHigh;
     using ChannelBlock::rangeLow;
-    if (layout & 0x01) {
+    if (layout & Vxl::layoutTemperature) {
         ImageBytes::SetU16(image, Vxl::temperatureBlock + rangeLow, static_cast<quint16>(-40));
         ImageBytes::SetU16(image, Vxl::temperatureBlock + rangeHigh, 80);
-    } else if (layout & 0x04) {
+    } else if (layout & Vxl::layoutHumidity) {
         ImageBytes::SetU16(image, Image::humidityBlock + rangeLow, 0);
         ImageBytes::SetU16(image, Image::humidityBlock + rangeHigh, 100);
         ImageBytes::SetU16(image, Vxl::temperatureBlock + rangeLow, static_cast<quint16>(-40));
@@ -103,7 +105,7 @@ void CTakMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     ShowLevels(humidity, image, Image::humidityBlock, Unit::Plain);
     ShowDelays(humidity, image, Image::humidityBlock, interval);
     ShowStartStop(ui, image, unit, -40, high);
-    ui->m_checkBoxConfLedOnDemand->setChecked(layout & 0x10);
+    ui->m_checkBoxConfLedOnDemand->setChecked(layout & Image::layoutLedOnDemand);
     ui->m_checkBoxConfManualRestartEnable->setVisible(
         ImageBytes::U16(image, Vxl::tripsAllowedOffset) > 1);
     ui->m_checkBoxConfManualRestartEnable->setChecked(Bit(image, Vxl::optionFlagsOffset, 5));

@@ -80,8 +80,9 @@ void CTor::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
 {
     QByteArray image = ImageOf(*record);
     const quint8 sensors = ImageBytes::U8(image, Image::sensors);
-    EnableAlarmTabs(ui, sensors & 0x01, sensors & 0x0C, sensors & 0x02);
-    if (sensors & 0x01) {
+    EnableAlarmTabs(ui, sensors & Image::internalSensor, sensors & Image::humiditySensors,
+                    sensors & Image::externalSensor);
+    if (sensors & Image::internalSensor) {
         ImageBytes::SetU16(image, Image::rangeLow, static_cast<quint16>(-40));
         ImageBytes::SetU16(image, Image::rangeHigh, 85);
     }
@@ -137,7 +138,9 @@ void CTor::UiToConfig(Ui_MainWindow *ui, LoggerRecord *record)
                         ui->m_lineEditConfDeviceSerial->text());
     ImageBytes::SetText(image, Image::description, Image::textWidth,
                         ui->m_lineEditConfDeviceDescription->text());
-    ImageBytes::SetU8(image, Image::sensors, (ImageBytes::U8(image, Image::sensors) & 0xE1) | 0x01);
+    ImageBytes::SetU8(image, Image::sensors,
+                      (ImageBytes::U8(image, Image::sensors) & ~Image::beyondInternalSensor) |
+                          Image::internalSensor);
     ImageBytes::SetU16(image, Image::temperatureEnable, 0x0080);
     const AlarmChannel temperature = Alarms(ui, Channel::IntTemp);
     for (int k = 0; k < 4; ++k) {

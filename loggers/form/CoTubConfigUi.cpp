@@ -39,7 +39,8 @@ void CoTub::PrepareConfiguration()
     SetBit(image, enableByte, 7, true);
     ImageBytes::SetU8(image, Image::utcOffsetCode, static_cast<quint8>(owner->settings.GMT & 0xFF));
     ImageBytes::SetU8(image, Vxl::layoutOffset,
-                      (ImageBytes::U8(image, Vxl::layoutOffset) & ~0x1E) | 0x01);
+                      (ImageBytes::U8(image, Vxl::layoutOffset) & ~Vxl::layoutBeyondTemperature) |
+                          Vxl::layoutTemperature);
     ImageBytes::SetU16(image, Vxl::temperatureBlock + ChannelBlock::blockWord, channelBlockWord);
     SetBit(image, secondEnableByte, 7, true);
     ImageBytes::SetU16(image, Image::secondTemperatureBlock + ChannelBlock::blockWord,
@@ -63,13 +64,14 @@ void CoTub::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     ui->m_pushButtonConfPassword->show();
     SetRange(temperature, -40, high);
     SetRange(second, -40, 80);
-    EnableAlarmTabs(ui, layout & 0x01, layout & 0x0C, false);
-    if (layout & 0x01) {
+    EnableAlarmTabs(ui, layout & Vxl::layoutTemperature,
+                    layout & (Vxl::layoutHumidity | Vxl::layoutHumidityOnly), false);
+    if (layout & Vxl::layoutTemperature) {
         ImageBytes::SetU16(image, Vxl::temperatureBlock + ChannelBlock::rangeLow,
                            static_cast<quint16>(-40));
         ImageBytes::SetU16(image, Vxl::temperatureBlock + ChannelBlock::rangeHigh, 80);
     }
-    if (layout & 0x02) {
+    if (layout & Vxl::layoutSecondTemperature) {
         ImageBytes::SetU16(image, Image::secondTemperatureBlock + ChannelBlock::rangeLow,
                            static_cast<quint16>(-40));
         ImageBytes::SetU16(image, Image::secondTemperatureBlock + ChannelBlock::rangeHigh, 80);

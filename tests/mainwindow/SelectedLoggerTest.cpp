@@ -295,6 +295,25 @@ private slots:
         QCOMPARE(ui->m_tabExtTemp->isEnabled(), external);
     }
 
+    // Bit 4 of the TakMu layout byte (11): the LED lights on demand.
+    void ledOnDemandFollowsTheLayoutByte_data()
+    {
+        QTest::addColumn<quint8>("layout");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("temperature") << quint8(0x01) << false;
+        QTest::newRow("temperature, LED on demand") << quint8(0x11) << true;
+        QTest::newRow("humidity, LED on demand, display on") << quint8(0x94) << true;
+    }
+    void ledOnDemandFollowsTheLayoutByte()
+    {
+        QFETCH(quint8, layout);
+        QFETCH(bool, checked);
+        QByteArray file = LoggerFile(16, "TM000001");
+        file[11] = char(layout);
+        Open(WriteLoggerFile("logger.vxl", file));
+        QCOMPARE(ui->m_checkBoxConfLedOnDemand->isChecked(), checked);
+    }
+
     void closeAllClearsStatisticsAndLegend()
     {
         app->settings.showStatisticsTable = true;
