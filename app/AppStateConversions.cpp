@@ -1,5 +1,7 @@
 #include "app/AppState.h"
 
+#include "loggers/ChannelReassessment.h"
+
 #include <QPainter>
 
 namespace {
@@ -67,11 +69,11 @@ QPixmap AppState::LedPixmap(int alarmBits)
     const QString blue = ":/Pictures/LedBlue.png";
     const QString red = ":/Pictures/LedRed.png";
     const QString leds[5] = {
-        alarmBits & 0x08 ? blue : off,
-        alarmBits & 0x04 ? blue : off,
-        alarmBits & 0x0F ? off : QString(":/Pictures/LedGreen.png"),
-        alarmBits & 0x02 ? red : off,
-        alarmBits & 0x01 ? red : off,
+        alarmBits & ChannelBlock::levelLL ? blue : off,
+        alarmBits & ChannelBlock::levelL ? blue : off,
+        alarmBits & ChannelBlock::reachedLevels ? off : QString(":/Pictures/LedGreen.png"),
+        alarmBits & ChannelBlock::levelH ? red : off,
+        alarmBits & ChannelBlock::levelHH ? red : off,
     };
     QPixmap strip(750, 150);
     strip.fill(Qt::transparent);
