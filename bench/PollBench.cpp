@@ -1,5 +1,5 @@
 // Time from a logger volume appearing to its record decoded by the poll.
-#include "app/CMainApp.h"
+#include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "platform/HeapTuning.h"
 #include "platform/SettingsStore.h"

@@ -1,4 +1,4 @@
-#include "app/CMainApp.h"
+#include "hub/CMainApp.h"
 #include "loggers/CTakMu.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"

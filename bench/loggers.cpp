@@ -1,5 +1,5 @@
 // Decode, statistics and reassessment of full-memory recordings of each logger family.
-#include "app/CMainApp.h"
+#include "hub/CMainApp.h"
 #include "loggers/CTakLcd.h"
 #include "loggers/CTakLcdMu.h"
 #include "loggers/CoTub.h"

@@ -1,8 +1,8 @@
 #include "CFirmware.h"
 
-#include "app/CMainApp.h"
 #include "dialogs/DialogTitle.h"
 #include "dialogs/WholeLabels.h"
+#include "hub/CMainApp.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/ModelTraits.h"
 #include "loggers/TakLcdImage.h"

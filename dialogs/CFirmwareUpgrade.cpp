@@ -1,7 +1,7 @@
 #include "CFirmware.h"
 
-#include "app/CMainApp.h"
 #include "app/SafeFileName.h"
+#include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerVolume.h"

@@ -1,12 +1,12 @@
 #include "CSettings.h"
 
-#include "app/CMainApp.h"
 #include "app/LanguageSetting.h"
 #include "app/SettingsBits.h"
 #include "app/SettingsRecord.h"
 #include "dialogs/DialogTitle.h"
 #include "dialogs/PreferenceDefaults.h"
 #include "dialogs/WholeLabels.h"
+#include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CMainApp.h"
+#include "hub/CMainApp.h"
 
 // The application object of the window, for the targets whose readers live there: created once
 // after the shared scratch folder, its timers stopped.

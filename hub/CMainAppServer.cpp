@@ -1,4 +1,4 @@
-#include "app/CMainApp.h"
+#include "hub/CMainApp.h"
 
 #include "app/CFile.h"
 #include "app/ServerText.h"

@@ -1,4 +1,4 @@
-#include "app/SecondInstance.h"
+#include "hub/SecondInstance.h"
 
 #include "dialogs/DialogTitle.h"
 

@@ -1,7 +1,7 @@
 #include "app/InterfaceTranslators.h"
 #include "app/LanguageSetting.h"
 #include "app/Resources.h"
-#include "app/SecondInstance.h"
+#include "hub/SecondInstance.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/HeapTuning.h"
 #include "platform/InstanceLock.h"

@@ -1,10 +1,10 @@
 #include "MainWindow.h"
 
 #include "app/CFile.h"
-#include "app/CMainApp.h"
 #include "dialogs/CSettings.h"
 #include "dialogs/DialogTitle.h"
 #include "dialogs/PreferenceDefaults.h"
+#include "hub/CMainApp.h"
 #include "mainwindow/StatusMessages.h"
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"

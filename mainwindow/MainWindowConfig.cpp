@@ -1,6 +1,6 @@
 #include "MainWindow.h"
 
-#include "app/CMainApp.h"
+#include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/ModelDispatch.h"

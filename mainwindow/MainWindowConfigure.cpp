@@ -1,8 +1,8 @@
 #include "MainWindow.h"
 
-#include "app/CMainApp.h"
 #include "app/ServerText.h"
 #include "dialogs/DialogTitle.h"
+#include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/MainWindow.h"
 
-#include "app/CMainApp.h"
+#include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/ModelDispatch.h"

@@ -1,7 +1,7 @@
 #include "MainWindow.h"
 
-#include "app/CMainApp.h"
 #include "dialogs/DialogTitle.h"
+#include "hub/CMainApp.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/form/ConfigPage.h"
 #include "mainwindow/AccessRights.h"

@@ -1,8 +1,8 @@
 #include "MainWindow.h"
 
 #include "app/CFile.h"
-#include "app/CMainApp.h"
 #include "app/SettingsBits.h"
+#include "hub/CMainApp.h"
 #include "loggers/CoTub.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"

@@ -1,7 +1,7 @@
 #include "MainWindow.h"
 
 #include "app/CFile.h"
-#include "app/CMainApp.h"
+#include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/AccessRights.h"

@@ -1,6 +1,6 @@
 #include "MainWindow.h"
 
-#include "app/CMainApp.h"
+#include "hub/CMainApp.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/AccessRights.h"
 #include "report/RecordGraphInfo.h"

@@ -1,10 +1,10 @@
 #include "MainWindow.h"
 
 #include "app/CFile.h"
-#include "app/CMainApp.h"
 #include "app/SafeFileName.h"
 #include "app/SettingsBits.h"
 #include "dialogs/DialogTitle.h"
+#include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/ModelTraits.h"

@@ -1,12 +1,12 @@
 #include "MainWindow.h"
 
 #include "app/CFile.h"
-#include "app/CMainApp.h"
 #include "app/PasswordHash.h"
 #include "dialogs/CPass.h"
 #include "dialogs/CPassAsk.h"
 #include "dialogs/CTemplateButton.h"
 #include "dialogs/DialogTitle.h"
+#include "hub/CMainApp.h"
 #include "mainwindow/AccessRights.h"
 #include "production/ProductionOptions.h"
 #include "ui_MainWindow.h"

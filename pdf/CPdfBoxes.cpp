@@ -1,6 +1,6 @@
 #include "pdf/CPdf.h"
 
-#include "app/CMainApp.h"
+#include "hub/CMainApp.h"
 #include "loggers/ModelTraits.h"
 
 #include "report/ScriptText.h"

@@ -1,7 +1,7 @@
 #include "pdf/CPdf.h"
 
-#include "app/CMainApp.h"
 #include "app/LanguageSetting.h"
+#include "hub/CMainApp.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "pdf/CPdf.h"
 
-#include "app/CMainApp.h"
+#include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
 #include "loggers/ImageBytes.h"

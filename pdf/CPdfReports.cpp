@@ -1,7 +1,7 @@
 #include "pdf/CPdf.h"
 
-#include "app/CMainApp.h"
 #include "app/SettingsBits.h"
+#include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/TakLcdImage.h"

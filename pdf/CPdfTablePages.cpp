@@ -1,7 +1,7 @@
 #include "pdf/CPdf.h"
 
-#include "app/CMainApp.h"
 #include "app/LanguageSetting.h"
+#include "hub/CMainApp.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/TakLcdImage.h"

@@ -1,7 +1,7 @@
 #include "production/CProduction.h"
 
 #include "app/CFile.h"
-#include "app/CMainApp.h"
+#include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionSerial.h"

@@ -3,9 +3,9 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/CFile.h"
-#include "app/CMainApp.h"
 #include "app/SafeFileName.h"
 #include "dialogs/DialogTitle.h"
+#include "hub/CMainApp.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/AccessRights.h"
 #include "pdf/CPdf.h"

@@ -2,7 +2,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/CFile.h"
-#include "app/CMainApp.h"
+#include "hub/CMainApp.h"
 #include "ui_MainWindow.h"
 
 #include <QFileDialog>

@@ -3,8 +3,8 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/CFile.h"
-#include "app/CMainApp.h"
 #include "dialogs/DialogTitle.h"
+#include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"

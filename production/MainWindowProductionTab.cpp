@@ -3,7 +3,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/CFile.h"
-#include "app/CMainApp.h"
+#include "hub/CMainApp.h"
 #include "mainwindow/AccessRights.h"
 #include "production/CProduction.h"
 #include "production/ProductionOptions.h"

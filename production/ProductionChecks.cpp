@@ -3,8 +3,8 @@
 #include "production/CProduction.h"
 
 #include "app/CFile.h"
-#include "app/CMainApp.h"
 #include "dialogs/CFirmware.h"
+#include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerPdfFile.h"

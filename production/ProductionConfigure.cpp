@@ -3,7 +3,7 @@
 #include "production/CProduction.h"
 
 #include "app/CFile.h"
-#include "app/CMainApp.h"
+#include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerVolume.h"

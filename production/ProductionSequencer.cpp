@@ -1,9 +1,9 @@
 // The production chain: one step per timer tick, a restart for every newly found logger.
 #include "production/CProduction.h"
 
-#include "app/CMainApp.h"
 #include "app/SafeFileName.h"
 #include "dialogs/DialogTitle.h"
+#include "hub/CMainApp.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/AccessRights.h"
 #include "mainwindow/MainWindow.h"

@@ -34,7 +34,7 @@ list(APPEND TALVERIN_RESOURCES ${translation_files})
 
 # Refreshes the .ts sources from the code; run by hand, never by a build.
 set(lupdate_patterns "")
-foreach(folder app loggers loggers/form mainwindow views report pdf dialogs production useradmin)
+foreach(folder ${TALVERIN_TRANSLATED_FOLDERS})
     list(APPEND lupdate_patterns ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h
          ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.ui)
 endforeach()

@@ -1,8 +1,8 @@
 #include "CUserAdmin.h"
 
-#include "app/CMainApp.h"
 #include "app/PasswordHash.h"
 #include "dialogs/DialogTitle.h"
+#include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 
 #include <QComboBox>

@@ -2,9 +2,9 @@
 // backup and restore.
 #include "mainwindow/MainWindow.h"
 
-#include "app/CMainApp.h"
 #include "dialogs/CFirmware.h"
 #include "dialogs/DialogTitle.h"
+#include "hub/CMainApp.h"
 #include "mainwindow/AccessRights.h"
 #include "production/CProduction.h"
 #include "ui_MainWindow.h"

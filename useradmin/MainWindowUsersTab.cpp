@@ -3,8 +3,8 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/CFile.h"
-#include "app/CMainApp.h"
 #include "dialogs/DialogTitle.h"
+#include "hub/CMainApp.h"
 #include "mainwindow/AccessRights.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"

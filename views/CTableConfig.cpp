@@ -1,7 +1,7 @@
 #include "views/CTable.h"
 
-#include "app/CMainApp.h"
 #include "app/SettingsBits.h"
+#include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
 #include "loggers/LoggerDateTime.h"

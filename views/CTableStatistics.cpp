@@ -1,6 +1,6 @@
 #include "views/CTable.h"
 
-#include "app/CMainApp.h"
+#include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelTraits.h"

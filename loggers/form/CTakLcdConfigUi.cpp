@@ -1,7 +1,7 @@
 #include "loggers/CTakLcd.h"
 
-#include "app/CMainApp.h"
 #include "app/LanguageSetting.h"
+#include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"

@@ -1,7 +1,7 @@
 #include "loggers/CTakLcdMu.h"
 
-#include "app/CMainApp.h"
 #include "app/LanguageSetting.h"
+#include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
 #include "loggers/ImageBytes.h"

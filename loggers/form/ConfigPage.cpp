@@ -1,7 +1,7 @@
 #include "loggers/form/ConfigPage.h"
 
-#include "app/CMainApp.h"
 #include "app/SettingsRecord.h"
+#include "hub/CMainApp.h"
 #include "loggers/CTakLcd.h"
 #include "loggers/CTakLcdMu.h"
 #include "loggers/CTakMu.h"

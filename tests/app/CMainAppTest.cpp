@@ -3,8 +3,8 @@
 #include "common/TestSupport.h"
 
 #include "app/CFile.h"
-#include "app/CMainApp.h"
 #include "dialogs/CSettings.h"
+#include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/SettingsStore.h"
 

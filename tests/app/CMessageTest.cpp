@@ -1,6 +1,6 @@
 #include "common/TestRegistry.h"
 
-#include "app/CMessage.h"
+#include "hub/CMessage.h"
 
 #include <QLabel>
 #include <QTest>

@@ -4,7 +4,7 @@
 #include "common/TestSupport.h"
 #include "common/VxlBuilder.h"
 
-#include "app/CMainApp.h"
+#include "hub/CMainApp.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"

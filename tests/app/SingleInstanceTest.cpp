@@ -3,7 +3,7 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
-#include "app/SecondInstance.h"
+#include "hub/SecondInstance.h"
 #include "platform/InstanceLock.h"
 #include "platform/SettingsStore.h"
 

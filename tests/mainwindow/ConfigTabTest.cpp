@@ -1,7 +1,7 @@
 #include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
 
-#include "app/CMainApp.h"
+#include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/ModelDispatch.h"

@@ -4,8 +4,8 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
-#include "app/CMainApp.h"
 #include "app/LanguageSetting.h"
+#include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerPdfFile.h"

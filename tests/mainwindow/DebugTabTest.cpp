@@ -4,7 +4,7 @@
 #include "common/TestSupport.h"
 #include "common/ViewerStandIn.h"
 
-#include "app/CMainApp.h"
+#include "hub/CMainApp.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerPdfFile.h"
 #include "mainwindow/MainWindow.h"

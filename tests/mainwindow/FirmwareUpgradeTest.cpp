@@ -6,8 +6,8 @@
 #include "common/TestSupport.h"
 #include "useradmin/UserAdminSupport.h"
 
-#include "app/CMainApp.h"
 #include "dialogs/CFirmware.h"
+#include "hub/CMainApp.h"
 #include "loggers/CTakLcdMu.h"
 #include "loggers/FirmwareFile.h"
 #include "loggers/LoggerCommand.h"

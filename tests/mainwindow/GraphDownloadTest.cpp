@@ -3,9 +3,9 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
-#include "app/CMainApp.h"
 #include "app/LanguageSetting.h"
 #include "dialogs/CSettings.h"
+#include "hub/CMainApp.h"
 #include "loggers/CTakLcd.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"

@@ -1,8 +1,8 @@
 #include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
 
-#include "app/CMainApp.h"
 #include "dialogs/CLcdMenu.h"
+#include "hub/CMainApp.h"
 #include "loggers/CTakLcdMu.h"
 #include "loggers/ImageBytes.h"
 #include "mainwindow/MainWindow.h"

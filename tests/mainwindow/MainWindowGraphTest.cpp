@@ -2,8 +2,8 @@
 #include "common/TestSupport.h"
 #include "views/PlotFixture.h"
 
-#include "app/CMainApp.h"
 #include "dialogs/CSettings.h"
+#include "hub/CMainApp.h"
 #include "loggers/CTakLcd.h"
 #include "loggers/CTakLcdMu.h"
 #include "loggers/CoTub.h"

@@ -4,9 +4,9 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
-#include "app/CMainApp.h"
 #include "dialogs/CPass.h"
 #include "dialogs/CPassAsk.h"
+#include "hub/CMainApp.h"
 #include "loggers/CTakLcd.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"

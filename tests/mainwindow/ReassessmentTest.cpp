@@ -5,7 +5,7 @@
 #include "common/TestSupport.h"
 #include "common/VxlBuilder.h"
 
-#include "app/CMainApp.h"
+#include "hub/CMainApp.h"
 #include "loggers/CTakLcd.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"

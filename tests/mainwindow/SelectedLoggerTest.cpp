@@ -3,7 +3,7 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
-#include "app/CMainApp.h"
+#include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 

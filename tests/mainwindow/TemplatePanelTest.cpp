@@ -3,11 +3,11 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
-#include "app/CMainApp.h"
 #include "app/PasswordHash.h"
 #include "dialogs/CPass.h"
 #include "dialogs/CPassAsk.h"
 #include "dialogs/CTemplateButton.h"
+#include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "production/CProduction.h"
 #include "ui_MainWindow.h"

@@ -1,6 +1,6 @@
 #include "common/TestRegistry.h"
 
-#include "app/CMainApp.h"
+#include "hub/CMainApp.h"
 #include "loggers/CTor.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"

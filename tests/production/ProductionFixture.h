@@ -2,7 +2,7 @@
 
 #include "common/TestSupport.h"
 
-#include "app/CMainApp.h"
+#include "hub/CMainApp.h"
 
 #include <QTimer>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
-#include "app/CMainApp.h"
+#include "hub/CMainApp.h"
 #include "loggers/ModelDispatch.h"
 #include "production/CProduction.h"
 

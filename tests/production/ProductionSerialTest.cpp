@@ -3,7 +3,7 @@
 #include "common/TestSupport.h"
 
 #include "app/CFile.h"
-#include "app/CMainApp.h"
+#include "hub/CMainApp.h"
 #include "production/CProduction.h"
 
 #include <QTest>

@@ -4,10 +4,10 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
-#include "app/CMainApp.h"
 #include "app/LanguageSetting.h"
 #include "dialogs/CFirmware.h"
 #include "dialogs/CSettings.h"
+#include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 

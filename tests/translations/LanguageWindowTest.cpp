@@ -3,8 +3,8 @@
 #include "common/TestSupport.h"
 #include "pdf/PdfFixture.h"
 
-#include "app/CMainApp.h"
 #include "dialogs/CSettings.h"
+#include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 

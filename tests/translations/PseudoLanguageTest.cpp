@@ -3,7 +3,6 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
-#include "app/CMainApp.h"
 #include "dialogs/CAbout.h"
 #include "dialogs/CFirmware.h"
 #include "dialogs/CLcdMenu.h"
@@ -11,6 +10,7 @@
 #include "dialogs/CPassAsk.h"
 #include "dialogs/CSettings.h"
 #include "dialogs/CTemplateButton.h"
+#include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdminNewPass.h"

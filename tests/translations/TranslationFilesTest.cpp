@@ -24,8 +24,7 @@ QStringList LanguageFiles()
 QStringList TranslatedSources()
 {
     QStringList sources;
-    for (const char *folder : {"app", "loggers", "loggers/form", "mainwindow", "views", "report",
-                               "pdf", "dialogs", "production", "useradmin"}) {
+    for (const QString &folder : QStringLiteral(TALVERIN_TRANSLATED_FOLDERS).split(',')) {
         QDir dir(kSourceFolder + "/" + folder);
         for (const QString &name : dir.entryList({"*.h", "*.cpp", "*.ui"}, QDir::Files))
             sources << dir.filePath(name);

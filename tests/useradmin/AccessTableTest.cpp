@@ -8,10 +8,10 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
-#include "app/CMainApp.h"
 #include "dialogs/CFirmware.h"
 #include "dialogs/CLcdMenu.h"
 #include "dialogs/CSettings.h"
+#include "hub/CMainApp.h"
 #include "loggers/CTakLcdMu.h"
 #include "loggers/ImageBytes.h"
 #include "mainwindow/MainWindow.h"

@@ -2,7 +2,7 @@
 
 #include "UserAdminSupport.h"
 
-#include "app/CMainApp.h"
+#include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 
 #include <QTimer>

@@ -8,7 +8,7 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
-#include "app/CMainApp.h"
+#include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdminNewPass.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CMainApp.h"
+#include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelDispatch.h"
