@@ -288,7 +288,7 @@ private slots:
 
     // The large status word of the alarm indicator, every level reached, stays under its row of
     // five discs (125 points wide at 425 points, the oTub's at 430, from the right edge), clear
-    // of the specification box on its left and the alarm box on its right.
+    // of the "Specification & Configuration" box on its left and the alarm box on its right.
     void alarmWordStaysUnderItsDiscs()
     {
         QFETCH(int, language);
