@@ -80,8 +80,9 @@ void SyncFolderOf(const QString &path)
     }
 }
 
-// Moves the file at path to a new hidden name beside it; that name, or empty when it could not be
-// moved.
+// A second, hidden name for the file at path, so that the target stays in place until its
+// replacement's rename; a volume without hard links (FAT) gets the file moved aside to that name.
+// Empty when neither could be done.
 QString SetAside(const QString &path)
 {
     QByteArray name;
@@ -89,10 +90,23 @@ QString SetAside(const QString &path)
     if (fd < 0)
         return QString();
     ::close(fd);
-    if (::rename(Native(path).constData(), name.constData()) == 0)
+    const QByteArray target = Native(path);
+    const QByteArray kept = name + '~';
+    if (::link(target.constData(), kept.constData()) == 0) {
+        ::unlink(name.constData());
+        return QFile::decodeName(kept);
+    }
+    if (::rename(target.constData(), name.constData()) == 0)
         return QFile::decodeName(name);
     ::unlink(name.constData());
     return QString();
+}
+
+// The earlier file back in the target's place, and no second name left of it.
+void PutBack(const QString &aside, const QString &target)
+{
+    Rename(aside, target);
+    ::unlink(Native(aside).constData());
 }
 
 } // namespace
@@ -131,7 +145,8 @@ bool WholeFile::Replace(const QString &written, const QString &target)
 
 bool WholeFile::Write(const QString &path, const QByteArray &bytes, Access access)
 {
-    return WriteAll({{path, bytes}}, access);
+    const QString written = WriteBeside(path, bytes, access);
+    return !written.isEmpty() && Replace(written, path);
 }
 
 // Every file is written beside its target before the first one replaces its target.
@@ -151,8 +166,8 @@ bool WholeFile::WriteAll(const QList<Content> &files, Access access)
     return false;
 }
 
-// Each earlier file is set aside under a new name before its replacement takes its place, so that
-// it can be put back; the renames need no room on the disk.
+// Each earlier file is kept under a second name before its replacement takes its place, so that
+// it can be put back; neither needs room on the disk.
 bool WholeFile::ReplaceAll(const QList<Placement> &placements)
 {
     struct Placed
@@ -178,13 +193,13 @@ bool WholeFile::ReplaceAll(const QList<Placement> &placements)
         }
         ::unlink(Native(written).constData());
         if (!aside.isEmpty())
-            Rename(aside, target);
+            PutBack(aside, target);
     }
     for (auto file = placed.crbegin(); file != placed.crend(); ++file) {
         if (!complete && file->aside.isEmpty())
             ::unlink(Native(file->target).constData());
         else if (!complete)
-            Rename(file->aside, file->target);
+            PutBack(file->aside, file->target);
         else if (!file->aside.isEmpty())
             ::unlink(Native(file->aside).constData());
         SyncFolderOf(file->target);
