@@ -86,10 +86,15 @@ template <typename Model> bool ConvertHex(Model &model, const QString &hexPath, 
 
 } // namespace
 
+// The right is asked before the sequence leaves Idle: its refusal box must not meet the timer's
+// next step.
 void CFirmware::RunUpgrade(bool start)
 {
-    if (start)
+    if (start) {
+        if (!mainWindow->Permits(Right::Configure))
+            return;
         state = Step::Start;
+    }
     switch (state) {
     case Step::Start:
         StartUpgrade();
@@ -187,10 +192,6 @@ LoggerRecord *CFirmware::LoggerOfUpgradedModel() const
 // family and version decide whether it must first restart into its upgrade mode.
 void CFirmware::StartUpgrade()
 {
-    if (!mainWindow->Permits(Right::Configure)) {
-        state = Step::Idle;
-        return;
-    }
     ui->m_progressBarUpgrade->setRange(Step::Idle, Step::Finish);
     ui->m_progressBarUpgrade->setValue(Step::Idle);
     RefreshUi();
