@@ -72,5 +72,8 @@ void CUserAdminNewPass::UpdateUi()
     ui->m_lineEditNewPassword->setEnabled(oldPasswordMatches);
     ui->m_lineEditNewPassword_2->setEnabled(oldPasswordMatches);
     const QString entered = ui->m_lineEditNewPassword->text();
-    newPassword = entered == ui->m_lineEditNewPassword_2->text() ? entered : QString();
+    // Entries typed while the old password matched stay in their disabled fields: they count only
+    // while it still matches.
+    newPassword =
+        oldPasswordMatches && entered == ui->m_lineEditNewPassword_2->text() ? entered : QString();
 }

@@ -95,9 +95,18 @@ private slots:
     }
 
     // Typing the old password again closes the new entries until it is checked once more; what
-    // they hold stays.
+    // they hold stays, and counts only when the old password still matches.
+    void changedOldPasswordIsCheckedAgainOnConfirm_data()
+    {
+        QTest::addColumn<int>("lastKey");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("retyped") << int(Qt::Key_1) << true;
+        QTest::newRow("changed") << int(Qt::Key_2) << false;
+    }
     void changedOldPasswordIsCheckedAgainOnConfirm()
     {
+        QFETCH(int, lastKey);
+        QFETCH(bool, matches);
         CUserAdminNewPass dialog(nullptr, "ann", HashOf("Secret1"));
         QVERIFY(Show(dialog));
         QLineEdit *old = Field(dialog, "m_lineEditOldPassword");
@@ -113,12 +122,12 @@ private slots:
         QTRY_VERIFY(old->hasFocus());
         QTest::keyClick(old, Qt::Key_Backspace);
         QVERIFY(!first->isEnabled());
-        QTest::keyClick(old, Qt::Key_1);
+        QTest::keyClick(old, Qt::Key(lastKey));
         QVERIFY(!first->isEnabled());
         QTest::keyClick(old, Qt::Key_Return);
         QVERIFY(!dialog.isVisible());
-        QVERIFY(first->isEnabled());
-        QCOMPARE(dialog.newPassword, QString("Better22"));
+        QCOMPARE(first->isEnabled(), matches);
+        QCOMPARE(dialog.newPassword, matches ? QString("Better22") : QString());
     }
 };
 
