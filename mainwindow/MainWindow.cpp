@@ -235,10 +235,10 @@ void MainWindow::Timer1s()
     if (progressCountdown != 0 && --progressCountdown == 0)
         CompleteProgress();
     if (calDateCountdown != 0 && --calDateCountdown == 0) {
-        const LoggerRecord *record = mainApp->CurrentRecord();
+        const LoggerRecord *record = mainApp->FindLogger(calDateLogger);
         if (record != nullptr && record->dataValid != 0) {
             flagConfigureAfterCalDates = 1;
-            GetCalibrationCertificate();
+            GetCalibrationCertificate(record);
         }
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "loggers/LoggerIdentity.h"
 #include "production/ProductionOptions.h"
 
 #include <functional>
@@ -83,7 +84,12 @@ public:
     quint8 flagConfigureAfterCalDates = 0;
     quint8 flagEditText = 0;
     int calDateCountdown = 0;
+    // The logger whose certificate dates were sent: its certificate is asked for at the count's
+    // end.
+    LoggerIdentity calDateLogger;
     int calState = 0;
+    // The logger the calibration tab's get, set and configure sequence asked for.
+    LoggerIdentity calLogger;
     int progressCountdown = 0;
     // Logger index and record count the data table was last filled for.
     int lastTableLogger = -1;

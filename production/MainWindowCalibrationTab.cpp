@@ -159,9 +159,11 @@ void MainWindow::on_m_pushButtonCalClear_clicked()
 
 void MainWindow::on_m_pushButtonCalDateUpdate_clicked()
 {
-    if (!Permits(Right::Configure))
+    const LoggerRecord *record = mainApp->CurrentRecord();
+    if (record == nullptr || !Permits(Right::Configure))
         return;
     mainApp->UpdateCalCertDates(ui->m_comboBoxCalDateUpdate->currentIndex());
+    calDateLogger = LoggerIdentity::Of(*record);
     calDateCountdown = 2;
 }
 
@@ -172,16 +174,25 @@ void MainWindow::on_m_tabWidgetCalibration_currentChanged(int)
 }
 
 // Get, set and configure: the calibration file is asked for, and once its reply has been
-// served a loaded calibration goes into the logger's image.
+// served a loaded calibration goes into the image of the logger it was asked for, while that
+// logger is still the one shown.
 void MainWindow::ServeCalibrationSequence()
 {
     if (calState == 10) {
-        mainApp->settings.calFileName.clear();
-        GetCalibrationFromServer();
-        calState = 20;
-    } else if (calState == 20 && !mainApp->requests->IsOpen(CDownloader::Request::CalFile)) {
+        LoggerRecord *record = mainApp->CurrentRecord();
         calState = 0;
-        if (!mainApp->settings.calFileName.isEmpty()) {
+        if (record == nullptr)
+            return;
+        mainApp->settings.calFileName.clear();
+        calLogger = LoggerIdentity::Of(*record);
+        GetCalibrationFromServer(record);
+        calState = 20;
+    } else if (calState == 20 &&
+               !mainApp->requests->IsOpen(CDownloader::Request::CalFile, calLogger)) {
+        calState = 0;
+        const LoggerRecord *shown = mainApp->CurrentRecord();
+        if (shown != nullptr && calLogger.Names(*shown) &&
+            !mainApp->settings.calFileName.isEmpty()) {
             on_m_pushButtonCalSet_clicked();
             ConfigureLogger(true);
         }

@@ -162,6 +162,7 @@ private slots:
     void certificateCountdownAsksForTheLatestCertificate()
     {
         CalibrationWindow bench(server, 18, "LM/1");
+        bench.window->calDateLogger = LoggerIdentity::Of(*bench.app->CurrentRecord());
         bench.window->calDateCountdown = 2;
         bench.window->Timer1s();
         QVERIFY(server.targets.isEmpty() || !server.targets.last().contains("CalCert_"));
