@@ -9,15 +9,6 @@ namespace {
 
 constexpr int kHeaderSize = 1024;
 
-bool ReadWhole(const QString &path, QByteArray *bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    *bytes = file.readAll();
-    return true;
-}
-
 char ByteAt(const QByteArray &bytes, int index)
 {
     return index < bytes.size() ? bytes.at(index) : '\0';
@@ -56,7 +47,7 @@ QString AppState::MergeVxl(const QString &firstPath, const QString &secondPath,
 {
     QByteArray first;
     QByteArray second;
-    if (!ReadWhole(firstPath, &first) || !ReadWhole(secondPath, &second))
+    if (!WholeFile::Read(firstPath, first) || !WholeFile::Read(secondPath, second))
         return QString();
     QByteArray output;
     output.reserve(qMax(first.size(), kHeaderSize));
@@ -80,7 +71,7 @@ bool AppState::MergeDbf(const QString &firstPath, const QString &secondPath, con
 {
     QByteArray first;
     QByteArray second;
-    if (!ReadWhole(firstPath, &first) || !ReadWhole(secondPath, &second))
+    if (!WholeFile::Read(firstPath, first) || !WholeFile::Read(secondPath, second))
         return false;
     const QStringList firstLines = QString::fromUtf8(first).split('\n');
     const QStringList secondLines = QString::fromUtf8(second).split('\n');

@@ -19,7 +19,6 @@ const QString kAppVersion = QStringLiteral(TALVERIN_VERSION);
 const QString kLegacyVersion = QStringLiteral("1.04.79");
 constexpr double kDefaultActivationEnergy = 83.1447;
 constexpr int kMaxStartButtonDelay = 12;
-constexpr int kDefaultLogoutMinutes = 3;
 constexpr qint32 kMinCurveWidth = 1;
 constexpr qint32 kMaxWidth = 99;
 constexpr qint32 kMinTextSize = 8;

@@ -39,13 +39,6 @@ bool ServerRequests::IsOpen(CDownloader::Request kind, const LoggerIdentity &log
     });
 }
 
-void ServerRequests::GiveUp(CDownloader::Request kind)
-{
-    open.erase(std::remove_if(open.begin(), open.end(),
-                              [kind](const Open &request) { return request.kind == kind; }),
-               open.end());
-}
-
 void ServerRequests::GiveUp(CDownloader::Request kind, const LoggerIdentity &logger)
 {
     open.erase(std::remove_if(open.begin(), open.end(),

@@ -24,7 +24,6 @@ public:
     bool Take(CDownloader::Request kind, quint64 ticket, LoggerIdentity *logger);
     bool IsOpen(CDownloader::Request kind) const;
     bool IsOpen(CDownloader::Request kind, const LoggerIdentity &logger) const;
-    void GiveUp(CDownloader::Request kind);
     void GiveUp(CDownloader::Request kind, const LoggerIdentity &logger);
     // Gives up every request of a logger that has gone.
     void GiveUpAll(const LoggerIdentity &logger);

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kSoundInterval = 500;
 constexpr int kPollInterval = 1000;
-constexpr int kDefaultLogoutMinutes = 3;
 const QString kNoHardwareAddress = QStringLiteral("00:00:00:00:00:00");
 
 // Damaged values of the settings store, named as the preferences dialog names them.
@@ -83,7 +82,7 @@ CMainApp::CMainApp(MainWindow *parent) : QObject(parent), mainWindow(parent)
     userAdmin = new CUserAdmin(this);
     userAdmin->enabled = settings.modeUAEnable != 0;
     if (settings.UserAdminLogoutTime <= 0)
-        settings.UserAdminLogoutTime = kDefaultLogoutMinutes;
+        settings.UserAdminLogoutTime = UserStore::kDefaultLogoutMinutes;
     userAdmin->logoutMinutes = settings.UserAdminLogoutTime;
 
     timer = new QTimer(this);

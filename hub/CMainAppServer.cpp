@@ -136,7 +136,8 @@ void CMainApp::ReceivedCalCoef(const QByteArray &body, bool ok, LoggerRecord &re
         return;
     if (mainWindow != nullptr) {
         mainWindow->ShowCalibrationRecordDates();
-        mainWindow->SetCalibrationToLogger(&record);
+        if (!mainWindow->SetCalibrationToLogger(&record))
+            return;
     }
     QMessageBox::information(
         mainWindow, DialogTitle(),

@@ -27,9 +27,9 @@ public:
     // (written whole and synced, once the volume's free space holds it) that
     // replaces it. Only regular files below a logger volume's root are written, a
     // read-only one is kept, and no symbolic link is followed. When the volume
-    // write fails the volume file is as it was, the temporary copy stays and the
-    // result is false. While a HeldVolumeWrites holds the writes, the file beside
-    // waits for its commit.
+    // write fails the volume file is as it was and the result is false; the
+    // temporary copy is removed whatever the outcome. While a HeldVolumeWrites holds the writes,
+    // the file beside waits for its commit.
     static bool WriteFile(const QString &path, const QByteArray &data);
     // The application's private folder for temporary copies; created when missing.
     static QString TemporaryFolder();

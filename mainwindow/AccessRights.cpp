@@ -1,7 +1,7 @@
 #include "mainwindow/AccessRights.h"
 
+#include "app/UserStore.h"
 #include "ui_MainWindow.h"
-#include "useradmin/CUserAdmin.h"
 
 #include <QRegularExpression>
 
@@ -76,16 +76,16 @@ void Enable(const Gate &gate, bool enabled)
 
 } // namespace
 
-AccessRights AccessRights::Of(const CUserAdmin &userAdmin)
+AccessRights AccessRights::Of(const UserStore &store)
 {
     AccessRights rights;
-    if (!userAdmin.enabled)
+    if (!store.enabled)
         return rights;
-    rights.state = userAdmin.IsLoggedIn() ? State::User : State::Nobody;
-    rights.admin = userAdmin.HasAdminAccess();
-    rights.configure = userAdmin.HasConfigureAccess();
-    rights.download = userAdmin.HasDownloadAccess();
-    rights.viewer = userAdmin.HasViewerAccess();
+    rights.state = store.IsLoggedIn() ? State::User : State::Nobody;
+    rights.admin = store.HasAdminAccess();
+    rights.configure = store.HasConfigureAccess();
+    rights.download = store.HasDownloadAccess();
+    rights.viewer = store.HasViewerAccess();
     return rights;
 }
 

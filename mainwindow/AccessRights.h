@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-class CUserAdmin;
+class UserStore;
 class Ui_MainWindow;
 
 // What a route that writes to a logger, to a file or to the user store needs.
@@ -30,7 +30,7 @@ public:
         User,
     };
 
-    static AccessRights Of(const CUserAdmin &userAdmin);
+    static AccessRights Of(const UserStore &store);
 
     bool Allows(Right right) const;
     // Why right is refused; empty when it is allowed.

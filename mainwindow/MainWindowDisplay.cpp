@@ -7,6 +7,7 @@
 #include "mainwindow/AccessRights.h"
 #include "production/ProductionOptions.h"
 #include "ui_MainWindow.h"
+#include "useradmin/CUserAdmin.h"
 
 #include <QFileInfo>
 #include <QMessageBox>

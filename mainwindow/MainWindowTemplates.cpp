@@ -219,7 +219,7 @@ bool MainWindow::TemplateAdministrationAllowed()
 {
     SettingsRecord &settings = mainApp->settings;
     const AccessRights rights = CurrentAccess();
-    if (settings.modeUAEnable != 0 && rights.state == AccessRights::State::User && rights.admin)
+    if (rights.state == AccessRights::State::User && rights.Allows(Right::Administer))
         return true;
     if (settings.templateButtonPass.isEmpty()) {
         CPass setter(this, QString(), true);

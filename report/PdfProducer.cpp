@@ -2,7 +2,6 @@
 
 #include "platform/WholeFile.h"
 
-#include <QFile>
 #include <hpdf_version.h>
 
 namespace PdfProducer {
@@ -39,10 +38,6 @@ bool Patch(QByteArray &bytes)
 
 bool PdfProducer::PatchFile(const QString &path)
 {
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray bytes = source.readAll();
-    source.close();
-    return Patch(bytes) && WholeFile::Write(path, bytes);
+    QByteArray bytes;
+    return WholeFile::Read(path, bytes) && Patch(bytes) && WholeFile::Write(path, bytes);
 }

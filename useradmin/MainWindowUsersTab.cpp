@@ -474,7 +474,6 @@ void MainWindow::on_m_pushButtonUserAdminNew_clicked()
     FillUserList();
     ui->m_listWidgetUserAdminList->setCurrentRow(admin->users.size() - 1);
     FillUserFields();
-    admin->SaveUserFile();
     AddAudit("Add new user");
     if (admin->users.size() > added)
         AuditNewUser(admin->users.at(added));

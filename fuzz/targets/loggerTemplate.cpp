@@ -1,6 +1,7 @@
 // Fuzz target: a logger PDF template read back by each family's preparation for its
 // placeholders, then, when prepared, as the reference of the double check of that family's
 // report.
+#include "app/LanguageSetting.h"
 #include "common/LoggerFiles.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
@@ -56,12 +57,12 @@ void SetPlotFields(QByteArray &image, quint16 code)
     }
 }
 
-TemplateLogger MakeLogger(quint16 code, const QByteArray &file, int language = 3)
+TemplateLogger MakeLogger(quint16 code, const QByteArray &file, int language = kLanguageEnglish)
 {
     FuzzSupport &support = FuzzSupport::Get();
     CMainApp &app = FuzzApp();
     app.settings.language = language;
-    if (language == 0 && app.cjkLabels.isEmpty())
+    if (language == kLanguageChinese && app.cjkLabels.isEmpty())
         app.InitChineseLabels();
     TemplateLogger logger;
     logger.language = language;
@@ -87,12 +88,13 @@ TemplateLogger MakeLogger(quint16 code, const QByteArray &file, int language = 3
 // Chinese path in Chinese (hexadecimal strings), built once for the run.
 QList<TemplateLogger> &Loggers()
 {
-    static QList<TemplateLogger> loggers{MakeLogger(17, LoggerFile(17, "LS9A0042")),
-                                         MakeLogger(18, HumidityLoggerFile("LS9A0043")),
-                                         MakeLogger(16, LoggerFile(16, "LS9A0044")),
-                                         MakeLogger(33, LoggerFile(33, "LS9A0045")),
-                                         MakeLogger(18, HumidityLoggerFile("LS9A0046"), 0),
-                                         MakeLogger(16, LoggerFile(16, "LS9A0047"), 0)};
+    static QList<TemplateLogger> loggers{
+        MakeLogger(17, LoggerFile(17, "LS9A0042")),
+        MakeLogger(18, HumidityLoggerFile("LS9A0043")),
+        MakeLogger(16, LoggerFile(16, "LS9A0044")),
+        MakeLogger(33, LoggerFile(33, "LS9A0045")),
+        MakeLogger(18, HumidityLoggerFile("LS9A0046"), kLanguageChinese),
+        MakeLogger(16, LoggerFile(16, "LS9A0047"), kLanguageChinese)};
     return loggers;
 }
 
