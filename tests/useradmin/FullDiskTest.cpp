@@ -1,12 +1,12 @@
 #include "UserAdminSupport.h"
 #include "UserAdminWindow.h"
 
+#include "common/FakeVolumes.h"
 #include "common/FileSizeLimit.h"
 #include "common/TestRegistry.h"
 
 #include "ui_MainWindow.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,14 +23,6 @@ class FullDiskTest : public QObject
 
 private:
     using Files = QMap<QString, QByteArray>;
-
-    static Files FilesIn(const QString &folder)
-    {
-        Files files;
-        for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
-            files.insert(name, ReadAll(folder + "/" + name));
-        return files;
-    }
 
     static QList<UserRecord> Users(int count)
     {
