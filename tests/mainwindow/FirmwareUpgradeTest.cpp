@@ -14,7 +14,6 @@
 #include "loggers/LoggerPdfFile.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
-#include "useradmin/CUserAdminPass.h"
 
 #include <QAction>
 #include <QDir>
@@ -262,11 +261,8 @@ private slots:
     {
         RemoveUserFolder();
         Bench bench;
-        bench.app.settings.modeUAEnable = 1;
-        CUserAdmin *admin = bench.app.userAdmin;
-        admin->enabled = true;
-        admin->users = {MakeUser("admin", UserRecord::Admin, "Admin12")};
-        admin->SetCurrentUser(0);
+        CUserAdmin *admin =
+            TurnOnUserAdmin(bench.app, {MakeUser("admin", UserRecord::Admin, "Admin12")}, 0);
         const QString dataFile = bench.Plug("TakLcdMu", LoggerInUpgradeMode("AB123456"));
         SteppedDialog stepped(bench);
         stepped.dialog.show();
@@ -296,11 +292,7 @@ private slots:
         QCOMPARE(admin->currentUser, 0);
 
         DialogAnswerer answers;
-        answers.Next<CUserAdminPass>([](CUserAdminPass *login) {
-            login->findChild<QLineEdit *>("m_lineEditUserName")->setText("admin");
-            login->findChild<QLineEdit *>("m_lineEditPassword")->setText("Admin12");
-            login->accept();
-        });
+        AnswerLogin(answers, "admin", "Admin12");
         bench.window.Timer();
         QVERIFY(!stepped.dialog.isVisible());
         bench.window.Timer();

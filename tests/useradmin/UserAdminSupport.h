@@ -4,6 +4,7 @@
 #include "common/TestSupport.h"
 #include "common/UserFiles.h"
 
+#include "hub/CMainApp.h"
 #include "useradmin/CUserAdmin.h"
 #include "useradmin/CUserAdminPass.h"
 
@@ -30,6 +31,17 @@ inline void AnswerLogin(DialogAnswerer &answerer, const QString &name, const QSt
         dialog->findChild<QLineEdit *>("m_lineEditPassword")->setText(password);
         dialog->accept();
     });
+}
+
+// User administration on in app with these users, the one at loggedIn logged in (-1: nobody).
+inline CUserAdmin *TurnOnUserAdmin(CMainApp &app, const QList<UserRecord> &users, int loggedIn)
+{
+    app.settings.modeUAEnable = 1;
+    CUserAdmin *admin = app.userAdmin;
+    admin->enabled = true;
+    admin->users = users;
+    admin->SetCurrentUser(loggedIn);
+    return admin;
 }
 
 // A mouse click as a user gives it: on the mark of a check box or radio button, in the middle
