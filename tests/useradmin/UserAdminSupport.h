@@ -16,8 +16,7 @@
 // The settings of a window with user administration on that reaches no server.
 inline void StoreUserAdminSettings(const QString &homePath)
 {
-    TestSupport::StoreSetting("serverUrl", "http://127.0.0.1:9");
-    TestSupport::StoreSetting("flagAutoUpgradeDisable", true);
+    TestSupport::StoreOfflineSettings();
     TestSupport::StoreSetting("appVersion", "1.20.10");
     TestSupport::StoreSetting("modeUAEnable", 1);
     TestSupport::StoreSetting("HomePath", homePath);
