@@ -433,12 +433,7 @@ private slots:
             << "NOTES.HEX" << QByteArray("Release notes\r\n") << "not a valid Intel HEX file";
         QTest::newRow("empty Intel HEX") << "FW.HEX" << QByteArray() << "is empty";
         QTest::newRow("empty image") << "FW.vxf" << QByteArray() << "is empty";
-        QByteArray random(0x1F800, 0);
-        quint32 seed = 99;
-        for (char &byte : random) {
-            seed = seed * 1103515245u + 12345u;
-            byte = char(seed >> 24);
-        }
+        const QByteArray random = RandomBytes(0x1F800, 99);
         QTest::newRow(".vxf random bytes") << "FW.VXF" << random << "checksum does not match";
         QTest::newRow("other name")
             << "FW.bin" << FirmwareImage(18) << "neither an Intel HEX file (.hex) nor";
