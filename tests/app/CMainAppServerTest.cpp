@@ -323,8 +323,7 @@ private slots:
         ReplyCounter replies(app->downloader);
         QVERIFY(replies.WaitFor(1));
         QCOMPARE(int(app->calFileNotFound), 0);
-        QCOMPARE(StatusText(*window), "The server's reply " + name +
-                                          " came after its request was given up and was dropped.");
+        QCOMPARE(StatusText(*window), DroppedText(name));
     }
 
     void certificateReplies_data()
