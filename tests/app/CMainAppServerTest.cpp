@@ -17,16 +17,24 @@ const char *const kToolPath = "/app/Windows/vUpgrade.exe";
 
 using Request = CDownloader::Request;
 
-// A logger in the application's list, the current one, for which a request is sent; the poll,
-// which would find no volume for it, is stopped.
-LoggerIdentity AddLogger(CMainApp &app, const QString &serial)
+LoggerRecord Record(const QString &serial)
 {
-    app.timer1Sec->stop();
     LoggerRecord record;
     record.serial = serial;
     record.filePath = "/volumes/" + serial + "/LOG.VXL";
     record.dataValid = 1;
+    return record;
+}
+
+// A logger in the application's list for which a request is sent, and a second logger after it
+// that is the current one, so a reply acting on the current logger instead of its own shows; the
+// poll, which would find no volume for either, is stopped.
+LoggerIdentity AddLogger(CMainApp &app, const QString &serial)
+{
+    app.timer1Sec->stop();
+    const LoggerRecord record = Record(serial);
     app.loggers.append(record);
+    app.loggers.append(Record("TK9Z0999"));
     app.currentLogger = app.loggers.size() - 1;
     return LoggerIdentity::Of(record);
 }
@@ -315,8 +323,7 @@ private slots:
         ReplyCounter replies(app->downloader);
         QVERIFY(replies.WaitFor(1));
         QCOMPARE(int(app->calFileNotFound), 0);
-        QCOMPARE(StatusText(*window), "The server's reply " + name +
-                                          " came after its request was given up and was dropped.");
+        QCOMPARE(StatusText(*window), DroppedText(name));
     }
 
     void certificateReplies_data()

@@ -246,9 +246,7 @@ private slots:
         server.Serve("/update.php", "OK");
         QVERIFY(!HasRequestInFlight(*app));
         QVERIFY(!app->requests->IsOpen(Request::CalCertUpdate));
-        QCOMPARE(StatusText(*window),
-                 QString("The server's reply update.php came after its request was given up and "
-                         "was dropped."));
+        QCOMPARE(StatusText(*window), DroppedText("update.php"));
     }
 
     // A record answers the logger it was asked for, whichever logger is current meanwhile.

@@ -229,10 +229,10 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<bool>("utf8");
         QTest::newRow("English") << kLanguageEnglish << false;
-        QTest::newRow("German") << 2 << false;
+        QTest::newRow("German") << kLanguageGerman << false;
         QTest::newRow("Chinese") << kLanguageChinese << true;
         QTest::newRow("Japanese") << kLanguageJapanese << true;
-        QTest::newRow("Vietnamese") << 11 << true;
+        QTest::newRow("Vietnamese") << kLanguageVietnamese << true;
     }
     void headingInTheInterfaceLanguage()
     {

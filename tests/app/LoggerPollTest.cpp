@@ -27,11 +27,7 @@ class LoggerPollTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        TestSupport::StoreSetting("serverUrl", "http://127.0.0.1:9");
-        TestSupport::StoreSetting("flagAutoUpgradeDisable", true);
-    }
+    void initTestCase() { TestSupport::StoreOfflineSettings(); }
     void init()
     {
         app = std::make_unique<CMainApp>(nullptr);

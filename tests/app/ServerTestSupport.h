@@ -49,6 +49,12 @@ inline QString StatusText(MainWindow &window)
     return window.statusBar()->currentMessage();
 }
 
+// The status text of a reply that came after its request was given up.
+inline QString DroppedText(const QString &file)
+{
+    return "The server's reply " + file + " came after its request was given up and was dropped.";
+}
+
 // A latest calibration certificate: calibrated on 15/06/2025, due on 15/06/2026.
 inline QByteArray Certificate()
 {

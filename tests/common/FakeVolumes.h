@@ -46,7 +46,6 @@ inline QByteArray ReadWholeFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Writes content as the file name in folder; returns its path, empty on failure.
 // The files of a folder by name, with their bytes.
 inline QMap<QString, QByteArray> FilesIn(const QString &folder)
 {
@@ -57,6 +56,7 @@ inline QMap<QString, QByteArray> FilesIn(const QString &folder)
     return files;
 }
 
+// Writes content as the file name in folder; returns its path, empty on failure.
 inline QString WriteFileIn(const QTemporaryDir &folder, const QString &name,
                            const QByteArray &content)
 {

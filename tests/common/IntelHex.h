@@ -84,3 +84,15 @@ inline QByteArray FirmwareHex(quint16 model, const FirmwareVersionBytes &version
 {
     return FirmwareVersionRecords(model, version) + ":00000001FF\r\n";
 }
+
+// size bytes of a fixed pseudo-random sequence (a linear congruential generator from seed): a
+// firmware file with nothing a reader can recognise, the same in every run.
+inline QByteArray RandomBytes(int size, quint32 seed)
+{
+    QByteArray bytes(size, 0);
+    for (char &byte : bytes) {
+        seed = seed * 1103515245u + 12345u;
+        byte = char(seed >> 24);
+    }
+    return bytes;
+}

@@ -21,8 +21,14 @@ public:
     StartedUserStore();
 };
 
-// Every test starts from an empty user folder in the test's home folder.
+// The user folder in the test's home folder.
+inline QString UserFolder()
+{
+    return QDir::homePath() + "/.VorixManagerUA";
+}
+
+// Every test starts from an empty user folder.
 inline void RemoveUserFolder()
 {
-    QDir(QDir::homePath() + "/.VorixManagerUA").removeRecursively();
+    QDir(UserFolder()).removeRecursively();
 }

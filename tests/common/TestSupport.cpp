@@ -31,6 +31,12 @@ void StoreSetting(const QString &key, const QVariant &value)
     SettingsStore::Open()->setValue(key, value);
 }
 
+void StoreOfflineSettings()
+{
+    StoreSetting("serverUrl", "http://127.0.0.1:9");
+    StoreSetting("flagAutoUpgradeDisable", true);
+}
+
 QVariant StoredSetting(const QString &key)
 {
     return SettingsStore::Open()->value(key);

@@ -19,6 +19,8 @@ void IsolateUserFolders();
 void ClearSettingsStore();
 // Writes one key of group "Settings".
 void StoreSetting(const QString &key, const QVariant &value);
+// The server is unreachable and the update check off.
+void StoreOfflineSettings();
 QVariant StoredSetting(const QString &key);
 bool HasStoredSetting(const QString &key);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FakeVolumes.h"
 #include "common/StartedState.h"
 
 #include "app/PasswordHash.h"
@@ -46,12 +47,6 @@ inline void StoreUsers(const QList<UserRecord> &users)
     admin.Save(admin.uaFile);
 }
 
-inline QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 inline bool WriteAll(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -72,11 +67,6 @@ inline QByteArray DocumentedFile(quint16 count, const QList<UserRecord> &records
             << user.previousPassword << user.employeeNumber << user.passwordExpiry
             << user.passwordDate << qint16(user.flags);
     return bytes;
-}
-
-inline QString UserFolder()
-{
-    return QDir::homePath() + "/.VorixManagerUA";
 }
 
 // Writes the user file as an older version or a damaged disk left it.
@@ -101,7 +91,7 @@ inline bool Seal(const QString &folder, bool manifest)
     for (const QString &name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
         if (name == "check.txt" || name == "manifest.sha256")
             continue;
-        const QByteArray bytes = ReadAll(folder + "/" + name);
+        const QByteArray bytes = ReadWholeFile(folder + "/" + name);
         lines += QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + "  " +
                  name.toUtf8() + "\n";
         for (const char byte : bytes)

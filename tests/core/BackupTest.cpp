@@ -34,7 +34,7 @@ private slots:
         QCOMPARE(UserStore::FileChecksum(folder.filePath("high")), -129);
         QCOMPARE(UserStore::FileChecksum(folder.filePath("missing")), -1);
         QVERIFY(UserStore::WriteChecksumFile(folder.filePath("check.txt"), ~294));
-        QCOMPARE(ReadAll(folder.filePath("check.txt")), QByteArray("FFFFFED9"));
+        QCOMPARE(ReadWholeFile(folder.filePath("check.txt")), QByteArray("FFFFFED9"));
         QCOMPARE(UserStore::ReadChecksumFile(folder.filePath("check.txt")), ~294);
         QVERIFY(WriteAll(folder.filePath("bad.txt"), "no number"));
         QCOMPARE(UserStore::ReadChecksumFile(folder.filePath("bad.txt")), -1);
@@ -47,7 +47,7 @@ private slots:
         {
             StartedUserStore admin;
             FillUserFolder(admin);
-            userFile = ReadAll(admin.uaFile);
+            userFile = ReadWholeFile(admin.uaFile);
             QVERIFY(admin.Backup(backup.path()));
         }
         QCOMPARE(
@@ -55,9 +55,9 @@ private slots:
             QStringList({"VorixManagerAudit-200518.txt",
                          "VorixManagerAudit-" + QDate::currentDate().toString("yyMMdd") + ".txt",
                          "check.txt", "manifest.sha256", "ua.bin"}));
-        QCOMPARE(ReadAll(backup.filePath("ua.bin")), userFile);
+        QCOMPARE(ReadWholeFile(backup.filePath("ua.bin")), userFile);
         QVERIFY(
-            ReadAll(backup.filePath("manifest.sha256"))
+            ReadWholeFile(backup.filePath("manifest.sha256"))
                 .contains(QCryptographicHash::hash(userFile, QCryptographicHash::Sha256).toHex() +
                           "  ua.bin\n"));
 
@@ -65,8 +65,8 @@ private slots:
         StartedUserStore fresh;
         QVERIFY(fresh.CheckRestoreIntegrity(backup.path()));
         QVERIFY(fresh.Restore(backup.path()));
-        QCOMPARE(ReadAll(fresh.uaFile), userFile);
-        QCOMPARE(ReadAll(fresh.uaDir + "/.VorixManagerAudit-200518.txt"),
+        QCOMPARE(ReadWholeFile(fresh.uaFile), userFile);
+        QCOMPARE(ReadWholeFile(fresh.uaDir + "/.VorixManagerAudit-200518.txt"),
                  QByteArray("day one\n\n"));
         QVERIFY(fresh.ReadAuditTrail(QDate::currentDate()).contains("today"));
         QCOMPARE(QFileInfo(fresh.uaFile).permissions() & (QFile::ReadGroup | QFile::ReadOther),
@@ -82,8 +82,8 @@ private slots:
         const QString day = admin.uaDir + "/.VorixManagerAudit-200518.txt";
         QVERIFY(WriteAll(day, "day one\n\nwritten later\n\n"));
         QVERIFY(admin.Restore(backup.path()));
-        QCOMPARE(ReadAll(day), QByteArray("day one\n\nwritten later\n\n"));
-        QCOMPARE(ReadAll(admin.uaDir + "/.VorixManagerAudit-200518-restored.txt"),
+        QCOMPARE(ReadWholeFile(day), QByteArray("day one\n\nwritten later\n\n"));
+        QCOMPARE(ReadWholeFile(admin.uaDir + "/.VorixManagerAudit-200518-restored.txt"),
                  QByteArray("day one\n\n"));
         QVERIFY(admin.Restore(backup.path()));
         QVERIFY(!QFile::exists(admin.uaDir + "/.VorixManagerAudit-200518-restored2.txt"));
@@ -138,13 +138,13 @@ private slots:
             QVERIFY(WriteAll(backup.filePath(file), content));
         if (QByteArray(QTest::currentDataTag()).endsWith("sealed"))
             QVERIFY(Seal(backup.path(), true));
-        const QByteArray userFile = ReadAll(admin.uaFile);
+        const QByteArray userFile = ReadWholeFile(admin.uaFile);
         QFile::remove(admin.uaDir + "/.VorixManagerAudit-200518.txt");
         UserStore::BackupFiles files;
         QCOMPARE(admin.ReadBackup(backup.path(), UserStore::ManifestRequired, files), problem);
         QVERIFY(!admin.CheckRestoreIntegrity(backup.path()));
         QVERIFY(!admin.Restore(backup.path()));
-        QCOMPARE(ReadAll(admin.uaFile), userFile);
+        QCOMPARE(ReadWholeFile(admin.uaFile), userFile);
         QVERIFY(!QFile::exists(admin.uaDir + "/.VorixManagerAudit-200518.txt"));
     }
 
@@ -183,7 +183,7 @@ private slots:
         QFETCH(bool, restored);
         QTemporaryDir backup;
         QVERIFY(PlaceUserFile(DocumentedFile(1, {MakeUser("ann", UserRecord::Viewer, "Old1234")})));
-        QVERIFY(WriteAll(backup.filePath("ua.bin"), ReadAll(UserFolder() + "/.ua.bin")));
+        QVERIFY(WriteAll(backup.filePath("ua.bin"), ReadWholeFile(UserFolder() + "/.ua.bin")));
         QVERIFY(WriteAll(backup.filePath("VorixManagerAudit-200518.txt"), "day one\n\n"));
         QVERIFY(Seal(backup.path(), change == "manifest"));
         if (change == "check")
@@ -193,11 +193,12 @@ private slots:
             QVERIFY(WriteAll(backup.filePath("VorixManagerAudit-200518.txt"), "yad one\n\n"));
         RemoveUserFolder();
         StartedUserStore admin;
-        const QByteArray before = ReadAll(admin.uaFile);
+        const QByteArray before = ReadWholeFile(admin.uaFile);
         QCOMPARE(UserStore::HasManifest(backup.path()), change == "manifest");
         const auto check = accepted ? UserStore::ManifestIfPresent : UserStore::ManifestRequired;
         QCOMPARE(admin.Restore(backup.path(), check), restored);
-        QCOMPARE(ReadAll(admin.uaFile), restored ? ReadAll(backup.filePath("ua.bin")) : before);
+        QCOMPARE(ReadWholeFile(admin.uaFile),
+                 restored ? ReadWholeFile(backup.filePath("ua.bin")) : before);
         QCOMPARE(QFile::exists(admin.uaDir + "/.VorixManagerAudit-200518.txt"), restored);
     }
 

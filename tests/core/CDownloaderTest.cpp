@@ -17,19 +17,6 @@ const char *const kTooLarge = "^The server's reply was larger than \\d+ KB and w
 const char *const kUnreadable = "The server's reply came in a form that cannot be read and was "
                                 "dropped.";
 
-// One step of a gzip stream: input deflated up to the flush.
-QByteArray DeflateStep(z_stream &stream, const QByteArray &input, int flush)
-{
-    QByteArray out(64 * 1024, '\0');
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(input.constData()));
-    stream.avail_in = uInt(input.size());
-    stream.next_out = reinterpret_cast<Bytef *>(out.data());
-    stream.avail_out = uInt(out.size());
-    deflate(&stream, flush);
-    out.resize(out.size() - int(stream.avail_out));
-    return out;
-}
-
 // A gzip body of about 1 MB that inflates to mebibytes MiB of zeros. After a full flush every
 // further MiB deflates to the same bytes, so they are repeated instead of compressed; the trailer
 // carries the CRC-32 and size of the whole.

@@ -160,12 +160,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<FirmwareProblem>("problem");
-        QByteArray random(0xFC00, 0);
-        quint32 seed = 12345;
-        for (char &byte : random) {
-            seed = seed * 1103515245u + 12345u;
-            byte = char(seed >> 24);
-        }
+        const QByteArray random = RandomBytes(0xFC00, 12345);
         QByteArray badImage = FirmwareImageBytes(18, {1, 16, 'b'});
         badImage[100] = 0x12;
         const QByteArray lcdHex = FirmwareHex(17, {1, 16, 'b'});

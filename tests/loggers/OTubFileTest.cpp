@@ -1,3 +1,4 @@
+#include "common/FakeVolumes.h"
 #include "common/TestRegistry.h"
 #include "common/VxlBuilder.h"
 
@@ -26,12 +27,6 @@ VxlBuilder OTubFile(const QList<quint16> &words)
     file.Text(444, "uJar").Text(461, "30000001").Text(478, "Freezer");
     file.U8(571, 1).U16(572, 3);
     return file.Words(words, false);
-}
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -112,7 +107,7 @@ private slots:
         QCOMPARE(logger.downloadTime, downloaded);
         QCOMPARE(logger.note, QString("Pallet 3"));
         QVERIFY(logger.WriteFile(Path("out.vxl")));
-        QCOMPARE(ReadAll(Path("out.vxl")).toHex(), file.Bytes().toHex());
+        QCOMPARE(ReadWholeFile(Path("out.vxl")).toHex(), file.Bytes().toHex());
     }
 
     void windowCountsRecords()
@@ -129,8 +124,8 @@ private slots:
         QCOMPARE(VxlFile::BcdTime(logger->image, 48), start.addSecs(300));
         QCOMPARE(VxlFile::BcdTime(logger->image, 56), start.addSecs(600));
         QVERIFY(logger->WriteFile(Path("out.vxl")));
-        QCOMPARE(ReadAll(Path("out.vxl")).size(), file.Bytes().size());
-        QCOMPARE(ImageBytes::U16(ReadAll(Path("out.vxl")), 64), quint16(4));
+        QCOMPARE(ReadWholeFile(Path("out.vxl")).size(), file.Bytes().size());
+        QCOMPARE(ImageBytes::U16(ReadWholeFile(Path("out.vxl")), 64), quint16(4));
     }
 
     void newFileDefaults()

@@ -1,3 +1,4 @@
+#include "common/FakeVolumes.h"
 #include "common/TestRegistry.h"
 #include "common/VxlBuilder.h"
 
@@ -25,12 +26,6 @@ VxlBuilder TakLcdFile(const QList<quint16> &words)
     file.U16(64, static_cast<quint16>(words.size())).U16(74, quint16(-40)).U16(76, 80);
     file.Text(164, "TakLcd").Text(181, "12345678").Text(198, "Trip to Lyon");
     return file.Words(words);
-}
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -277,9 +272,9 @@ private slots:
         QVERIFY(logger.WriteFile(Path("out.vxl")));
         QCOMPARE(logger.filePath, Path("out.vxl"));
         QVERIFY(logger.dataFilePath.isEmpty());
-        QCOMPARE(ReadAll(Path("out.vxl")).toHex(), file.Bytes().toHex());
+        QCOMPARE(ReadWholeFile(Path("out.vxl")).toHex(), file.Bytes().toHex());
         if (note.isEmpty())
-            QCOMPARE(ReadAll(Path("out.vxl")).right(5), QByteArray::fromHex("0000000100"));
+            QCOMPARE(ReadWholeFile(Path("out.vxl")).right(5), QByteArray::fromHex("0000000100"));
     }
 
     void writeFailsOnUnwritablePath()
@@ -347,7 +342,7 @@ private slots:
 
         QVERIFY(logger->WriteFile(Path("window.vxl")));
         QCOMPARE(ImageBytes::U16(logger->image, 64), quint16(3));
-        const QByteArray written = ReadAll(Path("window.vxl"));
+        const QByteArray written = ReadWholeFile(Path("window.vxl"));
         QCOMPARE(ImageBytes::U16(written, 64), quint16(5));
         QCOMPARE(ImageBytes::U32(written, 276), 1u);
         QCOMPARE(written.size(), file.Bytes().size());
@@ -390,7 +385,7 @@ private slots:
         logger.Statistics(&record, false);
         QVERIFY(record.channelValues[0].isEmpty());
         QVERIFY(logger.WriteFile(Path("new.vxl")));
-        QCOMPARE(ReadAll(Path("new.vxl")).size(), 512 + 13 + 5);
+        QCOMPARE(ReadWholeFile(Path("new.vxl")).size(), 512 + 13 + 5);
     }
 
     void resetConfigExportMarks_data()

@@ -1,3 +1,4 @@
+#include "common/FakeVolumes.h"
 #include "common/TestRegistry.h"
 #include "common/VxlBuilder.h"
 
@@ -27,12 +28,6 @@ VxlBuilder MuFile(const QByteArray &deviceName, quint8 recordLayout, const QList
     if (firmware < 0x0114)
         file.bytes.truncate(512);
     return file.Words(words);
-}
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -171,7 +166,7 @@ private slots:
         CTakLcdMu plain(app.get());
         QVERIFY(plain.ReadFile(Path("old.vxl"), false));
         QVERIFY(plain.WriteFile(Path("old-out.vxl")));
-        QCOMPARE(ReadAll(Path("old-out.vxl")).toHex(), file.Bytes().toHex());
+        QCOMPARE(ReadWholeFile(Path("old-out.vxl")).toHex(), file.Bytes().toHex());
     }
 
     void writeReadsBackByteForByte()
@@ -183,7 +178,7 @@ private slots:
         CTakLcdMu logger(app.get());
         QVERIFY(logger.ReadFile(Path("in.vxl"), false));
         QVERIFY(logger.WriteFile(Path("out.vxl")));
-        QCOMPARE(ReadAll(Path("out.vxl")).toHex(), file.Bytes().toHex());
+        QCOMPARE(ReadWholeFile(Path("out.vxl")).toHex(), file.Bytes().toHex());
     }
 
     void newFile_data()

@@ -87,11 +87,7 @@ class ConfigureTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        TestSupport::StoreSetting("serverUrl", "http://127.0.0.1:9");
-        TestSupport::StoreSetting("flagAutoUpgradeDisable", true);
-    }
+    void initTestCase() { TestSupport::StoreOfflineSettings(); }
 
     void configureWritesPdfImageAndClock_data()
     {

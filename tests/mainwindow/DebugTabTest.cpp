@@ -76,11 +76,7 @@ class DebugTabTest : public QObject
     }
 
 private slots:
-    void initTestCase()
-    {
-        TestSupport::StoreSetting("serverUrl", "http://127.0.0.1:9");
-        TestSupport::StoreSetting("flagAutoUpgradeDisable", true);
-    }
+    void initTestCase() { TestSupport::StoreOfflineSettings(); }
     void init()
     {
         window = std::make_unique<MainWindow>();

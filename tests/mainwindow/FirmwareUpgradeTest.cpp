@@ -14,7 +14,6 @@
 #include "loggers/LoggerPdfFile.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
-#include "useradmin/CUserAdminPass.h"
 
 #include <QAction>
 #include <QDir>
@@ -145,11 +144,7 @@ class FirmwareUpgradeTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        TestSupport::StoreSetting("serverUrl", "http://127.0.0.1:9");
-        TestSupport::StoreSetting("flagAutoUpgradeDisable", true);
-    }
+    void initTestCase() { TestSupport::StoreOfflineSettings(); }
 
     void upgradeStepByStep_data()
     {
@@ -262,11 +257,8 @@ private slots:
     {
         RemoveUserFolder();
         Bench bench;
-        bench.app.settings.modeUAEnable = 1;
-        CUserAdmin *admin = bench.app.userAdmin;
-        admin->enabled = true;
-        admin->users = {MakeUser("admin", UserRecord::Admin, "Admin12")};
-        admin->SetCurrentUser(0);
+        CUserAdmin *admin =
+            TurnOnUserAdmin(bench.app, {MakeUser("admin", UserRecord::Admin, "Admin12")}, 0);
         const QString dataFile = bench.Plug("TakLcdMu", LoggerInUpgradeMode("AB123456"));
         SteppedDialog stepped(bench);
         stepped.dialog.show();
@@ -296,11 +288,7 @@ private slots:
         QCOMPARE(admin->currentUser, 0);
 
         DialogAnswerer answers;
-        answers.Next<CUserAdminPass>([](CUserAdminPass *login) {
-            login->findChild<QLineEdit *>("m_lineEditUserName")->setText("admin");
-            login->findChild<QLineEdit *>("m_lineEditPassword")->setText("Admin12");
-            login->accept();
-        });
+        AnswerLogin(answers, "admin", "Admin12");
         bench.window.Timer();
         QVERIFY(!stepped.dialog.isVisible());
         bench.window.Timer();
@@ -445,12 +433,7 @@ private slots:
             << "NOTES.HEX" << QByteArray("Release notes\r\n") << "not a valid Intel HEX file";
         QTest::newRow("empty Intel HEX") << "FW.HEX" << QByteArray() << "is empty";
         QTest::newRow("empty image") << "FW.vxf" << QByteArray() << "is empty";
-        QByteArray random(0x1F800, 0);
-        quint32 seed = 99;
-        for (char &byte : random) {
-            seed = seed * 1103515245u + 12345u;
-            byte = char(seed >> 24);
-        }
+        const QByteArray random = RandomBytes(0x1F800, 99);
         QTest::newRow(".vxf random bytes") << "FW.VXF" << random << "checksum does not match";
         QTest::newRow("other name")
             << "FW.bin" << FirmwareImage(18) << "neither an Intel HEX file (.hex) nor";

@@ -96,8 +96,7 @@ private slots:
     void init()
     {
         TestSupport::ClearSettingsStore();
-        TestSupport::StoreSetting("serverUrl", "http://127.0.0.1:9");
-        TestSupport::StoreSetting("flagAutoUpgradeDisable", true);
+        TestSupport::StoreOfflineSettings();
         volumes = std::make_unique<FakeVolumes>();
         window = std::make_unique<MainWindow>();
         ui = window->Form();

@@ -54,11 +54,7 @@ class PdfSaveTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        TestSupport::StoreSetting("serverUrl", "http://127.0.0.1:9");
-        TestSupport::StoreSetting("flagAutoUpgradeDisable", true);
-    }
+    void initTestCase() { TestSupport::StoreOfflineSettings(); }
 
     void savePdfWritesTheOpenedFilesReport()
     {

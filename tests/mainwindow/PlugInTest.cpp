@@ -21,11 +21,7 @@ class PlugInTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        TestSupport::StoreSetting("serverUrl", "http://127.0.0.1:9");
-        TestSupport::StoreSetting("flagAutoUpgradeDisable", true);
-    }
+    void initTestCase() { TestSupport::StoreOfflineSettings(); }
 
     void downloadIsShownSavedAndDroppedOnUnplug()
     {

@@ -1,6 +1,6 @@
+#include "common/StartedState.h"
 #include "common/TestRegistry.h"
 
-#include "hub/CMainApp.h"
 #include "loggers/CTor.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
@@ -28,10 +28,10 @@ class TorFormTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<CMainApp> app;
+    std::unique_ptr<StartedState> app;
 
 private slots:
-    void initTestCase() { app = std::make_unique<CMainApp>(nullptr); }
+    void initTestCase() { app = std::make_unique<StartedState>(); }
 
     void torThresholdsRoundTrip_data()
     {

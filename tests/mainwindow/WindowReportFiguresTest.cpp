@@ -372,8 +372,7 @@ private slots:
     void init()
     {
         TestSupport::ClearSettingsStore();
-        TestSupport::StoreSetting("serverUrl", "http://127.0.0.1:9");
-        TestSupport::StoreSetting("flagAutoUpgradeDisable", true);
+        TestSupport::StoreOfflineSettings();
     }
 
     void dataTabAndReportAgree_data()

@@ -1,10 +1,7 @@
 #include "ProductionLine.h"
 #include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
-#include "useradmin/CUserAdminPass.h"
 #include "useradmin/UserAdminSupport.h"
-
-#include <QLineEdit>
 
 // A logout never cuts the chain of the logger in hand: it waits for the chain's log row, then
 // happens, and the audit trail says why it came late.
@@ -21,19 +18,12 @@ private slots:
     void automaticLogoutWaitsForTheLogRow()
     {
         Line line(server, 18);
-        line.app->settings.modeUAEnable = 1;
-        CUserAdmin *admin = line.app->userAdmin;
-        admin->enabled = true;
-        admin->users = {MakeUser("maker", UserRecord::Configure, "Maker12")};
-        admin->SetCurrentUser(0);
+        CUserAdmin *admin =
+            TurnOnUserAdmin(*line.app, {MakeUser("maker", UserRecord::Configure, "Maker12")}, 0);
         line.window->RefreshUi();
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
-        answerer.Next<CUserAdminPass>([](CUserAdminPass *login) {
-            login->findChild<QLineEdit *>("m_lineEditUserName")->setText("maker");
-            login->findChild<QLineEdit *>("m_lineEditPassword")->setText("Maker12");
-            login->accept();
-        });
+        AnswerLogin(answerer, "maker", "Maker12");
 
         line.Plug();
         QVERIFY(line.RunTo(910));

@@ -57,11 +57,10 @@ private slots:
         SettingsRecord &settings = line.app->settings;
         settings.templateButtons[4] = {1, "Cold room", QString(), settings.prodTemplate};
         settings.prodStatus = 0;
-        settings.modeUAEnable = 1;
-        CUserAdmin *admin = line.app->userAdmin;
-        admin->enabled = true;
-        admin->users = {MakeUser("viewer", UserRecord::Viewer, QString()),
-                        MakeUser("maker", UserRecord::Configure, QString(), "8")};
+        TurnOnUserAdmin(*line.app,
+                        {MakeUser("viewer", UserRecord::Viewer, QString()),
+                         MakeUser("maker", UserRecord::Configure, QString(), "8")},
+                        -1);
         const int viewer = 0;
         const int maker = 1;
         Ui_MainWindow *ui = line.ui;
@@ -103,11 +102,10 @@ private slots:
     {
         RemoveUserFolder();
         Line line(server, 17);
-        line.app->settings.modeUAEnable = 1;
-        CUserAdmin *admin = line.app->userAdmin;
-        admin->enabled = true;
-        admin->users = {MakeUser("maker", UserRecord::Configure | UserRecord::Download, QString())};
-        LogIn(line, 0);
+        CUserAdmin *admin = TurnOnUserAdmin(
+            *line.app, {MakeUser("maker", UserRecord::Configure | UserRecord::Download, QString())},
+            0);
+        line.window->RefreshUi();
 
         line.RunChain();
 

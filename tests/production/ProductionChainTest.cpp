@@ -16,11 +16,6 @@ namespace {
 
 using Files = QMap<QString, QByteArray>;
 
-QString DroppedText(const QString &file)
-{
-    return "The server's reply " + file + " came after its request was given up and was dropped.";
-}
-
 QString CalibrationPath(const QString &serial)
 {
     return "/bramo/calCert/" + serial + ".ini";

@@ -72,8 +72,7 @@ class FittedWidgetsTest : public QObject
 private slots:
     void initTestCase()
     {
-        TestSupport::StoreSetting("serverUrl", "http://127.0.0.1:9");
-        TestSupport::StoreSetting("flagAutoUpgradeDisable", true);
+        TestSupport::StoreOfflineSettings();
         TestSupport::StoreSetting("appVersion", TALVERIN_VERSION);
     }
     void cleanupTestCase() { TestSupport::ClearSettingsStore(); }

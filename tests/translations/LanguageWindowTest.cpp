@@ -37,8 +37,7 @@ class LanguageWindowTest : public QObject
 private slots:
     void initTestCase()
     {
-        TestSupport::StoreSetting("serverUrl", "http://127.0.0.1:9");
-        TestSupport::StoreSetting("flagAutoUpgradeDisable", true);
+        TestSupport::StoreOfflineSettings();
         TestSupport::StoreSetting("appVersion", TALVERIN_VERSION);
     }
 

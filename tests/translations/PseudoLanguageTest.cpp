@@ -155,8 +155,7 @@ class PseudoLanguageTest : public QObject
 private slots:
     void initTestCase()
     {
-        TestSupport::StoreSetting("serverUrl", "http://127.0.0.1:9");
-        TestSupport::StoreSetting("flagAutoUpgradeDisable", true);
+        TestSupport::StoreOfflineSettings();
         TestSupport::StoreSetting("appVersion", TALVERIN_VERSION);
         TestSupport::StoreSetting("modeTemplateEnable", 1);
     }

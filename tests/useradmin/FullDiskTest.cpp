@@ -1,12 +1,12 @@
 #include "UserAdminSupport.h"
 #include "UserAdminWindow.h"
 
+#include "common/FakeVolumes.h"
 #include "common/FileSizeLimit.h"
 #include "common/TestRegistry.h"
 
 #include "ui_MainWindow.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,14 +23,6 @@ class FullDiskTest : public QObject
 
 private:
     using Files = QMap<QString, QByteArray>;
-
-    static Files FilesIn(const QString &folder)
-    {
-        Files files;
-        for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
-            files.insert(name, ReadAll(folder + "/" + name));
-        return files;
-    }
 
     static QList<UserRecord> Users(int count)
     {
@@ -65,7 +57,7 @@ private slots:
         Ui_MainWindow *ui = window->Form();
         ui->m_listWidgetUserAdminList->setCurrentRow(1);
         const Files earlier = FilesIn(admin->uaDir);
-        const QByteArray userFile = ReadAll(admin->uaFile);
+        const QByteArray userFile = ReadWholeFile(admin->uaFile);
         {
             const FileSizeLimit full(userFile.size() / 2);
             QVERIFY(full.active);
@@ -77,7 +69,7 @@ private slots:
         QCOMPARE(answerer.texts.first(), "The user file cannot be written: " + admin->uaFile +
                                              "\nIt keeps its earlier content; the last change to "
                                              "the users is not saved.");
-        QCOMPARE(ReadAll(admin->uaFile), userFile);
+        QCOMPARE(ReadWholeFile(admin->uaFile), userFile);
         QCOMPARE(FilesIn(admin->uaDir).keys(), earlier.keys());
         CUserAdmin reloaded(nullptr);
         QCOMPARE(reloaded.users.at(1).firstName, QString("user1First"));
@@ -95,10 +87,10 @@ private slots:
         window->Form()->m_actionUserAdminBackup->trigger();
         QCOMPARE(answerer.texts.last(), "Backup done.\n" + backup.path() + "\nSuccess");
         const Files earlier = FilesIn(backup.path());
-        const qint64 limit = ReadAll(admin->uaFile).size();
+        const qint64 limit = ReadWholeFile(admin->uaFile).size();
         admin->users = Users(4);
         QVERIFY(admin->SaveUserFile());
-        QVERIFY(ReadAll(admin->uaFile).size() > limit);
+        QVERIFY(ReadWholeFile(admin->uaFile).size() > limit);
         answerer.ChooseFile(backup.path());
         {
             const FileSizeLimit full(limit);
@@ -128,12 +120,12 @@ private slots:
         CUserAdmin *admin = window->mainApp->userAdmin;
         const QString today = QFileInfo(admin->AuditFilePath(QDate::currentDate())).fileName();
         Files earlier = FilesIn(admin->uaDir);
-        const QByteArray userFile = ReadAll(admin->uaFile);
+        const QByteArray userFile = ReadWholeFile(admin->uaFile);
         answerer.ChooseFile(backup.path());
         {
             const FileSizeLimit full(userFile.size() + 64);
             QVERIFY(full.active);
-            QVERIFY(ReadAll(backup.filePath("ua.bin")).size() > userFile.size() + 64);
+            QVERIFY(ReadWholeFile(backup.filePath("ua.bin")).size() > userFile.size() + 64);
             window->Form()->m_actionUserAdminRestore->trigger();
         }
         QCOMPARE(answerer.texts.last(),
@@ -144,7 +136,7 @@ private slots:
         Files now = FilesIn(admin->uaDir);
         QVERIFY(now.take(today).startsWith(earlier.take(today)));
         QCOMPARE(now, earlier);
-        QCOMPARE(ReadAll(admin->uaFile), userFile);
+        QCOMPARE(ReadWholeFile(admin->uaFile), userFile);
     }
 };
 

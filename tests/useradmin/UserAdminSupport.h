@@ -4,6 +4,7 @@
 #include "common/TestSupport.h"
 #include "common/UserFiles.h"
 
+#include "hub/CMainApp.h"
 #include "useradmin/CUserAdmin.h"
 #include "useradmin/CUserAdminPass.h"
 
@@ -15,8 +16,7 @@
 // The settings of a window with user administration on that reaches no server.
 inline void StoreUserAdminSettings(const QString &homePath)
 {
-    TestSupport::StoreSetting("serverUrl", "http://127.0.0.1:9");
-    TestSupport::StoreSetting("flagAutoUpgradeDisable", true);
+    TestSupport::StoreOfflineSettings();
     TestSupport::StoreSetting("appVersion", "1.20.10");
     TestSupport::StoreSetting("modeUAEnable", 1);
     TestSupport::StoreSetting("HomePath", homePath);
@@ -30,6 +30,17 @@ inline void AnswerLogin(DialogAnswerer &answerer, const QString &name, const QSt
         dialog->findChild<QLineEdit *>("m_lineEditPassword")->setText(password);
         dialog->accept();
     });
+}
+
+// User administration on in app with these users, the one at loggedIn logged in (-1: nobody).
+inline CUserAdmin *TurnOnUserAdmin(CMainApp &app, const QList<UserRecord> &users, int loggedIn)
+{
+    app.settings.modeUAEnable = 1;
+    CUserAdmin *admin = app.userAdmin;
+    admin->enabled = true;
+    admin->users = users;
+    admin->SetCurrentUser(loggedIn);
+    return admin;
 }
 
 // A mouse click as a user gives it: on the mark of a check box or radio button, in the middle

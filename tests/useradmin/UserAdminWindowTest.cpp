@@ -357,8 +357,8 @@ private slots:
         window->Form()->m_actionUserAdminBackup->trigger();
         QCOMPARE(answerer.Pending(), 0);
         QCOMPARE(answerer.texts.last(), "Backup done.\n" + backup.path() + "\nSuccess");
-        QVERIFY(ReadAll(backup.filePath("VorixManagerAudit-" +
-                                        QDate::currentDate().toString("yyMMdd") + ".txt"))
+        QVERIFY(ReadWholeFile(backup.filePath("VorixManagerAudit-" +
+                                              QDate::currentDate().toString("yyMMdd") + ".txt"))
                     .contains("Backup Audit Trail: (MAC:"));
 
         admin->AddAudit("after the backup");
@@ -530,7 +530,7 @@ private slots:
         DialogAnswerer answerer;
         auto window = OpenAs(answerer, "admin", "Admin12");
         CUserAdmin *admin = window->mainApp->userAdmin;
-        const QByteArray before = ReadAll(admin->uaFile);
+        const QByteArray before = ReadWholeFile(admin->uaFile);
         answerer.ChooseFile(backup.path());
         answerer.Press(confirmed ? QMessageBox::Yes : QMessageBox::No);
         window->Form()->m_actionUserAdminRestore->trigger();
@@ -541,7 +541,7 @@ private slots:
         const QString done =
             "Restore done.\n" + backup.path() + "\nSuccess\nRestart the Application...";
         QCOMPARE(answerer.texts, confirmed ? QStringList({question, done}) : QStringList(question));
-        QCOMPARE(ReadAll(admin->uaFile), confirmed ? userFile : before);
+        QCOMPARE(ReadWholeFile(admin->uaFile), confirmed ? userFile : before);
         QCOMPARE(QFile::exists(admin->uaDir + "/.VorixManagerAudit-200518.txt"), confirmed);
         QCOMPARE(window->isVisible(), !confirmed);
         const QString audit = AuditTexts(admin).last();
@@ -562,7 +562,7 @@ private slots:
             CUserAdmin admin(nullptr);
             QVERIFY(admin.Backup(backup.path()));
         }
-        const QByteArray damaged = ReadAll(userFile).left(ReadAll(userFile).size() - 3);
+        const QByteArray damaged = ReadWholeFile(userFile).left(ReadWholeFile(userFile).size() - 3);
         QVERIFY(WriteAll(userFile, damaged));
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
@@ -604,7 +604,7 @@ private slots:
         QCOMPARE(headings, QStringList({heading, heading}));
         QCOMPARE(admin->currentUser, 0);
         QCOMPARE(admin->users.size(), 2);
-        QCOMPARE(ReadAll(UserFolder() + "/.ua.bin.damaged"), damaged);
+        QCOMPARE(ReadWholeFile(UserFolder() + "/.ua.bin.damaged"), damaged);
         const QStringList texts = AuditTexts(admin);
         QCOMPARE(texts.first(), QString("User file cannot be read: kept as .ua.bin.damaged"));
         const QStringList restores = texts.filter(QRegularExpression("^Restore Audit Trail: "));
@@ -642,7 +642,7 @@ private slots:
         window->Timer();
         QCOMPARE(answerer.texts, QStringList(told));
         CUserAdmin *admin = window->mainApp->userAdmin;
-        QCOMPARE(ReadAll(admin->uaFile), DocumentedFile(2, admin->users));
+        QCOMPARE(ReadWholeFile(admin->uaFile), DocumentedFile(2, admin->users));
         const QString line = "User file ends early: 2 of the users it counts are missing";
         QCOMPARE(AuditTexts(admin).filter(line).size(), 1);
         CUserAdmin reloaded(nullptr);
@@ -662,7 +662,8 @@ private slots:
             CUserAdmin admin(nullptr);
             QVERIFY(admin.Backup(backup.path()));
         }
-        QVERIFY(WriteAll(userFile, ReadAll(userFile).left(ReadAll(userFile).size() - 3)));
+        QVERIFY(
+            WriteAll(userFile, ReadWholeFile(userFile).left(ReadWholeFile(userFile).size() - 3)));
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
         QStringList buttons;

@@ -58,7 +58,7 @@ private slots:
         admin.removedUsers = {gone};
         QVERIFY(admin.Save(admin.uaFile));
         // The count is that of the records written: the unsaved "New User" is not counted.
-        QCOMPARE(ReadAll(admin.uaFile), DocumentedFile(2, {ann, gone}));
+        QCOMPARE(ReadWholeFile(admin.uaFile), DocumentedFile(2, {ann, gone}));
     }
 
     void loadKeepsActiveAndRemovedUsersAndDropsTheRest()
@@ -108,7 +108,7 @@ private slots:
                                  .arg(count - records);
         QCOMPARE(trail.contains(line), count > records);
         QVERIFY(admin.Save(admin.uaFile));
-        QCOMPARE(ReadAll(admin.uaFile), DocumentedFile(quint16(records), admin.users));
+        QCOMPARE(ReadWholeFile(admin.uaFile), DocumentedFile(quint16(records), admin.users));
     }
 
     // The hashes are made off the window's thread, with a progress dialog over all of them.
@@ -136,7 +136,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QVERIFY(CUserAdmin::PasswordMatches(admin.users.at(i).password,
                                                 QString("Plain%1x").arg(i)));
-        QVERIFY(!ReadAll(admin.uaFile).contains(DocumentedString("Plain0x").mid(4)));
+        QVERIFY(!ReadWholeFile(admin.uaFile).contains(DocumentedString("Plain0x").mid(4)));
     }
 
     void expiryInAZoneUnknownHereKeepsItsDateAndTime()
@@ -191,7 +191,7 @@ private slots:
             QCOMPARE(admin.Login("ann", "Secret1"), readable ? 1 : -1);
             QCOMPARE(QFile::exists(admin.uaFile), readable);
             QCOMPARE(QFile::exists(kept), !readable);
-            QCOMPARE(ReadAll(readable ? admin.uaFile : kept), bytes);
+            QCOMPARE(ReadWholeFile(readable ? admin.uaFile : kept), bytes);
         }
         QCOMPARE(QDir(UserFolder()).entryList({".ua.bin*"}, QDir::Files | QDir::Hidden).size(), 1);
         if (!readable) {
@@ -210,8 +210,8 @@ private slots:
         QVERIFY(WriteAll(UserFolder() + "/.ua.bin", "second"));
         CUserAdmin admin(nullptr);
         QCOMPARE(admin.Login("admin", ""), -1);
-        QCOMPARE(ReadAll(UserFolder() + "/.ua.bin.damaged"), QByteArray("first"));
-        QCOMPARE(ReadAll(UserFolder() + "/.ua.bin.damaged-2"), QByteArray("second"));
+        QCOMPARE(ReadWholeFile(UserFolder() + "/.ua.bin.damaged"), QByteArray("first"));
+        QCOMPARE(ReadWholeFile(UserFolder() + "/.ua.bin.damaged-2"), QByteArray("second"));
     }
 
     void plainPasswordsOfAnOlderFileAreHashedWhenLoaded()
@@ -223,7 +223,7 @@ private slots:
         gone.password = "Gone123";
         QVERIFY(PlaceUserFile(DocumentedFile(2, {ann, gone})));
         CUserAdmin admin(nullptr);
-        const QByteArray file = ReadAll(admin.uaFile);
+        const QByteArray file = ReadWholeFile(admin.uaFile);
         for (const char *plain : {"Plain12", "Older12", "Gone123"}) {
             // Without the length in front: the characters alone.
             QVERIFY2(!file.contains(DocumentedString(plain).mid(4)), qPrintable(plain));
