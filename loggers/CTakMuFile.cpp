@@ -60,9 +60,12 @@ bool CTakMu::ReadFile(const QString &path, bool wholeFile)
     static_cast<VxlData &>(*this) = loaded;
     VxlFile::TakeContent(*this, layout);
     ComputeStopTime();
+    // A logger's own file counts fewer than 2 words while it records: its samples run until the
+    // erased memory. A file saved here holds its count exactly, followed by the trailer.
     const quint8 flags = ImageBytes::U8(image, Vxl::statusFlagsOffset);
-    if (ImageBytes::U16(image, Vxl::countOffset) < 2 &&
-        (flags & (Vxl::recording | Vxl::stopTimeFinal))) {
+    const int count = ImageBytes::U16(image, Vxl::countOffset);
+    if (count < 2 && (flags & (Vxl::recording | Vxl::stopTimeFinal)) &&
+        !VxlFile::HoldsTrailerAt(rawFile, sampleStart + 2 * count)) {
         savedCount = quint16(CountSamples());
         ImageBytes::SetU16(image, Vxl::countOffset, savedCount);
         reassessPending = 1;

@@ -62,7 +62,12 @@ QDateTime LoggerLocalTime(const QDate &date, const QTime &time)
     const QDateTime local(date, time, Qt::LocalTime);
     if (local.isValid() || !date.isValid() || !time.isValid())
         return local;
-    return QDateTime::fromSecsSinceEpoch(local.toSecsSinceEpoch(), Qt::LocalTime);
+    // The clock went on in the time in force before the gap, which the day before still shows.
+    const QDateTime dayBefore(date.addDays(-1), time, Qt::LocalTime);
+    if (!dayBefore.isValid())
+        return QDateTime::fromSecsSinceEpoch(local.toSecsSinceEpoch(), Qt::LocalTime);
+    const qint64 wallClock = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
+    return QDateTime::fromSecsSinceEpoch(wallClock - dayBefore.offsetFromUtc(), Qt::LocalTime);
 }
 
 QDateTime BcdToDateTime(const quint8 *record)

@@ -19,7 +19,8 @@ QDateTime SecondsToDateTime(qint32 seconds);
 QDateTime MinutesToDateTime(int minutes);
 
 // A logger's clock time as a valid local date-time. Logger clocks keep no daylight saving: a
-// time in the spring-forward gap, which Qt marks invalid, becomes the instant Qt gives for it.
+// time in the spring-forward gap, which Qt marks invalid, is read in the time in force before
+// the gap (02:30 on the night the clocks go from 02:00 to 03:00 is 03:30 summer time).
 QDateTime LoggerLocalTime(const QDate &date, const QTime &time);
 
 // Clock record helpers on a byte buffer.

@@ -14,6 +14,8 @@ namespace {
 
 constexpr auto streamVersion = QDataStream::Qt_5_12;
 constexpr int clockRecordBytes = 8;
+// An empty note as Write stores it: a byte string of length 1 holding a zero byte.
+const QByteArray kEmptyNote("\0\0\0\1\0", 5);
 
 void EmptyUnwrittenText(QByteArray &image, int offset)
 {
@@ -120,10 +122,28 @@ bool Write(VxlData &data, const VxlLayout &layout, const QString &path)
                             count * layout.unitBytes);
     stream << data.downloadTime;
     if (data.note.isEmpty())
-        stream << QByteArray(1, '\0');
+        stream.writeRawData(kEmptyNote.constData(), kEmptyNote.size());
     else
         stream << data.note;
     return stream.status() == QDataStream::Ok && WholeFile::Write(path, bytes);
+}
+
+bool HoldsTrailerAt(const QByteArray &raw, int offset)
+{
+    if (offset < 0 || offset >= raw.size())
+        return false;
+    QDataStream stream(raw);
+    stream.setVersion(streamVersion);
+    stream.skipRawData(offset);
+    QDateTime downloadTime;
+    stream >> downloadTime;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    if (raw.mid(int(stream.device()->pos())) == kEmptyNote)
+        return true;
+    QString note;
+    stream >> note;
+    return stream.status() == QDataStream::Ok && stream.atEnd();
 }
 
 int UnitsPresent(const QByteArray &raw, int offset, int unitBytes)

@@ -100,6 +100,9 @@ void KeepWholeRecording(VxlData &data);
 // from a copy of the image. Remembers path. False when the file cannot be written.
 bool Write(VxlData &data, const VxlLayout &layout, const QString &path);
 
+// True when raw holds from offset to its end the trailer that Write puts after the samples: a
+// download time and a note, nothing more. A file the logger keeps has no trailer.
+bool HoldsTrailerAt(const QByteArray &raw, int offset);
 // Samples of unitBytes bytes present in raw from offset on.
 int UnitsPresent(const QByteArray &raw, int offset, int unitBytes);
 bool WindowOn(const QByteArray &image, const VxlLayout &layout);

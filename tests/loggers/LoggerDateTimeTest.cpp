@@ -77,24 +77,37 @@ private slots:
         QCOMPARE(BcdToDateTime(0x06150020u, 0x05090114u), Local(2020, 6, 15, 14, 5, 9));
     }
 
+    // The logger's clock keeps standard time: a start in the skipped hour is that hour in the
+    // offset in force before the change, shown one hour later on the summer-time clock.
     void springForwardGap_data()
     {
         QTest::addColumn<QString>("zone");
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QTime>("time");
-        QTest::newRow("Berlin 02:30") << "Europe/Berlin" << QDate(2021, 3, 28) << QTime(2, 30);
-        QTest::newRow("Berlin 02:00:00") << "Europe/Berlin" << QDate(2021, 3, 28) << QTime(2, 0);
+        QTest::addColumn<QDateTime>("instant");
+        QTest::addColumn<QTime>("shown");
+        QTest::newRow("Berlin 02:30")
+            << "Europe/Berlin" << QDate(2021, 3, 28) << QTime(2, 30)
+            << QDateTime(QDate(2021, 3, 28), QTime(1, 30), Qt::UTC) << QTime(3, 30);
+        QTest::newRow("Berlin 02:00:00")
+            << "Europe/Berlin" << QDate(2021, 3, 28) << QTime(2, 0)
+            << QDateTime(QDate(2021, 3, 28), QTime(1, 0), Qt::UTC) << QTime(3, 0);
+        QTest::newRow("Berlin 02:30 in 2026")
+            << "Europe/Berlin" << QDate(2026, 3, 29) << QTime(2, 30)
+            << QDateTime(QDate(2026, 3, 29), QTime(1, 30), Qt::UTC) << QTime(3, 30);
         QTest::newRow("New York 02:59:59")
-            << "America/New_York" << QDate(2021, 3, 14) << QTime(2, 59, 59);
+            << "America/New_York" << QDate(2021, 3, 14) << QTime(2, 59, 59)
+            << QDateTime(QDate(2021, 3, 14), QTime(7, 59, 59), Qt::UTC) << QTime(3, 59, 59);
     }
     void springForwardGap()
     {
         QFETCH(QString, zone);
         QFETCH(QDate, date);
         QFETCH(QTime, time);
+        QFETCH(QDateTime, instant);
+        QFETCH(QTime, shown);
         const LocalZone local(zone.toLatin1());
-        const QDateTime wallClock(date, time, Qt::LocalTime);
-        QVERIFY(!wallClock.isValid());
+        QVERIFY(!QDateTime(date, time, Qt::LocalTime).isValid());
         const auto bcd = [](int v) { return quint8(v / 10 * 16 + v % 10); };
         const quint8 record[8] = {bcd(date.year() - 2000), 0,
                                   bcd(date.day()),         bcd(date.month()),
@@ -107,7 +120,9 @@ private slots:
         for (const QDateTime &decoded : {BcdToDateTime(record), LoggerLocalTime(date, time),
                                          CTor::RtcToDateTime(torWord0, torWord1)}) {
             QVERIFY(decoded.isValid());
-            QCOMPARE(decoded.toSecsSinceEpoch(), wallClock.toSecsSinceEpoch());
+            QCOMPARE(decoded.toSecsSinceEpoch(), instant.toSecsSinceEpoch());
+            QCOMPARE(decoded.date(), date);
+            QCOMPARE(decoded.time(), shown);
         }
     }
 

@@ -58,6 +58,22 @@ void SetWindow(VxlBuilder &file, quint16 modelCode, int first, int last)
     file.U32(window.flags, 1).U16(window.first, quint16(first)).U16(window.last, quint16(last));
 }
 
+// Sample words of the family's memory when full: the capacity word at 66 (an oTub counts
+// two-word records up to the count's limit).
+int FullCount(quint16 modelCode)
+{
+    switch (modelCode) {
+    case 17:
+        return 20216;
+    case 18:
+        return 44543;
+    case 16:
+        return 12792;
+    default:
+        return 0xFFFF;
+    }
+}
+
 // 2021-03-28 02:30:00, a Sunday: inside the spring-forward hour of Europe/Berlin.
 const QByteArray kGapClockRecord("\x21\x00\x28\x03\x02\x07\x00\x30", 8);
 
@@ -131,9 +147,10 @@ private slots:
         QFETCH(quint16, modelCode);
         QFETCH(int, windowFirst);
         const LocalZone berlin("Europe/Berlin");
-        const QDateTime wallClock(QDate(2021, 3, 28), QTime(2, 30), Qt::LocalTime);
-        QVERIFY(!wallClock.isValid());
-        const qint64 loggerStart = wallClock.toSecsSinceEpoch();
+        QVERIFY(!QDateTime(QDate(2021, 3, 28), QTime(2, 30), Qt::LocalTime).isValid());
+        // 02:30 standard time (UTC+1), 03:30 on the summer-time clock.
+        const qint64 loggerStart =
+            QDateTime(QDate(2021, 3, 28), QTime(1, 30), Qt::UTC).toSecsSinceEpoch();
 
         VxlBuilder file = LoggerFileBuilder(modelCode, "GAP00001");
         file.bytes.replace(Vxl::startTimeOffset, 8, kGapClockRecord);
@@ -234,6 +251,71 @@ private slots:
         const QByteArray saved = ReadWholeFile(dir.filePath("out.vxl"));
         QCOMPARE(saved.mid(Vxl::startTimeOffset, 16).toHex(), original.toHex());
         QCOMPARE(ImageBytes::U16(saved, Vxl::countOffset), quint16(4));
+    }
+
+    void savedRecordingReopensAsSaved_data()
+    {
+        AddFamilyColumn();
+        QTest::addColumn<int>("count");
+        QTest::addColumn<quint8>("status");
+        for (const quint16 code : kFamilies) {
+            const QByteArray family = FamilyName(code);
+            QTest::newRow((family + " recording, none yet").constData())
+                << code << 0 << quint8(0x01);
+            QTest::newRow((family + " stopped, none").constData()) << code << 0 << quint8(0x40);
+            QTest::newRow((family + " stopped, 1").constData()) << code << 1 << quint8(0x40);
+            QTest::newRow((family + " recording, 1").constData()) << code << 1 << quint8(0x01);
+            QTest::newRow((family + " stopped, 2").constData()) << code << 2 << quint8(0x40);
+            QTest::newRow((family + " memory full").constData())
+                << code << FullCount(code) << quint8(0x40);
+        }
+    }
+    // A recording saved with its trailer reopens with the readings it was saved with, and saving
+    // it again writes the same bytes.
+    void savedRecordingReopensAsSaved()
+    {
+        QFETCH(quint16, modelCode);
+        QFETCH(int, count);
+        QFETCH(quint8, status);
+        QList<quint16> words;
+        QList<double> readings;
+        for (int i = 0; i < count; ++i) {
+            words << quint16(1000 + i % 3000);
+            readings << (1000 + i % 3000) / 100.0;
+        }
+        VxlBuilder file = LoggerFileBuilder(modelCode, "SAVE0001", words);
+        file.U8(Vxl::statusFlagsOffset, status)
+            .U16(Vxl::capacityOffset, quint16(FullCount(modelCode)));
+        file.Trailer(QDateTime(QDate(2025, 6, 2), QTime(9, 15)), count == 1 ? "one" : "");
+        QVERIFY(file.WriteTo(dir.filePath("saved.vxl")));
+
+        QByteArray written[2];
+        for (int pass = 0; pass < 2; ++pass) {
+            const QString from = dir.filePath(pass == 0 ? "saved.vxl" : "again0.vxl");
+            LoggerRecord record;
+            QVERIFY(CreateModel(record, modelCode, app.get()));
+            bool saved = false;
+            VisitVxlModel(record, [&](auto &logger) {
+                QVERIFY(logger.ReadFile(from, true));
+                logger.ToRecording(&record);
+                logger.Statistics(&record, true);
+                QCOMPARE(int(ImageBytes::U16(logger.image, Vxl::countOffset)), count);
+                saved = logger.WriteFile(dir.filePath(QString("again%1.vxl").arg(pass)));
+            });
+            QVERIFY(saved);
+            const QList<double> values = record.channelValues.value(0);
+            QCOMPARE(values.mid(0, count), readings);
+            // A single reading is drawn as a level line: its value once more.
+            QCOMPARE(values.size(), count == 1 ? 2 : count);
+            written[pass] = ReadWholeFile(dir.filePath(QString("again%1.vxl").arg(pass)));
+        }
+        QCOMPARE(DifferingOffsets(written[0], written[1]), QString());
+        const int unitBytes = modelCode == 33 ? 4 : 2;
+        const int sampleStart = modelCode == 17 ? 512 : 1024;
+        QCOMPARE(written[0].mid(sampleStart, count * unitBytes),
+                 file.Bytes().mid(sampleStart, count * unitBytes));
+        QCOMPARE(written[0].mid(sampleStart + count * unitBytes),
+                 file.Bytes().mid(sampleStart + count * unitBytes));
     }
 
     void unreadableTemplateClearsCountAndWindow_data() { OneRowPerFamily(); }
