@@ -225,8 +225,10 @@ void MainWindow::UpdateRangeStatistics()
     if (record->channelValues.size() > 1)
         plot->ZoomStatistics(*record, 1 - channel);
     plot->ZoomStatistics(*record, channel);
-    if (settings.showStatistics)
+    if (settings.showStatistics) {
         plot->DrawMinMax(*record, ui->m_widgetGraph, &settings, channel, true);
+        ui->m_widgetGraph->replot(QCustomPlot::rpQueuedReplot);
+    }
     mainApp->table->FillStatistics(ui->m_tableWidgetMultiStat, mainApp->selectedLoggers);
 }
 

@@ -5,6 +5,7 @@
 #include "loggers/Fahrenheit.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelTraits.h"
+#include "loggers/SampleStatistics.h"
 #include "platform/WholeFile.h"
 #include "report/RecordGraphInfo.h"
 #include "views/FittedLegend.h"
@@ -643,47 +644,22 @@ void CPlot::ZoomStatistics(LoggerRecord &record, int channel)
     const QList<double> times = record.timeValues.value(0);
     if (times.size() < 2 || int(times.at(1) - times.at(0)) == 0)
         return;
-    const bool humidity = IsHumidityChannel(record, channel);
-    auto startValue = [&](int limit) { return humidity ? double(limit) : ToDisplayUnit(limit); };
-    double maximum = startValue(record.sensorRange[2 * channel]);
-    double minimum = startValue(record.sensorRange[2 * channel + 1]);
-    int maxIndex = -1, minIndex = -1;
-    double sum = 0;
-    int count = 0;
     const QList<double> values = record.channelValues.value(channel);
     const QCPRange visible = VisibleTimes();
-    const double left = visible.lower, right = visible.upper;
     const int samples = std::min(times.size(), values.size());
-    for (int i = 0; i < samples; ++i) {
-        const double t = times.at(i);
-        if (t < left || t > right)
-            continue;
-        const double v = values.at(i);
-        if (v > maximum) {
-            maximum = v;
-            maxIndex = i;
-        }
-        if (v < minimum) {
-            minimum = v;
-            minIndex = i;
-        }
-        sum += v;
-        ++count;
-    }
-    const double average = count ? sum / count : std::numeric_limits<double>::quiet_NaN();
-    if (channel == 0) {
-        record.rangeMax1 = maximum;
-        record.rangeMin1 = minimum;
-        record.rangeAvg1 = average;
-        record.rangeMaxIndex1 = maxIndex;
-        record.rangeMinIndex1 = minIndex;
-    } else {
-        record.rangeMax2 = maximum;
-        record.rangeMin2 = minimum;
-        record.rangeAvg2 = average;
-        record.rangeMaxIndex2 = maxIndex;
-        record.rangeMinIndex2 = minIndex;
-    }
+    // Sample times rise: the visible samples follow each other.
+    const int first = int(
+        std::lower_bound(times.cbegin(), times.cbegin() + samples, visible.lower) - times.cbegin());
+    CurveStatistics curve;
+    for (int i = first; i < samples && times.at(i) <= visible.upper; ++i)
+        curve.Add(values.at(i), values.at(i));
+    for (int *index : {&curve.maximumIndex, &curve.minimumIndex})
+        if (*index >= 0)
+            *index += first;
+    if (channel == 0)
+        StoreChannel1(record, curve);
+    else
+        StoreChannel2(record, curve);
 }
 
 QString CPlot::UnitRule(const QString &text, const LoggerRecord &record, int channel) const
@@ -756,16 +732,18 @@ void CPlot::DrawMinMax(LoggerRecord &record, QCustomPlot *plotWidget, SettingsRe
     marker("Max:", maxIndex, maxPlace, maxText, maxArrow);
     marker("Min:", minIndex, 0.0, minText, minArrow);
 
-    if (std::isnan(average) || samples == 0)
-        return;
-    avgLine = new QCPItemLine(customPlot);
-    avgLine->start->setCoords(times.first(), average);
-    avgLine->end->setCoords(times.at(samples - 1), average);
-    avgLine->setPen(channel == 0
-                        ? SolidPen(settings->curveColor, settings->curveWidth, Qt::DotLine)
-                        : SolidPen(settings->curveColor2, settings->curveWidth2, Qt::DotLine));
-    avgText = AddMarkerLabel(UnitRule("Avg: " + TwoDecimals(average) + kCelsius, record, channel),
-                             avgPlace, settings);
+    if (!std::isnan(average) && samples > 0) {
+        avgLine = new QCPItemLine(customPlot);
+        avgLine->start->setCoords(times.first(), average);
+        avgLine->end->setCoords(times.at(samples - 1), average);
+        avgLine->setPen(channel == 0
+                            ? SolidPen(settings->curveColor, settings->curveWidth, Qt::DotLine)
+                            : SolidPen(settings->curveColor2, settings->curveWidth2, Qt::DotLine));
+        avgText =
+            AddMarkerLabel(UnitRule("Avg: " + TwoDecimals(average) + kCelsius, record, channel),
+                           avgPlace, settings);
+    }
+    FittedLegend::KeepClearOf(customPlot, {maxText, minText, avgText});
 }
 
 namespace {

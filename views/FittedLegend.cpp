@@ -32,16 +32,42 @@ void FittedLegend::Install(QCustomPlot *plot)
     delete old;
 }
 
+void FittedLegend::KeepClearOf(QCustomPlot *plot, const QList<QCPItemText *> &texts)
+{
+    auto *legend = dynamic_cast<FittedLegend *>(plot->legend);
+    if (legend == nullptr)
+        return;
+    legend->clearOf.clear();
+    for (QCPItemText *text : texts)
+        if (text != nullptr)
+            legend->clearOf << text;
+}
+
+namespace {
+
+QRect TextRect(QCPItemText *text)
+{
+    return QRectF(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition())
+        .toAlignedRect();
+}
+
+} // namespace
+
 void FittedLegend::update(UpdatePhase phase)
 {
     if (phase == upLayout && layout() != nullptr) {
         const QRect bounds = layout()->rect();
         QRect drawn = outerRect();
         const int overflow = drawn.right() - bounds.right();
-        if (overflow > 0) {
+        if (overflow > 0)
             drawn.translate(-qMin(overflow, qMax(0, drawn.left() - bounds.left())), 0);
+        // Each move goes down only, so the texts are passed in as many rounds as there are.
+        for (int round = 0; round < clearOf.size(); ++round)
+            for (QCPItemText *text : qAsConst(clearOf))
+                if (text != nullptr && text->visible() && drawn.intersects(TextRect(text)))
+                    drawn.moveTop(TextRect(text).bottom() + 1);
+        if (drawn != outerRect())
             setOuterRect(drawn);
-        }
     }
     QCPLegend::update(phase);
 }

@@ -19,9 +19,11 @@
 #include <QDateTimeEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
 
 namespace {
@@ -126,6 +128,17 @@ class MainWindowGraphTest : public QObject
         QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, buttons,
                          Qt::NoModifier);
         QApplication::sendEvent(widget, &move);
+    }
+
+    // One connected TakLcd with these readings, shown.
+    void ShowTakLcd(const QVector<double> &values)
+    {
+        LoggerRecord record = PlotFixture::Record(17, values);
+        record.takLcd = std::make_shared<CTakLcd>(app);
+        FillImage(*record.takLcd, 164, values.size(), 0x00);
+        record.dataValid = 1;
+        app->loggers << record;
+        Select(0);
     }
 
     void RightClickGraph() { emit ui->m_widgetGraph->customContextMenuRequested(QPoint(100, 100)); }
@@ -268,6 +281,67 @@ private slots:
         dialog.findChild<QSpinBox *>("m_spinBoxPdfRangeMinY1")->setValue(5);
         QVERIFY(takLcdMu.takLcdMu->pdfRange1Set);
         QCOMPARE(takLcdMu.takLcdMu->pdfRangeMinY1, 5.0);
+    }
+
+    // A recording at the sensor's lower limit has its statistics like any other: in the marks
+    // and in the table beside the graph.
+    void lowerLimitRecordingShowsItsStatistics()
+    {
+        app->settings.showStatistics = true;
+        app->settings.showStatisticsTable = true;
+        ShowTakLcd(QVector<double>(30, -40.0));
+        QCustomPlot *graph = ui->m_widgetGraph;
+        const double first = app->loggers[0].timeValues.at(0).first();
+        graph->xAxis->setRange(first + 300, first + 1500);
+        window->Timer();
+        const QStringList row = {ui->m_tableWidgetMultiStat->item(0, 1)->text(),
+                                 ui->m_tableWidgetMultiStat->item(0, 2)->text(),
+                                 ui->m_tableWidgetMultiStat->item(0, 3)->text()};
+        QCOMPARE(row, (QStringList{"-40.00", "-40.00", "-40.00"}));
+        QStringList marks;
+        for (QCPItemText *text : ItemsOf<QCPItemText>(graph))
+            marks << text->text();
+        for (const char *prefix : {"Max:", "Min:", "Avg: "})
+            QVERIFY2(marks.indexOf(QRegularExpression("^" + QRegularExpression::escape(prefix) +
+                                                      ".*-40\\.00°C$")) >= 0,
+                     qPrintable(marks.join(" | ")));
+    }
+
+    // After a wheel zoom the marks drawn on the graph give the new range's statistics at once,
+    // with nothing else (a pointer move, the table beside the graph changing size) redrawing it.
+    void wheelZoomRefreshesTheMarksAtOnce()
+    {
+        app->settings.showStatistics = true;
+        app->settings.showStatisticsTable = false;
+        QVector<double> values(60, 0.0);
+        for (int i = 30; i < 60; ++i)
+            values[i] = 10.0;
+        ShowTakLcd(values);
+        QCustomPlot *graph = ui->m_widgetGraph;
+        QString drawn;
+        connect(graph, &QCustomPlot::afterReplot, this, [&] {
+            for (QCPItemText *text : ItemsOf<QCPItemText>(graph))
+                if (text->text().startsWith("Avg: "))
+                    drawn = text->text();
+        });
+        window->Timer();
+        const QRect area = graph->axisRect()->rect();
+        const QPoint at(area.left() + area.width() * 3 / 4, area.center().y());
+        QWheelEvent wheel(at, graph->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(graph, &wheel);
+        const QCPRange visible = graph->xAxis->range();
+        const QList<double> times = app->loggers[0].timeValues.at(0);
+        double sum = 0;
+        int count = 0;
+        for (int i = 0; i < times.size(); ++i)
+            if (times.at(i) >= visible.lower && times.at(i) <= visible.upper) {
+                sum += values[i];
+                ++count;
+            }
+        QVERIFY(count > 0 && count < 60);
+        const QString average = QString::number(sum / count, 'f', 2);
+        QTRY_COMPARE(drawn, "Avg: " + average + "°C");
     }
 
     // The visible window becomes the report graph's manual range, from the graph menu (inside

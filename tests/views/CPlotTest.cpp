@@ -1,6 +1,8 @@
 #include "common/TestRegistry.h"
 #include "views/PlotFixture.h"
 
+#include "app/InterfaceTranslators.h"
+#include "app/LanguageSetting.h"
 #include "loggers/CTakLcd.h"
 #include "views/CPlot.h"
 
@@ -475,7 +477,7 @@ private slots:
         QCOMPARE(TextsStartingWith(*widget, "Avg: ")[0]->position->coords(), QPointF(0.45, 0.0));
     }
 
-    void emptyRangeLeavesLimitsAndDrawsNoMarker()
+    void emptyRangeHasNoStatisticsAndDrawsNoMarker()
     {
         settings.modeCelsius = false;
         loggers << PlotFixture::Record(17, PlotFixture::Wave(100));
@@ -485,8 +487,8 @@ private slots:
         widget->xAxis->setRange(record.timeValues[0].last() + 600,
                                 record.timeValues[0].last() + 1200);
         plot->ZoomStatistics(record, 0);
-        QCOMPARE(record.rangeMax1, -40.0); // sensor low in °F
-        QCOMPARE(record.rangeMin1, 176.0);
+        QVERIFY(std::isnan(record.rangeMax1));
+        QVERIFY(std::isnan(record.rangeMin1));
         QCOMPARE(record.rangeMaxIndex1, -1);
         QCOMPARE(record.rangeMinIndex1, -1);
         QVERIFY(std::isnan(record.rangeAvg1));
@@ -494,6 +496,89 @@ private slots:
         QVERIFY(TextsStartingWith(*widget, "Max:").isEmpty());
         QVERIFY(TextsStartingWith(*widget, "Min:").isEmpty());
         QVERIFY(TextsStartingWith(*widget, "Avg: ").isEmpty());
+    }
+
+    // A recording at a limit of the sensor: its extremes are its readings like any other's.
+    void recordingAtASensorLimitHasItsMarks_data()
+    {
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<double>("reading");
+        QTest::newRow("lower limit -40.00 °C") << true << -40.0;
+        QTest::newRow("lower limit -40.00 °F") << false << -40.0;
+        QTest::newRow("upper limit 80.00 °C") << true << 80.0;
+        QTest::newRow("upper limit 176.00 °F") << false << 176.0;
+    }
+    void recordingAtASensorLimitHasItsMarks()
+    {
+        QFETCH(bool, celsius);
+        QFETCH(double, reading);
+        settings.modeCelsius = celsius;
+        loggers << PlotFixture::Record(17, QVector<double>(30, reading));
+        selection << 0;
+        Draw();
+        LoggerRecord &record = loggers[0];
+        widget->xAxis->setRange(record.timeValues[0].first() + 300,
+                                record.timeValues[0].last() + 30);
+        plot->ZoomStatistics(record, 0);
+        QCOMPARE(record.rangeMaxIndex1, 5);
+        QCOMPARE(record.rangeMinIndex1, 5);
+        QCOMPARE(record.rangeMax1, reading);
+        QCOMPARE(record.rangeMin1, reading);
+        QCOMPARE(record.rangeAvg1, reading);
+        plot->DrawMinMax(record, widget.get(), &settings, 0, true);
+        const QString value = QString::number(reading, 'f', 2) + (celsius ? "°C" : "°F");
+        for (const char *prefix : {"Max:", "Min:", "Avg: "}) {
+            const QList<QCPItemText *> texts = TextsStartingWith(*widget, prefix);
+            QCOMPARE(texts.size(), 1);
+            QVERIFY2(texts[0]->text().endsWith(value), qPrintable(texts[0]->text()));
+        }
+    }
+
+    // The statistics marks and the legend never cover each other, whatever the language makes
+    // of the legend's entries, in the window and in the saved image.
+    void marksLeaveTheLegendClear_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int language = 0; language < kLanguageCount; ++language)
+            QTest::addRow("language %d", language) << language;
+    }
+    void marksLeaveTheLegendClear()
+    {
+        QFETCH(int, language);
+        InterfaceTranslators translators;
+        translators.Install(language);
+        settings.showStatistics = true;
+        settings.showLegends = true;
+        loggers << PlotFixture::Record(18, PlotFixture::Wave(100), PlotFixture::Wave(100, 30));
+        loggers[0].deviceName = "TakLcdMuH";
+        selection << 0;
+        Draw();
+        LoggerRecord &record = loggers[0];
+        plot->ZoomStatistics(record, 0);
+        plot->DrawMinMax(record, widget.get(), &settings, 0, true);
+        const QList<QCPItemText *> marks = TextsStartingWith(*widget, "Max:") +
+                                           TextsStartingWith(*widget, "Min:") +
+                                           TextsStartingWith(*widget, "Avg: ");
+        QCOMPARE(marks.size(), 3);
+        auto overlaps = [&] {
+            QStringList covered;
+            const QRect legend = widget->legend->outerRect();
+            for (QCPItemText *mark : marks) {
+                const QRect rect =
+                    QRectF(mark->topLeft->pixelPosition(), mark->bottomRight->pixelPosition())
+                        .toAlignedRect();
+                if (rect.intersects(legend))
+                    covered << mark->text();
+            }
+            return covered.join(", ");
+        };
+        widget->replot();
+        QCOMPARE(overlaps(), QString());
+        QVERIFY(widget->legend->outerRect().bottom() < widget->axisRect()->rect().bottom());
+        // The image is laid out at its own size: its layout stays until the next replot.
+        widget->toPixmap(1024, 768, 1.0);
+        QCOMPARE(widget->axisRect()->outerRect().right(), 1023);
+        QCOMPARE(overlaps(), QString());
     }
 
     void markerUnits_data()
