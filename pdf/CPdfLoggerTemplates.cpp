@@ -1,6 +1,5 @@
 #include "pdf/CPdf.h"
 
-#include "app/SettingsBits.h"
 #include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
@@ -98,12 +97,6 @@ QStringList CPdf::TemplateSpecification(const QByteArray &image, const TemplateL
     using namespace ImageBytes;
     const bool celsius = mainApp->settings.modeCelsius;
     const quint8 zone = U8(image, layout.letterOffset + 1);
-    QString offset = QString::asprintf(Gmt::IsSet(zone, Gmt::Negative) ? "-%d" : "+%d",
-                                       zone >> Gmt::kHoursShift);
-    if (Gmt::IsSet(zone, Gmt::QuarterHours))
-        offset += QString::asprintf("%02d", (zone & Gmt::QuarterHours) * 15);
-    if (Gmt::IsSet(zone, Gmt::Daylight))
-        offset += " DST";
     const char letter = char(U8(image, layout.letterOffset));
     auto programmed = [&](int bit, int at) {
         return (U8(image, Vxl::statusFlagsOffset) & bit)
@@ -127,7 +120,7 @@ QStringList CPdf::TemplateSpecification(const QByteArray &image, const TemplateL
         Row({LoggerLabel("Device Type:"), layout.deviceType}),
         Row({LoggerLabel("Serial Number:"),
              TemplateText(image, name + Vxl::deviceNameWidth, Vxl::serialWidth)}),
-        Row({LoggerLabel("Time Zone"), "GMT:" + offset + " "}),
+        Row({LoggerLabel("Time Zone"), TimeZoneText(zone, QStringLiteral("DST"))}),
         Row({LoggerLabel("Firmware Version:"),
              QString::asprintf("%d.%02d", U8(image, Vxl::firmwareMajorOffset),
                                U8(image, Vxl::firmwareMinorOffset)) +

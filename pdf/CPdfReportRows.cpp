@@ -1,6 +1,5 @@
 #include "pdf/CPdf.h"
 
-#include "app/SettingsBits.h"
 #include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
@@ -21,27 +20,11 @@ QString Row(const QStringList &cells)
     return cells.join(kBar);
 }
 
-QString BcdText(const RecordImage &image, int offset, const QString &format)
-{
-    return BcdToDateTime(image.U32(offset), image.U32(offset + 4)).toString(format);
-}
-
 // Seconds as a padded duration; negative counts print as 0.
 QString PaddedSeconds(qint64 seconds)
 {
     return CPdf::DurationToStringPadded(
         SecondsToDateTime(qint32(qBound<qint64>(0, seconds, std::numeric_limits<qint32>::max()))));
-}
-
-QString TimeZoneText(quint8 zone)
-{
-    QString offset = QString::asprintf(Gmt::IsSet(zone, Gmt::Negative) ? "-%d" : "+%d",
-                                       zone >> Gmt::kHoursShift);
-    if (Gmt::IsSet(zone, Gmt::QuarterHours))
-        offset += QString::asprintf("%02d", (zone & Gmt::QuarterHours) * 15);
-    if (Gmt::IsSet(zone, Gmt::Daylight))
-        offset += " " + CPdf::tr("DST");
-    return "GMT:" + offset + " ";
 }
 
 QString FirmwareText(const RecordImage &image, int letterOffset)
@@ -50,49 +33,6 @@ QString FirmwareText(const RecordImage &image, int letterOffset)
     return QString::asprintf("%d.%02d", image.U8(Vxl::firmwareMajorOffset),
                              image.U8(Vxl::firmwareMinorOffset)) +
            (letter != 0 ? QString(QChar::fromLatin1(letter)) : QString());
-}
-
-QString StatusText(quint8 state)
-{
-    QString text;
-    if (state & Vxl::ready)
-        text = CPdf::tr("Ready");
-    if (state & Vxl::inStartDelay)
-        text = CPdf::tr("In start delay");
-    if (state & Vxl::recording)
-        text = CPdf::tr("Recording");
-    if (state & Vxl::stopTimeFinal)
-        text = CPdf::tr("Stopped");
-    return text;
-}
-
-QString StartedByText(quint8 causes)
-{
-    QString text;
-    if (causes & Vxl::startedManually)
-        text = CPdf::tr("Manual");
-    if (causes & Vxl::startedByTimer)
-        text = CPdf::tr("Start timer");
-    if (causes & Vxl::startedByTemperature)
-        text = CPdf::tr("Temperature");
-    return text;
-}
-
-QString StoppedByText(quint8 causes)
-{
-    if ((causes & Vxl::stoppedLowBattery) == Vxl::stoppedLowBattery)
-        return CPdf::tr("Low batt.");
-    if (causes & Vxl::stoppedManually)
-        return CPdf::tr("Manual");
-    if (causes & Vxl::stoppedMemoryFull)
-        return CPdf::tr("Memory full");
-    if (causes & Vxl::stoppedAtRecordCount)
-        return CPdf::tr("#Records reached");
-    if (causes & Vxl::stoppedByReset)
-        return CPdf::tr("Reset");
-    if (causes & Vxl::stoppedByTimer)
-        return CPdf::tr("Stop  timer");
-    return QString();
 }
 
 // The trip cells of a summary box, the same on the temperature and humidity pages.
@@ -106,16 +46,17 @@ struct TripCells
     QString memory;
 };
 
-TripCells TripCellsOf(const RecordImage &image, const TripFigures &figures, bool yearFirst)
+TripCells TripCellsOf(const RecordImage &image, const TripFigures &figures, int modelCode,
+                      bool yearFirst)
 {
     const qint64 interval = image.U32(Vxl::intervalOffset);
     const bool any = figures.records > 0;
-    const char *format = yearFirst ? "yy/MM/dd hh:mm:ss" : "dd/MM/yy hh:mm:ss";
-    return {StatusText(image.U8(Vxl::statusFlagsOffset)),
+    const QString format = yearFirst ? "yy/MM/dd hh:mm:ss" : "dd/MM/yy hh:mm:ss";
+    return {StatusText(image.U8(Vxl::statusFlagsOffset), Surface::Paper),
             any ? PaddedSeconds(figures.seconds) : QString(),
             any ? CTable::FormatDuration(figures.withinSpecification, interval) : QString(),
-            any ? BcdText(image, Vxl::startTimeOffset, format) : QString(),
-            any ? BcdText(image, Vxl::stopTimeOffset, format) : QString(),
+            StartedTime(figures, image).toString(format),
+            StoppedTime(modelCode, figures, image).toString(format),
             MemoryUsedText(figures, image)};
 }
 
@@ -138,20 +79,16 @@ QStringList CPdf::SpecificationRows(const RecordImage &image, const ReportLayout
     const QString range =
         QString::asprintf("%d to %s%d°%c", low, high < 0 ? "" : "+", high, celsius ? 'C' : 'F');
     const QString format = ShortDatePattern() + " hh:mm";
-    auto state = [&](int bit, int offset) {
-        return (image.U8(Vxl::statusFlagsOffset) & bit) ? BcdText(image, offset, format)
-                                                        : tr("Parameter not set");
-    };
     QStringList rows{
         Row({tr("Device Name:"), image.Text(layout.deviceNameOffset)}),
         Row({tr("Device Type:"), layout.deviceType}),
         Row({tr("Serial Number:"), image.Text(layout.deviceNameOffset + Vxl::deviceNameWidth)}),
-        Row({tr("Time Zone"), TimeZoneText(image.U8(layout.zoneOffset))}),
+        Row({tr("Time Zone"), TimeZoneText(image.U8(layout.zoneOffset), Surface::Paper)}),
         Row({tr("Firmware Version:"), FirmwareText(image, layout.letterOffset)}),
         Row({tr("Trip Number:"), QString::number(used)}),
         Row({tr("Trips Remaining:"),
              allowed == 0xFFFF ? multiple : QString::number(int(allowed) - int(used))}),
-        Row({tr("Temp. Unit:"), celsius ? tr("Celsius") : tr("Fahrenheit")}),
+        Row({tr("Temp. Unit:"), TemperatureUnitText(celsius, Surface::Paper)}),
         Row({tr("Temp. Range:"), range}),
         Row({tr("Battery:"), BatteryText(layout.modelCode, image.U16(layout.batteryOffset))}),
         Row({tr("Total Records:"), QString::number(layout.trip.records)}),
@@ -159,8 +96,8 @@ QStringList CPdf::SpecificationRows(const RecordImage &image, const ReportLayout
              DurationToString(SecondsToDateTime(qint32(image.U32(Vxl::intervalOffset))))}),
         Row({tr("Start Delay:"),
              DurationToString(SecondsToDateTime(qint32(image.U32(Vxl::startDelayOffset))))}),
-        Row({tr("Start Time:"), state(0x08, Vxl::startAtOffset)}),
-        Row({tr("Stop Time:"), state(0x10, Vxl::stopAtOffset)}),
+        Row({tr("Start Time:"), ProgrammedStartText(image, format, Surface::Paper)}),
+        Row({tr("Stop Time:"), ProgrammedStopText(image, format, Surface::Paper)}),
     };
     if (!oTub)
         rows.insert(5, Row({tr("Software Version:"), TALVERIN_VERSION}));
@@ -197,9 +134,10 @@ QStringList CPdf::SummaryRows(const RecordImage &image, const ReportLayout &layo
 {
     using namespace ChannelBlock;
     constexpr int block = Vxl::temperatureBlock;
-    const TripCells trip = TripCellsOf(image, layout.trip, YearFirst());
+    const TripCells trip = TripCellsOf(image, layout.trip, layout.modelCode, YearFirst());
     auto temperature = [&](int field) {
-        return TemperatureToString(image.I16(block + field)) + unit;
+        const auto value = StatisticOf(layout.trip, image, block, field);
+        return value ? TemperatureToString(*value) + unit : QString();
     };
     QStringList rows{
         Row({tr("Maximum Temperature:"), temperature(maximum), tr("Status:"), trip.status}),
@@ -210,8 +148,8 @@ QStringList CPdf::SummaryRows(const RecordImage &image, const ReportLayout &layo
         Row({tr("Mean Kinetic Temp:"), temperature(mkt), tr("Started Time:"), trip.started}),
         Row({tr("Active Bookmarks:"), QString::number(image.U8(layout.bookmarkOffset)),
              tr("Stopped Time:"), trip.stopped}),
-        Row({tr("Started by:"), StartedByText(image.U8(Vxl::causeFlagsOffset)), tr("Memory Used:"),
-             trip.memory}),
+        Row({tr("Started by:"), StartedByText(image.U8(Vxl::causeFlagsOffset), Surface::Paper),
+             tr("Memory Used:"), trip.memory}),
     };
     const int dueAt = layout.dueDateOffset;
     const QDate due(2000 + image.U8(dueAt + 2), image.U8(dueAt + 1), image.U8(dueAt));
@@ -219,14 +157,16 @@ QStringList CPdf::SummaryRows(const RecordImage &image, const ReportLayout &layo
     if (layout.modelCode == CTakMu::modelCode) {
         // An unset due date counts as due.
         const QString mark = !due.isValid() || due <= now().date() ? "[R][B]" : "";
-        rows << Row({tr("Stopped by:"), StoppedByText(image.U8(Vxl::causeFlagsOffset))}) +
+        rows << Row({tr("Stopped by:"),
+                     StoppedByText(image.U8(Vxl::causeFlagsOffset), Surface::Paper)}) +
                     (layout.calibrated
                          ? kBar + mark + tr("Calibration due:") + kBar + mark + dueText
                          : QString());
         return rows;
     }
     if (layout.modelCode != CoTub::modelCode) {
-        rows << Row({tr("Stopped by:"), StoppedByText(image.U8(Vxl::causeFlagsOffset)),
+        rows << Row({tr("Stopped by:"),
+                     StoppedByText(image.U8(Vxl::causeFlagsOffset), Surface::Paper),
                      tr("File Created by:"), "Talverin Manager"});
         if (layout.calibrated) {
             const QString mark = due.isValid() && due <= now().date() ? "[R][B]" : "";
@@ -234,7 +174,7 @@ QStringList CPdf::SummaryRows(const RecordImage &image, const ReportLayout &layo
         }
         return rows;
     }
-    rows << Row({tr("Stopped by:"), StoppedByText(image.U8(Vxl::causeFlagsOffset)),
+    rows << Row({tr("Stopped by:"), StoppedByText(image.U8(Vxl::causeFlagsOffset), Surface::Paper),
                  tr("Sensor Serial:"),
                  QString::asprintf("%08X%08X", image.U32(OTubImage::sensorId),
                                    image.U32(OTubImage::sensorId + 4))});
@@ -255,8 +195,11 @@ QStringList CPdf::HumiditySummaryRows(const RecordImage &image, const ReportLayo
 {
     using namespace ChannelBlock;
     const int block = Vxl::temperatureBlock + layout.humidityShift;
-    const TripCells trip = TripCellsOf(image, layout.trip, YearFirst());
-    auto humidity = [&](int field) { return ValueToString(image.I16(block + field)) + "%"; };
+    const TripCells trip = TripCellsOf(image, layout.trip, layout.modelCode, YearFirst());
+    auto humidity = [&](int field) {
+        const auto value = StatisticOf(layout.trip, image, block, field);
+        return value ? ValueToString(*value) + "%" : QString();
+    };
     const quint8 causes = image.U8(Vxl::causeFlagsOffset);
     return {
         Row({tr("Maximum Humidity:"), humidity(maximum), tr("Status:"), trip.status}),
@@ -264,7 +207,9 @@ QStringList CPdf::HumiditySummaryRows(const RecordImage &image, const ReportLayo
         Row({tr("Average Humidity:"), humidity(average), tr("Time within Spec:"), trip.withinSpec}),
         Row({tr("Active Bookmarks:"), QString::number(image.U8(layout.bookmarkOffset)),
              tr("Started Time:"), trip.started}),
-        Row({tr("Started by:"), StartedByText(causes), tr("Stopped Time:"), trip.stopped}),
-        Row({tr("Stopped by:"), StoppedByText(causes), tr("Memory Used:"), trip.memory}),
+        Row({tr("Started by:"), StartedByText(causes, Surface::Paper), tr("Stopped Time:"),
+             trip.stopped}),
+        Row({tr("Stopped by:"), StoppedByText(causes, Surface::Paper), tr("Memory Used:"),
+             trip.memory}),
     };
 }

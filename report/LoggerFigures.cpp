@@ -1,9 +1,116 @@
 #include "report/LoggerFigures.h"
 
+#include "app/SettingsBits.h"
 #include "loggers/ChannelReassessment.h"
+#include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelTraits.h"
 #include "report/RecordImage.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// A word of the figures as the window (CTable) and paper (CPdf) translate it.
+struct Word
+{
+    const char *screen;
+    const char *paper;
+
+    QString On(Surface surface) const
+    {
+        return surface == Surface::Screen ? QCoreApplication::translate("CTable", screen)
+                                          : QCoreApplication::translate("CPdf", paper);
+    }
+};
+
+// A bit of a flag byte and its word.
+struct FlaggedWord
+{
+    quint8 bits;
+    Word word;
+};
+
+// In the order of the trip's stages.
+const FlaggedWord kStatus[] = {
+    {Vxl::ready, {QT_TRANSLATE_NOOP("CTable", "Ready"), QT_TRANSLATE_NOOP("CPdf", "Ready")}},
+    {Vxl::inStartDelay,
+     {QT_TRANSLATE_NOOP("CTable", "In start delay"), QT_TRANSLATE_NOOP("CPdf", "In start delay")}},
+    {Vxl::recording,
+     {QT_TRANSLATE_NOOP("CTable", "Recording"), QT_TRANSLATE_NOOP("CPdf", "Recording")}},
+    {Vxl::stopTimeFinal,
+     {QT_TRANSLATE_NOOP("CTable", "Stopped"), QT_TRANSLATE_NOOP("CPdf", "Stopped")}},
+};
+
+const FlaggedWord kStartCauses[] = {
+    {Vxl::startedManually,
+     {QT_TRANSLATE_NOOP("CTable", "Manual"), QT_TRANSLATE_NOOP("CPdf", "Manual")}},
+    {Vxl::startedByTimer,
+     {QT_TRANSLATE_NOOP("CTable", "Start timer"), QT_TRANSLATE_NOOP("CPdf", "Start timer")}},
+    {Vxl::startedByTemperature,
+     {QT_TRANSLATE_NOOP("CTable", "Temperature"), QT_TRANSLATE_NOOP("CPdf", "Temperature")}},
+};
+
+// Tried in this order; a low battery sets both of the first two bits.
+const FlaggedWord kStopCauses[] = {
+    {Vxl::stoppedLowBattery,
+     {QT_TRANSLATE_NOOP("CTable", "Low batt."), QT_TRANSLATE_NOOP("CPdf", "Low batt.")}},
+    {Vxl::stoppedManually,
+     {QT_TRANSLATE_NOOP("CTable", "Manual"), QT_TRANSLATE_NOOP("CPdf", "Manual")}},
+    {Vxl::stoppedMemoryFull,
+     {QT_TRANSLATE_NOOP("CTable", "Memory full"), QT_TRANSLATE_NOOP("CPdf", "Memory full")}},
+    {Vxl::stoppedAtRecordCount,
+     {QT_TRANSLATE_NOOP("CTable", "#Records reached"),
+      QT_TRANSLATE_NOOP("CPdf", "#Records reached")}},
+    {Vxl::stoppedByReset,
+     {QT_TRANSLATE_NOOP("CTable", "Reset"), QT_TRANSLATE_NOOP("CPdf", "Reset")}},
+    {Vxl::stoppedByTimer,
+     {QT_TRANSLATE_NOOP("CTable", "Stop  timer"), QT_TRANSLATE_NOOP("CPdf", "Stop  timer")}},
+};
+
+const Word kNotSet = {QT_TRANSLATE_NOOP("CTable", "Parameter not set"),
+                      QT_TRANSLATE_NOOP("CPdf", "Parameter not set")};
+const Word kDaylight = {QT_TRANSLATE_NOOP("CTable", "DST"), QT_TRANSLATE_NOOP("CPdf", "DST")};
+const Word kCelsius = {QT_TRANSLATE_NOOP("CTable", "Celsius"),
+                       QT_TRANSLATE_NOOP("CPdf", "Celsius")};
+const Word kFahrenheit = {QT_TRANSLATE_NOOP("CTable", "Fahrenheit"),
+                          QT_TRANSLATE_NOOP("CPdf", "Fahrenheit")};
+
+// Bits 3 and 4 of the state byte: the programmed start and stop times are used.
+constexpr quint8 kStartTimeSet = 0x08;
+constexpr quint8 kStopTimeSet = 0x10;
+
+template <size_t N> QString LastSet(const FlaggedWord (&words)[N], quint8 bits, Surface surface)
+{
+    QString text;
+    for (const FlaggedWord &entry : words)
+        if (bits & entry.bits)
+            text = entry.word.On(surface);
+    return text;
+}
+
+template <size_t N> QString FirstSet(const FlaggedWord (&words)[N], quint8 bits, Surface surface)
+{
+    for (const FlaggedWord &entry : words)
+        if ((bits & entry.bits) == entry.bits)
+            return entry.word.On(surface);
+    return QString();
+}
+
+QDateTime ClockAt(const RecordImage &image, int offset)
+{
+    return BcdToDateTime(image.U32(offset), image.U32(offset + 4));
+}
+
+QString ProgrammedText(const RecordImage &image, quint8 bit, int offset, const QString &format,
+                       Surface surface)
+{
+    if (!(image.U8(Vxl::statusFlagsOffset) & bit))
+        return kNotSet.On(surface);
+    return ClockAt(image, offset).toString(format);
+}
+
+} // namespace
 
 QString BatteryText(int modelCode, quint16 stored)
 {
@@ -41,4 +148,73 @@ QString MemoryUsedText(const TripFigures &trip, const RecordImage &image)
     const int capacity = image.U16(Vxl::capacityOffset);
     return QString::asprintf("%d%% %d/%d", capacity == 0 ? 0 : trip.words * 100 / capacity,
                              trip.words, capacity);
+}
+
+QString TemperatureUnitText(bool celsius, Surface surface)
+{
+    return (celsius ? kCelsius : kFahrenheit).On(surface);
+}
+
+QString StatusText(quint8 state, Surface surface)
+{
+    return LastSet(kStatus, state, surface);
+}
+
+QString StartedByText(quint8 causes, Surface surface)
+{
+    return LastSet(kStartCauses, causes, surface);
+}
+
+QString StoppedByText(quint8 causes, Surface surface)
+{
+    return FirstSet(kStopCauses, causes, surface);
+}
+
+QString ProgrammedStartText(const RecordImage &image, const QString &format, Surface surface)
+{
+    return ProgrammedText(image, kStartTimeSet, Vxl::startAtOffset, format, surface);
+}
+
+QString ProgrammedStopText(const RecordImage &image, const QString &format, Surface surface)
+{
+    return ProgrammedText(image, kStopTimeSet, Vxl::stopAtOffset, format, surface);
+}
+
+QString TimeZoneText(quint8 zone, const QString &daylightWord)
+{
+    QString offset = QString::asprintf(Gmt::IsSet(zone, Gmt::Negative) ? "-%d" : "+%d",
+                                       zone >> Gmt::kHoursShift);
+    if (Gmt::IsSet(zone, Gmt::QuarterHours))
+        offset += QString::asprintf("%02d", (zone & Gmt::QuarterHours) * 15);
+    if (Gmt::IsSet(zone, Gmt::Daylight))
+        offset += " " + daylightWord;
+    return "GMT:" + offset + " ";
+}
+
+QString TimeZoneText(quint8 zone, Surface surface)
+{
+    return TimeZoneText(zone, kDaylight.On(surface));
+}
+
+QDateTime StartedTime(const TripFigures &trip, const RecordImage &image)
+{
+    return trip.records > 0 ? ClockAt(image, Vxl::startTimeOffset) : QDateTime();
+}
+
+QDateTime StoppedTime(int modelCode, const TripFigures &trip, const RecordImage &image)
+{
+    const quint8 state = image.U8(Vxl::statusFlagsOffset);
+    const bool stopped = (state & Vxl::stopTimeFinal) ||
+                         (modelCode == CoTub::modelCode && !(state & Vxl::recording));
+    if (trip.records == 0 || !stopped)
+        return QDateTime();
+    return ClockAt(image, Vxl::stopTimeOffset);
+}
+
+std::optional<qint16> StatisticOf(const TripFigures &trip, const RecordImage &image, int block,
+                                  int field)
+{
+    if (trip.records == 0)
+        return std::nullopt;
+    return image.I16(block + field);
 }

@@ -1,10 +1,8 @@
 #include "views/CTable.h"
 
-#include "app/SettingsBits.h"
 #include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
-#include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelTraits.h"
 #include "loggers/TakLcdImage.h"
@@ -59,15 +57,7 @@ ConfigOffsets OffsetsOf(int modelCode)
 }
 
 constexpr int kFirstEnableByte = Vxl::temperatureBlock + ChannelBlock::enable;
-
-QString TimeZoneText(quint8 zone)
-{
-    QString offset = QString::asprintf(Gmt::IsSet(zone, Gmt::Negative) ? "-%d:%02d" : "+%d:%02d",
-                                       zone >> Gmt::kHoursShift, (zone & Gmt::QuarterHours) * 15);
-    if (Gmt::IsSet(zone, Gmt::Daylight))
-        offset += " " + CTable::tr("Daylight");
-    return QString("GMT:%1 ").arg(offset);
-}
+const char *const kProgrammedTimeFormat = "dd/MM/yy hh:mm";
 
 int ToDisplayUnit(int celsius, bool modeCelsius)
 {
@@ -88,13 +78,6 @@ qint64 RecordingSeconds(const LoggerRecord &record, const RecordImage &image)
         return wordsPerSample == 0 ? -1 : TripFiguresOf(record, image, wordsPerSample).seconds;
     }
     }
-}
-
-QString LoggerTimeText(const RecordImage &image, int offset, quint8 flag)
-{
-    if (!(image.U8(Vxl::statusFlagsOffset) & flag))
-        return CTable::tr("Parameter not set");
-    return BcdToDateTime(image.U32(offset), image.U32(offset + 4)).toString("dd/MM/yy hh:mm");
 }
 
 QString DueDateText(const LoggerRecord &record, const RecordImage &image)
@@ -144,7 +127,7 @@ int CTable::FillConfig(QTableWidget *table, const QList<int> &selection, int row
         addRow(tr("Device Name:"), identity(&IdentityFields::deviceName));
         addRow(tr("Serial Number:"), identity(&IdentityFields::serial));
         addRow(tr("Time Zone:"), [](const LoggerRecord &record, const RecordImage &image) {
-            return TimeZoneText(image.U8(OffsetsOf(record.modelCode).timeZone));
+            return TimeZoneText(image.U8(OffsetsOf(record.modelCode).timeZone), Surface::Screen);
         });
         addRow(tr("Firmware Version:"), [](const LoggerRecord &record, const RecordImage &image) {
             return QString::asprintf("%d.%02d%c", image.U8(Vxl::firmwareMajorOffset),
@@ -165,9 +148,8 @@ int CTable::FillConfig(QTableWidget *table, const QList<int> &selection, int row
                 return tr("Multiple:");
             return QString::number(int(allowed) - int(image.U16(Vxl::tripsUsedOffset)));
         });
-        const ValueOf temperatureUnitText = [](const LoggerRecord &, const RecordImage &image) {
-            return (image.U8(Vxl::optionFlagsOffset) & Vxl::fahrenheit) ? tr("Fahrenheit")
-                                                                        : tr("Celsius");
+        const ValueOf temperatureUnitText = [celsius](const LoggerRecord &, const RecordImage &) {
+            return TemperatureUnitText(celsius, Surface::Screen);
         };
         const ValueOf temperatureRange = [celsius, unit](const LoggerRecord &,
                                                          const RecordImage &image) {
@@ -204,10 +186,10 @@ int CTable::FillConfig(QTableWidget *table, const QList<int> &selection, int row
             return DurationText(image.U32(Vxl::startDelayOffset));
         });
         addRow(tr("Start Time:"), [](const LoggerRecord &, const RecordImage &image) {
-            return LoggerTimeText(image, Vxl::startTimeOffset, 0x08);
+            return ProgrammedStartText(image, kProgrammedTimeFormat, Surface::Screen);
         });
         addRow(tr("Stop Time:"), [](const LoggerRecord &, const RecordImage &image) {
-            return LoggerTimeText(image, Vxl::stopTimeOffset, 0x10);
+            return ProgrammedStopText(image, kProgrammedTimeFormat, Surface::Screen);
         });
         addRow(tr("Recording Duration:"), [](const LoggerRecord &record, const RecordImage &image) {
             const qint64 seconds = RecordingSeconds(record, image);

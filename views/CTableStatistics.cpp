@@ -5,6 +5,7 @@
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelTraits.h"
 #include "pdf/CPdf.h"
+#include "report/LoggerFigures.h"
 #include "report/RecordImage.h"
 #include "views/ReportSection.h"
 
@@ -68,9 +69,13 @@ void CTable::FillStatistics(QTableWidget *table, const QList<int> &selection)
                 const int humidityBlock = HumidityBlock(record->modelCode);
                 const bool humidity = HasHumidity(*record) && r < 3;
                 if (several || r == 3) {
-                    first = formatter.TemperatureToString(image.I16(block + imageWords[r])) + uT;
-                    if (humidity)
-                        second = CPdf::ValueToString(image.I16(humidityBlock + imageWords[r])) + uH;
+                    const TripFigures trip = TripFiguresOf(*record, image, record->wordsPerSample);
+                    if (const auto value = StatisticOf(trip, image, block, imageWords[r]))
+                        first = formatter.TemperatureToString(*value) + uT;
+                    const auto humidityValue =
+                        StatisticOf(trip, image, humidityBlock, imageWords[r]);
+                    if (humidity && humidityValue)
+                        second = CPdf::ValueToString(*humidityValue) + uH;
                 } else {
                     const int maxIndex = record->rangeMaxIndex1;
                     const int indexes1[3] = {maxIndex, record->rangeMinIndex1, maxIndex};

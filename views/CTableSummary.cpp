@@ -2,7 +2,6 @@
 
 #include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
-#include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelTraits.h"
 #include "loggers/TakLcdImage.h"
@@ -29,47 +28,6 @@ int BookmarkCountOffset(int modelCode)
     default:
         return TakLcdImage::bookmarkCount;
     }
-}
-
-QString StartReason(quint8 causes)
-{
-    if (causes & Vxl::startedManually)
-        return CTable::tr("Manual");
-    if (causes & Vxl::startedByTimer)
-        return CTable::tr("Start timer");
-    if (causes & Vxl::startedByTemperature)
-        return CTable::tr("Temperature");
-    return QString();
-}
-
-QString StopReason(quint8 causes)
-{
-    if ((causes & Vxl::stoppedLowBattery) == Vxl::stoppedLowBattery)
-        return CTable::tr("Low batt.");
-    if (causes & Vxl::stoppedManually)
-        return CTable::tr("Manual");
-    if (causes & Vxl::stoppedMemoryFull)
-        return CTable::tr("Memory full");
-    if (causes & Vxl::stoppedAtRecordCount)
-        return CTable::tr("#Records reached");
-    if (causes & Vxl::stoppedByReset)
-        return CTable::tr("Reset");
-    if (causes & Vxl::stoppedByTimer)
-        return CTable::tr("Stop  timer");
-    return QString();
-}
-
-QString StateText(quint8 state)
-{
-    if (state & Vxl::ready)
-        return CTable::tr("Ready");
-    if (state & Vxl::inStartDelay)
-        return CTable::tr("In start delay");
-    if (state & Vxl::recording)
-        return CTable::tr("Recording");
-    if (state & Vxl::stopTimeFinal)
-        return CTable::tr("Stopped");
-    return QString();
 }
 
 QString DateTimeText(const QDateTime &time)
@@ -100,20 +58,25 @@ int CTable::FillSummary(QTableWidget *table, const QList<int> &selection, int ro
     auto addRow = [&](const QString &label, const ValueOf &value, const ValueOf &second = {}) {
         reportRows << ReportSection::BuildRow(label, records, value, second);
     };
+    auto trip = [](const LoggerRecord &record, const RecordImage &image) {
+        return TripFiguresOf(record, image, record.wordsPerSample);
+    };
     auto temperature = [&](int offset) {
-        return ValueOf([&formatter, unitT, offset](const LoggerRecord &, const RecordImage &image) {
-            return formatter.TemperatureToString(image.I16(Vxl::temperatureBlock + offset)) + unitT;
+        return ValueOf([&formatter, unitT, offset, trip](const LoggerRecord &record,
+                                                         const RecordImage &image) {
+            const auto value =
+                StatisticOf(trip(record, image), image, Vxl::temperatureBlock, offset);
+            return value ? formatter.TemperatureToString(*value) + unitT : QString();
         });
     };
     auto humidity = [&](int offset) -> ValueOf {
         if (!humidityLayout)
             return {};
-        return [unitH, offset](const LoggerRecord &record, const RecordImage &image) {
-            return CPdf::ValueToString(image.I16(HumidityBlock(record.modelCode) + offset)) + unitH;
+        return [unitH, offset, trip](const LoggerRecord &record, const RecordImage &image) {
+            const auto value =
+                StatisticOf(trip(record, image), image, HumidityBlock(record.modelCode), offset);
+            return value ? CPdf::ValueToString(*value) + unitH : QString();
         };
-    };
-    auto trip = [](const LoggerRecord &record, const RecordImage &image) {
-        return TripFiguresOf(record, image, record.wordsPerSample);
     };
     auto ifRecorded = [trip](const ValueOf &value) {
         return ValueOf([value, trip](const LoggerRecord &record, const RecordImage &image) {
@@ -136,13 +99,13 @@ int CTable::FillSummary(QTableWidget *table, const QList<int> &selection, int ro
             return QString::number(image.U8(BookmarkCountOffset(record.modelCode)));
         });
         addRow(tr("Started by:"), [](const LoggerRecord &, const RecordImage &image) {
-            return StartReason(image.U8(Vxl::causeFlagsOffset));
+            return StartedByText(image.U8(Vxl::causeFlagsOffset), Surface::Screen);
         });
         addRow(tr("Stopped by:"), [](const LoggerRecord &, const RecordImage &image) {
-            return StopReason(image.U8(Vxl::causeFlagsOffset));
+            return StoppedByText(image.U8(Vxl::causeFlagsOffset), Surface::Screen);
         });
         addRow(tr("Status:"), [](const LoggerRecord &, const RecordImage &image) {
-            return StateText(image.U8(Vxl::statusFlagsOffset));
+            return StatusText(image.U8(Vxl::statusFlagsOffset), Surface::Screen);
         });
         addRow(tr("Trip Duration:"),
                ifRecorded([trip](const LoggerRecord &record, const RecordImage &image) {
@@ -153,18 +116,12 @@ int CTable::FillSummary(QTableWidget *table, const QList<int> &selection, int ro
                    return FormatDuration(trip(record, image).withinSpecification,
                                          image.U32(Vxl::intervalOffset));
                }));
-        addRow(tr("Started Time:"), ifRecorded([](const LoggerRecord &, const RecordImage &image) {
-                   return DateTimeText(BcdToDateTime(image.U32(Vxl::startTimeOffset),
-                                                     image.U32(Vxl::startTimeOffset + 4)));
-               }));
-        addRow(tr("Stopped Time:"),
-               ifRecorded([](const LoggerRecord &record, const RecordImage &image) {
-                   const bool stopped = image.U8(Vxl::statusFlagsOffset) & Vxl::stopTimeFinal;
-                   if (record.modelCode != CoTub::modelCode && !stopped)
-                       return QString();
-                   return DateTimeText(BcdToDateTime(image.U32(Vxl::stopTimeOffset),
-                                                     image.U32(Vxl::stopTimeOffset + 4)));
-               }));
+        addRow(tr("Started Time:"), [trip](const LoggerRecord &record, const RecordImage &image) {
+            return DateTimeText(StartedTime(trip(record, image), image));
+        });
+        addRow(tr("Stopped Time:"), [trip](const LoggerRecord &record, const RecordImage &image) {
+            return DateTimeText(StoppedTime(record.modelCode, trip(record, image), image));
+        });
         addRow(tr("Memory Used:"), [trip](const LoggerRecord &record, const RecordImage &image) {
             return MemoryUsedText(trip(record, image), image);
         });

@@ -1430,10 +1430,6 @@ p, li { white-space: pre-wrap; }
         <translation>警報（高/低於警報的時間）</translation>
     </message>
     <message>
-        <source>Daylight</source>
-        <translation>夏令時</translation>
-    </message>
-    <message>
         <source>Parameter not set</source>
         <translation>參數未設置</translation>
     </message>
@@ -1656,6 +1652,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Summary / Statistics</source>
         <translation>總結/統計</translation>
+    </message>
+    <message>
+        <source>DST</source>
+        <translation>夏令時</translation>
     </message>
 </context>
 <context>

@@ -1430,10 +1430,6 @@ p, li { white-space: pre-wrap; }
         <translation>Alarme (Zeit über / unter Alarmgrenzen)</translation>
     </message>
     <message>
-        <source>Daylight</source>
-        <translation>Sommerzeit</translation>
-    </message>
-    <message>
         <source>Parameter not set</source>
         <translation>Parameter nicht gesetzt</translation>
     </message>
@@ -1656,6 +1652,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Summary / Statistics</source>
         <translation>Übersicht / Statistik</translation>
+    </message>
+    <message>
+        <source>DST</source>
+        <translation>Sommerzeit</translation>
     </message>
 </context>
 <context>

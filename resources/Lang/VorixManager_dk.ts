@@ -1430,10 +1430,6 @@ p, li { white-space: pre-wrap; }
         <translation>Alarmer (tid over / under alarmgrænser)</translation>
     </message>
     <message>
-        <source>Daylight</source>
-        <translation>Sommertid</translation>
-    </message>
-    <message>
         <source>Parameter not set</source>
         <translation>Parameter ikke angivet</translation>
     </message>
@@ -1656,6 +1652,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Summary / Statistics</source>
         <translation>Oversigt / statistik</translation>
+    </message>
+    <message>
+        <source>DST</source>
+        <translation>sommertid</translation>
     </message>
 </context>
 <context>

@@ -1430,10 +1430,6 @@ p, li { white-space: pre-wrap; }
         <translation>Alarmas (tiempo por encima / por debajo de las alarmas)</translation>
     </message>
     <message>
-        <source>Daylight</source>
-        <translation>horario de verano</translation>
-    </message>
-    <message>
         <source>Parameter not set</source>
         <translation>Parámetro no definido</translation>
     </message>
@@ -1656,6 +1652,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Summary / Statistics</source>
         <translation>Resumen / Estadísticas</translation>
+    </message>
+    <message>
+        <source>DST</source>
+        <translation>hora de verano</translation>
     </message>
 </context>
 <context>

@@ -1430,10 +1430,6 @@ p, li { white-space: pre-wrap; }
         <translation>Alarmes (temps au-dessus / au-dessous des seuils d&apos;alarme)</translation>
     </message>
     <message>
-        <source>Daylight</source>
-        <translation>heure d&apos;été</translation>
-    </message>
-    <message>
         <source>Parameter not set</source>
         <translation>Paramètre non défini</translation>
     </message>
@@ -1656,6 +1652,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Summary / Statistics</source>
         <translation>Résumé / Statistiques</translation>
+    </message>
+    <message>
+        <source>DST</source>
+        <translation>heure d&apos;été</translation>
     </message>
 </context>
 <context>

@@ -1430,10 +1430,6 @@ p, li { white-space: pre-wrap; }
         <translation>Allarmi (tempo sopra / sotto gli allarmi)</translation>
     </message>
     <message>
-        <source>Daylight</source>
-        <translation>ora legale</translation>
-    </message>
-    <message>
         <source>Parameter not set</source>
         <translation>Parametro non impostato</translation>
     </message>
@@ -1656,6 +1652,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Summary / Statistics</source>
         <translation>Riepilogo / Statistiche</translation>
+    </message>
+    <message>
+        <source>DST</source>
+        <translation>ora legale</translation>
     </message>
 </context>
 <context>

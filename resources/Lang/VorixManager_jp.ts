@@ -1430,10 +1430,6 @@ p, li { white-space: pre-wrap; }
         <translation>アラーム（時間超過/不足アラーム）</translation>
     </message>
     <message>
-        <source>Daylight</source>
-        <translation>サマータイム</translation>
-    </message>
-    <message>
         <source>Parameter not set</source>
         <translation>パラメーター設定なし</translation>
     </message>
@@ -1656,6 +1652,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Summary / Statistics</source>
         <translation>概要 / 統計データ</translation>
+    </message>
+    <message>
+        <source>DST</source>
+        <translation>サマータイム</translation>
     </message>
 </context>
 <context>

@@ -1430,10 +1430,6 @@ p, li { white-space: pre-wrap; }
         <translation>Alarmen (tijd boven / onder alarmgrenzen)</translation>
     </message>
     <message>
-        <source>Daylight</source>
-        <translation>Zomertijd</translation>
-    </message>
-    <message>
         <source>Parameter not set</source>
         <translation>Parameter niet ingesteld</translation>
     </message>
@@ -1656,6 +1652,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Summary / Statistics</source>
         <translation>Overzicht / statistieken</translation>
+    </message>
+    <message>
+        <source>DST</source>
+        <translation>zomertijd</translation>
     </message>
 </context>
 <context>

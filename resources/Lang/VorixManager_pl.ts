@@ -1430,10 +1430,6 @@ p, li { white-space: pre-wrap; }
         <translation>Alarmy (czas powyżej / poniżej progów alarmowych)</translation>
     </message>
     <message>
-        <source>Daylight</source>
-        <translation>Czas letni</translation>
-    </message>
-    <message>
         <source>Parameter not set</source>
         <translation>Parametr nieustawiony</translation>
     </message>
@@ -1656,6 +1652,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Summary / Statistics</source>
         <translation>Podsumowanie / statystyki</translation>
+    </message>
+    <message>
+        <source>DST</source>
+        <translation>czas letni</translation>
     </message>
 </context>
 <context>

@@ -1430,10 +1430,6 @@ p, li { white-space: pre-wrap; }
         <translation>Alarmes (tempo acima / abaixo dos alarmes)</translation>
     </message>
     <message>
-        <source>Daylight</source>
-        <translation>horário de verão</translation>
-    </message>
-    <message>
         <source>Parameter not set</source>
         <translation>Parâmetro não definido</translation>
     </message>
@@ -1656,6 +1652,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Summary / Statistics</source>
         <translation>Resumo / Estatísticas</translation>
+    </message>
+    <message>
+        <source>DST</source>
+        <translation>hora de verão</translation>
     </message>
 </context>
 <context>

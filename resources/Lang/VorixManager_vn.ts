@@ -1430,10 +1430,6 @@ p, li { white-space: pre-wrap; }
         <translation>Cảnh báo (Thời gian trên / dưới ngưỡng cảnh báo)</translation>
     </message>
     <message>
-        <source>Daylight</source>
-        <translation>Giờ mùa hè</translation>
-    </message>
-    <message>
         <source>Parameter not set</source>
         <translation>Chưa đặt thông số</translation>
     </message>
@@ -1656,6 +1652,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Summary / Statistics</source>
         <translation>Tóm tắt / Thống kê</translation>
+    </message>
+    <message>
+        <source>DST</source>
+        <translation>giờ mùa hè</translation>
     </message>
 </context>
 <context>

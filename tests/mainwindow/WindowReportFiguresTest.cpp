@@ -1,7 +1,8 @@
-#include "common/FakeVolumes.h"
+#include "common/LocalZone.h"
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "mainwindow/DownloadDesk.h"
 
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
@@ -24,7 +25,6 @@ enum class Form
 {
     Text,     // the same text, blanks aside
     Duration, // the same number of seconds: "[N d] hh:mm:ss" or "N sec"
-    Zone,     // the same offset from GMT: "GMT:+1:00" and "GMT:+1", "GMT:-5:30" and "GMT:-530"
     Date,     // the same day: "dd/MM/yy" or "dd/MM/yyyy"
 };
 
@@ -47,7 +47,7 @@ struct Figure
 const QList<Figure> kFigures{
     {"Device Name:", 0, "Device Name:", 1, Form::Text, kAllModels},
     {"Serial Number:", 0, "Serial Number:", 1, Form::Text, kAllModels},
-    {"Time Zone:", 0, "Time Zone", 1, Form::Zone, kAllModels},
+    {"Time Zone:", 0, "Time Zone", 1, Form::Text, kAllModels},
     {"Firmware Version:", 0, "Firmware Version:", 1, Form::Text, kAllModels},
     {"Trip Number:", 0, "Trip Number:", 1, Form::Text, kAllModels},
     {"Trips Remaining:", 0, "Trips Remaining:", 1, Form::Text, kAllModels},
@@ -160,9 +160,27 @@ void FillChannel(VxlBuilder &file, int block, const QList<int> &values,
     file.U8(block + 55, reached);
 }
 
-// A stopped trip of kReadings readings, one a minute: temperatures rising in saw teeth through
-// the alarm levels, with humidities for the humidity families.
-QByteArray TripFile(int model)
+// What sets a trip apart from the others: its state and cause bits (offsets 8 and 10), time-zone
+// byte, programmed start (offset 24, used with state bit 3) and whether it holds readings.
+struct Trip
+{
+    quint8 state;
+    quint8 causes;
+    quint8 zone;
+    bool readings;
+};
+
+const Trip kStoppedTrip{0x40, 0x21, 0x10, true};
+
+using ExpectedFigures = QMap<QString, QString>;
+
+// A programmed start a quarter of an hour before the first reading.
+const QDateTime kProgrammedStart = kLoggerFileStart.addSecs(-15 * 60);
+
+// A trip of kReadings readings, one a minute: temperatures rising in saw teeth through the alarm
+// levels, with humidities for the humidity families. Without readings, the statistics words hold
+// what a reset leaves there (the range limits) and the MKT word an earlier trip's.
+QByteArray TripFile(int model, const Trip &trip = kStoppedTrip)
 {
     QList<int> temperatures, humidities;
     for (int i = 0; i < kReadings; ++i) {
@@ -178,9 +196,12 @@ QByteArray TripFile(int model)
         if (humidity || model == 33)
             words << quint16(humidity ? humidities.at(i) : 500);
     }
-    file.Words(words, model != 33);
-    file.U16(4, 3).U16(6, 10).U8(8, 0x40).U8(10, 0x21);
-    file.U16(64, quint16(humidity ? 2 * kReadings : kReadings)).U16(66, 32000);
+    if (trip.readings)
+        file.Words(words, model != 33);
+    file.U16(4, 3).U16(6, 10).U8(8, trip.state).U8(10, trip.causes);
+    file.Time(24, kProgrammedStart);
+    const int count = trip.readings ? kReadings : 0;
+    file.U16(64, quint16(humidity ? 2 * count : count)).U16(66, 32000);
     file.Time(56, kLoggerFileStart.addSecs(qint64(kReadings - 1) * 60));
     file.U16(74, quint16(-40)).U16(76, 80);
     FillChannel(file, kTemperatureBlock, temperatures, {2450, 2400, 1100, 1050});
@@ -191,7 +212,12 @@ QByteArray TripFile(int model)
     }
     file.Text(at.name, model == 16 ? "TakMuH" : "Cold Chain 7");
     file.Text(at.name + 34, "Fridge 4");
-    file.U8(at.letter, 'A').U8(at.zone, 0x10).U16(at.battery, 290);
+    if (!trip.readings)
+        file.U16(kTemperatureBlock + 14, 80)
+            .U16(kTemperatureBlock + 16, 0)
+            .U16(kTemperatureBlock + 18, quint16(-40))
+            .U16(kTemperatureBlock + 20, 2345);
+    file.U8(at.letter, 'A').U8(at.zone, trip.zone).U16(at.battery, 290);
     file.U8(at.calDue, 1).U8(at.calDue + 1, 1).U8(at.calDue + 2, 40);
     if (model == 33)
         file.U8(121, 5).U8(122, 3).U8(123, 24).U32(128, 0x12345678).U32(132, 0x9ABCDEF0);
@@ -341,14 +367,6 @@ QString Normal(const QString &text, Form form)
     switch (form) {
     case Form::Duration:
         return QString::number(Seconds(text));
-    case Form::Zone: {
-        const QRegularExpressionMatch zone =
-            QRegularExpression("^GMT:([+-]\\d+):?(\\d{2})?( \\S+)?$").match(text);
-        return zone.hasMatch() ? zone.captured(1) + ":" +
-                                     (zone.captured(2).isEmpty() ? "00" : zone.captured(2)) +
-                                     (zone.captured(3).isEmpty() ? "" : " daylight")
-                               : "?" + text;
-    }
     case Form::Date: {
         const QRegularExpressionMatch date =
             QRegularExpression("^(\\d{2})/(\\d{2})/(?:20)?(\\d{2})$").match(text);
@@ -361,6 +379,8 @@ QString Normal(const QString &text, Form form)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Trip)
 
 // One logger, one story: the Data tab and the data report saved from the window give every
 // figure they both show alike.
@@ -378,37 +398,58 @@ private slots:
     void dataTabAndReportAgree_data()
     {
         QTest::addColumn<int>("model");
-        for (int model : kAllModels)
-            QTest::newRow(qPrintable(VolumeLabel(model))) << model;
+        QTest::addColumn<Trip>("trip");
+        // Figures of the Data tab as they must read, the report's alike.
+        QTest::addColumn<ExpectedFigures>("expected");
+        using Expected = ExpectedFigures;
+        for (int model : kAllModels) {
+            const QString family = VolumeLabel(model);
+            QTest::addRow("%s stopped", qPrintable(family)) << model << kStoppedTrip << Expected{};
+            QTest::addRow("%s configured, no readings", qPrintable(family))
+                << model << Trip{0x20, 0x00, 0x10, false}
+                << Expected{{"Status:", "Ready"},
+                            {"Maximum Temperature:", ""},
+                            {"Minimum Temperature:", ""},
+                            {"Average Temperature:", ""},
+                            {"Mean Kinetic Temperature:", ""},
+                            {"Started Time:", ""},
+                            {"Stopped Time:", ""}};
+        }
+        // The rules of the state and cause bits are the same in every family; the stop time of
+        // an oTub, which keeps no stopped bit, has its own.
+        for (int model : {17, 33}) {
+            const QString family = VolumeLabel(model);
+            // Ready, then stopped, with a programmed start; started by hand, then by the timer;
+            // stopped by hand; 5 hours and 2 quarters east, in daylight-saving time.
+            QTest::addRow("%s several bits", qPrintable(family))
+                << model << Trip{0x68, 0x61, 0x5A, true}
+                << Expected{{"Status:", "Stopped"},
+                            {"Started by:", "Start timer"},
+                            {"Stopped by:", "Manual"},
+                            {"Time Zone:", "GMT:+530 DST"},
+                            {"Start Time:", kProgrammedStart.toString("dd/MM/yy hh:mm")},
+                            {"Started Time:", kLoggerFileStart.toString("dd/MM/yy hh:mm:ss")}};
+            QTest::addRow("%s still recording", qPrintable(family))
+                << model << Trip{0x21, 0x20, 0x10, true}
+                << Expected{{"Status:", "Recording"}, {"Stopped Time:", ""}};
+        }
     }
 
     void dataTabAndReportAgree()
     {
         QFETCH(int, model);
-        QTemporaryDir home;
-        FakeVolumes volumes;
-        MainWindow window;
-        CMainApp &app = *window.mainApp;
-        app.timer1Sec->stop();
-        app.settings.HomePath = home.path();
-        app.settings.subFolder = 0;
-        app.settings.automtion = 0;
-        app.settings.pdfstatus = 0;
-        app.settings.modeCelsius = true;
-        app.settings.dataStatus = 0x0F;
-        Ui_MainWindow *ui = window.Form();
-        volumes.Plug(VolumeLabel(model), "LOG.VXL", TripFile(model));
-        app.Timer1Sec();
-        window.Timer();
-        QCOMPARE(app.loggers.size(), 1);
-        ui->m_tabWidget->setCurrentWidget(ui->m_table);
-        const LabelledValues shown = WindowFigures(*ui->m_tableWidgetTable);
+        QFETCH(Trip, trip);
+        QFETCH(ExpectedFigures, expected);
+        DownloadDesk desk;
+        desk.Plug(VolumeLabel(model), TripFile(model, trip));
+        QCOMPARE(desk.app.loggers.size(), 1);
+        desk.ui->m_tabWidget->setCurrentWidget(desk.ui->m_table);
+        const LabelledValues shown = WindowFigures(*desk.ui->m_tableWidgetTable);
 
-        ui->m_actionSavePdfFile->trigger();
-        const QStringList saved = QDir(home.path()).entryList({"*.pdf"}, QDir::Files);
+        desk.ui->m_actionSavePdfFile->trigger();
+        const QStringList saved = desk.Saved("*.pdf");
         QCOMPARE(saved.size(), 1);
-        const QMap<int, QMap<QString, QString>> reported =
-            ReportFigures(home.filePath(saved.first()));
+        const QMap<int, QMap<QString, QString>> reported = ReportFigures(saved.first());
 
         for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
             const bool compared =
@@ -439,6 +480,47 @@ private slots:
             QVERIFY2(Normal(window, figure.form) == Normal(report, figure.form),
                      qPrintable(figure.window + " \"" + window + "\" against " + figure.report +
                                 " \"" + report + "\""));
+        }
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QCOMPARE(shown.value(it.key()).value(0), it.value());
+    }
+
+    // A logger's clock keeps standard time: a start at 02:30 on the night the clocks go from 02:00
+    // to 03:00 is 03:30 summer time, in the window, on paper and in the exports.
+    void springGapStartShownAlike()
+    {
+        const LocalZone berlin("Europe/Berlin");
+        DownloadDesk desk;
+        desk.app.settings.csvSepIndex = 1;
+        VxlBuilder file = LoggerFileBuilder(17, "GAP00042", {2150, 2160, 2170});
+        // 2026-03-29 02:30:00, a Sunday.
+        file.bytes.replace(48, 8, QByteArray("\x26\x00\x29\x03\x02\x07\x00\x30", 8));
+        file.U8(8, 0x40);
+        desk.Plug("TakLcd", OnVolume(file.Bytes()));
+        QCOMPARE(desk.app.loggers.size(), 1);
+        const qint64 start =
+            QDateTime(QDate(2026, 3, 29), QTime(1, 30), Qt::UTC).toSecsSinceEpoch();
+        QCOMPARE(qint64(desk.app.loggers.first().timeValues.value(0).value(0)), start);
+
+        Ui_MainWindow *ui = desk.ui;
+        ui->m_tabWidget->setCurrentWidget(ui->m_table);
+        QCOMPARE(WindowFigures(*ui->m_tableWidgetTable).value("Started Time:").value(0),
+                 QString("29/03/26 03:30:00"));
+        ui->m_actionSavePdfFile->trigger();
+        ui->m_actionSaveExcelFile->trigger();
+        ui->m_actionSaveTextFile->trigger();
+        const QStringList pdf = desk.Saved("*.pdf");
+        QCOMPARE(pdf.size(), 1);
+        QCOMPARE(ReportFigures(pdf.first()).value(1).value("Started Time:"),
+                 QString("29/03/26 03:30:00"));
+        for (const char *pattern : {"*.csv", "*.txt"}) {
+            const QStringList exported = desk.Saved(pattern);
+            QCOMPARE(exported.size(), 1);
+            const QList<QByteArray> lines = ReadWholeFile(exported.first()).split('\n');
+            QVERIFY(lines.size() > 2);
+            QVERIFY2(lines.at(1).contains("29/03/2026") && lines.at(1).contains("03:30:00") &&
+                         lines.at(2).contains("03:31:00"),
+                     lines.at(1).constData());
         }
     }
 };

@@ -77,12 +77,12 @@ private slots:
         const QList<QStringList> expected{
             {"Device Name:", "TakLcdMuH", ""},
             {"Serial Number:", "LS000001", ""},
-            {"Time Zone:", "GMT:+0:00 ", ""},
+            {"Time Zone:", "GMT:+0 ", ""},
             {"Firmware Version:", QString::asprintf("0.00%c", 0), ""},
             {"Description:", "Fridge 4", ""},
             {"Trip Number:", "1", ""},
             {"Trips Remaining:", "4", ""},
-            {"Temp. Unit: / Hum. Unit:", "Fahrenheit", "%R.H."},
+            {"Temp. Unit: / Hum. Unit:", "Celsius", "%R.H."},
             {"Temp. Range: / Hum. Range:", "-40 to +80°C", "0 to 100%R.H."},
             {"Battery:", "3.10V - 100%", ""},
             {"Total Records:", "1000", ""},
@@ -177,7 +177,7 @@ private slots:
         QCOMPARE(fixture.table.columnSpan(0, 0), 5);
         QCOMPARE(TableFixture::Text(fixture.table, 5, 3), QString("1"));
         QCOMPARE(TableFixture::Text(fixture.table, 8, 3), QString("Recording"));
-        QCOMPARE(TableFixture::Text(fixture.table, 12, 3), QString("06/03/21 12:00:00"));
+        QCOMPARE(TableFixture::Text(fixture.table, 12, 3), QString());
         QCOMPARE(fixture.table.columnSpan(12, 3), 2);
         const QList<QStringList> expected{
             {"Sensor Serial:", "123456789ABCDEF0"},
@@ -186,6 +186,11 @@ private slots:
             {"Odometer:", "01d 01:00:00"},
         };
         QCOMPARE(Rows(fixture.table, 15, 18, 1), expected);
+
+        // Recording no more, without a stopped bit of its own: its stop time stands.
+        ImageBytes::SetU8(image, 8, 0x00);
+        Fill(fixture, 0x04);
+        QCOMPARE(TableFixture::Text(fixture.table, 12, 3), QString("06/03/21 12:00:00"));
     }
 
     void summaryOfTakLcdMuCountsRecords()

@@ -33,6 +33,7 @@ LoggerRecord &AddKnownTakLcd(TableFixture &fixture)
     ImageBytes::SetU8(image, 8, 0x08 | 0x40);
     ImageBytes::SetU8(image, 10, 0x6A);
     ImageBytes::SetU32(image, 16, 3600);
+    SetBcd(image, 24, kStart.addSecs(-15 * 60));
     SetBcd(image, 48, kStart);
     SetBcd(image, 56, kStop);
     ImageBytes::SetU16(image, 64, 1000);
@@ -219,7 +220,7 @@ private slots:
         const QList<QStringList> expected{
             {"Device Name:", "TakLcd"},
             {"Serial Number:", "LS9A0042"},
-            {"Time Zone:", "GMT:+1:00 Daylight "},
+            {"Time Zone:", "GMT:+1 DST "},
             {"Firmware Version:", "1.20A"},
             {"Trip Number:", "3"},
             {"Trips Remaining:", "Multiple:"},
@@ -229,7 +230,7 @@ private slots:
             {"Total Records:", "1000"},
             {"Sampling Rate:", "00:01:00"},
             {"Start Delay:", "01:00:00"},
-            {"Start Time:", "19/05/20 14:30"},
+            {"Start Time:", "19/05/20 14:15"},
             {"Stop Time:", "Parameter not set"},
             {"Recording Duration:", "000d 16h39m00s"},
         };
@@ -258,7 +259,7 @@ private slots:
             {"Average Temperature:", "+10.00°C"},
             {"Mean Kinetic Temperature:", "+12.00°C"},
             {"Active Bookmarks:", "2"},
-            {"Started by:", "Manual"},
+            {"Started by:", "Start timer"},
             {"Stopped by:", "Memory full"},
             {"Status:", "Stopped"},
             {"Trip Duration:", "16:39:00"},
@@ -277,14 +278,18 @@ private slots:
         QTest::addColumn<int>("causes");
         QTest::addColumn<int>("state");
         QTest::addColumn<QStringList>("texts");
+        // Of the stages and start causes set, the last a trip reaches stands.
         QTest::newRow("nothing") << 0x00 << 0x00 << QStringList{"", "", "", ""};
-        QTest::newRow("low battery, ready")
-            << 0x03 << 0xA1 << QStringList{"", "Low batt.", "Ready", ""};
+        QTest::newRow("ready") << 0x00 << 0x20 << QStringList{"", "", "Ready", ""};
+        QTest::newRow("low battery, ready, start delay, recording")
+            << 0x03 << 0xA1 << QStringList{"", "Low batt.", "Recording", ""};
         QTest::newRow("timer start, record limit, start delay")
-            << 0x42 << 0x81 << QStringList{"Start timer", "#Records reached", "In start delay", ""};
-        QTest::newRow("temperature start, stop timer, recording")
-            << 0x84 << 0x41
-            << QStringList{"Temperature", "Stop  timer", "Recording", "20/05/20 08:15:00"};
+            << 0x42 << 0x80 << QStringList{"Start timer", "#Records reached", "In start delay", ""};
+        QTest::newRow("manual then timer start, stopped after recording")
+            << 0x64 << 0x41
+            << QStringList{"Start timer", "Stop  timer", "Stopped", "20/05/20 08:15:00"};
+        QTest::newRow("temperature start, recording")
+            << 0x84 << 0x01 << QStringList{"Temperature", "Stop  timer", "Recording", ""};
     }
     void summaryReasonsAndStates()
     {
