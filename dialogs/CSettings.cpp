@@ -154,8 +154,8 @@ ReportGraphRange *CSettings::Range() const
     return range;
 }
 
-// The spin boxes stop at the sensor's range; graphs without a manual range start from the
-// recording's times and its recorded extremes.
+// Graphs without a manual range start from the recording's times and its recorded extremes; the
+// humidity graph's spin boxes stop at its sensor's range.
 void CSettings::PrepareRanges()
 {
     ReportGraphRange *range = Range();
@@ -163,8 +163,6 @@ void CSettings::PrepareRanges()
     VisitVxlModel(*logger, [&](auto &model) { image = model.image; });
     if (range == nullptr)
         return;
-    ui->m_spinBoxPdfRangeMaxY1->setMaximum(logger->sensorRange[1]);
-    ui->m_spinBoxPdfRangeMinY1->setMinimum(logger->sensorRange[0]);
     const QDateTime start = VxlFile::BcdTime(image, Vxl::startTimeOffset);
     const QDateTime stop = VxlFile::BcdTime(image, Vxl::stopTimeOffset);
     double low = 0;
@@ -173,8 +171,8 @@ void CSettings::PrepareRanges()
         range->pdfRangeStartX1 = start;
         range->pdfRangeEndX1 = stop;
         if (AutomaticRange(*logger, 1, &low, &high)) {
-            range->pdfRangeMaxY1 = high;
-            range->pdfRangeMinY1 = low;
+            range->SetShownBound(1, true, high, settings->modeCelsius);
+            range->SetShownBound(1, false, low, settings->modeCelsius);
         }
     }
     const bool humidityModel =
@@ -375,6 +373,7 @@ void CSettings::ShowRanges()
         ui->m_checkBoxManualRange1,        ui->m_checkBoxManualRange2};
     for (QWidget *widget : rangeWidgets)
         widget->setEnabled(logger != nullptr);
+    const bool celsius = ui->m_comboBoxTemperatureUnit->currentIndex() == 0;
     if (const ReportGraphRange *range = Range()) {
         ui->m_checkBoxManualRange1->setChecked(range->pdfRange1Set);
         ui->m_checkBoxManualRange2->setChecked(range->pdfRange2Set);
@@ -382,12 +381,16 @@ void CSettings::ShowRanges()
         ui->m_dateTimeEditPdfRangeEndX1->setDateTime(range->pdfRangeEndX1);
         ui->m_dateTimeEditPdfRangeStartX2->setDateTime(range->pdfRangeStartX2);
         ui->m_dateTimeEditPdfRangeEndX2->setDateTime(range->pdfRangeEndX2);
-        ui->m_spinBoxPdfRangeMaxY1->setValue(int(range->pdfRangeMaxY1));
-        ui->m_spinBoxPdfRangeMinY1->setValue(int(range->pdfRangeMinY1));
-        ui->m_spinBoxPdfRangeMaxY2->setValue(int(range->pdfRangeMaxY2));
-        ui->m_spinBoxPdfRangeMinY2->setValue(int(range->pdfRangeMinY2));
+        // Graph 1 shows temperatures in the dialog's unit, its spin boxes stop at the sensor's.
+        ui->m_spinBoxPdfRangeMaxY1->setMaximum(
+            ReportGraphRange::ShownSensorLimit(1, true, *logger, celsius));
+        ui->m_spinBoxPdfRangeMinY1->setMinimum(
+            ReportGraphRange::ShownSensorLimit(1, false, *logger, celsius));
+        ui->m_spinBoxPdfRangeMaxY1->setValue(range->ShownBound(1, true, celsius));
+        ui->m_spinBoxPdfRangeMinY1->setValue(range->ShownBound(1, false, celsius));
+        ui->m_spinBoxPdfRangeMaxY2->setValue(range->ShownBound(2, true, celsius));
+        ui->m_spinBoxPdfRangeMinY2->setValue(range->ShownBound(2, false, celsius));
     }
-    const bool celsius = ui->m_comboBoxTemperatureUnit->currentIndex() == 0;
     for (QLabel *label : {ui->m_labelPdfRangeMaxY1, ui->m_labelPdfRangeMaxY2,
                           ui->m_labelPdfRangeMinY1, ui->m_labelPdfRangeMinY2}) {
         QString text = label->text();
@@ -1008,10 +1011,7 @@ void CSettings::SetRangeValue(int graph, bool max, int value)
     if (range == nullptr)
         return;
     (graph == 1 ? range->pdfRange1Set : range->pdfRange2Set) = true;
-    if (graph == 1)
-        (max ? range->pdfRangeMaxY1 : range->pdfRangeMinY1) = value;
-    else
-        (max ? range->pdfRangeMaxY2 : range->pdfRangeMinY2) = value;
+    range->SetShownBound(graph, max, value, settings->modeCelsius);
 }
 
 void CSettings::on_m_dateTimeEditPdfRangeStartX1_dateTimeChanged(const QDateTime &value)
@@ -1059,7 +1059,7 @@ void CSettings::TakeRangeFromGraph(int graph)
 {
     ReportGraphRange *range = Range();
     if (range != nullptr && logger->interval != 0 && owner != nullptr && owner->plot != nullptr)
-        range->TakeVisible(graph, owner->plot->ZoomRect(logger), *logger);
+        range->TakeVisible(graph, owner->plot->ZoomRect(logger), *logger, settings->modeCelsius);
     UpdateUi();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 // Degrees Fahrenheit of a Celsius value, unrounded.
 inline double FahrenheitOf(double celsius)
 {
@@ -10,4 +12,12 @@ inline double FahrenheitOf(double celsius)
 inline int WholeFahrenheitOf(int celsius)
 {
     return int(FahrenheitOf(celsius));
+}
+
+// Whole display units of a temperature kept in degrees Celsius (Fahrenheit when fahrenheit is
+// set), cut toward zero; whole degrees Fahrenheit turned into Celsius come back whole.
+inline int WholeShownOf(double celsius, bool fahrenheit)
+{
+    const double shown = fahrenheit ? FahrenheitOf(celsius) : celsius;
+    return int(std::trunc(std::round(shown * 1e6) / 1e6));
 }

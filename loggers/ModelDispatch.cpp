@@ -1,5 +1,7 @@
 #include "loggers/ModelDispatch.h"
 
+#include "loggers/ImageBytes.h"
+
 bool CreateModel(LoggerRecord &record, quint16 modelCode, AppState *owner)
 {
     switch (modelCode) {
@@ -23,4 +25,14 @@ bool CreateModel(LoggerRecord &record, quint16 modelCode, AppState *owner)
     }
     record.modelCode = modelCode;
     return true;
+}
+
+void DecodeSamplesAgain(LoggerRecord &record)
+{
+    VisitVxlModel(record, [&record](auto &model) {
+        // An image cut to its window counts fewer samples than the whole recording.
+        const bool cut = VxlFile::WindowOn(model.image, LayoutOf(model)) &&
+                         ImageBytes::U16(model.image, Vxl::countOffset) < model.savedCount;
+        model.Statistics(&record, !cut);
+    });
 }

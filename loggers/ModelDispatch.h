@@ -88,6 +88,11 @@ inline int IndexOfModel(const QList<LoggerRecord> &loggers, const void *identity
     return -1;
 }
 
+// Decodes the record's samples again from its model object, as they are shown (whole or through
+// the window its image is cut to), in the display unit now set; nothing for a record of no .vxl
+// family.
+void DecodeSamplesAgain(LoggerRecord &record);
+
 // Gives the record a new, empty model object of the family of modelCode and sets modelCode.
 // False for a code that selects no family.
 bool CreateModel(LoggerRecord &record, quint16 modelCode, AppState *owner);

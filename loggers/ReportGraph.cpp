@@ -90,18 +90,17 @@ void ReportGraph::ScaleFrom(const ScaleSource &source)
     int lower = int(std::floor(source.lowest / 100.0));
     int upper = int(std::ceil(source.highest / 100.0));
     if (source.manual != nullptr) {
-        upper = int(source.manual[0]);
-        lower = int(source.manual[1]);
-    }
-    if (source.fahrenheit) {
+        upper = WholeShownOf(source.manual[0], source.fahrenheit);
+        lower = WholeShownOf(source.manual[1], source.fahrenheit);
+    } else if (source.fahrenheit) {
         lower = WholeFahrenheitOf(lower);
         upper = WholeFahrenheitOf(upper);
     }
     const int span = upper - lower;
     const bool wide = span > WidestStepSpan(divisions);
     if (source.sensorRange || (wide && source.wideShowsSensorRange)) {
-        graphMin = source.rangeLow;
-        graphMax = source.rangeHigh;
+        graphMin = source.fahrenheit ? WholeFahrenheitOf(source.rangeLow) : source.rangeLow;
+        graphMax = source.fahrenheit ? WholeFahrenheitOf(source.rangeHigh) : source.rangeHigh;
         // Whole steps, so that the labels end at the top of the range.
         graphStep = qMax(1, (graphMax - graphMin + divisions - 1) / divisions);
         graphMax = graphMin + divisions * graphStep;

@@ -68,8 +68,8 @@ void MainWindow::on_m_pushButtonConfPassword_clicked()
     RefreshUi();
 }
 
-// The preferences are saved when the dialog closes. A changed temperature unit drops the current
-// record, so that a logger still plugged in is read again in the new unit.
+// The preferences are saved when the dialog closes. A changed temperature unit decodes every
+// record again, opened files and connected loggers alike, so that all show the new unit.
 void MainWindow::on_m_actionPreferences_triggered()
 {
     if (!Permits(Right::Administer))
@@ -82,10 +82,12 @@ void MainWindow::on_m_actionPreferences_triggered()
         dialog.exec();
     }
     CFile::SaveSettings(&settings);
-    record = mainApp->CurrentRecord();
-    if (record != nullptr && settings.modeCelsius != celsius) {
-        record->removeFlag = 1;
-    } else if (record != nullptr) {
+    if (settings.modeCelsius != celsius) {
+        for (LoggerRecord &each : mainApp->loggers)
+            DecodeSamplesAgain(each);
+        ForgetReportTable();
+    }
+    if (mainApp->CurrentRecord() != nullptr) {
         PlotSelected(&mainApp->selectedLoggers, true);
         UpdateReportTable(mainApp->currentLogger);
     }

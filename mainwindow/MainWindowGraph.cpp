@@ -190,7 +190,8 @@ void MainWindow::SetGraphRange2PDF(int graph)
     if (!record || record->modelCode != CTakLcdMu::modelCode || !record->takLcdMu || !plot ||
         record->interval == 0)
         return;
-    record->takLcdMu->TakeVisible(graph, plot->ZoomRect(record), *record);
+    record->takLcdMu->TakeVisible(graph, plot->ZoomRect(record), *record,
+                                  mainApp->settings.modeCelsius);
     record->takLcdMu->ClampToSensor(graph, *record);
 }
 

@@ -43,10 +43,11 @@ QStringList ValueLabels(const LoggerRecord &record, bool several, const QString 
 
 } // namespace
 
-CTable::CTable(CMainApp *parent)
-    : QObject(parent), parent(parent), temperatureUnit(parent->settings.modeCelsius ? "°C" : "°F"),
-      humidityUnit("%")
+CTable::CTable(CMainApp *parent) : QObject(parent), parent(parent), humidityUnit("%") {}
+
+QString CTable::TemperatureUnit() const
 {
+    return parent->settings.modeCelsius ? "°C" : "°F";
 }
 
 CTable::~CTable() = default;
@@ -85,7 +86,6 @@ void CTable::FillHeader(QTableWidget *table, const QList<int> &selection)
     }
     dataRows.clear();
     table->clear();
-    temperatureUnit = parent->settings.modeCelsius ? "°C" : "°F";
     columns.clear();
 
     const QList<const LoggerRecord *> records = Records(selection);
@@ -95,7 +95,7 @@ void CTable::FillHeader(QTableWidget *table, const QList<int> &selection)
     QStringList header = leading;
     for (const LoggerRecord *record : records) {
         TableColumns entry;
-        QStringList values = ValueLabels(*record, several, temperatureUnit);
+        QStringList values = ValueLabels(*record, several, TemperatureUnit());
         while (values.size() < layout.stride)
             values << QString();
         entry.labels = leading + values;

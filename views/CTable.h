@@ -37,7 +37,8 @@ public:
     QList<TableColumns> columns;
     QList<DataRow> dataRows;
     QList<ReportRow> reportRows;
-    QString temperatureUnit;
+    // "°C" or "°F" by the preference, "%" for humidity.
+    QString TemperatureUnit() const;
     QString humidityUnit;
 
 private:

@@ -123,7 +123,7 @@ int CTable::FillAlarms(QTableWidget *table, const QList<int> &selection, int row
         for (int k = 0; k < records.size(); ++k) {
             const Block &t = temperature.at(k);
             alarm.values << (t.Enabled(level) ? formatter.TemperatureToString(t.Threshold(level)) +
-                                                    temperatureUnit
+                                                    TemperatureUnit()
                                               : notSet);
             if (humidityLayout) {
                 const Block &h = humidity.at(k);

@@ -109,7 +109,7 @@ int CTable::FillConfig(QTableWidget *table, const QList<int> &selection, int row
     const QList<const LoggerRecord *> records = Records(selection);
     const SectionLayout layout = SectionLayout::For(records);
     const bool celsius = parent->settings.modeCelsius;
-    const QString unit = temperatureUnit;
+    const QString unit = TemperatureUnit();
     const bool humidityLayout = ReportSection::AnyHumidity(records);
 
     auto identity = [](int IdentityFields::*member) {

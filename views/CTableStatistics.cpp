@@ -48,7 +48,7 @@ void CTable::FillStatistics(QTableWidget *table, const QList<int> &selection)
     }
     const bool several = selection.size() > 1;
     CPdf formatter(parent);
-    const QString uT = temperatureUnit;
+    const QString uT = TemperatureUnit();
     const QString uH = humidityUnit;
 
     reportRows.clear();

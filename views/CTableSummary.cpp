@@ -52,7 +52,7 @@ int CTable::FillSummary(QTableWidget *table, const QList<int> &selection, int ro
     const SectionLayout layout = SectionLayout::For(records);
     const bool humidityLayout = ReportSection::AnyHumidity(records);
     CPdf formatter(parent);
-    const QString unitT = temperatureUnit;
+    const QString unitT = TemperatureUnit();
     const QString unitH = humidityUnit;
 
     auto addRow = [&](const QString &label, const ValueOf &value, const ValueOf &second = {}) {

@@ -283,6 +283,35 @@ private slots:
         QCOMPARE(takLcdMu.takLcdMu->pdfRangeMinY1, 5.0);
     }
 
+    // In Fahrenheit the manual top reaches the sensor's top in Fahrenheit, and the report's scale
+    // takes the top as typed; back in Celsius the same top reads in Celsius.
+    void manualTopTypedInFahrenheitReachesTheReport()
+    {
+        AddLoggers();
+        app->settings.modeCelsius = false;
+        Select(0);
+        LoggerRecord &takLcd = app->loggers[0];
+        {
+            CSettings dialog(window.get(), &app->settings, &takLcd);
+            QSpinBox *top = dialog.findChild<QSpinBox *>("m_spinBoxPdfRangeMaxY1");
+            QCOMPARE(top->maximum(), 176);
+            QCOMPARE(dialog.findChild<QSpinBox *>("m_spinBoxPdfRangeMinY1")->minimum(), -40);
+            top->setFocus();
+            QTest::keyClick(top, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(top, "95");
+            QCOMPARE(top->value(), 95);
+        }
+        CTakLcd &model = *takLcd.takLcd;
+        QVERIFY(model.pdfRange1Set);
+        model.GraphScale();
+        QVERIFY2(model.graphMax >= 95 && model.graphMax - model.graphStep < 95,
+                 qPrintable(QString("%1..%2").arg(model.graphMin).arg(model.graphMax)));
+        app->settings.modeCelsius = true;
+        CSettings dialog(window.get(), &app->settings, &takLcd);
+        QCOMPARE(dialog.findChild<QSpinBox *>("m_spinBoxPdfRangeMaxY1")->value(), 35);
+        QCOMPARE(dialog.findChild<QSpinBox *>("m_spinBoxPdfRangeMaxY1")->maximum(), 80);
+    }
+
     // A recording at the sensor's lower limit has its statistics like any other: in the marks
     // and in the table beside the graph.
     void lowerLimitRecordingShowsItsStatistics()
