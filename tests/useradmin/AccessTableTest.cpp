@@ -602,6 +602,30 @@ private slots:
         QCOMPARE(FilesIn(desk.volumes.Root("TakLcdMu")), desk.volumeRead);
     }
 
+    // The Admin box an administrator ticked is cleared at the logout: the next user edits no
+    // template and arms production with a button.
+    void templateEditingEndsAtALogout()
+    {
+        Desk desk(server, Administrator);
+        PlaceTemplateButton(desk);
+        desk.Show(desk.ui->m_tabTemplate);
+        Click(desk.ui->m_checkBoxTemplateButtonAdmin);
+        QVERIFY(desk.ui->m_checkBoxTemplateButtonAdmin->isChecked());
+        DialogAnswerer answers;
+        AnswerLogin(answers, kOperator.name, kOperator.password);
+
+        desk.ui->m_actionUserAdminLogout->trigger();
+        desk.window->Timer();
+
+        QCOMPARE(answers.Pending(), 0);
+        QCOMPARE(desk.app->userAdmin->GetUserName(), QString(kOperator.name));
+        QVERIFY(!desk.ui->m_checkBoxTemplateButtonAdmin->isChecked());
+        QVERIFY(!desk.ui->m_pushButtonTemplateButtonEdit->isVisible());
+        Click(desk.window->findChild<QPushButton *>("m_pushButtonTemplate_5"));
+        QVERIFY(ProductionOption::IsSet(desk.app->settings.prodStatus,
+                                        ProductionOption::StressTestEnable));
+    }
+
     // After a download the automatic save writes what the user may save (the data file) and
     // export (text, CSV, report, picture), one audit line per file.
     void automaticSaveWritesWhatTheUserMay_data()
