@@ -72,13 +72,15 @@ void CUserAdmin::ReportSaveFailure()
     saveWarning->open();
 }
 
-// Reads the user file: a missing one (and no damaged one kept) starts the store with "admin".
+// Reads the user file once a crash's leftovers are dealt with: a missing one (and no damaged one
+// kept) starts the store with "admin".
 void CUserAdmin::LoadUserFile()
 {
     users.clear();
     removedUsers.clear();
     damagedUserFile.clear();
     missingUsers = 0;
+    RecoverUserFolder();
     if (Load(uaFile)) {
         if (missingUsers > 0)
             AddAudit(QString("User file ends early: %1 of the users it counts are missing")
