@@ -46,10 +46,17 @@ bool CUserAdmin::NewUser(const QString &name)
     return AddUser(name) && SaveUserFile();
 }
 
+// The audit trail says so too: its lines of the change stand before this one.
 bool CUserAdmin::SaveUserFile()
 {
     if (Save(uaFile))
         return true;
+    const QString line = "Not saved: the user file cannot be written and keeps its earlier content";
+    MainWindow *window = mainApp ? mainApp->mainWindow : nullptr;
+    if (window)
+        window->AddAudit(line);
+    else
+        AddAudit(line);
     ReportSaveFailure();
     return false;
 }
