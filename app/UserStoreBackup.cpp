@@ -184,6 +184,13 @@ bool UserStore::HasManifest(const QString &source)
     return QFile::exists(source + "/" + kManifestFile);
 }
 
+bool UserStore::IsBackup(const QString &folder)
+{
+    const QDir backup(folder);
+    return backup.exists(kUserFileCopy) &&
+           (backup.exists(kManifestFile) || backup.exists(kChecksumFile));
+}
+
 // A refresh of the backup that a crash cut short is finished before the backup is read.
 QString UserStore::ReadBackup(const QString &source, ManifestCheck check, BackupFiles &files) const
 {
