@@ -395,15 +395,15 @@ private slots:
         const QList<Page> pages = LanguageDocuments::Of(kPseudo).pages.value(kind);
         QVERIFY2(!pages.isEmpty(), "not written");
         // Words that stay as they are in every language: the test's device name, the unit of
-        // humidity, the placeholders of a logger PDF the patch has not blanked, and the words of
-        // the fixed English texts of the kind.
-        QStringList kept{"TakMuH", "RH", "xx", "GYA", "GYB", "GYC"};
-        for (const QString &english : KindNamed(kind).english)
-            kept << PseudoLanguage::UnmarkedWords(english, 2, PseudoLanguage::kLatin1Marks);
+        // humidity and the placeholders of a logger PDF the patch has not blanked.
+        const QStringList kept{"TakMuH", "RH", "xx", "GYA", "GYB", "GYC"};
         QStringList unmarked;
         for (const Page &page : pages) {
-            // A text drawn in parts (a title and its tail) spans blocks.
-            const QString text = page.blocks.join(' ');
+            // A text drawn in parts (a title and its tail) spans blocks; the kind's fixed English
+            // texts stand aside.
+            QString text = page.blocks.join(' ');
+            for (const QString &english : KindNamed(kind).english)
+                text.remove(english);
             for (const QString &word :
                  PseudoLanguage::UnmarkedWords(text, 2, PseudoLanguage::kLatin1Marks))
                 if (!kept.contains(word))
