@@ -7,6 +7,7 @@
 #include "hub/CMainApp.h"
 #include "mainwindow/AccessRights.h"
 #include "mainwindow/StatusMessages.h"
+#include "mainwindow/WindowFit.h"
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
 #include "views/CTable.h"
@@ -15,6 +16,8 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 
 namespace {
@@ -84,7 +87,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
         widget->updateGeometry();
     for (QLayout *layout : findChildren<QLayout *>())
         layout->invalidate();
-    resize(width(), kWindowHeight);
+    ScrollForm();
+    FitToScreen(QSize(width(), kWindowHeight));
     ui->m_treeWidgetLogger->resize(kTreeWidth, ui->m_treeWidgetLogger->height());
 
     const QDate today = QDate::currentDate();
@@ -112,6 +116,39 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     FillUserFields();
     UpdateUserAdminUi();
     ui->m_dateEditUserAdminDate->setDateTime(QDateTime::currentDateTime());
+}
+
+void MainWindow::ScrollForm()
+{
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(takeCentralWidget());
+    setCentralWidget(scroll);
+}
+
+void MainWindow::FitToScreen(const QSize &wanted)
+{
+    const QScreen *shown = screen();
+    if (shown == nullptr)
+        return;
+    const QMargins frame(geometry().left() - frameGeometry().left(),
+                         geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    setGeometry(FittedWindowGeometry(wanted, minimumSizeHint(), frame, shown->availableGeometry()));
+    openingGeometry = geometry();
+}
+
+// The frame is known once the window is shown: the window the constructor fitted, unless it
+// was resized or moved since, is fitted again with it.
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (geometry() == openingGeometry && screen() != nullptr &&
+        !screen()->availableGeometry().contains(frameGeometry()))
+        FitToScreen(size());
+    openingGeometry = QRect();
 }
 
 MainWindow::~MainWindow()

@@ -554,6 +554,13 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void TrimForm();
+    // The form scrolls inside the window where the window is smaller than it.
+    void ScrollForm();
+    // The wanted size cut to the free area of the window's screen, frame and all.
+    void FitToScreen(const QSize &wanted);
+    void showEvent(QShowEvent *event) override;
+    // The geometry FitToScreen gave the window until it is first shown.
+    QRect openingGeometry;
     void CompleteProgress();
     void UpdateRangeStatistics();
     void AutoSaveDownload();

@@ -165,6 +165,9 @@ public:
     static bool OpenPdf(const QString &path);
     // Address of the calibration certificate of a serial on the maker's server.
     static QString CalCertUrl(const QString &serial);
+    // A sensor range in the translated pattern "%1 to %2": the low limit, then the high one
+    // signed, each whole, the unit after the high one.
+    static QString RangeText(const QString &pattern, int low, int high, const QString &unit);
     // The reference-equipment sentence of the traceability line, and its translation.
     static constexpr const char *kTraceability = QT_TR_NOOP(
         "The reference equipment used is traceable to National Institute of Standards and "
@@ -195,9 +198,9 @@ public:
     QString unit;
     // Texts go out as Latin-1 whatever the interface language (logger PDFs on the Latin path).
     bool latinOnly = false;
-    // A data report: every text in a font of its script (Polish code page, Vietnamese TrueType
-    // font, Latin runs beside CJK text). Logger PDFs and production documents keep the bytes
-    // the firmware and the production checks expect.
+    // A data report or a production document: every text in a font of its script (Polish code
+    // page, Vietnamese TrueType font, Latin runs beside CJK text). Logger PDFs keep the bytes
+    // the firmware expects.
     bool languageScripts = false;
 
     // Starts a document with the error handler installed, sizes 10 and 8, Courier fonts.
@@ -287,10 +290,8 @@ private:
         int channel = 0;       // 0 temperature, 1 humidity summary page
         int humidityShift = 0; // from a temperature field to its humidity counterpart
     };
-    // The layout of a TakLcd, TakLcdMu or TakMu record (TakLcd for any other model code); its
-    // texts as LatinLabel gives them for a document in Latin fonts only.
-    ReportLayout FamilyLayout(const LoggerRecord &record, const RecordImage &image,
-                              bool latinFonts = false) const;
+    // The layout of a TakLcd, TakLcdMu or TakMu record (TakLcd for any other model code).
+    ReportLayout FamilyLayout(const LoggerRecord &record, const RecordImage &image) const;
     // The page of the production documents: configuration box, the document's own box, graph,
     // test sentence and family mark. Total records are the sample words over wordsPerSample.
     void AddProductionPage(LoggerRecord *record, const QString &title, const QStringList &rows,
@@ -303,9 +304,13 @@ private:
     QStringList HumiditySummaryRows(const RecordImage &image, const ReportLayout &layout) const;
     // The accuracy sentence, and the traceability line with the certificate link unless
     // traceability is empty: in the report's italic font, or in the CJK font of a logger PDF on
-    // the Chinese path.
+    // the Chinese path; lines wrap at blanks, or between the characters of a script written
+    // without them.
     void AddAccuracyLines(const QString &sentence, const QString &serial,
                           const QString &traceability);
+    // The text cut into lines no wider than width in the page's current font and size, at the
+    // places a line may break; a piece wider than width stands on a line of its own.
+    QStringList WrappedLines(const QString &text, float width) const;
     // The report of a temperature and humidity logger: a summary page per channel.
     bool CreateHumidityReport(LoggerRecord *record, const TableColumns *table, const QString &path,
                               ReportLayout layout,
@@ -341,6 +346,14 @@ private:
     // The summary box of a report page: its title label fitted, the time right-aligned.
     void AddSummaryBox(const QString &label, const QString &time, const QStringList &lines,
                        int modelCode);
+    // The highest ascent and the lowest descent (below zero) of the box fonts, in thousandths
+    // of the size.
+    struct Extent
+    {
+        float ascent;
+        float descent;
+    };
+    Extent BoxFontExtent() const;
     // The height of a row of the box fonts at size, from the highest ascent to the lowest
     // descent.
     float GlyphHeight(float size) const;
@@ -409,9 +422,6 @@ private:
     // A box text of a logger PDF: its label, but English on the Chinese path when the CJK label
     // table does not hold the whole translation.
     QString LoggerBoxText(const char *source) const;
-    // A text of a document in Latin fonts only (production documents, logger PDFs on the Latin
-    // path): its translation, but the English text in Chinese and Japanese.
-    QString LatinLabel(const char *source) const;
     // Dates of a data report year first (Japanese), else day first.
     bool YearFirst() const;
     // "yy/MM/dd" year first, else "dd/MM/yy".

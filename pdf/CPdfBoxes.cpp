@@ -95,19 +95,24 @@ CPdf::TextFit CPdf::FitText(float width, float size, float available, float mini
     return {kMinimumScale, qMax(minimumSize, smaller)};
 }
 
-float CPdf::GlyphHeight(float size) const
+CPdf::Extent CPdf::BoxFontExtent() const
 {
-    int ascent = 0;
-    int descent = 0;
+    Extent extent{0, 0};
     for (const HPDF_Font role : {font, fontBold}) {
         const ScriptPair *pair = ScriptPairOf(role);
         for (const HPDF_Font drawn :
              {pair != nullptr ? pair->cjk : role, pair != nullptr ? pair->latin : role}) {
-            ascent = qMax(ascent, HPDF_Font_GetAscent(drawn));
-            descent = qMin(descent, HPDF_Font_GetDescent(drawn));
+            extent.ascent = qMax(extent.ascent, float(HPDF_Font_GetAscent(drawn)));
+            extent.descent = qMin(extent.descent, float(HPDF_Font_GetDescent(drawn)));
         }
     }
-    return float(ascent - descent) * size / 1000;
+    return extent;
+}
+
+float CPdf::GlyphHeight(float size) const
+{
+    const Extent extent = BoxFontExtent();
+    return (extent.ascent - extent.descent) * size / 1000;
 }
 
 float CPdf::MeasuredWidth(BoxKind kind, const QString &text) const

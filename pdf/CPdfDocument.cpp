@@ -334,9 +334,15 @@ bool CPdf::UsesCjkLabels(const QString &text) const
 CPdf::CjkLabelMatch CPdf::MatchCjkLabel(const QString &text) const
 {
     const bool japanese = mainApp->settings.language == kLanguageJapanese;
+    const QString &shortPrefix = japanese ? kJapaneseShort : kChineseShort;
+    const QString &summaryPrefix = japanese ? kJapaneseSummary : kChineseSummary;
+    const bool title = text.startsWith(shortPrefix) || text.startsWith(summaryPrefix);
     char buffer[CjkLabel::kSize] = {};
-    if (!japanese || !(text.startsWith("LM") || text.startsWith("LS")))
-        mainApp->FindCjkLabel(text, buffer);
+    // A label stands for the whole text, a title's label for the part before its tail: a label
+    // that only begins the text would cut the rest off.
+    if ((!japanese || !(text.startsWith("LM") || text.startsWith("LS"))) &&
+        mainApp->FindCjkLabel(text, buffer) != text && !title)
+        buffer[0] = 0;
     CjkLabelMatch match{QByteArray(buffer), QString()};
     if (japanese && text.startsWith("GMT:") && text.contains(kSummerTime)) {
         const QStringList parts = text.split(' ');
@@ -344,9 +350,7 @@ CPdf::CjkLabelMatch CPdf::MatchCjkLabel(const QString &text) const
         mainApp->FindCjkLabel(parts.value(1), word);
         match.bytes = (parts.value(0) + ' ').toLatin1() + QByteArray(word);
     }
-    const QString &shortPrefix = japanese ? kJapaneseShort : kChineseShort;
-    const QString &summaryPrefix = japanese ? kJapaneseSummary : kChineseSummary;
-    if (text.startsWith(shortPrefix) || text.startsWith(summaryPrefix)) {
+    if (title) {
         const int colon = text.indexOf(": ");
         match.tail = colon < 0 ? QString() : text.mid(colon + 2);
     }
@@ -368,27 +372,14 @@ QByteArray CPdf::CjkBytes(const QString &text) const
     const HPDF_Font current = page != nullptr ? HPDF_Page_GetCurrentFont(page) : nullptr;
     if (!UsesCjkLabels(text))
         return EncodedForFont(current, text);
-    const bool japanese = mainApp->settings.language == kLanguageJapanese;
+    const QByteArray codePage =
+        mainApp->settings.language == kLanguageJapanese ? "90ms-RKSJ-H" : "GBK-EUC-H";
     const CjkLabelMatch match = MatchCjkLabel(text);
-    if (!match.bytes.isEmpty()) {
-        // The tail of a title (a description, a date) in the font's code page.
-        const QByteArray tail =
-            ScriptText::Encode(japanese ? "90ms-RKSJ-H" : "GBK-EUC-H", match.tail);
-        return (match.bytes + tail).left(kBufferSize - 1);
-    }
-    const char *celsius = japanese ? "\x81\x8B"
-                                     "C"
-                                   : "\xA1\xE3"
-                                     "C";
-    const char *fahrenheit = japanese ? "\x81\x8B"
-                                        "F"
-                                      : "\xA1\xE3"
-                                        "F";
-    if (text.contains(QStringLiteral("°C")))
-        return QString(text).remove(QStringLiteral("°C")).toUtf8() + celsius;
-    if (text.contains(QStringLiteral("°F")))
-        return QString(text).remove(QStringLiteral("°F")).toUtf8() + fahrenheit;
-    return EncodedForFont(current, text);
+    // The tail of a title (a description, a date), and any text that is no label, in the code
+    // page of the labels, where the degree sign is A1 E3 (GBK) or 81 8B (Shift-JIS).
+    if (!match.bytes.isEmpty())
+        return (match.bytes + ScriptText::Encode(codePage, match.tail)).left(kBufferSize - 1);
+    return ScriptText::Encode(codePage, text);
 }
 
 bool CPdf::PatchProducer(const QString &path)

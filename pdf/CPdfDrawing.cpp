@@ -60,12 +60,7 @@ void CPdf::AddAlarmTable(int x, int y, int width, int height, bool extraHigh, bo
         HPDF_Page_Circle(page, cx, cy, r - 2);
         HPDF_Page_Fill(page);
         HPDF_Page_SetRGBFill(page, 0, 0, 0);
-        const QString label = tr(disc.label);
-        const float w = HPDF_Page_TextWidth(page, label.toUtf8().constData());
-        HPDF_Page_BeginText(page);
-        HPDF_Page_MoveTextPos(page, cx - w / 2 + (chinese ? 5 : 0), y - 2 * r - T);
-        ShowTextCjk(page, label);
-        HPDF_Page_EndText(page);
+        ShowCentred(tr(disc.label), cx, y - 2 * r - T, true);
     }
     const bool alarm = !reached[2];
     const QString status = alarm ? tr("ALARM") : tr("OK");
@@ -73,8 +68,13 @@ void CPdf::AddAlarmTable(int x, int y, int width, int height, bool extraHigh, bo
         HPDF_Page_SetRGBFill(page, 0.9f, 0, 0);
     else
         HPDF_Page_SetRGBFill(page, 0, 0.5f, 0);
-    // The word is centred under the row of discs and fitted to it, measured as it is drawn.
-    const float size = chinese ? 28 : 32;
+    // The word is centred under the row of discs and fitted to it, measured as it is drawn; its
+    // glyphs stay a point below the labels' lowest descent.
+    const float baseline = y - height + (chinese ? 0 : 4);
+    const Extent extent = BoxFontExtent();
+    const float labelsBottom = y - 2 * r - T + extent.descent * T / 1000;
+    const float size =
+        qMin(chinese ? 28.f : 32.f, (labelsBottom - 1 - baseline) * 1000 / extent.ascent);
     HPDF_Page_SetFontAndSize(page, fontBold, size);
     const float rowWidth = 5 * width / 6 - width / 6 + 2 * r;
     const float measured = CjkTextWidth(status);
@@ -82,7 +82,7 @@ void CPdf::AddAlarmTable(int x, int y, int width, int height, bool extraHigh, bo
     const float w = measured * fit.scale / 100 * fit.size / size;
     ApplyFit(fit, fontBold);
     HPDF_Page_BeginText(page);
-    HPDF_Page_MoveTextPos(page, x + width / 2 - w / 2, y - height + (chinese ? 0 : 4));
+    HPDF_Page_MoveTextPos(page, x + width / 2 - w / 2, baseline);
     ShowTextCjk(page, status);
     HPDF_Page_EndText(page);
     ApplyFit({100, fit.size}, fontBold);
@@ -107,8 +107,7 @@ void CPdf::AddLoggerPdfAlarmTable(int x, int y, int width, int height)
         HPDF_Page_Fill(page);
         HPDF_Page_SetRGBFill(page, 0, 0, 0);
         const QString label = LoggerLabel(disc.label);
-        const float w = HPDF_Page_TextWidth(page, label.toLatin1().constData());
-        ShowAt(label, int(cx - w / 2) + (chinese ? 5 : 0), y - 2 * r - T);
+        ShowAt(label, int(cx - CjkTextWidth(label) / 2), y - 2 * r - T);
     }
     HPDF_Page_SetRGBFill(page, 0.99f, 0.99f, 0.996f);
     HPDF_Page_SetFontAndSize(page, fontBold, chinese ? 28 : 32);

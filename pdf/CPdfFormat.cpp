@@ -49,6 +49,11 @@ QString CPdf::TemperatureToString(qint16 hundredths) const
     return SignedHundredths(value);
 }
 
+QString CPdf::RangeText(const QString &pattern, int low, int high, const QString &unit)
+{
+    return pattern.arg(low).arg(QString::asprintf(high < 0 ? "%d" : "+%d", high) + unit);
+}
+
 QString CPdf::ValueToString(qint16 hundredths)
 {
     return SignedHundredths(hundredths / 100.0);

@@ -263,8 +263,3 @@ QString CPdf::LoggerBoxText(const char *source) const
     const bool latin = QString::fromLatin1(label.toLatin1()) == label;
     return whole || latin ? label : QString::fromUtf8(source);
 }
-
-QString CPdf::LatinLabel(const char *source) const
-{
-    return LoggerPdfPatch::Label(source, mainApp->settings.language, false);
-}

@@ -77,8 +77,8 @@ QString CPdf::RangeRow(const QByteArray &image, const TemplateLayout &layout) co
     if (layout.humidityRange) {
         const int low = ImageBytes::I16(image, layout.rangeOffset);
         const int high = ImageBytes::I16(image, layout.rangeOffset + 2);
-        return Row({LoggerLabel(QT_TR_NOOP("Hum. Range:")),
-                    QString::asprintf("%d to %s%d %%RH", low, high < 0 ? "" : "+", high)});
+        return Row({LoggerLabel("Hum. Range:"),
+                    RangeText(LoggerLabel("%1 to %2"), low, high, QStringLiteral(" %RH"))});
     }
     const bool celsius = mainApp->settings.modeCelsius;
     int low = ImageBytes::I16(image, Vxl::temperatureBlock + ChannelBlock::rangeLow);
@@ -87,9 +87,9 @@ QString CPdf::RangeRow(const QByteArray &image, const TemplateLayout &layout) co
         low = WholeFahrenheitOf(low);
         high = WholeFahrenheitOf(high);
     }
-    return Row(
-        {LoggerLabel("Temp. Range:"),
-         QString::asprintf("%d to %s%d°%c", low, high < 0 ? "" : "+", high, celsius ? 'C' : 'F')});
+    return Row({LoggerLabel("Temp. Range:"),
+                RangeText(LoggerLabel("%1 to %2"), low, high,
+                          celsius ? QStringLiteral("°C") : QStringLiteral("°F"))});
 }
 
 QStringList CPdf::TemplateSpecification(const QByteArray &image, const TemplateLayout &layout) const

@@ -68,8 +68,8 @@ bool CPdf::CreateHeatReport(LoggerRecord *record, const QString &path)
     const int widths[4] = {0, 0, 0, 0};
     const int words = 1;
     AddProductionPage(record,
-                      LatinLabel(QT_TR_NOOP("Vorix Virus Heat Treat Protocol    File Created:")) +
-                          " " + now().toString("yy/MM/dd hh:mm:ss"),
+                      tr("Vorix Virus Heat Treat Protocol    File Created:") + " " +
+                          now().toString("yy/MM/dd hh:mm:ss"),
                       lines, widths, words);
     HPDF_Page_SetRGBFill(page, 0, 0, 1);
     HPDF_Page_BeginText(page);
@@ -116,8 +116,8 @@ bool CPdf::CreateQualityReport(LoggerRecord *record, const QStringList &logRow, 
     const int widths[4] = {110, 110, 90, 90};
     const int words = record->modelCode == CTakLcd::modelCode ? 1 : int(record->wordsPerSample);
     AddProductionPage(record,
-                      LatinLabel(QT_TR_NOOP("Quality Report                 File Created at:")) +
-                          " " + now().toString("yy/MM/dd hh:mm:ss"),
+                      tr("Quality Report                 File Created at:") + " " +
+                          now().toString("yy/MM/dd hh:mm:ss"),
                       rows, widths, qMax(1, words));
     return SaveDocument(path);
 }

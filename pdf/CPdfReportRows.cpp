@@ -77,7 +77,7 @@ QStringList CPdf::SpecificationRows(const RecordImage &image, const ReportLayout
         high = WholeFahrenheitOf(high);
     }
     const QString range =
-        QString::asprintf("%d to %s%d°%c", low, high < 0 ? "" : "+", high, celsius ? 'C' : 'F');
+        RangeText(tr("%1 to %2"), low, high, celsius ? QStringLiteral("°C") : QStringLiteral("°F"));
     const QString format = ShortDatePattern() + " hh:mm";
     QStringList rows{
         Row({tr("Device Name:"), image.Text(layout.deviceNameOffset)}),

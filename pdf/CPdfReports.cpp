@@ -10,10 +10,18 @@
 #include "report/RecordImage.h"
 #include "report/ScriptText.h"
 
+#include <QTextBoundaryFinder>
+
 namespace {
 
 constexpr int kTemperatureEnable = Vxl::temperatureBlock + ChannelBlock::enable;
 constexpr int kTemperatureReached = Vxl::temperatureBlock + ChannelBlock::reached;
+// The accuracy and traceability lines: their size, left edge and pitch, and their width, which
+// ends before the page number.
+constexpr int kAccuracySize = 7;
+constexpr float kAccuracyLeft = 39;
+constexpr float kAccuracyPitch = 8;
+constexpr float kAccuracyWidth = 690;
 
 bool IsCjkFont(HPDF_Font font)
 {
@@ -101,49 +109,76 @@ QString CPdf::TraceabilityText()
     return tr(kTraceability);
 }
 
+QStringList CPdf::WrappedLines(const QString &text, float width) const
+{
+    QStringList lines;
+    QString line;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (int start = 0, end = breaks.toNextBoundary(); end > 0;
+         start = end, end = breaks.toNextBoundary()) {
+        const QString piece = text.mid(start, end - start);
+        if (!line.trimmed().isEmpty() && TextWidth((line + piece).trimmed()) > width) {
+            lines << line.trimmed();
+            line.clear();
+        }
+        line += piece;
+    }
+    if (!line.trimmed().isEmpty())
+        lines << line.trimmed();
+    return lines;
+}
+
 void CPdf::AddAccuracyLines(const QString &sentence, const QString &serial,
                             const QString &traceability)
 {
     if (languageScripts || !IsCjkFont(font))
         font = ItalicFont();
-    HPDF_Page_BeginText(page);
-    HPDF_Page_SetFontAndSize(page, font, 7);
+    HPDF_Page_SetFontAndSize(page, font, kAccuracySize);
     HPDF_Page_SetRGBFill(page, 0, 0, 0);
-    HPDF_Page_MoveTextPos(page, 39, 40 - fontSize);
-    ShowEncoded(sentence);
-    HPDF_Page_EndText(page);
+    float y = 40 - fontSize;
+    for (const QString &line : WrappedLines(sentence, kAccuracyWidth)) {
+        ShowAt(line, kAccuracyLeft, y, false);
+        y -= kAccuracyPitch;
+    }
     if (traceability.isEmpty())
         return;
+    // The serial, linked to its certificate, ends the traceability's last line where it fits,
+    // else it stands on a line of its own.
+    const QString link = "#" + serial;
+    QStringList lines = WrappedLines(traceability, kAccuracyWidth);
+    if (lines.isEmpty() || TextWidth(lines.last() + link) > kAccuracyWidth)
+        lines << QString();
+    for (int i = 0; i + 1 < lines.size(); ++i) {
+        ShowAt(lines.at(i), kAccuracyLeft, y, false);
+        y -= kAccuracyPitch;
+    }
     HPDF_Page_BeginText(page);
-    HPDF_Page_SetFontAndSize(page, font, 7);
-    HPDF_Page_MoveTextPos(page, 39, (20 - fontSize) * 2);
-    ShowEncoded(traceability);
+    HPDF_Page_MoveTextPos(page, kAccuracyLeft, y);
+    ShowEncoded(lines.last());
     HPDF_Page_SetRGBFill(page, 0, 0, 1);
     const HPDF_Point start = HPDF_Page_GetCurrentTextPos(page);
-    ShowEncoded("#" + serial);
+    ShowEncoded(link);
     const HPDF_Point end = HPDF_Page_GetCurrentTextPos(page);
     const HPDF_Rect rect = {float(int(start.x)), float(int(start.y - 2)), float(int(end.x)),
                             float(int(start.y + 6))};
-    HPDF_Annotation link =
+    HPDF_Annotation annotation =
         HPDF_Page_CreateURILinkAnnot(page, rect, CalCertUrl(serial).toLatin1().constData());
-    HPDF_LinkAnnot_SetBorderStyle(link, 0, 0, 0);
+    HPDF_LinkAnnot_SetBorderStyle(annotation, 0, 0, 0);
     HPDF_Page_EndText(page);
 }
 
-CPdf::ReportLayout CPdf::FamilyLayout(const LoggerRecord &record, const RecordImage &image,
-                                      bool latinFonts) const
+CPdf::ReportLayout CPdf::FamilyLayout(const LoggerRecord &record, const RecordImage &image) const
 {
-    auto text = [&](const char *source) { return latinFonts ? LatinLabel(source) : tr(source); };
-    const QString alarms = text(QT_TR_NOOP("Alarms (Time above / below Alarms)"));
+    const QString alarms = tr("Alarms (Time above / below Alarms)");
     const bool humidity = image.U8(Vxl::layoutOffset) & Vxl::layoutHumidity;
     switch (record.modelCode) {
     case CTakLcdMu::modelCode: {
         using namespace TakLcdMuImage;
-        QString deviceType = text(QT_TR_NOOP("Multi-use Int.Temp."));
+        QString deviceType = tr("Multi-use Int.Temp.");
         if (humidity)
-            deviceType = text(QT_TR_NOOP("Multi-use Temp/Hum"));
+            deviceType = tr("Multi-use Temp/Hum");
         else if (image.Text(deviceName).endsWith(QLatin1String("MuE")))
-            deviceType = text(QT_TR_NOOP("Multi-use Ext.Temp."));
+            deviceType = tr("Multi-use Ext.Temp.");
         ReportLayout layout{CTakLcdMu::modelCode, deviceName, firmwareLetter,
                             utcOffsetCode,        battery,    bookmarkCount,
                             deviceType,           alarms,     425};
@@ -155,10 +190,9 @@ CPdf::ReportLayout CPdf::FamilyLayout(const LoggerRecord &record, const RecordIm
     }
     case CTakMu::modelCode: {
         using namespace TakMuImage;
-        QString deviceType = text(QT_TR_NOOP("Single use Int.Temp."));
+        QString deviceType = tr("Single use Int.Temp.");
         if (image.Text(deviceName).contains(QLatin1String("Mu")))
-            deviceType = humidity ? text(QT_TR_NOOP("Multi-use Int.Temp/Hum"))
-                                  : text(QT_TR_NOOP("Multi-use Int.Temp."));
+            deviceType = humidity ? tr("Multi-use Int.Temp/Hum") : tr("Multi-use Int.Temp.");
         ReportLayout layout{CTakMu::modelCode, deviceName, firmwareLetter,
                             utcOffsetCode,     battery,    bookmarkCount,
                             deviceType,        alarms,     425};
@@ -177,7 +211,7 @@ CPdf::ReportLayout CPdf::FamilyLayout(const LoggerRecord &record, const RecordIm
                             utcOffsetCode,
                             battery,
                             bookmarkCount,
-                            text(QT_TR_NOOP("Single use Int.Temp.")),
+                            tr("Single use Int.Temp."),
                             alarms,
                             425};
         layout.trip = TripFiguresOf(record, image, 1);
@@ -302,7 +336,7 @@ bool CPdf::CreatePdfTakMu(LoggerRecord *record, const TableColumns *table, const
 void CPdf::AddProductionPage(LoggerRecord *record, const QString &title, const QStringList &rows,
                              const int *widths, int wordsPerSample)
 {
-    NewDocument();
+    NewReportDocument();
     HPDF_SetCompressionMode(pdf, HPDF_COMP_ALL);
     AddLetterPage();
     firstPage = page;
@@ -313,16 +347,15 @@ void CPdf::AddProductionPage(LoggerRecord *record, const QString &title, const Q
     const int model = record->modelCode;
     const bool family =
         model == CTakLcd::modelCode || model == CTakLcdMu::modelCode || model == CTakMu::modelCode;
-    // Courier in Latin-1: the texts this page adds are English in Chinese and Japanese.
-    ReportLayout layout = FamilyLayout(*record, image, true);
+    ReportLayout layout = FamilyLayout(*record, image);
     layout.wordsPerSample = wordsPerSample;
     layout.trip = TripFiguresOf(*record, image, wordsPerSample);
-    AddSectionBox(135, H - 40, 215, 142, LatinLabel(QT_TR_NOOP("Specification & Configuration")),
+    AddSectionBox(135, H - 40, 215, 142, tr("Specification & Configuration"),
                   family ? SpecificationRows(image, layout) : QStringList(), 100, 0, 0, 0,
                   CTakLcdMu::modelCode);
     AddSectionBox(W - 435, H - 40, 400, 142, title, rows, widths[0], widths[1], widths[2],
                   widths[3], CTakLcdMu::modelCode);
-    const QString description = LatinLabel(QT_TR_NOOP("Description:")) + " " + record->description;
+    const QString description = tr("Description:") + " " + record->description;
     int heights[ReportGraph::columns];
     if (model == CTakLcd::modelCode)
         AddGraphTakLcd(record, 35, H - 190, W - 70, 380, description, heights,
@@ -332,11 +365,10 @@ void CPdf::AddProductionPage(LoggerRecord *record, const QString &title, const Q
     else if (model == CTakMu::modelCode)
         AddGraphTakMu(record, 35, H - 190, W - 70, 380, description, ReportGraph::columns, 0);
     AddAccuracyLines(
-        AccuracySentence(
-            LatinLabel(QT_TR_NOOP("This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C "
-                                  "(+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C "
-                                  "(°F) has been tested in the environmental chamber of Vorix.")),
-            "TakLcd", record->deviceName),
+        AccuracySentence(tr("This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C "
+                            "(+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C "
+                            "(°F) has been tested in the environmental chamber of Vorix."),
+                         "TakLcd", record->deviceName),
         QString(), QString());
     AddFamilyEmblem(35, H - 40, 85, 60, false);
 }

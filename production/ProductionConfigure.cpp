@@ -86,9 +86,10 @@ void CProduction::LoadTemplate(LoggerRecord *record)
         return;
     const int model = CFile::ReadVxlModel(settings->prodTemplate);
     if (model != record->modelCode) {
-        const QString text = "Logger Type Error. Template=" + TemplateModelName(model);
+        const QString name = TemplateModelName(model);
+        const QString text = "Logger Type Error. Template=" + name;
         Show(text);
-        Warn(text);
+        Warn(tr("Logger Type Error. Template=%1").arg(name));
         return Fail(text);
     }
     Show("Load Template: " + settings->prodTemplate);

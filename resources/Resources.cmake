@@ -40,5 +40,6 @@ foreach(folder ${TALVERIN_TRANSLATED_FOLDERS})
 endforeach()
 file(GLOB lupdate_inputs CONFIGURE_DEPENDS ${lupdate_patterns})
 add_custom_target(lupdate
-    COMMAND Qt5::lupdate -I ${CMAKE_CURRENT_SOURCE_DIR} -no-obsolete -locations none ${lupdate_inputs} -ts ${translation_sources}
+    COMMAND Qt5::lupdate -I ${CMAKE_CURRENT_SOURCE_DIR} -no-obsolete -locations none
+            -tr-function-alias ${TALVERIN_TR_ALIASES} ${lupdate_inputs} -ts ${translation_sources}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} VERBATIM)

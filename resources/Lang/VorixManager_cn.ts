@@ -689,7 +689,7 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <source>Manual</source>
-        <translation>Manual</translation>
+        <translation>手動</translation>
     </message>
     <message>
         <source>Start timer</source>
@@ -898,6 +898,22 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 sec</source>
         <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Configured by:</source>
+        <translation>配置者:</translation>
+    </message>
+    <message>
+        <source>Configured on:</source>
+        <translation>配置時間:</translation>
+    </message>
+    <message>
+        <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
+        <translation>此TakLcd在-40°C至+80°C範圍內的精度為+/-0.3°C (-40°F至+176°F範圍內為+/-0.6°F),解析度為0.01°C (°F)。</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 至 %2</translation>
     </message>
 </context>
 <context>
@@ -2261,7 +2277,7 @@ Enter old password and two times the new one.</source>
         <translation>密碼至少需要 6 個字符，其中至少包含 1 個數字和 1 個大寫字母。</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>再次輸入密碼:</translation>
     </message>
     <message>
@@ -3386,6 +3402,13 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager 無法啟動：無法建立或寫入其鎖定文件 %1。請檢查磁碟是否已滿，以及其所在文件夾是否存在。</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>記錄器類型錯誤。範本=%1</translation>
     </message>
 </context>
 </TS>

@@ -899,6 +899,22 @@ p, li { white-space: pre-wrap; }
         <source>%1 sec</source>
         <translation>%1 Sek.</translation>
     </message>
+    <message>
+        <source>Configured by:</source>
+        <translation>Konfiguriert von:</translation>
+    </message>
+    <message>
+        <source>Configured on:</source>
+        <translation>Konfiguriert am:</translation>
+    </message>
+    <message>
+        <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
+        <translation>Dieser TakLcd mit einer Genauigkeit von +/-0.3°C von -40°C bis +80°C (+/-0.6°F von -40°F bis +176°F) und einer Auflösung von 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2261,7 +2277,7 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Das Passwort muss mindestens 6 Zeichen enthalten, darunter mindestens 1 Ziffer und 1 Großbuchstaben.</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>Passwort wiederholen:</translation>
     </message>
     <message>
@@ -3386,6 +3402,13 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager kann nicht starten: Die Sperrdatei %1 kann nicht angelegt oder geschrieben werden. Prüfen Sie, ob der Datenträger voll ist und ob ihr Ordner existiert.</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Falscher Loggertyp. Vorlage=%1</translation>
     </message>
 </context>
 </TS>

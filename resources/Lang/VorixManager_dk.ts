@@ -899,6 +899,22 @@ p, li { white-space: pre-wrap; }
         <source>%1 sec</source>
         <translation>%1 sek.</translation>
     </message>
+    <message>
+        <source>Configured by:</source>
+        <translation>Konfigureret af:</translation>
+    </message>
+    <message>
+        <source>Configured on:</source>
+        <translation>Konfigureret den:</translation>
+    </message>
+    <message>
+        <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
+        <translation>Denne TakLcd med en nøjagtighed på +/-0.3°C fra -40°C til +80°C (+/-0.6°F fra -40°F til +176°F) og en opløsning på 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 til %2</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2261,7 +2277,7 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Adgangskoden skal have mindst 6 tegn, heraf mindst 1 ciffer og 1 stort bogstav.</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>Gentag adgangskode:</translation>
     </message>
     <message>
@@ -3386,6 +3402,13 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager kan ikke starte: låsefilen %1 kan ikke oprettes eller skrives. Kontrollér, at disken ikke er fuld, og at dens mappe findes.</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Forkert loggertype. Skabelon=%1</translation>
     </message>
 </context>
 </TS>

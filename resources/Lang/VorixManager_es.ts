@@ -899,6 +899,22 @@ p, li { white-space: pre-wrap; }
         <source>%1 sec</source>
         <translation>%1 s</translation>
     </message>
+    <message>
+        <source>Configured by:</source>
+        <translation>Configurado por:</translation>
+    </message>
+    <message>
+        <source>Configured on:</source>
+        <translation>Configurado el:</translation>
+    </message>
+    <message>
+        <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
+        <translation>Este TakLcd, con una precisión de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) y una resolución de 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2261,7 +2277,7 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>La contraseña debe tener al menos 6 caracteres, con al menos 1 dígito y 1 letra mayúscula.</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>Repita la contraseña:</translation>
     </message>
     <message>
@@ -3386,6 +3402,13 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager no puede iniciarse: no se puede crear ni escribir su archivo de bloqueo %1. Compruebe que el disco no esté lleno y que su carpeta exista.</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Tipo de registrador erróneo. Plantilla=%1</translation>
     </message>
 </context>
 </TS>

@@ -899,6 +899,22 @@ p, li { white-space: pre-wrap; }
         <source>%1 sec</source>
         <translation>%1 s</translation>
     </message>
+    <message>
+        <source>Configured by:</source>
+        <translation>Configuré par :</translation>
+    </message>
+    <message>
+        <source>Configured on:</source>
+        <translation>Configuré le :</translation>
+    </message>
+    <message>
+        <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
+        <translation>Ce TakLcd, d&apos;une précision de +/-0.3°C de -40°C à +80°C (+/-0.6°F de -40°F à +176°F) et d&apos;une résolution de 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2261,7 +2277,7 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Le mot de passe doit comporter au moins 6 caractères, dont au moins 1 chiffre et 1 majuscule.</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>Confirmer le mot de passe :</translation>
     </message>
     <message>
@@ -3386,6 +3402,13 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager ne peut pas démarrer : son fichier de verrou %1 ne peut pas être créé ou écrit. Vérifiez que le disque n&apos;est pas plein et que son dossier existe.</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Type d&apos;enregistreur erroné. Modèle=%1</translation>
     </message>
 </context>
 </TS>

@@ -899,6 +899,22 @@ p, li { white-space: pre-wrap; }
         <source>%1 sec</source>
         <translation>%1 s</translation>
     </message>
+    <message>
+        <source>Configured by:</source>
+        <translation>Configurato da:</translation>
+    </message>
+    <message>
+        <source>Configured on:</source>
+        <translation>Configurato il:</translation>
+    </message>
+    <message>
+        <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
+        <translation>Questo TakLcd, con un&apos;accuratezza di +/-0.3°C da -40°C a +80°C (+/-0.6°F da -40°F a +176°F) e una risoluzione di 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2261,7 +2277,7 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>La password deve contenere almeno 6 caratteri, tra cui almeno 1 cifra e 1 lettera maiuscola.</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>Ripeti la password:</translation>
     </message>
     <message>
@@ -3386,6 +3402,13 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager non può avviarsi: il file di blocco %1 non può essere creato o scritto. Verificate che il disco non sia pieno e che la sua cartella esista.</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Tipo di logger errato. Modello=%1</translation>
     </message>
 </context>
 </TS>

@@ -899,6 +899,22 @@ p, li { white-space: pre-wrap; }
         <source>%1 sec</source>
         <translation>%1 秒</translation>
     </message>
+    <message>
+        <source>Configured by:</source>
+        <translation>設定者:</translation>
+    </message>
+    <message>
+        <source>Configured on:</source>
+        <translation>設定日時:</translation>
+    </message>
+    <message>
+        <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
+        <translation>精度が-40°Cから+80°Cで+/-0.3°C (-40°Fから+176°Fで+/-0.6°F)、分解能が0.01°C (°F)のこのTakLcd。</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 ～ %2</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2261,7 +2277,7 @@ Enter old password and two times the new one.</source>
         <translation>パスワードは 6 文字以上で、数字 1 文字以上と大文字 1 文字以上を含める必要があります。</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>パスワードを再入力:</translation>
     </message>
     <message>
@@ -3386,6 +3402,13 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager を起動できません: ロックファイル %1 を作成または書き込みできません。ディスクがいっぱいでないこと、およびそのフォルダーが存在することを確認してください。</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>ロガーの種類が違います。テンプレート=%1</translation>
     </message>
 </context>
 </TS>

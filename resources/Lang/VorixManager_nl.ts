@@ -899,6 +899,22 @@ p, li { white-space: pre-wrap; }
         <source>%1 sec</source>
         <translation>%1 sec.</translation>
     </message>
+    <message>
+        <source>Configured by:</source>
+        <translation>Geconfigureerd door:</translation>
+    </message>
+    <message>
+        <source>Configured on:</source>
+        <translation>Geconfigureerd op:</translation>
+    </message>
+    <message>
+        <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
+        <translation>Deze TakLcd met een nauwkeurigheid van +/-0.3°C van -40°C tot +80°C (+/-0.6°F van -40°F tot +176°F) en een resolutie van 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 tot %2</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2261,7 +2277,7 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Het wachtwoord moet minstens 6 tekens bevatten, waaronder minimaal 1 cijfer en 1 hoofdletter.</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>Wachtwoord herhalen:</translation>
     </message>
     <message>
@@ -3386,6 +3402,13 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager kan niet starten: het vergrendelingsbestand %1 kan niet worden aangemaakt of geschreven. Controleer of de schijf niet vol is en of de map bestaat.</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Verkeerd loggertype. Sjabloon=%1</translation>
     </message>
 </context>
 </TS>

@@ -899,6 +899,22 @@ p, li { white-space: pre-wrap; }
         <source>%1 sec</source>
         <translation>%1 s</translation>
     </message>
+    <message>
+        <source>Configured by:</source>
+        <translation>Skonfigurowane przez:</translation>
+    </message>
+    <message>
+        <source>Configured on:</source>
+        <translation>Skonfigurowano:</translation>
+    </message>
+    <message>
+        <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
+        <translation>Ten rejestrator TakLcd o dokładności +/-0.3°C w zakresie od -40°C do +80°C (+/-0.6°F od -40°F do +176°F) i rozdzielczości 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 do %2</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2261,7 +2277,7 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Hasło musi mieć co najmniej 6 znaków, w tym co najmniej 1 cyfrę i 1 wielką literę.</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>Powtórz hasło:</translation>
     </message>
     <message>
@@ -3386,6 +3402,13 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Nie można uruchomić Talverin Manager: nie można utworzyć ani zapisać pliku blokady %1. Sprawdź, czy dysk nie jest pełny i czy jego folder istnieje.</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Błędny typ rejestratora. Szablon=%1</translation>
     </message>
 </context>
 </TS>

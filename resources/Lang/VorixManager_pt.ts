@@ -899,6 +899,22 @@ p, li { white-space: pre-wrap; }
         <source>%1 sec</source>
         <translation>%1 s</translation>
     </message>
+    <message>
+        <source>Configured by:</source>
+        <translation>Configurado por:</translation>
+    </message>
+    <message>
+        <source>Configured on:</source>
+        <translation>Configurado em:</translation>
+    </message>
+    <message>
+        <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
+        <translation>Este TakLcd, com precisão de +/-0.3°C de -40°C a +80°C (+/-0.6°F de -40°F a +176°F) e resolução de 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2261,7 +2277,7 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>A senha deve ter pelo menos 6 caracteres, incluindo no mínimo 1 dígito e 1 letra maiúscula.</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>Repita a senha:</translation>
     </message>
     <message>
@@ -3386,6 +3402,13 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>O Talverin Manager não pode iniciar: o arquivo de bloqueio %1 não pode ser criado ou gravado. Verifique se o disco não está cheio e se a pasta dele existe.</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Tipo de registrador errado. Modelo=%1</translation>
     </message>
 </context>
 </TS>

@@ -899,6 +899,22 @@ p, li { white-space: pre-wrap; }
         <source>%1 sec</source>
         <translation>%1 giây</translation>
     </message>
+    <message>
+        <source>Configured by:</source>
+        <translation>Cấu hình bởi:</translation>
+    </message>
+    <message>
+        <source>Configured on:</source>
+        <translation>Cấu hình lúc:</translation>
+    </message>
+    <message>
+        <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
+        <translation>TakLcd này, với độ chính xác +/-0.3°C từ -40°C đến +80°C (+/-0.6°F từ -40°F đến +176°F) và độ phân giải 0.01°C (°F).</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 đến %2</translation>
+    </message>
 </context>
 <context>
     <name>CSettings</name>
@@ -2261,7 +2277,7 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Mật khẩu phải có ít nhất 6 ký tự, bao gồm tối thiểu 1 chữ số và 1 chữ in hoa.</translation>
     </message>
     <message>
-        <source>Re-enter passworrd:</source>
+        <source>Re-enter password:</source>
         <translation>Nhập lại mật khẩu:</translation>
     </message>
     <message>
@@ -3386,6 +3402,13 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Không thể khởi động Talverin Manager: không thể tạo hoặc ghi tệp khóa %1. Hãy kiểm tra xem đĩa có bị đầy không và thư mục của nó có tồn tại không.</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Sai loại thiết bị ghi. Mẫu=%1</translation>
     </message>
 </context>
 </TS>

@@ -10,7 +10,20 @@
 class PseudoLanguage : public QTranslator
 {
 public:
-    PseudoLanguage() { QCoreApplication::installTranslator(this); }
+    // The marks around a translation: ones a window shows, and ones of Latin-1, which every
+    // font of a PDF can draw.
+    struct Marks
+    {
+        QChar open;
+        QChar close;
+    };
+    static constexpr Marks kWindowMarks{u'\u2039', u'\u203A'};
+    static constexpr Marks kLatin1Marks{u'\u00AB', u'\u00BB'};
+
+    explicit PseudoLanguage(Marks marks = kWindowMarks) : marks(marks)
+    {
+        QCoreApplication::installTranslator(this);
+    }
     ~PseudoLanguage() override { QCoreApplication::removeTranslator(this); }
     PseudoLanguage(const PseudoLanguage &) = delete;
     PseudoLanguage &operator=(const PseudoLanguage &) = delete;
@@ -21,21 +34,22 @@ public:
     {
         if (source == nullptr || *source == '\0')
             return QString();
-        return Open() + QString::fromUtf8(source) + Close();
+        return marks.open + QString::fromUtf8(source) + marks.close;
     }
 
-    static QString Open() { return QStringLiteral("\u2039"); }
-    static QString Close() { return QStringLiteral("\u203A"); }
-
-    // Words of three or more letters a text holds outside the marks, less the names of the
-    // test's data and of the products, which no language translates.
-    static QStringList UnmarkedWords(QString text)
+    // Words of minimumLetters or more letters a text holds outside the marks, less the names of
+    // the test's data and of the products, which no language translates.
+    static QStringList UnmarkedWords(QString text, int minimumLetters = 3,
+                                     Marks marks = kWindowMarks)
     {
         static const QStringList names{"TakLcd", "TakLcdMu", "TakMu",   "oTub",
                                        "GMT",    "Talverin", "Manager", "Vorix"};
         static const QRegularExpression tag("<[^>]*>");
-        static const QRegularExpression marked(Open() + "[^" + Open() + Close() + "]*" + Close());
-        static const QRegularExpression word("(?<![\\w./:\\\\])[A-Za-z]{3,}(?![\\w./\\\\])");
+        const QString open = QRegularExpression::escape(marks.open);
+        const QString close = QRegularExpression::escape(marks.close);
+        const QRegularExpression marked(open + "[^" + open + close + "]*" + close);
+        const QRegularExpression word(
+            QString("(?<![\\w./:\\\\])[A-Za-z]{%1,}(?![\\w./\\\\])").arg(minimumLetters));
         text.remove(tag);
         for (QString previous; previous != text;) {
             previous = text;
@@ -49,4 +63,7 @@ public:
         }
         return words;
     }
+
+private:
+    const Marks marks;
 };

@@ -144,7 +144,7 @@ private slots:
         row("m_spinBoxUserAdminPassDuration", "QSpinBox", "maximum", 365);
         row("m_radioButtonUserAdminActiveNo", "QRadioButton", "autoExclusive", false);
         row("m_plainTextEditUserAdminAudit", "QPlainTextEdit", "readOnly", true);
-        row("label_38", "QLabel", "text", "Re-enter passworrd:");
+        row("label_38", "QLabel", "text", "Re-enter password:");
         row("m_dateTimeEditUserAdminPassExp", "QDateTimeEdit", "displayFormat", "hh:mm dd/MM/yyyy");
         row("m_listWidgetUserAdminList", "QListWidget", "maximumSize", QSize(186, 16777215));
         // Production

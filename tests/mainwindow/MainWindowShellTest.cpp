@@ -11,6 +11,7 @@
 
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -97,7 +98,7 @@ private slots:
         Open();
         QCOMPARE(window->windowTitle(), QString("Talverin Manager 1.20.10"));
         QVERIFY(window->acceptDrops());
-        QCOMPARE(window->height(), 900);
+        QCOMPARE(window->height(), qMin(900, window->screen()->availableGeometry().height()));
         QVERIFY(window->mainApp);
         QCOMPARE(window->mainApp->parent(), window.get());
         QVERIFY(!ui->m_lineEditConfPassword->isReadOnly());
@@ -254,6 +255,23 @@ private slots:
         ui->m_pushButtonCalSet->setChecked(true);
         ui->m_tabWidget->setCurrentWidget(ui->m_graph);
         QVERIFY(!ui->m_pushButtonCalSet->isChecked());
+    }
+
+    // The offscreen screen (800 x 600) is smaller than the designed window: the window opens
+    // inside its free area.
+    void windowOpensInsideTheScreen()
+    {
+        Open();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QRect available = window->screen()->availableGeometry();
+        QVERIFY(available.width() < 1526 && available.height() < 1040);
+        QVERIFY2(available.contains(window->frameGeometry()),
+                 qPrintable(QString("%1 x %2 at %3, %4")
+                                .arg(window->frameGeometry().width())
+                                .arg(window->frameGeometry().height())
+                                .arg(window->frameGeometry().x())
+                                .arg(window->frameGeometry().y())));
     }
 
     void windowShowsWithWebEngine()

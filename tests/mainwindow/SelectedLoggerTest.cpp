@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QScreen>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -327,8 +328,9 @@ private slots:
         QVERIFY(!ui->m_widgetGraph->legend->visible());
     }
 
-    // With the 9-point interface font of the desktop platforms.
-    void windowOpensAt900PixelsHigh()
+    // With the 9-point interface font of the desktop platforms, the window opens 900 pixels
+    // high, or as high as a smaller screen leaves it.
+    void windowOpensAt900PixelsHighOrTheScreens()
     {
         window.reset();
         const QFont font = QApplication::font();
@@ -339,7 +341,8 @@ private slots:
         const int height = shown.height();
         QApplication::setFont(font);
         QVERIFY(exposed);
-        QCOMPARE(height, 900);
+        const int frame = shown.frameGeometry().height() - height;
+        QCOMPARE(height, qMin(900, shown.screen()->availableGeometry().height() - frame));
     }
 };
 

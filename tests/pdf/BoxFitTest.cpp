@@ -4,39 +4,11 @@
 #include "loggers/LoggerPdfPatch.h"
 
 #include <QTest>
-#include <QXmlStreamReader>
 #include <algorithm>
 
 namespace {
 
-// A word as pdftotext -bbox places it, y downwards from the page's top.
-struct Word
-{
-    QString text;
-    double left;
-    double top;
-    double right;
-    double bottom;
-};
-
-QList<Word> Words(const QString &path, int page)
-{
-    const QString html = PdfFixture::Run("pdftotext", {"-bbox", "-f", QString::number(page), "-l",
-                                                       QString::number(page), path, "-"});
-    QList<Word> words;
-    QXmlStreamReader xml(html);
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("word"))
-            continue;
-        const QXmlStreamAttributes a = xml.attributes();
-        const double left = a.value("xMin").toDouble();
-        const double top = a.value("yMin").toDouble();
-        const double right = a.value("xMax").toDouble();
-        const double bottom = a.value("yMax").toDouble();
-        words << Word{xml.readElementText(), left, top, right, bottom};
-    }
-    return words;
-}
+using Word = PdfFixture::Word;
 
 // A framed box of the page as the layout gives it (top-left corner, y downwards from the
 // page's top edge) with the x of its column rules.
@@ -56,7 +28,7 @@ constexpr double kSlack = 0.5;
 constexpr double kTitleBar = 11;
 
 // Every word that starts inside the frame but crosses its cell's rule, the frame's right edge
-// or its bottom.
+// or its bottom, and every word from outside that reaches into the frame.
 QStringList Overflows(const QList<Word> &words, const Frame &frame)
 {
     QStringList faults;
@@ -64,8 +36,17 @@ QStringList Overflows(const QList<Word> &words, const Frame &frame)
     const double bottom = frame.top + frame.height;
     for (const Word &word : words) {
         if (word.left < frame.left || word.left >= right || word.top < frame.top ||
-            word.top >= bottom)
+            word.top >= bottom) {
+            if (word.right > frame.left + kSlack && word.left < right - kSlack &&
+                word.bottom > frame.top + kSlack && word.top < bottom - kSlack)
+                faults << QString("%1: \"%2\" %3..%4 x %5..%6 reaches into the frame")
+                              .arg(frame.name, word.text)
+                              .arg(word.left)
+                              .arg(word.right)
+                              .arg(word.top)
+                              .arg(word.bottom);
             continue;
+        }
         // The column rules start below the title bar.
         const bool title = (word.top + word.bottom) / 2 < frame.top + kTitleBar;
         double cellEnd = right;
@@ -245,7 +226,7 @@ private slots:
     }
 
     // The summary pages of the model-18 data report and of the logger PDFs hold every word in
-    // its cell and every row inside its frame.
+    // its cell and every row inside its frame, and no other word reaches into a frame.
     void summaryPagesKeepTheirWordsInTheirCells_data() { LanguageRows(); }
     void summaryPagesKeepTheirWordsInTheirCells()
     {
@@ -264,7 +245,7 @@ private slots:
         auto checkPages = [&](const QString &path, int pages) {
             QVERIFY(PdfFixture::QpdfClean(path));
             for (int page = 1; page <= pages; ++page) {
-                const QList<Word> words = Words(path, page);
+                const QList<Word> words = PdfFixture::Words(path, page);
                 QVERIFY(words.size() > 40);
                 for (const Frame &frame : SummaryFrames())
                     faults << Overflows(words, frame);
@@ -308,7 +289,7 @@ private slots:
         const double left = 792 - (model == 33 ? 430 : 425) + 20 - 8;
         const double right = left + 104 - 20 + 2 * 8;
         QStringList placed;
-        for (const Word &word : Words(path, 1)) {
+        for (const Word &word : PdfFixture::Words(path, 1)) {
             // The status word is the one text taller than the box titles, below their row.
             if (word.bottom - word.top < 12 || word.top < 50 || word.bottom > 110)
                 continue;
@@ -336,7 +317,7 @@ private slots:
         const Frame summary = SummaryFrames().at(2);
         // The summary's words below its title bar, gathered into rows by their middles.
         QList<Word> words;
-        for (const Word &word : Words(path, 1))
+        for (const Word &word : PdfFixture::Words(path, 1))
             if (word.left >= summary.left && word.left < summary.left + summary.width &&
                 word.top >= summary.top + kTitleBar && word.top < summary.top + summary.height)
                 words << word;
@@ -380,7 +361,7 @@ private slots:
                               widths, 5, 33);
         const QString path = fixture.folder.filePath("table.pdf");
         QVERIFY(pdf.SaveDocument(path));
-        const QList<Word> words = Words(path, 1);
+        const QList<Word> words = PdfFixture::Words(path, 1);
         QVERIFY(std::any_of(words.cbegin(), words.cend(),
                             [](const Word &w) { return w.text.contains("-10.00"); }));
         const QStringList faults =

@@ -311,8 +311,8 @@ private slots:
     }
 
     // The device type, the reading pages' heads and the traceability sentence of a Chinese or
-    // Japanese data report in its language, drawn in the report's CJK fonts; the production
-    // documents, in Courier alone, and the logger's PDF keep these texts English instead of
+    // Japanese data report in its language, drawn in the report's CJK fonts, and the device type
+    // of a production document as well; the logger's PDF keeps these texts English instead of
     // marks.
     void cjkReportWords()
     {
@@ -329,9 +329,10 @@ private slots:
         CPdf pdf(report.fixture.app.get());
         QVERIFY(pdf.CreateQualityReport(&record, {}, quality));
         const QString production = Compatible(PdfFixture::Text(quality));
+        QVERIFY2(production.contains(Compatible(words.first())), qPrintable(production));
         for (const QString &english : {QString("Quality Report"), QString("Multi-use Temp/Hum"),
                                        QString("environmental chamber of Talverin")})
-            QVERIFY2(production.contains(english), qPrintable(english + " not in:\n" + production));
+            QVERIFY2(!production.contains(english), qPrintable(english + " in:\n" + production));
 
         // The logger's own PDF: the label table's words, else English.
         const QString loggerPdf = report.fixture.folder.filePath("logger.pdf");

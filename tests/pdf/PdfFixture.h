@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 // Translations of report texts (context "CPdf"), installed while the object lives.
 class ReportTexts : public QTranslator
@@ -236,6 +237,67 @@ public:
                 escaped += c;
         }
         return escaped + ')';
+    }
+
+    // A word as pdftotext -bbox places it, y downwards from the page's top.
+    struct Word
+    {
+        QString text;
+        double left;
+        double top;
+        double right;
+        double bottom;
+    };
+    // A page as pdftotext -bbox-layout reads it: its size, its words and the texts of its
+    // blocks (their lines joined by blanks).
+    struct Page
+    {
+        double width = 0;
+        double height = 0;
+        QList<Word> words;
+        QStringList blocks;
+    };
+
+    // Every page of a document, read by one pdftotext run.
+    static QList<Page> ReadPages(const QString &path)
+    {
+        QXmlStreamReader xml(Run("pdftotext", {"-bbox-layout", path, "-"}));
+        QList<Page> pages;
+        QStringList lines;
+        QStringList words;
+        while (!xml.atEnd()) {
+            const QXmlStreamReader::TokenType token = xml.readNext();
+            if (token == QXmlStreamReader::EndElement && !pages.isEmpty()) {
+                if (xml.name() == QLatin1String("line"))
+                    lines << words.join(' ');
+                else if (xml.name() == QLatin1String("block"))
+                    pages.last().blocks << lines.join(' ');
+                continue;
+            }
+            if (token != QXmlStreamReader::StartElement)
+                continue;
+            const QXmlStreamAttributes a = xml.attributes();
+            if (xml.name() == QLatin1String("page")) {
+                pages << Page{a.value("width").toDouble(), a.value("height").toDouble(), {}, {}};
+            } else if (xml.name() == QLatin1String("block")) {
+                lines.clear();
+            } else if (xml.name() == QLatin1String("line")) {
+                words.clear();
+            } else if (xml.name() == QLatin1String("word") && !pages.isEmpty()) {
+                const Word word{QString(), a.value("xMin").toDouble(), a.value("yMin").toDouble(),
+                                a.value("xMax").toDouble(), a.value("yMax").toDouble()};
+                pages.last().words << word;
+                pages.last().words.last().text = xml.readElementText();
+                words << pages.last().words.last().text;
+            }
+        }
+        return pages;
+    }
+
+    // The words of one page (from 1).
+    static QList<Word> Words(const QString &path, int page)
+    {
+        return ReadPages(path).value(page - 1).words;
     }
 
     QTemporaryDir folder;

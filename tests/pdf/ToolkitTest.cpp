@@ -164,7 +164,8 @@ private slots:
         }));
         const QByteArray bytes = PdfFixture::Bytes(path);
         QVERIFY(bytes.contains("(25.00\\241\\343C) Tj"));
-        QVERIFY(bytes.contains(PdfFixture::PdfString("\xBF\x82\xBDY/\xBDy\xD3\x8B") + " Tj"));
+        // A text that a label only begins is shown whole in the code page, not cut to the label.
+        QVERIFY(bytes.contains(PdfFixture::PdfString("\xBF\x82\xBDY/\xBDy\xD3\x8B x") + " Tj"));
         QVERIFY(bytes.contains("(xx005) Tj"));
     }
 

@@ -2,6 +2,7 @@
 #include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
 
+#include "app/LanguageSetting.h"
 #include "dialogs/CFirmware.h"
 #include "loggers/ImageBytes.h"
 #include "production/CProduction.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTranslator>
 #include <functional>
 
 using namespace ProductionOption;
@@ -415,6 +417,26 @@ private slots:
                                        : serial;
         QCOMPARE(settings.prodSerial, next);
         QVERIFY(!QFile::exists(QDir::home().filePath("temp.pdf")));
+    }
+
+    // The box that stops a run on a template of another family speaks the interface language;
+    // the status line and the production log keep their English.
+    void otherFamilyTemplateToldInTheLanguage()
+    {
+        QTranslator german;
+        QVERIFY(german.load(TranslationResource(kLanguageGerman)));
+        QCoreApplication::installTranslator(&german);
+        Line line(server, 17, QString("LSF3%1").arg(int(TemplateOfOtherFamily), 4, 10, QChar('0')));
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        QVERIFY(LoggerFileBuilder(18, "LM000000").WriteTo(line.app->settings.prodTemplate));
+        line.Plug(QDateTime::currentDateTimeUtc());
+        const bool ended = line.RunTo(0);
+        QCoreApplication::removeTranslator(&german);
+        QVERIFY(ended);
+        QCOMPARE(answerer.texts, QStringList{"Falscher Loggertyp. Vorlage=TakLcdMu"});
+        QVERIFY2(line.Status().contains("Logger Type Error. Template=TakLcdMu"),
+                 qPrintable(line.Status()));
     }
 
     // The version is read again from the restarted logger once the upgrade dialog has closed;

@@ -156,4 +156,10 @@ bool LeftEnglish(const QString &source, const QString &translation)
            !kKeptTexts.contains(source);
 }
 
+bool LeftLatin(const QString &source, const QString &translation)
+{
+    static const QRegularExpression word("[a-z]{3,}");
+    return translation == source && word.match(source).hasMatch() && !IsDateFormat(source);
+}
+
 } // namespace TranslationCatalogue

@@ -26,4 +26,8 @@ QStringList Faults(const QString &source, const QString &translation);
 // not a date or time format and not one of the texts every language keeps as it stands.
 bool LeftEnglish(const QString &source, const QString &translation);
 
+// Whether a translation into a language of another script (Chinese, Japanese) is its English
+// source left as it was: a text that holds a word of three or more small Latin letters.
+bool LeftLatin(const QString &source, const QString &translation);
+
 } // namespace TranslationCatalogue

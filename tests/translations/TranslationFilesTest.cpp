@@ -136,6 +136,28 @@ private slots:
         QCOMPARE(TranslationCatalogue::LeftEnglish(source, translation), leftEnglish);
     }
 
+    void leftLatinFound_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("translation");
+        QTest::addColumn<bool>("leftLatin");
+        QTest::newRow("word copied") << "Manual"
+                                     << "Manual" << true;
+        QTest::newRow("word translated") << "Manual" << QString::fromUtf8(u8"手動") << false;
+        QTest::newRow("level letters") << "EH:"
+                                       << "EH:" << false;
+        QTest::newRow("date format") << "dd/MM/yyyy"
+                                     << "dd/MM/yyyy" << false;
+    }
+
+    void leftLatinFound()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, translation);
+        QFETCH(bool, leftLatin);
+        QCOMPARE(TranslationCatalogue::LeftLatin(source, translation), leftLatin);
+    }
+
     void everyMessageTranslated_data()
     {
         QTest::addColumn<QString>("path");
@@ -152,12 +174,16 @@ private slots:
         const QList<CatalogueMessage> messages = TranslationCatalogue::Read(path, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY(!messages.isEmpty());
+        // Chinese and Japanese paper shows no English word a translation left as it was.
+        const bool ownScript = path.endsWith("_cn.ts") || path.endsWith("_jp.ts");
         QStringList problems;
         for (const CatalogueMessage &message : messages) {
             const QString where = message.context + ": \"" + message.source + "\"";
             if (!message.finished)
                 problems << where + " not translated";
-            else if (TranslationCatalogue::LeftEnglish(message.source, message.translation))
+            else if (TranslationCatalogue::LeftEnglish(message.source, message.translation) ||
+                     (ownScript && message.context == "CPdf" &&
+                      TranslationCatalogue::LeftLatin(message.source, message.translation)))
                 problems << where + " left English";
             else if (const QStringList faults =
                          TranslationCatalogue::Faults(message.source, message.translation);
@@ -178,7 +204,8 @@ private slots:
         QProcess lupdate;
         lupdate.setProcessChannelMode(QProcess::MergedChannels);
         lupdate.start(QStringLiteral(TALVERIN_LUPDATE),
-                      QStringList{"-I", kSourceFolder, "-no-obsolete", "-locations", "none"}
+                      QStringList{"-I", kSourceFolder, "-no-obsolete", "-locations", "none",
+                                  "-tr-function-alias", TALVERIN_TR_ALIASES}
                           << TranslatedSources() << "-ts" << fresh);
         QVERIFY(lupdate.waitForFinished(120000));
         QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
