@@ -16,16 +16,17 @@ namespace {
 
 constexpr int kStatusSeconds = 5;
 
-// Reads a newly plugged logger of the family of Model into record; false when
-// the family is connected already, its volume is absent or its data file
-// cannot be read.
+// Reads a newly plugged logger of the family of Model into record; false when the family is
+// connected already, its volume is absent or its data file cannot be read. A logger whose
+// restart the production chain awaits is read at its own data file whatever else of its family
+// is connected.
 template <typename Model>
 bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, LoggerRecord &record)
 {
-    if (app.IsLoggerConnected(Model::modelCode))
-        return false;
     auto model = std::make_shared<Model>(&app);
-    if (!model->FindLogger())
+    model->dataFilePath = app.production->AwaitedDataFile(Model::modelCode);
+    if (model->dataFilePath.isEmpty() &&
+        (app.IsLoggerConnected(Model::modelCode) || !model->FindLogger()))
         return false;
     if (!model->ReadRaw(model->dataFilePath)) {
         if (app.mainWindow)

@@ -3330,6 +3330,18 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
         <source>Restore Failed.</source>
         <translation>Error en la restauración.</translation>
     </message>
+    <message>
+        <source>%1 was disconnected or closed: nothing was written to it.</source>
+        <translation>%1 se desconectó o se cerró: no se escribió nada en él.</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>La plantilla %1 es para el modelo %2, pero %3 es del modelo %4: no se cargó nada.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

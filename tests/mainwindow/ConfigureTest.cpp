@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <QTreeWidget>
 #include <memory>
 #include <sys/mount.h>
 
@@ -101,6 +102,27 @@ private slots:
         QVERIFY(
             logger.Bar()->format().startsWith(MainWindow::tr("Ready, please disconnect logger: ")));
         QCOMPARE(logger.Bar()->value(), 100);
+    }
+
+    // The bar asks to disconnect the logger that was configured, whichever is shown by then.
+    void readyNamesTheConfiguredLogger()
+    {
+        PluggedLogger logger("TakLcd", 17);
+        logger.volumes.Plug("TakMu", "LOG.VXL", OnVolume(ReadyLoggerFile(16, "TMU00004")));
+        logger.window.mainApp->Timer1Sec();
+        logger.window.Timer();
+        QTreeWidget *tree = logger.ui->m_treeWidgetLogger;
+        tree->setCurrentItem(tree->topLevelItem(0));
+        logger.ui->m_checkBoxConfStartTime->setChecked(false);
+        logger.ui->m_checkBoxConfStopTime->setChecked(false);
+        logger.ui->m_actionProgramLogger->trigger();
+        QCOMPARE(logger.Bar()->value(), 75);
+
+        tree->setCurrentItem(tree->topLevelItem(1));
+        QCOMPARE(logger.window.mainApp->CurrentRecord()->serial, QString("TMU00004"));
+        for (int second = 0; second < 4; ++second)
+            logger.window.Timer1s();
+        QCOMPARE(logger.Bar()->format(), QString("Ready, please disconnect logger: CF000001"));
     }
 
     void configureAfterSavingGoesToTheLogger_data()
