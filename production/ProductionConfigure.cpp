@@ -13,11 +13,7 @@
 #include "production/ProductionImage.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionStates.h"
-#include "ui_MainWindow.h"
 
-#include <QCheckBox>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryFile>
 #include <cmath>
 
