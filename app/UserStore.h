@@ -96,6 +96,9 @@ public:
     static bool IsAdministratorOf(const BackupFiles &files, const QString &name,
                                   const QString &password);
     static bool HasManifest(const QString &source);
+    // Whether folder holds a backup of the user folder: its user file with a manifest or a
+    // checksum file.
+    static bool IsBackup(const QString &folder);
     static int FileChecksum(const QString &path);
     static bool WriteChecksumFile(const QString &path, int value);
     static int ReadChecksumFile(const QString &path);

@@ -183,6 +183,13 @@ bool UserStore::HasManifest(const QString &source)
     return QFile::exists(source + "/" + kManifestFile);
 }
 
+bool UserStore::IsBackup(const QString &folder)
+{
+    const QDir backup(folder);
+    return backup.exists(kUserFileCopy) &&
+           (backup.exists(kManifestFile) || backup.exists(kChecksumFile));
+}
+
 QString UserStore::ReadBackup(const QString &source, ManifestCheck check, BackupFiles &files) const
 {
     const QString problem = ReadCopies(source, files);

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QStringList>
+#include <functional>
 
 class CCipher;
 class CFile;
@@ -48,8 +49,10 @@ public:
 
     // The folder for saved files: the home path plus the chosen sub-folder, created when missing.
     QString OutputFolder();
-    // Saves the current logger's files chosen by the automatic-saving options.
-    void AutoSave();
+    // Saves the current logger's files chosen by the automatic-saving options whose extension
+    // (".vxl", ".txt", ".csv", ".pdf", ".jpg") is permitted; the files written. A file whose
+    // content a file of the logger's trip holds already is not written again.
+    QStringList AutoSave(const std::function<bool(const QString &extension)> &permitted);
 
     MainWindow *mainWindow;
     QTimer *timer = nullptr;

@@ -8,22 +8,36 @@
 #include "loggers/ModelDispatch.h"
 #include "loggers/ModelTraits.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/WholeFile.h"
 #include "views/CTable.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
 namespace {
 
 constexpr int kFailureSeconds = 10;
 constexpr int kMostCopies = 999;
-const char *const kOutputExtensions[] = {".vxl", ".txt", ".csv", ".pdf", ".jpg"};
+
+// The files automatic saving writes, in their order.
+struct Output
+{
+    Automation::Bit bit;
+    const char *extension;
+};
+constexpr Output kOutputs[] = {{Automation::SaveVxl, ".vxl"},
+                               {Automation::SaveTxt, ".txt"},
+                               {Automation::SaveCsv, ".csv"},
+                               {Automation::SavePdf, ".pdf"},
+                               {Automation::SaveJpg, ".jpg"}};
 
 bool FileSetExists(const QString &base)
 {
-    for (const char *extension : kOutputExtensions)
-        if (QFileInfo(base + extension).isFile())
+    for (const Output &output : kOutputs)
+        if (QFileInfo(base + output.extension).isFile())
             return true;
     return false;
 }
@@ -31,6 +45,23 @@ bool FileSetExists(const QString &base)
 QString FileName(const QString &path)
 {
     return QFileInfo(path).fileName();
+}
+
+// The file of the trip in folder that holds bytes already: named as the trip, with or without a
+// time stamp and a copy number, with the extension; empty when there is none.
+QString SavedCopy(const QString &folder, const QString &trip, const QString &extension,
+                  const QByteArray &bytes)
+{
+    const QRegularExpression name("^" + QRegularExpression::escape(trip) +
+                                  "(_\\d{8}_\\d{6})?( \\(\\d+\\))?" +
+                                  QRegularExpression::escape(extension) + "$");
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files | QDir::NoSymLinks)) {
+        QByteArray saved;
+        if (file.size() == bytes.size() && name.match(file.fileName()).hasMatch() &&
+            WholeFile::Read(file.filePath(), saved) && saved == bytes)
+            return file.filePath();
+    }
+    return QString();
 }
 
 } // namespace
@@ -82,25 +113,28 @@ QString CMainApp::OutputFolder()
     return folder;
 }
 
-void CMainApp::AutoSave()
+QStringList CMainApp::AutoSave(const std::function<bool(const QString &)> &permitted)
 {
     LoggerRecord *current = CurrentRecord();
     if (mainWindow == nullptr || current == nullptr)
-        return;
+        return {};
     LoggerRecord &record = *current;
     const int serialOffset = IdentityOf(record.modelCode).serial;
     QByteArray image;
     if (serialOffset < 0 || !VisitVxlModel(record, [&image](auto &model) { image = model.image; }))
-        return;
-    const QString serial =
-        SafeFileNameComponent(ImageBytes::Text(image, serialOffset, Vxl::serialWidth));
-    const quint16 trips = ImageBytes::U16(image, Vxl::tripsUsedOffset);
+        return {};
     const quint16 options = settings.automtion;
-    const quint16 saves = Automation::SaveVxl | Automation::SaveTxt | Automation::SaveCsv |
-                          Automation::SavePdf | Automation::SaveJpg;
-    if (!Automation::IsSet(options, saves))
-        return;
-    QString base = OutputFolder() + "/" + serial + QString::asprintf("_%04d", trips);
+    QList<Output> chosen;
+    for (const Output &output : kOutputs)
+        if (Automation::IsSet(options, output.bit) && permitted(output.extension))
+            chosen << output;
+    if (chosen.isEmpty())
+        return {};
+    const QString folder = OutputFolder();
+    const QString trip =
+        SafeFileNameComponent(ImageBytes::Text(image, serialOffset, Vxl::serialWidth)) +
+        QString::asprintf("_%04d", ImageBytes::U16(image, Vxl::tripsUsedOffset));
+    QString base = folder + "/" + trip;
     // One time stamp for the whole set, so that its files share one name.
     if (Automation::IsSet(options, Automation::TimeStampInNames))
         base += QDateTime::currentDateTime().toString("_yyyyMMdd_hhmmss");
@@ -108,46 +142,63 @@ void CMainApp::AutoSave()
     base = AutoSaveBase(record, base, message);
     if (base.isEmpty()) {
         mainWindow->ShowFileStatus(message, kFailureSeconds);
-        return;
+        return {};
     }
-    auto fileName = [&base](const char *extension) { return base + extension; };
 
-    QStringList failed;
-    if (Automation::IsSet(options, Automation::SaveVxl)) {
-        const QString path = fileName(".vxl");
-        bool written = false;
-        VisitVxlModel(record, [&](auto &model) { written = model.WriteFile(path); });
-        if (!written)
-            failed << path;
-    }
+    // Each file is made in a scratch folder first: one whose content a file of the trip holds
+    // already is not written again.
+    const QTemporaryDir scratch;
     // The report table is filled once for the exports and the report: nothing changes it in
     // between.
     if (Automation::IsSet(options, Automation::SaveTxt | Automation::SaveCsv | Automation::SavePdf))
         mainWindow->FillReportTable();
-    for (const auto &[bit, extension] :
-         {std::pair{Automation::SaveTxt, ".txt"}, std::pair{Automation::SaveCsv, ".csv"}}) {
-        if (!Automation::IsSet(options, bit))
-            continue;
-        const QString path = fileName(extension);
-        if (!CFile::ExportText(path, selectedLoggers, table->dataRows, settings.csvSepIndex,
-                               settings.csvDecIndex))
+    auto make = [&](Automation::Bit bit, const QString &path) {
+        switch (bit) {
+        case Automation::SaveVxl: {
+            bool written = false;
+            VisitVxlModel(record, [&](auto &model) { written = model.WriteFile(path); });
+            return written;
+        }
+        case Automation::SavePdf:
+            return mainWindow->WritePdfReport(currentLogger, path, true);
+        case Automation::SaveJpg:
+            return mainWindow->SaveGraphJpg(path);
+        default:
+            return CFile::ExportText(path, selectedLoggers, table->dataRows, settings.csvSepIndex,
+                                     settings.csvDecIndex);
+        }
+    };
+    QStringList written;
+    QStringList failed;
+    for (const Output &output : chosen) {
+        const QString path = base + output.extension;
+        const QString made = scratch.filePath(QString("made") + output.extension);
+        QByteArray bytes;
+        const bool madeWhole =
+            scratch.isValid() && make(output.bit, made) && WholeFile::Read(made, bytes);
+        // The file that holds this output: one of the trip's already, or the one written now.
+        QString saved = madeWhole ? SavedCopy(folder, trip, output.extension, bytes) : QString();
+        if (madeWhole && saved.isEmpty() && WholeFile::Write(path, bytes)) {
+            written << path;
+            saved = path;
+        }
+        // The model names the file it was saved in, never the scratch copy.
+        if (output.bit == Automation::SaveVxl)
+            VisitVxlModel(record,
+                          [&](auto &model) { model.filePath = saved.isEmpty() ? path : saved; });
+        if (saved.isEmpty())
             failed << path;
+        else if (output.bit == Automation::SavePdf &&
+                 Automation::IsSet(options, Automation::OpenPdf))
+            mainWindow->OpenPdfReport(saved);
     }
-    if (Automation::IsSet(options, Automation::SavePdf)) {
-        const QString path = fileName(".pdf");
-        if (!mainWindow->WritePdfReport(currentLogger, path, true))
-            failed << path;
-        else if (Automation::IsSet(options, Automation::OpenPdf))
-            mainWindow->OpenPdfReport(path);
-    }
-    if (Automation::IsSet(options, Automation::SaveJpg)) {
-        const QString path = fileName(".jpg");
-        if (!mainWindow->SaveGraphJpg(path))
-            failed << path;
-    }
+    // Where this download went tells only of files it wrote.
+    if (written.isEmpty())
+        message.clear();
     if (!failed.isEmpty())
         message = (message.isEmpty() ? QString() : message + " ") + tr("Automatic save failed: ") +
                   failed.join(", ");
     if (!message.isEmpty())
         mainWindow->ShowFileStatus(message, kFailureSeconds);
+    return written;
 }

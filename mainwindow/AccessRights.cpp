@@ -50,7 +50,7 @@ QList<Gate> GatesOwnedByRights(Ui_MainWindow *ui)
                               ui->m_pushButtonDebugSyncTime, ui->m_pushButtonDebugSavePDF}},
         {Right::Administer,
          {ui->m_actionPreferences, ui->m_actionUserAdminBackup, ui->m_actionUserAdminRestore},
-         {ui->m_tabUserAdmin}},
+         {ui->m_tabUserAdmin, ui->m_checkBoxTemplateButtonAdmin}},
     };
 }
 
@@ -63,6 +63,11 @@ QList<Gate> GatesNarrowedByRights(Ui_MainWindow *ui)
         {Right::Configure,
          {ui->m_actionProgramLogger, ui->m_actionLoadTemplate, ui->m_actionFirmware},
          {ui->m_pushButtonConfigureLogger, ui->m_pushButtonCalDateUpdate}},
+        // Enabled by the template selected for editing.
+        {Right::Administer,
+         {},
+         {ui->m_pushButtonTemplateButtonEnable, ui->m_pushButtonTemplateButtonDisable,
+          ui->m_pushButtonTemplateButtonEdit}},
     };
 }
 
@@ -127,6 +132,11 @@ QString AccessRights::Refusal(Right right) const
         return tr("This needs the administrator access level.");
     }
     return QString();
+}
+
+Right RightToWrite(const QString &path)
+{
+    return path.endsWith(".vxl", Qt::CaseInsensitive) ? Right::Save : Right::Export;
 }
 
 void ApplyAccessRights(Ui_MainWindow *ui, const AccessRights &rights)

@@ -43,6 +43,10 @@ public:
     bool viewer = false;
 };
 
+// The right that writing a saved file of path's type needs: Save for a data file (".vxl"),
+// Export for the rest (text, CSV, PDF, picture).
+Right RightToWrite(const QString &path);
+
 // Enables the window's routes by the rights: those the rights alone decide, and those the
 // window enables by the logger's state, which the rights can only take away.
 void ApplyAccessRights(Ui_MainWindow *ui, const AccessRights &rights);

@@ -5,6 +5,7 @@
 #include "dialogs/DialogTitle.h"
 #include "dialogs/PreferenceDefaults.h"
 #include "hub/CMainApp.h"
+#include "mainwindow/AccessRights.h"
 #include "mainwindow/StatusMessages.h"
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
@@ -191,11 +192,24 @@ void MainWindow::Timer()
     ServeLogoutRequest();
 }
 
+// Saves what the logged-in user may save and export, each file written in the audit trail.
 void MainWindow::AutoSaveDownload()
 {
+    const AccessRights rights = CurrentAccess();
+    if (!rights.Allows(Right::Save) && !rights.Allows(Right::Export))
+        return;
     const QString folder = mainApp->OutputFolder();
     if (QDir(folder).exists()) {
-        mainApp->AutoSave();
+        const QString refusal = OutputRefusal(folder);
+        if (!refusal.isEmpty()) {
+            QMessageBox::warning(this, DialogTitle(),
+                                 tr("Nothing of this download was saved: %1").arg(refusal));
+            return;
+        }
+        const QStringList written = mainApp->AutoSave(
+            [&rights](const QString &extension) { return rights.Allows(RightToWrite(extension)); });
+        for (const QString &path : written)
+            AuditUserAction("Save file: " + path);
         return;
     }
     // Where another folder is chosen and the download saved again, as the menus name them.

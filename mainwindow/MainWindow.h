@@ -507,6 +507,11 @@ private:
     QString SaveCurrentVxl();
     // "Saved:" in the status bar, or a warning with the reason the file was not written.
     void ReportSaved(const QString &path, bool written, const QString &reason = QString());
+    // Why no save or export may write path (a folder of the program's own files); empty when
+    // it may.
+    QString OutputRefusal(const QString &path) const;
+    // Whether path is refused to every save and export; the refusal is told.
+    bool RefusesOutput(const QString &path);
 
     const void *passwordRecord = nullptr;
     // The password prompt is open; the timer does not open a second one.

@@ -129,10 +129,12 @@ void MainWindow::on_m_actionOpen_triggered()
     OpenLoggerFiles(paths);
 }
 
+// Called once the login gate has let somebody in: the file opens for a user with the Open right.
 void MainWindow::OpenCommandLineFile(const QString &path)
 {
     commandLineFile = path;
-    OpenLoggerFiles({path});
+    if (Permits(Right::Open))
+        OpenLoggerFiles({path});
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)

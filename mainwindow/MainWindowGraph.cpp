@@ -262,7 +262,7 @@ void MainWindow::on_m_pushButtonAddEditText2Graph_clicked()
             continue;
         LoggerRecord &record = mainApp->loggers[index];
         // Only files opened from disk: a connected logger's own data file is never rewritten.
-        if (record.dataValid || record.filePath.isEmpty())
+        if (record.dataValid || record.filePath.isEmpty() || RefusesOutput(record.filePath))
             continue;
         VisitVxlModel(record, [&](auto &model) {
             model.note = text;

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "app/CFile.h"
+#include "app/ProgramFolders.h"
 #include "app/SafeFileName.h"
 #include "app/SettingsBits.h"
 #include "dialogs/DialogTitle.h"
@@ -11,6 +12,7 @@
 #include "mainwindow/AccessRights.h"
 #include "pdf/CPdf.h"
 #include "ui_MainWindow.h"
+#include "useradmin/CUserAdmin.h"
 #include "views/CTable.h"
 
 #include <QDir>
@@ -85,6 +87,20 @@ void MainWindow::ReportSaved(const QString &path, bool written, const QString &r
             .arg(QDir::toNativeSeparators(path), reason.isEmpty() ? WriteFailure(path) : reason));
 }
 
+QString MainWindow::OutputRefusal(const QString &path) const
+{
+    return ProgramFolders::Refusal(path, mainApp->userAdmin->uaDir);
+}
+
+bool MainWindow::RefusesOutput(const QString &path)
+{
+    const QString refusal = OutputRefusal(path);
+    if (refusal.isEmpty())
+        return false;
+    ReportSaved(path, false, refusal);
+    return true;
+}
+
 void MainWindow::on_m_actionSave_triggered()
 {
     SaveCurrentVxl();
@@ -99,6 +115,8 @@ QString MainWindow::SaveCurrentVxl()
     if (Automation::IsSet(mainApp->settings.automtion, Automation::TimeStampInNames))
         path += TimeStamp();
     path += ".vxl";
+    if (RefusesOutput(path))
+        return QString();
     bool written = false;
     VisitVxlModel(*record, [&](auto &model) {
         model.UiToConfig(ui);
@@ -115,6 +133,8 @@ void MainWindow::ExportText(const QString &suffix)
     if (!record || !IsVxlFamily(*record) || !Permits(Right::Export))
         return;
     const QString path = SavedFileBase(*record) + TimeStamp() + suffix;
+    if (RefusesOutput(path))
+        return;
     const bool written = ExportSelection(path, mainApp->selectedLoggers);
     if (written)
         AuditUserAction("Save file: " + path);
@@ -149,7 +169,7 @@ void MainWindow::on_m_actionSave_As_triggered()
             .arg(kApplicationName, ".vxl");
     const QString name = QFileDialog::getSaveFileName(
         this, tr("%1 File Save As...").arg(kApplicationName), offered, filter);
-    if (name.isEmpty())
+    if (name.isEmpty() || RefusesOutput(name) || !Permits(RightToWrite(name)))
         return;
     LoggerRecord *record = FindAgain(*act);
     if (record == nullptr)
@@ -202,6 +222,14 @@ void MainWindow::ExportBatch(const QString &suffix)
         return;
     const QList<int> remembered = mainApp->selectedLoggers;
     const SettingsRecord &settings = mainApp->settings;
+    auto write = [&](int index, const QString &path) {
+        if (suffix == ".pdf")
+            return WritePdfReport(index, path);
+        mainApp->table->FillHeader(ui->m_tableWidgetTable, mainApp->selectedLoggers);
+        mainApp->table->FillReport(ui->m_tableWidgetTable, mainApp->selectedLoggers);
+        return CFile::ExportText(path, mainApp->selectedLoggers, mainApp->table->dataRows,
+                                 settings.csvSepIndex, settings.csvDecIndex);
+    };
     QStringList failed;
     for (int index : remembered) {
         if (index < 0 || index >= mainApp->loggers.size())
@@ -221,20 +249,14 @@ void MainWindow::ExportBatch(const QString &suffix)
         } else {
             path = SavedFileBase(record) + TimeStamp() + suffix;
         }
-        bool written = false;
-        if (suffix == ".pdf") {
-            written = WritePdfReport(index, path);
-        } else {
-            mainApp->table->FillHeader(ui->m_tableWidgetTable, mainApp->selectedLoggers);
-            mainApp->table->FillReport(ui->m_tableWidgetTable, mainApp->selectedLoggers);
-            written = CFile::ExportText(path, mainApp->selectedLoggers, mainApp->table->dataRows,
-                                        settings.csvSepIndex, settings.csvDecIndex);
-        }
+        const QString refusal = OutputRefusal(path);
+        const bool written = refusal.isEmpty() && write(index, path);
         if (written)
             ShowStatus(tr("Saved:") + path, statusSeconds);
         else
-            failed.append(
-                tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), WriteFailure(path)));
+            failed.append(tr("Cannot write %1: %2")
+                              .arg(QDir::toNativeSeparators(path),
+                                   refusal.isEmpty() ? WriteFailure(path) : refusal));
     }
     mainApp->selectedLoggers = remembered;
     FillReportTable();
@@ -290,6 +312,8 @@ bool MainWindow::SavePdfReport(const QString &folder)
     VisitVxlModel(*record, [this](auto &model) { model.UiToConfig(ui); });
     const QString path = (folder.isEmpty() ? mainApp->OutputFolder() : folder) + "/" +
                          SafeFileNameComponent(ImageSerial(*record)) + TimeStamp() + ".pdf";
+    if (RefusesOutput(path))
+        return false;
     const bool written = WritePdfReport(mainApp->currentLogger, path);
     if (written)
         AuditUserAction("Save file: " + path);

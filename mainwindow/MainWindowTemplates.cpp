@@ -52,6 +52,12 @@ const TemplateFamily *FamilyOfTemplate(const QString &path)
     return nullptr;
 }
 
+// The audit line of a change to template button index, naming the template it was or is now.
+QString TemplateAuditLine(int index, const char *change, const TemplateButtonRecord &record)
+{
+    return QString("Template #%1 %2: %3 %4").arg(index).arg(change, record.text, record.file);
+}
+
 QIcon DefaultTemplateIcon()
 {
     return QIcon(":/Pictures/TalverinLogo128.jpg");
@@ -143,8 +149,10 @@ void MainWindow::UpdateTemplateButtons(int n)
         label->setStyleSheet(k == n ? selectedStyle : "");
     }
 
-    const TemplateFamily *family =
-        selected && records.at(n).enable != 0 ? FamilyOfTemplate(records.at(n).file) : nullptr;
+    // A button selected for editing arms no production.
+    const TemplateFamily *family = selected && !admin && records.at(n).enable != 0
+                                       ? FamilyOfTemplate(records.at(n).file)
+                                       : nullptr;
     if (family) {
         settings.prodTemplate = records.at(n).file;
         settings.prodDeviceName = family->deviceName;
@@ -170,27 +178,31 @@ void MainWindow::UpdateTemplateButtons(int n)
 void MainWindow::on_m_pushButtonTemplateButtonEnable_clicked()
 {
     const int n = mainApp->currentTemplateButton;
-    if (n == -1)
+    if (n == -1 || !Permits(Right::Administer))
         return;
-    mainApp->settings.templateButtons[n].enable = 1;
+    TemplateButtonRecord &record = mainApp->settings.templateButtons[n];
+    record.enable = 1;
     CFile::SaveSettings(&mainApp->settings);
+    AuditUserAction(TemplateAuditLine(n, "enabled", record));
     UpdateTemplateButtons(n);
 }
 
 void MainWindow::on_m_pushButtonTemplateButtonDisable_clicked()
 {
     const int n = mainApp->currentTemplateButton;
-    if (n == -1)
+    if (n == -1 || !Permits(Right::Administer))
         return;
+    const TemplateButtonRecord disabled = mainApp->settings.templateButtons.at(n);
     mainApp->settings.templateButtons[n] = TemplateButtonRecord();
     CFile::SaveSettings(&mainApp->settings);
+    AuditUserAction(TemplateAuditLine(n, "disabled", disabled));
     UpdateTemplateButtons(-1);
 }
 
 void MainWindow::on_m_pushButtonTemplateButtonEdit_clicked()
 {
     const int n = mainApp->currentTemplateButton;
-    if (n == -1)
+    if (n == -1 || !Permits(Right::Administer))
         return;
     TemplateButtonRecord &record = mainApp->settings.templateButtons[n];
     CTemplateButton editor(n, record, &mainApp->settings);
@@ -202,25 +214,31 @@ void MainWindow::on_m_pushButtonTemplateButtonEdit_clicked()
     record.file = edited.file;
     record.enable = 1;
     CFile::SaveSettings(&mainApp->settings);
+    AuditUserAction(TemplateAuditLine(n, "edited", record));
     UpdateTemplateButtons(mainApp->currentTemplateButton);
 }
 
 void MainWindow::on_m_checkBoxTemplateButtonAdmin_clicked()
 {
     QCheckBox *box = ui->m_checkBoxTemplateButtonAdmin;
-    if (box->isChecked() && !TemplateAdministrationAllowed())
+    if (!box->isChecked()) {
+        // Leaving the editing keeps no selection: production starts from a button selected
+        // afterwards.
+        UpdateTemplateButtons(-1);
+        return;
+    }
+    if (!TemplateAdministrationAllowed())
         box->setChecked(false);
     UpdateTemplateButtons(mainApp->currentTemplateButton);
 }
 
-// A user with the administration right, or the template-administration password; the first
-// time, a password is set.
+// With user administration on, the administrator level; without it, the template-administration
+// password, set the first time.
 bool MainWindow::TemplateAdministrationAllowed()
 {
     SettingsRecord &settings = mainApp->settings;
-    const AccessRights rights = CurrentAccess();
-    if (rights.state == AccessRights::State::User && rights.Allows(Right::Administer))
-        return true;
+    if (CurrentAccess().state != AccessRights::State::Off)
+        return Permits(Right::Administer);
     if (settings.templateButtonPass.isEmpty()) {
         CPass setter(this, QString(), true);
         if (setter.exec() != QDialog::Accepted || setter.password.isEmpty())

@@ -271,6 +271,11 @@ void MainWindow::ServeLogoutRequest()
     CloseAllFiles();
     for (LoggerRecord &record : mainApp->loggers)
         record.removeFlag = 1;
+    // The template editing ends with the user who started it.
+    if (ui->m_checkBoxTemplateButtonAdmin->isChecked()) {
+        ui->m_checkBoxTemplateButtonAdmin->setChecked(false);
+        UpdateTemplateButtons(-1);
+    }
     UpdateUserAdminUi();
 }
 

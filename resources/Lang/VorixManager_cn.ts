@@ -3342,6 +3342,17 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <source>unknown</source>
         <translation>未知</translation>
     </message>
+    <message>
+        <source>Nothing of this download was saved: %1</source>
+        <translation>此次下載的數據均未保存: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolders</name>
+    <message>
+        <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
+        <translation>%1 存放本程式自己的檔案(使用者、審計追蹤、設定或其備份):不會在此儲存或匯出任何檔案。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -3342,6 +3342,17 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
         <source>unknown</source>
         <translation>unbekannt</translation>
     </message>
+    <message>
+        <source>Nothing of this download was saved: %1</source>
+        <translation>Von diesem Download wurde nichts gespeichert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolders</name>
+    <message>
+        <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
+        <translation>%1 enthält die eigenen Dateien des Programms (Benutzer, Audit-Trail, Einstellungen oder eine Sicherung davon): Dort wird keine Datei gespeichert oder exportiert.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -3342,6 +3342,17 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
         <source>unknown</source>
         <translation>ukendt</translation>
     </message>
+    <message>
+        <source>Nothing of this download was saved: %1</source>
+        <translation>Intet fra denne download blev gemt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolders</name>
+    <message>
+        <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
+        <translation>%1 indeholder programmets egne filer (brugere, revisionsspor, indstillinger eller en sikkerhedskopi af dem): ingen fil gemmes eller eksporteres der.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -3342,6 +3342,17 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
         <source>unknown</source>
         <translation>desconocido</translation>
     </message>
+    <message>
+        <source>Nothing of this download was saved: %1</source>
+        <translation>No se ha guardado nada de esta descarga: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolders</name>
+    <message>
+        <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
+        <translation>%1 contiene los archivos propios del programa (usuarios, registro de auditoría, configuración o una copia de seguridad de ellos): allí no se guarda ni se exporta ningún archivo.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -3342,6 +3342,17 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
         <source>unknown</source>
         <translation>inconnu</translation>
     </message>
+    <message>
+        <source>Nothing of this download was saved: %1</source>
+        <translation>Rien de ce téléchargement n&apos;a été enregistré : %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolders</name>
+    <message>
+        <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
+        <translation>%1 contient les fichiers propres du programme (utilisateurs, piste d&apos;audit, paramètres ou une sauvegarde de ceux-ci) : aucun fichier n&apos;y est enregistré ni exporté.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -3342,6 +3342,17 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
         <source>unknown</source>
         <translation>sconosciuto</translation>
     </message>
+    <message>
+        <source>Nothing of this download was saved: %1</source>
+        <translation>Nulla di questo scaricamento è stato salvato: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolders</name>
+    <message>
+        <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
+        <translation>%1 contiene i file propri del programma (utenti, registro di controllo, impostazioni o un loro backup): lì non viene salvato né esportato alcun file.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -3342,6 +3342,17 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <source>unknown</source>
         <translation>不明</translation>
     </message>
+    <message>
+        <source>Nothing of this download was saved: %1</source>
+        <translation>このダウンロードは何も保存されていません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolders</name>
+    <message>
+        <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
+        <translation>%1 にはプログラム自身のファイル(ユーザー、監査証跡、設定またはそれらのバックアップ)があります: ここにはファイルを保存もエクスポートもしません。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -3342,6 +3342,17 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
         <source>unknown</source>
         <translation>onbekend</translation>
     </message>
+    <message>
+        <source>Nothing of this download was saved: %1</source>
+        <translation>Niets van deze download is opgeslagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolders</name>
+    <message>
+        <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
+        <translation>%1 bevat de eigen bestanden van het programma (gebruikers, audittrail, instellingen of een back-up daarvan): daar wordt geen bestand opgeslagen of geëxporteerd.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

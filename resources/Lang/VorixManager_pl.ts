@@ -3342,6 +3342,17 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
         <source>unknown</source>
         <translation>nieznany</translation>
     </message>
+    <message>
+        <source>Nothing of this download was saved: %1</source>
+        <translation>Nic z tego pobrania nie zostało zapisane: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolders</name>
+    <message>
+        <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
+        <translation>%1 zawiera własne pliki programu (użytkowników, ścieżkę audytu, ustawienia lub ich kopię zapasową): żaden plik nie jest tam zapisywany ani eksportowany.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -3342,6 +3342,17 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
         <source>unknown</source>
         <translation>desconhecido</translation>
     </message>
+    <message>
+        <source>Nothing of this download was saved: %1</source>
+        <translation>Nada desta transferência foi guardado: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolders</name>
+    <message>
+        <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
+        <translation>%1 contém os ficheiros próprios do programa (utilizadores, registo de auditoria, definições ou uma cópia de segurança dos mesmos): nenhum ficheiro é guardado ou exportado aí.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

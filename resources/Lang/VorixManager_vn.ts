@@ -3342,6 +3342,17 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
         <source>unknown</source>
         <translation>không rõ</translation>
     </message>
+    <message>
+        <source>Nothing of this download was saved: %1</source>
+        <translation>Không có gì từ lần tải xuống này được lưu: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolders</name>
+    <message>
+        <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
+        <translation>%1 chứa các tệp riêng của chương trình (người dùng, nhật ký kiểm tra, cài đặt hoặc bản sao lưu của chúng): không tệp nào được lưu hoặc xuất vào đó.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -17,6 +17,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -68,6 +69,26 @@ void ShowLoggerSavingEveryFile(MainWindow &window, const QString &folder)
     app.settings.dataStatus = 0x08;
     AddCurrentLogger(app, 17);
     window.UpdateGraphs();
+}
+
+// The automatic save of a download, as the window's timer serves it.
+void SaveAutomatically(MainWindow &window)
+{
+    window.flagAutoSave = 1;
+    window.Timer();
+}
+
+// The files of folder by name, each with the identity of what it holds (its inode): a file
+// written again has another.
+QMap<QString, quint64> FileIdentities(const QString &folder)
+{
+    QMap<QString, quint64> files;
+    for (const QString &name : Files(folder)) {
+        struct stat status;
+        if (::stat(QFile::encodeName(QDir(folder).filePath(name)).constData(), &status) == 0)
+            files.insert(name, quint64(status.st_ino));
+    }
+    return files;
 }
 
 // The shown logger's two samples as the downloaded file holds them: a recording worth keeping.
@@ -192,7 +213,7 @@ private slots:
         }
         if (graphShown)
             window.UpdateGraphs();
-        app.AutoSave();
+        SaveAutomatically(window);
         QCOMPARE(Files(home.path()), files);
         if (files.contains("LS9A0042_0003.csv")) {
             QFile csv(home.filePath("LS9A0042_0003.csv"));
@@ -221,7 +242,7 @@ private slots:
         app.settings.subFolder = 4;
         app.settings.automtion = 0x80 | 0x08;
         AddCurrentLogger(app, 17);
-        app.AutoSave();
+        SaveAutomatically(window);
         const QStringList files = Files(home.filePath("LS9A0042"));
         QCOMPARE(files.size(), 1);
         QVERIFY2(QRegularExpression("^LS9A0042_0003_\\d{8}_\\d{6}\\.csv$")
@@ -240,7 +261,7 @@ private slots:
         app.settings.automtion = 0x0E;
         AddCurrentLogger(app, 17);
         QVERIFY(QDir(home.path()).mkdir("LS9A0042_0003.vxl"));
-        app.AutoSave();
+        SaveAutomatically(window);
         QCOMPARE(Files(home.path()), (QStringList{"LS9A0042_0003.csv", "LS9A0042_0003.txt"}));
         const QString message = window.statusBar()->currentMessage();
         QVERIFY2(message.contains(home.filePath("LS9A0042_0003.vxl")), qPrintable(message));
@@ -253,14 +274,14 @@ private slots:
         ShowLoggerSavingEveryFile(window, home.path());
         GiveSamples(*window.mainApp);
         // The earlier download of the same recording, which a new save may replace.
-        window.mainApp->AutoSave();
+        SaveAutomatically(window);
         QMap<QString, QByteArray> earlier;
         for (const QString &name : kEveryName)
             earlier[name] = ReadWholeFile(home.filePath(name));
         {
             const FileSizeLimit fullDisk(64);
             QVERIFY(fullDisk.active);
-            window.mainApp->AutoSave();
+            SaveAutomatically(window);
         }
         QCOMPARE(QDir(home.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), kEveryName);
         const QString message = window.statusBar()->currentMessage();
@@ -288,10 +309,10 @@ private slots:
         ShowLoggerSavingEveryFile(window, home.path());
         GiveSamples(*window.mainApp);
         // A saved set of the same recording, one of whose names then becomes a link.
-        window.mainApp->AutoSave();
+        SaveAutomatically(window);
         QVERIFY(QFile::remove(home.filePath(name)));
         QVERIFY(QFile::link(target, home.filePath(name)));
-        window.mainApp->AutoSave();
+        SaveAutomatically(window);
         QCOMPARE(ReadWholeFile(target), QByteArray("kept"));
         QVERIFY(QFileInfo(home.filePath(name)).isSymLink());
         const QString message = window.statusBar()->currentMessage();
@@ -301,6 +322,49 @@ private slots:
             QVERIFY2(message.contains("LS9A0042_0003 (2)"), qPrintable(message));
         else
             QCOMPARE(message, "Automatic save failed: " + home.filePath(name));
+    }
+
+    // A file whose content a file of the trip holds already is not written again, whatever the
+    // files chosen; a changed file is kept and the new one goes beside it.
+    void savedContentIsNotWrittenAgain_data()
+    {
+        QTest::addColumn<int>("automtion");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("changed");
+        QTest::newRow("picture alone") << 0x20 << 1 << QString();
+        QTest::newRow("picture alone, time-stamped") << 0xA0 << 1 << QString();
+        QTest::newRow("text and CSV") << 0x0C << 2 << QString();
+        QTest::newRow("data file, text, CSV and picture") << 0x2E << 4 << QString();
+        QTest::newRow("a changed picture is kept") << 0x20 << 1 << "LS9A0042_0003.jpg";
+    }
+    void savedContentIsNotWrittenAgain()
+    {
+        QFETCH(int, automtion);
+        QFETCH(int, count);
+        QFETCH(QString, changed);
+        QTemporaryDir home;
+        MainWindow window;
+        ShowLoggerSavingEveryFile(window, home.path());
+        GiveSamples(*window.mainApp);
+        window.mainApp->settings.automtion = quint16(automtion);
+        SaveAutomatically(window);
+        QMap<QString, quint64> saved = FileIdentities(home.path());
+        QCOMPARE(saved.size(), count);
+        if (!changed.isEmpty()) {
+            QVERIFY(WriteFileIn(home, changed, "an earlier picture").size() > 0);
+            saved = FileIdentities(home.path());
+        }
+
+        // Downloads of the same trip at a login or a replug.
+        for (int again = 0; again < 3; ++again)
+            SaveAutomatically(window);
+
+        const QMap<QString, quint64> now = FileIdentities(home.path());
+        for (auto file = saved.cbegin(); file != saved.cend(); ++file)
+            QCOMPARE(now.value(file.key()), file.value());
+        QCOMPARE(now.size(), changed.isEmpty() ? count : count + 1);
+        if (!changed.isEmpty())
+            QVERIFY(now.contains("LS9A0042_0003 (2).jpg"));
     }
 };
 

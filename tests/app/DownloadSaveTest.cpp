@@ -192,9 +192,10 @@ private slots:
         FileSet files = SavedFiles();
         for (const QString &name : reassessed.keys())
             QCOMPARE(files.take(name), reassessed.value(name));
-        QCOMPARE(files.keys(), (QStringList{"AB123456_0003 (2).csv", "AB123456_0003 (2).txt",
-                                            "AB123456_0003 (2).vxl"}));
-        QCOMPARE(files.value("AB123456_0003 (2).csv").count("\r\n"), 3001);
+        // The download's text and CSV are those the kept set holds already: only its data file
+        // goes beside it.
+        QCOMPARE(files.keys(), QStringList{"AB123456_0003 (2).vxl"});
+        QCOMPARE(reassessed.value("AB123456_0003.csv").count("\r\n"), 3001);
         QCOMPARE(Status(), QString("The saved files AB123456_0003 were kept; this download was "
                                    "saved as AB123456_0003 (2)."));
     }

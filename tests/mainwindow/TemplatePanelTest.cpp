@@ -1,4 +1,5 @@
 #include "common/DialogAnswerer.h"
+#include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
@@ -325,8 +326,50 @@ private slots:
         QCOMPARE(TestSupport::StoredSetting("templateButtonEnable2").toInt(), 1);
         QVERIFY(Label(window.get(), 3)->isEnabled());
         QCOMPARE(CentreOf(Button(window.get(), 3)->icon()), QColor(Qt::red).rgb());
+        // Still editing: production starts from the enabled template once it is selected
+        // outside the editing.
+        QCOMPARE(app->settings.prodStatus & 1, 0);
+        ui->m_checkBoxTemplateButtonAdmin->click();
+        QTest::mouseClick(Button(window.get(), 3), Qt::LeftButton);
         QCOMPARE(app->settings.prodTemplate, Path("model16.vxl"));
         QCOMPARE(app->settings.prodStatus & 1, 1);
+    }
+
+    // A button selected to edit it arms no production: a logger plugged meanwhile is only read.
+    // Only a button selected after the editing does.
+    void editingArmsNoProduction()
+    {
+        Open();
+        app->timer1Sec->stop();
+        app->production->timer->stop();
+        QTest::mouseClick(Button(window.get(), 2), Qt::LeftButton);
+        QCOMPARE(app->settings.prodStatus & 1, 1);
+        EnterAdminMode();
+        QCOMPARE(app->settings.prodStatus & 1, 0);
+        QTest::mouseClick(Button(window.get(), 1), Qt::LeftButton);
+        QCOMPARE(app->currentTemplateButton, 0);
+        QVERIFY(ui->m_pushButtonTemplateButtonEdit->isEnabled());
+        FakeVolumes volumes;
+        QVERIFY(!volumes.Plug("Pendra", "LOG.VXL", OnVolume(LoggerFile(17, "LC1"))).isEmpty());
+        const QString volume = volumes.Root("Pendra");
+        const QMap<QString, QByteArray> plugged = FilesIn(volume);
+
+        app->Timer1Sec();
+        for (int tick = 0; tick < 3; ++tick)
+            app->production->Timer();
+
+        QCOMPARE(app->loggers.size(), 1);
+        QVERIFY(!app->production->HasLoggerInHand());
+        QCOMPARE(FilesIn(volume), plugged);
+        QCOMPARE(app->settings.prodStatus & 1, 0);
+
+        // Leaving the editing selects nothing; a button selected then arms production.
+        ui->m_checkBoxTemplateButtonAdmin->click();
+        QCOMPARE(app->currentTemplateButton, -1);
+        QCOMPARE(app->settings.prodStatus & 1, 0);
+        QTest::mouseClick(Button(window.get(), 1), Qt::LeftButton);
+        QCOMPARE(app->settings.prodStatus & 1, 1);
+        QCOMPARE(app->settings.prodTemplate, Path("model17.vxl"));
     }
 
     void editorChangesTheSelectedButton_data()
@@ -369,6 +412,9 @@ private slots:
         QCOMPARE(record.file, Path("model18.vxl"));
         QCOMPARE(TestSupport::StoredSetting("templateButtonFile2").toString(), Path("model18.vxl"));
         QCOMPARE(Label(window.get(), 3)->text(), QString("Retired again"));
+        QCOMPARE(app->settings.prodStatus & 1, 0);
+        ui->m_checkBoxTemplateButtonAdmin->click();
+        QTest::mouseClick(Button(window.get(), 3), Qt::LeftButton);
         QCOMPARE(app->settings.prodDeviceName, QString("TakLcdMu"));
     }
 

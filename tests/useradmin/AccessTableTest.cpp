@@ -10,6 +10,7 @@
 
 #include "dialogs/CFirmware.h"
 #include "dialogs/CLcdMenu.h"
+#include "dialogs/CPass.h"
 #include "dialogs/CSettings.h"
 #include "hub/CMainApp.h"
 #include "loggers/CTakLcdMu.h"
@@ -20,6 +21,7 @@
 #include "ui_MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
@@ -41,10 +43,14 @@ enum State
     Viewer,
     Operator,
     Administrator,
+    ConfigureOnly,
+    DownloadOnly,
+    ViewerConfigure,
 };
 
-const char *const kStateNames[] = {"user administration off", "nobody logged in", "viewer",
-                                   "operator", "administrator"};
+const char *const kStateNames[] = {
+    "user administration off", "nobody logged in", "viewer",        "operator",
+    "administrator",           "configure only",   "download only", "viewer and configure"};
 
 // The users: name, password and access flags as the user file keeps them.
 struct Account
@@ -56,6 +62,30 @@ struct Account
 const Account kAdministrator{"admin", "Admin12", 0x0001};
 const Account kOperator{"olga", "Operate1", 0x0004 | 0x0008};
 const Account kViewer{"vera", "Viewer12", 0x0002};
+const Account kConfigurer{"carl", "Config12", 0x0008};
+const Account kDownloader{"dora", "Downl0ad", 0x0004};
+const Account kViewerConfigurer{"vic", "ViewC0nf", 0x0002 | 0x0008};
+const QList<Account> kAccounts{kAdministrator, kOperator,   kViewer,
+                               kConfigurer,    kDownloader, kViewerConfigurer};
+
+// Who logs in for a state; the administrator for the states without a user of their own.
+const Account &AccountOf(State state)
+{
+    switch (state) {
+    case Viewer:
+        return kViewer;
+    case Operator:
+        return kOperator;
+    case ConfigureOnly:
+        return kConfigurer;
+    case DownloadOnly:
+        return kDownloader;
+    case ViewerConfigure:
+        return kViewerConfigurer;
+    default:
+        return kAdministrator;
+    }
+}
 
 const char *const kSerial = "AC000001";
 const char *const kOthersLine = "Message: cold room 4 door left open";
@@ -90,15 +120,14 @@ struct Desk
         TestSupport::StoreSetting("automtion", 0);
         TestSupport::StoreSetting("modeTemplateEnable", 1);
         TestSupport::StoreSetting("modeUAEnable", state == Off ? 0 : 1);
-        StoreUsers({Stored(kAdministrator, "0"), Stored(kOperator, "1"), Stored(kViewer, "2")});
+        QList<UserRecord> users;
+        for (const Account &account : kAccounts)
+            users << Stored(account, QString::number(users.size()));
+        StoreUsers(users);
         CUserAdmin(nullptr).AddAudit(kOthersLine);
         DialogAnswerer login;
-        if (state != Off) {
-            const Account &account = state == Viewer     ? kViewer
-                                     : state == Operator ? kOperator
-                                                         : kAdministrator;
-            AnswerLogin(login, account.name, account.password);
-        }
+        if (state != Off)
+            AnswerLogin(login, AccountOf(state).name, AccountOf(state).password);
         window = std::make_unique<MainWindow>();
         app = window->mainApp;
         ui = window->Form();
@@ -185,6 +214,54 @@ void Trigger(Desk &desk, const char *name)
         action->trigger();
 }
 
+// Template button 5 holds a template of the plugged logger's family.
+void PlaceTemplateButton(Desk &desk)
+{
+    const QString path = desk.files.filePath("button.vxl");
+    QVERIFY(LoggerFileBuilder(18, "LM000000").WriteTo(path));
+    desk.app->settings.templateButtons[4] = {1, "Cold room", QString(), path};
+    desk.window->UpdateTemplateButtons(-1);
+}
+
+// Where Save As is pointed.
+enum Place
+{
+    UserFolderPlace,
+    LinkToUserFolder,
+    SettingsFolder,
+    BackupFolder,
+    OrdinaryFolder,
+};
+
+// The files of the program's own folders as they are: the user folder and the others given.
+struct StoreSnapshot
+{
+    explicit StoreSnapshot(const QStringList &others) : folders(others + QStringList{UserFolder()})
+    {
+        for (const QString &folder : folders)
+            files[folder] = FilesIn(folder);
+    }
+
+    // Nothing replaced or added; the audit trail of the day only appended to.
+    void VerifyKept() const
+    {
+        const QString today =
+            ".VorixManagerAudit-" + QDate::currentDate().toString("yyMMdd") + ".txt";
+        for (const QString &folder : folders) {
+            QMap<QString, QByteArray> now = FilesIn(folder);
+            const QMap<QString, QByteArray> &was = files[folder];
+            if (folder == UserFolder()) {
+                QVERIFY(now.value(today).startsWith(was.value(today)));
+                now[today] = was.value(today);
+            }
+            QCOMPARE(now, was);
+        }
+    }
+
+    QStringList folders;
+    QMap<QString, QMap<QString, QByteArray>> files;
+};
+
 bool VolumeChanged(Desk &desk)
 {
     return FilesIn(desk.volumes.Root("TakLcdMu")) != desk.volumeRead;
@@ -217,17 +294,36 @@ const QMap<QString, Route> &Routes(TestHttpServer &server)
           [](Desk &desk) { return desk.Image().contains("Cold room"); }, QString()}},
         {"Template button",
          {ButtonOffered("m_pushButtonTemplate_5"),
-          [](Desk &desk, DialogAnswerer &) {
-              const QString path = desk.files.filePath("button.vxl");
-              QVERIFY(LoggerFileBuilder(18, "LM000000").WriteTo(path));
-              desk.app->settings.templateButtons[4] = {1, "Cold room", QString(), path};
-              desk.window->UpdateTemplateButtons(-1);
-          },
+          [](Desk &desk, DialogAnswerer &) { PlaceTemplateButton(desk); },
           [](Desk &desk) { desk.Show(desk.ui->m_tabTemplate); },
           [](Desk &desk) {
               Click(desk.window->findChild<QPushButton *>("m_pushButtonTemplate_5"));
           },
           [](Desk &desk) { return desk.app->currentTemplateButton == 4; }, QString()}},
+        // Ticking the Admin box and disabling a template button with it.
+        {"Template > Admin",
+         {ButtonOffered("m_checkBoxTemplateButtonAdmin"),
+          [](Desk &desk, DialogAnswerer &answers) {
+              PlaceTemplateButton(desk);
+              answers.Next<CPass>([](CPass *dialog) {
+                  dialog->findChild<QLineEdit *>("m_lineEditPass1")->setText("Templ4te");
+                  dialog->findChild<QLineEdit *>("m_lineEditPass2")->setText("Templ4te");
+                  dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+              });
+          },
+          [](Desk &desk) { desk.Show(desk.ui->m_tabTemplate); },
+          [](Desk &desk) {
+              Click(desk.ui->m_checkBoxTemplateButtonAdmin);
+              if (!desk.ui->m_checkBoxTemplateButtonAdmin->isChecked())
+                  return;
+              Click(desk.window->findChild<QPushButton *>("m_pushButtonTemplate_5"));
+              Click(desk.ui->m_pushButtonTemplateButtonDisable);
+          },
+          [](Desk &desk) {
+              return desk.app->settings.templateButtons[4].enable == 0 ||
+                     !TestSupport::StoredSetting("templateButtonPass").toString().isEmpty();
+          },
+          "Template #4 disabled: Cold room"}},
         {"Logger > Firmware",
          {ActionOffered("m_actionFirmware"),
           [](Desk &desk, DialogAnswerer &answers) {
@@ -352,7 +448,8 @@ const QMap<QString, Route> &Routes(TestHttpServer &server)
          {ButtonOffered("m_pushButtonUserAdminNew"), nothing,
           [](Desk &desk) { desk.Show(desk.ui->m_tabUserAdmin); },
           [](Desk &desk) { Click(desk.ui->m_pushButtonUserAdminNew); },
-          [](Desk &desk) { return desk.app->userAdmin->users.size() == 4; }, "Add new user"}},
+          [](Desk &desk) { return desk.app->userAdmin->users.size() == kAccounts.size() + 1; },
+          "Add new user"}},
         {"File > Preferences",
          {ActionOffered("m_actionPreferences"),
           [](Desk &desk, DialogAnswerer &answers) {
@@ -395,6 +492,7 @@ private slots:
             {"Configure button", {true, false, false, true, true}},
             {"Logger > Load Template", {true, false, false, true, true}},
             {"Template button", {true, false, false, true, true}},
+            {"Template > Admin", {true, false, false, false, true}},
             {"Logger > Firmware", {true, false, false, true, true}},
             {"Reassessment > Save and Update Data", {true, false, true, true, true}},
             {"Logger > Get Calibration from Cloud", {true, false, false, true, true}},
@@ -502,6 +600,257 @@ private slots:
         QCOMPARE(answers.texts, refusals);
         QCOMPARE(desk.Image(), desk.imageRead);
         QCOMPARE(FilesIn(desk.volumes.Root("TakLcdMu")), desk.volumeRead);
+    }
+
+    // The Admin box an administrator ticked is cleared at the logout: the next user edits no
+    // template and arms production with a button.
+    void templateEditingEndsAtALogout()
+    {
+        Desk desk(server, Administrator);
+        PlaceTemplateButton(desk);
+        desk.Show(desk.ui->m_tabTemplate);
+        Click(desk.ui->m_checkBoxTemplateButtonAdmin);
+        QVERIFY(desk.ui->m_checkBoxTemplateButtonAdmin->isChecked());
+        DialogAnswerer answers;
+        AnswerLogin(answers, kOperator.name, kOperator.password);
+
+        desk.ui->m_actionUserAdminLogout->trigger();
+        desk.window->Timer();
+
+        QCOMPARE(answers.Pending(), 0);
+        QCOMPARE(desk.app->userAdmin->GetUserName(), QString(kOperator.name));
+        QVERIFY(!desk.ui->m_checkBoxTemplateButtonAdmin->isChecked());
+        QVERIFY(!desk.ui->m_pushButtonTemplateButtonEdit->isVisible());
+        Click(desk.window->findChild<QPushButton *>("m_pushButtonTemplate_5"));
+        QVERIFY(ProductionOption::IsSet(desk.app->settings.prodStatus,
+                                        ProductionOption::StressTestEnable));
+    }
+
+    // After a download the automatic save writes what the user may save (the data file) and
+    // export (text, CSV, report, picture), one audit line per file.
+    void automaticSaveWritesWhatTheUserMay_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QStringList>("written");
+        const QStringList every{"csv", "jpg", "pdf", "txt", "vxl"};
+        const QList<std::pair<State, QStringList>> table = {
+            {Off, every},           {Nobody, {}},
+            {Viewer, every},        {Operator, every},
+            {Administrator, every}, {ConfigureOnly, {}},
+            {DownloadOnly, every},  {ViewerConfigure, {"vxl"}},
+        };
+        for (const auto &[state, written] : table)
+            QTest::addRow("%s", kStateNames[state]) << int(state) << written;
+    }
+    void automaticSaveWritesWhatTheUserMay()
+    {
+        QFETCH(int, state);
+        QFETCH(QStringList, written);
+        Desk desk(server, State(state));
+        desk.Ready();
+        DialogAnswerer answers;
+        answers.PressAlways(QMessageBox::Ok);
+        desk.app->settings.automtion = 0x02 | 0x04 | 0x08 | 0x10 | 0x20;
+
+        desk.window->flagAutoSave = 1;
+        desk.window->Timer();
+
+        const QStringList files = QDir(desk.home.path()).entryList(QDir::Files, QDir::Name);
+        QStringList suffixes;
+        for (const QString &name : files) {
+            QVERIFY2(name.startsWith(QString(kSerial) + "_"), qPrintable(name));
+            suffixes << QFileInfo(name).suffix();
+        }
+        QCOMPARE(suffixes, written);
+        QCOMPARE(answers.texts, QStringList());
+        QStringList saveLines = AuditTexts(desk.app->userAdmin).filter(QRegularExpression("^Save"));
+        saveLines.sort();
+        QStringList expected;
+        if (state >= Viewer)
+            for (const QString &name : files)
+                expected << "Save file: " + desk.home.filePath(name);
+        QCOMPARE(saveLines, expected);
+    }
+
+    // The file named on the command line opens after the login, for a user with the Open right.
+    void commandLineFileNeedsTheOpenRight_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("opened");
+        const QList<std::pair<State, bool>> table = {
+            {Off, true},
+            {Viewer, true},
+            {Operator, false},
+            {Administrator, true},
+            {ConfigureOnly, false},
+            {DownloadOnly, false},
+            {ViewerConfigure, true},
+        };
+        for (const auto &[state, opened] : table)
+            QTest::addRow("%s", kStateNames[state]) << int(state) << opened;
+    }
+    void commandLineFileNeedsTheOpenRight()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, opened);
+        Desk desk(server, State(state));
+        const QString path = desk.files.filePath("given.vxl");
+        QVERIFY(LoggerFileBuilder(18, "LM000002").WriteTo(path));
+        DialogAnswerer answers;
+        answers.PressAlways(QMessageBox::Ok);
+
+        desk.window->OpenCommandLineFile(path);
+
+        bool found = false;
+        for (const LoggerRecord &record : desk.app->loggers)
+            found = found || record.filePath == path;
+        QCOMPARE(found, opened);
+        QCOMPARE(answers.texts,
+                 opened
+                     ? QStringList()
+                     : QStringList{"Your access level does not allow opening or closing files."});
+    }
+
+    // Save As takes the right of the type chosen in its file dialog: Save for a data file,
+    // Export for the rest.
+    void saveAsAsksTheRightOfTheFileType_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("written");
+        for (const QString &name :
+             QStringList{"chosen.vxl", "chosen.txt", "chosen.csv", "chosen.pdf"}) {
+            QTest::addRow("%s, %s", kStateNames[Administrator], qPrintable(name))
+                << int(Administrator) << name << true;
+            QTest::addRow("%s, %s", kStateNames[ViewerConfigure], qPrintable(name))
+                << int(ViewerConfigure) << name << name.endsWith(".vxl");
+        }
+    }
+    void saveAsAsksTheRightOfTheFileType()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, name);
+        QFETCH(bool, written);
+        Desk desk(server, State(state));
+        desk.Ready();
+        const QString path = desk.files.filePath(name);
+        DialogAnswerer answers;
+        answers.ChooseFile(path);
+        answers.PressAlways(QMessageBox::Ok);
+
+        Trigger(desk, "m_actionSave_As");
+
+        QCOMPARE(answers.Pending(), 0);
+        QCOMPARE(QFile::exists(path), written);
+        QCOMPARE(answers.texts,
+                 written ? QStringList()
+                         : QStringList{"Your access level does not allow exporting files."});
+    }
+
+    // The file dialog of Save As offers every folder: a choice among the program's own files
+    // (the user folder, the settings store's folder, a backup of the users) is refused, naming
+    // the folder, and leaves them as they were; the audit trail only grows.
+    void saveAsRefusesTheProgramsOwnFiles_data()
+    {
+        QTest::addColumn<int>("place");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("refused");
+        const QString today = QDate::currentDate().toString("yyMMdd");
+        const QString yesterday = QDate::currentDate().addDays(-1).toString("yyMMdd");
+        QTest::newRow("today's audit trail")
+            << int(UserFolderPlace) << ".VorixManagerAudit-" + today + ".txt" << true;
+        QTest::newRow("a made-up audit day")
+            << int(UserFolderPlace) << ".VorixManagerAudit-" + yesterday + ".txt" << true;
+        QTest::newRow("beside the user file") << int(UserFolderPlace) << ".ua.bin.csv" << true;
+        QTest::newRow("a data file in the user folder")
+            << int(UserFolderPlace) << "AC000001.vxl" << true;
+        QTest::newRow("a report through a link to the user folder")
+            << int(LinkToUserFolder) << "report.pdf" << true;
+        QTest::newRow("the settings store")
+            << int(SettingsFolder) << "Talverin Manager.conf" << true;
+        QTest::newRow("the instance lock")
+            << int(SettingsFolder) << "Talverin Manager.lock" << true;
+        QTest::newRow("beside the settings store") << int(SettingsFolder) << "notes.txt" << true;
+        QTest::newRow("an audit day of a backup")
+            << int(BackupFolder) << "VorixManagerAudit-" + today + ".txt" << true;
+        QTest::newRow("a new file in a backup") << int(BackupFolder) << "Quarterly.csv" << true;
+        QTest::newRow("an ordinary folder") << int(OrdinaryFolder) << "report.pdf" << false;
+    }
+    void saveAsRefusesTheProgramsOwnFiles()
+    {
+        QFETCH(int, place);
+        QFETCH(QString, name);
+        QFETCH(bool, refused);
+        Desk desk(server, Administrator);
+        desk.Ready();
+        const QString backup = desk.files.filePath("backup");
+        QVERIFY(QDir().mkpath(backup));
+        QVERIFY(desk.app->userAdmin->Backup(backup));
+        const QString link = desk.files.filePath("link");
+        QVERIFY(QFile::link(UserFolder(), link));
+        const QString settingsFolder = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Talverin";
+        const QMap<int, QString> folders{{UserFolderPlace, UserFolder()},
+                                         {LinkToUserFolder, link},
+                                         {SettingsFolder, settingsFolder},
+                                         {BackupFolder, backup},
+                                         {OrdinaryFolder, desk.home.path()}};
+        const QString chosen = folders[place] + "/" + name;
+        const StoreSnapshot before({backup, settingsFolder});
+        DialogAnswerer answers;
+        answers.ChooseFile(chosen);
+        // The dialog's question whether to replace a file is answered Yes.
+        answers.PressAlways(QMessageBox::Yes);
+
+        Trigger(desk, "m_actionSave_As");
+
+        QCOMPARE(answers.Pending(), 0);
+        QVERIFY(!QApplication::activeModalWidget());
+        if (!refused) {
+            QVERIFY(QFile::exists(chosen));
+            return;
+        }
+        const QString shown =
+            QDir::toNativeSeparators(place == LinkToUserFolder ? UserFolder() : folders[place]) +
+            " holds";
+        QVERIFY2(!answers.texts.filter(shown).isEmpty(), qPrintable(answers.texts.join(" | ")));
+        before.VerifyKept();
+        QVERIFY(desk.app->userAdmin->CheckRestoreIntegrity(backup));
+        QVERIFY(AuditTexts(desk.app->userAdmin).filter("Save file: ").isEmpty());
+    }
+
+    // Every saving route asks the same rule: with the home path set to the user folder, nothing
+    // is written there and the refusal names it.
+    void everySaveRefusesTheUserFolder_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("File > Save") << "m_actionSave";
+        QTest::newRow("File > Save Text File") << "m_actionSaveTextFile";
+        QTest::newRow("File > Save Excel File") << "m_actionSaveExcelFile";
+        QTest::newRow("File > Save PDF File") << "m_actionSavePdfFile";
+        QTest::newRow("automatic save") << QString();
+    }
+    void everySaveRefusesTheUserFolder()
+    {
+        QFETCH(QString, route);
+        Desk desk(server, Administrator);
+        desk.Ready();
+        const QString settingsFolder = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Talverin";
+        const StoreSnapshot before({settingsFolder});
+        desk.app->settings.HomePath = UserFolder();
+        desk.app->settings.automtion = 0x02 | 0x04 | 0x08 | 0x10 | 0x20;
+        DialogAnswerer answers;
+        answers.PressAlways(QMessageBox::Ok);
+
+        if (route.isEmpty()) {
+            desk.window->flagAutoSave = 1;
+            desk.window->Timer();
+        } else {
+            Trigger(desk, qPrintable(route));
+        }
+
+        const QString shown = QDir::toNativeSeparators(UserFolder()) + " holds";
+        QVERIFY2(!answers.texts.filter(shown).isEmpty(), qPrintable(answers.texts.join(" | ")));
+        before.VerifyKept();
     }
 };
 

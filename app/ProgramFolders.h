@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+// The folders that hold the program's own files: the user folder (users, audit trail), the
+// settings store's folder (settings, instance lock) and every backup of the user folder. No save
+// or export writes into them.
+struct ProgramFolders
+{
+    Q_DECLARE_TR_FUNCTIONS(ProgramFolders)
+
+public:
+    // The folder of the program's own that a file written at path would land in (or that path
+    // is, as a folder to save into), links and ".." resolved; empty when it is none of them.
+    static QString Holding(const QString &path, const QString &userFolder);
+    // Why no save or export may write path, naming the folder; empty when it may.
+    static QString Refusal(const QString &path, const QString &userFolder);
+};
