@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 #include <QStringList>
 #include <QVector>
+#include <QtConcurrent/QtConcurrentMap>
 
 namespace {
 
@@ -53,6 +54,11 @@ QString PasswordHash::Make(const QString &password)
         kScheme, QString::number(PasswordHash::kIterations), QString::fromLatin1(salt.toBase64()),
         QString::fromLatin1(Derive(password, salt, PasswordHash::kIterations).toBase64())}
         .join('$');
+}
+
+QFuture<QString> PasswordHash::MakeAll(const QStringList &passwords)
+{
+    return QtConcurrent::mapped(passwords, &PasswordHash::Make);
 }
 
 bool PasswordHash::Verify(const QString &stored, const QString &password)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QFuture>
 #include <QString>
+#include <QStringList>
 
 // Salted PBKDF2-SHA256 password hashes, stored as
 // "pbkdf2-sha256$<iterations>$<salt Base64>$<hash Base64>".
@@ -11,6 +13,9 @@ public:
     static constexpr int kIterations = 210000;
 
     static QString Make(const QString &password);
+    // The hashes of every password, in order, made in parallel on every core; the future's
+    // progress counts the hashes made.
+    static QFuture<QString> MakeAll(const QStringList &passwords);
     static bool Verify(const QString &stored, const QString &password);
     // Whether a stored value is a hash of this form (and not, say, an older cipher text).
     static bool IsHash(const QString &stored);

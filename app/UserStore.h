@@ -33,6 +33,9 @@ public:
     // missingUsers. Save writes the count of the records it writes.
     bool Load(const QString &path);
     bool Save(const QString &path);
+    // Finishes what a crash cut short in the user folder, before anything there is read (see
+    // WholeFile::Recover); a missing user file is put back from a temporary copy that holds one.
+    void RecoverUserFolder();
     static bool IsReadableUserFile(const QByteArray &bytes);
     bool IsUserFileDamaged() const { return !damagedUserFile.isEmpty(); }
     // Appends a new user of that name ("admin" an administrator), with the first free employee

@@ -156,9 +156,10 @@ QString IntegrityProblem(const QString &source, const BackupFiles &files,
 } // namespace
 
 // The copies, the manifest and the checksum replace an earlier backup in the destination
-// together, or not at all.
+// together, or not at all; an earlier refresh that a crash cut short is finished first.
 bool UserStore::Backup(const QString &destination)
 {
+    WholeFile::Recover(destination);
     quint32 sum = 0;
     QByteArray manifest;
     QList<WholeFile::Content> copies;
@@ -190,8 +191,10 @@ bool UserStore::IsBackup(const QString &folder)
            (backup.exists(kManifestFile) || backup.exists(kChecksumFile));
 }
 
+// A refresh of the backup that a crash cut short is finished before the backup is read.
 QString UserStore::ReadBackup(const QString &source, ManifestCheck check, BackupFiles &files) const
 {
+    WholeFile::Recover(source);
     const QString problem = ReadCopies(source, files);
     return problem.isEmpty() ? IntegrityProblem(source, files, check) : problem;
 }

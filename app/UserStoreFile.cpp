@@ -109,6 +109,25 @@ bool UserStore::Save(const QString &path)
     return WholeFile::Write(path, bytes, WholeFile::Access::OwnerOnly);
 }
 
+// A user file missing beside a temporary copy of one (a save cut short, or an earlier file that
+// an older version moved aside) is that copy, the newest if several: never a new "admin".
+void UserStore::RecoverUserFolder()
+{
+    if (WholeFile::CompleteSets(uaDir))
+        AddAudit("User folder repaired: files that a crash left half replaced were made whole");
+    if (!QFile::exists(uaFile)) {
+        for (const QString &copy : WholeFile::Leftovers(uaDir)) {
+            QByteArray bytes;
+            if (WholeFile::Read(copy, bytes) && IsReadableUserFile(bytes) &&
+                QFile::rename(copy, uaFile)) {
+                AddAudit("User file missing: put back from " + QFileInfo(copy).fileName());
+                break;
+            }
+        }
+    }
+    WholeFile::Recover(uaDir);
+}
+
 // Copies of unreadable user files kept in the user folder, oldest name first.
 QStringList UserStore::DamagedUserFiles() const
 {

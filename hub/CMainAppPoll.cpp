@@ -2,6 +2,7 @@
 
 #include "app/SettingsBits.h"
 #include "loggers/CTakMu.h"
+#include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
 #include "production/CProduction.h"
@@ -9,12 +10,28 @@
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <memory>
 
 namespace {
 
 constexpr int kStatusSeconds = 5;
+
+// A volume whose files a crash left cut short is made whole before its logger is looked for.
+void RepairVolumes(CMainApp &app, quint16 modelCode)
+{
+    for (const QString &root : LoggerVolume::RepairVolumes(modelCode)) {
+        if (app.userAdmin->IsLoggedIn() && app.mainWindow)
+            app.mainWindow->AddAudit("Logger volume repaired: " + root);
+        if (app.mainWindow)
+            app.mainWindow->ShowFileStatus(
+                CMainApp::tr("An interrupted write had left the files of the logger volume %1 "
+                             "incomplete: they were made whole again.")
+                    .arg(QDir::toNativeSeparators(root)),
+                kStatusSeconds);
+    }
+}
 
 // Reads a newly plugged logger of the family of Model into record; false when the family is
 // connected already, its volume is absent or its data file cannot be read. A logger whose
@@ -25,9 +42,13 @@ bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, Lo
 {
     auto model = std::make_shared<Model>(&app);
     model->dataFilePath = app.production->AwaitedDataFile(Model::modelCode);
-    if (model->dataFilePath.isEmpty() &&
-        (app.IsLoggerConnected(Model::modelCode) || !model->FindLogger()))
-        return false;
+    if (model->dataFilePath.isEmpty()) {
+        if (app.IsLoggerConnected(Model::modelCode))
+            return false;
+        RepairVolumes(app, Model::modelCode);
+        if (!model->FindLogger())
+            return false;
+    }
     if (!model->ReadRaw(model->dataFilePath)) {
         if (app.mainWindow)
             app.mainWindow->ShowStatus(

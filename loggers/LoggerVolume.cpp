@@ -71,21 +71,46 @@ QVector<LoggerLabel> LoggerVolume::Labels(quint16 modelCode)
     }
 }
 
-QString LoggerVolume::FindDataFile(quint16 modelCode)
+namespace {
+
+// The mounted volumes labelled for the family, each with the label's data-file suffix.
+QList<std::pair<Volume, QString>> FamilyVolumes(quint16 modelCode)
 {
-    const QVector<LoggerLabel> labels = Labels(modelCode);
+    const QVector<LoggerLabel> labels = LoggerVolume::Labels(modelCode);
+    QList<std::pair<Volume, QString>> found;
     for (const Volume &volume : Volumes::Mounted()) {
         for (const LoggerLabel &label : labels) {
-            if (volume.label != label.label)
-                continue;
-            const QDir root(volume.root);
-            const QStringList names = root.entryList(
-                {"*" + label.suffix.toLower()}, QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
-            if (!names.isEmpty() && names.first().endsWith(label.suffix))
-                return root.filePath(names.first());
+            if (volume.label == label.label)
+                found.append({volume, label.suffix});
         }
     }
+    return found;
+}
+
+} // namespace
+
+QString LoggerVolume::FindDataFile(quint16 modelCode)
+{
+    for (const auto &[volume, suffix] : FamilyVolumes(modelCode)) {
+        const QDir root(volume.root);
+        const QStringList names = root.entryList({"*" + suffix.toLower()},
+                                                 QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
+        if (!names.isEmpty() && names.first().endsWith(suffix))
+            return root.filePath(names.first());
+    }
     return QString();
+}
+
+// The logger reads nothing but its own files: every temporary file left on the volume goes.
+QStringList LoggerVolume::RepairVolumes(quint16 modelCode)
+{
+    QStringList repaired;
+    for (const auto &found : FamilyVolumes(modelCode)) {
+        const QString &root = found.first.root;
+        if (WholeFile::Recover(root))
+            repaired.append(root);
+    }
+    return repaired;
 }
 
 QString LoggerVolume::TemporaryFolder()

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // A volume label of a logger family and the suffix its data file must carry.
@@ -21,6 +22,10 @@ public:
     // The data file of the first mounted volume labelled for the family whose
     // first listed data file carries the family's suffix; empty when none.
     static QString FindDataFile(quint16 modelCode);
+    // Finishes what a crash cut short on the mounted volumes labelled for the family: a set of
+    // files replaced together ends all old or all new, and no temporary file is left. The roots
+    // of the volumes whose set of files was made whole again.
+    static QStringList RepairVolumes(quint16 modelCode);
 
     // Writes data to a file on a logger volume: a unique temporary copy in the
     // application's private folder first, then a file beside the volume file

@@ -3,11 +3,14 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <utility>
 
 // Files of ours are written whole or not at all: the bytes go to a new file beside the
 // target, flushed to the disk and closed with every step checked, and that file replaces the
 // target only then, so a failed write (a full disk, say) leaves the earlier file as it was.
+// Every file written beside a target is a temporary one, named ".talverin-" and eight
+// hexadecimal digits, that Recover removes once no interrupted write needs it.
 namespace WholeFile {
 
 enum class Access
@@ -23,22 +26,48 @@ using Content = std::pair<QString, QByteArray>;
 // is a symbolic link (never followed) or a file marked read-only (kept even for a user whom
 // the system would let write it).
 bool Write(const QString &path, const QByteArray &bytes, Access access = Access::Kept);
-// Several files that belong together: none is replaced unless every one was written.
+// Several files of one folder that belong together: none is replaced unless every one was
+// written, and a crash leaves them all old or all new (see ReplaceAll).
 bool WriteAll(const QList<Content> &files, Access access = Access::Kept);
 // The whole file; false when it cannot be opened or read to its end.
 bool Read(const QString &path, QByteArray &bytes);
 
 // The two steps of a write, for a writer that puts files in place at a time of its own: the
-// bytes in a new hidden file beside target, on the disk (its path; empty, nothing left behind,
-// when it cannot be written whole or target may not be replaced)...
+// bytes in a new temporary file beside target, on the disk (its path; empty, nothing left
+// behind, when it cannot be written whole or target may not be replaced)...
 QString WriteBeside(const QString &target, const QByteArray &bytes, Access access = Access::Kept);
 // ...and that file in the target's place; when it cannot be, it is removed and the target kept.
 bool Replace(const QString &written, const QString &target);
 
 // A file written beside its target, and that target.
 using Placement = std::pair<QString, QString>;
-// Every written file in its target's place, in order, or none: when one cannot be put in place,
-// the targets already replaced get their earlier files back and every written file is removed.
+// Every written file in its target's place, in order, or none; the targets lie in one folder.
+// Before the first target changes, a journal naming the set's files is written in that folder,
+// and each earlier file is kept under a second name (a hard link; where the folder has none, as
+// on FAT, the file itself moved aside) until every new one is in place: after a crash at any
+// point Recover completes the set. When one cannot be put in place, the targets already
+// replaced get their earlier files back and every written file is removed.
 bool ReplaceAll(const QList<Placement> &placements);
+
+// After a crash, before anything in folder is read: each set of files whose replacement was cut
+// short is completed (one whose replacement had failed is undone), so that it holds all its new
+// files or all its earlier ones; true when there was such a set.
+bool CompleteSets(const QString &folder);
+// The temporary files in folder that no interrupted set needs, newest first.
+QStringList Leftovers(const QString &folder);
+// CompleteSets, then the leftovers removed; true when a set was completed or undone.
+bool Recover(const QString &folder);
+
+// For tests: folders that refuse hard links, as FAT does, and a program that stops dead after
+// a number of changes to the disk (a file created, written, renamed, linked or removed), as if
+// killed: no later change is made until the faults are set again.
+struct Faults
+{
+    bool linksRefused = false;
+    int stopAfterChanges = 0; // 0: never
+};
+void SetFaults(const Faults &faults);
+// Whether the stop of the faults set last was reached.
+bool Stopped();
 
 } // namespace WholeFile

@@ -9,10 +9,9 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFutureWatcher>
 #include <QMessageBox>
 #include <QProgressDialog>
-#include <QThread>
-#include <memory>
 
 CUserAdmin::CUserAdmin(CMainApp *owner) : QObject(owner), mainApp(owner)
 {
@@ -46,10 +45,17 @@ bool CUserAdmin::NewUser(const QString &name)
     return AddUser(name) && SaveUserFile();
 }
 
+// The audit trail says so too: its lines of the change stand before this one.
 bool CUserAdmin::SaveUserFile()
 {
     if (Save(uaFile))
         return true;
+    const QString line = "Not saved: the user file cannot be written and keeps its earlier content";
+    MainWindow *window = mainApp ? mainApp->mainWindow : nullptr;
+    if (window)
+        window->AddAudit(line);
+    else
+        AddAudit(line);
     ReportSaveFailure();
     return false;
 }
@@ -72,13 +78,15 @@ void CUserAdmin::ReportSaveFailure()
     saveWarning->open();
 }
 
-// Reads the user file: a missing one (and no damaged one kept) starts the store with "admin".
+// Reads the user file once a crash's leftovers are dealt with: a missing one (and no damaged one
+// kept) starts the store with "admin".
 void CUserAdmin::LoadUserFile()
 {
     users.clear();
     removedUsers.clear();
     damagedUserFile.clear();
     missingUsers = 0;
+    RecoverUserFolder();
     if (Load(uaFile)) {
         if (missingUsers > 0)
             AddAudit(QString("User file ends early: %1 of the users it counts are missing")
@@ -105,8 +113,8 @@ int CUserAdmin::Login(const QString &name, const QString &password)
 
 // Passwords an older version kept in plain text, previous ones included, become hashes as soon
 // as the file has been read, all of them before the file is saved. The hashes take a good part
-// of a second each: they are made on a thread of their own while a progress dialog shows how
-// far they are and the window's events go on.
+// of a second each: they are made on every core while a progress dialog shows how far they are
+// and the window's events go on.
 void CUserAdmin::HashPlainPasswords()
 {
     QList<QString *> plain;
@@ -120,28 +128,24 @@ void CUserAdmin::HashPlainPasswords()
     }
     if (plain.isEmpty())
         return;
-    QStringList hashes;
+    QStringList passwords;
     for (const QString *password : plain)
-        hashes.append(*password);
+        passwords.append(*password);
     QProgressDialog progress(tr("Securing the stored passwords of the users..."), QString(), 0,
-                             hashes.size());
+                             passwords.size());
     progress.setWindowTitle(DialogTitle());
     progress.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
     progress.setValue(0);
     QEventLoop waiting;
-    const std::unique_ptr<QThread> worker(QThread::create([&hashes, &progress] {
-        for (int i = 0; i < hashes.size(); ++i) {
-            hashes[i] = PasswordHash::Make(hashes.at(i));
-            QMetaObject::invokeMethod(&progress, "setValue", Qt::QueuedConnection,
-                                      Q_ARG(int, i + 1));
-        }
-    }));
-    connect(worker.get(), &QThread::finished, &waiting, &QEventLoop::quit);
-    worker->start();
+    QFutureWatcher<QString> hashing;
+    connect(&hashing, &QFutureWatcherBase::progressValueChanged, &progress,
+            &QProgressDialog::setValue);
+    connect(&hashing, &QFutureWatcherBase::finished, &waiting, &QEventLoop::quit);
+    hashing.setFuture(PasswordHash::MakeAll(passwords));
     waiting.exec();
-    worker->wait();
+    const QList<QString> hashes = hashing.future().results();
     for (int i = 0; i < plain.size(); ++i)
         *plain.at(i) = hashes.at(i);
     SaveUserFile();

@@ -216,8 +216,8 @@ bool MainWindow::ChangePasswordAtLogin(int index)
     }
     CUserAdmin::SetPassword(user, newPassword);
     user.passwordDate = QDate::currentDate().addDays(user.PasswordDays());
-    admin->SaveUserFile();
     AddAudit("User: " + user.userName + " Change password: **** --> ****");
+    admin->SaveUserFile();
     return true;
 }
 

@@ -470,13 +470,15 @@ void MainWindow::on_m_pushButtonUserAdminNew_clicked()
     if (!Permits(Right::Administer))
         return;
     const int added = admin->users.size();
-    admin->NewUser(CUserAdmin::kNewUserName);
+    const bool addable = admin->AddUser(CUserAdmin::kNewUserName);
     FillUserList();
     ui->m_listWidgetUserAdminList->setCurrentRow(admin->users.size() - 1);
     FillUserFields();
     AddAudit("Add new user");
-    if (admin->users.size() > added)
-        AuditNewUser(admin->users.at(added));
+    if (!addable)
+        return;
+    AuditNewUser(admin->users.at(added));
+    admin->SaveUserFile();
 }
 
 // The levels and state a new user starts with are its first changes.

@@ -338,6 +338,10 @@ p, li { white-space: pre-wrap; }
         <translation>無法讀取記錄器的數據文件 %1。</translation>
     </message>
     <message>
+        <source>An interrupted write had left the files of the logger volume %1 incomplete: they were made whole again.</source>
+        <translation>中斷的寫入使記錄器卷 %1 上的文件不完整：已將其恢復完整。</translation>
+    </message>
+    <message>
         <source>This new version is available: </source>
         <translation>有新版本可用: </translation>
     </message>

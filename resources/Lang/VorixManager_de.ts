@@ -338,6 +338,10 @@ p, li { white-space: pre-wrap; }
         <translation>Die Datendatei %1 des Loggers kann nicht gelesen werden.</translation>
     </message>
     <message>
+        <source>An interrupted write had left the files of the logger volume %1 incomplete: they were made whole again.</source>
+        <translation>Ein unterbrochener Schreibvorgang hatte die Dateien des Logger-Laufwerks %1 unvollständig hinterlassen: Sie wurden wieder vervollständigt.</translation>
+    </message>
+    <message>
         <source>This new version is available: </source>
         <translation>Diese neue Version ist verfügbar: </translation>
     </message>

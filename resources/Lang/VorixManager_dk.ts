@@ -338,6 +338,10 @@ p, li { white-space: pre-wrap; }
         <translation>Loggerens datafil %1 kan ikke læses.</translation>
     </message>
     <message>
+        <source>An interrupted write had left the files of the logger volume %1 incomplete: they were made whole again.</source>
+        <translation>En afbrudt skrivning havde efterladt filerne på loggerens drev %1 ufuldstændige: de er gjort hele igen.</translation>
+    </message>
+    <message>
         <source>This new version is available: </source>
         <translation>Denne nye version er tilgængelig: </translation>
     </message>

@@ -338,6 +338,10 @@ p, li { white-space: pre-wrap; }
         <translation>No se puede leer el archivo de datos %1 del registrador.</translation>
     </message>
     <message>
+        <source>An interrupted write had left the files of the logger volume %1 incomplete: they were made whole again.</source>
+        <translation>Una escritura interrumpida había dejado incompletos los archivos del volumen del registrador %1: se han vuelto a completar.</translation>
+    </message>
+    <message>
         <source>This new version is available: </source>
         <translation>Hay una nueva versión disponible: </translation>
     </message>

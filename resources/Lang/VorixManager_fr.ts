@@ -338,6 +338,10 @@ p, li { white-space: pre-wrap; }
         <translation>Le fichier de données de l&apos;enregistreur %1 ne peut pas être lu.</translation>
     </message>
     <message>
+        <source>An interrupted write had left the files of the logger volume %1 incomplete: they were made whole again.</source>
+        <translation>Une écriture interrompue avait laissé incomplets les fichiers du volume de l&apos;enregistreur %1 : ils ont été complétés à nouveau.</translation>
+    </message>
+    <message>
         <source>This new version is available: </source>
         <translation>Cette nouvelle version est disponible : </translation>
     </message>

@@ -338,6 +338,10 @@ p, li { white-space: pre-wrap; }
         <translation>Impossibile leggere il file di dati %1 del logger.</translation>
     </message>
     <message>
+        <source>An interrupted write had left the files of the logger volume %1 incomplete: they were made whole again.</source>
+        <translation>Una scrittura interrotta aveva lasciato incompleti i file del volume del logger %1: sono stati completati di nuovo.</translation>
+    </message>
+    <message>
         <source>This new version is available: </source>
         <translation>È disponibile questa nuova versione: </translation>
     </message>

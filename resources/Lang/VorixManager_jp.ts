@@ -338,6 +338,10 @@ p, li { white-space: pre-wrap; }
         <translation>ロガーのデータファイル %1 を読み込めません。</translation>
     </message>
     <message>
+        <source>An interrupted write had left the files of the logger volume %1 incomplete: they were made whole again.</source>
+        <translation>書き込みの中断により、ロガーボリューム %1 のファイルが不完全になっていました。完全な状態に戻しました。</translation>
+    </message>
+    <message>
         <source>This new version is available: </source>
         <translation>新しいバージョンが利用可能です: </translation>
     </message>

@@ -338,6 +338,10 @@ p, li { white-space: pre-wrap; }
         <translation>Het gegevensbestand %1 van de logger kan niet worden gelezen.</translation>
     </message>
     <message>
+        <source>An interrupted write had left the files of the logger volume %1 incomplete: they were made whole again.</source>
+        <translation>Een onderbroken schrijfactie had de bestanden van het loggervolume %1 onvolledig achtergelaten: ze zijn weer volledig gemaakt.</translation>
+    </message>
+    <message>
         <source>This new version is available: </source>
         <translation>Deze nieuwe versie is beschikbaar: </translation>
     </message>

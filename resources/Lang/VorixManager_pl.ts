@@ -338,6 +338,10 @@ p, li { white-space: pre-wrap; }
         <translation>Nie można odczytać pliku danych rejestratora %1.</translation>
     </message>
     <message>
+        <source>An interrupted write had left the files of the logger volume %1 incomplete: they were made whole again.</source>
+        <translation>Przerwany zapis pozostawił niekompletne pliki na woluminie rejestratora %1: zostały ponownie uzupełnione.</translation>
+    </message>
+    <message>
         <source>This new version is available: </source>
         <translation>Dostępna jest nowa wersja: </translation>
     </message>

@@ -338,6 +338,10 @@ p, li { white-space: pre-wrap; }
         <translation>Não é possível ler o arquivo de dados %1 do registrador.</translation>
     </message>
     <message>
+        <source>An interrupted write had left the files of the logger volume %1 incomplete: they were made whole again.</source>
+        <translation>Uma gravação interrompida havia deixado incompletos os arquivos do volume do registrador %1: eles foram completados novamente.</translation>
+    </message>
+    <message>
         <source>This new version is available: </source>
         <translation>Esta nova versão está disponível: </translation>
     </message>

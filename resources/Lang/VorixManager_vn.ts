@@ -338,6 +338,10 @@ p, li { white-space: pre-wrap; }
         <translation>Không thể đọc tệp dữ liệu %1 của bộ ghi.</translation>
     </message>
     <message>
+        <source>An interrupted write had left the files of the logger volume %1 incomplete: they were made whole again.</source>
+        <translation>Một lần ghi bị gián đoạn đã để lại các tệp của ổ đĩa bộ ghi %1 không hoàn chỉnh: chúng đã được khôi phục hoàn chỉnh.</translation>
+    </message>
+    <message>
         <source>This new version is available: </source>
         <translation>Đã có phiên bản mới: </translation>
     </message>

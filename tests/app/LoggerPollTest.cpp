@@ -1,3 +1,4 @@
+#include "common/DiskFaults.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
@@ -5,12 +6,15 @@
 #include "common/VxlBuilder.h"
 
 #include "hub/CMainApp.h"
+#include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 
+#include <QStatusBar>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 class LoggerPollTest : public QObject
 {
@@ -250,6 +254,42 @@ private slots:
         QCOMPARE(int(window.flagAlarmTimes), 1);
         QCOMPARE(int(window.flagAutoSave), 1);
         QCOMPARE(int(window.flagPassAsk), 0);
+    }
+
+    // A configuration killed on a FAT volume once its image was moved aside, so that the
+    // volume holds no data file: the poll makes the volume whole before it looks for the
+    // logger, finds it and says so.
+    void volumeLeftIncompleteByACrashIsRepairedAndTold()
+    {
+        std::optional<FakeVolumes> volumes;
+        QString data;
+        for (int stop = 1; data.isEmpty() || QFile::exists(data); ++stop) {
+            volumes.reset();
+            volumes.emplace();
+            data = volumes->Plug("TakLcd", "LOG.VXL", OnVolume(LoggerFile(17, "LC000001")));
+            const QString report = volumes->Plug("TakLcd", "LOG.PDF", "old report");
+            const DiskFaults killed(false, stop);
+            HeldVolumeWrites held(data);
+            held.Hold();
+            LoggerVolume::WriteFile(data, OnVolume(LoggerFile(17, "LC000002")));
+            LoggerVolume::WriteFile(report, "new report");
+            held.Commit();
+            QVERIFY(killed.Stopped());
+        }
+        const DiskFaults fat(false);
+        MainWindow window;
+        CMainApp *shown = window.mainApp;
+        shown->timer1Sec->stop();
+        shown->settings.flagAutoUpgradeDisable = true;
+        shown->Timer1Sec();
+        QCOMPARE(shown->loggers.size(), 1);
+        QCOMPARE(shown->loggers.first().serial, QString("LC000002"));
+        const QString root = volumes->Root("TakLcd");
+        QCOMPARE(QDir(root).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"LOG.PDF", "LOG.VXL"}));
+        QCOMPARE(window.statusBar()->currentMessage(),
+                 "An interrupted write had left the files of the logger volume " + root +
+                     " incomplete: they were made whole again.");
     }
 
     void realTimerFindsLogger()

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QMap>
 #include <QProcess>
 #include <QTest>
@@ -45,6 +46,27 @@ void StartProgram(QProcess &program)
     program.start();
 }
 
+// The settings store's own lock, which QSettings takes while it writes the store.
+QString SettingsLockPath()
+{
+    return SettingsStore::FileName() + ".lock";
+}
+
+bool PlaceFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+// Whether the instance lock names the process.
+bool LockNames(qint64 process)
+{
+    QFile lock(InstanceLock::Path());
+    return lock.open(QIODevice::ReadOnly) &&
+           lock.readLine().trimmed() == QByteArray::number(process);
+}
+
 } // namespace
 
 class SingleInstanceTest : public QObject
@@ -52,6 +74,13 @@ class SingleInstanceTest : public QObject
     Q_OBJECT
 
 private slots:
+    // A program killed by a test leaves its locks: the next test starts without them.
+    void cleanup()
+    {
+        QFile::remove(SettingsLockPath());
+        QFile::remove(InstanceLock::Path());
+    }
+
     void init()
     {
         TestSupport::ClearSettingsStore();
@@ -101,6 +130,57 @@ private slots:
 
         InstanceLock next;
         QVERIFY(next.TryLock());
+    }
+
+    // A crash between the lock file's creation and the writing of the process id leaves it
+    // naming no process: the next start takes it over.
+    void lockThatNamesNoProcessIsTakenOver_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("no process id") << QByteArray("\nTalverin Manager\n");
+        QTest::newRow("process id 0") << QByteArray("0\nTalverin Manager\n");
+    }
+    void lockThatNamesNoProcessIsTakenOver()
+    {
+        QFETCH(QByteArray, content);
+        QVERIFY(PlaceFile(InstanceLock::Path(), content));
+        InstanceLock next;
+        QVERIFY(next.TryLock());
+        QVERIFY(LockNames(QCoreApplication::applicationPid()));
+    }
+
+    // A crash inside a save of the preferences leaves the store's own lock: once the program
+    // holds its lock, that one is gone, and the next save needs no wait for it to grow stale.
+    void leftoverSettingsLockIsRemovedOnceTheLockIsTaken()
+    {
+        QVERIFY(PlaceFile(SettingsLockPath(), QByteArray()));
+        InstanceLock instance;
+        QVERIFY(instance.TryLock());
+        QLockFile settingsLock(SettingsLockPath());
+        QVERIFY(settingsLock.tryLock(0));
+        settingsLock.unlock();
+        const auto store = SettingsStore::Open();
+        store->setValue("language", 2);
+        store->sync();
+        QCOMPARE(store->status(), QSettings::NoError);
+    }
+
+    // The program itself, after a crash at its start left both locks empty.
+    void programStartsOverEmptyLocks()
+    {
+        QVERIFY(PlaceFile(InstanceLock::Path(), QByteArray()));
+        QVERIFY(PlaceFile(SettingsLockPath(), QByteArray()));
+        QProcess program;
+        StartProgram(program);
+        QVERIFY(program.waitForStarted(kProgramMilliseconds));
+        QTRY_VERIFY_WITH_TIMEOUT(program.state() == QProcess::NotRunning ||
+                                     LockNames(program.processId()),
+                                 kProgramMilliseconds);
+        QVERIFY2(LockNames(program.processId()), program.readAllStandardError().constData());
+        QTRY_VERIFY(!QFile::exists(SettingsLockPath()));
+        program.kill();
+        QVERIFY(program.waitForFinished(kProgramMilliseconds));
     }
 
     void messageBoxSaysTheSameLine()

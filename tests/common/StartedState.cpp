@@ -12,6 +12,7 @@ StartedState::StartedState()
 
 StartedUserStore::StartedUserStore()
 {
+    RecoverUserFolder();
     if (!Load(uaFile) && AddUser(kAdminName))
         Save(uaFile);
 }

@@ -13,8 +13,8 @@ public:
     StartedState();
 };
 
-// The user store as the program starts it on a sound or missing user file: the file read, or
-// "admin" alone, saved, when there is none.
+// The user store as the program starts it on a sound or missing user file: what a crash cut
+// short finished, then the file read, or "admin" alone, saved, when there is none.
 class StartedUserStore : public UserStore
 {
 public:

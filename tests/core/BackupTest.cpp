@@ -1,5 +1,6 @@
 #include "common/UserFiles.h"
 
+#include "common/DiskFaults.h"
 #include "common/TestRegistry.h"
 
 #include <QFile>
@@ -200,6 +201,49 @@ private slots:
         QCOMPARE(ReadWholeFile(admin.uaFile),
                  restored ? ReadWholeFile(backup.filePath("ua.bin")) : before);
         QCOMPARE(QFile::exists(admin.uaDir + "/.VorixManagerAudit-200518.txt"), restored);
+    }
+
+    // A kill after any change to the disk while a backup is refreshed in the folder of an
+    // earlier one, on a folder with hard links and on one without (FAT): the folder then holds
+    // the earlier backup or the new one, whole and restorable, and no temporary file.
+    void refreshCutShortLeavesAWholeBackup_data()
+    {
+        QTest::addColumn<bool>("links");
+        QTest::newRow("hard links") << true;
+        QTest::newRow("no hard links") << false;
+    }
+    void refreshCutShortLeavesAWholeBackup()
+    {
+        QFETCH(bool, links);
+        using Files = QMap<QString, QByteArray>;
+        QTemporaryDir backup;
+        QTemporaryDir fresh;
+        StartedUserStore admin;
+        FillUserFolder(admin);
+        QVERIFY(admin.Backup(backup.path()));
+        const Files earlier = FilesIn(backup.path());
+        admin.users.append(MakeUser("bob", UserRecord::Viewer, QString()));
+        QVERIFY(admin.Save(admin.uaFile));
+        QVERIFY(admin.Backup(fresh.path()));
+        const Files later = FilesIn(fresh.path());
+        bool stopped = true;
+        for (int stop = 1; stopped; ++stop) {
+            QVERIFY(QDir(backup.path()).removeRecursively() && QDir().mkpath(backup.path()));
+            for (auto file = earlier.cbegin(); file != earlier.cend(); ++file)
+                QVERIFY(WriteAll(backup.filePath(file.key()), file.value()));
+            {
+                const DiskFaults killed(links, stop);
+                admin.Backup(backup.path());
+                stopped = killed.Stopped();
+            }
+            const DiskFaults restarted(links);
+            QVERIFY(admin.CheckRestoreIntegrity(backup.path()));
+            const Files recovered = FilesIn(backup.path());
+            QVERIFY2(recovered == earlier || recovered == later,
+                     AfterStop(stop, recovered).constData());
+            if (!stopped)
+                QCOMPARE(recovered, later);
+        }
     }
 
     void emptyFolderIsNoBackup()

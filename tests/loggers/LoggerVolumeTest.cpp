@@ -1,6 +1,8 @@
+#include "common/DiskFaults.h"
 #include "common/FakeVolumes.h"
 #include "common/TestRegistry.h"
 
+#include "loggers/CTakLcd.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerVolume.h"
 
@@ -183,6 +185,48 @@ private slots:
         QCOMPARE(FilesIn(volumes.Root("TakLcdMu")).value("LOG.VXL"), QByteArray("other data"));
         QVERIFY(second.Commit());
         QCOMPARE(FilesIn(volumes.Root("TakLcdMu")), (Files{{"LOG.VXL", "new other data"}}));
+    }
+
+    // A configuration killed after any change to its volume, on a FAT volume (as loggers are,
+    // without hard links) and on a folder with them: once the volume is found again, its image
+    // and its PDF are both the earlier ones or both the new ones, and it holds no other file.
+    void configurationCutShortIsWholeWhenTheVolumeIsFound_data()
+    {
+        QTest::addColumn<bool>("links");
+        QTest::newRow("FAT") << false;
+        QTest::newRow("hard links") << true;
+    }
+    void configurationCutShortIsWholeWhenTheVolumeIsFound()
+    {
+        QFETCH(bool, links);
+        using Files = QMap<QString, QByteArray>;
+        const Files earlier{{"LOG.PDF", "old report"}, {"LOG.VXL", "old data"}};
+        const Files later{{"LOG.PDF", "new report"}, {"LOG.VXL", "new data"}};
+        bool stopped = true;
+        bool repaired = false;
+        for (int stop = 1; stopped; ++stop) {
+            FakeVolumes volumes;
+            const QString data = volumes.Plug("TakLcd", "LOG.VXL", "old data");
+            const QString report = volumes.Plug("TakLcd", "LOG.PDF", "old report");
+            {
+                const DiskFaults killed(links, stop);
+                HeldVolumeWrites held(data);
+                held.Hold();
+                LoggerVolume::WriteFile(data, "new data");
+                LoggerVolume::WriteFile(report, "new report");
+                held.Commit();
+                stopped = killed.Stopped();
+            }
+            const DiskFaults restarted(links);
+            const QStringList roots = LoggerVolume::RepairVolumes(CTakLcd::modelCode);
+            repaired = repaired || roots == QStringList(volumes.Root("TakLcd"));
+            QCOMPARE(LoggerVolume::FindDataFile(CTakLcd::modelCode), data);
+            const Files found = FilesIn(volumes.Root("TakLcd"));
+            QVERIFY2(found == earlier || found == later, AfterStop(stop, found).constData());
+            if (!stopped)
+                QCOMPARE(found, later);
+        }
+        QVERIFY(repaired);
     }
 
     void commandFiles()

@@ -1,3 +1,5 @@
+#include "common/DiskFaults.h"
+#include "common/FakeVolumes.h"
 #include "common/FileSizeLimit.h"
 #include "common/TestRegistry.h"
 
@@ -29,6 +31,30 @@ bool Place(const QString &path, const QByteArray &bytes, mode_t mode)
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
            ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+using Files = QMap<QString, QByteArray>;
+
+// The files of a set written over the earlier ones, stopped dead after stop changes to the
+// disk, on a folder that has hard links or none; what Recover then leaves in the folder.
+// stopped: whether the stop was reached before the write ended.
+Files RecoveredAfterStop(const Files &earlier, const Files &later, bool links, int stop,
+                         bool *stopped)
+{
+    QTemporaryDir folder;
+    for (auto file = earlier.cbegin(); file != earlier.cend(); ++file)
+        Place(folder.filePath(file.key()), file.value(), 0600);
+    QList<WholeFile::Content> set;
+    for (auto file = later.cbegin(); file != later.cend(); ++file)
+        set.append({folder.filePath(file.key()), file.value()});
+    {
+        const DiskFaults killed(links, stop);
+        WholeFile::WriteAll(set);
+        *stopped = killed.Stopped();
+    }
+    const DiskFaults restarted(links);
+    WholeFile::Recover(folder.path());
+    return FilesIn(folder.path());
 }
 
 } // namespace
@@ -103,6 +129,110 @@ private slots:
         QVERIFY(WholeFile::WriteAll({{first, "later first"}, {second, "later second"}}));
         QCOMPARE(ReadAll(first), QByteArray("later first"));
         QCOMPARE(ReadAll(second), QByteArray("later second"));
+    }
+
+    // A kill after any change a replacement makes (a temporary file created or written, an
+    // earlier file set aside, a file renamed or removed), on a folder with hard links and on one
+    // without (FAT): once recovered, the set is all old or all new, nothing is missing and no
+    // temporary file is left.
+    void setIsOldOrNewAfterACrashAtAnyPoint_data()
+    {
+        QTest::addColumn<bool>("links");
+        QTest::addColumn<Files>("earlier");
+        QTest::addColumn<Files>("later");
+        const Files userFile{{".ua.bin", "earlier users"}};
+        const Files newUserFile{{".ua.bin", "later users"}};
+        const Files volume{{"LOG.VXL", "earlier image"}, {"LOG.PDF", "earlier report"}};
+        const Files newVolume{{"LOG.VXL", "later image"}, {"LOG.PDF", "later report"}};
+        const Files backup{{"ua.bin", "earlier users"},
+                           {"VorixManagerAudit-200518.txt", "earlier day"},
+                           {"check.txt", "FFFFFED9"},
+                           {"manifest.sha256", "earlier manifest"}};
+        const Files newBackup{{"ua.bin", "later users"},
+                              {"VorixManagerAudit-200518.txt", "later day"},
+                              {"VorixManagerAudit-200519.txt", "new day"},
+                              {"check.txt", "FFFFFE00"},
+                              {"manifest.sha256", "later manifest"}};
+        for (const bool links : {true, false}) {
+            const char *folder = links ? "hard links" : "no hard links";
+            QTest::addRow("user file, %s", folder) << links << userFile << newUserFile;
+            QTest::addRow("first user file, %s", folder) << links << Files() << newUserFile;
+            QTest::addRow("logger volume, %s", folder) << links << volume << newVolume;
+            QTest::addRow("backup, %s", folder) << links << backup << newBackup;
+        }
+    }
+    void setIsOldOrNewAfterACrashAtAnyPoint()
+    {
+        QFETCH(bool, links);
+        QFETCH(Files, earlier);
+        QFETCH(Files, later);
+        bool stopped = true;
+        for (int stop = 1; stopped; ++stop) {
+            const Files recovered = RecoveredAfterStop(earlier, later, links, stop, &stopped);
+            QVERIFY2(recovered == earlier || recovered == later,
+                     AfterStop(stop, recovered).constData());
+            if (!stopped)
+                QCOMPARE(recovered, later);
+        }
+    }
+
+    // The second earlier file cannot be set aside (a folder took its second name): the first
+    // file gets its earlier content back, also when the program is killed while it does so.
+    void replacementThatFailsHalfwayIsUndoneAfterACrashToo_data()
+    {
+        QTest::addColumn<bool>("links");
+        QTest::newRow("hard links") << true;
+        QTest::newRow("no hard links") << false;
+    }
+    void replacementThatFailsHalfwayIsUndoneAfterACrashToo()
+    {
+        QFETCH(bool, links);
+        const Files earlier{{"LOG.PDF", "earlier report"}, {"LOG.VXL", "earlier image"}};
+        const Files later{{"LOG.PDF", "later report"}, {"LOG.VXL", "later image"}};
+        bool stopped = true;
+        bool undone = false;
+        for (int stop = 1; stopped; ++stop) {
+            QTemporaryDir folder;
+            QList<WholeFile::Placement> placements;
+            for (const char *name : {"LOG.VXL", "LOG.PDF"}) {
+                QVERIFY(Place(folder.filePath(name), earlier.value(name), 0600));
+                const QString written =
+                    WholeFile::WriteBeside(folder.filePath(name), later.value(name));
+                QVERIFY(!written.isEmpty());
+                placements.append({written, folder.filePath(name)});
+            }
+            QVERIFY(QDir().mkpath(placements.last().first + "~/taken"));
+            {
+                const DiskFaults killed(links, stop);
+                QVERIFY(!WholeFile::ReplaceAll(placements));
+                stopped = killed.Stopped();
+            }
+            const DiskFaults restarted(links);
+            WholeFile::Recover(folder.path());
+            QVERIFY(QDir(placements.last().first + "~").removeRecursively());
+            const Files recovered = FilesIn(folder.path());
+            QVERIFY2(recovered == earlier || recovered == later,
+                     AfterStop(stop, recovered).constData());
+            undone = undone || (stopped && recovered == earlier);
+            if (!stopped)
+                QCOMPARE(recovered, earlier);
+        }
+        QVERIFY(undone);
+    }
+
+    // Files of ours beside the temporary ones are never taken for them.
+    void recoveryRemovesOnlyTemporaryFilesNoSetNeeds()
+    {
+        QTemporaryDir folder;
+        const Files kept{{".talverin-notes", "mine"},
+                         {".talverin-0123abcd.txt", "mine too"},
+                         {"LOG.VXL", "image"}};
+        for (auto file = kept.cbegin(); file != kept.cend(); ++file)
+            QVERIFY(Place(folder.filePath(file.key()), file.value(), 0600));
+        for (const char *leftover : {".talverin-0123abcd", ".talverin-0123abce~"})
+            QVERIFY(Place(folder.filePath(leftover), "left by a crash", 0600));
+        QVERIFY(!WholeFile::Recover(folder.path()));
+        QCOMPARE(FilesIn(folder.path()), kept);
     }
 
     void linksAndReadOnlyFilesAreNotReplaced()

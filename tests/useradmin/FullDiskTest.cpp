@@ -43,6 +43,18 @@ private:
         return OpenWindow();
     }
 
+    // The second user's first name changed to "Annabel" on a disk that takes files up to limit
+    // bytes.
+    static void ChangeFirstNameOnAFullDisk(MainWindow *window, qint64 limit)
+    {
+        window->Form()->m_listWidgetUserAdminList->setCurrentRow(1);
+        const FileSizeLimit full(limit);
+        QVERIFY(full.active);
+        window->Form()->m_lineEditUserAdminFirstName->setText("Annabel");
+        QVERIFY(
+            QMetaObject::invokeMethod(window, "on_m_lineEditUserAdminFirstName_editingFinished"));
+    }
+
     QTemporaryDir home;
 
 private slots:
@@ -54,17 +66,9 @@ private slots:
         DialogAnswerer answerer;
         auto window = OpenAsAdmin(answerer, Users(2));
         CUserAdmin *admin = window->mainApp->userAdmin;
-        Ui_MainWindow *ui = window->Form();
-        ui->m_listWidgetUserAdminList->setCurrentRow(1);
         const Files earlier = FilesIn(admin->uaDir);
         const QByteArray userFile = ReadWholeFile(admin->uaFile);
-        {
-            const FileSizeLimit full(userFile.size() / 2);
-            QVERIFY(full.active);
-            ui->m_lineEditUserAdminFirstName->setText("Annabel");
-            QVERIFY(QMetaObject::invokeMethod(window.get(),
-                                              "on_m_lineEditUserAdminFirstName_editingFinished"));
-        }
+        ChangeFirstNameOnAFullDisk(window.get(), userFile.size() / 2);
         QTRY_COMPARE(answerer.texts.size(), 1);
         QCOMPARE(answerer.texts.first(), "The user file cannot be written: " + admin->uaFile +
                                              "\nIt keeps its earlier content; the last change to "
@@ -73,6 +77,27 @@ private slots:
         QCOMPARE(FilesIn(admin->uaDir).keys(), earlier.keys());
         CUserAdmin reloaded(nullptr);
         QCOMPARE(reloaded.users.at(1).firstName, QString("user1First"));
+    }
+
+    // The audit day has room for the change's line, the user file none for the change: the
+    // trail says that the change was not saved.
+    void auditSaysThatAChangeWasNotSaved()
+    {
+        DialogAnswerer answerer;
+        auto window = OpenAsAdmin(answerer, Users(40));
+        CUserAdmin *admin = window->mainApp->userAdmin;
+        const QString day = admin->AuditFilePath(QDate::currentDate());
+        const qint64 limit = QFileInfo(day).size() + 1024;
+        QVERIFY(ReadWholeFile(admin->uaFile).size() > limit);
+        ChangeFirstNameOnAFullDisk(window.get(), limit);
+        QTRY_COMPARE(answerer.texts.size(), 1);
+        const QString trail = admin->ReadAuditTrail(QDate::currentDate());
+        const int change = trail.indexOf("User: user1 Change first name: user1First-->Annabel\n");
+        QVERIFY2(change >= 0, qPrintable(trail));
+        QVERIFY2(trail.indexOf("Not saved: the user file cannot be written and keeps its earlier "
+                               "content\n",
+                               change) > change,
+                 qPrintable(trail));
     }
 
     // The new backup's user file does not fit, its audit day would: neither replaces the

@@ -1,6 +1,7 @@
 #include "UserAdminSupport.h"
 
 #include "common/DialogAnswerer.h"
+#include "common/DiskFaults.h"
 #include "common/TestRegistry.h"
 
 #include <QCryptographicHash>
@@ -9,6 +10,7 @@
 #include <QFileInfo>
 #include <QPasswordDigestor>
 #include <QProgressDialog>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 #include <QTimer>
@@ -26,6 +28,14 @@ private:
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out << text;
         return bytes;
+    }
+
+    static QStringList NamesOf(const QList<UserRecord> &users)
+    {
+        QStringList names;
+        for (const UserRecord &user : users)
+            names.append(user.userName);
+        return names;
     }
 
 private slots:
@@ -137,6 +147,77 @@ private slots:
             QVERIFY(CUserAdmin::PasswordMatches(admin.users.at(i).password,
                                                 QString("Plain%1x").arg(i)));
         QVERIFY(!ReadWholeFile(admin.uaFile).contains(DocumentedString("Plain0x").mid(4)));
+    }
+
+    // A kill after any change to the disk while the users are saved, or restored from a backup,
+    // on a folder with hard links and on one without (FAT): the next start finds every earlier
+    // user or every later one, no temporary copy is left, and no "admin" without a password is
+    // made.
+    void usersOutliveACrashAtAnyPoint_data()
+    {
+        QTest::addColumn<bool>("links");
+        QTest::addColumn<bool>("restore");
+        QTest::newRow("save, hard links") << true << false;
+        QTest::newRow("save, no hard links") << false << false;
+        QTest::newRow("restore, hard links") << true << true;
+        QTest::newRow("restore, no hard links") << false << true;
+    }
+    void usersOutliveACrashAtAnyPoint()
+    {
+        QFETCH(bool, links);
+        QFETCH(bool, restore);
+        const QList<UserRecord> earlier = {MakeUser("admin", UserRecord::Admin, "Admin12", "0"),
+                                           MakeUser("ann", UserRecord::Viewer, "Secret1", "1")};
+        const QList<UserRecord> later =
+            earlier + QList<UserRecord>{MakeUser("bob", UserRecord::Viewer, "Secret1", "2")};
+        QTemporaryDir backup;
+        if (restore) {
+            StoreUsers(later);
+            QVERIFY(CUserAdmin(nullptr).Backup(backup.path()));
+        }
+        bool stopped = true;
+        for (int stop = 1; stopped; ++stop) {
+            StoreUsers(earlier);
+            {
+                CUserAdmin admin(nullptr);
+                admin.users = later;
+                const DiskFaults killed(links, stop);
+                if (restore)
+                    admin.Restore(backup.path());
+                else
+                    admin.Save(admin.uaFile);
+                stopped = killed.Stopped();
+            }
+            const DiskFaults restarted(links);
+            CUserAdmin admin(nullptr);
+            const QStringList names = NamesOf(admin.users);
+            const QString after = QString("stopped after change %1: ").arg(stop);
+            QVERIFY2(names == NamesOf(earlier) || names == NamesOf(later),
+                     qPrintable(after + names.join(", ")));
+            QCOMPARE(admin.Login("admin", ""), -1);
+            QCOMPARE(admin.Login("admin", "Admin12"), 0);
+            QCOMPARE(TemporaryFilesIn(admin.uaDir), QStringList());
+            if (!stopped)
+                QCOMPARE(names, NamesOf(later));
+        }
+    }
+
+    // An earlier version moved the user file aside before putting its replacement in place: a
+    // crash in between left the users in a temporary copy alone. The next start puts them back.
+    void userFileLeftInATemporaryCopyIsPutBack()
+    {
+        const QList<UserRecord> stored = {MakeUser("admin", UserRecord::Admin, "Admin12", "0"),
+                                          MakeUser("ann", UserRecord::Viewer, "Secret1", "1")};
+        QVERIFY(QDir().mkpath(UserFolder()));
+        QVERIFY(WriteAll(UserFolder() + "/.talverin-0a1b2c3d", DocumentedFile(2, stored)));
+        QVERIFY(WriteAll(UserFolder() + "/.talverin-0a1b2c3e", "a copy cut short"));
+        CUserAdmin admin(nullptr);
+        QCOMPARE(NamesOf(admin.users), NamesOf(stored));
+        QCOMPARE(admin.Login("admin", ""), -1);
+        QCOMPARE(ReadWholeFile(admin.uaFile), DocumentedFile(2, stored));
+        QCOMPARE(TemporaryFilesIn(admin.uaDir), QStringList());
+        QVERIFY(admin.ReadAuditTrail(QDate::currentDate())
+                    .contains("User file missing: put back from .talverin-0a1b2c3d"));
     }
 
     void expiryInAZoneUnknownHereKeepsItsDateAndTime()

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <sys/types.h>
+
+// The changes that whole-file writes make to the disk, each one checked: a file created,
+// written, renamed, linked or removed. Each is counted for the stop of the tests
+// (WholeFile::Faults), after which none is made any more, as after a kill.
+namespace DiskCalls {
+
+// The start of every temporary file's name; eight hexadecimal digits follow.
+extern const char *const kTemporaryPrefix;
+
+QByteArray Native(const QString &path);
+bool Rename(const QString &from, const QString &to);
+// False also where the folder has no hard links (FAT), and where the tests say so.
+bool Link(const QString &from, const QString &to);
+// True when the file is gone, also when it was not there.
+bool Remove(const QString &path);
+bool Exists(const QString &path);
+// A regular file, as every file a set writes or keeps aside is.
+bool IsFile(const QString &path);
+// The folder of path up to and including its last "/"; the name after it.
+QString FolderOf(const QString &path);
+QString NameOf(const QString &path);
+// The folder's entries on the disk.
+void SyncFolder(const QString &folder);
+// The bytes in a new temporary file of folder, on the disk; its path, empty when they could not
+// be written whole (nothing is left then). With setMode the file gets mode whatever the
+// system's mask for new files (a replacement keeps the mode of the file it replaces).
+QString WriteTemporary(const QString &folder, const QByteArray &bytes, mode_t mode, bool setMode);
+
+} // namespace DiskCalls
