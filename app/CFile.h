@@ -36,6 +36,9 @@ public:
     static bool WriteText(const QString &path, const QString &text);
     // The model code in byte 1 of a data file; 0 when unreadable.
     static int ReadVxlModel(const QString &path);
+    // A logger takes a template of its own model only: whether the template at path is for
+    // modelCode; templateModel gets the template's model code (0 when unreadable).
+    static bool TemplateFits(const QString &path, quint16 modelCode, int *templateModel);
     // Writes a copy of a recording with a new serial and device name into folder.
     static bool RenameVxl(const QString &sourcePath, const QString &folder, const QString &serial,
                           const QString &deviceName);

@@ -52,6 +52,12 @@ int CFile::ReadVxlModel(const QString &path)
     return head.size() < 2 ? 0 : quint8(head.at(1));
 }
 
+bool CFile::TemplateFits(const QString &path, quint16 modelCode, int *templateModel)
+{
+    *templateModel = ReadVxlModel(path);
+    return *templateModel == modelCode;
+}
+
 bool CFile::RenameVxl(const QString &sourcePath, const QString &folder, const QString &serial,
                       const QString &deviceName)
 {

@@ -24,18 +24,15 @@ namespace {
 struct ModelLook
 {
     quint16 modelCode;
-    const char *type;
     int letterOffset;
     const char *picture;
 };
 
 const ModelLook kModelLooks[] = {
-    {CTakLcd::modelCode, "Pendra", TakLcdImage::firmwareLetter,
-     "image: url(:/Pictures/TakLcd.png)"},
-    {CTakLcdMu::modelCode, "TakLcdMu", TakLcdMuImage::firmwareLetter,
-     "image: url(:/Pictures/TakLcd.png)"},
-    {CTakMu::modelCode, "TakMu", TakMuImage::firmwareLetter, "image: url(:/Pictures/TakLcd.png)"},
-    {CoTub::modelCode, "uJar", OTubImage::firmwareLetter, "image: url(:/Pictures/oTub.png)"},
+    {CTakLcd::modelCode, TakLcdImage::firmwareLetter, "image: url(:/Pictures/TakLcd.png)"},
+    {CTakLcdMu::modelCode, TakLcdMuImage::firmwareLetter, "image: url(:/Pictures/TakLcd.png)"},
+    {CTakMu::modelCode, TakMuImage::firmwareLetter, "image: url(:/Pictures/TakLcd.png)"},
+    {CoTub::modelCode, OTubImage::firmwareLetter, "image: url(:/Pictures/oTub.png)"},
 };
 
 const ModelLook *LookOf(quint16 modelCode)
@@ -60,9 +57,9 @@ QString VersionText(const FirmwareVersion &version)
 } // namespace
 
 // The opener does not become the parent: the dialog is a window of its own.
-CFirmware::CFirmware(MainWindow *mainWindow, LoggerRecord *record)
-    : QDialog(nullptr), mainWindow(mainWindow), record(record), timer(new QTimer(this)),
-      timer1s(new QTimer(this)), ui(new Ui::CFirmware)
+CFirmware::CFirmware(MainWindow *mainWindow, const LoggerRecord *record)
+    : QDialog(nullptr), mainWindow(mainWindow), timer(new QTimer(this)), timer1s(new QTimer(this)),
+      ui(new Ui::CFirmware)
 {
     ui->setupUi(this);
     KeepLabelsWhole(this);
@@ -72,7 +69,7 @@ CFirmware::CFirmware(MainWindow *mainWindow, LoggerRecord *record)
     ui->m_labelPicture->setFrameShape(QFrame::NoFrame);
     ui->m_labelInfoDebug->hide();
     ui->m_progressBarUpgrade->setValue(0);
-    if (LiveRecord() != nullptr)
+    if (record != nullptr)
         Bind(record);
     connect(timer, &QTimer::timeout, this, &CFirmware::Timer);
     connect(timer1s, &QTimer::timeout, this, &CFirmware::Timer1s);
@@ -91,15 +88,12 @@ int CFirmware::LetterOffset(quint16 modelCode)
 
 LoggerRecord *CFirmware::LiveRecord() const
 {
-    for (LoggerRecord &listed : mainWindow->mainApp->loggers)
-        if (&listed == record)
-            return record;
-    return nullptr;
+    return mainWindow->mainApp->FindLogger(bound);
 }
 
-void CFirmware::Bind(LoggerRecord *bound)
+void CFirmware::Bind(const LoggerRecord *logger)
 {
-    record = bound;
+    bound = LoggerIdentity::Of(*logger);
 }
 
 void CFirmware::SetFirmwareFile(const QString &path)
@@ -129,7 +123,7 @@ void CFirmware::RefreshUi()
         });
     }
     if (shown) {
-        ui->m_lineEditLoggerType->setText(look->type);
+        ui->m_lineEditLoggerType->setText(ModelTypeName(look->modelCode));
         ui->m_lineEditNewFirmwareFile->setText(firmwareFile);
         ui->m_labelPicture->setStyleSheet(look->picture);
     } else {

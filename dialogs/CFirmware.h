@@ -1,6 +1,7 @@
 #pragma once
 
 #include "loggers/FirmwareFile.h"
+#include "loggers/LoggerIdentity.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -24,7 +25,7 @@ class CFirmware : public QDialog
     Q_OBJECT
 
 public:
-    CFirmware(MainWindow *mainWindow, LoggerRecord *record);
+    CFirmware(MainWindow *mainWindow, const LoggerRecord *record);
     ~CFirmware() override;
 
     // The production's file: the dialog closes by itself when the upgrade is done.
@@ -34,7 +35,6 @@ public:
     void RunUpgrade(bool start);
 
     MainWindow *mainWindow;
-    LoggerRecord *record;
     QTimer *timer;
     QTimer *timer1s;
     bool updating = false;
@@ -80,9 +80,9 @@ private slots:
 private:
     // Offset of the firmware version letter in the configuration image of the model code.
     static int LetterOffset(quint16 modelCode);
-    // The bound record while it is still in the logger list; null once the poll removed it.
+    // The bound logger, found by its identity; null once the poll removed it.
     LoggerRecord *LiveRecord() const;
-    void Bind(LoggerRecord *bound);
+    void Bind(const LoggerRecord *logger);
     // The connected logger the upgrade started with (same model code and serial number).
     LoggerRecord *UpgradedLogger() const;
     // The first connected logger of the upgraded model code, whatever its serial number.
@@ -114,6 +114,9 @@ private:
     void Finish();
 
     std::unique_ptr<Ui::CFirmware> ui;
+    // The logger the dialog is for: while idle the window's current one, from the upgrade's start
+    // the one it started with.
+    LoggerIdentity bound;
     quint16 upgradeModel = 0;
     QString upgradeSerial;
     QElapsedTimer waitClock;

@@ -34,25 +34,22 @@ void SetUpgradeRequest(QByteArray &image, bool on)
 }
 
 // The logger's own PDF, configuration and clock written back after the upgrade, in the order
-// each family takes them; false at the first step that fails.
+// each family takes them; false at the first step that fails. The configuration is the backup,
+// which holds the configuration tab's content as the upgrade started.
 template <typename Model>
 bool WriteBack(Model &model, LoggerRecord *record, MainWindow *window, const QString &pdfPath)
 {
     constexpr bool oTub = std::is_same_v<Model, CoTub>;
     const QString dataFile = model.dataFilePath;
     CPdf pdf(window->mainApp);
-    if constexpr (oTub) {
-        model.UiToConfig(window->Form());
+    if constexpr (oTub)
         model.PrepareConfiguration();
-    }
     if (pdfPath.isEmpty() || !pdf.CreateLoggerPdf(record, pdfPath).isEmpty() ||
         model.SetPdfFile(pdfPath) <= 0 || !model.PatchPdf(pdfPath).isEmpty() ||
         model.SetPdfFile(pdfPath) <= 0)
         return false;
-    if constexpr (!oTub) {
-        model.UiToConfig(window->Form());
+    if constexpr (!oTub)
         model.PrepareConfiguration();
-    }
     model.ResetConfig(record);
     if (!model.SetClock(record))
         return false;
@@ -207,6 +204,10 @@ void CFirmware::StartUpgrade()
         Fail(FileProblemText(*layout));
         return;
     }
+    // The configuration tab's content, when it shows this logger, goes into the backup now.
+    std::optional<LoggerAct> act = mainWindow->TakeShownLogger();
+    if (act && act->logger != bound)
+        act.reset();
     upgradeModel = logger->modelCode;
     upgradeSerial = logger->serial;
     mainWindow->AuditUserAction("Firmware upgrade: " + upgradeSerial + " " +
@@ -216,6 +217,8 @@ void CFirmware::StartUpgrade()
     bool saved = false;
     bool flagSet = false;
     VisitVxlModel(*logger, [&](auto &model) {
+        if (act)
+            model.image = act->configuration;
         ImageBytes::SetU8(model.image, Vxl::firmwareMajorOffset, quint8(newVersion.major));
         ImageBytes::SetU8(model.image, Vxl::firmwareMinorOffset, quint8(newVersion.minor));
         ImageBytes::SetU8(model.image, LetterOffset(upgradeModel),

@@ -33,18 +33,22 @@ void RepairVolumes(CMainApp &app, quint16 modelCode)
     }
 }
 
-// Reads a newly plugged logger of the family of Model into record; false when
-// the family is connected already, its volume is absent or its data file
-// cannot be read.
+// Reads a newly plugged logger of the family of Model into record; false when the family is
+// connected already, its volume is absent or its data file cannot be read. A logger whose
+// restart the production chain awaits is read at its own data file whatever else of its family
+// is connected.
 template <typename Model>
 bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, LoggerRecord &record)
 {
-    if (app.IsLoggerConnected(Model::modelCode))
-        return false;
-    RepairVolumes(app, Model::modelCode);
     auto model = std::make_shared<Model>(&app);
-    if (!model->FindLogger())
-        return false;
+    model->dataFilePath = app.production->AwaitedDataFile(Model::modelCode);
+    if (model->dataFilePath.isEmpty()) {
+        if (app.IsLoggerConnected(Model::modelCode))
+            return false;
+        RepairVolumes(app, Model::modelCode);
+        if (!model->FindLogger())
+            return false;
+    }
     if (!model->ReadRaw(model->dataFilePath)) {
         if (app.mainWindow)
             app.mainWindow->ShowStatus(

@@ -39,6 +39,23 @@ inline bool IsExternalProbe(const QString &deviceName)
     return false;
 }
 
+// The name of a model's family as the logger type checks show it; empty for a code of no family.
+inline QString ModelTypeName(int modelCode)
+{
+    switch (modelCode) {
+    case CTakLcd::modelCode:
+        return "Pendra";
+    case CTakLcdMu::modelCode:
+        return "TakLcdMu";
+    case CTakMu::modelCode:
+        return "TakMu";
+    case CoTub::modelCode:
+        return "uJar";
+    default:
+        return QString();
+    }
+}
+
 // Device name, serial and scrambled password fields of a .vxl family; all -1 for any other
 // model code.
 struct IdentityFields

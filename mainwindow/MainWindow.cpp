@@ -306,9 +306,7 @@ void MainWindow::CompleteProgress()
     progressCountdown = kDisconnectCountdown;
     QCoreApplication::processEvents();
     mainApp->PlaySound("://Sound/Configuration.wav");
-    const LoggerRecord *record = mainApp->CurrentRecord();
-    SetProgressText(tr("Ready, please disconnect logger: ") +
-                    (record != nullptr ? record->name : QString()));
+    SetProgressText(tr("Ready, please disconnect logger: ") + configuredName);
 }
 
 void MainWindow::ShowStatus(const QString &text, int seconds)

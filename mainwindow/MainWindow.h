@@ -1,9 +1,11 @@
 #pragma once
 
 #include "loggers/LoggerIdentity.h"
+#include "mainwindow/LoggerAct.h"
 #include "production/ProductionOptions.h"
 
 #include <functional>
+#include <optional>
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -56,10 +58,19 @@ public:
     void SetProgress(int value, int countdown);
     // The progress bar's text; the bar takes its width.
     void SetProgressText(const QString &text);
-    // Writes the configuration tab into the current logger with its own PDF; false, with
-    // "Configuration failed: " and the step on the progress bar, at the first failing step.
-    // The prepared template is kept as the home folder's "temp.pdf" unless removeTempPdf.
-    bool ConfigureLogger(bool removeTempPdf);
+    // The current logger, as the configuration tab shows it, and the tab's content, as a user
+    // act takes them when it is asked, before any box, dialog or event-loop turn; none without a
+    // current logger or while the tab does not show it yet.
+    std::optional<LoggerAct> TakeShownLogger();
+    // The act's logger found again by its identity; null when it was disconnected or closed.
+    LoggerRecord *FindAgain(const LoggerAct &act);
+    // That the act's logger has gone and nothing was written to it, naming the logger.
+    static QString GoneText(const LoggerAct &act);
+    void SayGone(const LoggerAct &act);
+    // Writes the configuration the act took into its logger with its own PDF; false, with
+    // "Configuration failed: " and the step on the progress bar, at the first failing step or
+    // when the logger has gone. The prepared logger PDF is kept as referencePdf when one is named.
+    bool ConfigureLogger(const LoggerAct &act, const QString &referencePdf = QString());
     // The server's "(d-M-yyyy)" calibration and due dates into the record's image, and into the
     // configuration tab when it shows the record; configures it then when asked to.
     void SetCalibrationDates(const QString &reply, LoggerRecord &record);
@@ -458,14 +469,20 @@ private:
     // The configuration run: the steps of the record's model, run until the first failure.
     struct ConfigureStep;
     template <typename Model>
-    QList<ConfigureStep> ConfigureSteps(LoggerRecord *record, Model *model, const QString &path);
+    QList<ConfigureStep> ConfigureSteps(const LoggerAct &act, LoggerRecord *record, Model *model,
+                                        const QString &path);
     QString RunConfigureSteps(const QList<ConfigureStep> &steps);
+    void ShowConfigureFailure(const QString &failure);
+    // The logger the last configuration run was for, as "Ready" names it.
+    QString configuredName;
     void SetOTubOptionBits(QByteArray &image) const;
     void SetTakMuOptionBits(QByteArray &image) const;
-    // Warns and focuses the edit when its timer is checked and past; false otherwise.
-    bool TimerIsPast(QCheckBox *enabled, QDateTimeEdit *edit, const QString &message);
+    // Warns and focuses the edit when the time is set (valid) and past; false otherwise.
+    bool TimerIsPast(const QDateTime &at, QDateTimeEdit *edit, const QString &message);
     // Configuration tab helpers.
     void ShowCurrentRecord(LoggerRecord *record);
+    // The model object of the record the configuration tab shows; null while it shows none.
+    const void *shownModel = nullptr;
     void FollowCheckBoxes();
     void ShowStartStopArrow();
     void MirrorProduction();
@@ -481,6 +498,9 @@ private:
     void SetStopDelaySeconds(qint64 seconds);
     void AddNewRecord(quint16 modelCode, const QString &modelId);
     void ExportText(const QString &suffix);
+    // The report table's rows of the selection's loggers as text; the table is left filled for
+    // the window's selection.
+    bool ExportSelection(const QString &path, const QList<int> &selection);
     void ExportBatch(const QString &suffix);
     QString SavedFileBase(LoggerRecord &record);
     // Saves the current record into the output folder; the path written, empty when none.

@@ -28,13 +28,12 @@ namespace {
 
 constexpr int pastMargin = 10;
 
-// Keeps the prepared template as the reference of the production's double check.
-bool KeepReference(const QString &path)
+// The prepared logger PDF kept as the reference that path names.
+bool KeepReference(const QString &prepared, const QString &reference)
 {
-    QFile source(path);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    return WholeFile::Write(QDir::homePath() + "/temp.pdf", source.readAll());
+    QByteArray bytes;
+    return WholeFile::Read(prepared, bytes) &&
+           WholeFile::Write(reference, bytes, WholeFile::Access::OwnerOnly);
 }
 
 } // namespace
@@ -52,7 +51,10 @@ void MainWindow::on_m_pushButtonConfigureLogger_clicked()
 {
     if (!Permits(Right::Configure))
         return;
-    if (!ui->m_checkBoxConfStartTime->isChecked() && ui->m_checkBoxConfStopTime->isChecked()) {
+    const std::optional<LoggerAct> act = TakeShownLogger();
+    if (!act)
+        return;
+    if (!act->startAt.isValid() && act->stopAt.isValid()) {
         QMessageBox question(QMessageBox::Question, DialogTitle(),
                              tr("Be aware that you have chosen Start option(s) that may occur "
                                 "after the Auto Stop Time is reached, which ends the recording."),
@@ -61,70 +63,77 @@ void MainWindow::on_m_pushButtonConfigureLogger_clicked()
         if (question.exec() != QMessageBox::Ok)
             return;
     }
-    ConfigureLogger(true);
+    ConfigureLogger(*act);
 }
 
 void MainWindow::on_m_actionProgramLogger_triggered()
 {
-    ConfigureLogger(true);
+    if (const std::optional<LoggerAct> act = TakeShownLogger())
+        ConfigureLogger(*act);
 }
 
-bool MainWindow::TimerIsPast(QCheckBox *enabled, QDateTimeEdit *edit, const QString &message)
+bool MainWindow::TimerIsPast(const QDateTime &at, QDateTimeEdit *edit, const QString &message)
 {
-    if (!enabled->isChecked() ||
-        edit->dateTime() > QDateTime::currentDateTime().addSecs(-pastMargin))
+    if (!at.isValid() || at > QDateTime::currentDateTime().addSecs(-pastMargin))
         return false;
     QMessageBox::warning(this, DialogTitle(), message, QMessageBox::Ok);
     edit->setFocus();
     return true;
 }
 
-bool MainWindow::ConfigureLogger(bool removeTempPdf)
+bool MainWindow::ConfigureLogger(const LoggerAct &act, const QString &referencePdf)
 {
     if (mainApp->configuringLogger || !Permits(Right::Configure) ||
-        TimerIsPast(ui->m_checkBoxConfStartTime, ui->m_dateTimeEditConfStartTime,
+        TimerIsPast(act.startAt, ui->m_dateTimeEditConfStartTime,
                     tr("The autostart timer is past.")) ||
-        TimerIsPast(ui->m_checkBoxConfStopTime, ui->m_dateTimeEditConfStopTime,
-                    tr("The autostop timer is past.")))
+        TimerIsPast(act.stopAt, ui->m_dateTimeEditConfStopTime, tr("The autostop timer is past.")))
         return false;
-    LoggerRecord *current = mainApp->CurrentRecord();
-    if (current == nullptr)
+    LoggerRecord *found = FindAgain(act);
+    if (found == nullptr) {
+        ShowConfigureFailure(GoneText(act));
         return false;
-    if (current->tor)
-        return false;
+    }
     // The run lets events through: the poll keeps the record meanwhile, and the copy shares its
-    // model object.
-    LoggerRecord record = *current;
+    // model object, which takes the configuration the act took.
+    LoggerRecord record = *found;
+    QByteArray *image = ModelImage(record);
+    if (record.tor || image == nullptr || act.configuration.isEmpty())
+        return false;
+    *image = act.configuration;
     mainApp->configuringLogger = true;
-    ShowStatus(tr("Configure Logger: ") + record.name, 4);
-    SetProgressText(tr("Configure Logger: ") + record.name);
+    configuredName = act.name;
+    ShowStatus(tr("Configure Logger: ") + act.name, 4);
+    SetProgressText(tr("Configure Logger: ") + act.name);
     progressBar->setStyleSheet(QString());
     progressBar->setValue(0);
     progressCountdown = 0;
     QCoreApplication::processEvents();
-    AuditUserAction("Configure: " + record.name);
+    AuditUserAction("Configure: " + act.name);
 
     const QString privateFolder = LoggerVolume::TemporaryFolder();
     QTemporaryDir folder(privateFolder + "/configure-XXXXXX");
     const QString path =
         !privateFolder.isEmpty() && folder.isValid() ? folder.path() + "/temp.pdf" : QString();
     QString failure;
-    const bool known = VisitVxlModel(record, [&](auto &model) {
-        failure = RunConfigureSteps(ConfigureSteps(&record, &model, path));
+    VisitVxlModel(record, [&](auto &model) {
+        failure = RunConfigureSteps(ConfigureSteps(act, &record, &model, path));
     });
-    if (known && failure.isEmpty() && !removeTempPdf && !KeepReference(path))
+    if (failure.isEmpty() && !referencePdf.isEmpty() && !KeepReference(path, referencePdf))
         failure = tr("keeping the logger PDF");
     mainApp->configuringLogger = false;
-    if (!known)
-        return false;
     if (!failure.isEmpty()) {
-        SetProgress(qBound(1, progressBar->value(), 99), 0);
-        SetProgressText(tr("Configuration failed: ") + failure);
-        ShowStatus(tr("Configuration failed: ") + failure, 10);
+        ShowConfigureFailure(failure);
         return false;
     }
     SetProgress(75, 4);
     return true;
+}
+
+void MainWindow::ShowConfigureFailure(const QString &failure)
+{
+    SetProgress(qBound(1, progressBar->value(), 99), 0);
+    SetProgressText(tr("Configuration failed: ") + failure);
+    ShowStatus(tr("Configuration failed: ") + failure, 10);
 }
 
 QString MainWindow::RunConfigureSteps(const QList<ConfigureStep> &steps)
@@ -139,23 +148,27 @@ QString MainWindow::RunConfigureSteps(const QList<ConfigureStep> &steps)
 }
 
 template <typename Model>
-QList<MainWindow::ConfigureStep> MainWindow::ConfigureSteps(LoggerRecord *record, Model *model,
+QList<MainWindow::ConfigureStep> MainWindow::ConfigureSteps(const LoggerAct &act,
+                                                            LoggerRecord *record, Model *model,
                                                             const QString &path)
 {
     constexpr bool oTub = std::is_same_v<Model, CoTub>;
     constexpr bool imageFirst = std::is_same_v<Model, CTakLcd> || oTub;
     const QString dataFile = model->dataFilePath;
-    auto progress = [this](int value) {
-        return ConfigureStep{QString(), [this, value] {
+    // Events go through at every step of progress: the logger must still be there after each.
+    const ConfigureStep stillThere{GoneText(act),
+                                   [this, act] { return FindAgain(act) != nullptr; }};
+    auto progress = [this, stillThere](int value) {
+        return ConfigureStep{stillThere.name, [this, value, stillThere] {
                                  SetProgress(value, 0);
-                                 return true;
+                                 return stillThere.run();
                              }};
     };
     const auto prepared = std::make_shared<QString>();
     QList<ConfigureStep> steps{
+        stillThere,
         {QString(),
-         [this, model] {
-             model->UiToConfig(ui);
+         [model] {
              model->PrepareConfiguration();
              return true;
          }},
@@ -225,7 +238,7 @@ QList<MainWindow::ConfigureStep> MainWindow::ConfigureSteps(LoggerRecord *record
                        model->SendSystemCommand(record, LoggerCommand::oTubUpgradeOff);
             },
             missingCommandFolder};
-    } else if (ui->m_checkBoxConfTurnOff->isChecked()) {
+    } else if (act.turnOff) {
         steps << ConfigureStep{tr("turning the logger off"),
                                [model, record] { return model->TurnOffLogger(record); }};
     }
@@ -278,6 +291,7 @@ void MainWindow::SetCalibrationDates(const QString &reply, LoggerRecord &record)
     ui->m_dateEditConfCalDue->setDate(due);
     if (flagConfigureAfterCalDates) {
         flagConfigureAfterCalDates = 0;
-        ConfigureLogger(true);
+        if (const std::optional<LoggerAct> act = TakeShownLogger())
+            ConfigureLogger(*act);
     }
 }

@@ -147,9 +147,12 @@ void MainWindow::on_m_pushButtonDebugShow_clicked()
 // Sets the current logger's clock to the computer's local time, whatever the chosen zone.
 void MainWindow::on_m_pushButtonDebugSyncTime_clicked()
 {
-    const LoggerRecord *record = mainApp->CurrentRecord();
-    if (record == nullptr || !Permits(Right::Configure))
+    const std::optional<LoggerAct> act = TakeShownLogger();
+    if (!act || !Permits(Right::Configure))
         return;
+    const LoggerRecord *record = FindAgain(*act);
+    if (record == nullptr)
+        return SayGone(*act);
     AuditUserAction("Set clock: " + record->serial);
     const QString command = LoggerCommand::ClockLine(QDateTime::currentDateTime());
     ui->m_listWidgetDebugInfo->clear();
@@ -184,9 +187,12 @@ void MainWindow::on_m_pushButtonDebugCreatePDF_clicked()
 
 void MainWindow::on_m_pushButtonDebugSavePDF_clicked()
 {
-    LoggerRecord *record = mainApp->CurrentRecord();
-    if (record == nullptr || !Permits(Right::Configure))
+    const std::optional<LoggerAct> act = TakeShownLogger();
+    if (!act || !Permits(Right::Configure))
         return;
+    LoggerRecord *record = FindAgain(*act);
+    if (record == nullptr)
+        return SayGone(*act);
     AuditUserAction("Logger PDF: " + record->serial);
     const QString path = WorkbenchPdfPath(mainApp);
     VisitVxlModel(*record, [&](auto &model) {

@@ -50,18 +50,23 @@ void MainWindow::AskLoggerPassword()
                                                                                                : 0;
 }
 
+// The password goes to the logger shown when the button was pressed.
 void MainWindow::on_m_pushButtonConfPassword_clicked()
 {
+    const std::optional<LoggerAct> act = TakeShownLogger();
     CPass dialog(this, ui->m_lineEditConfPassword->text(), false);
     dialog.exec();
-    if (!dialog.valid)
+    if (!dialog.valid || !act)
         return;
-    flagUpdating = 1;
-    ui->m_lineEditConfPassword->setText(dialog.password);
-    flagUpdating = 0;
-    LoggerRecord *record = mainApp->CurrentRecord();
-    QByteArray *image = CurrentImage();
-    if (record != nullptr && image != nullptr) {
+    LoggerRecord *record = FindAgain(*act);
+    if (record == nullptr)
+        return SayGone(*act);
+    if (record == mainApp->CurrentRecord()) {
+        flagUpdating = 1;
+        ui->m_lineEditConfPassword->setText(dialog.password);
+        flagUpdating = 0;
+    }
+    if (QByteArray *image = ModelImage(*record)) {
         record->password = dialog.password;
         ConfigPage::WritePassword(*image, IdentityOf(record->modelCode).password, dialog.password);
     }
@@ -112,18 +117,16 @@ void MainWindow::on_m_actionAbout_triggered()
 // The word goes into the TakLcdMu image and reaches the logger with its next configuration.
 void MainWindow::on_m_pushButtonConfLcdMenu_clicked()
 {
-    LoggerRecord *record = mainApp->CurrentRecord();
-    if (record == nullptr || !Permits(Right::Configure))
+    const std::optional<LoggerAct> act = TakeShownLogger();
+    if (!act || !Permits(Right::Configure))
         return;
-    const void *edited = ModelIdentity(*record);
-    CLcdMenu dialog(this, record);
+    CLcdMenu dialog(this, FindAgain(*act));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const int index = IndexOfModel(mainApp->loggers, edited);
-    if (index < 0)
-        return;
-    LoggerRecord &target = mainApp->loggers[index];
-    if (target.modelCode == CTakLcdMu::modelCode && target.takLcdMu)
-        ImageBytes::SetU16(target.takLcdMu->image, TakLcdMuImage::lcdMenuWord,
+    LoggerRecord *target = FindAgain(*act);
+    if (target == nullptr)
+        return SayGone(*act);
+    if (target->modelCode == CTakLcdMu::modelCode && target->takLcdMu)
+        ImageBytes::SetU16(target->takLcdMu->image, TakLcdMuImage::lcdMenuWord,
                            dialog.GetMenuWord());
 }

@@ -167,6 +167,7 @@ void MainWindow::RefreshUi()
 
 void MainWindow::ShowCurrentRecord(LoggerRecord *record)
 {
+    shownModel = ModelIdentity(*record);
     if (record->tor) {
         record->modelCode = CTor::modelCode;
         record->tor->ConfigToUi(ui, record);
@@ -222,6 +223,7 @@ void MainWindow::ShowStartStopArrow()
 void MainWindow::ClearConfigurationTab()
 {
     using namespace ConfigPage;
+    shownModel = nullptr;
     for (QLineEdit *edit : {ui->m_lineEditConfDeviceName, ui->m_lineEditConfFirmwareVersion,
                             ui->m_lineEditConfDeviceSerial, ui->m_lineEditConfDeviceDescription})
         edit->clear();

@@ -2,10 +2,12 @@
 
 #include "app/CFile.h"
 #include "app/SettingsBits.h"
+#include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "loggers/CoTub.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/ModelTraits.h"
 #include "mainwindow/AccessRights.h"
 #include "ui_MainWindow.h"
 #include "views/CTable.h"
@@ -15,6 +17,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QMimeData>
 
 namespace {
@@ -149,16 +152,31 @@ void MainWindow::dropEvent(QDropEvent *event)
         OpenLoggerFiles(paths);
 }
 
+// A logger takes a template of its own model only, as production does.
 void MainWindow::on_m_actionLoadTemplate_triggered()
 {
-    LoggerRecord *record = mainApp->CurrentRecord();
-    if (!record || !CurrentImage() || !Permits(Right::Configure))
+    const std::optional<LoggerAct> act = TakeShownLogger();
+    if (!act || act->configuration.isEmpty() || !Permits(Right::Configure))
         return;
     const QString path =
         QFileDialog::getOpenFileName(this, tr("%1 File Open").arg(applicationName),
                                      mainApp->OutputFolder(), QString("*") + dataFileSuffix);
     if (path.isEmpty())
         return;
+    LoggerRecord *record = FindAgain(*act);
+    if (record == nullptr)
+        return SayGone(*act);
+    int model = 0;
+    if (!CFile::TemplateFits(path, record->modelCode, &model)) {
+        const QString templateModel = ModelTypeName(model);
+        QMessageBox::warning(
+            this, DialogTitle(),
+            tr("The template %1 is for model %2, but %3 is model %4: nothing was loaded.")
+                .arg(QDir::toNativeSeparators(path),
+                     templateModel.isEmpty() ? tr("unknown") : templateModel, act->name,
+                     ModelTypeName(record->modelCode)));
+        return;
+    }
     VisitVxlModel(*record, [&](auto &model) {
         model.LoadTemplate(path);
         model.ToRecording(record);

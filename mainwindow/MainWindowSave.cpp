@@ -135,10 +135,7 @@ void MainWindow::ExportText(const QString &suffix)
     const QString path = SavedFileBase(*record) + TimeStamp() + suffix;
     if (RefusesOutput(path))
         return;
-    FillReportTable();
-    const SettingsRecord &settings = mainApp->settings;
-    const bool written = CFile::ExportText(path, mainApp->selectedLoggers, mainApp->table->dataRows,
-                                           settings.csvSepIndex, settings.csvDecIndex);
+    const bool written = ExportSelection(path, mainApp->selectedLoggers);
     if (written)
         AuditUserAction("Save file: " + path);
     ReportSaved(path, written);
@@ -154,11 +151,16 @@ void MainWindow::on_m_actionSaveExcelFile_triggered()
     ExportText(".csv");
 }
 
+// The logger, its configuration and the selection are those of the click: the file dialog lets
+// events through.
 void MainWindow::on_m_actionSave_As_triggered()
 {
-    LoggerRecord *record = mainApp->CurrentRecord();
-    if (!record || !Permits(Right::Save))
+    const std::optional<LoggerAct> act = TakeShownLogger();
+    if (!act || !Permits(Right::Save))
         return;
+    QList<LoggerIdentity> selection;
+    for (int index : mainApp->selectedLoggers)
+        selection << LoggerIdentity::Of(mainApp->loggers.at(index));
     const QString offered = mainApp->OutputFolder() + "/" +
                             SafeFileNameComponent(ui->m_lineEditConfDeviceSerial->text()) +
                             TimeStamp() + ".vxl";
@@ -169,6 +171,14 @@ void MainWindow::on_m_actionSave_As_triggered()
         this, tr("%1 File Save As...").arg(kApplicationName), offered, filter);
     if (name.isEmpty() || RefusesOutput(name) || !Permits(RightToWrite(name)))
         return;
+    LoggerRecord *record = FindAgain(*act);
+    if (record == nullptr)
+        return SayGone(*act);
+    const int index = mainApp->IndexOfLogger(act->logger);
+    QList<int> selected;
+    for (const LoggerIdentity &logger : selection)
+        if (mainApp->IndexOfLogger(logger) >= 0)
+            selected << mainApp->IndexOfLogger(logger);
     const QString remembered = record->filePath;
     record->filePath = name;
     const QString lower = name.toLower();
@@ -176,25 +186,34 @@ void MainWindow::on_m_actionSave_As_triggered()
     bool written = false;
     bool attempted = false;
     VisitVxlModel(*record, [&](auto &model) {
-        model.UiToConfig(ui);
+        model.image = act->configuration;
         AuditUserAction("Save file: " + name);
         attempted =
             lower.endsWith(".vxl") || lower.endsWith(".txt") || lower.endsWith(".csv") || pdf;
-        if (lower.endsWith(".vxl")) {
+        if (lower.endsWith(".vxl"))
             written = model.WriteFile(name);
-        } else if (lower.endsWith(".txt") || lower.endsWith(".csv")) {
-            FillReportTable();
-            const SettingsRecord &settings = mainApp->settings;
-            written = CFile::ExportText(name, mainApp->selectedLoggers, mainApp->table->dataRows,
-                                        settings.csvSepIndex, settings.csvDecIndex);
-        } else if (pdf) {
-            written = WritePdfReport(mainApp->currentLogger, name);
-        }
+        else if (lower.endsWith(".txt") || lower.endsWith(".csv"))
+            written = ExportSelection(name, selected);
+        else if (pdf)
+            written = WritePdfReport(index, name);
     });
-    ReportSaved(name, written, attempted ? QString() : tr("no file of this type can be written"));
-    record = mainApp->CurrentRecord();
-    if (record && record->dataValid)
+    if (record->dataValid)
         record->filePath = remembered;
+    ReportSaved(name, written, attempted ? QString() : tr("no file of this type can be written"));
+}
+
+bool MainWindow::ExportSelection(const QString &path, const QList<int> &selection)
+{
+    const QList<int> remembered = mainApp->selectedLoggers;
+    mainApp->selectedLoggers = selection;
+    FillReportTable();
+    const SettingsRecord &settings = mainApp->settings;
+    const bool written = CFile::ExportText(path, selection, mainApp->table->dataRows,
+                                           settings.csvSepIndex, settings.csvDecIndex);
+    mainApp->selectedLoggers = remembered;
+    if (selection != remembered)
+        FillReportTable();
+    return written;
 }
 
 void MainWindow::ExportBatch(const QString &suffix)

@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
 
 class CMainApp;
 class QTimer;
@@ -52,6 +54,10 @@ public:
 
     // A logger is in the chain, from its start to its log row.
     bool HasLoggerInHand() const { return loggerInHand; }
+    // The data file of the logger in hand while the chain awaits its restart and it is back on
+    // its volume but not read yet, when it is of the family of modelCode; empty otherwise. The
+    // poll reads it there, whatever else of its family is connected.
+    QString AwaitedDataFile(quint16 modelCode) const;
 
     // Timer ticks a step waits for a reply, a refresh or a logger before it fails.
     static constexpr int kWaitTicks = 600;
@@ -109,8 +115,9 @@ private:
     // The record of the logger in hand and its index; null (-1) while it is not connected.
     LoggerRecord *InHand();
     int IndexInHand() const;
-    // The logger in hand as it entered the chain (its image as read).
-    LoggerRecord AsEntered() const;
+    // The logger in hand as it was last known: its image as read when it entered the chain, or
+    // the configuration written to it.
+    LoggerRecord AsLastKnown() const;
     // Makes the logger in hand the one the window shows; the window's steps act on it.
     void ShowInHand();
     void GiveUpRequests();
@@ -140,6 +147,9 @@ private:
     void WaitForCalibrationFile(LoggerRecord *record);
     void WaitForCalibrationDates();
     void WriteConfiguration(LoggerRecord *record);
+    // The logger PDF written to the logger in hand, the double check's reference; empty before.
+    QString ReferencePdf() const;
+    bool ConfigureAgain();
     void ResetLogger(LoggerRecord *record);
     void WaitForLoggerToLeave(LoggerRecord *record);
     void CheckRestartedLogger(LoggerRecord *record);
@@ -166,4 +176,7 @@ private:
     QList<LoggerIdentity> arrivals;
     // The image written to the logger in hand, which its restart must give back.
     QByteArray configuredImage;
+    // The private folder of the logger in hand's reference PDF, from its configuration to its
+    // log row.
+    std::unique_ptr<QTemporaryDir> reference;
 };

@@ -194,7 +194,8 @@ void MainWindow::ServeCalibrationSequence()
         if (shown != nullptr && calLogger.Names(*shown) &&
             !mainApp->settings.calFileName.isEmpty()) {
             on_m_pushButtonCalSet_clicked();
-            ConfigureLogger(true);
+            if (const std::optional<LoggerAct> act = TakeShownLogger())
+                ConfigureLogger(*act);
         }
     }
 }

@@ -101,8 +101,11 @@ void CProduction::StopLogger(LoggerRecord *record)
         state = ProductionState::SaveVxl;
         return;
     }
-    if (!FamilyMatches(Names::Files, record))
+    if (!FamilyMatches(Names::Files, record)) {
+        if (WaitTimedOut())
+            Fail("Stop Logger: ERROR (time-out)");
         return;
+    }
     const QString family = record->modelCode == CTakLcd::modelCode     ? "TakLcdSu"
                            : record->modelCode == CTakLcdMu::modelCode ? "TakLcdMu"
                                                                        : "TakMu";

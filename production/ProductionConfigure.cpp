@@ -8,15 +8,12 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/ModelTraits.h"
 #include "mainwindow/MainWindow.h"
 #include "production/ProductionImage.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionStates.h"
-#include "ui_MainWindow.h"
 
-#include <QCheckBox>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryFile>
 #include <cmath>
 
@@ -37,20 +34,6 @@ void PutSerial(QByteArray &image, int offset, const QString &serial)
         image.replace(offset, bytes.size(), bytes);
 }
 
-QString TemplateModelName(int modelCode)
-{
-    switch (modelCode) {
-    case CTakLcd::modelCode:
-        return "Pendra";
-    case CTakLcdMu::modelCode:
-        return "TakLcdMu";
-    case CTakMu::modelCode:
-        return "TakMu";
-    default:
-        return QString();
-    }
-}
-
 // The configuration state byte of the image as the logger held it when it was read.
 int ConfigStateAtRead(LoggerRecord &record)
 {
@@ -69,11 +52,6 @@ QString Number(double value)
     return std::isnan(value) ? QString("n/a") : QString::number(value, 'g', 6);
 }
 
-QString ReferencePdfPath()
-{
-    return QDir::homePath() + "/temp.pdf";
-}
-
 } // namespace
 
 void CProduction::LoadTemplate(LoggerRecord *record)
@@ -84,17 +62,20 @@ void CProduction::LoadTemplate(LoggerRecord *record)
     }
     if (record == nullptr)
         return;
-    const int model = CFile::ReadVxlModel(settings->prodTemplate);
-    if (model != record->modelCode) {
-        const QString name = TemplateModelName(model);
+    int model = 0;
+    if (!CFile::TemplateFits(settings->prodTemplate, record->modelCode, &model)) {
+        const QString name = ModelTypeName(model);
         const QString text = "Logger Type Error. Template=" + name;
         Show(text);
         Warn(tr("Logger Type Error. Template=%1").arg(name));
         return Fail(text);
     }
     Show("Load Template: " + settings->prodTemplate);
-    if (!FamilyMatches(Names::Configure, record))
+    if (!FamilyMatches(Names::Configure, record)) {
+        if (WaitTimedOut())
+            Fail("Load Template: ERROR (time-out)");
         return;
+    }
     const bool withSerial = Option(SerialNumber) || Option(BarcodeReader);
     if (withSerial && settings->prodSerial.isEmpty())
         return Fail("Serial Number ERROR");
@@ -166,28 +147,38 @@ void CProduction::WriteConfiguration(LoggerRecord *record)
     Show("Configure Logger");
     if (!FamilyMatches(Names::Configure, record))
         return;
+    // The window shows the logger in hand: the act takes it with the tab's content now.
+    std::optional<LoggerAct> act = owner->mainWindow->TakeShownLogger();
+    if (!act || act->logger != identity)
+        return Fail("Configure Logger: ERROR");
     VisitTakModel(*record, [this](auto &model) {
         if constexpr (!std::is_same_v<std::decay_t<decltype(model)>, CTakLcd>) {
             if (Option(CleanCalibration))
                 model.ClearCalibration();
         }
-        // The configuration takes the mark from the tab's box.
         if (Option(StatementOfAccuracy)) {
             constexpr int enable = Vxl::temperatureBlock + ChannelBlock::enable;
             ImageBytes::SetU8(model.image, enable,
                               ImageBytes::U8(model.image, enable) |
                                   ChannelBlock::noCalibrationEntry);
-            owner->mainWindow->Form()->m_checkBoxConfStatementOfAccuracy->setChecked(true);
         }
     });
+    act->configuration = *ModelImage(*record);
+    reference =
+        std::make_unique<QTemporaryDir>(LoggerVolume::TemporaryFolder() + "/production-XXXXXX");
     // The run lets events through: the copy keeps the model object whatever the poll does.
     LoggerRecord held = *record;
-    if (!owner->mainWindow->ConfigureLogger(false))
+    if (!reference->isValid() || !owner->mainWindow->ConfigureLogger(*act, ReferencePdf()))
         return Fail("Configure Logger: ERROR");
     VisitTakModel(held, [this](auto &model) { configuredImage = model.image; });
     serialWritten = Option(SerialNumber) || Option(BarcodeReader);
     const int serial = ProductionImage::OffsetsFor(held.modelCode).serial;
     restarted = {ImageBytes::Text(configuredImage, serial, Vxl::serialWidth), identity.filePath};
+}
+
+QString CProduction::ReferencePdf() const
+{
+    return reference != nullptr ? reference->filePath("logger.pdf") : QString();
 }
 
 void CProduction::ResetLogger(LoggerRecord *record)
@@ -236,7 +227,7 @@ void CProduction::CheckRestartedLogger(LoggerRecord *record)
     bool samePdf = false;
     VisitTakModel(*record, [&](auto &model) {
         using Model = std::decay_t<decltype(model)>;
-        samePdf = sameConfiguration && Model::CheckPdf(record->filePath, ReferencePdfPath());
+        samePdf = sameConfiguration && Model::CheckPdf(record->filePath, ReferencePdf());
     });
     const bool configureAgain = record->modelCode == CTakLcdMu::modelCode;
     doubleCheckOk = sameConfiguration && samePdf;
@@ -246,9 +237,16 @@ void CProduction::CheckRestartedLogger(LoggerRecord *record)
         return;
     }
     state = ProductionState::Idle;
-    if (configureAgain && !owner->mainWindow->ConfigureLogger(true))
+    if (configureAgain && !ConfigureAgain())
         return Fail("Configure Logger: ERROR");
     state = ProductionState::TurnOffLogger;
+}
+
+// The restarted logger, which the window shows, is written once more with the tab's content.
+bool CProduction::ConfigureAgain()
+{
+    const std::optional<LoggerAct> act = owner->mainWindow->TakeShownLogger();
+    return act && IsInHand(act->logger) && owner->mainWindow->ConfigureLogger(*act);
 }
 
 // The image written in the configuration step is the reference (the template with the
@@ -317,25 +315,29 @@ void CProduction::Abandon(const QString &reason)
     clearStatusPending = false;
 }
 
-// The result line and the log row; the serial moves on only for a logger that got it. A logger
-// gone is named by its record from the start of the chain: as it entered, unless its
-// configuration was written to it.
+// The result line and the log row; the serial moves on only for a logger that got it. The row
+// names the logger as it is: a record read since its restart as read, else as it was last known
+// (as it entered, unless its configuration was written to it), whatever the chain loaded into its
+// record without writing it.
 void CProduction::Complete(LoggerRecord *record)
 {
     GiveUpRequests();
-    LoggerRecord kept = configuredImage.isEmpty() ? AsEntered() : inHand;
+    LoggerRecord kept = AsLastKnown();
+    const bool readSinceRestart =
+        record != nullptr && ModelIdentity(*record) != ModelIdentity(inHand);
+    const int configState = ConfigStateAtRead(readSinceRestart ? *record : inHand);
     loggerInHand = false;
     inHand = LoggerRecord();
-    if (record == nullptr)
+    if (!readSinceRestart)
         record = &kept;
     state = owner->currentTemplateButton != -1 ? ProductionState::Finished : ProductionState::Idle;
     // The configuration's report is kept for the double check only.
-    QFile::remove(ReferencePdfPath());
+    reference.reset();
     Show("Done...");
     QString result;
     QString shown;
     if (FamilyMatches(Names::Result, record)) {
-        const bool serialGiven = ConfigStateAtRead(*record) == kConfiguredState || serialWritten;
+        const bool serialGiven = configState == kConfiguredState || serialWritten;
         const bool advance = !productionError && Option(SerialNumber) && serialGiven;
         result = ResultText(record);
         shown = result;

@@ -12,6 +12,7 @@
 #include "useradmin/CUserAdmin.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScopedValueRollback>
 
@@ -121,12 +122,24 @@ int CProduction::IndexInHand() const
     return index >= 0 || restarted.IsEmpty() ? index : owner->IndexOfLogger(restarted);
 }
 
-LoggerRecord CProduction::AsEntered() const
+QString CProduction::AwaitedDataFile(quint16 modelCode) const
+{
+    if (restarted.IsEmpty() || inHand.modelCode != modelCode || IndexInHand() >= 0 ||
+        !QFileInfo::exists(identity.filePath))
+        return QString();
+    for (const LoggerRecord &record : owner->loggers) {
+        if (record.filePath == identity.filePath)
+            return QString();
+    }
+    return identity.filePath;
+}
+
+LoggerRecord CProduction::AsLastKnown() const
 {
     LoggerRecord record = inHand;
     CreateModel(record, record.modelCode, owner);
     if (QByteArray *image = ModelImage(record))
-        *image = enteredImage;
+        *image = configuredImage.isEmpty() ? enteredImage : configuredImage;
     return record;
 }
 

@@ -3351,6 +3351,18 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <translation>還原失敗。</translation>
     </message>
     <message>
+        <source>%1 was disconnected or closed: nothing was written to it.</source>
+        <translation>%1 已斷開連接或已關閉：未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>模板 %1 適用於型號 %2，但 %3 是型號 %4：未載入任何內容。</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>此次下載的數據均未保存: %1</translation>
     </message>

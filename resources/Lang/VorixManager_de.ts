@@ -3351,6 +3351,18 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
         <translation>Wiederherstellung fehlgeschlagen.</translation>
     </message>
     <message>
+        <source>%1 was disconnected or closed: nothing was written to it.</source>
+        <translation>%1 wurde getrennt oder geschlossen: Es wurde nichts darauf geschrieben.</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>Die Vorlage %1 ist für das Modell %2, aber %3 ist ein Modell %4: Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>Von diesem Download wurde nichts gespeichert: %1</translation>
     </message>

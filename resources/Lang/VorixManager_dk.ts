@@ -3351,6 +3351,18 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
         <translation>Gendannelse mislykkedes.</translation>
     </message>
     <message>
+        <source>%1 was disconnected or closed: nothing was written to it.</source>
+        <translation>%1 blev frakoblet eller lukket: der blev ikke skrevet noget til den.</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>Skabelonen %1 er til model %2, men %3 er model %4: intet blev indlæst.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>ukendt</translation>
+    </message>
+    <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>Intet fra denne download blev gemt: %1</translation>
     </message>

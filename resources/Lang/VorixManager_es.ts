@@ -3351,6 +3351,18 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
         <translation>Error en la restauración.</translation>
     </message>
     <message>
+        <source>%1 was disconnected or closed: nothing was written to it.</source>
+        <translation>%1 se desconectó o se cerró: no se escribió nada en él.</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>La plantilla %1 es para el modelo %2, pero %3 es del modelo %4: no se cargó nada.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>No se ha guardado nada de esta descarga: %1</translation>
     </message>

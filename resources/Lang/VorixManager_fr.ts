@@ -3351,6 +3351,18 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
         <translation>Échec de la restauration.</translation>
     </message>
     <message>
+        <source>%1 was disconnected or closed: nothing was written to it.</source>
+        <translation>%1 a été déconnecté ou fermé : rien n&apos;y a été écrit.</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>Le modèle %1 est destiné au type %2, mais %3 est du type %4 : rien n&apos;a été chargé.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>Rien de ce téléchargement n&apos;a été enregistré : %1</translation>
     </message>

@@ -3351,6 +3351,18 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
         <translation>Ripristino non riuscito.</translation>
     </message>
     <message>
+        <source>%1 was disconnected or closed: nothing was written to it.</source>
+        <translation>%1 è stato scollegato o chiuso: non vi è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>Il modello %1 è per il tipo %2, ma %3 è del tipo %4: non è stato caricato nulla.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>sconosciuto</translation>
+    </message>
+    <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>Nulla di questo scaricamento è stato salvato: %1</translation>
     </message>

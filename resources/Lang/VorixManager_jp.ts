@@ -3351,6 +3351,18 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <translation>復元に失敗しました。</translation>
     </message>
     <message>
+        <source>%1 was disconnected or closed: nothing was written to it.</source>
+        <translation>%1 は取り外されたか閉じられました。何も書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>テンプレート %1 はモデル %2 用ですが、%3 はモデル %4 です。何も読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>このダウンロードは何も保存されていません: %1</translation>
     </message>

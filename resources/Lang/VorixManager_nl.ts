@@ -3351,6 +3351,18 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
         <translation>Herstellen mislukt.</translation>
     </message>
     <message>
+        <source>%1 was disconnected or closed: nothing was written to it.</source>
+        <translation>%1 is losgekoppeld of gesloten: er is niets naar geschreven.</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>Het sjabloon %1 is voor model %2, maar %3 is model %4: er is niets geladen.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>onbekend</translation>
+    </message>
+    <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>Niets van deze download is opgeslagen: %1</translation>
     </message>

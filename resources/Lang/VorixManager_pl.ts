@@ -3351,6 +3351,18 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
         <translation>Przywracanie nie powiodło się.</translation>
     </message>
     <message>
+        <source>%1 was disconnected or closed: nothing was written to it.</source>
+        <translation>%1 został odłączony lub zamknięty: nic nie zostało w nim zapisane.</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>Szablon %1 jest przeznaczony dla modelu %2, a %3 to model %4: nic nie zostało wczytane.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>nieznany</translation>
+    </message>
+    <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>Nic z tego pobrania nie zostało zapisane: %1</translation>
     </message>

@@ -3351,6 +3351,18 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
         <translation>Falha na restauração.</translation>
     </message>
     <message>
+        <source>%1 was disconnected or closed: nothing was written to it.</source>
+        <translation>%1 foi desligado ou fechado: nada foi escrito nele.</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>O modelo %1 é para o tipo %2, mas %3 é do tipo %4: nada foi carregado.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconhecido</translation>
+    </message>
+    <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>Nada desta transferência foi guardado: %1</translation>
     </message>

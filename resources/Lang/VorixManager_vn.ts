@@ -3351,6 +3351,18 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
         <translation>Khôi phục thất bại.</translation>
     </message>
     <message>
+        <source>%1 was disconnected or closed: nothing was written to it.</source>
+        <translation>%1 đã bị ngắt kết nối hoặc bị đóng: không có gì được ghi vào.</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>Mẫu %1 dành cho kiểu %2, nhưng %3 là kiểu %4: không có gì được tải.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>không rõ</translation>
+    </message>
+    <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>Không có gì từ lần tải xuống này được lưu: %1</translation>
     </message>

@@ -65,8 +65,11 @@ bool DialogAnswerer::eventFilter(QObject *watched, QEvent *event)
     }
     if (give) {
         // Given from the dialog's own event loop, once it runs.
-        QTimer::singleShot(0, this,
-                           [this, shown = QPointer<QDialog>(dialog), give] { Give(shown, give); });
+        QTimer::singleShot(0, this, [this, shown = QPointer<QDialog>(dialog), give] {
+            if (beforeAnswer && !shown.isNull() && shown->isVisible())
+                beforeAnswer(shown);
+            Give(shown, give);
+        });
     }
     return false;
 }

@@ -34,6 +34,8 @@ public:
     DialogAnswerer &Press(QMessageBox::StandardButton button);
     // Every message box no queued answer is waiting for gets this button.
     void PressAlways(QMessageBox::StandardButton button) { always = button; }
+    // Runs inside each answered dialog's event loop, once, before the dialog is answered.
+    std::function<void(QDialog *)> beforeAnswer;
 
     // Texts of every message box shown while the answerer lived, in order.
     QStringList texts;

@@ -1,3 +1,4 @@
+#include "PluggedLogger.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
@@ -28,59 +29,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <QTreeWidget>
 #include <memory>
 #include <sys/mount.h>
-
-namespace {
-
-// A volume of 96 KiB mounted on a folder for the life of the object, where the system lets it.
-class SmallVolume
-{
-public:
-    explicit SmallVolume(const QString &folder) : folder(QFile::encodeName(folder))
-    {
-        QDir().mkpath(folder);
-        mounted = ::mount("tmpfs", this->folder.constData(), "tmpfs", 0, "size=96k") == 0;
-    }
-    ~SmallVolume()
-    {
-        if (mounted)
-            ::umount2(folder.constData(), MNT_DETACH);
-    }
-    bool mounted = false;
-
-private:
-    QByteArray folder;
-};
-
-// A window with the logger of the family plugged in and shown; the timers stopped.
-struct PluggedLogger
-{
-    PluggedLogger(const QString &label, quint16 model, quint16 automation = 0,
-                  const QString &fileName = "LOG.VXL", bool smallVolume = false)
-        : smallVolume(smallVolume ? new SmallVolume(volumes.Root(label)) : nullptr),
-          dataFile(volumes.Plug(label, fileName, OnVolume(ReadyLoggerFile(model, "CF000001"))))
-    {
-        QDir().mkpath(volumes.Root(label) + "SYSTEM");
-        window.mainApp->timer1Sec->stop();
-        window.mainApp->settings.HomePath = home.path();
-        window.mainApp->settings.automtion = automation;
-        window.mainApp->Timer1Sec();
-        window.Timer();
-        ui = window.Form();
-    }
-
-    QProgressBar *Bar() const { return ui->statusBar->findChild<QProgressBar *>(); }
-
-    QTemporaryDir home;
-    FakeVolumes volumes;
-    std::unique_ptr<SmallVolume> smallVolume;
-    QString dataFile;
-    MainWindow window;
-    Ui_MainWindow *ui = nullptr;
-};
-
-} // namespace
 
 class ConfigureTest : public QObject
 {
@@ -151,6 +102,27 @@ private slots:
         QVERIFY(
             logger.Bar()->format().startsWith(MainWindow::tr("Ready, please disconnect logger: ")));
         QCOMPARE(logger.Bar()->value(), 100);
+    }
+
+    // The bar asks to disconnect the logger that was configured, whichever is shown by then.
+    void readyNamesTheConfiguredLogger()
+    {
+        PluggedLogger logger("TakLcd", 17);
+        logger.volumes.Plug("TakMu", "LOG.VXL", OnVolume(ReadyLoggerFile(16, "TMU00004")));
+        logger.window.mainApp->Timer1Sec();
+        logger.window.Timer();
+        QTreeWidget *tree = logger.ui->m_treeWidgetLogger;
+        tree->setCurrentItem(tree->topLevelItem(0));
+        logger.ui->m_checkBoxConfStartTime->setChecked(false);
+        logger.ui->m_checkBoxConfStopTime->setChecked(false);
+        logger.ui->m_actionProgramLogger->trigger();
+        QCOMPARE(logger.Bar()->value(), 75);
+
+        tree->setCurrentItem(tree->topLevelItem(1));
+        QCOMPARE(logger.window.mainApp->CurrentRecord()->serial, QString("TMU00004"));
+        for (int second = 0; second < 4; ++second)
+            logger.window.Timer1s();
+        QCOMPARE(logger.Bar()->format(), QString("Ready, please disconnect logger: CF000001"));
     }
 
     void configureAfterSavingGoesToTheLogger_data()

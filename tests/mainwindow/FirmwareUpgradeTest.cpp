@@ -1,7 +1,9 @@
+#include "app/TestHttpServer.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
 #include "common/IntelHex.h"
 #include "common/LoggerFiles.h"
+#include "common/Meddler.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "useradmin/UserAdminSupport.h"
@@ -26,6 +28,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <QUrl>
 
 namespace {
@@ -248,6 +251,64 @@ private slots:
         QVERIFY(!QFile::exists(backup));
         QCOMPARE(stepped.Text("m_lineEditCurrentFirmwareVersion"), QString("1.16b"));
         QCOMPARE(stepped.dialog.isVisible(), false);
+    }
+
+    // The configuration written back is the one of the tab as the upgrade started: another
+    // logger clicked in the tree between the dialog's steps takes nothing from it and gives it
+    // nothing.
+    void writeBackTakesTheTabAsTheUpgradeStarted()
+    {
+        TestHttpServer server;
+        QVERIFY(server.Start());
+        Bench bench;
+        const QString dataFile = bench.Plug("TakLcdMu", LoggerInUpgradeMode("AB123456"));
+        bench.Plug("TakMu", ReadyLogger(16, "TMU00004").Bytes());
+        bench.window.resize(1200, 800);
+        bench.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bench.window));
+        QTreeWidget *tree = bench.window.Form()->m_treeWidgetLogger;
+        tree->setCurrentItem(tree->topLevelItem(0));
+        QLineEdit *description = bench.window.Form()->m_lineEditConfDeviceDescription;
+        description->setFocus();
+        description->selectAll();
+        QTest::keyClicks(description, "Typed 7");
+        SteppedDialog stepped(bench);
+        auto *fileEdit = stepped.dialog.findChild<QLineEdit *>("m_lineEditNewFirmwareFile");
+        fileEdit->setText(WriteFileIn(bench.files, "FW.vxf", FirmwareImage(18)));
+        fileEdit->editingFinished();
+        stepped.Upgrade()->click();
+        QCOMPARE(stepped.dialog.state, 10);
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        Meddler meddler(bench.window, bench.volumes, server, answerer);
+        const QByteArray bystander = ReadWholeFile(bench.volumes.Root("TakMu") + "LOG.VXL");
+        // The dialog's steps are ticks of its timer, with event-loop turns between them.
+        const auto step = [&] {
+            int state = 0;
+            meddler.Run(Meddler::ClickOther, "TakLcdMu", [&] {
+                QCoreApplication::processEvents();
+                state = stepped.Step();
+            });
+            return state;
+        };
+
+        QCOMPARE(step(), 15);
+        bench.Unplug("TakLcdMu");
+        QCOMPARE(step(), 20);
+        QCOMPARE(step(), 30);
+        bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456").U8(3, 0x10).U8(286, 'b').Bytes());
+        QCOMPARE(step(), 40);
+        bench.window.Timer();
+        QCOMPARE(step(), 50);
+
+        QCOMPARE(stepped.Info(), QString("Reconfigure the logger..."));
+        const QByteArray reconfigured = ReadWholeFile(dataFile);
+        QCOMPARE(reconfigured.mid(2, 2), QByteArray("\x01\x10"));
+        QCOMPARE(reconfigured.mid(164, 9), QByteArray("TakLcdMu\0", 9));
+        QCOMPARE(reconfigured.mid(181, 9), QByteArray("AB123456\0", 9));
+        QCOMPARE(reconfigured.mid(198, 8), QByteArray("Typed 7\0", 8));
+        QCOMPARE(ReadWholeFile(bench.volumes.Root("TakMu") + "LOG.VXL"), bystander);
+        QVERIFY2(!meddler.Missed(), qPrintable(meddler.done.join(", ")));
     }
 
     // The automatic logout falls due while the dialog waits for the logger's restart: the upgrade

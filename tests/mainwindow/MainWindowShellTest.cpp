@@ -209,8 +209,8 @@ private slots:
         QTest::addColumn<bool>("loggerLeft");
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("format");
-        QTest::newRow("logger still there")
-            << true << 100 << "Ready, please disconnect logger: Pendra 7";
+        // No logger was configured here: the bar names none.
+        QTest::newRow("logger still there") << true << 100 << "Ready, please disconnect logger: ";
         QTest::newRow("no logger left") << false << 80 << QString();
     }
     void progressCompletesAfterCountdown()

@@ -1,3 +1,4 @@
+#include "PasswordEntry.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
@@ -14,7 +15,6 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -133,14 +133,7 @@ private slots:
         ui->m_actionNew_TakLcd->trigger();
         window.Timer();
         DialogAnswerer answers;
-        answers.Next<CPass>([](CPass *dialog) {
-            dialog->findChild<QRadioButton *>("m_radioButtonPass")->click();
-            dialog->findChild<QLineEdit *>("m_lineEditPass1")->setText("Fresh1");
-            dialog->findChild<QLineEdit *>("m_lineEditPass2")->setText("Fresh1");
-            dialog->findChild<QDialogButtonBox *>("m_buttonBox")
-                ->button(QDialogButtonBox::Ok)
-                ->click();
-        });
+        answers.Next<CPass>([](CPass *dialog) { SetPasswordIn(dialog, "Fresh1"); });
         ui->m_pushButtonConfPassword->click();
         QCOMPARE(answers.Pending(), 0);
         const LoggerRecord &record = window.mainApp->loggers.first();

@@ -1,8 +1,10 @@
 #include "ProductionLine.h"
 #include "common/DialogAnswerer.h"
+#include "common/Meddler.h"
 #include "common/TestRegistry.h"
 
 #include "loggers/ImageBytes.h"
+#include "loggers/LoggerVolume.h"
 #include "production/CProduction.h"
 #include "production/ProductionOptions.h"
 
@@ -65,7 +67,15 @@ bool BystanderKept(const Line &line)
     return false;
 }
 
+// The row of the logger in hand, once written.
+bool RowWritten(const Line &line)
+{
+    return line.LogRows().size() == 1;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Meddler::Meddling)
 
 // The chain acts on the logger that entered it, found by its serial and volume, whatever other
 // logger is connected or current, and server replies reach only the request they answer.
@@ -302,6 +312,193 @@ private slots:
         QCOMPARE(line.LogRows().size(), 2);
         QCOMPARE(line.LogRows().last().value(12), QString("YES"));
         QCOMPARE(status, DroppedText(path("LSF30001").section('/', -1)));
+    }
+    // The configuration step lets events through; whatever happens meanwhile, the logger in hand
+    // gets its own configuration or nothing, and every other logger stays as it was.
+    void configureStepUnderMeddlingWritesOnlyItsLogger_data()
+    {
+        QTest::addColumn<Meddler::Meddling>("meddling");
+        for (Meddler::Meddling meddling : Meddler::kAll)
+            QTest::addRow("%s", qPrintable(Meddler::Name(meddling))) << meddling;
+    }
+    void configureStepUnderMeddlingWritesOnlyItsLogger()
+    {
+        QFETCH(Meddler::Meddling, meddling);
+        Line line(server, 18);
+        Set(line.app->settings.prodStatus, GetCalibration, false);
+        PlugBystander(line);
+        line.window->resize(1200, 800);
+        line.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(line.window.get()));
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        Meddler meddler(*line.window, line.volumes, server, answerer);
+        line.Plug();
+        QVERIFY(line.RunTo(850));
+
+        meddler.Run(meddling, line.label, [&line] { line.Tick(); });
+        const QString meddled = meddler.done.join(", ");
+        QVERIFY2(!meddler.Missed(), qPrintable(meddled));
+        const bool gone = meddling == Meddler::UnplugInHand;
+        if (!gone) {
+            QVERIFY2(line.RunTo(910), qPrintable(meddled));
+            line.Unplug();
+            QVERIFY(line.RunTo(920));
+            line.PlugAgain();
+        }
+        QVERIFY2(line.Run([&line] { return RowWritten(line); }), qPrintable(meddled));
+
+        QCOMPARE(meddler.OtherVolumes(), meddler.untouched);
+        const QStringList row = line.LogRows().first();
+        QCOMPARE(row.mid(1, 2), (QStringList{"TakLcdMu", gone ? "LMF30007" : "LMG30041"}));
+        QCOMPARE(row.value(12), QString(gone ? "ERROR" : "YES"));
+        if (gone) {
+            QVERIFY2(row.value(11).endsWith("Configure Logger: ERROR"), qPrintable(row.value(11)));
+            return;
+        }
+        const QByteArray image = line.Image();
+        QCOMPARE(ImageBytes::Text(image, 164, 17), QString("TakLcdMu"));
+        QCOMPARE(ImageBytes::Text(image, 181, 17), QString("LMG30041"));
+        QCOMPARE(ImageBytes::Text(image, 198, 33), QString("Cold room"));
+    }
+
+    // The logger in hand restarts on its own volume while another of its family waits or was
+    // read meanwhile: the double check finds it by its identity, the serial moves on, and the
+    // other logger then gets the next serial.
+    void restartIsFoundWhateverElseOfItsFamilyIsConnected_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("otherLabel");
+        QTest::newRow("TakLcd") << 17 << "Pendra";
+        QTest::newRow("TakLcdMu") << 18 << "Qv7-ML";
+    }
+    void restartIsFoundWhateverElseOfItsFamilyIsConnected()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, otherLabel);
+        Line line(server, quint16(model));
+        Set(line.app->settings.prodStatus, GetCalibration, false);
+        const QString prefix = model == 17 ? "LS" : "LM";
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        line.Plug();
+        QVERIFY(line.RunTo(910));
+        const QString other = line.PlugLogger(otherLabel, prefix + "F30008");
+        line.app->Timer1Sec();
+        line.Unplug();
+        line.app->Timer1Sec();
+        QCOMPARE(line.app->loggers.size(), 1);
+        QCOMPARE(line.app->loggers.first().filePath, other);
+        QVERIFY(line.RunTo(920));
+        line.PlugAgain();
+        QVERIFY(line.Run([&line] { return RowWritten(line); }));
+
+        const QStringList row = line.LogRows().first();
+        QCOMPARE(row.value(2), prefix + "G30041");
+        QVERIFY2(row.value(11).endsWith("Double Check: OK"), qPrintable(row.value(11)));
+        QCOMPARE(row.value(12), QString("YES"));
+        QCOMPARE(line.app->settings.prodSerial, prefix + "G30042");
+        QVERIFY(line.RunTo(910));
+        QCOMPARE(ImageBytes::Text(ReadWholeFile(other), 181, 17), prefix + "G30042");
+    }
+
+    // A row names the logger as it is: one whose configuration could not be written keeps its
+    // own serial, whatever the chain had loaded into its record.
+    void errorRowNamesTheLoggerAsItIs()
+    {
+        Line line(server, 17);
+        Set(line.app->settings.prodStatus, GetCalibration, false);
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        line.Plug();
+        QVERIFY(QFile::setPermissions(line.dataFile, QFile::ReadOwner));
+        QVERIFY(line.Run([&line] { return RowWritten(line); }));
+        QFile::setPermissions(line.dataFile, QFile::ReadOwner | QFile::WriteOwner);
+        const QStringList row = line.LogRows().first();
+        QCOMPARE(row.value(2), QString("LSF30007"));
+        QCOMPARE(row.value(12), QString("ERROR"));
+        QCOMPARE(ImageBytes::Text(line.Image(), 181, 17), QString("LSF30007"));
+    }
+
+    // A step that waits for a family match the logger never gives ends in one error row after
+    // the wait, and the chain goes on with the next logger.
+    void noFamilyMatchEndsInOneErrorRow_data()
+    {
+        QTest::addColumn<bool>("stopLogger");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("template of its family") << false << "Load Template: ERROR (time-out)";
+        QTest::newRow("stop command") << true << "Stop Logger: ERROR (time-out)";
+    }
+    void noFamilyMatchEndsInOneErrorRow()
+    {
+        QFETCH(bool, stopLogger);
+        QFETCH(QString, failure);
+        Line line(server, 18);
+        SettingsRecord &settings = line.app->settings;
+        Set(settings.prodStatus, CheckTime, false);
+        Set(settings.prodStatus, GetCalibration, false);
+        Set(settings.prodStatus, StopLogger, stopLogger);
+        const QByteArray lineTemplate = ReadWholeFile(settings.prodTemplate);
+        QVERIFY(LoggerFileBuilder(33, "OT000000").WriteTo(settings.prodTemplate));
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        line.volumes.Plug("oTub", "LOG.VXL", OnVolume(ReadyLoggerFile(33, "OT000007")));
+        QDir().mkpath(line.volumes.Root("oTub") + "SYSTEM");
+        line.app->Timer1Sec();
+        QVERIFY(line.Run([&line] { return RowWritten(line); }, false));
+        const QStringList row = line.LogRows().first();
+        QCOMPARE(row.value(12), QString("ERROR"));
+        QVERIFY2(row.value(11).endsWith(failure), qPrintable(row.value(11)));
+        QCOMPARE(line.production->state, 0);
+
+        Set(settings.prodStatus, StopLogger, false);
+        QVERIFY(WriteFileIn(line.folder, "template.vxl", lineTemplate) == settings.prodTemplate);
+        line.Plug();
+        QVERIFY(line.Run([&line] { return line.production->state == 910; }, false));
+    }
+
+    // The double check's reference lives in the program's private folder: a file of the user's
+    // named temp.pdf in the home folder, or a link there, is never written, followed or removed.
+    void referencePdfLeavesTheUsersFileAlone_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::addColumn<bool>("configure");
+        QTest::newRow("user's file") << false << true;
+        QTest::newRow("symbolic link") << true << true;
+        QTest::newRow("chain without configuration") << false << false;
+    }
+    void referencePdfLeavesTheUsersFileAlone()
+    {
+        QFETCH(bool, link);
+        QFETCH(bool, configure);
+        const QString users = QDir::home().filePath("temp.pdf");
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath("target.pdf");
+        QVERIFY(WriteFileIn(elsewhere, "target.pdf", "%PDF-1.4 the user's own\n") == target);
+        if (link)
+            QVERIFY(QFile::link(target, users));
+        else
+            QVERIFY(QFile::copy(target, users));
+        const auto remove = qScopeGuard([users] { QFile::remove(users); });
+        Line line(server, 18);
+        Set(line.app->settings.prodStatus, GetCalibration, false);
+        Set(line.app->settings.prodStatus, Configure, configure);
+        Set(line.app->settings.prodStatus, DoubleCheck, configure);
+        if (configure) {
+            line.RunChain();
+        } else {
+            line.Plug();
+            QVERIFY(line.RunTo(0));
+        }
+
+        QCOMPARE(QFileInfo(users).isSymLink(), link);
+        QCOMPARE(ReadWholeFile(users), QByteArray("%PDF-1.4 the user's own\n"));
+        QCOMPARE(ReadWholeFile(target), QByteArray("%PDF-1.4 the user's own\n"));
+        const QStringList row = line.LogRows().value(0);
+        QCOMPARE(row.value(12), QString("YES"));
+        if (configure)
+            QVERIFY2(row.value(11).endsWith("Double Check: OK"), qPrintable(row.value(11)));
+        QVERIFY(QDir(LoggerVolume::TemporaryFolder()).entryList({"production-*"}).isEmpty());
     }
 };
 

@@ -82,19 +82,27 @@ struct Line
 
     void Plug(const QDateTime &loggerClock = QDateTime::currentDateTimeUtc(), quint8 layout = 0x01)
     {
+        dataFile = PlugLogger(label, loggerSerial, loggerClock, layout);
+        plugged = VolumeFiles();
+        app->Timer1Sec();
+    }
+    // A logger of the line's family on the volume label: data file, report and sensor reply; the
+    // data file's path.
+    QString PlugLogger(const QString &volume, const QString &serial,
+                       const QDateTime &loggerClock = QDateTime::currentDateTimeUtc(),
+                       quint8 layout = 0x01)
+    {
         // A TakLcdMu from firmware 1.23 on keeps the calibration it is given.
-        VxlBuilder file = LoggerFileBuilder(model, loggerSerial.toLatin1());
+        VxlBuilder file = LoggerFileBuilder(model, serial.toLatin1());
         file.U8(3, model == 17 ? 0x14 : 0x17).U8(8, 0x02).U16(6, 0xFFFF).U16(288, 300);
         file.U8(11, layout);
-        dataFile = volumes.Plug(label, "LOG.VXL", OnVolume(file.Bytes()));
-        volumes.Plug(label, "LOG.PDF", LoggerPdf(loggerClock));
-        volumes.Plug(label, "CMD.TXT",
+        volumes.Plug(volume, "LOG.PDF", LoggerPdf(loggerClock));
+        volumes.Plug(volume, "CMD.TXT",
                      model == 17 ? QByteArray("21.5\xB0"
                                               "C  ")
                                  : QByteArray("21.5\xB0"
                                               "C 45%"));
-        plugged = VolumeFiles();
-        app->Timer1Sec();
+        return volumes.Plug(volume, "LOG.VXL", OnVolume(file.Bytes()));
     }
     // The files of the plugged volume by name.
     QMap<QString, QByteArray> VolumeFiles() const { return FilesIn(volumes.Root(label)); }

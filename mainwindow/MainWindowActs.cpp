@@ -1,0 +1,60 @@
+// User acts on a logger: the logger and the configuration tab's content are taken when the act
+// is asked, and the logger is found again by its identity after every event-loop turn.
+#include "MainWindow.h"
+
+#include "dialogs/DialogTitle.h"
+#include "hub/CMainApp.h"
+#include "loggers/ModelDispatch.h"
+#include "ui_MainWindow.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+
+QDateTime TimeIfChecked(const QCheckBox *box, const QDateTimeEdit *edit)
+{
+    return box->isChecked() ? edit->dateTime() : QDateTime();
+}
+
+} // namespace
+
+// The tab's content belongs to the logger it shows: while the window has not yet shown the
+// current logger, no act takes either.
+std::optional<LoggerAct> MainWindow::TakeShownLogger()
+{
+    LoggerRecord *record = mainApp->CurrentRecord();
+    if (record == nullptr || ModelIdentity(*record) != shownModel)
+        return std::nullopt;
+    LoggerAct act;
+    act.logger = LoggerIdentity::Of(*record);
+    act.name = record->name.isEmpty() ? record->serial : record->name;
+    VisitVxlModel(*record, [&](auto &model) {
+        model.UiToConfig(ui);
+        act.configuration = model.image;
+    });
+    act.turnOff = ui->m_checkBoxConfTurnOff->isChecked();
+    act.startAt = TimeIfChecked(ui->m_checkBoxConfStartTime, ui->m_dateTimeEditConfStartTime);
+    act.stopAt = TimeIfChecked(ui->m_checkBoxConfStopTime, ui->m_dateTimeEditConfStopTime);
+    return act;
+}
+
+// A connected logger whose data file has gone is gone, though its record may still be listed
+// while a configuration runs.
+LoggerRecord *MainWindow::FindAgain(const LoggerAct &act)
+{
+    LoggerRecord *record = mainApp->FindLogger(act.logger);
+    if (record == nullptr || (record->dataValid && !QFileInfo::exists(record->filePath)))
+        return nullptr;
+    return record;
+}
+
+QString MainWindow::GoneText(const LoggerAct &act)
+{
+    return tr("%1 was disconnected or closed: nothing was written to it.").arg(act.name);
+}
+
+void MainWindow::SayGone(const LoggerAct &act)
+{
+    QMessageBox::warning(this, DialogTitle(), GoneText(act), QMessageBox::Ok);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class DialogAnswerer;
+class FakeVolumes;
+class MainWindow;
+class TestHttpServer;
+
+// Meddles with a logger act while it waits, as another user, the poll and the server would: at
+// each nested event loop of the act (inside each modal box or dialog it shows, just before the
+// DialogAnswerer answers it, and at the first event-loop turn outside them: a processEvents, a
+// chain tick) it does its meddling once more. A test then reads "act X under meddling Y writes
+// only logger X". The window must be shown, its poll stopped (the meddler runs it), and the
+// answerer must answer every dialog the act shows.
+class Meddler : public QObject
+{
+public:
+    enum Meddling
+    {
+        PlugOthers,      // a second logger of each family is plugged (and read where it can be)
+        UnplugInHand,    // the act's logger is unplugged
+        ClickOther,      // another logger is clicked in the device tree
+        Certificate,     // another logger's calibration certificate arrives
+        CalibrationFile, // another logger's calibration file arrives (its cloud action)
+        Coefficients,    // the coefficient file of an oTub plugged meanwhile arrives (once)
+        NotFound,        // the server has no calibration file for another logger
+    };
+    static const QList<Meddling> kAll;
+    static QString Name(Meddling meddling);
+
+    using Files = QMap<QString, QByteArray>;
+
+    Meddler(MainWindow &window, FakeVolumes &volumes, TestHttpServer &server,
+            DialogAnswerer &answerer);
+    ~Meddler() override;
+
+    // Runs act under the meddling; inHand is the volume label of the logger the act is for.
+    void Run(Meddling meddling, const QString &inHand, const std::function<void()> &act);
+
+    // The files of every volume but inHand's, by label: now, and as they must still be after the
+    // act (as they were before it, or as the meddler plugged them).
+    QMap<QString, Files> OtherVolumes() const;
+    QMap<QString, Files> untouched;
+    // What it did, in order, for a failure's message; Missed() when any of it did not happen.
+    QStringList done;
+    bool Missed() const;
+
+private:
+    void Turn(int run);
+    void Meddle();
+    void PlugLoggerOfEachFamily();
+    void Plug(const QString &label, const QByteArray &file);
+    void Poll();
+    // Another connected logger of a family the server keeps calibration for; plugged when none is.
+    int OtherLogger();
+    void Click(int index);
+    // The calibration action on another logger, clicked in the tree, whose reply is awaited.
+    void ReplyFor(const char *action, int status);
+    void PlugOTubAskingForCoefficients();
+    void AwaitReply(const std::function<void()> &ask);
+
+    MainWindow &window;
+    FakeVolumes &volumes;
+    TestHttpServer &server;
+    DialogAnswerer &answerer;
+    Meddling meddling = PlugOthers;
+    QString inHand;
+    int runs = 0;
+    bool active = false;
+    bool busy = false;
+    // The first event-loop turn outside a dialog has been meddled with since the last dialog.
+    bool outsideDone = false;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "common/FakeVolumes.h"
+#include "common/LoggerFiles.h"
+
+#include "hub/CMainApp.h"
+#include "mainwindow/MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <memory>
+#include <sys/mount.h>
+
+// A volume of 96 KiB mounted on a folder for the life of the object, where the system lets it.
+class SmallVolume
+{
+public:
+    explicit SmallVolume(const QString &folder) : folder(QFile::encodeName(folder))
+    {
+        QDir().mkpath(folder);
+        mounted = ::mount("tmpfs", this->folder.constData(), "tmpfs", 0, "size=96k") == 0;
+    }
+    ~SmallVolume()
+    {
+        if (mounted)
+            ::umount2(folder.constData(), MNT_DETACH);
+    }
+    bool mounted = false;
+
+private:
+    QByteArray folder;
+};
+
+// A window with the logger of the family (serial "CF000001") plugged in and shown; the poll
+// stopped.
+struct PluggedLogger
+{
+    PluggedLogger(const QString &label, quint16 model, quint16 automation = 0,
+                  const QString &fileName = "LOG.VXL", bool smallVolume = false)
+        : smallVolume(smallVolume ? new SmallVolume(volumes.Root(label)) : nullptr),
+          dataFile(volumes.Plug(label, fileName, OnVolume(ReadyLoggerFile(model, "CF000001"))))
+    {
+        QDir().mkpath(volumes.Root(label) + "SYSTEM");
+        window.mainApp->timer1Sec->stop();
+        window.mainApp->settings.HomePath = home.path();
+        window.mainApp->settings.automtion = automation;
+        window.mainApp->Timer1Sec();
+        window.Timer();
+        ui = window.Form();
+    }
+
+    QProgressBar *Bar() const { return ui->statusBar->findChild<QProgressBar *>(); }
+
+    QTemporaryDir home;
+    FakeVolumes volumes;
+    std::unique_ptr<SmallVolume> smallVolume;
+    QString dataFile;
+    MainWindow window;
+    Ui_MainWindow *ui = nullptr;
+};
