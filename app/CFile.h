@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QStringList>
 
+struct CalibrationRecord;
 struct DataRow;
 struct SettingsRecord;
 
@@ -25,8 +26,12 @@ public:
                            const QStringList &keys);
 
     // Calibration files: false for a file without "[Settings]" or without a
-    // sensor id (the record is then left as it was).
+    // sensor id, or one holding a value that is no text or number of ours (the record is then
+    // left as it was).
     static bool ReadCalibration(const QString &path, SettingsRecord *settings);
+    // The same from the file's text, read as "[section]" and "key=value" lines: a value is
+    // taken as it is written, never decoded as a serialised object.
+    static bool ReadCalibrationText(const QString &text, CalibrationRecord *calibration);
     static bool SaveCalibration(SettingsRecord *settings, bool withTimeStamp);
     // The calibration file name's stem for a sensor id: one safe name component.
     static QString CalibrationFileStem(const QString &sensorId);
