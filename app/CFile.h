@@ -38,7 +38,6 @@ public:
 
     // Appends the text as UTF-8; false when it was not written whole.
     static bool AppendText(const QString &path, const QString &text);
-    static bool WriteText(const QString &path, const QString &text);
     // The model code in byte 1 of a data file; 0 when unreadable.
     static int ReadVxlModel(const QString &path);
     // Writes a copy of a recording with a new serial and device name into folder.

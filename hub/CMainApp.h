@@ -32,11 +32,18 @@ public:
 
     void CheckUpdate();
     void CheckVersion(const QByteArray &body);
-    void UpdateCalCertDates(int days);
+    // Sends the logger's calibration dates (calibrated days ago, due a year later).
+    void UpdateCalCertDates(const LoggerRecord &record, int days);
     // Sends the record's description to the server.
     void UpdateCalCertDescription(const LoggerRecord &record);
     // Asks for the certificate record of a logger; false when its serial cannot be sent.
     bool RequestCalCertRecord(const LoggerRecord &record);
+    // Asks for a Tak logger's calibration file, or for its latest calibration certificate; the
+    // request's ticket.
+    quint64 RequestCalibrationFile(const LoggerRecord &record,
+                                   ServerRequests::FollowUps followUps = {});
+    quint64 RequestCalCertificate(const LoggerRecord &record,
+                                  ServerRequests::FollowUps followUps = {});
     // Private folder where earlier versions kept a downloaded upgrade tool.
     static QString UpgradeFolder();
 
@@ -66,14 +73,6 @@ public:
     int serverVersionNumber = 0;
     // Set while a configuration run writes to a logger: the poll keeps every record.
     bool configuringLogger = false;
-    quint8 applyCalFile = 0;
-    quint8 calCertDescUpdate = 0;
-    quint8 calCertDatesUpdate = 0;
-    // Why the last calibration file was not loaded: 0 it was, kCalFileMissing the server has
-    // none, kCalFileUnusable no usable reply came (failed, timed out or unreadable).
-    static constexpr quint8 kCalFileMissing = 1;
-    static constexpr quint8 kCalFileUnusable = 2;
-    quint8 calFileNotFound = 0;
     QStringList soundQueue;
     int currentTemplateButton = -1;
     QString networkName;
@@ -91,12 +90,19 @@ private:
     void ShowDropReason(const QString &reason);
     void DropReply();
     void RemoveLeftoverUpgradeTool();
-    void ReceivedCalCoef(const QByteArray &body, bool ok, LoggerRecord &record);
-    void ReceivedCalCertificate(const QByteArray &body, bool ok, LoggerRecord &record);
-    void ReceivedCalFile(const QByteArray &body, int status, LoggerRecord &record);
+    bool ReadCalibrationReply(const QString &text, const LoggerRecord &record,
+                              CalibrationRecord *calibration);
+    void ReceivedCalCoef(const QByteArray &body, bool ok, LoggerRecord &record,
+                         const ServerRequests::Request &request);
+    void ReceivedCalCertificate(const QByteArray &body, bool ok, LoggerRecord &record,
+                                const ServerRequests::Request &request);
+    void ReceivedCalFile(const QByteArray &body, int status, LoggerRecord &record,
+                         const ServerRequests::Request &request);
     void ReceivedCalCertRecord(const QByteArray &body, bool ok, const LoggerRecord &record);
-    void ReceivedCalCertUpdate(bool ok, const LoggerRecord &record);
-    void SendCalCertUpdate(const LoggerRecord &record, const QString &fields);
+    void ReceivedCalCertUpdate(bool ok, const LoggerRecord &record,
+                               const ServerRequests::Request &request);
+    void SendCalCertUpdate(const LoggerRecord &record, const QString &fields,
+                           ServerRequests::FollowUps sent);
     void AskServerAboutCalibration(const LoggerRecord &record);
     // The tab the preferences choose for a newly read logger.
     void SwitchTabForNewLogger();

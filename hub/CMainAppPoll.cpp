@@ -93,8 +93,8 @@ void CMainApp::AskServerAboutCalibration(const LoggerRecord &record)
         return;
     if (settings.modeCalUpdateEnable != 0)
         RequestCalCertRecord(record);
-    else if (lcdMu && mainWindow)
-        mainWindow->GetCalibrationCertificate(&record);
+    else if (lcdMu)
+        RequestCalCertificate(record);
 }
 
 void CMainApp::SwitchTabForNewLogger()

@@ -236,10 +236,10 @@ void MainWindow::Timer1s()
         CompleteProgress();
     if (calDateCountdown != 0 && --calDateCountdown == 0) {
         const LoggerRecord *record = mainApp->FindLogger(calDateLogger);
-        if (record != nullptr && record->dataValid != 0) {
-            flagConfigureAfterCalDates = 1;
-            GetCalibrationCertificate(record);
-        }
+        if (record != nullptr && record->dataValid != 0)
+            mainApp->RequestCalCertificate(*record, ServerRequests::ConfigureAfterDates);
+        else
+            ShowNotConfigured(calDateLogger.serial);
     }
 }
 

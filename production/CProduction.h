@@ -166,4 +166,6 @@ private:
     QList<LoggerIdentity> arrivals;
     // The image written to the logger in hand, which its restart must give back.
     QByteArray configuredImage;
+    // The ticket of the server request the chain waits for.
+    quint64 awaited = 0;
 };

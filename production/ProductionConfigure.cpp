@@ -126,35 +126,41 @@ void CProduction::GetCalibration(LoggerRecord *record)
     if (!Option(ProductionOption::GetCalibration) || Option(StatementOfAccuracy))
         return;
     Show("Get Calibration adjustent settings from Server");
-    owner->mainWindow->GetCalibrationFromServer(record);
+    awaited = owner->RequestCalibrationFile(*record, ServerRequests::Awaited);
     state = ProductionState::WaitForCalibrationFile;
 }
 
+// The chain goes on with the calibration its own request brought, and with nothing else.
 void CProduction::WaitForCalibrationFile(LoggerRecord *record)
 {
-    if (owner->requests->IsOpen(CDownloader::Request::CalFile, identity)) {
+    CalibrationRecord calibration;
+    switch (owner->requests->TakeOutcome(awaited, &calibration)) {
+    case ServerRequests::Outcome::Open:
         if (WaitTimedOut()) {
-            owner->requests->GiveUp(CDownloader::Request::CalFile, identity);
+            owner->requests->Forget(awaited);
             Fail("Get Calibration: ERROR (time-out)");
         }
         return;
-    }
-    if (owner->calFileNotFound == CMainApp::kCalFileMissing)
+    case ServerRequests::Outcome::NotFound:
         return Fail("ERROR: Calibration file not found...");
-    if (owner->calFileNotFound != 0)
+    case ServerRequests::Outcome::Found:
+        break;
+    default:
         return Fail("ERROR: Calibration file could not be downloaded...");
+    }
     Show("Get Calibration Dates");
-    owner->mainWindow->SetCalibrationToLogger(record);
-    owner->mainWindow->GetCalibrationCertificate(record);
+    if (!owner->mainWindow->SetCalibrationToLogger(*record, calibration))
+        return Fail("Set Calibration: ERROR");
+    awaited = owner->RequestCalCertificate(*record, ServerRequests::Awaited);
     state = ProductionState::WaitForCalibrationDates;
 }
 
 void CProduction::WaitForCalibrationDates()
 {
-    if (!owner->requests->IsOpen(CDownloader::Request::CalCertificate, identity)) {
+    if (owner->requests->TakeOutcome(awaited) != ServerRequests::Outcome::Open) {
         state = ProductionState::Configure;
     } else if (WaitTimedOut()) {
-        owner->requests->GiveUp(CDownloader::Request::CalCertificate, identity);
+        owner->requests->Forget(awaited);
         Fail("Get Calibration Dates: ERROR (time-out)");
     }
 }

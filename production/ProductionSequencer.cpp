@@ -141,12 +141,8 @@ void CProduction::ShowInHand()
 
 void CProduction::GiveUpRequests()
 {
-    for (const LoggerIdentity &logger : {identity, restarted}) {
-        if (logger.IsEmpty())
-            continue;
-        owner->requests->GiveUp(CDownloader::Request::CalFile, logger);
-        owner->requests->GiveUp(CDownloader::Request::CalCertificate, logger);
-    }
+    owner->requests->Forget(awaited);
+    awaited = 0;
 }
 
 void CProduction::RunState(LoggerRecord *record)

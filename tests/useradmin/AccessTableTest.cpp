@@ -471,8 +471,9 @@ private slots:
         const QString refusal = "Your access level does not allow configuring loggers.";
         QTest::newRow("reply of Get Calibration from Cloud")
             << "m_actionGetCalibrationFromCloud" << QStringList{refusal};
+        // The configuration does not follow a refused calibration: one refusal.
         QTest::newRow("Get, Set and Configure of the calibration tab")
-            << "m_pushButtonCalGetSetConf" << QStringList{refusal, refusal};
+            << "m_pushButtonCalGetSetConf" << QStringList{refusal};
     }
     void writeLeftRunningMeetsTheRightsOfItsTime()
     {
