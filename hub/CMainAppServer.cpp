@@ -3,10 +3,10 @@
 #include "app/CFile.h"
 #include "app/ServerText.h"
 #include "dialogs/DialogTitle.h"
+#include "loggers/CalibrationImage.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/ServerAddress.h"
-#include "production/CalibrationImage.h"
 
 #include <QDir>
 #include <QFile>

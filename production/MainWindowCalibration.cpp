@@ -3,9 +3,9 @@
 #include "mainwindow/MainWindow.h"
 
 #include "hub/CMainApp.h"
+#include "loggers/CalibrationImage.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/AccessRights.h"
-#include "production/CalibrationImage.h"
 #include "ui_MainWindow.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "production/CalibrationImage.h"
+#include "loggers/CalibrationImage.h"
 
 #include "loggers/CTakLcd.h"
 #include "loggers/CTakLcdMu.h"
