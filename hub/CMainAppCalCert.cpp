@@ -3,11 +3,9 @@
 #include "app/CCipher.h"
 #include "app/SafeFileName.h"
 #include "app/ServerText.h"
-#include "pdf/CPdf.h"
 #include "platform/ServerAddress.h"
 
 #include <QDate>
-#include <QUrl>
 
 using Request = CDownloader::Request;
 
@@ -31,16 +29,14 @@ bool CMainApp::RequestCalCertRecord(const LoggerRecord &record)
 quint64 CMainApp::RequestCalibrationFile(const LoggerRecord &record,
                                          ServerRequests::FollowUps followUps)
 {
-    const QString file = SafeFileNameComponent(record.serial) + ".ini";
-    return requests->Send(ServerAddress::Get() + "/bramo/calCert/" +
-                              QString::fromLatin1(QUrl::toPercentEncoding(file)),
+    return requests->Send(ServerText::CalibrationFileUrl(SafeFileNameComponent(record.serial)),
                           Request::CalFile, LoggerIdentity::Of(record), followUps);
 }
 
 quint64 CMainApp::RequestCalCertificate(const LoggerRecord &record,
                                         ServerRequests::FollowUps followUps)
 {
-    return requests->Send(CPdf::CalCertUrl(SafeFileNameComponent(record.serial)),
+    return requests->Send(ServerText::CertificateUrl(SafeFileNameComponent(record.serial)),
                           Request::CalCertificate, LoggerIdentity::Of(record), followUps);
 }
 

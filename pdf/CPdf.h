@@ -163,8 +163,6 @@ public:
     static bool PatchProducer(const QString &path);
     // Opens a saved report in the desktop's PDF viewer; false when none could be started.
     static bool OpenPdf(const QString &path);
-    // Address of the calibration certificate of a serial on the maker's server.
-    static QString CalCertUrl(const QString &serial);
     // The reference-equipment sentence of the traceability line, and its translation.
     static constexpr const char *kTraceability = QT_TR_NOOP(
         "The reference equipment used is traceable to National Institute of Standards and "
