@@ -4,26 +4,28 @@
 #include "app/CDownloader.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QObject>
 #include <QStringList>
 
 class CCipher;
 class CFile;
-class CProduction;
 class CTable;
 class CUserAdmin;
-class MainWindow;
 class QTimer;
+class QWidget;
 class SoundPlayer;
 
 // The application object: the state every window shares and the long-lived
-// objects that work on it. Created once by the main window, its parent.
+// objects that work on it. Created once by the main window, its parent. It tells the window
+// what happened through its signals and knows no more of the window than a widget its message
+// boxes belong to.
 class CMainApp : public QObject, public AppState
 {
     Q_OBJECT
 
 public:
-    explicit CMainApp(MainWindow *parent);
+    explicit CMainApp(QWidget *window);
     ~CMainApp() override;
 
     void PlaySound(const QString &path);
@@ -58,7 +60,8 @@ public:
     // Saves the current logger's files chosen by the automatic-saving options.
     void AutoSave();
 
-    MainWindow *mainWindow;
+    // The window the hub's message boxes belong to; null without one.
+    QWidget *const window;
     QTimer *timer = nullptr;
     QTimer *timer1Sec = nullptr;
     CFile *file = nullptr;
@@ -66,7 +69,6 @@ public:
     SoundPlayer *sound = nullptr;
     CCipher *cipher = nullptr;
     CTable *table = nullptr;
-    CProduction *production = nullptr;
     CUserAdmin *userAdmin = nullptr;
     QStringList updateLines;
     int appVersionNumber = 0;
@@ -78,6 +80,24 @@ public:
     QString networkName;
     QString networkAddress;
     QString macAddress;
+
+signals:
+    // Status-line news: a routine one (a server's reply), or about what was just done.
+    void RoutineStatus(const QString &text, int seconds);
+    void ActionStatus(const QString &text, int seconds);
+    // The poll read a newly plugged logger, now the current one; it has a password to ask for.
+    void LoggerRead(const QString &serial, bool askPassword);
+    // A logger's record was removed; another one, or none, is current.
+    void LoggerRemoved();
+    // A calibration file found for the record's logger, with what its request asked of it.
+    void CalibrationFileArrived(LoggerRecord &record, const CalibrationRecord &calibration,
+                                ServerRequests::FollowUps followUps);
+    // Coefficients found for the record's oTub, to go into its image.
+    void CoefficientsArrived(LoggerRecord &record, const CalibrationRecord &calibration);
+    // A certificate's dates, written into the record's image; the logger is to be configured
+    // with them when configure is set.
+    void CertificateDatesArrived(LoggerRecord &record, const QDate &calibrated, const QDate &due,
+                                 bool configure);
 
 public slots:
     void Timer();
@@ -104,8 +124,6 @@ private:
     void SendCalCertUpdate(const LoggerRecord &record, const QString &fields,
                            ServerRequests::FollowUps sent);
     void AskServerAboutCalibration(const LoggerRecord &record);
-    // The tab the preferences choose for a newly read logger.
-    void SwitchTabForNewLogger();
     void SaveLegendIfMoved();
     // Where an automatic save of record writes its files: base, or base with " (2)", " (3)"...
     // beside a set that holds another recording (message then says so); empty, with message,

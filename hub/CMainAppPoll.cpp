@@ -1,12 +1,7 @@
 #include "hub/CMainApp.h"
 
-#include "app/SettingsBits.h"
 #include "loggers/CTakMu.h"
 #include "loggers/ModelDispatch.h"
-#include "mainwindow/MainWindow.h"
-#include "production/CProduction.h"
-#include "production/ProductionOptions.h"
-#include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 
 #include <QFileInfo>
@@ -28,10 +23,9 @@ bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, Lo
     if (!model->FindLogger())
         return false;
     if (!model->ReadRaw(model->dataFilePath)) {
-        if (app.mainWindow)
-            app.mainWindow->ShowStatus(
-                CMainApp::tr("The logger's data file %1 cannot be read.").arg(model->dataFilePath),
-                kStatusSeconds);
+        emit app.ActionStatus(
+            CMainApp::tr("The logger's data file %1 cannot be read.").arg(model->dataFilePath),
+            kStatusSeconds);
         return false;
     }
     app.PlaySound("://Sound/Connected.wav");
@@ -66,22 +60,11 @@ void CMainApp::Timer1Sec()
         CheckDisconnected();
         return;
     }
-    if (userAdmin->IsLoggedIn() && mainWindow)
-        mainWindow->AddAudit("Download: " + record.serial);
     loggers.append(record);
     currentLogger = loggers.size() - 1;
-    if (mainWindow) {
-        SwitchTabForNewLogger();
-        mainWindow->flagRefresh = 1;
-        mainWindow->flagAlarmTimes = 1;
-        mainWindow->flagAutoSave = 1;
-    }
     if (!settings.flagAutoUpgradeDisable)
         AskServerAboutCalibration(record);
-    if (mainWindow)
-        mainWindow->flagPassAsk = record.password.isEmpty() ? 0 : 1;
-    if (ProductionOption::IsSet(settings.prodStatus, ProductionOption::StressTestEnable))
-        production->Step(ProductionState::Start);
+    emit LoggerRead(record.serial, !record.password.isEmpty());
 }
 
 // The certificate record of a TakLcdMu or TakMu logger; without calibration updates, the
@@ -95,18 +78,6 @@ void CMainApp::AskServerAboutCalibration(const LoggerRecord &record)
         RequestCalCertRecord(record);
     else if (lcdMu)
         RequestCalCertificate(record);
-}
-
-void CMainApp::SwitchTabForNewLogger()
-{
-    if (!Automation::IsSet(settings.automtion, Automation::SelectTab) ||
-        mainWindow->IsCalReportMode() || currentTemplateButton != -1 ||
-        ProductionOption::IsSet(settings.prodStatus, ProductionOption::StressTestEnable))
-        return;
-    Ui_MainWindow *form = mainWindow->Form();
-    QWidget *const pages[] = {form->m_configure, form->m_graph, form->m_table};
-    if (settings.autoSetTab >= 0 && settings.autoSetTab < 3)
-        form->m_tabWidget->setCurrentWidget(pages[settings.autoSetTab]);
 }
 
 void CMainApp::CheckDisconnected()
@@ -131,11 +102,7 @@ void CMainApp::RemoveRecord(int index)
     loggers.removeAt(index);
     DropFromSelection(index);
     currentLogger = loggers.isEmpty() ? -1 : 0;
-    if (mainWindow != nullptr) {
-        mainWindow->RefreshUi();
-        mainWindow->UpdateGraphs();
-        mainWindow->UpdateReportTable(currentLogger);
-    }
+    emit LoggerRemoved();
 }
 
 // Keeps the selection pointing at the same records after record "index" is removed.

@@ -5,7 +5,6 @@
 #include "dialogs/DialogTitle.h"
 #include "loggers/CalibrationImage.h"
 #include "loggers/ModelDispatch.h"
-#include "mainwindow/MainWindow.h"
 #include "platform/ServerAddress.h"
 
 #include <QDir>
@@ -29,8 +28,7 @@ constexpr int kStatusSeconds = 10;
 
 void CMainApp::ShowServerStatus(const QString &text)
 {
-    if (mainWindow)
-        mainWindow->ShowRoutineStatus(text, kStatusSeconds);
+    emit RoutineStatus(text, kStatusSeconds);
 }
 
 QString CMainApp::UpgradeFolder()
@@ -63,14 +61,14 @@ void CMainApp::CheckVersion(const QByteArray &body)
     if (serverVersionNumber == appVersionNumber)
         return;
     const auto answer =
-        QMessageBox::question(mainWindow, DialogTitle(),
+        QMessageBox::question(window, DialogTitle(),
                               tr("This new version is available: ") + serverVersion + "\n " +
                                   tr("Do you want this upgrade ?"),
                               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
     if (answer != QMessageBox::Ok)
         return;
     QMessageBox::information(
-        mainWindow, DialogTitle(),
+        window, DialogTitle(),
         tr("To upgrade to version %1, install it from your distribution's packages or from the "
            "project's release. The program does not download or start an upgrade itself.")
             .arg(serverVersion),
@@ -167,21 +165,12 @@ void CMainApp::ReceivedCalCoef(const QByteArray &body, bool ok, LoggerRecord &re
         return;
     }
     requests->Settle(request, ServerRequests::Outcome::Found, calibration);
-    if (!(request.followUps & ServerRequests::ApplyCalibration) || mainWindow == nullptr ||
-        !mainWindow->SetCalibrationToLogger(record, calibration))
-        return;
-    QMessageBox::information(
-        mainWindow, DialogTitle(),
-        tr("New calibration coeficient have been downloaded and will be transfered into the uJar "
-           "during the next configuration.\n") +
-            tr("The new calibration date is: %1\n")
-                .arg(calibration.calDate.toString("dd/MM/yyyy")) +
-            tr("The due calibration date is: %1").arg(calibration.calDue.toString("dd/MM/yyyy")),
-        QMessageBox::Ok);
+    if (request.followUps & ServerRequests::ApplyCalibration)
+        emit CoefficientsArrived(record, calibration);
 }
 
-// The certificate's dates go into its logger's image, and to the configuration tab while it
-// shows that logger; a configuration asked to follow them runs only then.
+// The certificate's dates go into its logger's image; the window shows them, and runs a
+// configuration asked to follow them, while it shows that logger.
 void CMainApp::ReceivedCalCertificate(const QByteArray &body, bool ok, LoggerRecord &record,
                                       const ServerRequests::Request &request)
 {
@@ -196,7 +185,7 @@ void CMainApp::ReceivedCalCertificate(const QByteArray &body, bool ok, LoggerRec
     if (!ServerText::CalibrationDates(QString::fromUtf8(body), &calibrated, &due)) {
         requests->Settle(request, ServerRequests::Outcome::Failed);
         QMessageBox::warning(
-            mainWindow, DialogTitle(),
+            window, DialogTitle(),
             tr("The calibration dates of %1 from the server cannot be read.").arg(record.serial),
             QMessageBox::Ok);
         return;
@@ -204,9 +193,8 @@ void CMainApp::ReceivedCalCertificate(const QByteArray &body, bool ok, LoggerRec
     if (QByteArray *image = ModelImage(record))
         CalibrationImage::WriteDates(*image, record.modelCode, calibrated, due);
     requests->Settle(request, ServerRequests::Outcome::Found);
-    if (mainWindow != nullptr)
-        mainWindow->SetCalibrationDates(record, calibrated, due,
-                                        request.followUps & ServerRequests::ConfigureAfterDates);
+    emit CertificateDatesArrived(record, calibrated, due,
+                                 request.followUps & ServerRequests::ConfigureAfterDates);
 }
 
 // Any failure is the request's outcome, so that nothing goes on with another calibration.
@@ -232,15 +220,5 @@ void CMainApp::ReceivedCalFile(const QByteArray &body, int status, LoggerRecord 
         return;
     }
     requests->Settle(request, ServerRequests::Outcome::Found, calibration);
-    if (mainWindow == nullptr)
-        return;
-    if (request.followUps & ServerRequests::ShowCalibration)
-        mainWindow->ShowCalibration(calibration);
-    if (!(request.followUps & ServerRequests::ApplyCalibration) ||
-        !mainWindow->SetCalibrationToLogger(record, calibration))
-        return;
-    QMessageBox::information(mainWindow, DialogTitle(),
-                             tr("New calibration coeficient have been downloaded and will be "
-                                "transfered into the logger during the next configuration."),
-                             QMessageBox::Ok);
+    emit CalibrationFileArrived(record, calibration, request.followUps);
 }

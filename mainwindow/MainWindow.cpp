@@ -6,6 +6,7 @@
 #include "dialogs/PreferenceDefaults.h"
 #include "hub/CMainApp.h"
 #include "mainwindow/StatusMessages.h"
+#include "production/CProduction.h"
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
 #include "views/CTable.h"
@@ -50,6 +51,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     statusMessages = new StatusMessages(ui->statusBar);
 
     mainApp = new CMainApp(this);
+    ConnectHub();
+    production = new CProduction(mainApp, this);
 
     ui->m_dateTimeEditConfStartTime->setDateTime(QDateTime::currentDateTime());
     ui->m_dateTimeEditConfStopTime->setDateTime(QDateTime::currentDateTime());

@@ -14,6 +14,7 @@
 
 class CMainApp;
 class CPlot;
+class CProduction;
 struct LoggerRecord;
 struct UserRecord;
 class QMenu;
@@ -71,6 +72,8 @@ public:
     Ui_MainWindow *Form() const { return ui; }
 
     CMainApp *mainApp = nullptr;
+    // The production chain, which the template buttons arm.
+    CProduction *production = nullptr;
     // Graph of the selected loggers; null while none is drawn.
     CPlot *plot = nullptr;
     QString commandLineFile;
@@ -188,6 +191,10 @@ public:
     // A configuration that was to follow for the logger with serial was not run: another logger
     // is shown.
     void ShowNotConfigured(const QString &serial);
+    // What the replies of the server bring for a logger, as its request asked.
+    void TakeCalibrationFile(LoggerRecord &record, const CalibrationRecord &calibration,
+                             ServerRequests::FollowUps followUps);
+    void TakeCoefficients(LoggerRecord &record, const CalibrationRecord &calibration);
     // Production: the sequencer's checks and the production status line.
     bool CheckProdVersion() const;
     void SetConfPassword(const QString &text);
@@ -461,6 +468,13 @@ private slots:
     void on_m_pushButtonProdTemplatePath_clicked();
 
 private:
+    // What the application object tells: its news on the status line, a logger read or removed,
+    // what the server's replies brought.
+    void ConnectHub();
+    void ShowNewLogger(const QString &serial, bool askPassword);
+    void ShowLoggersLeft();
+    // The tab the preferences choose for a newly read logger.
+    void SwitchTabForNewLogger();
     // The configuration run: the steps of the record's model, run until the first failure.
     struct ConfigureStep;
     template <typename Model>

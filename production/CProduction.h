@@ -12,6 +12,7 @@
 #include <QStringList>
 
 class CMainApp;
+class MainWindow;
 class QTimer;
 
 // The production-line sequencer: serial numbers, the yearly production log and the
@@ -21,7 +22,8 @@ class CProduction : public QObject
     Q_OBJECT
 
 public:
-    explicit CProduction(CMainApp *owner);
+    // window: the window whose form the chain's steps fill and read; null for none.
+    CProduction(CMainApp *owner, MainWindow *window);
 
     // One step of the chain; newState Start tells it of a newly found logger (the current one),
     // which enters the chain once the logger in hand has left it; Idle keeps the chain where it
@@ -57,6 +59,7 @@ public:
     static constexpr int kWaitTicks = 600;
 
     CMainApp *owner;
+    MainWindow *const window;
     SettingsRecord *settings;
     QTimer *timer = nullptr;
     // A ProductionState::State.

@@ -2,11 +2,14 @@
 // calibration into a logger's image, and the latest calibration certificate.
 #include "mainwindow/MainWindow.h"
 
+#include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "loggers/CalibrationImage.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/AccessRights.h"
 #include "ui_MainWindow.h"
+
+#include <QMessageBox>
 
 namespace {
 
@@ -89,6 +92,34 @@ bool MainWindow::SetCalibrationToLogger(LoggerRecord &record, const CalibrationR
         ui->m_checkBoxConfStatementOfAccuracy->setChecked(false);
     ShowStatus(tr("Set Calibration to the logger: ") + record.serial, kStatusSeconds);
     return true;
+}
+
+void MainWindow::TakeCalibrationFile(LoggerRecord &record, const CalibrationRecord &calibration,
+                                     ServerRequests::FollowUps followUps)
+{
+    if (followUps & ServerRequests::ShowCalibration)
+        ShowCalibration(calibration);
+    if (!(followUps & ServerRequests::ApplyCalibration) ||
+        !SetCalibrationToLogger(record, calibration))
+        return;
+    QMessageBox::information(this, DialogTitle(),
+                             tr("New calibration coeficient have been downloaded and will be "
+                                "transfered into the logger during the next configuration."),
+                             QMessageBox::Ok);
+}
+
+void MainWindow::TakeCoefficients(LoggerRecord &record, const CalibrationRecord &calibration)
+{
+    if (!SetCalibrationToLogger(record, calibration))
+        return;
+    QMessageBox::information(
+        this, DialogTitle(),
+        tr("New calibration coeficient have been downloaded and will be transfered into the uJar "
+           "during the next configuration.\n") +
+            tr("The new calibration date is: %1\n")
+                .arg(calibration.calDate.toString("dd/MM/yyyy")) +
+            tr("The due calibration date is: %1").arg(calibration.calDue.toString("dd/MM/yyyy")),
+        QMessageBox::Ok);
 }
 
 void MainWindow::on_m_actionGetCalibrationDates_triggered()

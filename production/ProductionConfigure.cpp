@@ -111,12 +111,12 @@ void CProduction::LoadTemplate(LoggerRecord *record)
     });
     if (!loaded)
         return Fail("Load Template: ERROR");
-    owner->mainWindow->SetConfPassword(record->password);
+    window->SetConfPassword(record->password);
     record->dataValid = 1;
     record->fromFile = 0;
     if (withSerial)
-        owner->mainWindow->SetConfDeviceSerial(settings->prodSerial);
-    owner->mainWindow->flagRefresh = 1;
+        window->SetConfDeviceSerial(settings->prodSerial);
+    window->flagRefresh = 1;
     state = ProductionState::GetCalibration;
 }
 
@@ -149,7 +149,7 @@ void CProduction::WaitForCalibrationFile(LoggerRecord *record)
         return Fail("ERROR: Calibration file could not be downloaded...");
     }
     Show("Get Calibration Dates");
-    if (!owner->mainWindow->SetCalibrationToLogger(*record, calibration))
+    if (!window->SetCalibrationToLogger(*record, calibration))
         return Fail("Set Calibration: ERROR");
     awaited = owner->RequestCalCertificate(*record, ServerRequests::Awaited);
     state = ProductionState::WaitForCalibrationDates;
@@ -182,12 +182,12 @@ void CProduction::WriteConfiguration(LoggerRecord *record)
             ImageBytes::SetU8(model.image, enable,
                               ImageBytes::U8(model.image, enable) |
                                   ChannelBlock::noCalibrationEntry);
-            owner->mainWindow->Form()->m_checkBoxConfStatementOfAccuracy->setChecked(true);
+            window->Form()->m_checkBoxConfStatementOfAccuracy->setChecked(true);
         }
     });
     // The run lets events through: the copy keeps the model object whatever the poll does.
     LoggerRecord held = *record;
-    if (!owner->mainWindow->ConfigureLogger(false))
+    if (!window->ConfigureLogger(false))
         return Fail("Configure Logger: ERROR");
     VisitTakModel(held, [this](auto &model) { configuredImage = model.image; });
     serialWritten = Option(SerialNumber) || Option(BarcodeReader);
@@ -251,7 +251,7 @@ void CProduction::CheckRestartedLogger(LoggerRecord *record)
         return;
     }
     state = ProductionState::Idle;
-    if (configureAgain && !owner->mainWindow->ConfigureLogger(true))
+    if (configureAgain && !window->ConfigureLogger(true))
         return Fail("Configure Logger: ERROR");
     state = ProductionState::TurnOffLogger;
 }
@@ -356,6 +356,6 @@ void CProduction::Complete(LoggerRecord *record)
         Show(shown);
     if (Option(BarcodeReader))
         settings->prodSerial.clear();
-    owner->mainWindow->flagRefresh = 1;
+    window->flagRefresh = 1;
     clearStatusPending = true;
 }

@@ -31,7 +31,7 @@ void CProduction::Step(int newState)
 {
     if (newState == ProductionState::Start)
         NoteArrival();
-    if (stepping || owner->mainWindow == nullptr)
+    if (stepping || window == nullptr)
         return;
     const QScopedValueRollback<bool> running(stepping, true);
     if (!Option(StressTestEnable)) {
@@ -47,7 +47,7 @@ void CProduction::Step(int newState)
         return StopWithoutConfigureRight();
     if (owner->loggers.isEmpty()) {
         if (state == ProductionState::Finished) {
-            owner->mainWindow->UpdateTemplateButtons(owner->currentTemplateButton);
+            window->UpdateTemplateButtons(owner->currentTemplateButton);
             state = ProductionState::Idle;
         }
         if (clearStatusPending) {
@@ -67,7 +67,7 @@ void CProduction::Step(int newState)
     const bool usesWindow = ProductionState::UsesWindow(State(state));
     if (usesWindow && record != nullptr)
         ShowInHand();
-    if (usesWindow && owner->mainWindow->flagRefresh != 0) {
+    if (usesWindow && window->flagRefresh != 0) {
         if (WaitTimedOut())
             Fail("Refresh: ERROR (time-out)");
     } else {
@@ -136,7 +136,7 @@ void CProduction::ShowInHand()
     if (index < 0 || owner->currentLogger == index)
         return;
     owner->currentLogger = index;
-    owner->mainWindow->flagRefresh = 1;
+    window->flagRefresh = 1;
 }
 
 void CProduction::GiveUpRequests()
@@ -252,13 +252,13 @@ bool CProduction::FamilyMatches(Names names, const LoggerRecord *record) const
 
 void CProduction::Show(const QString &text)
 {
-    owner->mainWindow->ShowProdStatus(text);
+    window->ShowProdStatus(text);
 }
 
 void CProduction::Warn(const QString &text)
 {
     state = ProductionState::Idle;
-    QMessageBox::warning(owner->mainWindow, DialogTitle(), text, QMessageBox::Ok);
+    QMessageBox::warning(window, DialogTitle(), text, QMessageBox::Ok);
 }
 
 // Only a user who may configure loggers runs a production: for any other the template buttons
@@ -270,7 +270,7 @@ void CProduction::StopWithoutConfigureRight()
     if (loggerInHand)
         Abandon(reason);
     state = ProductionState::Idle;
-    owner->mainWindow->UpdateTemplateButtons(-1);
+    window->UpdateTemplateButtons(-1);
     ProductionOption::Set(settings->prodStatus, StressTestEnable, false);
     Show(reason);
     Warn(reason);

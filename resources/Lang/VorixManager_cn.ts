@@ -342,26 +342,6 @@ p, li { white-space: pre-wrap; }
         <translation>是否進行此升級？</translation>
     </message>
     <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
-</source>
-        <translation>已下載新的校準係數，將在下次配置時傳輸到 uJar 中。
-</translation>
-    </message>
-    <message>
-        <source>The new calibration date is: %1
-</source>
-        <translation>新的校準日期為: %1
-</translation>
-    </message>
-    <message>
-        <source>The due calibration date is: %1</source>
-        <translation>校準到期日期為: %1</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation>已下載新的校準係數，將在下次配置時傳輸到記錄器中。</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>記錄為空，未儲存：%1 已存在。</translation>
     </message>
@@ -3337,6 +3317,26 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>%1 is not the logger shown: nothing was configured.</source>
         <translation>%1 不是當前顯示的記錄器：未進行任何配置。</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
+        <translation>已下載新的校準係數，將在下次配置時傳輸到記錄器中。</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
+</source>
+        <translation>已下載新的校準係數，將在下次配置時傳輸到 uJar 中。
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>新的校準日期為: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>校準到期日期為: %1</translation>
     </message>
 </context>
 <context>

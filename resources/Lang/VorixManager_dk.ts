@@ -342,26 +342,6 @@ p, li { white-space: pre-wrap; }
         <translation>Vil du installere denne opgradering?</translation>
     </message>
     <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
-</source>
-        <translation>Nye kalibreringskoefficienter er hentet og overføres til uJar ved næste konfiguration.
-</translation>
-    </message>
-    <message>
-        <source>The new calibration date is: %1
-</source>
-        <translation>Den nye kalibreringsdato er: %1
-</translation>
-    </message>
-    <message>
-        <source>The due calibration date is: %1</source>
-        <translation>Næste kalibreringsdato er: %1</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation>Nye kalibreringskoefficienter er hentet og overføres til loggeren ved næste konfiguration.</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>Optagelsen er tom og blev ikke gemt: %1 findes allerede.</translation>
     </message>
@@ -3337,6 +3317,26 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
     <message>
         <source>%1 is not the logger shown: nothing was configured.</source>
         <translation>%1 er ikke den viste logger: intet blev konfigureret.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
+        <translation>Nye kalibreringskoefficienter er hentet og overføres til loggeren ved næste konfiguration.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
+</source>
+        <translation>Nye kalibreringskoefficienter er hentet og overføres til uJar ved næste konfiguration.
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>Den nye kalibreringsdato er: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>Næste kalibreringsdato er: %1</translation>
     </message>
 </context>
 <context>

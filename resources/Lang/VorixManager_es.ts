@@ -342,26 +342,6 @@ p, li { white-space: pre-wrap; }
         <translation>¿Desea realizar esta actualización?</translation>
     </message>
     <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
-</source>
-        <translation>Se han descargado nuevos coeficientes de calibración, que se transferirán al uJar en la próxima configuración.
-</translation>
-    </message>
-    <message>
-        <source>The new calibration date is: %1
-</source>
-        <translation>La nueva fecha de calibración es: %1
-</translation>
-    </message>
-    <message>
-        <source>The due calibration date is: %1</source>
-        <translation>La fecha de la próxima calibración es: %1</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation>Se han descargado nuevos coeficientes de calibración, que se transferirán al registrador en la próxima configuración.</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>La grabación está vacía y no se ha guardado: %1 ya existe.</translation>
     </message>
@@ -3337,6 +3317,26 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
     <message>
         <source>%1 is not the logger shown: nothing was configured.</source>
         <translation>%1 no es el registrador mostrado: no se ha configurado nada.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
+        <translation>Se han descargado nuevos coeficientes de calibración, que se transferirán al registrador en la próxima configuración.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
+</source>
+        <translation>Se han descargado nuevos coeficientes de calibración, que se transferirán al uJar en la próxima configuración.
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>La nueva fecha de calibración es: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>La fecha de la próxima calibración es: %1</translation>
     </message>
 </context>
 <context>

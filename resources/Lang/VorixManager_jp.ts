@@ -342,26 +342,6 @@ p, li { white-space: pre-wrap; }
         <translation>このアップグレードを実行しますか？</translation>
     </message>
     <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
-</source>
-        <translation>新しい校正係数をダウンロードしました。次回の設定時に uJar へ転送されます。
-</translation>
-    </message>
-    <message>
-        <source>The new calibration date is: %1
-</source>
-        <translation>新しい校正日: %1
-</translation>
-    </message>
-    <message>
-        <source>The due calibration date is: %1</source>
-        <translation>校正期限: %1</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation>新しい校正係数をダウンロードしました。次回の設定時にロガーへ転送されます。</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>記録が空のため保存しませんでした: %1 は既に存在します。</translation>
     </message>
@@ -3337,6 +3317,26 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>%1 is not the logger shown: nothing was configured.</source>
         <translation>%1 は表示中のロガーではありません: 何も設定されませんでした。</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
+        <translation>新しい校正係数をダウンロードしました。次回の設定時にロガーへ転送されます。</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
+</source>
+        <translation>新しい校正係数をダウンロードしました。次回の設定時に uJar へ転送されます。
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>新しい校正日: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>校正期限: %1</translation>
     </message>
 </context>
 <context>

@@ -342,26 +342,6 @@ p, li { white-space: pre-wrap; }
         <translation>Deseja fazer esta atualização?</translation>
     </message>
     <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
-</source>
-        <translation>Novos coeficientes de calibração foram baixados e serão transferidos para o uJar na próxima configuração.
-</translation>
-    </message>
-    <message>
-        <source>The new calibration date is: %1
-</source>
-        <translation>A nova data de calibração é: %1
-</translation>
-    </message>
-    <message>
-        <source>The due calibration date is: %1</source>
-        <translation>A data da próxima calibração é: %1</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation>Novos coeficientes de calibração foram baixados e serão transferidos para o registrador na próxima configuração.</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>A gravação está vazia e não foi salva: %1 já existe.</translation>
     </message>
@@ -3337,6 +3317,26 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
     <message>
         <source>%1 is not the logger shown: nothing was configured.</source>
         <translation>%1 não é o registrador exibido: nada foi configurado.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
+        <translation>Novos coeficientes de calibração foram baixados e serão transferidos para o registrador na próxima configuração.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
+</source>
+        <translation>Novos coeficientes de calibração foram baixados e serão transferidos para o uJar na próxima configuração.
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>A nova data de calibração é: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>A data da próxima calibração é: %1</translation>
     </message>
 </context>
 <context>

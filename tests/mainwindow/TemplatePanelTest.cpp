@@ -161,7 +161,7 @@ private slots:
         QTest::mouseClick(Button(window.get(), 1), Qt::LeftButton);
         QCOMPARE(ui->m_labelTemplateButtonInfo->text(), QString("Ready: Connect a Pendra..."));
         for (int tick = 0; tick < 3; ++tick) {
-            app->production->Timer();
+            window->production->Timer();
             QCOMPARE(ui->m_labelTemplateButtonInfo->text(), QString("Ready: Connect a Pendra..."));
         }
     }

@@ -103,7 +103,7 @@ struct Desk
         app = window->mainApp;
         ui = window->Form();
         app->timer1Sec->stop();
-        app->production->timer->stop();
+        window->production->timer->stop();
         window->show();
         volumes.Plug("TakLcdMu", "LOG.VXL", PluggedLogger());
         QDir().mkpath(volumes.Root("TakLcdMu") + "SYSTEM");
