@@ -537,6 +537,8 @@ private:
     void StoreNewPassword(UserRecord &user);
     // Calibration tab.
     bool OpenCalibrationFile(const QString &folder);
+    // The calibration tab's record, which takes the tab's dates.
+    const CalibrationRecord &CalibrationWithTabDates();
     void StoreCalReportText(QString &field, const QString &value);
     void StoreCalReportField(QString &field, const QString &value);
     void StoreCalReportNumber(const std::function<void()> &store);

@@ -61,16 +61,18 @@ void MainWindow::ShowCalibration(const CalibrationRecord &calibration)
     mainApp->settings.calFileName = calibration.sensorId + ".ini";
 }
 
-// The calibration tab's record, with the tab's dates, into the current logger.
-bool MainWindow::SetCalibrationToLogger()
+const CalibrationRecord &MainWindow::CalibrationWithTabDates()
 {
-    LoggerRecord *record = mainApp->CurrentRecord();
-    if (record == nullptr)
-        return false;
     CalibrationRecord &cal = mainApp->settings.cal;
     cal.calDate = ui->m_dateEditCalDate->date();
     cal.calDue = ui->m_dateEditCalDue->date();
-    return SetCalibrationToLogger(*record, cal);
+    return cal;
+}
+
+bool MainWindow::SetCalibrationToLogger()
+{
+    LoggerRecord *record = mainApp->CurrentRecord();
+    return record != nullptr && SetCalibrationToLogger(*record, CalibrationWithTabDates());
 }
 
 // The box of the statement mark follows the image only while the form shows that logger.

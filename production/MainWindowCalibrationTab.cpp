@@ -112,10 +112,23 @@ void MainWindow::on_m_pushButtonCalOpen_clicked()
     OpenCalibrationFile(mainApp->settings.CalHomePath);
 }
 
+// The file goes into the logger shown when the action was asked for, found again by its
+// identity once the file dialog has closed.
 void MainWindow::on_m_actionOpenCalibrationFile_triggered()
 {
+    const LoggerRecord *asked = mainApp->CurrentRecord();
+    const LoggerIdentity logger = asked != nullptr ? LoggerIdentity::Of(*asked) : LoggerIdentity();
     if (!Permits(Right::Configure) || !OpenCalibrationFile(mainApp->settings.HomePath) ||
-        mainApp->settings.calFileName.isEmpty() || !SetCalibrationToLogger())
+        mainApp->settings.calFileName.isEmpty() || logger.IsEmpty())
+        return;
+    LoggerRecord *record = mainApp->FindLogger(logger);
+    if (record == nullptr) {
+        ShowStatus(tr("The logger %1 is no longer connected: nothing was written to it.")
+                       .arg(logger.serial),
+                   kStatusSeconds);
+        return;
+    }
+    if (!SetCalibrationToLogger(*record, CalibrationWithTabDates()))
         return;
     QMessageBox::information(this, DialogTitle(),
                              tr("New calibration coeficient will be transfered into the logger "

@@ -3338,6 +3338,10 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <source>The due calibration date is: %1</source>
         <translation>校準到期日期為: %1</translation>
     </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>記錄器 %1 已不再連接：未寫入任何內容。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

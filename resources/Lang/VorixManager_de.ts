@@ -3338,6 +3338,10 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
         <source>The due calibration date is: %1</source>
         <translation>Die Kalibrierung ist fällig am: %1</translation>
     </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>Der Logger %1 ist nicht mehr angeschlossen: Es wurde nichts auf ihn geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -3338,6 +3338,10 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
         <source>The due calibration date is: %1</source>
         <translation>Næste kalibreringsdato er: %1</translation>
     </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>Loggeren %1 er ikke længere tilsluttet: intet blev skrevet til den.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

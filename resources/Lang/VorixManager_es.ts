@@ -3338,6 +3338,10 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
         <source>The due calibration date is: %1</source>
         <translation>La fecha de la próxima calibración es: %1</translation>
     </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>El registrador %1 ya no está conectado: no se ha escrito nada en él.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

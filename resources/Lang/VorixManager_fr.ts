@@ -3338,6 +3338,10 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
         <source>The due calibration date is: %1</source>
         <translation>La date du prochain étalonnage est : %1</translation>
     </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>L&apos;enregistreur %1 n&apos;est plus connecté : rien n&apos;y a été écrit.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -3338,6 +3338,10 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
         <source>The due calibration date is: %1</source>
         <translation>La data della prossima taratura è: %1</translation>
     </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>Il logger %1 non è più collegato: non vi è stato scritto nulla.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

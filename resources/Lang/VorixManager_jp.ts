@@ -3338,6 +3338,10 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <source>The due calibration date is: %1</source>
         <translation>校正期限: %1</translation>
     </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>ロガー %1 はもう接続されていません: 何も書き込まれませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -3338,6 +3338,10 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
         <source>The due calibration date is: %1</source>
         <translation>De volgende kalibratie is op: %1</translation>
     </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>De logger %1 is niet meer aangesloten: er is niets naar geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

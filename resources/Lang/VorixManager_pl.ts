@@ -3338,6 +3338,10 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
         <source>The due calibration date is: %1</source>
         <translation>Termin następnej kalibracji: %1</translation>
     </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>Rejestrator %1 nie jest już podłączony: niczego do niego nie zapisano.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -3338,6 +3338,10 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
         <source>The due calibration date is: %1</source>
         <translation>A data da próxima calibração é: %1</translation>
     </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>O registrador %1 não está mais conectado: nada foi gravado nele.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -3338,6 +3338,10 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
         <source>The due calibration date is: %1</source>
         <translation>Ngày đến hạn hiệu chuẩn là: %1</translation>
     </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>Bộ ghi %1 không còn được kết nối: không có gì được ghi vào nó.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -4,6 +4,7 @@
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
 
+#include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "ui_MainWindow.h"
 
@@ -52,6 +53,16 @@ inline QByteArray CoefficientFile(const QByteArray &sensorId, const QList<double
         file += "calCoeff" + QByteArray::number(i) + "=" + QByteArray::number(coefficients.at(i)) +
                 "\r\n";
     return file;
+}
+
+// The temperature coefficients in a Tak image (from byte 120, the file's last one first), in the
+// order the calibration file lists them.
+inline QList<float> TakCoefficients(const QByteArray &image, int count = 3)
+{
+    QList<float> coefficients;
+    for (int k = count - 1; k >= 0; --k)
+        coefficients << ImageBytes::F32(image, 120 + 4 * k);
+    return coefficients;
 }
 
 // Clicks the logger's row of the device tree, as a user picks a logger; false when no row

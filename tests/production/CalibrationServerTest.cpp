@@ -17,15 +17,6 @@
 
 namespace {
 
-// The temperature coefficients in a Tak image: the file's last one first.
-QList<float> TakCoefficients(const QByteArray &image, int count)
-{
-    QList<float> coefficients;
-    for (int k = count - 1; k >= 0; --k)
-        coefficients << ImageBytes::F32(image, 120 + 4 * k);
-    return coefficients;
-}
-
 const QList<float> kNoCoefficients{0.0f, 0.0f, 0.0f};
 
 } // namespace
@@ -217,9 +208,9 @@ private slots:
         server.Release(secondReleasedFirst ? first : second);
         QVERIFY(replies.WaitFor(2));
         QTRY_COMPARE(answerer.texts.size(), firstMissing ? 1 : 2);
-        QCOMPARE(TakCoefficients(desk.Image("TKA00006"), 3),
+        QCOMPARE(TakCoefficients(desk.Image("TKA00006")),
                  firstMissing ? kNoCoefficients : QList<float>({1, 2, 3}));
-        QCOMPARE(TakCoefficients(desk.Image("TKB00006"), 3), QList<float>({7, 8, 9}));
+        QCOMPARE(TakCoefficients(desk.Image("TKB00006")), QList<float>({7, 8, 9}));
         QVERIFY(desk.Shown("Set Calibration to the logger: TKB00006"));
         QCOMPARE(desk.Shown("Set Calibration to the logger: TKA00006"), !firstMissing);
         QCOMPARE(desk.Shown("The server holds no calibration file for TKA00006."), firstMissing);
@@ -251,7 +242,7 @@ private slots:
         server.Release(path);
         QVERIFY(replies.WaitFor(1));
         QVERIFY(mark->isChecked());
-        QCOMPARE(TakCoefficients(desk.Image("TKA00007"), 3), QList<float>({1, 2, 3}));
+        QCOMPARE(TakCoefficients(desk.Image("TKA00007")), QList<float>({1, 2, 3}));
         QCOMPARE(int(ImageBytes::U8(desk.Image("TKA00007"), 118)), 0x01);
 
         desk.NoStartOrStopTime();
@@ -372,7 +363,7 @@ private slots:
         QTRY_COMPARE(desk.window->calState, 0);
         const QByteArray after = desk.VolumeFile("TakLcd");
         if (ownFound)
-            QCOMPARE(TakCoefficients(after, 3), QList<float>({1, 2, 3}));
+            QCOMPARE(TakCoefficients(after), QList<float>({1, 2, 3}));
         else
             QCOMPARE(after, asPlugged);
     }

@@ -52,12 +52,6 @@ Files PlugBystander(Line &line)
     return FilesIn(line.volumes.Root("TakMu"));
 }
 
-// The three temperature coefficients of a Tak image, as the calibration file lists them.
-QList<float> TakCoefficients(const QByteArray &image)
-{
-    return {ImageBytes::F32(image, 128), ImageBytes::F32(image, 124), ImageBytes::F32(image, 120)};
-}
-
 // The image held for the bystander; empty when it is gone.
 QByteArray BystanderImage(Line &line)
 {
