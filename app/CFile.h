@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QStringList>
 
+struct CalibrationRecord;
 struct DataRow;
 struct SettingsRecord;
 
@@ -25,15 +26,18 @@ public:
                            const QStringList &keys);
 
     // Calibration files: false for a file without "[Settings]" or without a
-    // sensor id (the record is then left as it was).
+    // sensor id, or one holding a value that is no text or number of ours (the record is then
+    // left as it was).
     static bool ReadCalibration(const QString &path, SettingsRecord *settings);
+    // The same from the file's text, read as "[section]" and "key=value" lines: a value is
+    // taken as it is written, never decoded as a serialised object.
+    static bool ReadCalibrationText(const QString &text, CalibrationRecord *calibration);
     static bool SaveCalibration(SettingsRecord *settings, bool withTimeStamp);
     // The calibration file name's stem for a sensor id: one safe name component.
     static QString CalibrationFileStem(const QString &sensorId);
 
     // Appends the text as UTF-8; false when it was not written whole.
     static bool AppendText(const QString &path, const QString &text);
-    static bool WriteText(const QString &path, const QString &text);
     // The model code in byte 1 of a data file; 0 when unreadable.
     static int ReadVxlModel(const QString &path);
     // A logger takes a template of its own model only: whether the template at path is for

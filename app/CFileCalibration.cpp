@@ -1,35 +1,28 @@
 #include "app/CFile.h"
 
+#include "app/ServerText.h"
 #include "app/SettingsRecord.h"
-#include "platform/SettingsValues.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
-#include <algorithm>
+#include <utility>
 
 namespace {
 
 constexpr int kFilePoints = 7;
+// The largest calibration file read: the points of both tables take a few kilobytes.
+constexpr qint64 kMaxFileSize = 256 * 1024;
 const QString kDateFormat = QStringLiteral("MM/dd/yyyy");
-
-QDate ReadDate(const QSettings &file, const QString &key)
-{
-    return QDate::fromString(file.value(key).toString(), kDateFormat);
-}
 
 QString DateText(const QDate &date)
 {
     return date.isValid() ? date.toString(kDateFormat) : QString();
-}
-
-void ReadTable(const QSettings &file, const QString &key, double *table)
-{
-    for (int i = 0; i < kFilePoints; ++i)
-        table[i] = file.value(key + QString::number(i)).toDouble();
 }
 
 void WriteTable(QSettings &file, const QString &key, const double *table)
@@ -38,75 +31,128 @@ void WriteTable(QSettings &file, const QString &key, const double *table)
         file.setValue(key + QString::number(i), table[i]);
 }
 
-QString SensorIdOf(const QString &path)
+// The values of a calibration file as the text holds them: "[section]" lines and "key=value"
+// lines, by "section/key". A serialised value ("@..."), a list or a number that is none makes
+// the file not ours.
+class CalibrationText
 {
-    QSettings file(path, QSettings::IniFormat);
-    QString id = file.value("calTable/sensorId").toString();
-    return id.isEmpty() ? file.value("Settings/sensorId").toString() : id;
-}
+public:
+    explicit CalibrationText(const QString &text)
+    {
+        QString section;
+        for (const QString &rawLine : text.split('\n')) {
+            const QString line = rawLine.trimmed();
+            if (line.startsWith('[') && line.endsWith(']')) {
+                section = line.mid(1, line.size() - 2).trimmed();
+                continue;
+            }
+            const int equals = line.indexOf('=');
+            if (equals <= 0)
+                continue;
+            const QString value = line.mid(equals + 1).trimmed();
+            if (value.startsWith('@'))
+                valid = false;
+            sections.insert(section);
+            values.insert(section + '/' + line.left(equals).trimmed(), value);
+        }
+    }
 
-bool HasSettingsSection(const QString &path)
-{
-    QSettings file(path, QSettings::IniFormat);
-    return file.childGroups().contains("Settings");
-}
+    bool IsValid() const { return valid; }
+    bool HasSection(const QString &section) const { return sections.contains(section); }
+    bool Contains(const QString &key) const { return values.contains(key); }
+    QString Text(const QString &key) const { return values.value(key); }
+    QDate Date(const QString &key) const { return QDate::fromString(Text(key), kDateFormat); }
+    double Number(const QString &key)
+    {
+        return Parsed<double>(key, [](const QString &text, bool *ok) { return text.toDouble(ok); });
+    }
+    int Count(const QString &key)
+    {
+        return Parsed<int>(key, [](const QString &text, bool *ok) { return text.toInt(ok); });
+    }
+    void Table(const QString &key, double *table)
+    {
+        for (int i = 0; i < kFilePoints; ++i)
+            table[i] = Number(key + QString::number(i));
+    }
 
-// A file holding a value that is not a plain text or number is not ours: refused.
-bool HoldsForeignValue(const QString &path)
-{
-    QSettings file(path, QSettings::IniFormat);
-    const std::optional<QVariantMap> values = SettingsValues::ReadAll(file);
-    return !values || std::any_of(values->cbegin(), values->cend(), [](const QVariant &value) {
-        return !SettingsValues::IsPlain(value);
-    });
-}
+private:
+    // The key's value as parse reads it; zero when it is missing or empty. Any other text that
+    // parse refuses makes the file invalid.
+    template <typename T, typename Parse> T Parsed(const QString &key, Parse parse)
+    {
+        const QString text = Text(key);
+        bool ok = false;
+        const T value = parse(text, &ok);
+        if (!ok && !text.isEmpty())
+            valid = false;
+        return ok ? value : T();
+    }
+
+    QHash<QString, QString> values;
+    QSet<QString> sections;
+    bool valid = true;
+};
 
 } // namespace
 
 bool CFile::ReadCalibration(const QString &path, SettingsRecord *settings)
 {
-    if (!QFileInfo(path).isFile() || HoldsForeignValue(path) || !HasSettingsSection(path) ||
-        SensorIdOf(path).isEmpty())
+    if (!QFileInfo(path).isFile())
         return false;
-    CalibrationRecord &cal = settings->cal;
-    QSettings file(path, QSettings::IniFormat);
-    file.beginGroup("Settings");
-    cal.sensorId = file.value("sensorId").toString();
-    cal.calDate = ReadDate(file, "calDate");
-    cal.calDue = ReadDate(file, "calDue");
-    cal.calNbPoint = file.value("calNbPoint").toInt();
-    ReadTable(file, "calRef", cal.calRef);
-    ReadTable(file, "calLogg", cal.calLogg);
-    ReadTable(file, "calCoeff", cal.calCoeff);
-    ReadTable(file, "calAdj", cal.calAdj);
-    ReadTable(file, "calNewErr", cal.calNewErr);
-    ReadTable(file, "calNewVal", cal.calNewVal);
-    cal.calNbPointHum = file.value("calNbPointHum").toInt();
-    if (cal.calNbPointHum != 0) {
-        ReadTable(file, "calRefHum", cal.calRefHum);
-        ReadTable(file, "calLoggHum", cal.calLoggHum);
-        ReadTable(file, "calAdjHum", cal.calAdjHum);
-        ReadTable(file, "calNewErrHum", cal.calNewErrHum);
-        ReadTable(file, "calNewValHum", cal.calNewValHum);
-        cal.calCoeffHumC0 = file.value("calCoeffHumC0").toDouble();
-        cal.calCoeffHumC1 = file.value("calCoeffHumC1").toDouble();
-    }
-    file.endGroup();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.read(kMaxFileSize + 1);
+    QString text;
+    return bytes.size() <= kMaxFileSize && ServerText::ToPlainText(bytes, text) &&
+           ReadCalibrationText(text, &settings->cal);
+}
 
-    cal.calTableNbPoint = 0;
-    file.beginGroup("calTable");
-    if (file.contains("sensorId"))
-        cal.sensorId = file.value("sensorId").toString();
-    if (file.contains("calDate"))
-        cal.calDate = ReadDate(file, "calDate");
-    if (file.contains("calDue"))
-        cal.calDue = ReadDate(file, "calDue");
-    cal.calTableNbPoint = file.value("calNbPoint").toInt();
-    for (int i = 0; i < cal.calTableNbPoint && i < CalibrationRecord::TableSize; ++i) {
-        cal.calTableRef[i] = file.value("calRef" + QString::number(i)).toDouble();
-        cal.calTableLogg[i] = file.value("calLogg" + QString::number(i)).toDouble();
+bool CFile::ReadCalibrationText(const QString &text, CalibrationRecord *calibration)
+{
+    CalibrationText file(text);
+    const QString tableId = file.Text("calTable/sensorId");
+    if (!file.IsValid() || !file.HasSection("Settings") ||
+        (tableId.isEmpty() && file.Text("Settings/sensorId").isEmpty()))
+        return false;
+    CalibrationRecord cal = *calibration;
+    cal.sensorId = file.Text("Settings/sensorId");
+    cal.calDate = file.Date("Settings/calDate");
+    cal.calDue = file.Date("Settings/calDue");
+    cal.calNbPoint = file.Count("Settings/calNbPoint");
+    const std::pair<const char *, double *> temperature[] = {
+        {"calRef", cal.calRef}, {"calLogg", cal.calLogg},     {"calCoeff", cal.calCoeff},
+        {"calAdj", cal.calAdj}, {"calNewErr", cal.calNewErr}, {"calNewVal", cal.calNewVal}};
+    for (const auto &[key, table] : temperature)
+        file.Table(QString("Settings/") + key, table);
+    cal.calNbPointHum = file.Count("Settings/calNbPointHum");
+    if (cal.calNbPointHum != 0) {
+        const std::pair<const char *, double *> humidity[] = {{"calRefHum", cal.calRefHum},
+                                                              {"calLoggHum", cal.calLoggHum},
+                                                              {"calAdjHum", cal.calAdjHum},
+                                                              {"calNewErrHum", cal.calNewErrHum},
+                                                              {"calNewValHum", cal.calNewValHum}};
+        for (const auto &[key, table] : humidity)
+            file.Table(QString("Settings/") + key, table);
+        cal.calCoeffHumC0 = file.Number("Settings/calCoeffHumC0");
+        cal.calCoeffHumC1 = file.Number("Settings/calCoeffHumC1");
     }
-    file.endGroup();
+
+    if (file.Contains("calTable/sensorId"))
+        cal.sensorId = tableId;
+    if (file.Contains("calTable/calDate"))
+        cal.calDate = file.Date("calTable/calDate");
+    if (file.Contains("calTable/calDue"))
+        cal.calDue = file.Date("calTable/calDue");
+    cal.calTableNbPoint = file.Count("calTable/calNbPoint");
+    for (int i = 0; i < cal.calTableNbPoint && i < CalibrationRecord::TableSize; ++i) {
+        cal.calTableRef[i] = file.Number("calTable/calRef" + QString::number(i));
+        cal.calTableLogg[i] = file.Number("calTable/calLogg" + QString::number(i));
+    }
+    if (!file.IsValid())
+        return false;
+    *calibration = cal;
     return true;
 }
 

@@ -34,15 +34,6 @@ bool CFile::AppendText(const QString &path, const QString &text)
     return file.write(bytes) == bytes.size() && file.flush();
 }
 
-bool CFile::WriteText(const QString &path, const QString &text)
-{
-    QByteArray bytes = text.toUtf8();
-    const int nul = bytes.indexOf('\0');
-    if (nul >= 0)
-        bytes.truncate(nul);
-    return WholeFile::Write(path, bytes) && !bytes.isEmpty();
-}
-
 int CFile::ReadVxlModel(const QString &path)
 {
     QFile file(path);

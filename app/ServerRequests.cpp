@@ -2,39 +2,87 @@
 
 #include <algorithm>
 
-void ServerRequests::Send(const QString &url, CDownloader::Request kind,
-                          const LoggerIdentity &logger)
+quint64 ServerRequests::Send(const QString &url, CDownloader::Request kind,
+                             const LoggerIdentity &logger, FollowUps followUps)
 {
-    Opened(kind, downloader->Download(url, kind), logger);
+    const quint64 ticket = downloader->Download(url, kind);
+    Opened(kind, ticket, logger, followUps);
+    return ticket;
 }
 
-void ServerRequests::Opened(CDownloader::Request kind, quint64 ticket, const LoggerIdentity &logger)
+void ServerRequests::Opened(CDownloader::Request kind, quint64 ticket, const LoggerIdentity &logger,
+                            FollowUps followUps)
 {
     GiveUp(kind, logger);
-    open.append({kind, ticket, logger});
+    open.append({kind, ticket, logger, followUps});
 }
 
-bool ServerRequests::Take(CDownloader::Request kind, quint64 ticket, LoggerIdentity *logger)
+// An awaited request stays Open until its outcome is settled, whatever the reply's handler does
+// meanwhile.
+bool ServerRequests::Take(CDownloader::Request kind, quint64 ticket, Request *request)
 {
-    const auto request = std::find_if(open.begin(), open.end(), [&](const Open &request) {
-        return request.kind == kind && request.ticket == ticket;
+    const auto found = std::find_if(open.begin(), open.end(), [&](const Request &candidate) {
+        return candidate.kind == kind && candidate.ticket == ticket;
     });
-    if (request == open.end())
+    if (found == open.end())
         return false;
-    *logger = request->logger;
-    open.erase(request);
+    *request = *found;
+    open.erase(found);
+    if (request->followUps & Awaited)
+        settled.append({ticket, request->logger, Outcome::Open, CalibrationRecord()});
     return true;
+}
+
+void ServerRequests::Settle(const Request &request, Outcome outcome,
+                            const CalibrationRecord &calibration)
+{
+    for (Settled &answer : settled) {
+        if (answer.ticket == request.ticket) {
+            answer.outcome = outcome;
+            answer.calibration = calibration;
+        }
+    }
+}
+
+ServerRequests::Outcome ServerRequests::TakeOutcome(quint64 ticket, CalibrationRecord *calibration)
+{
+    if (std::any_of(open.cbegin(), open.cend(),
+                    [ticket](const Request &request) { return request.ticket == ticket; }))
+        return Outcome::Open;
+    const auto answer = std::find_if(settled.begin(), settled.end(), [ticket](const Settled &kept) {
+        return kept.ticket == ticket;
+    });
+    if (answer == settled.end())
+        return Outcome::GivenUp;
+    const Outcome outcome = answer->outcome;
+    if (outcome == Outcome::Open)
+        return outcome;
+    if (calibration != nullptr)
+        *calibration = answer->calibration;
+    settled.erase(answer);
+    return outcome;
+}
+
+void ServerRequests::Forget(quint64 ticket)
+{
+    open.erase(
+        std::remove_if(open.begin(), open.end(),
+                       [ticket](const Request &request) { return request.ticket == ticket; }),
+        open.end());
+    settled.erase(std::remove_if(settled.begin(), settled.end(),
+                                 [ticket](const Settled &kept) { return kept.ticket == ticket; }),
+                  settled.end());
 }
 
 bool ServerRequests::IsOpen(CDownloader::Request kind) const
 {
     return std::any_of(open.cbegin(), open.cend(),
-                       [kind](const Open &request) { return request.kind == kind; });
+                       [kind](const Request &request) { return request.kind == kind; });
 }
 
 bool ServerRequests::IsOpen(CDownloader::Request kind, const LoggerIdentity &logger) const
 {
-    return std::any_of(open.cbegin(), open.cend(), [&](const Open &request) {
+    return std::any_of(open.cbegin(), open.cend(), [&](const Request &request) {
         return request.kind == kind && request.logger == logger;
     });
 }
@@ -42,7 +90,7 @@ bool ServerRequests::IsOpen(CDownloader::Request kind, const LoggerIdentity &log
 void ServerRequests::GiveUp(CDownloader::Request kind, const LoggerIdentity &logger)
 {
     open.erase(std::remove_if(open.begin(), open.end(),
-                              [&](const Open &request) {
+                              [&](const Request &request) {
                                   return request.kind == kind && request.logger == logger;
                               }),
                open.end());
@@ -51,6 +99,9 @@ void ServerRequests::GiveUp(CDownloader::Request kind, const LoggerIdentity &log
 void ServerRequests::GiveUpAll(const LoggerIdentity &logger)
 {
     open.erase(std::remove_if(open.begin(), open.end(),
-                              [&](const Open &request) { return request.logger == logger; }),
+                              [&](const Request &request) { return request.logger == logger; }),
                open.end());
+    settled.erase(std::remove_if(settled.begin(), settled.end(),
+                                 [&](const Settled &kept) { return kept.logger == logger; }),
+                  settled.end());
 }

@@ -1,27 +1,73 @@
 #pragma once
 
 #include "app/CDownloader.h"
+#include "app/CalibrationRecord.h"
 #include "loggers/LoggerIdentity.h"
 
+#include <QFlags>
 #include <QVector>
 
-// The server requests awaiting their reply, each bound to the logger it was sent for: at most one
-// per kind and logger, a newer one giving up the older. A reply is taken only for a request that
-// is still open; the reply of a request given up (time-out, the logger gone, a newer request)
-// finds none.
+// The server requests awaiting their reply, each bound to the logger it was sent for and to what
+// its reply is to do for that logger: at most one per kind and logger, a newer one giving up the
+// older. A reply is taken only for a request that is still open; the reply of a request given up
+// (time-out, the logger gone, a newer request) finds none. A request that someone awaits keeps
+// its outcome, and the calibration it brought, until that one takes it.
 class ServerRequests
 {
 public:
+    // What the reply does for the request's logger besides what every reply of its kind does.
+    enum FollowUp
+    {
+        // A calibration file or coefficients: into the logger's image, for its next configuration.
+        ApplyCalibration = 0x01,
+        // A calibration file: into the calibration tab's record.
+        ShowCalibration = 0x02,
+        // A certificate: the logger is configured with its dates, while it is the one shown.
+        ConfigureAfterDates = 0x04,
+        // A certificate update: what was sent, the description or the dates.
+        DescriptionSent = 0x08,
+        DatesSent = 0x10,
+        // A step waits for the outcome and takes it.
+        Awaited = 0x20,
+    };
+    Q_DECLARE_FLAGS(FollowUps, FollowUp)
+
+    enum class Outcome
+    {
+        Open,     // no reply yet
+        Found,    // the reply holds what was asked for
+        NotFound, // the server has none
+        Failed,   // no usable reply: failed, timed out or unreadable
+        GivenUp,  // given up before its reply: its logger gone, a newer request, or forgotten
+    };
+
+    struct Request
+    {
+        CDownloader::Request kind;
+        quint64 ticket;
+        LoggerIdentity logger;
+        FollowUps followUps;
+    };
+
     explicit ServerRequests(CDownloader *downloader) : downloader(downloader) {}
 
-    // Sends the request for logger (empty for a request of no logger).
-    void Send(const QString &url, CDownloader::Request kind,
-              const LoggerIdentity &logger = LoggerIdentity());
+    // Sends the request for logger (empty for a request of no logger); its ticket.
+    quint64 Send(const QString &url, CDownloader::Request kind,
+                 const LoggerIdentity &logger = LoggerIdentity(), FollowUps followUps = {});
     // Keeps the request sent with ticket open.
-    void Opened(CDownloader::Request kind, quint64 ticket, const LoggerIdentity &logger);
-    // Takes the open request of kind that the reply with ticket answers; false, with logger
+    void Opened(CDownloader::Request kind, quint64 ticket, const LoggerIdentity &logger,
+                FollowUps followUps = {});
+    // Takes the open request of kind that the reply with ticket answers; false, with request
     // untouched, when there is none.
-    bool Take(CDownloader::Request kind, quint64 ticket, LoggerIdentity *logger);
+    bool Take(CDownloader::Request kind, quint64 ticket, Request *request);
+    // The outcome of a request taken, kept while it is awaited.
+    void Settle(const Request &request, Outcome outcome,
+                const CalibrationRecord &calibration = CalibrationRecord());
+    // The outcome of the request sent with ticket, with the calibration it brought when found;
+    // an outcome other than Open is handed over once.
+    Outcome TakeOutcome(quint64 ticket, CalibrationRecord *calibration = nullptr);
+    // Nobody awaits the request sent with ticket any more: given up when it is open.
+    void Forget(quint64 ticket);
     bool IsOpen(CDownloader::Request kind) const;
     bool IsOpen(CDownloader::Request kind, const LoggerIdentity &logger) const;
     void GiveUp(CDownloader::Request kind, const LoggerIdentity &logger);
@@ -29,13 +75,17 @@ public:
     void GiveUpAll(const LoggerIdentity &logger);
 
 private:
-    struct Open
+    struct Settled
     {
-        CDownloader::Request kind;
         quint64 ticket;
         LoggerIdentity logger;
+        Outcome outcome;
+        CalibrationRecord calibration;
     };
 
     CDownloader *downloader;
-    QVector<Open> open;
+    QVector<Request> open;
+    QVector<Settled> settled;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(ServerRequests::FollowUps)

@@ -1,5 +1,7 @@
 #include "app/ServerText.h"
 
+#include "platform/ServerAddress.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
@@ -64,6 +66,18 @@ bool ToPlainText(const QByteArray &body, QString &text)
         return c == QChar::ReplacementCharacter ||
                (c.category() == QChar::Other_Control && c != '\n' && c != '\r' && c != '\t');
     });
+}
+
+QString CertificateUrl(const QString &serial)
+{
+    return ServerAddress::Get() + "/bramo/calCert/CalCert_" +
+           QString::fromLatin1(QUrl::toPercentEncoding(serial)) + "_Latest.pdf";
+}
+
+QString CalibrationFileUrl(const QString &serial)
+{
+    return ServerAddress::Get() + "/bramo/calCert/" +
+           QString::fromLatin1(QUrl::toPercentEncoding(serial + ".ini"));
 }
 
 QString SerialOfRecordRequest(const QUrl &url)

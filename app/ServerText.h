@@ -25,6 +25,10 @@ int PackedVersion(const QString &version);
 int AnnouncedVersion(const QStringList &lines, QString *version);
 // The body as UTF-8 text; false when it is not text (bad UTF-8, NUL or other controls).
 bool ToPlainText(const QByteArray &body, QString &text);
+// The addresses of a logger's latest calibration certificate and of its calibration file on the
+// maker's server, the serial percent-encoded.
+QString CertificateUrl(const QString &serial);
+QString CalibrationFileUrl(const QString &serial);
 // The serial that a certificate-record request asked for; empty for any other address.
 QString SerialOfRecordRequest(const QUrl &url);
 // Fields "Name=value" separated by " %&% ".

@@ -5,9 +5,7 @@
 #include "dialogs/DialogTitle.h"
 #include "dialogs/PreferenceDefaults.h"
 #include "dialogs/PreferenceNames.h"
-#include "mainwindow/MainWindow.h"
 #include "platform/SoundPlayer.h"
-#include "production/CProduction.h"
 #include "useradmin/CUserAdmin.h"
 #include "views/CTable.h"
 
@@ -50,7 +48,7 @@ bool SameRect(const QRectF &a, const QRectF &b)
 
 } // namespace
 
-CMainApp::CMainApp(MainWindow *parent) : QObject(parent), mainWindow(parent)
+CMainApp::CMainApp(QWidget *window) : QObject(window), window(window)
 {
     SetStartValues();
     SettingsRecord defaults = settings;
@@ -65,12 +63,11 @@ CMainApp::CMainApp(MainWindow *parent) : QObject(parent), mainWindow(parent)
         CFile::SaveSettings(&settings);
         storeProblem = DamagedPreferencesText(dropped);
     }
-    if (!storeProblem.isEmpty() && mainWindow)
-        ShowStartWarning(mainWindow, storeProblem);
+    if (!storeProblem.isEmpty() && window)
+        ShowStartWarning(window, storeProblem);
     SetHomeWhenUnset();
     RemoveLeftoverUpgradeTool();
     table = new CTable(this);
-    production = new CProduction(this);
     cipher = new CCipher(settings.cipherKey);
     sound = new SoundPlayer;
     downloader = new CDownloader(this);

@@ -4,27 +4,29 @@
 #include "app/CDownloader.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QObject>
 #include <QStringList>
 #include <functional>
 
 class CCipher;
 class CFile;
-class CProduction;
 class CTable;
 class CUserAdmin;
-class MainWindow;
 class QTimer;
+class QWidget;
 class SoundPlayer;
 
 // The application object: the state every window shares and the long-lived
-// objects that work on it. Created once by the main window, its parent.
+// objects that work on it. Created once by the main window, its parent. It tells the window
+// what happened through its signals and knows no more of the window than a widget its message
+// boxes belong to.
 class CMainApp : public QObject, public AppState
 {
     Q_OBJECT
 
 public:
-    explicit CMainApp(MainWindow *parent);
+    explicit CMainApp(QWidget *window);
     ~CMainApp() override;
 
     void PlaySound(const QString &path);
@@ -33,11 +35,18 @@ public:
 
     void CheckUpdate();
     void CheckVersion(const QByteArray &body);
-    void UpdateCalCertDates(int days);
+    // Sends the logger's calibration dates (calibrated days ago, due a year later).
+    void UpdateCalCertDates(const LoggerRecord &record, int days);
     // Sends the record's description to the server.
     void UpdateCalCertDescription(const LoggerRecord &record);
     // Asks for the certificate record of a logger; false when its serial cannot be sent.
     bool RequestCalCertRecord(const LoggerRecord &record);
+    // Asks for a Tak logger's calibration file, or for its latest calibration certificate; the
+    // request's ticket.
+    quint64 RequestCalibrationFile(const LoggerRecord &record,
+                                   ServerRequests::FollowUps followUps = {});
+    quint64 RequestCalCertificate(const LoggerRecord &record,
+                                  ServerRequests::FollowUps followUps = {});
     // Private folder where earlier versions kept a downloaded upgrade tool.
     static QString UpgradeFolder();
 
@@ -53,8 +62,11 @@ public:
     // (".vxl", ".txt", ".csv", ".pdf", ".jpg") is permitted; the files written. A file whose
     // content a file of the logger's trip holds already is not written again.
     QStringList AutoSave(const std::function<bool(const QString &extension)> &permitted);
+    // The data file at which a step awaits the restart of its logger of a family; empty for none.
+    std::function<QString(quint16 modelCode)> awaitedRestart;
 
-    MainWindow *mainWindow;
+    // The window the hub's message boxes belong to; null without one.
+    QWidget *const window;
     QTimer *timer = nullptr;
     QTimer *timer1Sec = nullptr;
     CFile *file = nullptr;
@@ -62,26 +74,37 @@ public:
     SoundPlayer *sound = nullptr;
     CCipher *cipher = nullptr;
     CTable *table = nullptr;
-    CProduction *production = nullptr;
     CUserAdmin *userAdmin = nullptr;
     QStringList updateLines;
     int appVersionNumber = 0;
     int serverVersionNumber = 0;
     // Set while a configuration run writes to a logger: the poll keeps every record.
     bool configuringLogger = false;
-    quint8 applyCalFile = 0;
-    quint8 calCertDescUpdate = 0;
-    quint8 calCertDatesUpdate = 0;
-    // Why the last calibration file was not loaded: 0 it was, kCalFileMissing the server has
-    // none, kCalFileUnusable no usable reply came (failed, timed out or unreadable).
-    static constexpr quint8 kCalFileMissing = 1;
-    static constexpr quint8 kCalFileUnusable = 2;
-    quint8 calFileNotFound = 0;
     QStringList soundQueue;
     int currentTemplateButton = -1;
     QString networkName;
     QString networkAddress;
     QString macAddress;
+
+signals:
+    // Status-line news: a routine one (a server's reply), or about what was just done.
+    void RoutineStatus(const QString &text, int seconds);
+    void ActionStatus(const QString &text, int seconds);
+    // The poll read a newly plugged logger, now the current one; it has a password to ask for.
+    void LoggerRead(const QString &serial, bool askPassword);
+    // A logger's record was removed; another one, or none, is current.
+    void LoggerRemoved();
+    // A calibration file found for the record's logger, with what its request asked of it.
+    void CalibrationFileArrived(LoggerRecord &record, const CalibrationRecord &calibration,
+                                ServerRequests::FollowUps followUps);
+    // Coefficients found for the record's oTub, to go into its image.
+    void CoefficientsArrived(LoggerRecord &record, const CalibrationRecord &calibration);
+    // An interrupted write had left a logger volume's files incomplete; they were made whole.
+    void VolumeRepaired(const QString &root, const QString &message);
+    // A certificate's dates, written into the record's image; the logger is to be configured
+    // with them when configure is set.
+    void CertificateDatesArrived(LoggerRecord &record, const QDate &calibrated, const QDate &due,
+                                 bool configure);
 
 public slots:
     void Timer();
@@ -94,15 +117,20 @@ private:
     void ShowDropReason(const QString &reason);
     void DropReply();
     void RemoveLeftoverUpgradeTool();
-    void ReceivedCalCoef(const QByteArray &body, bool ok, LoggerRecord &record);
-    void ReceivedCalCertificate(const QByteArray &body, bool ok, LoggerRecord &record);
-    void ReceivedCalFile(const QByteArray &body, int status, LoggerRecord &record);
+    bool ReadCalibrationReply(const QString &text, const LoggerRecord &record,
+                              CalibrationRecord *calibration);
+    void ReceivedCalCoef(const QByteArray &body, bool ok, LoggerRecord &record,
+                         const ServerRequests::Request &request);
+    void ReceivedCalCertificate(const QByteArray &body, bool ok, LoggerRecord &record,
+                                const ServerRequests::Request &request);
+    void ReceivedCalFile(const QByteArray &body, int status, LoggerRecord &record,
+                         const ServerRequests::Request &request);
     void ReceivedCalCertRecord(const QByteArray &body, bool ok, const LoggerRecord &record);
-    void ReceivedCalCertUpdate(bool ok, const LoggerRecord &record);
-    void SendCalCertUpdate(const LoggerRecord &record, const QString &fields);
+    void ReceivedCalCertUpdate(bool ok, const LoggerRecord &record,
+                               const ServerRequests::Request &request);
+    void SendCalCertUpdate(const LoggerRecord &record, const QString &fields,
+                           ServerRequests::FollowUps sent);
     void AskServerAboutCalibration(const LoggerRecord &record);
-    // The tab the preferences choose for a newly read logger.
-    void SwitchTabForNewLogger();
     void SaveLegendIfMoved();
     // Where an automatic save of record writes its files: base, or base with " (2)", " (3)"...
     // beside a set that holds another recording (message then says so); empty, with message,

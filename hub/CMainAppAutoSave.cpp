@@ -113,8 +113,11 @@ QString CMainApp::OutputFolder()
     return folder;
 }
 
+// The saved set holds the window's own products: its report table, the report drawn from it and
+// its graph.
 QStringList CMainApp::AutoSave(const std::function<bool(const QString &)> &permitted)
 {
+    auto *mainWindow = qobject_cast<MainWindow *>(window);
     LoggerRecord *current = CurrentRecord();
     if (mainWindow == nullptr || current == nullptr)
         return {};

@@ -1,6 +1,7 @@
 #include "hub/CMainApp.h"
 
 #include "app/CCipher.h"
+#include "app/SafeFileName.h"
 #include "app/ServerText.h"
 #include "platform/ServerAddress.h"
 
@@ -25,41 +26,54 @@ bool CMainApp::RequestCalCertRecord(const LoggerRecord &record)
     return true;
 }
 
-void CMainApp::UpdateCalCertDates(int days)
+quint64 CMainApp::RequestCalibrationFile(const LoggerRecord &record,
+                                         ServerRequests::FollowUps followUps)
 {
-    const LoggerRecord *logger = CurrentRecord();
-    if (!logger || !ServerText::IsQuerySerial(logger->serial))
+    return requests->Send(ServerText::CalibrationFileUrl(SafeFileNameComponent(record.serial)),
+                          Request::CalFile, LoggerIdentity::Of(record), followUps);
+}
+
+quint64 CMainApp::RequestCalCertificate(const LoggerRecord &record,
+                                        ServerRequests::FollowUps followUps)
+{
+    return requests->Send(ServerText::CertificateUrl(SafeFileNameComponent(record.serial)),
+                          Request::CalCertificate, LoggerIdentity::Of(record), followUps);
+}
+
+void CMainApp::UpdateCalCertDates(const LoggerRecord &record, int days)
+{
+    if (!ServerText::IsQuerySerial(record.serial))
         return;
     const QDate calDate = QDate::currentDate().addDays(-days);
     const QDate calDue = calDate.addYears(1);
-    calCertDatesUpdate = 1;
-    calCertDescUpdate = 0;
-    SendCalCertUpdate(*logger,
+    SendCalCertUpdate(record,
                       QString(" SERIAL=%1 CALDATE=%2 CALDUE=%3")
-                          .arg(ServerText::QuerySerial(logger->serial),
-                               calDate.toString("dd-MM-yyyy"), calDue.toString("dd-MM-yyyy")));
+                          .arg(ServerText::QuerySerial(record.serial),
+                               calDate.toString("dd-MM-yyyy"), calDue.toString("dd-MM-yyyy")),
+                      ServerRequests::DatesSent);
 }
 
 void CMainApp::UpdateCalCertDescription(const LoggerRecord &record)
 {
     if (!ServerText::IsQuerySerial(record.serial))
         return;
-    calCertDescUpdate = 1;
-    calCertDatesUpdate = 0;
-    SendCalCertUpdate(record, QString(" SERIAL=%1 DESC=%2")
-                                  .arg(ServerText::QuerySerial(record.serial),
-                                       ServerText::QueryDescription(record.description)));
+    SendCalCertUpdate(record,
+                      QString(" SERIAL=%1 DESC=%2")
+                          .arg(ServerText::QuerySerial(record.serial),
+                               ServerText::QueryDescription(record.description)),
+                      ServerRequests::DescriptionSent);
 }
 
 // The query after "?set=" travels enciphered, each "+" of the cipher text as "%PLUS%".
-void CMainApp::SendCalCertUpdate(const LoggerRecord &record, const QString &fields)
+void CMainApp::SendCalCertUpdate(const LoggerRecord &record, const QString &fields,
+                                 ServerRequests::FollowUps sent)
 {
     const QString url = ServerAddress::Get() + kCalCertQuery + fields;
     const int query = url.indexOf(kSetMarker) + int(qstrlen(kSetMarker));
     QString cipherText = cipher->EncryptToString(url.mid(query));
     cipherText.replace("+", "%PLUS%");
-    requests->Send(url.left(query) + cipherText, Request::CalCertUpdate,
-                   LoggerIdentity::Of(record));
+    requests->Send(url.left(query) + cipherText, Request::CalCertUpdate, LoggerIdentity::Of(record),
+                   sent);
 }
 
 // The server keeps the logger's description: a record that holds another one is updated.
@@ -78,18 +92,17 @@ void CMainApp::ReceivedCalCertRecord(const QByteArray &body, bool ok, const Logg
         UpdateCalCertDescription(record);
 }
 
-void CMainApp::ReceivedCalCertUpdate(bool ok, const LoggerRecord &record)
+void CMainApp::ReceivedCalCertUpdate(bool ok, const LoggerRecord &record,
+                                     const ServerRequests::Request &request)
 {
-    const bool descriptionSent = calCertDescUpdate;
-    const bool datesSent = calCertDatesUpdate;
-    calCertDescUpdate = 0;
-    calCertDatesUpdate = 0;
+    const bool datesSent = request.followUps & ServerRequests::DatesSent;
     if (!ok) {
         if (datesSent)
-            ShowServerStatus(tr("The calibration certificate could not be updated."));
+            ShowServerStatus(
+                tr("The calibration certificate of %1 could not be updated.").arg(record.serial));
         return;
     }
-    if (descriptionSent)
+    if (request.followUps & ServerRequests::DescriptionSent)
         ShowServerStatus(tr("Calibration Certificate Description updated:") +
                          QString("%1 %2").arg(record.serial, record.description));
     if (datesSent)

@@ -1,13 +1,8 @@
 #include "hub/CMainApp.h"
 
-#include "app/SettingsBits.h"
 #include "loggers/CTakMu.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
-#include "mainwindow/MainWindow.h"
-#include "production/CProduction.h"
-#include "production/ProductionOptions.h"
-#include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 
 #include <QDir>
@@ -21,16 +16,11 @@ constexpr int kStatusSeconds = 5;
 // A volume whose files a crash left cut short is made whole before its logger is looked for.
 void RepairVolumes(CMainApp &app, quint16 modelCode)
 {
-    for (const QString &root : LoggerVolume::RepairVolumes(modelCode)) {
-        if (app.userAdmin->IsLoggedIn() && app.mainWindow)
-            app.mainWindow->AddAudit("Logger volume repaired: " + root);
-        if (app.mainWindow)
-            app.mainWindow->ShowFileStatus(
-                CMainApp::tr("An interrupted write had left the files of the logger volume %1 "
-                             "incomplete: they were made whole again.")
-                    .arg(QDir::toNativeSeparators(root)),
-                kStatusSeconds);
-    }
+    for (const QString &root : LoggerVolume::RepairVolumes(modelCode))
+        emit app.VolumeRepaired(root, CMainApp::tr("An interrupted write had left the files of the "
+                                                   "logger volume %1 incomplete: they were made "
+                                                   "whole again.")
+                                          .arg(QDir::toNativeSeparators(root)));
 }
 
 // Reads a newly plugged logger of the family of Model into record; false when the family is
@@ -41,7 +31,7 @@ template <typename Model>
 bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, LoggerRecord &record)
 {
     auto model = std::make_shared<Model>(&app);
-    model->dataFilePath = app.production->AwaitedDataFile(Model::modelCode);
+    model->dataFilePath = app.awaitedRestart ? app.awaitedRestart(Model::modelCode) : QString();
     if (model->dataFilePath.isEmpty()) {
         if (app.IsLoggerConnected(Model::modelCode))
             return false;
@@ -50,10 +40,9 @@ bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, Lo
             return false;
     }
     if (!model->ReadRaw(model->dataFilePath)) {
-        if (app.mainWindow)
-            app.mainWindow->ShowStatus(
-                CMainApp::tr("The logger's data file %1 cannot be read.").arg(model->dataFilePath),
-                kStatusSeconds);
+        emit app.ActionStatus(
+            CMainApp::tr("The logger's data file %1 cannot be read.").arg(model->dataFilePath),
+            kStatusSeconds);
         return false;
     }
     app.PlaySound("://Sound/Connected.wav");
@@ -88,22 +77,11 @@ void CMainApp::Timer1Sec()
         CheckDisconnected();
         return;
     }
-    if (userAdmin->IsLoggedIn() && mainWindow)
-        mainWindow->AddAudit("Download: " + record.serial);
     loggers.append(record);
     currentLogger = loggers.size() - 1;
-    if (mainWindow) {
-        SwitchTabForNewLogger();
-        mainWindow->flagRefresh = 1;
-        mainWindow->flagAlarmTimes = 1;
-        mainWindow->flagAutoSave = 1;
-    }
     if (!settings.flagAutoUpgradeDisable)
         AskServerAboutCalibration(record);
-    if (mainWindow)
-        mainWindow->flagPassAsk = record.password.isEmpty() ? 0 : 1;
-    if (ProductionOption::IsSet(settings.prodStatus, ProductionOption::StressTestEnable))
-        production->Step(ProductionState::Start);
+    emit LoggerRead(record.serial, !record.password.isEmpty());
 }
 
 // The certificate record of a TakLcdMu or TakMu logger; without calibration updates, the
@@ -115,20 +93,8 @@ void CMainApp::AskServerAboutCalibration(const LoggerRecord &record)
         return;
     if (settings.modeCalUpdateEnable != 0)
         RequestCalCertRecord(record);
-    else if (lcdMu && mainWindow)
-        mainWindow->GetCalibrationCertificate(&record);
-}
-
-void CMainApp::SwitchTabForNewLogger()
-{
-    if (!Automation::IsSet(settings.automtion, Automation::SelectTab) ||
-        mainWindow->IsCalReportMode() || currentTemplateButton != -1 ||
-        ProductionOption::IsSet(settings.prodStatus, ProductionOption::StressTestEnable))
-        return;
-    Ui_MainWindow *form = mainWindow->Form();
-    QWidget *const pages[] = {form->m_configure, form->m_graph, form->m_table};
-    if (settings.autoSetTab >= 0 && settings.autoSetTab < 3)
-        form->m_tabWidget->setCurrentWidget(pages[settings.autoSetTab]);
+    else if (lcdMu)
+        RequestCalCertificate(record);
 }
 
 void CMainApp::CheckDisconnected()
@@ -153,11 +119,7 @@ void CMainApp::RemoveRecord(int index)
     loggers.removeAt(index);
     DropFromSelection(index);
     currentLogger = loggers.isEmpty() ? -1 : 0;
-    if (mainWindow != nullptr) {
-        mainWindow->RefreshUi();
-        mainWindow->UpdateGraphs();
-        mainWindow->UpdateReportTable(currentLogger);
-    }
+    emit LoggerRemoved();
 }
 
 // Keeps the selection pointing at the same records after record "index" is removed.

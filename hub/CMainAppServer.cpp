@@ -3,7 +3,8 @@
 #include "app/CFile.h"
 #include "app/ServerText.h"
 #include "dialogs/DialogTitle.h"
-#include "mainwindow/MainWindow.h"
+#include "loggers/CalibrationImage.h"
+#include "loggers/ModelDispatch.h"
 #include "platform/ServerAddress.h"
 
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryFile>
 
 using Request = CDownloader::Request;
 
@@ -28,8 +28,7 @@ constexpr int kStatusSeconds = 10;
 
 void CMainApp::ShowServerStatus(const QString &text)
 {
-    if (mainWindow)
-        mainWindow->ShowRoutineStatus(text, kStatusSeconds);
+    emit RoutineStatus(text, kStatusSeconds);
 }
 
 QString CMainApp::UpgradeFolder()
@@ -62,14 +61,14 @@ void CMainApp::CheckVersion(const QByteArray &body)
     if (serverVersionNumber == appVersionNumber)
         return;
     const auto answer =
-        QMessageBox::question(mainWindow, DialogTitle(),
+        QMessageBox::question(window, DialogTitle(),
                               tr("This new version is available: ") + serverVersion + "\n " +
                                   tr("Do you want this upgrade ?"),
                               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
     if (answer != QMessageBox::Ok)
         return;
     QMessageBox::information(
-        mainWindow, DialogTitle(),
+        window, DialogTitle(),
         tr("To upgrade to version %1, install it from your distribution's packages or from the "
            "project's release. The program does not download or start an upgrade itself.")
             .arg(serverVersion),
@@ -77,11 +76,12 @@ void CMainApp::CheckVersion(const QByteArray &body)
 }
 
 // Every reply is taken only for the open request it answers, and only while the logger it was
-// asked for is connected; the handlers act on that logger, whichever is current.
+// asked for is connected; the handlers act on that logger, whichever is current, and do what
+// the request asked of its reply.
 void CMainApp::ReceivedData(QByteArray *body, CDownloader::Request request, int status)
 {
-    LoggerIdentity logger;
-    if (!requests->Take(request, downloader->ticket, &logger))
+    ServerRequests::Request asked;
+    if (!requests->Take(request, downloader->ticket, &asked))
         return DropReply();
     const bool ok = status == kHttpOk;
     if (request == Request::VersionText) {
@@ -89,20 +89,22 @@ void CMainApp::ReceivedData(QByteArray *body, CDownloader::Request request, int 
             CheckVersion(*body);
         return;
     }
-    LoggerRecord *record = FindLogger(logger);
-    if (record == nullptr)
+    LoggerRecord *record = FindLogger(asked.logger);
+    if (record == nullptr) {
+        requests->Settle(asked, ServerRequests::Outcome::GivenUp);
         return DropReply();
+    }
     switch (request) {
     case Request::CalCoef:
-        return ReceivedCalCoef(*body, ok, *record);
+        return ReceivedCalCoef(*body, ok, *record, asked);
     case Request::CalCertificate:
-        return ReceivedCalCertificate(*body, ok, *record);
+        return ReceivedCalCertificate(*body, ok, *record, asked);
     case Request::CalCertRecord:
         return ReceivedCalCertRecord(*body, ok, *record);
     case Request::CalCertUpdate:
-        return ReceivedCalCertUpdate(ok, *record);
+        return ReceivedCalCertUpdate(ok, *record, asked);
     case Request::CalFile:
-        return ReceivedCalFile(*body, status, *record);
+        return ReceivedCalFile(*body, status, *record, asked);
     default:
         return;
     }
@@ -123,73 +125,100 @@ void CMainApp::ShowDropReason(const QString &reason)
         ShowServerStatus(reason);
 }
 
+// A calibration file's text for the record's logger: a valid sensor id and no more points than
+// a logger holds; false, with the reason in the status line, for any other.
+bool CMainApp::ReadCalibrationReply(const QString &text, const LoggerRecord &record,
+                                    CalibrationRecord *calibration)
+{
+    static const QRegularExpression validId("^[A-Za-z0-9_-]{1,32}$");
+    CalibrationRecord read;
+    if (!CFile::ReadCalibrationText(text, &read)) {
+        ShowServerStatus(tr("The calibration file for %1 could not be read.").arg(record.serial));
+        return false;
+    }
+    if (!validId.match(read.sensorId).hasMatch()) {
+        ShowServerStatus(
+            tr("The calibration file for %1 names no valid sensor id.").arg(record.serial));
+        return false;
+    }
+    if (!CalibrationImage::Holds(read)) {
+        ShowServerStatus(tr("Calibration ERROR: %1 points, a logger holds at most %2.")
+                             .arg(read.calNbPoint)
+                             .arg(CalibrationImage::kMaxPoints));
+        return false;
+    }
+    read.calTableNbPoint = qBound(0, read.calTableNbPoint, int(CalibrationRecord::TableSize));
+    *calibration = read;
+    return true;
+}
+
 // The file's coefficients, point count and dates go into the oTub's image, which the next
 // configuration writes to it.
-void CMainApp::ReceivedCalCoef(const QByteArray &body, bool ok, LoggerRecord &record)
+void CMainApp::ReceivedCalCoef(const QByteArray &body, bool ok, LoggerRecord &record,
+                               const ServerRequests::Request &request)
 {
     QString text;
-    if (!ok || !body.startsWith("[Settings]") || !ServerText::ToPlainText(body, text))
+    CalibrationRecord calibration;
+    if (!ok || !body.startsWith("[Settings]") || !ServerText::ToPlainText(body, text) ||
+        !ReadCalibrationReply(text, record, &calibration)) {
+        requests->Settle(request, ServerRequests::Outcome::Failed);
         return;
-    QTemporaryFile reply;
-    if (!reply.open() || reply.write(body) != body.size() || !reply.flush() ||
-        !CFile::ReadCalibration(reply.fileName(), &settings))
-        return;
-    if (mainWindow != nullptr) {
-        mainWindow->ShowCalibrationRecordDates();
-        if (!mainWindow->SetCalibrationToLogger(&record))
-            return;
     }
-    QMessageBox::information(
-        mainWindow, DialogTitle(),
-        tr("New calibration coeficient have been downloaded and will be transfered into the uJar "
-           "during the next configuration.\n") +
-            tr("The new calibration date is: %1\n")
-                .arg(settings.cal.calDate.toString("dd/MM/yyyy")) +
-            tr("The due calibration date is: %1").arg(settings.cal.calDue.toString("dd/MM/yyyy")),
-        QMessageBox::Ok);
+    requests->Settle(request, ServerRequests::Outcome::Found, calibration);
+    if (request.followUps & ServerRequests::ApplyCalibration)
+        emit CoefficientsArrived(record, calibration);
 }
 
-// The certificate's dates go to its logger; a configuration waiting for them is dropped when
-// none came.
-void CMainApp::ReceivedCalCertificate(const QByteArray &body, bool ok, LoggerRecord &record)
+// The certificate's dates go into its logger's image; the window shows them, and runs a
+// configuration asked to follow them, while it shows that logger.
+void CMainApp::ReceivedCalCertificate(const QByteArray &body, bool ok, LoggerRecord &record,
+                                      const ServerRequests::Request &request)
 {
-    if (mainWindow == nullptr)
-        return;
+    QDate calibrated;
+    QDate due;
     if (!ok) {
-        mainWindow->flagConfigureAfterCalDates = 0;
-        ShowServerStatus(tr("The calibration certificate could not be downloaded."));
+        requests->Settle(request, ServerRequests::Outcome::Failed);
+        ShowServerStatus(
+            tr("The calibration certificate of %1 could not be downloaded.").arg(record.serial));
         return;
     }
-    mainWindow->SetCalibrationDates(QString::fromUtf8(body), record);
+    if (!ServerText::CalibrationDates(QString::fromUtf8(body), &calibrated, &due)) {
+        requests->Settle(request, ServerRequests::Outcome::Failed);
+        QMessageBox::warning(
+            window, DialogTitle(),
+            tr("The calibration dates of %1 from the server cannot be read.").arg(record.serial),
+            QMessageBox::Ok);
+        return;
+    }
+    if (QByteArray *image = ModelImage(record))
+        CalibrationImage::WriteDates(*image, record.modelCode, calibrated, due);
+    requests->Settle(request, ServerRequests::Outcome::Found);
+    emit CertificateDatesArrived(record, calibrated, due,
+                                 request.followUps & ServerRequests::ConfigureAfterDates);
 }
 
-// Any failure leaves calFileNotFound set, so that nothing goes on with the old calibration.
-void CMainApp::ReceivedCalFile(const QByteArray &body, int status, LoggerRecord &record)
+// Any failure is the request's outcome, so that nothing goes on with another calibration.
+void CMainApp::ReceivedCalFile(const QByteArray &body, int status, LoggerRecord &record,
+                               const ServerRequests::Request &request)
 {
-    const bool apply = applyCalFile;
-    applyCalFile = 0;
     QString text;
     const bool isText = ServerText::ToPlainText(body, text);
     if (status == kHttpNotFound || (status == kHttpOk && text.contains("404 Not Found"))) {
-        ShowServerStatus(tr("Calibration file not found on the server."));
-        calFileNotFound = kCalFileMissing;
+        requests->Settle(request, ServerRequests::Outcome::NotFound);
+        ShowServerStatus(tr("The server holds no calibration file for %1.").arg(record.serial));
         return;
     }
-    static const QRegularExpression sensorId("^sensorId=\\S", QRegularExpression::MultilineOption);
-    if (status != kHttpOk || !isText || !sensorId.match(text).hasMatch()) {
-        ShowServerStatus(tr("The calibration file could not be downloaded."));
-        calFileNotFound = kCalFileUnusable;
+    CalibrationRecord calibration;
+    if (status != kHttpOk || !isText) {
+        requests->Settle(request, ServerRequests::Outcome::Failed);
+        ShowServerStatus(
+            tr("The calibration file for %1 could not be downloaded.").arg(record.serial));
         return;
     }
-    if (mainWindow == nullptr || !mainWindow->LoadCalibrationBySensorId(text)) {
-        calFileNotFound = kCalFileUnusable;
+    if (!ReadCalibrationReply(text, record, &calibration)) {
+        requests->Settle(request, ServerRequests::Outcome::Failed);
         return;
     }
-    calFileNotFound = 0;
-    if (!apply || !mainWindow->SetCalibrationToLogger(&record))
-        return;
-    QMessageBox::information(mainWindow, DialogTitle(),
-                             tr("New calibration coeficient have been downloaded and will be "
-                                "transfered into the logger during the next configuration."),
-                             QMessageBox::Ok);
+    requests->Settle(request, ServerRequests::Outcome::Found, calibration);
+    emit CalibrationFileArrived(record, calibration, request.followUps);
 }

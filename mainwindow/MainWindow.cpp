@@ -8,6 +8,7 @@
 #include "mainwindow/AccessRights.h"
 #include "mainwindow/StatusMessages.h"
 #include "mainwindow/WindowFit.h"
+#include "production/CProduction.h"
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
 #include "views/CTable.h"
@@ -54,6 +55,11 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     statusMessages = new StatusMessages(ui->statusBar);
 
     mainApp = new CMainApp(this);
+    ConnectHub();
+    production = new CProduction(mainApp, this);
+    mainApp->awaitedRestart = [this](quint16 modelCode) {
+        return production->AwaitedDataFile(modelCode);
+    };
 
     ui->m_dateTimeEditConfStartTime->setDateTime(QDateTime::currentDateTime());
     ui->m_dateTimeEditConfStopTime->setDateTime(QDateTime::currentDateTime());
@@ -289,10 +295,10 @@ void MainWindow::Timer1s()
         CompleteProgress();
     if (calDateCountdown != 0 && --calDateCountdown == 0) {
         const LoggerRecord *record = mainApp->FindLogger(calDateLogger);
-        if (record != nullptr && record->dataValid != 0) {
-            flagConfigureAfterCalDates = 1;
-            GetCalibrationCertificate(record);
-        }
+        if (record != nullptr && record->dataValid != 0)
+            mainApp->RequestCalCertificate(*record, ServerRequests::ConfigureAfterDates);
+        else
+            ShowNotConfigured(calDateLogger.serial);
     }
 }
 

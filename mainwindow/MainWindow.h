@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ServerRequests.h"
 #include "loggers/LoggerIdentity.h"
 #include "mainwindow/LoggerAct.h"
 #include "production/ProductionOptions.h"
@@ -15,6 +16,7 @@
 
 class CMainApp;
 class CPlot;
+class CProduction;
 struct LoggerRecord;
 struct UserRecord;
 class QMenu;
@@ -71,14 +73,18 @@ public:
     // "Configuration failed: " and the step on the progress bar, at the first failing step or
     // when the logger has gone. The prepared logger PDF is kept as referencePdf when one is named.
     bool ConfigureLogger(const LoggerAct &act, const QString &referencePdf = QString());
-    // The server's "(d-M-yyyy)" calibration and due dates into the record's image, and into the
-    // configuration tab when it shows the record; configures it then when asked to.
-    void SetCalibrationDates(const QString &reply, LoggerRecord &record);
+    // A logger's certificate dates into the configuration tab while it shows that logger, which
+    // is then configured when configure asks for it; otherwise nothing is configured, and the
+    // status line says so.
+    void SetCalibrationDates(LoggerRecord &record, const QDate &calibrated, const QDate &due,
+                             bool configure);
     bool IsCalReportMode() const;
     // The form; include "ui_MainWindow.h" only in .cpp files.
     Ui_MainWindow *Form() const { return ui; }
 
     CMainApp *mainApp = nullptr;
+    // The production chain, which the template buttons arm.
+    CProduction *production = nullptr;
     // Graph of the selected loggers; null while none is drawn.
     CPlot *plot = nullptr;
     QString commandLineFile;
@@ -92,15 +98,16 @@ public:
     quint8 flagUpdating = 0;
     quint8 flagKeepTree = 0;
     quint8 flagTracerRedraw = 0;
-    quint8 flagConfigureAfterCalDates = 0;
     quint8 flagEditText = 0;
     int calDateCountdown = 0;
     // The logger whose certificate dates were sent: its certificate is asked for at the count's
     // end.
     LoggerIdentity calDateLogger;
     int calState = 0;
-    // The logger the calibration tab's get, set and configure sequence asked for.
+    // The logger the calibration tab's get, set and configure sequence asked for, and the ticket
+    // of its request (0 when the calibration came from the logger's image).
     LoggerIdentity calLogger;
+    quint64 calRequest = 0;
     int progressCountdown = 0;
     // Logger index and record count the data table was last filled for.
     int lastTableLogger = -1;
@@ -179,20 +186,26 @@ public:
     // Debug tab: one line with the size of the Tor configuration image.
     void ShowLoggerInternalStruct();
 
-    // Calibration: from the server or an oTub image into the calibration record, and from there
-    // into a logger's image; without a record, for the current logger.
-    void GetCalibrationFromServer();
-    void GetCalibrationFromServer(LoggerRecord *record);
-    // A calibration file sent by the server into the calibration record; false when it is
-    // refused or unreadable.
-    bool LoadCalibrationBySensorId(const QString &reply);
+    // Calibration: an oTub's image into the calibration tab's record, or the request for a Tak
+    // logger's calibration file with what its reply is to do; the request's ticket, 0 when none
+    // was sent.
+    quint64 GetCalibrationFromServer(LoggerRecord *record,
+                                     ServerRequests::FollowUps followUps = {});
+    // A calibration file from the server into the calibration tab's record.
+    void ShowCalibration(const CalibrationRecord &calibration);
     // The calibration tab's dates show those of the calibration record.
     void ShowCalibrationRecordDates();
-    // False when it is refused or the calibration has more points than a logger holds.
+    // The calibration tab's record into the current logger, or a calibration into a logger's
+    // image; false when it is refused or has more points than a logger holds.
     bool SetCalibrationToLogger();
-    bool SetCalibrationToLogger(LoggerRecord *record);
-    void GetCalibrationCertificate();
-    void GetCalibrationCertificate(const LoggerRecord *record);
+    bool SetCalibrationToLogger(LoggerRecord &record, const CalibrationRecord &calibration);
+    // A configuration that was to follow for the logger with serial was not run: another logger
+    // is shown.
+    void ShowNotConfigured(const QString &serial);
+    // What the replies of the server bring for a logger, as its request asked.
+    void TakeCalibrationFile(LoggerRecord &record, const CalibrationRecord &calibration,
+                             ServerRequests::FollowUps followUps);
+    void TakeCoefficients(LoggerRecord &record, const CalibrationRecord &calibration);
     // Production: the sequencer's checks and the production status line.
     bool CheckProdVersion() const;
     void SetConfPassword(const QString &text);
@@ -466,6 +479,14 @@ private slots:
     void on_m_pushButtonProdTemplatePath_clicked();
 
 private:
+    // What the application object tells: its news on the status line, a logger read or removed,
+    // what the server's replies brought.
+    void ConnectHub();
+    void ShowNewLogger(const QString &serial, bool askPassword);
+    void ShowLoggersLeft();
+    void TellVolumeRepaired(const QString &root, const QString &message);
+    // The tab the preferences choose for a newly read logger.
+    void SwitchTabForNewLogger();
     // The configuration run: the steps of the record's model, run until the first failure.
     struct ConfigureStep;
     template <typename Model>
@@ -542,6 +563,8 @@ private:
     void StoreNewPassword(UserRecord &user);
     // Calibration tab.
     bool OpenCalibrationFile(const QString &folder);
+    // The calibration tab's record, which takes the tab's dates.
+    const CalibrationRecord &CalibrationWithTabDates();
     void StoreCalReportText(QString &field, const QString &value);
     void StoreCalReportField(QString &field, const QString &value);
     void StoreCalReportNumber(const std::function<void()> &store);

@@ -1,6 +1,5 @@
 #include "MainWindow.h"
 
-#include "app/ServerText.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
@@ -13,7 +12,6 @@
 #include "mainwindow/AccessRights.h"
 #include "pdf/CPdf.h"
 #include "platform/WholeFile.h"
-#include "production/CalibrationImage.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 
@@ -27,6 +25,7 @@
 namespace {
 
 constexpr int pastMargin = 10;
+constexpr int kNotConfiguredSeconds = 10;
 
 // The prepared logger PDF kept as the reference that path names.
 bool KeepReference(const QString &prepared, const QString &reference)
@@ -269,29 +268,23 @@ void MainWindow::SetTakMuOptionBits(QByteArray &image) const
     ConfigPage::SetBit(image, Vxl::layoutOffset, 7, settings.forceLcdOn);
 }
 
-void MainWindow::SetCalibrationDates(const QString &reply, LoggerRecord &record)
+void MainWindow::SetCalibrationDates(LoggerRecord &record, const QDate &calibrated,
+                                     const QDate &due, bool configure)
 {
-    QDate calibrated;
-    QDate due;
-    const bool shown = &record == mainApp->CurrentRecord();
-    if (!ServerText::CalibrationDates(reply, &calibrated, &due)) {
-        flagConfigureAfterCalDates = 0;
-        QMessageBox::warning(this, DialogTitle(),
-                             tr("The calibration dates from the server cannot be read."),
-                             QMessageBox::Ok);
-        return;
-    }
-    if (QByteArray *image = ModelImage(record))
-        CalibrationImage::WriteDates(*image, record.modelCode, calibrated, due);
-    if (!shown) {
-        flagConfigureAfterCalDates = 0;
+    if (&record != mainApp->CurrentRecord()) {
+        if (configure)
+            ShowNotConfigured(record.serial);
         return;
     }
     ui->m_dateEditConfCalDate->setDate(calibrated);
     ui->m_dateEditConfCalDue->setDate(due);
-    if (flagConfigureAfterCalDates) {
-        flagConfigureAfterCalDates = 0;
+    if (configure)
         if (const std::optional<LoggerAct> act = TakeShownLogger())
             ConfigureLogger(*act);
-    }
+}
+
+void MainWindow::ShowNotConfigured(const QString &serial)
+{
+    ShowStatus(tr("%1 is not the logger shown: nothing was configured.").arg(serial),
+               kNotConfiguredSeconds);
 }

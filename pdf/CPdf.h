@@ -163,8 +163,6 @@ public:
     static bool PatchProducer(const QString &path);
     // Opens a saved report in the desktop's PDF viewer; false when none could be started.
     static bool OpenPdf(const QString &path);
-    // Address of the calibration certificate of a serial on the maker's server.
-    static QString CalCertUrl(const QString &serial);
     // A sensor range in the translated pattern "%1 to %2": the low limit, then the high one
     // signed, each whole, the unit after the high one.
     static QString RangeText(const QString &pattern, int low, int high, const QString &unit);

@@ -3,7 +3,6 @@
 #include "app/LanguageSetting.h"
 #include "hub/CMainApp.h"
 #include "platform/Desktop.h"
-#include "platform/ServerAddress.h"
 #include "platform/UnicodeFonts.h"
 #include "platform/WholeFile.h"
 #include "report/PdfProducer.h"
@@ -11,7 +10,6 @@
 
 #include <QFile>
 #include <QTextCodec>
-#include <QUrl>
 #include <algorithm>
 
 namespace {
@@ -390,10 +388,4 @@ bool CPdf::PatchProducer(const QString &path)
 bool CPdf::OpenPdf(const QString &path)
 {
     return Desktop::OpenFile(path);
-}
-
-QString CPdf::CalCertUrl(const QString &serial)
-{
-    return ServerAddress::Get() + "/bramo/calCert/CalCert_" +
-           QString::fromLatin1(QUrl::toPercentEncoding(serial)) + "_Latest.pdf";
 }

@@ -1,5 +1,6 @@
 #include "pdf/CPdf.h"
 
+#include "app/ServerText.h"
 #include "app/SettingsBits.h"
 #include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
@@ -161,8 +162,8 @@ void CPdf::AddAccuracyLines(const QString &sentence, const QString &serial,
     const HPDF_Point end = HPDF_Page_GetCurrentTextPos(page);
     const HPDF_Rect rect = {float(int(start.x)), float(int(start.y - 2)), float(int(end.x)),
                             float(int(start.y + 6))};
-    HPDF_Annotation annotation =
-        HPDF_Page_CreateURILinkAnnot(page, rect, CalCertUrl(serial).toLatin1().constData());
+    HPDF_Annotation annotation = HPDF_Page_CreateURILinkAnnot(
+        page, rect, ServerText::CertificateUrl(serial).toLatin1().constData());
     HPDF_LinkAnnot_SetBorderStyle(annotation, 0, 0, 0);
     HPDF_Page_EndText(page);
 }

@@ -15,15 +15,20 @@ constexpr int kStepInterval = 100;
 
 } // namespace
 
-// Production never resumes by itself: the run switch is cleared at every start.
-CProduction::CProduction(CMainApp *owner)
-    : QObject(owner), owner(owner), settings(&owner->settings),
+// Production never resumes by itself: the run switch is cleared at every start. A logger the
+// poll reads while production runs enters the chain.
+CProduction::CProduction(CMainApp *owner, MainWindow *window)
+    : QObject(owner), owner(owner), window(window), settings(&owner->settings),
       lastTemperature(std::numeric_limits<double>::quiet_NaN()),
       lastHumidity(std::numeric_limits<double>::quiet_NaN())
 {
     ProductionOption::Set(settings->prodStatus, ProductionOption::StressTestEnable, false);
-    if (owner->mainWindow != nullptr)
-        owner->mainWindow->ShowProdStatus(QString());
+    if (window != nullptr)
+        window->ShowProdStatus(QString());
+    connect(owner, &CMainApp::LoggerRead, this, [this] {
+        if (Option(ProductionOption::StressTestEnable))
+            Step(ProductionState::Start);
+    });
     timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &CProduction::Timer);
     timer->start(kStepInterval);

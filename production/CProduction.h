@@ -14,6 +14,7 @@
 #include <memory>
 
 class CMainApp;
+class MainWindow;
 class QTimer;
 
 // The production-line sequencer: serial numbers, the yearly production log and the
@@ -23,7 +24,8 @@ class CProduction : public QObject
     Q_OBJECT
 
 public:
-    explicit CProduction(CMainApp *owner);
+    // window: the window whose form the chain's steps fill and read; null for none.
+    CProduction(CMainApp *owner, MainWindow *window);
 
     // One step of the chain; newState Start tells it of a newly found logger (the current one),
     // which enters the chain once the logger in hand has left it; Idle keeps the chain where it
@@ -63,6 +65,7 @@ public:
     static constexpr int kWaitTicks = 600;
 
     CMainApp *owner;
+    MainWindow *const window;
     SettingsRecord *settings;
     QTimer *timer = nullptr;
     // A ProductionState::State.
@@ -179,4 +182,6 @@ private:
     // The private folder of the logger in hand's reference PDF, from its configuration to its
     // log row.
     std::unique_ptr<QTemporaryDir> reference;
+    // The ticket of the server request the chain waits for.
+    quint64 awaited = 0;
 };

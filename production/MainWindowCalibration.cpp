@@ -1,24 +1,15 @@
 // The main window's calibration requests: calibration from the server or an oTub image,
-// calibration into the logger's image, and the latest calibration certificate.
+// calibration into a logger's image, and the latest calibration certificate.
 #include "mainwindow/MainWindow.h"
 
-#include "app/CFile.h"
-#include "app/SafeFileName.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
+#include "loggers/CalibrationImage.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/AccessRights.h"
-#include "pdf/CPdf.h"
-#include "platform/ServerAddress.h"
-#include "production/CalibrationImage.h"
 #include "ui_MainWindow.h"
 
 #include <QMessageBox>
-#include <QRegularExpression>
-#include <QTemporaryDir>
-#include <QUrl>
-
-using Request = CDownloader::Request;
 
 namespace {
 
@@ -30,37 +21,16 @@ bool IsTakFamily(quint16 modelCode)
            modelCode == CTakLcdMu::modelCode;
 }
 
-// The sensor id of a calibration file: the text after "sensorId=" up to the line end; empty
-// when it is missing or is not 1 to 32 letters, digits, "_" or "-".
-QString SensorIdOfReply(const QString &reply)
-{
-    const QString key = "sensorId=";
-    const int start = reply.indexOf(key);
-    if (start < 0)
-        return QString();
-    const int end = reply.indexOf('\n', start);
-    if (end < 0)
-        return QString();
-    QString id = reply.mid(start + key.size(), end - start - key.size());
-    if (id.endsWith('\r'))
-        id.chop(1);
-    static const QRegularExpression valid("^[A-Za-z0-9_-]{1,32}$");
-    return valid.match(id).hasMatch() ? id : QString();
-}
-
 } // namespace
 
-void MainWindow::GetCalibrationFromServer()
-{
-    GetCalibrationFromServer(mainApp->CurrentRecord());
-}
-
-void MainWindow::GetCalibrationFromServer(LoggerRecord *record)
+quint64 MainWindow::GetCalibrationFromServer(LoggerRecord *record,
+                                             ServerRequests::FollowUps followUps)
 {
     if (record == nullptr)
-        return;
+        return 0;
     QByteArray *image = ModelImage(*record);
     SettingsRecord &settings = mainApp->settings;
+    quint64 ticket = 0;
     if (record->modelCode == CoTub::modelCode && image != nullptr) {
         CalibrationRecord &cal = settings.cal;
         cal.sensorId = CalibrationImage::OTubSensorId(*image);
@@ -71,16 +41,12 @@ void MainWindow::GetCalibrationFromServer(LoggerRecord *record)
         ShowStatus(tr("Get Calibration file from the server: ") + cal.sensorId + ".ini",
                    kStatusSeconds);
     } else if (IsTakFamily(record->modelCode)) {
-        const QString file = SafeFileNameComponent(record->serial) + ".ini";
-        mainApp->applyCalFile = 0;
-        mainApp->calFileNotFound = 0;
-        mainApp->requests->Send(ServerAddress::Get() + "/bramo/calCert/" +
-                                    QString::fromLatin1(QUrl::toPercentEncoding(file)),
-                                Request::CalFile, LoggerIdentity::Of(*record));
+        ticket = mainApp->RequestCalibrationFile(*record, followUps);
         ShowStatus(tr("Get Calibration file from the server: ") + record->serial + ".ini",
                    kStatusSeconds);
     }
     RefreshUi();
+    return ticket;
 }
 
 void MainWindow::ShowCalibrationRecordDates()
@@ -89,83 +55,79 @@ void MainWindow::ShowCalibrationRecordDates()
     ui->m_dateEditCalDue->setDate(mainApp->settings.cal.calDue);
 }
 
-// The reply goes through a private temporary file, so that no file of the user's is
-// overwritten; a file with more points than the image holds is refused.
-bool MainWindow::LoadCalibrationBySensorId(const QString &reply)
+void MainWindow::ShowCalibration(const CalibrationRecord &calibration)
 {
-    const QString id = SensorIdOfReply(reply);
-    if (id.isEmpty()) {
-        ShowStatus(tr("The calibration file names no valid sensor id."), kStatusSeconds);
-        return false;
-    }
-    QTemporaryDir folder;
-    const QString path = folder.filePath(id + ".ini");
-    SettingsRecord loaded = mainApp->settings;
-    if (!folder.isValid() || !CFile::WriteText(path, reply) ||
-        !CFile::ReadCalibration(path, &loaded)) {
-        ShowStatus(tr("The calibration file could not be read."), kStatusSeconds);
-        return false;
-    }
-    if (loaded.cal.calNbPoint > CalibrationImage::kMaxPoints || loaded.cal.calNbPoint < 0) {
-        ShowStatus(tr("Calibration ERROR: %1 points, a logger holds at most %2.")
-                       .arg(loaded.cal.calNbPoint)
-                       .arg(CalibrationImage::kMaxPoints),
-                   kStatusSeconds);
-        return false;
-    }
-    loaded.cal.calTableNbPoint =
-        qBound(0, loaded.cal.calTableNbPoint, int(CalibrationRecord::TableSize));
-    mainApp->settings.cal = loaded.cal;
-    mainApp->settings.calFileName = id + ".ini";
-    return true;
+    mainApp->settings.cal = calibration;
+    mainApp->settings.calFileName = calibration.sensorId + ".ini";
+}
+
+const CalibrationRecord &MainWindow::CalibrationWithTabDates()
+{
+    CalibrationRecord &cal = mainApp->settings.cal;
+    cal.calDate = ui->m_dateEditCalDate->date();
+    cal.calDue = ui->m_dateEditCalDue->date();
+    return cal;
 }
 
 bool MainWindow::SetCalibrationToLogger()
 {
-    return SetCalibrationToLogger(mainApp->CurrentRecord());
+    LoggerRecord *record = mainApp->CurrentRecord();
+    return record != nullptr && SetCalibrationToLogger(*record, CalibrationWithTabDates());
 }
 
-bool MainWindow::SetCalibrationToLogger(LoggerRecord *record)
+// The box of the statement mark follows the image only while the form shows that logger.
+bool MainWindow::SetCalibrationToLogger(LoggerRecord &record, const CalibrationRecord &calibration)
 {
-    if (record == nullptr || !Permits(Right::Configure))
+    if (!Permits(Right::Configure))
         return false;
-    QByteArray *image = ModelImage(*record);
-    CalibrationRecord &cal = mainApp->settings.cal;
-    if (cal.calNbPoint > CalibrationImage::kMaxPoints || cal.calNbPoint < 0) {
+    if (!CalibrationImage::Holds(calibration)) {
         ShowStatus(tr("Calibration ERROR: %1 points, a logger holds at most %2.")
-                       .arg(cal.calNbPoint)
+                       .arg(calibration.calNbPoint)
                        .arg(CalibrationImage::kMaxPoints),
                    kStatusSeconds);
         return false;
     }
-    ui->m_checkBoxConfStatementOfAccuracy->setChecked(false);
-    cal.calDate = ui->m_dateEditCalDate->date();
-    cal.calDue = ui->m_dateEditCalDue->date();
-    if (image != nullptr && record->modelCode == CoTub::modelCode)
-        CalibrationImage::WriteOTub(*image, cal);
-    else if (image != nullptr && IsTakFamily(record->modelCode))
-        CalibrationImage::WriteTak(*image, record->modelCode, cal);
-    ShowStatus(tr("Set Calibration to the logger: ") + record->serial, kStatusSeconds);
+    QByteArray *image = ModelImage(record);
+    if (image == nullptr || !CalibrationImage::Write(*image, record.modelCode, calibration))
+        return false;
+    if (&record == mainApp->CurrentRecord())
+        ui->m_checkBoxConfStatementOfAccuracy->setChecked(false);
+    ShowStatus(tr("Set Calibration to the logger: ") + record.serial, kStatusSeconds);
     return true;
 }
 
-void MainWindow::GetCalibrationCertificate()
+void MainWindow::TakeCalibrationFile(LoggerRecord &record, const CalibrationRecord &calibration,
+                                     ServerRequests::FollowUps followUps)
 {
-    GetCalibrationCertificate(mainApp->CurrentRecord());
+    if (followUps & ServerRequests::ShowCalibration)
+        ShowCalibration(calibration);
+    if (!(followUps & ServerRequests::ApplyCalibration) ||
+        !SetCalibrationToLogger(record, calibration))
+        return;
+    QMessageBox::information(this, DialogTitle(),
+                             tr("New calibration coeficient have been downloaded and will be "
+                                "transfered into the logger during the next configuration."),
+                             QMessageBox::Ok);
 }
 
-void MainWindow::GetCalibrationCertificate(const LoggerRecord *record)
+void MainWindow::TakeCoefficients(LoggerRecord &record, const CalibrationRecord &calibration)
 {
-    if (record == nullptr)
+    if (!SetCalibrationToLogger(record, calibration))
         return;
-    mainApp->calFileNotFound = 0;
-    mainApp->requests->Send(CPdf::CalCertUrl(SafeFileNameComponent(record->serial)),
-                            Request::CalCertificate, LoggerIdentity::Of(*record));
+    QMessageBox::information(
+        this, DialogTitle(),
+        tr("New calibration coeficient have been downloaded and will be transfered into the uJar "
+           "during the next configuration.\n") +
+            tr("The new calibration date is: %1\n")
+                .arg(calibration.calDate.toString("dd/MM/yyyy")) +
+            tr("The due calibration date is: %1").arg(calibration.calDue.toString("dd/MM/yyyy")),
+        QMessageBox::Ok);
 }
 
 void MainWindow::on_m_actionGetCalibrationDates_triggered()
 {
-    GetCalibrationCertificate();
+    if (const LoggerRecord *record = mainApp->CurrentRecord())
+        mainApp->RequestCalCertificate(*record);
 }
 
 void MainWindow::on_m_actionGetCalibrationFromCloud_triggered()
@@ -173,6 +135,5 @@ void MainWindow::on_m_actionGetCalibrationFromCloud_triggered()
     if (!Permits(Right::Configure))
         return;
     ui->m_pushButtonCalSet->setChecked(false);
-    GetCalibrationFromServer();
-    mainApp->applyCalFile = 1;
+    GetCalibrationFromServer(mainApp->CurrentRecord(), ServerRequests::ApplyCalibration);
 }

@@ -64,7 +64,7 @@ void MainWindow::on_m_tableWidgetCal_itemChanged(QTableWidgetItem *item)
 void MainWindow::on_m_pushButtonCalMatch_clicked()
 {
     if (Permits(Right::Configure))
-        GetCalibrationFromServer();
+        GetCalibrationFromServer(mainApp->CurrentRecord(), ServerRequests::ShowCalibration);
 }
 
 void MainWindow::on_m_pushButtonCalSet_clicked()
@@ -112,10 +112,23 @@ void MainWindow::on_m_pushButtonCalOpen_clicked()
     OpenCalibrationFile(mainApp->settings.CalHomePath);
 }
 
+// The file goes into the logger shown when the action was asked for, found again by its
+// identity once the file dialog has closed.
 void MainWindow::on_m_actionOpenCalibrationFile_triggered()
 {
+    const LoggerRecord *asked = mainApp->CurrentRecord();
+    const LoggerIdentity logger = asked != nullptr ? LoggerIdentity::Of(*asked) : LoggerIdentity();
     if (!Permits(Right::Configure) || !OpenCalibrationFile(mainApp->settings.HomePath) ||
-        mainApp->settings.calFileName.isEmpty() || !SetCalibrationToLogger())
+        mainApp->settings.calFileName.isEmpty() || logger.IsEmpty())
+        return;
+    LoggerRecord *record = mainApp->FindLogger(logger);
+    if (record == nullptr) {
+        ShowStatus(tr("The logger %1 is no longer connected: nothing was written to it.")
+                       .arg(logger.serial),
+                   kStatusSeconds);
+        return;
+    }
+    if (!SetCalibrationToLogger(*record, CalibrationWithTabDates()))
         return;
     QMessageBox::information(this, DialogTitle(),
                              tr("New calibration coeficient will be transfered into the logger "
@@ -162,7 +175,7 @@ void MainWindow::on_m_pushButtonCalDateUpdate_clicked()
     const LoggerRecord *record = mainApp->CurrentRecord();
     if (record == nullptr || !Permits(Right::Configure))
         return;
-    mainApp->UpdateCalCertDates(ui->m_comboBoxCalDateUpdate->currentIndex());
+    mainApp->UpdateCalCertDates(*record, ui->m_comboBoxCalDateUpdate->currentIndex());
     calDateLogger = LoggerIdentity::Of(*record);
     calDateCountdown = 2;
 }
@@ -173,9 +186,9 @@ void MainWindow::on_m_tabWidgetCalibration_currentChanged(int)
     RefreshUi();
 }
 
-// Get, set and configure: the calibration file is asked for, and once its reply has been
-// served a loaded calibration goes into the image of the logger it was asked for, while that
-// logger is still the one shown.
+// Get, set and configure: the calibration file is asked for, and once its request has its
+// outcome the calibration it brought goes into the image of the logger it was asked for, which is
+// configured while it is still the one shown. An oTub's calibration comes from its image.
 void MainWindow::ServeCalibrationSequence()
 {
     if (calState == 10) {
@@ -183,19 +196,38 @@ void MainWindow::ServeCalibrationSequence()
         calState = 0;
         if (record == nullptr)
             return;
+        mainApp->requests->Forget(calRequest);
         mainApp->settings.calFileName.clear();
         calLogger = LoggerIdentity::Of(*record);
-        GetCalibrationFromServer(record);
+        calRequest = GetCalibrationFromServer(record, ServerRequests::ShowCalibration |
+                                                          ServerRequests::Awaited);
         calState = 20;
-    } else if (calState == 20 &&
-               !mainApp->requests->IsOpen(CDownloader::Request::CalFile, calLogger)) {
-        calState = 0;
-        const LoggerRecord *shown = mainApp->CurrentRecord();
-        if (shown != nullptr && calLogger.Names(*shown) &&
-            !mainApp->settings.calFileName.isEmpty()) {
-            on_m_pushButtonCalSet_clicked();
-            if (const std::optional<LoggerAct> act = TakeShownLogger())
-                ConfigureLogger(*act);
-        }
+        return;
     }
+    if (calState != 20)
+        return;
+    CalibrationRecord calibration = mainApp->settings.cal;
+    if (calRequest != 0) {
+        const ServerRequests::Outcome outcome =
+            mainApp->requests->TakeOutcome(calRequest, &calibration);
+        if (outcome == ServerRequests::Outcome::Open)
+            return;
+        calRequest = 0;
+        if (outcome != ServerRequests::Outcome::Found) {
+            calState = 0;
+            return;
+        }
+    } else if (mainApp->settings.calFileName.isEmpty()) {
+        calState = 0;
+        return;
+    }
+    calState = 0;
+    LoggerRecord *shown = mainApp->CurrentRecord();
+    if (shown == nullptr || !calLogger.Names(*shown))
+        return ShowNotConfigured(calLogger.serial);
+    ui->m_pushButtonCalSet->setChecked(true);
+    if (!SetCalibrationToLogger(*shown, calibration))
+        return;
+    if (const std::optional<LoggerAct> act = TakeShownLogger())
+        ConfigureLogger(*act);
 }

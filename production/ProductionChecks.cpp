@@ -58,7 +58,7 @@ void CProduction::StartLogger(LoggerRecord *record)
     inHand = *record;
     const QByteArray *image = ModelImage(*record);
     enteredImage = image != nullptr ? *image : QByteArray();
-    owner->mainWindow->AuditUserAction("Production: " + record->serial);
+    window->AuditUserAction("Production: " + record->serial);
     if (Option(BarcodeReader)) {
         Show("Wait for Barcode Serial #");
         settings->prodSerial.clear();
@@ -132,7 +132,7 @@ void CProduction::SaveVxl(LoggerRecord *record)
     const QString path = FilePath(QString(), ".vxl");
     bool written = false;
     VisitTakModel(*record, [&](auto &model) {
-        model.UiToConfig(owner->mainWindow->Form());
+        model.UiToConfig(window->Form());
         written = !path.isEmpty() && model.WriteFile(path);
     });
     if (!written)
@@ -148,7 +148,7 @@ void CProduction::SaveText(LoggerRecord *record, ProductionOption::Bit option,
     const QString status = "Save " + extension.mid(1).toUpper();
     Show(status);
     const QString path = FilePath(QString(), extension);
-    owner->mainWindow->FillReportTable();
+    window->FillReportTable();
     if (path.isEmpty() || !CFile::ExportText(path, owner->selectedLoggers, owner->table->dataRows,
                                              settings->csvSepIndex, settings->csvDecIndex))
         Fail(status + ": ERROR");
@@ -175,7 +175,7 @@ void CProduction::SavePdf(LoggerRecord *record)
     if (!FileStepRuns(record, ProductionOption::SavePdf))
         return;
     Show("Save PDF");
-    if (!owner->mainWindow->SavePdfReport(settings->prodPath))
+    if (!window->SavePdfReport(settings->prodPath))
         Fail("Save PDF: ERROR");
 }
 
@@ -186,7 +186,7 @@ void CProduction::SaveJpg(LoggerRecord *record)
         return;
     Show("Save JPG");
     const QString path = FilePath(QString(), ".jpg");
-    if (path.isEmpty() || !owner->mainWindow->SaveGraphJpg(path))
+    if (path.isEmpty() || !window->SaveGraphJpg(path))
         Fail("Save JPG: ERROR");
 }
 
@@ -236,7 +236,7 @@ void CProduction::CheckClock(LoggerRecord *record)
     const QString time = known ? loggerTime.toString("dd/MM/yy hh:mm:ss") : QString("n/a");
     const QString seconds = known ? QString::number(difference) : QString("n/a");
     const QString text = QString("%1, %2s").arg(time, seconds);
-    owner->mainWindow->Form()->m_lineEditProdCheckTime->setText(text);
+    window->Form()->m_lineEditProdCheckTime->setText(text);
     if (known && qAbs(difference) < kClockTolerance)
         return;
     clockError = true;
@@ -251,7 +251,7 @@ void CProduction::CheckVersion(LoggerRecord *record)
     if (!Option(ProductionOption::CheckVersion) || !FamilyMatches(Names::Files, record))
         return;
     Show("Check Version");
-    if (owner->mainWindow->CheckProdVersion())
+    if (window->CheckProdVersion())
         return;
     Show("Check Version: ERROR");
     if (Option(ProductionOption::UpgradeFirmware)) {
@@ -265,7 +265,7 @@ void CProduction::CheckVersion(LoggerRecord *record)
 // After an upgrade the logger has restarted: its version is read again from the window.
 void CProduction::RecheckVersion()
 {
-    if (owner->mainWindow->CheckProdVersion()) {
+    if (window->CheckProdVersion()) {
         state = ProductionState::RenameVxl;
         return;
     }
@@ -284,7 +284,7 @@ void CProduction::UpgradeFirmware(LoggerRecord *record)
     Show("Upgrade Firmware");
     state = ProductionState::Idle;
     {
-        CFirmware dialog(owner->mainWindow, record);
+        CFirmware dialog(window, record);
         dialog.SetFirmwareFile(settings->prodFirmwarePath);
         dialog.RunUpgrade(true);
         dialog.exec();

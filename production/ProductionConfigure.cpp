@@ -93,12 +93,12 @@ void CProduction::LoadTemplate(LoggerRecord *record)
     });
     if (!loaded)
         return Fail("Load Template: ERROR");
-    owner->mainWindow->SetConfPassword(record->password);
+    window->SetConfPassword(record->password);
     record->dataValid = 1;
     record->fromFile = 0;
     if (withSerial)
-        owner->mainWindow->SetConfDeviceSerial(settings->prodSerial);
-    owner->mainWindow->flagRefresh = 1;
+        window->SetConfDeviceSerial(settings->prodSerial);
+    window->flagRefresh = 1;
     state = ProductionState::GetCalibration;
 }
 
@@ -108,35 +108,41 @@ void CProduction::GetCalibration(LoggerRecord *record)
     if (!Option(ProductionOption::GetCalibration) || Option(StatementOfAccuracy))
         return;
     Show("Get Calibration adjustent settings from Server");
-    owner->mainWindow->GetCalibrationFromServer(record);
+    awaited = owner->RequestCalibrationFile(*record, ServerRequests::Awaited);
     state = ProductionState::WaitForCalibrationFile;
 }
 
+// The chain goes on with the calibration its own request brought, and with nothing else.
 void CProduction::WaitForCalibrationFile(LoggerRecord *record)
 {
-    if (owner->requests->IsOpen(CDownloader::Request::CalFile, identity)) {
+    CalibrationRecord calibration;
+    switch (owner->requests->TakeOutcome(awaited, &calibration)) {
+    case ServerRequests::Outcome::Open:
         if (WaitTimedOut()) {
-            owner->requests->GiveUp(CDownloader::Request::CalFile, identity);
+            owner->requests->Forget(awaited);
             Fail("Get Calibration: ERROR (time-out)");
         }
         return;
-    }
-    if (owner->calFileNotFound == CMainApp::kCalFileMissing)
+    case ServerRequests::Outcome::NotFound:
         return Fail("ERROR: Calibration file not found...");
-    if (owner->calFileNotFound != 0)
+    case ServerRequests::Outcome::Found:
+        break;
+    default:
         return Fail("ERROR: Calibration file could not be downloaded...");
+    }
     Show("Get Calibration Dates");
-    owner->mainWindow->SetCalibrationToLogger(record);
-    owner->mainWindow->GetCalibrationCertificate(record);
+    if (!window->SetCalibrationToLogger(*record, calibration))
+        return Fail("Set Calibration: ERROR");
+    awaited = owner->RequestCalCertificate(*record, ServerRequests::Awaited);
     state = ProductionState::WaitForCalibrationDates;
 }
 
 void CProduction::WaitForCalibrationDates()
 {
-    if (!owner->requests->IsOpen(CDownloader::Request::CalCertificate, identity)) {
+    if (owner->requests->TakeOutcome(awaited) != ServerRequests::Outcome::Open) {
         state = ProductionState::Configure;
     } else if (WaitTimedOut()) {
-        owner->requests->GiveUp(CDownloader::Request::CalCertificate, identity);
+        owner->requests->Forget(awaited);
         Fail("Get Calibration Dates: ERROR (time-out)");
     }
 }
@@ -148,7 +154,7 @@ void CProduction::WriteConfiguration(LoggerRecord *record)
     if (!FamilyMatches(Names::Configure, record))
         return;
     // The window shows the logger in hand: the act takes it with the tab's content now.
-    std::optional<LoggerAct> act = owner->mainWindow->TakeShownLogger();
+    std::optional<LoggerAct> act = window->TakeShownLogger();
     if (!act || act->logger != identity)
         return Fail("Configure Logger: ERROR");
     VisitTakModel(*record, [this](auto &model) {
@@ -168,7 +174,7 @@ void CProduction::WriteConfiguration(LoggerRecord *record)
         std::make_unique<QTemporaryDir>(LoggerVolume::TemporaryFolder() + "/production-XXXXXX");
     // The run lets events through: the copy keeps the model object whatever the poll does.
     LoggerRecord held = *record;
-    if (!reference->isValid() || !owner->mainWindow->ConfigureLogger(*act, ReferencePdf()))
+    if (!reference->isValid() || !window->ConfigureLogger(*act, ReferencePdf()))
         return Fail("Configure Logger: ERROR");
     VisitTakModel(held, [this](auto &model) { configuredImage = model.image; });
     serialWritten = Option(SerialNumber) || Option(BarcodeReader);
@@ -245,8 +251,8 @@ void CProduction::CheckRestartedLogger(LoggerRecord *record)
 // The restarted logger, which the window shows, is written once more with the tab's content.
 bool CProduction::ConfigureAgain()
 {
-    const std::optional<LoggerAct> act = owner->mainWindow->TakeShownLogger();
-    return act && IsInHand(act->logger) && owner->mainWindow->ConfigureLogger(*act);
+    const std::optional<LoggerAct> act = window->TakeShownLogger();
+    return act && IsInHand(act->logger) && window->ConfigureLogger(*act);
 }
 
 // The image written in the configuration step is the reference (the template with the
@@ -353,6 +359,6 @@ void CProduction::Complete(LoggerRecord *record)
         Show(shown);
     if (Option(BarcodeReader))
         settings->prodSerial.clear();
-    owner->mainWindow->flagRefresh = 1;
+    window->flagRefresh = 1;
     clearStatusPending = true;
 }

@@ -32,7 +32,7 @@ void CProduction::Step(int newState)
 {
     if (newState == ProductionState::Start)
         NoteArrival();
-    if (stepping || owner->mainWindow == nullptr)
+    if (stepping || window == nullptr)
         return;
     const QScopedValueRollback<bool> running(stepping, true);
     if (!Option(StressTestEnable)) {
@@ -48,7 +48,7 @@ void CProduction::Step(int newState)
         return StopWithoutConfigureRight();
     if (owner->loggers.isEmpty()) {
         if (state == ProductionState::Finished) {
-            owner->mainWindow->UpdateTemplateButtons(owner->currentTemplateButton);
+            window->UpdateTemplateButtons(owner->currentTemplateButton);
             state = ProductionState::Idle;
         }
         if (clearStatusPending) {
@@ -68,7 +68,7 @@ void CProduction::Step(int newState)
     const bool usesWindow = ProductionState::UsesWindow(State(state));
     if (usesWindow && record != nullptr)
         ShowInHand();
-    if (usesWindow && owner->mainWindow->flagRefresh != 0) {
+    if (usesWindow && window->flagRefresh != 0) {
         if (WaitTimedOut())
             Fail("Refresh: ERROR (time-out)");
     } else {
@@ -149,17 +149,13 @@ void CProduction::ShowInHand()
     if (index < 0 || owner->currentLogger == index)
         return;
     owner->currentLogger = index;
-    owner->mainWindow->flagRefresh = 1;
+    window->flagRefresh = 1;
 }
 
 void CProduction::GiveUpRequests()
 {
-    for (const LoggerIdentity &logger : {identity, restarted}) {
-        if (logger.IsEmpty())
-            continue;
-        owner->requests->GiveUp(CDownloader::Request::CalFile, logger);
-        owner->requests->GiveUp(CDownloader::Request::CalCertificate, logger);
-    }
+    owner->requests->Forget(awaited);
+    awaited = 0;
 }
 
 void CProduction::RunState(LoggerRecord *record)
@@ -269,13 +265,13 @@ bool CProduction::FamilyMatches(Names names, const LoggerRecord *record) const
 
 void CProduction::Show(const QString &text)
 {
-    owner->mainWindow->ShowProdStatus(text);
+    window->ShowProdStatus(text);
 }
 
 void CProduction::Warn(const QString &text)
 {
     state = ProductionState::Idle;
-    QMessageBox::warning(owner->mainWindow, DialogTitle(), text, QMessageBox::Ok);
+    QMessageBox::warning(window, DialogTitle(), text, QMessageBox::Ok);
 }
 
 // Only a user who may configure loggers runs a production: for any other the template buttons
@@ -287,7 +283,7 @@ void CProduction::StopWithoutConfigureRight()
     if (loggerInHand)
         Abandon(reason);
     state = ProductionState::Idle;
-    owner->mainWindow->UpdateTemplateButtons(-1);
+    window->UpdateTemplateButtons(-1);
     ProductionOption::Set(settings->prodStatus, StressTestEnable, false);
     Show(reason);
     Warn(reason);

@@ -26,7 +26,7 @@ CUserAdmin::~CUserAdmin()
 
 int CUserAdmin::FillEmployeeCombo(int index, QComboBox *combo)
 {
-    MainWindow *window = mainApp ? mainApp->mainWindow : nullptr;
+    auto *window = qobject_cast<MainWindow *>(mainApp ? mainApp->window : nullptr);
     if (window)
         window->flagUpdating = 1;
     const int selected = index >= 0 && index < users.size() ? users.at(index).EmployeeNumber() : 0;
@@ -51,7 +51,7 @@ bool CUserAdmin::SaveUserFile()
     if (Save(uaFile))
         return true;
     const QString line = "Not saved: the user file cannot be written and keeps its earlier content";
-    MainWindow *window = mainApp ? mainApp->mainWindow : nullptr;
+    auto *window = qobject_cast<MainWindow *>(mainApp ? mainApp->window : nullptr);
     if (window)
         window->AddAudit(line);
     else
@@ -71,7 +71,7 @@ void CUserAdmin::ReportSaveFailure()
         saveWarning->setText(text);
         return;
     }
-    QWidget *window = mainApp ? mainApp->mainWindow : nullptr;
+    QWidget *window = mainApp ? mainApp->window : nullptr;
     saveWarning =
         new QMessageBox(QMessageBox::Warning, DialogTitle(), text, QMessageBox::Ok, window);
     saveWarning->setAttribute(Qt::WA_DeleteOnClose);

@@ -288,7 +288,7 @@ QString MainWindow::LoggerSequenceRunning() const
     }
     if (mainApp->configuringLogger)
         return "configuration";
-    if (mainApp->production->HasLoggerInHand())
+    if (production->HasLoggerInHand())
         return "production";
     return QString();
 }

@@ -493,7 +493,7 @@ void ShowReassessmentWindow(Ui_MainWindow *ui, const QByteArray &image, const Wi
 // The form code runs in the window, whose state is the application object.
 quint8 &WindowUpdating(const AppState &state)
 {
-    return static_cast<const CMainApp &>(state).mainWindow->flagUpdating;
+    return qobject_cast<MainWindow *>(static_cast<const CMainApp &>(state).window)->flagUpdating;
 }
 
 void ShowTrips(Ui_MainWindow *ui, const QByteArray &image, bool current, bool maximum)

@@ -322,10 +322,6 @@ p, li { white-space: pre-wrap; }
         <translation>自動保存失敗: </translation>
     </message>
     <message>
-        <source>The calibration certificate could not be updated.</source>
-        <translation>無法更新校準證書。</translation>
-    </message>
-    <message>
         <source>Calibration Certificate Description updated:</source>
         <translation>校準證書描述已更新:</translation>
     </message>
@@ -350,38 +346,6 @@ p, li { white-space: pre-wrap; }
         <translation>是否進行此升級？</translation>
     </message>
     <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
-</source>
-        <translation>已下載新的校準係數，將在下次配置時傳輸到 uJar 中。
-</translation>
-    </message>
-    <message>
-        <source>The new calibration date is: %1
-</source>
-        <translation>新的校準日期為: %1
-</translation>
-    </message>
-    <message>
-        <source>The due calibration date is: %1</source>
-        <translation>校準到期日期為: %1</translation>
-    </message>
-    <message>
-        <source>The calibration certificate could not be downloaded.</source>
-        <translation>無法下載校準證書。</translation>
-    </message>
-    <message>
-        <source>Calibration file not found on the server.</source>
-        <translation>服務器上未找到校準文件。</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be downloaded.</source>
-        <translation>無法下載校準文件。</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation>已下載新的校準係數，將在下次配置時傳輸到記錄器中。</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>記錄為空，未儲存：%1 已存在。</translation>
     </message>
@@ -402,6 +366,38 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>若要升級到版本 %1，請從您的發行版套件或本專案的發行版本安裝。本程式不會自行下載或啟動升級。</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be updated.</source>
+        <translation>無法更新 %1 的校準證書。</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be read.</source>
+        <translation>無法讀取 %1 的校準文件。</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 names no valid sensor id.</source>
+        <translation>%1 的校準文件未指明有效的傳感器 ID。</translation>
+    </message>
+    <message>
+        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
+        <translation>校準錯誤: %1 個點，記錄器最多只能保存 %2 個。</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be downloaded.</source>
+        <translation>無法下載 %1 的校準證書。</translation>
+    </message>
+    <message>
+        <source>The calibration dates of %1 from the server cannot be read.</source>
+        <translation>無法讀取服務器上 %1 的校準日期。</translation>
+    </message>
+    <message>
+        <source>The server holds no calibration file for %1.</source>
+        <translation>服務器上未找到 %1 的校準文件。</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be downloaded.</source>
+        <translation>無法下載 %1 的校準文件。</translation>
     </message>
 </context>
 <context>
@@ -2997,10 +2993,6 @@ Enter old password and two times the new one.</source>
         <translation>關閉記錄器</translation>
     </message>
     <message>
-        <source>The calibration dates from the server cannot be read.</source>
-        <translation>無法讀取服務器上的校準日期。</translation>
-    </message>
-    <message>
         <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
         <translation>未寫入文件: 序列號 &quot;%1&quot; 無法生成文件名。</translation>
     </message>
@@ -3075,14 +3067,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Get Calibration file from the server: </source>
         <translation>從服務器獲取校準文件: </translation>
-    </message>
-    <message>
-        <source>The calibration file names no valid sensor id.</source>
-        <translation>校準文件未指明有效的傳感器 ID。</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be read.</source>
-        <translation>無法讀取校準文件。</translation>
     </message>
     <message>
         <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
@@ -3349,6 +3333,34 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>Restore Failed.</source>
         <translation>還原失敗。</translation>
+    </message>
+    <message>
+        <source>%1 is not the logger shown: nothing was configured.</source>
+        <translation>%1 不是當前顯示的記錄器：未進行任何配置。</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
+        <translation>已下載新的校準係數，將在下次配置時傳輸到記錄器中。</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
+</source>
+        <translation>已下載新的校準係數，將在下次配置時傳輸到 uJar 中。
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>新的校準日期為: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>校準到期日期為: %1</translation>
+    </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>記錄器 %1 已不再連接：未寫入任何內容。</translation>
     </message>
     <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>

@@ -322,10 +322,6 @@ p, li { white-space: pre-wrap; }
         <translation>Automatisches Speichern fehlgeschlagen: </translation>
     </message>
     <message>
-        <source>The calibration certificate could not be updated.</source>
-        <translation>Das Kalibrierzertifikat konnte nicht aktualisiert werden.</translation>
-    </message>
-    <message>
         <source>Calibration Certificate Description updated:</source>
         <translation>Beschreibung des Kalibrierzertifikats aktualisiert:</translation>
     </message>
@@ -350,38 +346,6 @@ p, li { white-space: pre-wrap; }
         <translation>Möchten Sie dieses Upgrade durchführen?</translation>
     </message>
     <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
-</source>
-        <translation>Neue Kalibrierkoeffizienten wurden heruntergeladen und werden bei der nächsten Konfiguration in den uJar übertragen.
-</translation>
-    </message>
-    <message>
-        <source>The new calibration date is: %1
-</source>
-        <translation>Das neue Kalibrierdatum ist: %1
-</translation>
-    </message>
-    <message>
-        <source>The due calibration date is: %1</source>
-        <translation>Die Kalibrierung ist fällig am: %1</translation>
-    </message>
-    <message>
-        <source>The calibration certificate could not be downloaded.</source>
-        <translation>Das Kalibrierzertifikat konnte nicht heruntergeladen werden.</translation>
-    </message>
-    <message>
-        <source>Calibration file not found on the server.</source>
-        <translation>Kalibrierdatei auf dem Server nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be downloaded.</source>
-        <translation>Die Kalibrierdatei konnte nicht heruntergeladen werden.</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation>Neue Kalibrierkoeffizienten wurden heruntergeladen und werden bei der nächsten Konfiguration in den Logger übertragen.</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>Die Aufzeichnung ist leer und wurde nicht gespeichert: %1 ist bereits vorhanden.</translation>
     </message>
@@ -402,6 +366,38 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>Um auf Version %1 zu aktualisieren, installieren Sie sie aus den Paketen Ihrer Distribution oder aus dem Release des Projekts. Das Programm lädt selbst kein Upgrade herunter und startet keines.</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be updated.</source>
+        <translation>Das Kalibrierzertifikat von %1 konnte nicht aktualisiert werden.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be read.</source>
+        <translation>Die Kalibrierdatei für %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 names no valid sensor id.</source>
+        <translation>Die Kalibrierdatei für %1 nennt keine gültige Sensor-ID.</translation>
+    </message>
+    <message>
+        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
+        <translation>Kalibrierungsfehler: %1 Punkte, ein Logger fasst höchstens %2.</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be downloaded.</source>
+        <translation>Das Kalibrierzertifikat von %1 konnte nicht heruntergeladen werden.</translation>
+    </message>
+    <message>
+        <source>The calibration dates of %1 from the server cannot be read.</source>
+        <translation>Die Kalibriertermine von %1 vom Server können nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The server holds no calibration file for %1.</source>
+        <translation>Der Server hat keine Kalibrierdatei für %1.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be downloaded.</source>
+        <translation>Die Kalibrierdatei für %1 konnte nicht heruntergeladen werden.</translation>
     </message>
 </context>
 <context>
@@ -2997,10 +2993,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Logger ausschalten</translation>
     </message>
     <message>
-        <source>The calibration dates from the server cannot be read.</source>
-        <translation>Die Kalibriertermine vom Server können nicht gelesen werden.</translation>
-    </message>
-    <message>
         <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
         <translation>Keine Datei geschrieben: Die Seriennummer &quot;%1&quot; ergibt keinen Dateinamen.</translation>
     </message>
@@ -3075,14 +3067,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>Get Calibration file from the server: </source>
         <translation>Kalibrierdatei vom Server abrufen: </translation>
-    </message>
-    <message>
-        <source>The calibration file names no valid sensor id.</source>
-        <translation>Die Kalibrierdatei nennt keine gültige Sensor-ID.</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be read.</source>
-        <translation>Die Kalibrierdatei konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
@@ -3349,6 +3333,34 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
     <message>
         <source>Restore Failed.</source>
         <translation>Wiederherstellung fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>%1 is not the logger shown: nothing was configured.</source>
+        <translation>%1 ist nicht der angezeigte Logger: Es wurde nichts konfiguriert.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
+        <translation>Neue Kalibrierkoeffizienten wurden heruntergeladen und werden bei der nächsten Konfiguration in den Logger übertragen.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
+</source>
+        <translation>Neue Kalibrierkoeffizienten wurden heruntergeladen und werden bei der nächsten Konfiguration in den uJar übertragen.
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>Das neue Kalibrierdatum ist: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>Die Kalibrierung ist fällig am: %1</translation>
+    </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>Der Logger %1 ist nicht mehr angeschlossen: Es wurde nichts auf ihn geschrieben.</translation>
     </message>
     <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>

@@ -322,10 +322,6 @@ p, li { white-space: pre-wrap; }
         <translation>Automatisk lagring mislykkedes: </translation>
     </message>
     <message>
-        <source>The calibration certificate could not be updated.</source>
-        <translation>Kalibreringscertifikatet kunne ikke opdateres.</translation>
-    </message>
-    <message>
         <source>Calibration Certificate Description updated:</source>
         <translation>Beskrivelse af kalibreringscertifikat opdateret:</translation>
     </message>
@@ -350,38 +346,6 @@ p, li { white-space: pre-wrap; }
         <translation>Vil du installere denne opgradering?</translation>
     </message>
     <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
-</source>
-        <translation>Nye kalibreringskoefficienter er hentet og overføres til uJar ved næste konfiguration.
-</translation>
-    </message>
-    <message>
-        <source>The new calibration date is: %1
-</source>
-        <translation>Den nye kalibreringsdato er: %1
-</translation>
-    </message>
-    <message>
-        <source>The due calibration date is: %1</source>
-        <translation>Næste kalibreringsdato er: %1</translation>
-    </message>
-    <message>
-        <source>The calibration certificate could not be downloaded.</source>
-        <translation>Kalibreringscertifikatet kunne ikke hentes.</translation>
-    </message>
-    <message>
-        <source>Calibration file not found on the server.</source>
-        <translation>Kalibreringsfil blev ikke fundet på serveren.</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be downloaded.</source>
-        <translation>Kalibreringsfilen kunne ikke hentes.</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation>Nye kalibreringskoefficienter er hentet og overføres til loggeren ved næste konfiguration.</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>Optagelsen er tom og blev ikke gemt: %1 findes allerede.</translation>
     </message>
@@ -402,6 +366,38 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>For at opgradere til version %1 skal du installere den fra din distributions pakker eller fra projektets udgivelse. Programmet henter og starter ikke selv en opgradering.</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be updated.</source>
+        <translation>Kalibreringscertifikatet for %1 kunne ikke opdateres.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be read.</source>
+        <translation>Kalibreringsfilen til %1 kunne ikke læses.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 names no valid sensor id.</source>
+        <translation>Kalibreringsfilen til %1 angiver intet gyldigt sensor-ID.</translation>
+    </message>
+    <message>
+        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
+        <translation>Kalibreringsfejl: %1 punkter, en logger kan højst rumme %2.</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be downloaded.</source>
+        <translation>Kalibreringscertifikatet for %1 kunne ikke hentes.</translation>
+    </message>
+    <message>
+        <source>The calibration dates of %1 from the server cannot be read.</source>
+        <translation>Kalibreringsdatoerne for %1 fra serveren kan ikke læses.</translation>
+    </message>
+    <message>
+        <source>The server holds no calibration file for %1.</source>
+        <translation>Serveren har ingen kalibreringsfil til %1.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be downloaded.</source>
+        <translation>Kalibreringsfilen til %1 kunne ikke hentes.</translation>
     </message>
 </context>
 <context>
@@ -2997,10 +2993,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>slukning af loggeren</translation>
     </message>
     <message>
-        <source>The calibration dates from the server cannot be read.</source>
-        <translation>Kalibreringsdatoerne fra serveren kan ikke læses.</translation>
-    </message>
-    <message>
         <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
         <translation>Ingen fil skrevet: serienummeret &quot;%1&quot; giver intet filnavn.</translation>
     </message>
@@ -3075,14 +3067,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>Get Calibration file from the server: </source>
         <translation>Hent kalibreringsfil fra serveren: </translation>
-    </message>
-    <message>
-        <source>The calibration file names no valid sensor id.</source>
-        <translation>Kalibreringsfilen angiver intet gyldigt sensor-ID.</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be read.</source>
-        <translation>Kalibreringsfilen kunne ikke læses.</translation>
     </message>
     <message>
         <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
@@ -3349,6 +3333,34 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
     <message>
         <source>Restore Failed.</source>
         <translation>Gendannelse mislykkedes.</translation>
+    </message>
+    <message>
+        <source>%1 is not the logger shown: nothing was configured.</source>
+        <translation>%1 er ikke den viste logger: intet blev konfigureret.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
+        <translation>Nye kalibreringskoefficienter er hentet og overføres til loggeren ved næste konfiguration.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
+</source>
+        <translation>Nye kalibreringskoefficienter er hentet og overføres til uJar ved næste konfiguration.
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>Den nye kalibreringsdato er: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>Næste kalibreringsdato er: %1</translation>
+    </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>Loggeren %1 er ikke længere tilsluttet: intet blev skrevet til den.</translation>
     </message>
     <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>

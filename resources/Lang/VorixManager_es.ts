@@ -322,10 +322,6 @@ p, li { white-space: pre-wrap; }
         <translation>Error en el guardado automático: </translation>
     </message>
     <message>
-        <source>The calibration certificate could not be updated.</source>
-        <translation>No se ha podido actualizar el certificado de calibración.</translation>
-    </message>
-    <message>
         <source>Calibration Certificate Description updated:</source>
         <translation>Descripción del certificado de calibración actualizada:</translation>
     </message>
@@ -350,38 +346,6 @@ p, li { white-space: pre-wrap; }
         <translation>¿Desea realizar esta actualización?</translation>
     </message>
     <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
-</source>
-        <translation>Se han descargado nuevos coeficientes de calibración, que se transferirán al uJar en la próxima configuración.
-</translation>
-    </message>
-    <message>
-        <source>The new calibration date is: %1
-</source>
-        <translation>La nueva fecha de calibración es: %1
-</translation>
-    </message>
-    <message>
-        <source>The due calibration date is: %1</source>
-        <translation>La fecha de la próxima calibración es: %1</translation>
-    </message>
-    <message>
-        <source>The calibration certificate could not be downloaded.</source>
-        <translation>No se ha podido descargar el certificado de calibración.</translation>
-    </message>
-    <message>
-        <source>Calibration file not found on the server.</source>
-        <translation>No se ha encontrado el archivo de calibración en el servidor.</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be downloaded.</source>
-        <translation>No se ha podido descargar el archivo de calibración.</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation>Se han descargado nuevos coeficientes de calibración, que se transferirán al registrador en la próxima configuración.</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>La grabación está vacía y no se ha guardado: %1 ya existe.</translation>
     </message>
@@ -402,6 +366,38 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>Para actualizar a la versión %1, instálela desde los paquetes de su distribución o desde la versión publicada del proyecto. El programa no descarga ni inicia ninguna actualización por sí mismo.</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be updated.</source>
+        <translation>No se ha podido actualizar el certificado de calibración de %1.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be read.</source>
+        <translation>No se ha podido leer el archivo de calibración de %1.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 names no valid sensor id.</source>
+        <translation>El archivo de calibración de %1 no indica ningún ID de sensor válido.</translation>
+    </message>
+    <message>
+        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
+        <translation>ERROR de calibración: %1 puntos; un registrador admite como máximo %2.</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be downloaded.</source>
+        <translation>No se ha podido descargar el certificado de calibración de %1.</translation>
+    </message>
+    <message>
+        <source>The calibration dates of %1 from the server cannot be read.</source>
+        <translation>No se pueden leer las fechas de calibración de %1 del servidor.</translation>
+    </message>
+    <message>
+        <source>The server holds no calibration file for %1.</source>
+        <translation>El servidor no tiene ningún archivo de calibración para %1.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be downloaded.</source>
+        <translation>No se ha podido descargar el archivo de calibración de %1.</translation>
     </message>
 </context>
 <context>
@@ -2997,10 +2993,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>apagando el registrador</translation>
     </message>
     <message>
-        <source>The calibration dates from the server cannot be read.</source>
-        <translation>No se pueden leer las fechas de calibración del servidor.</translation>
-    </message>
-    <message>
         <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
         <translation>No se ha escrito ningún archivo: el número de serie &quot;%1&quot; no da ningún nombre de archivo.</translation>
     </message>
@@ -3075,14 +3067,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>Get Calibration file from the server: </source>
         <translation>Obtener archivo de calibración del servidor: </translation>
-    </message>
-    <message>
-        <source>The calibration file names no valid sensor id.</source>
-        <translation>El archivo de calibración no indica ningún ID de sensor válido.</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be read.</source>
-        <translation>No se ha podido leer el archivo de calibración.</translation>
     </message>
     <message>
         <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
@@ -3349,6 +3333,34 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
     <message>
         <source>Restore Failed.</source>
         <translation>Error en la restauración.</translation>
+    </message>
+    <message>
+        <source>%1 is not the logger shown: nothing was configured.</source>
+        <translation>%1 no es el registrador mostrado: no se ha configurado nada.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
+        <translation>Se han descargado nuevos coeficientes de calibración, que se transferirán al registrador en la próxima configuración.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
+</source>
+        <translation>Se han descargado nuevos coeficientes de calibración, que se transferirán al uJar en la próxima configuración.
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>La nueva fecha de calibración es: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>La fecha de la próxima calibración es: %1</translation>
+    </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>El registrador %1 ya no está conectado: no se ha escrito nada en él.</translation>
     </message>
     <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>

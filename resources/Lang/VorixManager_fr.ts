@@ -322,10 +322,6 @@ p, li { white-space: pre-wrap; }
         <translation>Échec de la sauvegarde automatique : </translation>
     </message>
     <message>
-        <source>The calibration certificate could not be updated.</source>
-        <translation>Le certificat d&apos;étalonnage n&apos;a pas pu être mis à jour.</translation>
-    </message>
-    <message>
         <source>Calibration Certificate Description updated:</source>
         <translation>Description du certificat d&apos;étalonnage mise à jour :</translation>
     </message>
@@ -350,38 +346,6 @@ p, li { white-space: pre-wrap; }
         <translation>Voulez-vous effectuer cette mise à jour ?</translation>
     </message>
     <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
-</source>
-        <translation>De nouveaux coefficients d&apos;étalonnage ont été téléchargés et seront transférés dans le uJar lors de la prochaine configuration.
-</translation>
-    </message>
-    <message>
-        <source>The new calibration date is: %1
-</source>
-        <translation>La nouvelle date d&apos;étalonnage est : %1
-</translation>
-    </message>
-    <message>
-        <source>The due calibration date is: %1</source>
-        <translation>La date du prochain étalonnage est : %1</translation>
-    </message>
-    <message>
-        <source>The calibration certificate could not be downloaded.</source>
-        <translation>Le certificat d&apos;étalonnage n&apos;a pas pu être téléchargé.</translation>
-    </message>
-    <message>
-        <source>Calibration file not found on the server.</source>
-        <translation>Fichier d&apos;étalonnage introuvable sur le serveur.</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be downloaded.</source>
-        <translation>Le fichier d&apos;étalonnage n&apos;a pas pu être téléchargé.</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation>De nouveaux coefficients d&apos;étalonnage ont été téléchargés et seront transférés dans l&apos;enregistreur lors de la prochaine configuration.</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>L&apos;enregistrement est vide et n&apos;a pas été sauvegardé : %1 existe déjà.</translation>
     </message>
@@ -402,6 +366,38 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>Pour passer à la version %1, installez-la depuis les paquets de votre distribution ou depuis la version publiée du projet. Le programme ne télécharge ni ne lance lui-même de mise à niveau.</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be updated.</source>
+        <translation>Le certificat d&apos;étalonnage de %1 n&apos;a pas pu être mis à jour.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be read.</source>
+        <translation>Le fichier d&apos;étalonnage de %1 n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 names no valid sensor id.</source>
+        <translation>Le fichier d&apos;étalonnage de %1 ne désigne aucun identifiant de capteur valide.</translation>
+    </message>
+    <message>
+        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
+        <translation>ERREUR d&apos;étalonnage : %1 points, un enregistreur en accepte au plus %2.</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be downloaded.</source>
+        <translation>Le certificat d&apos;étalonnage de %1 n&apos;a pas pu être téléchargé.</translation>
+    </message>
+    <message>
+        <source>The calibration dates of %1 from the server cannot be read.</source>
+        <translation>Les dates d&apos;étalonnage de %1 reçues du serveur ne peuvent pas être lues.</translation>
+    </message>
+    <message>
+        <source>The server holds no calibration file for %1.</source>
+        <translation>Le serveur n&apos;a aucun fichier d&apos;étalonnage pour %1.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be downloaded.</source>
+        <translation>Le fichier d&apos;étalonnage de %1 n&apos;a pas pu être téléchargé.</translation>
     </message>
 </context>
 <context>
@@ -2997,10 +2993,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>mise hors tension de l&apos;enregistreur</translation>
     </message>
     <message>
-        <source>The calibration dates from the server cannot be read.</source>
-        <translation>Les dates d&apos;étalonnage du serveur ne peuvent pas être lues.</translation>
-    </message>
-    <message>
         <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
         <translation>Aucun fichier écrit : le numéro de série &quot;%1&quot; ne donne aucun nom de fichier.</translation>
     </message>
@@ -3075,14 +3067,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>Get Calibration file from the server: </source>
         <translation>Récupération du fichier d&apos;étalonnage depuis le serveur : </translation>
-    </message>
-    <message>
-        <source>The calibration file names no valid sensor id.</source>
-        <translation>Le fichier d&apos;étalonnage ne désigne aucun identifiant de capteur valide.</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be read.</source>
-        <translation>Le fichier d&apos;étalonnage n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
@@ -3349,6 +3333,34 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
     <message>
         <source>Restore Failed.</source>
         <translation>Échec de la restauration.</translation>
+    </message>
+    <message>
+        <source>%1 is not the logger shown: nothing was configured.</source>
+        <translation>%1 n&apos;est pas l&apos;enregistreur affiché : rien n&apos;a été configuré.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
+        <translation>De nouveaux coefficients d&apos;étalonnage ont été téléchargés et seront transférés dans l&apos;enregistreur lors de la prochaine configuration.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
+</source>
+        <translation>De nouveaux coefficients d&apos;étalonnage ont été téléchargés et seront transférés dans le uJar lors de la prochaine configuration.
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>La nouvelle date d&apos;étalonnage est : %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>La date du prochain étalonnage est : %1</translation>
+    </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>L&apos;enregistreur %1 n&apos;est plus connecté : rien n&apos;y a été écrit.</translation>
     </message>
     <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>

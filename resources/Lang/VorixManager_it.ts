@@ -322,10 +322,6 @@ p, li { white-space: pre-wrap; }
         <translation>Salvataggio automatico non riuscito: </translation>
     </message>
     <message>
-        <source>The calibration certificate could not be updated.</source>
-        <translation>Impossibile aggiornare il certificato di taratura.</translation>
-    </message>
-    <message>
         <source>Calibration Certificate Description updated:</source>
         <translation>Descrizione del certificato di taratura aggiornata:</translation>
     </message>
@@ -350,38 +346,6 @@ p, li { white-space: pre-wrap; }
         <translation>Eseguire questo aggiornamento?</translation>
     </message>
     <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
-</source>
-        <translation>Sono stati scaricati nuovi coefficienti di taratura, che verranno trasferiti nell&apos;uJar alla prossima configurazione.
-</translation>
-    </message>
-    <message>
-        <source>The new calibration date is: %1
-</source>
-        <translation>La nuova data di taratura è: %1
-</translation>
-    </message>
-    <message>
-        <source>The due calibration date is: %1</source>
-        <translation>La data della prossima taratura è: %1</translation>
-    </message>
-    <message>
-        <source>The calibration certificate could not be downloaded.</source>
-        <translation>Impossibile scaricare il certificato di taratura.</translation>
-    </message>
-    <message>
-        <source>Calibration file not found on the server.</source>
-        <translation>File di taratura non trovato sul server.</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be downloaded.</source>
-        <translation>Impossibile scaricare il file di taratura.</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation>Sono stati scaricati nuovi coefficienti di taratura, che verranno trasferiti nel logger alla prossima configurazione.</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>La registrazione è vuota e non è stata salvata: %1 esiste già.</translation>
     </message>
@@ -402,6 +366,38 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>Per passare alla versione %1, installarla dai pacchetti della propria distribuzione o dalla release del progetto. Il programma non scarica né avvia da sé alcun aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be updated.</source>
+        <translation>Impossibile aggiornare il certificato di taratura di %1.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be read.</source>
+        <translation>Impossibile leggere il file di taratura di %1.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 names no valid sensor id.</source>
+        <translation>Il file di taratura di %1 non indica alcun ID sensore valido.</translation>
+    </message>
+    <message>
+        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
+        <translation>ERRORE di taratura: %1 punti, un logger ne contiene al massimo %2.</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be downloaded.</source>
+        <translation>Impossibile scaricare il certificato di taratura di %1.</translation>
+    </message>
+    <message>
+        <source>The calibration dates of %1 from the server cannot be read.</source>
+        <translation>Impossibile leggere le date di taratura di %1 dal server.</translation>
+    </message>
+    <message>
+        <source>The server holds no calibration file for %1.</source>
+        <translation>Il server non ha alcun file di taratura per %1.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be downloaded.</source>
+        <translation>Impossibile scaricare il file di taratura di %1.</translation>
     </message>
 </context>
 <context>
@@ -2997,10 +2993,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>spegnimento del logger</translation>
     </message>
     <message>
-        <source>The calibration dates from the server cannot be read.</source>
-        <translation>Impossibile leggere le date di taratura dal server.</translation>
-    </message>
-    <message>
         <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
         <translation>Nessun file scritto: il numero di serie &quot;%1&quot; non fornisce alcun nome di file.</translation>
     </message>
@@ -3075,14 +3067,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>Get Calibration file from the server: </source>
         <translation>Scarica il file di taratura dal server: </translation>
-    </message>
-    <message>
-        <source>The calibration file names no valid sensor id.</source>
-        <translation>Il file di taratura non indica alcun ID sensore valido.</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be read.</source>
-        <translation>Impossibile leggere il file di taratura.</translation>
     </message>
     <message>
         <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
@@ -3349,6 +3333,34 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
     <message>
         <source>Restore Failed.</source>
         <translation>Ripristino non riuscito.</translation>
+    </message>
+    <message>
+        <source>%1 is not the logger shown: nothing was configured.</source>
+        <translation>%1 non è il logger visualizzato: non è stato configurato nulla.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
+        <translation>Sono stati scaricati nuovi coefficienti di taratura, che verranno trasferiti nel logger alla prossima configurazione.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
+</source>
+        <translation>Sono stati scaricati nuovi coefficienti di taratura, che verranno trasferiti nell&apos;uJar alla prossima configurazione.
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>La nuova data di taratura è: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>La data della prossima taratura è: %1</translation>
+    </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>Il logger %1 non è più collegato: non vi è stato scritto nulla.</translation>
     </message>
     <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>

@@ -322,10 +322,6 @@ p, li { white-space: pre-wrap; }
         <translation>自動保存に失敗しました: </translation>
     </message>
     <message>
-        <source>The calibration certificate could not be updated.</source>
-        <translation>校正証明書を更新できませんでした。</translation>
-    </message>
-    <message>
         <source>Calibration Certificate Description updated:</source>
         <translation>校正証明書の説明を更新しました:</translation>
     </message>
@@ -350,38 +346,6 @@ p, li { white-space: pre-wrap; }
         <translation>このアップグレードを実行しますか？</translation>
     </message>
     <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
-</source>
-        <translation>新しい校正係数をダウンロードしました。次回の設定時に uJar へ転送されます。
-</translation>
-    </message>
-    <message>
-        <source>The new calibration date is: %1
-</source>
-        <translation>新しい校正日: %1
-</translation>
-    </message>
-    <message>
-        <source>The due calibration date is: %1</source>
-        <translation>校正期限: %1</translation>
-    </message>
-    <message>
-        <source>The calibration certificate could not be downloaded.</source>
-        <translation>校正証明書をダウンロードできませんでした。</translation>
-    </message>
-    <message>
-        <source>Calibration file not found on the server.</source>
-        <translation>サーバー上に校正ファイルが見つかりません。</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be downloaded.</source>
-        <translation>校正ファイルをダウンロードできませんでした。</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation>新しい校正係数をダウンロードしました。次回の設定時にロガーへ転送されます。</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>記録が空のため保存しませんでした: %1 は既に存在します。</translation>
     </message>
@@ -402,6 +366,38 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>バージョン %1 にアップグレードするには、ご使用のディストリビューションのパッケージまたはプロジェクトのリリースからインストールしてください。このプログラムはアップグレードを自らダウンロードしたり起動したりしません。</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be updated.</source>
+        <translation>%1 の校正証明書を更新できませんでした。</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be read.</source>
+        <translation>%1 の校正ファイルを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 names no valid sensor id.</source>
+        <translation>%1 の校正ファイルに有効なセンサー ID が指定されていません。</translation>
+    </message>
+    <message>
+        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
+        <translation>校正エラー: %1 ポイントありますが、ロガーが保持できるのは最大 %2 ポイントです。</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be downloaded.</source>
+        <translation>%1 の校正証明書をダウンロードできませんでした。</translation>
+    </message>
+    <message>
+        <source>The calibration dates of %1 from the server cannot be read.</source>
+        <translation>サーバーの %1 の校正日を読み込めません。</translation>
+    </message>
+    <message>
+        <source>The server holds no calibration file for %1.</source>
+        <translation>サーバー上に %1 の校正ファイルがありません。</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be downloaded.</source>
+        <translation>%1 の校正ファイルをダウンロードできませんでした。</translation>
     </message>
 </context>
 <context>
@@ -2997,10 +2993,6 @@ Enter old password and two times the new one.</source>
         <translation>ロガーの電源オフ</translation>
     </message>
     <message>
-        <source>The calibration dates from the server cannot be read.</source>
-        <translation>サーバーの校正日を読み込めません。</translation>
-    </message>
-    <message>
         <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
         <translation>ファイルは書き込まれていません: シリアル &quot;%1&quot; からファイル名を作成できません。</translation>
     </message>
@@ -3075,14 +3067,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Get Calibration file from the server: </source>
         <translation>サーバーから校正ファイルを取得: </translation>
-    </message>
-    <message>
-        <source>The calibration file names no valid sensor id.</source>
-        <translation>校正ファイルに有効なセンサー ID が指定されていません。</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be read.</source>
-        <translation>校正ファイルを読み込めませんでした。</translation>
     </message>
     <message>
         <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
@@ -3349,6 +3333,34 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>Restore Failed.</source>
         <translation>復元に失敗しました。</translation>
+    </message>
+    <message>
+        <source>%1 is not the logger shown: nothing was configured.</source>
+        <translation>%1 は表示中のロガーではありません: 何も設定されませんでした。</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
+        <translation>新しい校正係数をダウンロードしました。次回の設定時にロガーへ転送されます。</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
+</source>
+        <translation>新しい校正係数をダウンロードしました。次回の設定時に uJar へ転送されます。
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>新しい校正日: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>校正期限: %1</translation>
+    </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>ロガー %1 はもう接続されていません: 何も書き込まれませんでした。</translation>
     </message>
     <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>

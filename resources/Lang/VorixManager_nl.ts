@@ -322,10 +322,6 @@ p, li { white-space: pre-wrap; }
         <translation>Automatisch opslaan mislukt: </translation>
     </message>
     <message>
-        <source>The calibration certificate could not be updated.</source>
-        <translation>Het kalibratiecertificaat kon niet worden bijgewerkt.</translation>
-    </message>
-    <message>
         <source>Calibration Certificate Description updated:</source>
         <translation>Beschrijving van het kalibratiecertificaat bijgewerkt:</translation>
     </message>
@@ -350,38 +346,6 @@ p, li { white-space: pre-wrap; }
         <translation>Wilt u deze upgrade uitvoeren?</translation>
     </message>
     <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
-</source>
-        <translation>Nieuwe kalibratiecoëfficiënten zijn gedownload en worden bij de volgende configuratie naar de uJar overgedragen.
-</translation>
-    </message>
-    <message>
-        <source>The new calibration date is: %1
-</source>
-        <translation>De nieuwe kalibratiedatum is: %1
-</translation>
-    </message>
-    <message>
-        <source>The due calibration date is: %1</source>
-        <translation>De volgende kalibratie is op: %1</translation>
-    </message>
-    <message>
-        <source>The calibration certificate could not be downloaded.</source>
-        <translation>Het kalibratiecertificaat kon niet worden gedownload.</translation>
-    </message>
-    <message>
-        <source>Calibration file not found on the server.</source>
-        <translation>Kalibratiebestand niet gevonden op de server.</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be downloaded.</source>
-        <translation>Het kalibratiebestand kon niet worden gedownload.</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation>Nieuwe kalibratiecoëfficiënten zijn gedownload en worden bij de volgende configuratie naar de logger overgedragen.</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>De registratie is leeg en is niet opgeslagen: %1 bestaat al.</translation>
     </message>
@@ -402,6 +366,38 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>Installeer versie %1 vanuit de pakketten van uw distributie of vanuit de release van het project om te upgraden. Het programma downloadt of start zelf geen upgrade.</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be updated.</source>
+        <translation>Het kalibratiecertificaat van %1 kon niet worden bijgewerkt.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be read.</source>
+        <translation>Het kalibratiebestand voor %1 kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 names no valid sensor id.</source>
+        <translation>Het kalibratiebestand voor %1 noemt geen geldige sensor-ID.</translation>
+    </message>
+    <message>
+        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
+        <translation>Kalibratiefout: %1 punten, een logger bevat maximaal %2.</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be downloaded.</source>
+        <translation>Het kalibratiecertificaat van %1 kon niet worden gedownload.</translation>
+    </message>
+    <message>
+        <source>The calibration dates of %1 from the server cannot be read.</source>
+        <translation>De kalibratiedata van %1 van de server kunnen niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The server holds no calibration file for %1.</source>
+        <translation>De server heeft geen kalibratiebestand voor %1.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be downloaded.</source>
+        <translation>Het kalibratiebestand voor %1 kon niet worden gedownload.</translation>
     </message>
 </context>
 <context>
@@ -2997,10 +2993,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>logger uitschakelen</translation>
     </message>
     <message>
-        <source>The calibration dates from the server cannot be read.</source>
-        <translation>De kalibratiedata van de server kunnen niet worden gelezen.</translation>
-    </message>
-    <message>
         <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
         <translation>Geen bestand geschreven: het serienummer &quot;%1&quot; levert geen bestandsnaam op.</translation>
     </message>
@@ -3075,14 +3067,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>Get Calibration file from the server: </source>
         <translation>Kalibratiebestand van de server ophalen: </translation>
-    </message>
-    <message>
-        <source>The calibration file names no valid sensor id.</source>
-        <translation>Het kalibratiebestand noemt geen geldige sensor-ID.</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be read.</source>
-        <translation>Het kalibratiebestand kon niet worden gelezen.</translation>
     </message>
     <message>
         <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
@@ -3349,6 +3333,34 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
     <message>
         <source>Restore Failed.</source>
         <translation>Herstellen mislukt.</translation>
+    </message>
+    <message>
+        <source>%1 is not the logger shown: nothing was configured.</source>
+        <translation>%1 is niet de getoonde logger: er is niets geconfigureerd.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
+        <translation>Nieuwe kalibratiecoëfficiënten zijn gedownload en worden bij de volgende configuratie naar de logger overgedragen.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
+</source>
+        <translation>Nieuwe kalibratiecoëfficiënten zijn gedownload en worden bij de volgende configuratie naar de uJar overgedragen.
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>De nieuwe kalibratiedatum is: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>De volgende kalibratie is op: %1</translation>
+    </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>De logger %1 is niet meer aangesloten: er is niets naar geschreven.</translation>
     </message>
     <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>

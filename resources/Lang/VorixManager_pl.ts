@@ -322,10 +322,6 @@ p, li { white-space: pre-wrap; }
         <translation>Automatyczny zapis nie powiódł się: </translation>
     </message>
     <message>
-        <source>The calibration certificate could not be updated.</source>
-        <translation>Nie udało się zaktualizować certyfikatu kalibracji.</translation>
-    </message>
-    <message>
         <source>Calibration Certificate Description updated:</source>
         <translation>Zaktualizowano opis certyfikatu kalibracji:</translation>
     </message>
@@ -350,38 +346,6 @@ p, li { white-space: pre-wrap; }
         <translation>Czy chcesz przeprowadzić tę aktualizację?</translation>
     </message>
     <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
-</source>
-        <translation>Pobrano nowe współczynniki kalibracji; zostaną one przesłane do rejestratora uJar podczas następnej konfiguracji.
-</translation>
-    </message>
-    <message>
-        <source>The new calibration date is: %1
-</source>
-        <translation>Nowa data kalibracji: %1
-</translation>
-    </message>
-    <message>
-        <source>The due calibration date is: %1</source>
-        <translation>Termin następnej kalibracji: %1</translation>
-    </message>
-    <message>
-        <source>The calibration certificate could not be downloaded.</source>
-        <translation>Nie udało się pobrać certyfikatu kalibracji.</translation>
-    </message>
-    <message>
-        <source>Calibration file not found on the server.</source>
-        <translation>Nie znaleziono pliku kalibracji na serwerze.</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be downloaded.</source>
-        <translation>Nie udało się pobrać pliku kalibracji.</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation>Pobrano nowe współczynniki kalibracji; zostaną one przesłane do rejestratora podczas następnej konfiguracji.</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>Zapis jest pusty i nie został zachowany: %1 już istnieje.</translation>
     </message>
@@ -402,6 +366,38 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>Aby zaktualizować do wersji %1, zainstaluj ją z pakietów swojej dystrybucji lub z wydania projektu. Program sam nie pobiera ani nie uruchamia aktualizacji.</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be updated.</source>
+        <translation>Nie udało się zaktualizować certyfikatu kalibracji rejestratora %1.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be read.</source>
+        <translation>Nie udało się odczytać pliku kalibracji rejestratora %1.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 names no valid sensor id.</source>
+        <translation>Plik kalibracji rejestratora %1 nie zawiera prawidłowego ID czujnika.</translation>
+    </message>
+    <message>
+        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
+        <translation>BŁĄD kalibracji: %1 punktów, rejestrator mieści najwyżej %2.</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be downloaded.</source>
+        <translation>Nie udało się pobrać certyfikatu kalibracji rejestratora %1.</translation>
+    </message>
+    <message>
+        <source>The calibration dates of %1 from the server cannot be read.</source>
+        <translation>Nie można odczytać dat kalibracji rejestratora %1 z serwera.</translation>
+    </message>
+    <message>
+        <source>The server holds no calibration file for %1.</source>
+        <translation>Na serwerze nie ma pliku kalibracji rejestratora %1.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be downloaded.</source>
+        <translation>Nie udało się pobrać pliku kalibracji rejestratora %1.</translation>
     </message>
 </context>
 <context>
@@ -2997,10 +2993,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>wyłączanie rejestratora</translation>
     </message>
     <message>
-        <source>The calibration dates from the server cannot be read.</source>
-        <translation>Nie można odczytać dat kalibracji z serwera.</translation>
-    </message>
-    <message>
         <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
         <translation>Nie zapisano pliku: numer seryjny &quot;%1&quot; nie daje nazwy pliku.</translation>
     </message>
@@ -3075,14 +3067,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>Get Calibration file from the server: </source>
         <translation>Pobieranie pliku kalibracji z serwera: </translation>
-    </message>
-    <message>
-        <source>The calibration file names no valid sensor id.</source>
-        <translation>Plik kalibracji nie zawiera prawidłowego ID czujnika.</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be read.</source>
-        <translation>Nie udało się odczytać pliku kalibracji.</translation>
     </message>
     <message>
         <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
@@ -3349,6 +3333,34 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
     <message>
         <source>Restore Failed.</source>
         <translation>Przywracanie nie powiodło się.</translation>
+    </message>
+    <message>
+        <source>%1 is not the logger shown: nothing was configured.</source>
+        <translation>%1 nie jest wyświetlanym rejestratorem: niczego nie skonfigurowano.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
+        <translation>Pobrano nowe współczynniki kalibracji; zostaną one przesłane do rejestratora podczas następnej konfiguracji.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
+</source>
+        <translation>Pobrano nowe współczynniki kalibracji; zostaną one przesłane do rejestratora uJar podczas następnej konfiguracji.
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>Nowa data kalibracji: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>Termin następnej kalibracji: %1</translation>
+    </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>Rejestrator %1 nie jest już podłączony: niczego do niego nie zapisano.</translation>
     </message>
     <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>

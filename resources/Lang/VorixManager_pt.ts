@@ -322,10 +322,6 @@ p, li { white-space: pre-wrap; }
         <translation>Falha no salvamento automático: </translation>
     </message>
     <message>
-        <source>The calibration certificate could not be updated.</source>
-        <translation>Não foi possível atualizar o certificado de calibração.</translation>
-    </message>
-    <message>
         <source>Calibration Certificate Description updated:</source>
         <translation>Descrição do certificado de calibração atualizada:</translation>
     </message>
@@ -350,38 +346,6 @@ p, li { white-space: pre-wrap; }
         <translation>Deseja fazer esta atualização?</translation>
     </message>
     <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
-</source>
-        <translation>Novos coeficientes de calibração foram baixados e serão transferidos para o uJar na próxima configuração.
-</translation>
-    </message>
-    <message>
-        <source>The new calibration date is: %1
-</source>
-        <translation>A nova data de calibração é: %1
-</translation>
-    </message>
-    <message>
-        <source>The due calibration date is: %1</source>
-        <translation>A data da próxima calibração é: %1</translation>
-    </message>
-    <message>
-        <source>The calibration certificate could not be downloaded.</source>
-        <translation>Não foi possível baixar o certificado de calibração.</translation>
-    </message>
-    <message>
-        <source>Calibration file not found on the server.</source>
-        <translation>Arquivo de calibração não encontrado no servidor.</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be downloaded.</source>
-        <translation>Não foi possível baixar o arquivo de calibração.</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation>Novos coeficientes de calibração foram baixados e serão transferidos para o registrador na próxima configuração.</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>A gravação está vazia e não foi salva: %1 já existe.</translation>
     </message>
@@ -402,6 +366,38 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>Para atualizar para a versão %1, instale-a a partir dos pacotes da sua distribuição ou da versão publicada do projeto. O programa não baixa nem inicia uma atualização por conta própria.</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be updated.</source>
+        <translation>Não foi possível atualizar o certificado de calibração de %1.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be read.</source>
+        <translation>Não foi possível ler o arquivo de calibração de %1.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 names no valid sensor id.</source>
+        <translation>O arquivo de calibração de %1 não indica nenhum ID de sensor válido.</translation>
+    </message>
+    <message>
+        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
+        <translation>ERRO de calibração: %1 pontos, um registrador comporta no máximo %2.</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be downloaded.</source>
+        <translation>Não foi possível baixar o certificado de calibração de %1.</translation>
+    </message>
+    <message>
+        <source>The calibration dates of %1 from the server cannot be read.</source>
+        <translation>Não é possível ler as datas de calibração de %1 do servidor.</translation>
+    </message>
+    <message>
+        <source>The server holds no calibration file for %1.</source>
+        <translation>O servidor não tem arquivo de calibração para %1.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be downloaded.</source>
+        <translation>Não foi possível baixar o arquivo de calibração de %1.</translation>
     </message>
 </context>
 <context>
@@ -2997,10 +2993,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>desligando o registrador</translation>
     </message>
     <message>
-        <source>The calibration dates from the server cannot be read.</source>
-        <translation>Não é possível ler as datas de calibração do servidor.</translation>
-    </message>
-    <message>
         <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
         <translation>Nenhum arquivo gravado: o número de série &quot;%1&quot; não gera nenhum nome de arquivo.</translation>
     </message>
@@ -3075,14 +3067,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>Get Calibration file from the server: </source>
         <translation>Obter arquivo de calibração do servidor: </translation>
-    </message>
-    <message>
-        <source>The calibration file names no valid sensor id.</source>
-        <translation>O arquivo de calibração não indica nenhum ID de sensor válido.</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be read.</source>
-        <translation>Não foi possível ler o arquivo de calibração.</translation>
     </message>
     <message>
         <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
@@ -3349,6 +3333,34 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
     <message>
         <source>Restore Failed.</source>
         <translation>Falha na restauração.</translation>
+    </message>
+    <message>
+        <source>%1 is not the logger shown: nothing was configured.</source>
+        <translation>%1 não é o registrador exibido: nada foi configurado.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
+        <translation>Novos coeficientes de calibração foram baixados e serão transferidos para o registrador na próxima configuração.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
+</source>
+        <translation>Novos coeficientes de calibração foram baixados e serão transferidos para o uJar na próxima configuração.
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>A nova data de calibração é: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>A data da próxima calibração é: %1</translation>
+    </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>O registrador %1 não está mais conectado: nada foi gravado nele.</translation>
     </message>
     <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>

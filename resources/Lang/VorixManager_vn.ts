@@ -322,10 +322,6 @@ p, li { white-space: pre-wrap; }
         <translation>Tự động lưu thất bại: </translation>
     </message>
     <message>
-        <source>The calibration certificate could not be updated.</source>
-        <translation>Không thể cập nhật giấy chứng nhận hiệu chuẩn.</translation>
-    </message>
-    <message>
         <source>Calibration Certificate Description updated:</source>
         <translation>Đã cập nhật mô tả giấy chứng nhận hiệu chuẩn:</translation>
     </message>
@@ -350,38 +346,6 @@ p, li { white-space: pre-wrap; }
         <translation>Bạn có muốn nâng cấp không?</translation>
     </message>
     <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
-</source>
-        <translation>Đã tải xuống hệ số hiệu chuẩn mới, hệ số này sẽ được chuyển vào uJar trong lần cấu hình tiếp theo.
-</translation>
-    </message>
-    <message>
-        <source>The new calibration date is: %1
-</source>
-        <translation>Ngày hiệu chuẩn mới là: %1
-</translation>
-    </message>
-    <message>
-        <source>The due calibration date is: %1</source>
-        <translation>Ngày đến hạn hiệu chuẩn là: %1</translation>
-    </message>
-    <message>
-        <source>The calibration certificate could not be downloaded.</source>
-        <translation>Không thể tải xuống giấy chứng nhận hiệu chuẩn.</translation>
-    </message>
-    <message>
-        <source>Calibration file not found on the server.</source>
-        <translation>Không tìm thấy tệp hiệu chuẩn trên máy chủ.</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be downloaded.</source>
-        <translation>Không thể tải xuống tệp hiệu chuẩn.</translation>
-    </message>
-    <message>
-        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-        <translation>Đã tải xuống hệ số hiệu chuẩn mới, hệ số này sẽ được chuyển vào bộ ghi trong lần cấu hình tiếp theo.</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>Bản ghi trống và không được lưu: %1 đã tồn tại.</translation>
     </message>
@@ -402,6 +366,38 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>Để nâng cấp lên phiên bản %1, hãy cài đặt từ các gói của bản phân phối hoặc từ bản phát hành của dự án. Chương trình không tự tải xuống hay khởi chạy bản nâng cấp.</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be updated.</source>
+        <translation>Không thể cập nhật giấy chứng nhận hiệu chuẩn của %1.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be read.</source>
+        <translation>Không thể đọc tệp hiệu chuẩn của %1.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 names no valid sensor id.</source>
+        <translation>Tệp hiệu chuẩn của %1 không chỉ định ID cảm biến hợp lệ.</translation>
+    </message>
+    <message>
+        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
+        <translation>LỖI hiệu chuẩn: %1 điểm, một bộ ghi chỉ chứa tối đa %2 điểm.</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be downloaded.</source>
+        <translation>Không thể tải xuống giấy chứng nhận hiệu chuẩn của %1.</translation>
+    </message>
+    <message>
+        <source>The calibration dates of %1 from the server cannot be read.</source>
+        <translation>Không thể đọc ngày hiệu chuẩn của %1 từ máy chủ.</translation>
+    </message>
+    <message>
+        <source>The server holds no calibration file for %1.</source>
+        <translation>Máy chủ không có tệp hiệu chuẩn cho %1.</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be downloaded.</source>
+        <translation>Không thể tải xuống tệp hiệu chuẩn của %1.</translation>
     </message>
 </context>
 <context>
@@ -2997,10 +2993,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>tắt bộ ghi</translation>
     </message>
     <message>
-        <source>The calibration dates from the server cannot be read.</source>
-        <translation>Không thể đọc ngày hiệu chuẩn từ máy chủ.</translation>
-    </message>
-    <message>
         <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
         <translation>Không có tệp nào được ghi: số sê-ri &quot;%1&quot; không cho ra tên tệp.</translation>
     </message>
@@ -3075,14 +3067,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>Get Calibration file from the server: </source>
         <translation>Lấy tệp hiệu chuẩn từ máy chủ: </translation>
-    </message>
-    <message>
-        <source>The calibration file names no valid sensor id.</source>
-        <translation>Tệp hiệu chuẩn không chỉ định ID cảm biến hợp lệ.</translation>
-    </message>
-    <message>
-        <source>The calibration file could not be read.</source>
-        <translation>Không thể đọc tệp hiệu chuẩn.</translation>
     </message>
     <message>
         <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
@@ -3349,6 +3333,34 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
     <message>
         <source>Restore Failed.</source>
         <translation>Khôi phục thất bại.</translation>
+    </message>
+    <message>
+        <source>%1 is not the logger shown: nothing was configured.</source>
+        <translation>%1 không phải là bộ ghi đang hiển thị: không có gì được cấu hình.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
+        <translation>Đã tải xuống hệ số hiệu chuẩn mới, hệ số này sẽ được chuyển vào bộ ghi trong lần cấu hình tiếp theo.</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
+</source>
+        <translation>Đã tải xuống hệ số hiệu chuẩn mới, hệ số này sẽ được chuyển vào uJar trong lần cấu hình tiếp theo.
+</translation>
+    </message>
+    <message>
+        <source>The new calibration date is: %1
+</source>
+        <translation>Ngày hiệu chuẩn mới là: %1
+</translation>
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>Ngày đến hạn hiệu chuẩn là: %1</translation>
+    </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>Bộ ghi %1 không còn được kết nối: không có gì được ghi vào nó.</translation>
     </message>
     <message>
         <source>%1 was disconnected or closed: nothing was written to it.</source>

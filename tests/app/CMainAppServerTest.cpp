@@ -3,6 +3,8 @@
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
+#include "loggers/CoTub.h"
+#include "loggers/ImageBytes.h"
 #include "ui_MainWindow.h"
 
 #include <QDateEdit>
@@ -181,39 +183,49 @@ private slots:
         QVERIFY(!QFile::exists(ToolPath()));
     }
 
+    // A calibration file's reply is the outcome of its own request, which the one awaiting it
+    // takes; only a file found goes to the calibration tab's record it was asked for.
     void calibrationFileReplies_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("status");
-        QTest::addColumn<int>("notFound");
+        QTest::addColumn<int>("outcome");
         QTest::addColumn<QString>("statusText");
-        QTest::addColumn<int>("boxes");
-        const QString failed = "The calibration file could not be downloaded.";
-        const QString missing = "Calibration file not found on the server.";
+        const int found = int(ServerRequests::Outcome::Found);
+        const int missing = int(ServerRequests::Outcome::NotFound);
+        const int failed = int(ServerRequests::Outcome::Failed);
+        const QString notDownloaded = "The calibration file for TK2A0042 could not be downloaded.";
+        const QString notRead = "The calibration file for TK2A0042 could not be read.";
+        const QString absent = "The server holds no calibration file for TK2A0042.";
         QTest::newRow("file") << "good"
                               << QByteArray("[Settings]\nsensorId=TK2A0042\ncalNbPoint=0\n") << 200
-                              << 0 << "Set Calibration to the logger: TK2A0042" << 1;
-        QTest::newRow("HTTP 404") << "absent" << QByteArray() << 0 << 1 << missing << 0;
+                              << found << QString();
+        QTest::newRow("HTTP 404") << "absent" << QByteArray() << 0 << missing << absent;
         QTest::newRow("page saying 404")
-            << "page" << QByteArray("<h1>404 Not Found</h1>\nsensorId=X") << 200 << 1 << missing
-            << 0;
-        QTest::newRow("garbage") << "garbage" << QByteArray("sensorId=\x01\xff\xfe", 12) << 200 << 2
-                                 << failed << 0;
+            << "page" << QByteArray("<h1>404 Not Found</h1>\nsensorId=X") << 200 << missing
+            << absent;
+        QTest::newRow("garbage") << "garbage" << QByteArray("sensorId=\x01\xff\xfe", 12) << 200
+                                 << failed << notDownloaded;
         QTest::newRow("no sensor id")
-            << "nosensor" << QByteArray("[Settings]\ncalNbPoint=3\n") << 200 << 2 << failed << 0;
+            << "nosensor" << QByteArray("[Settings]\ncalNbPoint=3\n") << 200 << failed << notRead;
+        QTest::newRow("unsafe sensor id")
+            << "unsafe" << QByteArray("[Settings]\nsensorId=../x\n") << 200 << failed
+            << "The calibration file for TK2A0042 names no valid sensor id.";
+        QTest::newRow("eight points")
+            << "eight" << QByteArray("[Settings]\nsensorId=S8\ncalNbPoint=8\n") << 200 << failed
+            << "Calibration ERROR: 8 points, a logger holds at most 7.";
         QTest::newRow("server error")
-            << "error" << QByteArray("sensorId=A") << 500 << 2 << failed << 0;
-        QTest::newRow("timeout") << "slow" << QByteArray() << 0 << 2 << failed << 0;
+            << "error" << QByteArray("sensorId=A") << 500 << failed << notDownloaded;
+        QTest::newRow("timeout") << "slow" << QByteArray() << 0 << failed << notDownloaded;
     }
     void calibrationFileReplies()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, body);
         QFETCH(int, status);
-        QFETCH(int, notFound);
+        QFETCH(int, outcome);
         QFETCH(QString, statusText);
-        QFETCH(int, boxes);
         const QString path = "/bramo/calCert/" + name + ".ini";
         if (status != 0)
             server.Serve(path, body, status);
@@ -224,19 +236,21 @@ private slots:
         // Only the stalled reply waits for the deadline; a loaded machine may answer slowly.
         app->downloader->SetTimeout(name == "slow" ? 300 : 60000);
         const CalibrationRecord before = app->settings.cal;
-        app->calFileNotFound = notFound ? 0 : 1;
         const LoggerIdentity logger = AddLogger(*app, "TK2A0042");
-        app->requests->Send(server.BaseUrl() + path, Request::CalFile, logger);
-        app->applyCalFile = 1;
+        const quint64 ticket =
+            app->requests->Send(server.BaseUrl() + path, Request::CalFile, logger,
+                                ServerRequests::ShowCalibration | ServerRequests::Awaited);
         ReplyCounter replies(app->downloader);
         QVERIFY(replies.WaitFor(1));
         QVERIFY(!app->requests->IsOpen(Request::CalFile));
-        QCOMPARE(int(app->applyCalFile), 0);
-        QCOMPARE(int(app->calFileNotFound), notFound);
+        CalibrationRecord calibration;
+        QCOMPARE(int(app->requests->TakeOutcome(ticket, &calibration)), outcome);
+        QCOMPARE(int(app->requests->TakeOutcome(ticket)), int(ServerRequests::Outcome::GivenUp));
         QCOMPARE(StatusText(*window), statusText);
-        QCOMPARE(answerer.texts.size(), boxes);
-        // Only a file that was loaded changes the calibration record.
-        QCOMPARE(app->settings.cal.sensorId, boxes != 0 ? QString("TK2A0042") : before.sensorId);
+        QVERIFY(answerer.texts.isEmpty());
+        const bool loaded = outcome == int(ServerRequests::Outcome::Found);
+        QCOMPARE(calibration.sensorId, loaded ? QString("TK2A0042") : QString());
+        QCOMPARE(app->settings.cal.sensorId, loaded ? QString("TK2A0042") : before.sensorId);
         QCOMPARE(app->settings.cal.calNbPoint, before.calNbPoint);
     }
 
@@ -245,7 +259,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<int>("status");
-        QTest::addColumn<bool>("applied");
+        QTest::addColumn<bool>("found");
         const QByteArray file = "[Settings]\nsensorId=S1\ncalDate=06/15/2020\ncalDue=06/15/2021\n"
                                 "calNbPoint=2\ncalCoeff0=0.5\n";
         QTest::newRow("coefficients") << "good" << file << 200 << true;
@@ -257,36 +271,35 @@ private slots:
         QTest::newRow("HTTP 404") << "absent" << QByteArray() << 0 << false;
         QTest::newRow("timeout") << "slow" << QByteArray() << 0 << false;
     }
+    // The coefficients are the outcome of their own request; the calibration tab's record is no
+    // buffer for them.
     void coefficientReplies()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, body);
         QFETCH(int, status);
-        QFETCH(bool, applied);
+        QFETCH(bool, found);
         const QString path = "/Talverin/calCoef/" + name + ".ini";
         if (status != 0)
             server.Serve(path, body, status);
         server.Stall("/Talverin/calCoef/slow.ini");
-        DialogAnswerer answerer;
-        answerer.PressAlways(QMessageBox::Ok);
         const auto window = Start();
         CMainApp *app = window->mainApp;
         app->downloader->SetTimeout(name == "slow" ? 300 : 60000);
         app->settings.cal.sensorId = "before";
-        app->requests->Send(server.BaseUrl() + path, Request::CalCoef, AddLogger(*app, "OT000001"));
+        const quint64 ticket =
+            app->requests->Send(server.BaseUrl() + path, Request::CalCoef,
+                                AddLogger(*app, "OT000001"), ServerRequests::Awaited);
         ReplyCounter replies(app->downloader);
         QVERIFY(replies.WaitFor(1));
         QVERIFY(!app->requests->IsOpen(Request::CalCoef));
-        QCOMPARE(app->settings.cal.sensorId, applied ? QString("S1") : QString("before"));
-        QCOMPARE(answerer.texts.size(), applied ? 1 : 0);
-        if (applied) {
-            QCOMPARE(app->settings.cal.calCoeff[0], 0.5);
-            QCOMPARE(answerer.texts.first(),
-                     QString("New calibration coeficient have been downloaded and will be "
-                             "transfered into the uJar during the next configuration.\n"
-                             "The new calibration date is: 15/06/2020\n"
-                             "The due calibration date is: 15/06/2021"));
-        }
+        CalibrationRecord calibration;
+        QCOMPARE(app->requests->TakeOutcome(ticket, &calibration),
+                 found ? ServerRequests::Outcome::Found : ServerRequests::Outcome::Failed);
+        QCOMPARE(app->settings.cal.sensorId, QString("before"));
+        QCOMPARE(calibration.sensorId, found ? QString("S1") : QString());
+        QCOMPARE(calibration.calCoeff[0], found ? 0.5 : 0.0);
+        QCOMPARE(calibration.calDue, found ? QDate(2021, 6, 15) : QDate());
     }
 
     // A reply to a request given up, or that nobody asked for, changes nothing and says so.
@@ -312,17 +325,17 @@ private slots:
         app->downloader->SetDeadline(300);
         const LoggerIdentity logger = AddLogger(*app, "TK2A0042");
         const QString url = server.BaseUrl() + "/bramo/calCert/" + name;
-        if (how == "never asked")
-            app->downloader->Download(url, Request::CalFile);
-        else
-            app->requests->Send(url, Request::CalFile, logger);
+        const quint64 ticket =
+            how == "never asked"
+                ? app->downloader->Download(url, Request::CalFile)
+                : app->requests->Send(url, Request::CalFile, logger, ServerRequests::Awaited);
         if (how == "given up")
             app->requests->GiveUp(Request::CalFile, logger);
         if (how == "logger gone")
             app->RemoveRecord(0);
         ReplyCounter replies(app->downloader);
         QVERIFY(replies.WaitFor(1));
-        QCOMPARE(int(app->calFileNotFound), 0);
+        QCOMPARE(app->requests->TakeOutcome(ticket), ServerRequests::Outcome::GivenUp);
         QCOMPARE(StatusText(*window), DroppedText(name));
     }
 
@@ -332,7 +345,7 @@ private slots:
         QTest::addColumn<QString>("statusText");
         QTest::newRow("found") << "CalCert_TK1_Latest.pdf" << QString();
         QTest::newRow("missing") << "CalCert_TK2_Latest.pdf"
-                                 << "The calibration certificate could not be downloaded.";
+                                 << "The calibration certificate of TK1 could not be downloaded.";
     }
     void certificateReplies()
     {
@@ -386,7 +399,9 @@ private slots:
         QCOMPARE(window->Form()->m_dateEditConfCalDue->date(), QDate(2026, 6, 15));
     }
 
-    // A plugged oTub without a calibration asks for its coefficients by its sensor id.
+    // A plugged oTub without a calibration asks for its coefficients by its sensor id; they go
+    // into its image (points at byte 120, coefficients from byte 136), not into the calibration
+    // tab's record.
     void oTubCoefficientsArriveThroughThePoll()
     {
         server.Serve("/Talverin/calCoef/0000ABCD12345678.ini",
@@ -405,9 +420,11 @@ private slots:
         app->Timer1Sec();
         QVERIFY(replies.WaitFor(1));
         QCOMPARE(server.targets.last(), QString("/Talverin/calCoef/0000ABCD12345678.ini"));
-        QCOMPARE(app->settings.cal.sensorId, QString("0000ABCD12345678"));
-        QCOMPARE(app->settings.cal.calNbPoint, 2);
-        QCOMPARE(app->settings.cal.calCoeff[1], 1.25);
+        const QByteArray image = app->loggers.first().oTub->image;
+        QCOMPARE(int(quint8(image.at(120))), 2);
+        QCOMPARE(ImageBytes::F32(image, 136), 0.5f);
+        QCOMPARE(ImageBytes::F32(image, 140), 1.25f);
+        QCOMPARE(app->settings.cal.sensorId, QString());
         QCOMPARE(answerer.texts.size(), 1);
         QVERIFY(answerer.texts.first().contains("The new calibration date is: 15/06/2025\n"));
     }

@@ -2,8 +2,11 @@
 #include "common/TestRegistry.h"
 
 #include "app/CCipher.h"
+#include "ui_MainWindow.h"
 
 #include <QDate>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QUrl>
 
 namespace {
@@ -73,23 +76,22 @@ private slots:
         CMainApp *app = window->mainApp;
         const QDate calDate = QDate::currentDate().addDays(-days);
         ReplyCounter replies(app->downloader);
-        app->UpdateCalCertDates(days);
+        app->UpdateCalCertDates(app->loggers.first(), days);
         QVERIFY(app->requests->IsOpen(Request::CalCertUpdate));
-        QCOMPARE(int(app->calCertDatesUpdate), 1);
         QVERIFY(replies.WaitFor(1));
         QCOMPARE(Deciphered(*app, server.targets.last()),
                  QString(kRecordPath) +
                      " SERIAL=TK2A0042 CALDATE=" + calDate.toString("dd-MM-yyyy") +
                      " CALDUE=" + calDate.addYears(1).toString("dd-MM-yyyy"));
         QVERIFY(!app->requests->IsOpen(Request::CalCertUpdate));
-        QCOMPARE(int(app->calCertDatesUpdate), 0);
         QCOMPARE(StatusText(*window), QString("Calibration Certificate Dates updated:TK2A0042"));
     }
 
     void datesUpdateNeedsACurrentLogger()
     {
         const auto window = StartWithServer(server);
-        window->mainApp->UpdateCalCertDates(0);
+        window->Form()->m_pushButtonCalDateUpdate->setEnabled(true);
+        window->Form()->m_pushButtonCalDateUpdate->click();
         QVERIFY(!HasRequestInFlight(*window->mainApp));
         QVERIFY(!window->mainApp->requests->IsOpen(Request::CalCertUpdate));
     }
@@ -144,11 +146,37 @@ private slots:
         const auto window = StartWithLogger("TK2A0042");
         CMainApp *app = window->mainApp;
         ReplyCounter replies(app->downloader);
-        app->UpdateCalCertDates(0);
+        app->UpdateCalCertDates(app->loggers.first(), 0);
         QVERIFY(replies.WaitFor(1));
         server.Serve("/update.php", "OK");
         QVERIFY(!app->requests->IsOpen(Request::CalCertUpdate));
-        QCOMPARE(StatusText(*window), QString("The calibration certificate could not be updated."));
+        QCOMPARE(StatusText(*window),
+                 QString("The calibration certificate of TK2A0042 could not be updated."));
+    }
+
+    // A dates update for one logger and a description update for another, answered together:
+    // each reply says what was sent for its own logger.
+    void updatesOfTwoLoggersAnsweredTogether()
+    {
+        const auto window = StartWithLogger("TK2A0042", "Cold room");
+        CMainApp *app = window->mainApp;
+        app->loggers.append(Logger("TK2B0043", "Deep freeze"));
+        QSignalSpy statuses(window->statusBar(), &QStatusBar::messageChanged);
+        server.Stall("/update.php");
+        const auto release = qScopeGuard([this] { server.Release("/update.php"); });
+        app->UpdateCalCertDates(app->loggers.first(), 0);
+        app->UpdateCalCertDescription(app->loggers.at(1));
+        ReplyCounter replies(app->downloader);
+        server.Release("/update.php");
+        QVERIFY(replies.WaitFor(2));
+        QStringList shown;
+        for (const QList<QVariant> &status : statuses)
+            shown << status.value(0).toString();
+        QVERIFY2(shown.contains("Calibration Certificate Dates updated:TK2A0042"),
+                 qPrintable(shown.join('\n')));
+        QVERIFY2(shown.contains("Calibration Certificate Description updated:TK2B0043 Deep freeze"),
+                 qPrintable(shown.join('\n')));
+        QVERIFY(!shown.contains("Calibration Certificate Description updated:TK2A0042 Cold room"));
     }
 
     void recordQueryIsSentInClear()
@@ -176,7 +204,7 @@ private slots:
         const auto window = StartWithLogger(serial);
         CMainApp *app = window->mainApp;
         QVERIFY(!app->RequestCalCertRecord(app->loggers.first()));
-        app->UpdateCalCertDates(0);
+        app->UpdateCalCertDates(app->loggers.first(), 0);
         app->UpdateCalCertDescription(app->loggers.first());
         QVERIFY(!HasRequestInFlight(*app));
         QVERIFY(!app->requests->IsOpen(Request::CalCertRecord));
@@ -227,7 +255,6 @@ private slots:
         QCOMPARE(HasRequestInFlight(*app), !sent.isNull());
         if (sent.isNull())
             return;
-        QCOMPARE(int(app->calCertDescUpdate), 1);
         QVERIFY(replies.WaitFor(2));
         QCOMPARE(Deciphered(*app, server.targets.last()),
                  QString(kRecordPath) + " SERIAL=TK2A0042 DESC=" + sent);

@@ -60,3 +60,9 @@ inline QByteArray Certificate()
 {
     return "%PDF-1.4\n(Calibrated:) Tj (15-06-2025) Tj (Due:) Tj (15-06-2026) Tj\n";
 }
+
+// Another logger's latest certificate: calibrated on 01/02/2024, due on 01/02/2025.
+inline QByteArray OtherCertificate()
+{
+    return "%PDF-1.4\n(Calibrated:) Tj (01-02-2024) Tj (Due:) Tj (01-02-2025) Tj\n";
+}

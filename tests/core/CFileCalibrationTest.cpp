@@ -148,6 +148,10 @@ private slots:
             << (QByteArray("[Settings]\nsensorId=X\ncalRef0=@Varian\\xt(") +
                 TestSupport::kDamagedVariant + "\n");
         QTest::newRow("list") << QByteArray("[Settings]\nsensorId=X\ncalRef0=1, 2\n");
+        // A double, 0.5, as QDataStream writes it behind its type number 6: a number of ours is
+        // text, never a serialised object.
+        QTest::newRow("serialised number") << QByteArray(
+            "[Settings]\nsensorId=X\ncalRef1=@Variant(\\0\\0\\0\\x6?\\xe0\\0\\0\\0\\0\\0\\0)\n");
     }
     void refusesFilesWithoutSettingsOrSensorId()
     {

@@ -28,17 +28,12 @@ class FileServicesTest : public QObject
     }
 
 private slots:
-    void appendAndWriteText()
+    void appendText()
     {
         const QString path = folder.filePath("audit.txt");
         CFile::AppendText(path, "one\r\n");
         CFile::AppendText(path, "two");
         QCOMPARE(ReadWholeFile(path), QByteArray("one\r\ntwo"));
-        QVERIFY(CFile::WriteText(path, QString("abc") + QChar(0) + "def"));
-        QCOMPARE(ReadWholeFile(path), QByteArray("abc"));
-        QVERIFY(!CFile::WriteText(path, QString()));
-        QCOMPARE(ReadWholeFile(path), QByteArray());
-        QVERIFY(!CFile::WriteText(folder.filePath("no/such/folder.txt"), "x"));
     }
 
     void modelProbes_data()

@@ -330,38 +330,6 @@ private slots:
         QCOMPARE(answerer.texts, QStringList{"The autostart timer is past."});
         QVERIFY(!QFile::exists(LoggerPdfFile::ReportPath(logger.dataFile, true)));
     }
-
-    void calibrationDates_data()
-    {
-        QTest::addColumn<QString>("reply");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("two dates") << "ok (15-06-2020) (15-06-2021)" << true;
-        QTest::newRow("single digits") << "(5-6-2020)(5-6-2021)" << true;
-        QTest::newRow("one date") << "(15-06-2020)" << false;
-        QTest::newRow("invalid day") << "(31-02-2020) (15-06-2021)" << false;
-        QTest::newRow("due before") << "(15-06-2021) (15-06-2020)" << false;
-        QTest::newRow("garbage") << "<html>404</html>" << false;
-    }
-    void calibrationDates()
-    {
-        QFETCH(QString, reply);
-        QFETCH(bool, accepted);
-        PluggedLogger logger("TakLcd", 17);
-        logger.ui->m_checkBoxConfStartTime->setChecked(false);
-        logger.ui->m_checkBoxConfStopTime->setChecked(false);
-        logger.window.flagConfigureAfterCalDates = 1;
-        DialogAnswerer answerer;
-        answerer.PressAlways(QMessageBox::Ok);
-        logger.window.SetCalibrationDates(reply, *logger.window.mainApp->CurrentRecord());
-        QCOMPARE(logger.window.flagConfigureAfterCalDates, quint8(0));
-        QCOMPARE(QFile::exists(LoggerPdfFile::ReportPath(logger.dataFile, true)), accepted);
-        if (accepted) {
-            QVERIFY(logger.ui->m_dateEditConfCalDue->date() >
-                    logger.ui->m_dateEditConfCalDate->date());
-            QCOMPARE(logger.ui->m_dateEditConfCalDate->date().month(), 6);
-        }
-        QCOMPARE(answerer.texts.size(), accepted ? 0 : 1);
-    }
 };
 
 TALVERIN_TEST(ConfigureTest)

@@ -162,7 +162,7 @@ private slots:
         QTest::mouseClick(Button(window.get(), 1), Qt::LeftButton);
         QCOMPARE(ui->m_labelTemplateButtonInfo->text(), QString("Ready: Connect a Pendra..."));
         for (int tick = 0; tick < 3; ++tick) {
-            app->production->Timer();
+            window->production->Timer();
             QCOMPARE(ui->m_labelTemplateButtonInfo->text(), QString("Ready: Connect a Pendra..."));
         }
     }
@@ -341,7 +341,7 @@ private slots:
     {
         Open();
         app->timer1Sec->stop();
-        app->production->timer->stop();
+        window->production->timer->stop();
         QTest::mouseClick(Button(window.get(), 2), Qt::LeftButton);
         QCOMPARE(app->settings.prodStatus & 1, 1);
         EnterAdminMode();
@@ -356,10 +356,10 @@ private slots:
 
         app->Timer1Sec();
         for (int tick = 0; tick < 3; ++tick)
-            app->production->Timer();
+            window->production->Timer();
 
         QCOMPARE(app->loggers.size(), 1);
-        QVERIFY(!app->production->HasLoggerInHand());
+        QVERIFY(!window->production->HasLoggerInHand());
         QCOMPARE(FilesIn(volume), plugged);
         QCOMPARE(app->settings.prodStatus & 1, 0);
 

@@ -1,11 +1,17 @@
 #pragma once
 
 #include "app/ServerTestSupport.h"
+#include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
 
+#include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
+#include "ui_MainWindow.h"
 
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 
 // A main window on the test server with one logger of modelCode as the current logger.
 struct CalibrationWindow
@@ -35,4 +41,111 @@ struct CalibrationWindow
 
     std::unique_ptr<MainWindow> window;
     CMainApp *app;
+};
+
+// A calibration file for sensorId holding the coefficients given (calCoeff0, calCoeff1, ...).
+inline QByteArray CoefficientFile(const QByteArray &sensorId, const QList<double> &coefficients)
+{
+    QByteArray file = "[Settings]\r\nsensorId=" + sensorId +
+                      "\r\ncalDate=02/03/2026\r\ncalDue=02/03/2027\r\ncalNbPoint=" +
+                      QByteArray::number(coefficients.size()) + "\r\n";
+    for (int i = 0; i < coefficients.size(); ++i)
+        file += "calCoeff" + QByteArray::number(i) + "=" + QByteArray::number(coefficients.at(i)) +
+                "\r\n";
+    return file;
+}
+
+// The temperature coefficients in a Tak image (from byte 120, the file's last one first), in the
+// order the calibration file lists them.
+inline QList<float> TakCoefficients(const QByteArray &image, int count = 3)
+{
+    QList<float> coefficients;
+    for (int k = count - 1; k >= 0; --k)
+        coefficients << ImageBytes::F32(image, 120 + 4 * k);
+    return coefficients;
+}
+
+// Clicks the logger's row of the device tree, as a user picks a logger; false when no row
+// names it. The window is shown.
+inline bool ClickLoggerRow(MainWindow &window, const QString &serial)
+{
+    QTreeWidget *tree = window.Form()->m_treeWidgetLogger;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *row = tree->topLevelItem(i);
+        if (row->text(1) != serial)
+            continue;
+        tree->scrollToItem(row);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          tree->visualItemRect(row).intersected(tree->viewport()->rect()).center());
+        const LoggerRecord *current = window.mainApp->CurrentRecord();
+        return current != nullptr && current->serial == serial;
+    }
+    return false;
+}
+
+// A shown window on the test server whose timers run: its poll reads the loggers plugged as
+// fake volumes. Every status message is kept.
+struct PluggedDesk
+{
+    explicit PluggedDesk(const TestHttpServer &server)
+        : window(StartWithServer(server)), app(window->mainApp),
+          statuses(window->statusBar(), &QStatusBar::messageChanged)
+    {
+        app->settings.HomePath = home.path();
+        window->show();
+        static_cast<void>(QTest::qWaitForWindowExposed(window.get()));
+    }
+    // Plugs a logger's data file and waits until the poll has read it and the device tree
+    // shows it; its record.
+    LoggerRecord *Plug(const QString &label, const QByteArray &file, const QString &serial)
+    {
+        volumes.Plug(label, "LOG.VXL", OnVolume(file));
+        const QTreeWidget *tree = window->Form()->m_treeWidgetLogger;
+        static_cast<void>(QTest::qWaitFor(
+            [this, serial, tree] {
+                return Find(serial) != nullptr && window->flagRefresh == 0 &&
+                       tree->topLevelItemCount() == app->loggers.size();
+            },
+            10000));
+        return Find(serial);
+    }
+    LoggerRecord *Find(const QString &serial)
+    {
+        for (LoggerRecord &record : app->loggers) {
+            if (record.serial == serial)
+                return &record;
+        }
+        return nullptr;
+    }
+    QByteArray VolumeFile(const QString &label) const
+    {
+        return ReadWholeFile(volumes.Root(label) + "LOG.VXL");
+    }
+    // The image held for the logger; empty when it is not connected.
+    QByteArray Image(const QString &serial)
+    {
+        LoggerRecord *record = Find(serial);
+        const QByteArray *image = record != nullptr ? ModelImage(*record) : nullptr;
+        return image != nullptr ? *image : QByteArray();
+    }
+    bool Shown(const QString &text) const
+    {
+        for (const QList<QVariant> &message : statuses)
+            if (message.value(0).toString() == text)
+                return true;
+        return false;
+    }
+    // The configuration tab writes no start or stop time.
+    void NoStartOrStopTime()
+    {
+        window->Form()->m_checkBoxConfStartTime->setChecked(false);
+        window->Form()->m_checkBoxConfStopTime->setChecked(false);
+    }
+    void Trigger(const char *action) { window->findChild<QAction *>(action)->trigger(); }
+
+    FakeVolumes volumes;
+    QTemporaryDir home;
+    std::unique_ptr<MainWindow> window;
+    CMainApp *app;
+    QSignalSpy statuses;
 };

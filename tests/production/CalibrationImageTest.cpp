@@ -143,7 +143,7 @@ private slots:
         QVERIFY(U8(bench.Image(), 119) & 0x80);
 
         cal = CalibrationRecord();
-        bench.window->GetCalibrationFromServer();
+        ui->m_pushButtonCalMatch->click();
         QCOMPARE(cal.sensorId, QString("00A1B2C3DEADBEEF"));
         QCOMPARE(ui->m_lineEditCalId->text(), cal.sensorId);
         QCOMPARE(cal.calDate, QDate(2026, 2, 3));

@@ -6,11 +6,20 @@
 #include "loggers/ImageBytes.h"
 #include "ui_MainWindow.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+const QList<float> kNoCoefficients{0.0f, 0.0f, 0.0f};
+
+} // namespace
 
 class CalibrationServerTest : public QObject
 {
@@ -29,11 +38,12 @@ class CalibrationServerTest : public QObject
         return file;
     }
 
-    // Asks for the current logger's calibration file and waits for the reply.
+    // Asks for the current logger's calibration file with the tab's Match button and waits for
+    // the reply.
     static void Fetch(CalibrationWindow &bench)
     {
         ReplyCounter replies(bench.app->downloader);
-        bench.window->GetCalibrationFromServer();
+        bench.window->Form()->m_pushButtonCalMatch->click();
         QVERIFY(replies.WaitFor(1));
     }
 
@@ -66,7 +76,6 @@ private slots:
         QCOMPARE(cal.calNbPoint, 3);
         QCOMPARE(cal.calCoeff[2], 3.0);
         QCOMPARE(bench.app->settings.calFileName, QString("1234567.ini"));
-        QCOMPARE(int(bench.app->calFileNotFound), 0);
         QVERIFY(!QFile::exists(QDir::home().filePath("1234567.ini")));
     }
 
@@ -92,14 +101,12 @@ private slots:
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
         bench.window->Form()->m_pushButtonCalSet->setChecked(true);
-        bench.app->applyCalFile = 0;
         ReplyCounter replies(bench.app->downloader);
         bench.window->findChild<QAction *>("m_actionGetCalibrationFromCloud")->trigger();
         QVERIFY(replies.WaitFor(1));
         QVERIFY(!bench.window->Form()->m_pushButtonCalSet->isChecked());
         QCOMPARE(bench.app->settings.cal.sensorId, QString("kept"));
         QCOMPARE(bench.app->settings.calFileName, QString("before"));
-        QCOMPARE(int(bench.app->calFileNotFound), int(CMainApp::kCalFileUnusable));
         QCOMPARE(bench.Image(), image);
         QVERIFY(answerer.texts.isEmpty());
         QVERIFY(QDir::home().entryList({"*.ini"}, QDir::Files).isEmpty());
@@ -138,7 +145,6 @@ private slots:
         QVERIFY(QTest::qWaitFor([&bench] { return bench.window->calState == 0; }, 10000));
         QCOMPARE(bench.window->Form()->m_pushButtonCalSet->isChecked(), loaded);
         QCOMPARE(ImageBytes::F32(bench.Image(), 120), loaded ? 4.0f : 0.0f);
-        QCOMPARE(int(bench.app->calFileNotFound), loaded ? 0 : 1);
     }
 
     // The get-set sequence ends by configuring the plugged logger with the calibration.
@@ -159,6 +165,237 @@ private slots:
         QVERIFY(ImageBytes::U8(image, 119) & 0x80);
     }
 
+    // Two loggers' calibration files asked for with the cloud action and answered at the same
+    // moment, the window's timers running: each file reaches its own logger, the one the server
+    // lacks is named. Repeated, in both orders.
+    void cloudRepliesAnsweredTogetherReachTheirOwnLoggers_data()
+    {
+        QTest::addColumn<bool>("firstMissing");
+        QTest::addColumn<bool>("secondReleasedFirst");
+        for (int round = 1; round <= 6; ++round)
+            QTest::addRow("round %d", round) << false << (round % 2 == 0);
+        QTest::newRow("first missing") << true << false;
+        QTest::newRow("first missing, answered last") << true << true;
+    }
+    void cloudRepliesAnsweredTogetherReachTheirOwnLoggers()
+    {
+        QFETCH(bool, firstMissing);
+        QFETCH(bool, secondReleasedFirst);
+        const QString first = "/bramo/calCert/TKA00006.ini";
+        const QString second = "/bramo/calCert/TKB00006.ini";
+        if (firstMissing)
+            server.Serve(first, "<h1>404 Not Found</h1>", 404);
+        else
+            server.Serve(first, CoefficientFile("TKA00006", {1, 2, 3}));
+        server.Serve(second, CoefficientFile("TKB00006", {7, 8, 9}));
+        server.Stall(first);
+        server.Stall(second);
+        const auto release = qScopeGuard([&] {
+            server.Release(first);
+            server.Release(second);
+        });
+        PluggedDesk desk(server);
+        QVERIFY(desk.Plug("TakLcd", LoggerFile(17, "TKA00006"), "TKA00006"));
+        QVERIFY(desk.Plug("TakLcdMu", LoggerFile(18, "TKB00006"), "TKB00006"));
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        QVERIFY(ClickLoggerRow(*desk.window, "TKA00006"));
+        desk.Trigger("m_actionGetCalibrationFromCloud");
+        QVERIFY(ClickLoggerRow(*desk.window, "TKB00006"));
+        desk.Trigger("m_actionGetCalibrationFromCloud");
+        ReplyCounter replies(desk.app->downloader);
+        server.Release(secondReleasedFirst ? second : first);
+        server.Release(secondReleasedFirst ? first : second);
+        QVERIFY(replies.WaitFor(2));
+        QTRY_COMPARE(answerer.texts.size(), firstMissing ? 1 : 2);
+        QCOMPARE(TakCoefficients(desk.Image("TKA00006")),
+                 firstMissing ? kNoCoefficients : QList<float>({1, 2, 3}));
+        QCOMPARE(TakCoefficients(desk.Image("TKB00006")), QList<float>({7, 8, 9}));
+        QVERIFY(desk.Shown("Set Calibration to the logger: TKB00006"));
+        QCOMPARE(desk.Shown("Set Calibration to the logger: TKA00006"), !firstMissing);
+        QCOMPARE(desk.Shown("The server holds no calibration file for TKA00006."), firstMissing);
+    }
+
+    // A calibration asked for one logger and answered while another is shown goes into the
+    // first one's image and ends its statement mark; the shown logger keeps its own mark, also
+    // when it is configured.
+    void replyForAnotherLoggerKeepsTheShownStatementMark()
+    {
+        const QString path = "/bramo/calCert/TKA00007.ini";
+        server.Serve(path, CoefficientFile("TKA00007", {1, 2, 3}));
+        server.Stall(path);
+        const auto release = qScopeGuard([&] { server.Release(path); });
+        PluggedDesk desk(server);
+        VxlBuilder first = LoggerFileBuilder(17, "TKA00007");
+        QVERIFY(desk.Plug("TakLcd", first.U8(118, 0x21).Bytes(), "TKA00007"));
+        VxlBuilder second = LoggerFileBuilder(18, "TKB00007");
+        second.U8(8, 0x02).U16(6, 0xFFFF).U16(288, 300).U8(118, 0xA1);
+        QVERIFY(desk.Plug("TakLcdMu", second.Bytes(), "TKB00007"));
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        QVERIFY(ClickLoggerRow(*desk.window, "TKA00007"));
+        desk.Trigger("m_actionGetCalibrationFromCloud");
+        QVERIFY(ClickLoggerRow(*desk.window, "TKB00007"));
+        QCheckBox *mark = desk.window->Form()->m_checkBoxConfStatementOfAccuracy;
+        QVERIFY(mark->isChecked());
+        ReplyCounter replies(desk.app->downloader);
+        server.Release(path);
+        QVERIFY(replies.WaitFor(1));
+        QVERIFY(mark->isChecked());
+        QCOMPARE(TakCoefficients(desk.Image("TKA00007")), QList<float>({1, 2, 3}));
+        QCOMPARE(int(ImageBytes::U8(desk.Image("TKA00007"), 118)), 0x01);
+
+        desk.NoStartOrStopTime();
+        QTest::mouseClick(desk.window->Form()->m_pushButtonConfigureLogger, Qt::LeftButton);
+        QCOMPARE(int(ImageBytes::U8(desk.VolumeFile("TakLcdMu"), 118)), 0xA1);
+    }
+
+    // The certificate that a dates update waits for configures its own logger, and only while
+    // the window shows it; another logger's certificate, arriving first, configures nothing.
+    void datesUpdateConfiguresOnlyItsOwnLogger_data()
+    {
+        QTest::addColumn<bool>("shownAgain");
+        QTest::newRow("another logger shown") << false;
+        QTest::newRow("shown again") << true;
+    }
+    void datesUpdateConfiguresOnlyItsOwnLogger()
+    {
+        QFETCH(bool, shownAgain);
+        const QString own = "/bramo/calCert/CalCert_TKB00003_Latest.pdf";
+        server.Serve("/update.php", "OK");
+        server.Serve(own, Certificate());
+        server.Serve("/bramo/calCert/CalCert_TKC00003_Latest.pdf", OtherCertificate());
+        server.Stall(own);
+        const auto release = qScopeGuard([&] { server.Release(own); });
+        PluggedDesk desk(server);
+        desk.app->settings.flagAutoUpgradeDisable = false;
+        desk.app->settings.modeCalUpdateEnable = 0;
+        desk.app->settings.modeCalDateUpdateEnable = 1;
+        QVERIFY(desk.Plug("TakLcd", ReadyLoggerFile(17, "TKB00003"), "TKB00003"));
+        QTRY_VERIFY(desk.window->Form()->m_pushButtonCalDateUpdate->isEnabled());
+        const QByteArray asPlugged = desk.VolumeFile("TakLcd");
+        desk.window->Form()->m_pushButtonCalDateUpdate->click();
+        QTRY_VERIFY(desk.Shown("Calibration Certificate Dates updated:TKB00003"));
+        QTRY_VERIFY(server.targets.contains(own));
+
+        VxlBuilder other = LoggerFileBuilder(18, "TKC00003", {2100, 2110, 2120, 2130, 2140});
+        other.U8(8, 0x02).U16(6, 0xFFFF).U16(288, 300);
+        ReplyCounter replies(desk.app->downloader);
+        QVERIFY(desk.Plug("TakLcdMu", other.Bytes(), "TKC00003"));
+        const QByteArray otherPlugged = desk.VolumeFile("TakLcdMu");
+        QVERIFY(replies.WaitFor(1));
+        QCOMPARE(desk.VolumeFile("TakLcdMu"), otherPlugged);
+
+        if (shownAgain)
+            QVERIFY(ClickLoggerRow(*desk.window, "TKB00003"));
+        desk.NoStartOrStopTime();
+        server.Release(own);
+        QVERIFY(replies.WaitFor(2));
+        QCOMPARE(desk.VolumeFile("TakLcdMu"), otherPlugged);
+        const QByteArray after = desk.VolumeFile("TakLcd");
+        if (shownAgain) {
+            QCOMPARE(after.mid(153, 6), QByteArray::fromHex("0f06190f061a"));
+        } else {
+            QCOMPARE(after, asPlugged);
+            QVERIFY(desk.Shown("TKB00003 is not the logger shown: nothing was configured."));
+        }
+    }
+
+    // While the calibration tab's get, set and configure waits for its logger's file, another
+    // logger's reply of each kind arrives: its logger gets its own calibration, or nothing when
+    // the server has none for it.
+    void getSetSequenceTakesOnlyItsOwnReply_data()
+    {
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<bool>("ownFound");
+        for (const QString other :
+             {"calibration file", "not found", "certificate", "coefficients"}) {
+            QTest::newRow(qPrintable(other + ", own found")) << other << true;
+            QTest::newRow(qPrintable(other + ", own missing")) << other << false;
+        }
+    }
+    void getSetSequenceTakesOnlyItsOwnReply()
+    {
+        QFETCH(QString, other);
+        QFETCH(bool, ownFound);
+        const QString own = "/bramo/calCert/TKA00005.ini";
+        server.Serve(own,
+                     ownFound ? CoefficientFile("TKA00005", {1, 2, 3})
+                              : QByteArray("<h1>404 Not Found</h1>"),
+                     ownFound ? 200 : 404);
+        server.Serve("/bramo/calCert/TMB00005.ini", CoefficientFile("TMB00005", {7, 8, 9}));
+        server.Serve("/bramo/calCert/CalCert_TKC00005_Latest.pdf", OtherCertificate());
+        server.Serve("/Talverin/calCoef/0000ABCD12345678.ini",
+                     "[Settings]\nsensorId=0000ABCD12345678\ncalDate=06/15/2025\n"
+                     "calDue=06/15/2026\ncalNbPoint=2\ncalCoeff0=4\ncalCoeff1=5\n");
+        server.Stall(own);
+        const auto release = qScopeGuard([&] { server.Release(own); });
+        PluggedDesk desk(server);
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        QVERIFY(desk.Plug("TakLcd", ReadyLoggerFile(17, "TKA00005"), "TKA00005"));
+        const QByteArray asPlugged = desk.VolumeFile("TakLcd");
+        desk.window->Form()->m_pushButtonCalGetSetConf->click();
+        QTRY_VERIFY(server.targets.contains(own));
+
+        ReplyCounter replies(desk.app->downloader);
+        if (other == "calibration file" || other == "not found") {
+            const QByteArray serial = other == "not found" ? "TMN00005" : "TMB00005";
+            QVERIFY(desk.Plug("TakMu", ReadyLoggerFile(16, serial), serial));
+            QVERIFY(ClickLoggerRow(*desk.window, serial));
+            desk.Trigger("m_actionGetCalibrationFromCloud");
+        } else if (other == "certificate") {
+            desk.app->settings.flagAutoUpgradeDisable = false;
+            desk.app->settings.modeCalUpdateEnable = 0;
+            QVERIFY(desk.Plug("TakLcdMu", ReadyLoggerFile(18, "TKC00005"), "TKC00005"));
+        } else {
+            VxlBuilder oTub = LoggerFileBuilder(33, "OT000005");
+            oTub.U8(120, 0).U32(128, 0x0000ABCD).U32(132, 0x12345678);
+            QVERIFY(desk.Plug("oTub", oTub.Bytes(), "OT000005"));
+        }
+        QVERIFY(replies.WaitFor(1));
+        QCOMPARE(desk.window->calState, 20);
+
+        QVERIFY(ClickLoggerRow(*desk.window, "TKA00005"));
+        desk.NoStartOrStopTime();
+        server.Release(own);
+        QVERIFY(replies.WaitFor(2));
+        QTRY_COMPARE(desk.window->calState, 0);
+        const QByteArray after = desk.VolumeFile("TakLcd");
+        if (ownFound)
+            QCOMPARE(TakCoefficients(after), QList<float>({1, 2, 3}));
+        else
+            QCOMPARE(after, asPlugged);
+    }
+
+    // A value a reply writes as a serialised object is not decoded: the reply is refused and
+    // the logger keeps its calibration.
+    void serialisedValuesInAReplyAreNotTaken_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        // A double, 0.5, as QDataStream writes it behind its type number 6.
+        QTest::newRow("serialised number")
+            << QByteArray("calCoeff0=@Variant(\\0\\0\\0\\x6?\\xe0\\0\\0\\0\\0\\0\\0)");
+        // A list (type number 9) claiming 2^31 - 1 entries.
+        QTest::newRow("serialised list")
+            << QByteArray("calCoeff0=@Variant(\\0\\0\\0\\t\\x7f\\xff\\xff\\xff)");
+    }
+    void serialisedValuesInAReplyAreNotTaken()
+    {
+        QFETCH(QByteArray, line);
+        server.Serve("/bramo/calCert/TK13.ini", "[Settings]\r\nsensorId=S13\r\ncalNbPoint=3\r\n" +
+                                                    line + "\r\ncalCoeff1=2\r\ncalCoeff2=3\r\n");
+        CalibrationWindow bench(server, 17, "TK13");
+        const QByteArray image = bench.Image();
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        ReplyCounter replies(bench.app->downloader);
+        bench.window->findChild<QAction *>("m_actionGetCalibrationFromCloud")->trigger();
+        QVERIFY(replies.WaitFor(1));
+        QCOMPARE(bench.Image(), image);
+        QVERIFY(answerer.texts.isEmpty());
+    }
+
     void certificateCountdownAsksForTheLatestCertificate()
     {
         CalibrationWindow bench(server, 18, "LM/1");
@@ -168,7 +405,6 @@ private slots:
         QVERIFY(server.targets.isEmpty() || !server.targets.last().contains("CalCert_"));
         ReplyCounter replies(bench.app->downloader);
         bench.window->Timer1s();
-        QCOMPARE(int(bench.window->flagConfigureAfterCalDates), 1);
         QVERIFY(bench.app->requests->IsOpen(CDownloader::Request::CalCertificate,
                                             LoggerIdentity::Of(bench.app->loggers[0])));
         QVERIFY(replies.WaitFor(1));
@@ -176,33 +412,62 @@ private slots:
     }
 
     // The latest certificate's dates go to the configuration tab; after a dates update they are
-    // configured into the logger (image bytes 153..158: day, month, year - 2000, twice).
+    // configured into the logger (image bytes 153..158: day, month, year - 2000, twice). A reply
+    // without two readable dates, the due one later, changes nothing and says so.
     void certificateDatesReachTheLogger_data()
     {
+        QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("configure");
-        QTest::newRow("dates shown") << false;
-        QTest::newRow("dates configured") << true;
+        QTest::addColumn<QByteArray>("dates");
+        const QByteArray june = QByteArray::fromHex("0f06190f061a");
+        QTest::newRow("dates shown") << Certificate() << false << june;
+        QTest::newRow("dates configured") << Certificate() << true << june;
+        QTest::newRow("single digits")
+            << QByteArray("(5-6-2025)(5-6-2026)") << true << QByteArray::fromHex("05061905061a");
+        QTest::newRow("one date") << QByteArray("(15-06-2025)") << true << QByteArray();
+        QTest::newRow("invalid day")
+            << QByteArray("(31-02-2025) (15-06-2026)") << true << QByteArray();
+        QTest::newRow("due before")
+            << QByteArray("(15-06-2026) (15-06-2025)") << true << QByteArray();
+        QTest::newRow("garbage") << QByteArray("<html>404</html>") << true << QByteArray();
     }
     void certificateDatesReachTheLogger()
     {
+        QFETCH(QByteArray, reply);
         QFETCH(bool, configure);
-        server.Serve("/bramo/calCert/CalCert_TK8_Latest.pdf", Certificate());
+        QFETCH(QByteArray, dates);
+        server.Serve("/bramo/calCert/CalCert_TK8_Latest.pdf", reply);
         FakeVolumes volumes;
         const QString dataFile =
             volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(ReadyLoggerFile(18, "TK8")));
         QTemporaryDir home;
         std::unique_ptr<MainWindow> window = ReadPluggedLogger(home);
         Ui_MainWindow *ui = window->Form();
+        const QDate shownDate = ui->m_dateEditConfCalDate->date();
         const QByteArray before = ReadWholeFile(dataFile);
-        window->flagConfigureAfterCalDates = configure ? 1 : 0;
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
         ReplyCounter replies(window->mainApp->downloader);
-        window->GetCalibrationCertificate();
+        window->mainApp->RequestCalCertificate(*window->mainApp->CurrentRecord(),
+                                               configure ? ServerRequests::ConfigureAfterDates
+                                                         : ServerRequests::FollowUps());
         QVERIFY(replies.WaitFor(1));
-        QCOMPARE(ui->m_dateEditConfCalDate->date(), QDate(2025, 6, 15));
-        QCOMPARE(ui->m_dateEditConfCalDue->date(), QDate(2026, 6, 15));
         const QByteArray after = ReadWholeFile(dataFile);
+        if (dates.isEmpty()) {
+            QCOMPARE(answerer.texts,
+                     QStringList{"The calibration dates of TK8 from the server cannot be read."});
+            QCOMPARE(ui->m_dateEditConfCalDate->date(), shownDate);
+            QCOMPARE(after, before);
+            return;
+        }
+        QVERIFY(answerer.texts.isEmpty());
+        const auto date = [&dates](int at) {
+            return QDate(2000 + dates.at(at + 2), dates.at(at + 1), dates.at(at));
+        };
+        QCOMPARE(ui->m_dateEditConfCalDate->date(), date(0));
+        QCOMPARE(ui->m_dateEditConfCalDue->date(), date(3));
         if (configure)
-            QCOMPARE(after.mid(153, 6), QByteArray::fromHex("0f06190f061a"));
+            QCOMPARE(after.mid(153, 6), dates);
         else
             QCOMPARE(after, before);
     }

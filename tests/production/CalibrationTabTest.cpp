@@ -5,6 +5,8 @@
 #include "app/CFile.h"
 #include "ui_MainWindow.h"
 
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -109,6 +111,61 @@ private slots:
         QCOMPARE(settings.cal.sensorId, QString("ABC"));
         QCOMPARE(settings.cal.calNbPoint, 4);
         QCOMPARE(settings.calFileName, QString("ABC"));
+    }
+
+    // While the file dialog of Open Calibration File is open, another logger is plugged (and
+    // shown), or the logger the action was asked for is unplugged: the file goes into that
+    // logger alone, or into none, and the status line says so.
+    void openedCalibrationFileGoesToTheLoggerAskedFor_data()
+    {
+        QTest::addColumn<bool>("askedUnplugged");
+        QTest::newRow("another logger plugged") << false;
+        QTest::newRow("the logger unplugged") << true;
+    }
+    void openedCalibrationFileGoesToTheLoggerAskedFor()
+    {
+        QFETCH(bool, askedUnplugged);
+        QTemporaryDir folder;
+        PluggedDesk desk(server);
+        SettingsRecord &settings = desk.app->settings;
+        settings.CalHomePath = folder.path();
+        settings.cal.sensorId = "TKA00009";
+        settings.cal.calNbPoint = 3;
+        settings.cal.calCoeff[0] = 1;
+        settings.cal.calCoeff[1] = 2;
+        settings.cal.calCoeff[2] = 3;
+        QVERIFY(CFile::SaveCalibration(&settings, false));
+        settings.cal = CalibrationRecord();
+        if (askedUnplugged)
+            QVERIFY(desk.Plug("TakLcdMu", LoggerFile(18, "TKB00009"), "TKB00009"));
+        QVERIFY(desk.Plug("TakLcd", LoggerFile(17, "TKA00009"), "TKA00009"));
+        QVERIFY(ClickLoggerRow(*desk.window, "TKA00009"));
+        DialogAnswerer answerer;
+        answerer.Next<QFileDialog>([&](QFileDialog *dialog) {
+            if (askedUnplugged) {
+                desk.volumes.Unplug("TakLcd");
+                static_cast<void>(
+                    QTest::qWaitFor([&desk] { return desk.Find("TKA00009") == nullptr; }, 10000));
+            } else {
+                desk.Plug("TakLcdMu", LoggerFile(18, "TKB00009"), "TKB00009");
+            }
+            dialog->findChild<QLineEdit *>("fileNameEdit")
+                ->setText(folder.filePath("TKA00009.ini"));
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        answerer.PressAlways(QMessageBox::Ok);
+        desk.Trigger("m_actionOpenCalibrationFile");
+        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(desk.app->CurrentRecord()->serial, QString("TKB00009"));
+        QCOMPARE(TakCoefficients(desk.Image("TKB00009")), QList<float>({0, 0, 0}));
+        if (askedUnplugged) {
+            QVERIFY(answerer.texts.isEmpty());
+            QVERIFY(desk.Shown(
+                "The logger TKA00009 is no longer connected: nothing was written to it."));
+        } else {
+            QCOMPARE(TakCoefficients(desk.Image("TKA00009")), QList<float>({1, 2, 3}));
+            QCOMPARE(answerer.texts.size(), 1);
+        }
     }
 
     void clearOnOTubKeepsTheRestOfTheImage()

@@ -1,3 +1,4 @@
+#include "CalibrationFixture.h"
 #include "ProductionLine.h"
 #include "common/DialogAnswerer.h"
 #include "common/Meddler.h"
@@ -9,6 +10,7 @@
 #include "production/ProductionOptions.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -35,11 +37,6 @@ QByteArray OtherCalibrationFile()
            "calNbPoint=3\r\ncalCoeff0=0.11\r\ncalCoeff1=2.22\r\ncalCoeff2=-3.33\r\n";
 }
 
-QByteArray OtherCertificate()
-{
-    return "%PDF-1.4\n(Calibrated:) Tj (01-02-2024) Tj (Due:) Tj (01-02-2025) Tj\n";
-}
-
 // A TakMu with a recording of four readings, plugged and read while production is off, which
 // stays plugged beside the line; its files as plugged.
 Files PlugBystander(Line &line)
@@ -55,6 +52,16 @@ Files PlugBystander(Line &line)
     line.Tick();
     Set(line.app->settings.prodStatus, StressTestEnable, true);
     return FilesIn(line.volumes.Root("TakMu"));
+}
+
+// The image held for the bystander; empty when it is gone.
+QByteArray BystanderImage(Line &line)
+{
+    for (LoggerRecord &record : line.app->loggers) {
+        if (record.serial == "TMU00004")
+            return *ModelImage(record);
+    }
+    return QByteArray();
 }
 
 // The bystander is still connected with its recording.
@@ -499,6 +506,111 @@ private slots:
         if (configure)
             QVERIFY2(row.value(11).endsWith("Double Check: OK"), qPrintable(row.value(11)));
         QVERIFY(QDir(LoggerVolume::TemporaryFolder()).entryList({"production-*"}).isEmpty());
+    }
+
+    // After the chain's own calibration reply, and before its next step, another logger's
+    // request of each kind is sent and answered; or both replies come at the same moment, the
+    // timers running. The chain goes on with its own outcome alone: its own coefficients, or an
+    // error row when the server has none for it; the other logger gets what was asked for it.
+    void chainTakesOnlyItsOwnCalibration_data()
+    {
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<bool>("ownFound");
+        QTest::addColumn<bool>("atOnce");
+        for (const QString other :
+             {"calibration file", "not found", "coefficients", "certificate"}) {
+            QTest::newRow(qPrintable(other + ", own found")) << other << true << false;
+            QTest::newRow(qPrintable(other + ", own missing")) << other << false << false;
+        }
+        for (int round = 1; round <= 6; ++round)
+            QTest::addRow("at once, round %d", round) << "calibration file" << true << true;
+    }
+    void chainTakesOnlyItsOwnCalibration()
+    {
+        QFETCH(QString, other);
+        QFETCH(bool, ownFound);
+        QFETCH(bool, atOnce);
+        Line line(server, 17, "LSF30011");
+        const QString own = CalibrationPath("LSF30011");
+        const QString bystanderFile = CalibrationPath("TMU00004");
+        if (!ownFound)
+            server.Serve(own, "<h1>404 Not Found</h1>", 404);
+        if (other == "not found")
+            server.Serve(bystanderFile, "<h1>404 Not Found</h1>", 404);
+        else
+            server.Serve(bystanderFile, CoefficientFile("TMU00004", {9, 8, 7}));
+        server.Serve("/bramo/calCert/CalCert_LMX00011_Latest.pdf", OtherCertificate());
+        server.Serve("/Talverin/calCoef/0000ABCD12345678.ini",
+                     "[Settings]\nsensorId=0000ABCD12345678\ncalDate=06/15/2025\n"
+                     "calDue=06/15/2026\ncalNbPoint=3\ncalCoeff0=4\ncalCoeff1=5\ncalCoeff2=6\n");
+        const auto release = qScopeGuard([&] {
+            server.Release(own);
+            server.Release(bystanderFile);
+        });
+        line.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(line.window.get()));
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        const Files bystander = PlugBystander(line);
+        line.Stall(own);
+        line.Plug();
+        QVERIFY(line.RunTo(812));
+
+        ReplyCounter replies(line.app->downloader);
+        if (atOnce) {
+            line.Stall(bystanderFile);
+            QVERIFY(ClickLoggerRow(*line.window, "TMU00004"));
+            line.window->findChild<QAction *>("m_actionGetCalibrationFromCloud")->trigger();
+            line.production->timer->start();
+            line.Release(own);
+            line.Release(bystanderFile);
+            QVERIFY(replies.WaitFor(2));
+            QTRY_VERIFY(line.production->state != 812);
+            line.production->timer->stop();
+            const LoggerRecord *inChain = nullptr;
+            for (const LoggerRecord &record : line.app->loggers)
+                if (record.serial == "LSF30011")
+                    inChain = &record;
+            QVERIFY(inChain != nullptr);
+            QCOMPARE(TakCoefficients(inChain->takLcd->image), QList<float>({0.5, 1.25, -0.75}));
+            QCOMPARE(TakCoefficients(BystanderImage(line)), QList<float>({9, 8, 7}));
+            return;
+        }
+        line.Release(own);
+        QVERIFY(replies.WaitFor(1));
+        if (other == "calibration file" || other == "not found") {
+            QVERIFY(ClickLoggerRow(*line.window, "TMU00004"));
+            line.window->findChild<QAction *>("m_actionGetCalibrationFromCloud")->trigger();
+        } else if (other == "coefficients") {
+            VxlBuilder oTub = LoggerFileBuilder(33, "OT000011");
+            oTub.U8(120, 0).U32(128, 0x0000ABCD).U32(132, 0x12345678);
+            line.volumes.Plug("oTub", "LOG.VXL", OnVolume(oTub.Bytes()));
+            line.app->Timer1Sec();
+        } else {
+            line.app->settings.flagAutoUpgradeDisable = false;
+            line.app->settings.modeCalUpdateEnable = 0;
+            line.volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(ReadyLoggerFile(18, "LMX00011")));
+            line.app->Timer1Sec();
+        }
+        QVERIFY(replies.WaitFor(2));
+
+        if (ownFound) {
+            QVERIFY(line.RunTo(910));
+            line.Unplug();
+            QVERIFY(line.RunTo(920));
+            line.PlugAgain();
+        }
+        QVERIFY(line.RunTo(0));
+        const QStringList row = line.LogRows().value(0);
+        QCOMPARE(row.value(12), QString(ownFound ? "YES" : "ERROR"));
+        if (ownFound)
+            QCOMPARE(TakCoefficients(line.Image()), QList<float>({0.5, 1.25, -0.75}));
+        else
+            QVERIFY2(row.value(11).endsWith("ERROR: Calibration file not found..."),
+                     qPrintable(row.value(11)));
+        QCOMPARE(FilesIn(line.volumes.Root("TakMu")), bystander);
+        if (other == "calibration file")
+            QCOMPARE(TakCoefficients(BystanderImage(line)), QList<float>({9, 8, 7}));
     }
 };
 

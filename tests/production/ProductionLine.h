@@ -51,7 +51,7 @@ struct Line
           loggerSerial(!serial.isEmpty() ? serial
                        : model == 17     ? "LSF30007"
                                          : "LMF30007"),
-          window(StartWithServer(server)), app(window->mainApp), production(app->production),
+          window(StartWithServer(server)), app(window->mainApp), production(window->production),
           ui(window->Form())
     {
         app->timer1Sec->stop();

@@ -56,7 +56,7 @@ private slots:
     void writesHeaderOnceAndOneRowPerLogger()
     {
         app->settings.csvSepIndex = 1;
-        CProduction &production = *app->production;
+        CProduction production(app.get(), nullptr);
         LoggerRecord record = Record(18, "Fridge 4");
         production.WriteLog(&record, "T=21.5, Double Check: OK", now);
         production.WriteLog(&record, "T=21.5 Double Check: ERROR", now);
@@ -95,7 +95,7 @@ private slots:
         QFETCH(QByteArray, description);
         QFETCH(QString, field);
         app->settings.csvSepIndex = csvSepIndex;
-        CProduction &production = *app->production;
+        CProduction production(app.get(), nullptr);
         LoggerRecord record = Record(16, description);
         app->settings.prodDeviceName = "TakMu";
         production.WriteLog(&record, "OK", now);
@@ -123,7 +123,7 @@ private slots:
         app->settings.csvSepIndex = 0;
         app->settings.prodStatus = 1 << 12;
         app->settings.prodDeviceName = deviceName;
-        CProduction &production = *app->production;
+        CProduction production(app.get(), nullptr);
         LoggerRecord record = Record(17, "Room");
         production.WriteLog(&record, "Rename VXL Error,x", now);
         const QStringList lines = LogLines();
@@ -136,7 +136,7 @@ private slots:
     {
         app->settings.csvSepIndex = 0;
         app->settings.prodTemplate = "/t/Cold, chain.vxl";
-        CProduction &production = *app->production;
+        CProduction production(app.get(), nullptr);
         LoggerRecord record = Record(18, "Fridge \"4\"");
         production.WriteLog(&record, "T=21.5 ERROR", now.addYears(-1));
         production.WriteLog(&record, "T=21.5 H=40.0 ", now);

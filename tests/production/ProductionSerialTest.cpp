@@ -99,7 +99,7 @@ private slots:
         QFETCH(QString, serial);
         QFETCH(QString, next);
         QFETCH(QString, stored);
-        CProduction &production = *app->production;
+        CProduction production(app.get(), nullptr);
         app->settings.prodSerial = serial;
         QCOMPARE(production.NextSerial(), !next.isEmpty());
         QCOMPARE(app->settings.prodSerial, next);
@@ -123,7 +123,7 @@ private slots:
         const QDate today(2026, 4, 20);
         app->settings.prodDeviceName = deviceName;
         {
-            CProduction &production = *app->production;
+            CProduction production(app.get(), nullptr);
             app->settings.prodSerial = CProduction::GenerateSerial(&app->settings, today);
             QCOMPARE(app->settings.prodSerial, prefix + "G40001");
             production.NextSerial();

@@ -132,7 +132,7 @@ struct Desk
         app = window->mainApp;
         ui = window->Form();
         app->timer1Sec->stop();
-        app->production->timer->stop();
+        window->production->timer->stop();
         window->show();
         volumes.Plug("TakLcdMu", "LOG.VXL", PluggedLogger());
         QDir().mkpath(volumes.Root("TakLcdMu") + "SYSTEM");
@@ -569,8 +569,9 @@ private slots:
         const QString refusal = "Your access level does not allow configuring loggers.";
         QTest::newRow("reply of Get Calibration from Cloud")
             << "m_actionGetCalibrationFromCloud" << QStringList{refusal};
+        // The configuration does not follow a refused calibration: one refusal.
         QTest::newRow("Get, Set and Configure of the calibration tab")
-            << "m_pushButtonCalGetSetConf" << QStringList{refusal, refusal};
+            << "m_pushButtonCalGetSetConf" << QStringList{refusal};
     }
     void writeLeftRunningMeetsTheRightsOfItsTime()
     {

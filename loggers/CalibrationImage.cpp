@@ -1,4 +1,4 @@
-#include "production/CalibrationImage.h"
+#include "loggers/CalibrationImage.h"
 
 #include "loggers/CTakLcd.h"
 #include "loggers/CTakLcdMu.h"
@@ -124,6 +124,28 @@ void WriteCalibrationTable(QByteArray &image, const CalibrationRecord &cal)
 } // namespace
 
 namespace CalibrationImage {
+
+bool Holds(const CalibrationRecord &cal)
+{
+    return cal.calNbPoint >= 0 && cal.calNbPoint <= kMaxPoints;
+}
+
+bool Write(QByteArray &image, quint16 modelCode, const CalibrationRecord &cal)
+{
+    if (!Holds(cal))
+        return false;
+    if (modelCode == CoTub::modelCode) {
+        WriteOTub(image, cal);
+        return true;
+    }
+    if (modelCode != CTakMu::modelCode && modelCode != CTakLcd::modelCode &&
+        modelCode != CTakLcdMu::modelCode)
+        return false;
+    ImageBytes::SetU8(image, kTakFlags,
+                      ImageBytes::U8(image, kTakFlags) & ~ChannelBlock::noCalibrationEntry);
+    WriteTak(image, modelCode, cal);
+    return true;
+}
 
 QString OTubSensorId(const QByteArray &image)
 {

@@ -12,6 +12,13 @@ namespace CalibrationImage {
 // Points an image's coefficient tables hold.
 constexpr int kMaxPoints = 7;
 
+// Whether a logger's image can hold the calibration: 0 to kMaxPoints points.
+bool Holds(const CalibrationRecord &cal);
+// The calibration into the image of a family (model codes 16, 17, 18, 33): for the Tak families
+// it ends the statement-of-accuracy mark. False, with the image unchanged, for any other family
+// or a calibration the image cannot hold.
+bool Write(QByteArray &image, quint16 modelCode, const CalibrationRecord &cal);
+
 // The oTub's sensor id: the two 32-bit halves as sixteen hexadecimal digits.
 QString OTubSensorId(const QByteArray &image);
 // Reads the oTub's stored calibration into cal (references and logger values rounded to
