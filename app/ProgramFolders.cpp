@@ -56,3 +56,9 @@ QString ProgramFolders::Refusal(const QString &path, const QString &userFolder)
               "them): no file is saved or exported there.")
         .arg(QDir::toNativeSeparators(folder));
 }
+
+QString ProgramFolders::BackupRefusal(const QString &destination, const QString &userFolder)
+{
+    return Holding(destination, userFolder) == userFolder ? Refusal(destination, userFolder)
+                                                          : QString();
+}

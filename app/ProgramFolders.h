@@ -16,4 +16,7 @@ public:
     static QString Holding(const QString &path, const QString &userFolder);
     // Why no save or export may write path, naming the folder; empty when it may.
     static QString Refusal(const QString &path, const QString &userFolder);
+    // Why no backup of the user folder may be made in destination: the user folder itself or a
+    // folder inside it; empty when it may (an earlier backup is refreshed in place).
+    static QString BackupRefusal(const QString &destination, const QString &userFolder);
 };

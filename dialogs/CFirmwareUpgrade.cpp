@@ -210,10 +210,15 @@ void CFirmware::StartUpgrade()
         act.reset();
     upgradeModel = logger->modelCode;
     upgradeSerial = logger->serial;
-    mainWindow->AuditUserAction("Firmware upgrade: " + upgradeSerial + " " +
-                                QFileInfo(firmwareFile).fileName());
     backupPath =
         mainWindow->mainApp->OutputFolder() + "/" + SafeFileNameComponent(upgradeSerial) + ".vxl";
+    const QString refusal = mainWindow->mainApp->OutputRefusal(backupPath);
+    if (!refusal.isEmpty()) {
+        Fail(tr("The configuration backup %1 cannot be written.").arg(backupPath) + " " + refusal);
+        return;
+    }
+    mainWindow->AuditUserAction("Firmware upgrade: " + upgradeSerial + " " +
+                                QFileInfo(firmwareFile).fileName());
     bool saved = false;
     bool flagSet = false;
     VisitVxlModel(*logger, [&](auto &model) {

@@ -56,8 +56,12 @@ public:
     void RemoveRecord(int index);
     void DropFromSelection(int index);
 
-    // The folder for saved files: the home path plus the chosen sub-folder, created when missing.
+    // The folder for saved files: the home path plus the chosen sub-folder, created when missing
+    // unless it lies among the program's own folders.
     QString OutputFolder();
+    // Why no save or export may write path (a folder of the program's own files); empty when
+    // it may.
+    QString OutputRefusal(const QString &path) const;
     // Saves the current logger's files chosen by the automatic-saving options whose extension
     // (".vxl", ".txt", ".csv", ".pdf", ".jpg") is permitted; the files written. A file whose
     // content a file of the logger's trip holds already is not written again.

@@ -1,6 +1,7 @@
 #include "hub/CMainApp.h"
 
 #include "app/CFile.h"
+#include "app/ProgramFolders.h"
 #include "app/SafeFileName.h"
 #include "app/SavedRecording.h"
 #include "app/SettingsBits.h"
@@ -9,6 +10,7 @@
 #include "loggers/ModelTraits.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/WholeFile.h"
+#include "useradmin/CUserAdmin.h"
 #include "views/CTable.h"
 
 #include <QDate>
@@ -103,14 +105,21 @@ QString CMainApp::OutputFolder()
         subFolder = current->serial;
     else if (SubFolder::IsSet(settings.subFolder, SubFolder::Description) && current != nullptr)
         subFolder = current->description;
-    // Only the sub-folder is made: a missing home path (say an unmounted drive) stays missing.
+    // Only the sub-folder is made: a missing home path (say an unmounted drive) stays missing,
+    // and none is made among the program's own files.
     QString folder = settings.HomePath;
     if (!subFolder.isEmpty()) {
         folder += "/" + SafeFileNameComponent(subFolder);
-        if (QDir(settings.HomePath).exists() && !QDir(folder).exists())
+        if (QDir(settings.HomePath).exists() && !QDir(folder).exists() &&
+            OutputRefusal(folder).isEmpty())
             QDir().mkdir(folder);
     }
     return folder;
+}
+
+QString CMainApp::OutputRefusal(const QString &path) const
+{
+    return ProgramFolders::Refusal(path, userAdmin->uaDir);
 }
 
 // The saved set holds the window's own products: its report table, the report drawn from it and

@@ -242,13 +242,13 @@ void MainWindow::AutoSaveDownload()
     if (!rights.Allows(Right::Save) && !rights.Allows(Right::Export))
         return;
     const QString folder = mainApp->OutputFolder();
+    const QString refusal = mainApp->OutputRefusal(folder);
+    if (!refusal.isEmpty()) {
+        QMessageBox::warning(this, DialogTitle(),
+                             tr("Nothing of this download was saved: %1").arg(refusal));
+        return;
+    }
     if (QDir(folder).exists()) {
-        const QString refusal = OutputRefusal(folder);
-        if (!refusal.isEmpty()) {
-            QMessageBox::warning(this, DialogTitle(),
-                                 tr("Nothing of this download was saved: %1").arg(refusal));
-            return;
-        }
         const QStringList written = mainApp->AutoSave(
             [&rights](const QString &extension) { return rights.Allows(RightToWrite(extension)); });
         for (const QString &path : written)

@@ -183,6 +183,9 @@ public:
     // when the serial gives no file name or the file could not be written, audits it else.
     bool WriteDocument(const QString &kind, const QString &prefix, const QString &serial,
                        const std::function<bool(const QString &path)> &write);
+    // Whether the debug tab's file path is refused (among the program's own files); the refusal
+    // goes to the status bar.
+    bool RefusesDebugFile(const QString &path);
     // Debug tab: one line with the size of the Tor configuration image.
     void ShowLoggerInternalStruct();
 
@@ -528,9 +531,6 @@ private:
     QString SaveCurrentVxl();
     // "Saved:" in the status bar, or a warning with the reason the file was not written.
     void ReportSaved(const QString &path, bool written, const QString &reason = QString());
-    // Why no save or export may write path (a folder of the program's own files); empty when
-    // it may.
-    QString OutputRefusal(const QString &path) const;
     // Whether path is refused to every save and export; the refusal is told.
     bool RefusesOutput(const QString &path);
 

@@ -24,6 +24,14 @@ QString WorkbenchPdfPath(CMainApp *app)
 
 } // namespace
 
+bool MainWindow::RefusesDebugFile(const QString &path)
+{
+    const QString refusal = mainApp->OutputRefusal(path);
+    if (!refusal.isEmpty())
+        ShowStatus(refusal, kStatusSeconds);
+    return !refusal.isEmpty();
+}
+
 bool MainWindow::WriteDocument(const QString &kind, const QString &prefix, const QString &serial,
                                const std::function<bool(const QString &path)> &write)
 {
@@ -32,6 +40,8 @@ bool MainWindow::WriteDocument(const QString &kind, const QString &prefix, const
         ShowStatus(tr("No file written: the serial \"%1\" gives no file name.").arg(serial), 10);
         return false;
     }
+    if (RefusesDebugFile(path))
+        return false;
     if (!write(path)) {
         ShowStatus(tr("Could not write %1").arg(path), 10);
         return false;
@@ -54,12 +64,13 @@ void MainWindow::on_m_pushButtonDebugCreateStatement_clicked()
         return;
     const QString serial = QString::fromLatin1(
         ImageBytes::TextBytes(record->takLcdMu->image, TakLcdMuImage::serial, Vxl::serialWidth));
-    const QString folder = mainApp->OutputFolder();
+    const QString path = mainApp->OutputFolder() + "/Statement.pdf";
+    if (RefusesDebugFile(path))
+        return;
     CPdf pdf(mainApp);
     if (!pdf.CreateStatement(record->deviceName, serial,
-                             QDate::currentDate().toString("dd/MM/yyyy"),
-                             folder + "/Statement.pdf"))
-        ShowStatus(tr("Could not write %1").arg(folder + "/Statement.pdf"), 10);
+                             QDate::currentDate().toString("dd/MM/yyyy"), path))
+        ShowStatus(tr("Could not write %1").arg(path), 10);
     else
         AuditUserAction("Statement of Accuracy: " + serial);
 }
@@ -168,6 +179,8 @@ void MainWindow::on_m_pushButtonDebugCreatePDF_clicked()
     if (record == nullptr)
         return;
     const QString path = WorkbenchPdfPath(mainApp);
+    if (RefusesDebugFile(path))
+        return;
     VisitVxlModel(*record, [&](auto &model) {
         model.UiToConfig(ui);
         model.PrepareConfiguration();

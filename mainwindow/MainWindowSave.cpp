@@ -1,7 +1,6 @@
 #include "MainWindow.h"
 
 #include "app/CFile.h"
-#include "app/ProgramFolders.h"
 #include "app/SafeFileName.h"
 #include "app/SettingsBits.h"
 #include "dialogs/DialogTitle.h"
@@ -12,7 +11,6 @@
 #include "mainwindow/AccessRights.h"
 #include "pdf/CPdf.h"
 #include "ui_MainWindow.h"
-#include "useradmin/CUserAdmin.h"
 #include "views/CTable.h"
 
 #include <QDir>
@@ -87,14 +85,9 @@ void MainWindow::ReportSaved(const QString &path, bool written, const QString &r
             .arg(QDir::toNativeSeparators(path), reason.isEmpty() ? WriteFailure(path) : reason));
 }
 
-QString MainWindow::OutputRefusal(const QString &path) const
-{
-    return ProgramFolders::Refusal(path, mainApp->userAdmin->uaDir);
-}
-
 bool MainWindow::RefusesOutput(const QString &path)
 {
-    const QString refusal = OutputRefusal(path);
+    const QString refusal = mainApp->OutputRefusal(path);
     if (refusal.isEmpty())
         return false;
     ReportSaved(path, false, refusal);
@@ -249,7 +242,7 @@ void MainWindow::ExportBatch(const QString &suffix)
         } else {
             path = SavedFileBase(record) + TimeStamp() + suffix;
         }
-        const QString refusal = OutputRefusal(path);
+        const QString refusal = mainApp->OutputRefusal(path);
         const bool written = refusal.isEmpty() && write(index, path);
         if (written)
             ShowStatus(tr("Saved:") + path, statusSeconds);

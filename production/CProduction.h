@@ -107,6 +107,9 @@ private:
     // prodPath + "/" + serial + infix + time stamp + extension; empty without a serial.
     QString FilePath(const QString &infix, const QString &extension) const;
     bool FolderExists() const;
+    // Why nothing may be written into the production folder (one of the program's own); empty
+    // when it may or when there is none.
+    QString FolderRefusal() const;
     bool Option(ProductionOption::Bit option) const;
     void RunState(LoggerRecord *record);
 
@@ -131,8 +134,9 @@ private:
     void TakeLoggerSerial(LoggerRecord *record);
     void StopLogger(LoggerRecord *record);
     void SaveVxl(LoggerRecord *record);
-    // Whether a file step runs for the logger: its option, the folder and the family.
-    bool FileStepRuns(LoggerRecord *record, ProductionOption::Bit option) const;
+    // Whether a file step runs for the logger: its option, the folder and the family. A folder
+    // refused to every save fails the chain.
+    bool FileStepRuns(LoggerRecord *record, ProductionOption::Bit option);
     void SaveText(LoggerRecord *record, ProductionOption::Bit option, const QString &extension,
                   ProductionState::State next);
     void SaveLoggerPdf(LoggerRecord *record);

@@ -118,9 +118,14 @@ void CProduction::StopLogger(LoggerRecord *record)
     state = ProductionState::WaitForStop;
 }
 
-bool CProduction::FileStepRuns(LoggerRecord *record, ProductionOption::Bit option) const
+bool CProduction::FileStepRuns(LoggerRecord *record, ProductionOption::Bit option)
 {
-    return Option(option) && FolderExists() && FamilyMatches(Names::Files, record);
+    if (!Option(option) || !FolderExists() || !FamilyMatches(Names::Files, record))
+        return false;
+    const QString refusal = FolderRefusal();
+    if (!refusal.isEmpty())
+        Fail("Production folder: ERROR (" + refusal + ")");
+    return refusal.isEmpty();
 }
 
 void CProduction::SaveVxl(LoggerRecord *record)

@@ -353,8 +353,13 @@ void CProduction::Complete(LoggerRecord *record)
         result = "ERROR... " + failure;
         shown = result;
     }
-    if (FolderExists() && !WriteLog(record, result))
+    if (const QString refusal = FolderRefusal(); !refusal.isEmpty()) {
+        // Told once: by the file step it stopped, or here.
+        if (!shown.contains(refusal))
+            shown += " Production log: ERROR (" + refusal + ")";
+    } else if (FolderExists() && !WriteLog(record, result)) {
         shown += " Production log: ERROR";
+    }
     if (!shown.isEmpty())
         Show(shown);
     if (Option(BarcodeReader))

@@ -307,6 +307,11 @@ bool CProduction::FolderExists() const
     return !settings->prodPath.isEmpty() && QDir(settings->prodPath).exists();
 }
 
+QString CProduction::FolderRefusal() const
+{
+    return FolderExists() ? owner->OutputRefusal(settings->prodPath) : QString();
+}
+
 QString CProduction::FilePath(const QString &infix, const QString &extension) const
 {
     const QString serial = SafeFileNameComponent(settings->prodSerial);

@@ -2,6 +2,7 @@
 // backup and restore.
 #include "mainwindow/MainWindow.h"
 
+#include "app/ProgramFolders.h"
 #include "dialogs/CFirmware.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
@@ -321,6 +322,12 @@ void MainWindow::on_m_actionUserAdminBackup_triggered()
         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (folder.isEmpty())
         return;
+    if (const QString refusal = ProgramFolders::BackupRefusal(folder, admin->uaDir);
+        !refusal.isEmpty()) {
+        QMessageBox::warning(this, DialogTitle(), tr("Backup Failed.\nError") + "\n" + refusal,
+                             QMessageBox::Ok);
+        return;
+    }
     if (admin->Backup(folder))
         QMessageBox::information(this, DialogTitle(), tr("Backup done.\n%1\nSuccess").arg(folder),
                                  QMessageBox::Ok);

@@ -9,6 +9,7 @@
 #include "loggers/LoggerPdfFile.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
+#include "useradmin/CUserAdmin.h"
 
 #include <QDir>
 #include <QProcess>
@@ -324,6 +325,42 @@ private slots:
         window->Form()->m_pushButtonDebugCreateHeatReport->click();
         QCOMPARE(Written().size(), 2);
         QVERIFY(window->statusBar()->currentMessage().startsWith("No file written"));
+    }
+
+    // With the output folder set to the user folder, no document is written there: each button
+    // says so in the status bar, naming the folder.
+    void documentsKeepOffTheUserFolder_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("statement") << "m_pushButtonDebugCreateStatement";
+        QTest::newRow("statement batch") << "m_pushButtonDebugCreateStatementBatch";
+        QTest::newRow("statement from VXL") << "m_pushButtonDebugCreateStatementFromVxl";
+        QTest::newRow("statement for a lot") << "m_pushButtonDebugCreateStatementForLot";
+        QTest::newRow("quality report") << "m_pushButtonDebugCreateQualityReport";
+        QTest::newRow("heat treatment report") << "m_pushButtonDebugCreateHeatReport";
+        QTest::newRow("logger PDF") << "m_pushButtonDebugCreatePDF";
+    }
+    void documentsKeepOffTheUserFolder()
+    {
+        QFETCH(QString, button);
+        const QString userFolder = App().userAdmin->uaDir;
+        QVERIFY(QDir().mkpath(userFolder));
+        const QMap<QString, QByteArray> before = FilesIn(userFolder);
+        App().settings.HomePath = userFolder;
+        Open("TRIP");
+        auto *ui = window->Form();
+        ui->m_lineEditDebugStatementBatchName->setText("TakLcdMu");
+        ui->m_lineEditDebugStatementBatchSerial->setText("1S3C0005");
+        ui->m_lineEditDebugStatementBatchNumber->setText("2");
+        ViewerStandIn viewer;
+
+        window->findChild<QPushButton *>(button)->click();
+
+        QCOMPARE(FilesIn(userFolder), before);
+        QVERIFY(viewer.opened.isEmpty());
+        const QString shown = window->statusBar()->currentMessage();
+        QVERIFY2(shown.startsWith(QDir::toNativeSeparators(userFolder) + " holds"),
+                 qPrintable(shown));
     }
 
     void lotStatementNamesEveryLogger()

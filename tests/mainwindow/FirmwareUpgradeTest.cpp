@@ -16,6 +16,7 @@
 #include "loggers/LoggerPdfFile.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
+#include "useradmin/CUserAdmin.h"
 
 #include <QAction>
 #include <QDir>
@@ -523,6 +524,29 @@ private slots:
         QCOMPARE(ReadWholeFile(dataFile), original);
         QVERIFY(!QFile::exists(LoggerCommand::CommandFilePath(dataFile)));
         QCOMPARE(QDir(bench.files.path()).entryList(QDir::Files), QStringList{name});
+    }
+
+    // The configuration's copy is never saved into the user folder: with the output folder set
+    // to it, the upgrade stops before anything is written, naming the folder.
+    void configurationCopyKeepsOffTheUserFolder()
+    {
+        Bench bench;
+        const QString userFolder = bench.app.userAdmin->uaDir;
+        QVERIFY(QDir().mkpath(userFolder));
+        const QString dataFile = bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456").Bytes());
+        bench.app.settings.HomePath = userFolder;
+        const QByteArray original = ReadWholeFile(dataFile);
+        const QMap<QString, QByteArray> before = FilesIn(userFolder);
+        SteppedDialog stepped(bench);
+
+        stepped.Start(WriteFileIn(bench.files, "FW_1_16.hex", TakLcdMuHex()));
+
+        QCOMPARE(stepped.dialog.state, 0);
+        QVERIFY2(stepped.Info().contains(QDir::toNativeSeparators(userFolder) + " holds"),
+                 qPrintable(stepped.Info()));
+        QCOMPARE(FilesIn(userFolder), before);
+        QCOMPARE(ReadWholeFile(dataFile), original);
+        QVERIFY(!QFile::exists(LoggerCommand::CommandFilePath(dataFile)));
     }
 
     // The version block (prefix, major, minor, letter) gives the version shown, enables Upgrade

@@ -8,6 +8,7 @@
 #include "loggers/LoggerVolume.h"
 #include "production/CProduction.h"
 #include "production/ProductionOptions.h"
+#include "useradmin/CUserAdmin.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -462,6 +463,49 @@ private slots:
         QVERIFY(WriteFileIn(line.folder, "template.vxl", lineTemplate) == settings.prodTemplate);
         line.Plug();
         QVERIFY(line.Run([&line] { return line.production->state == 910; }, false));
+    }
+
+    // A production folder among the program's own files is refused: the chain ends in an error
+    // naming the folder and writes nothing there, neither the logger's files nor its log row.
+    void productionFolderOfTheProgramsOwnIsRefused_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<bool>("fileSteps");
+        QTest::newRow("the user folder, files saved") << "user" << true;
+        QTest::newRow("the user folder, log row only") << "user" << false;
+        QTest::newRow("inside the user folder") << "user/production" << true;
+        QTest::newRow("a link to the user folder") << "link" << true;
+    }
+    void productionFolderOfTheProgramsOwnIsRefused()
+    {
+        QFETCH(QString, place);
+        QFETCH(bool, fileSteps);
+        Line line(server, 18);
+        const QString userFolder = line.app->userAdmin->uaDir;
+        QVERIFY(QDir().mkpath(userFolder + "/production"));
+        QVERIFY(QFile::link(userFolder, line.folder.filePath("link")));
+        SettingsRecord &settings = line.app->settings;
+        settings.prodPath =
+            place.startsWith("user") ? userFolder + place.mid(4) : line.folder.filePath(place);
+        Set(settings.prodStatus, GetCalibration, false);
+        Set(settings.prodStatus, Configure, false);
+        Set(settings.prodStatus, DoubleCheck, false);
+        Set(settings.prodStatus, SaveVxl, fileSteps);
+        Set(settings.prodStatus, SaveLoggerPdf, fileSteps);
+        const Files before = FilesIn(userFolder);
+        const Files inside = FilesIn(userFolder + "/production");
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+
+        line.Plug();
+        QVERIFY(line.RunTo(0));
+
+        QVERIFY2(line.Status().contains(QDir::toNativeSeparators(userFolder) + " holds"),
+                 qPrintable(line.Status()));
+        QVERIFY(line.Status().contains("ERROR"));
+        QCOMPARE(FilesIn(userFolder), before);
+        QCOMPARE(FilesIn(userFolder + "/production"), inside);
+        QVERIFY(answerer.texts.isEmpty());
     }
 
     // The double check's reference lives in the program's private folder: a file of the user's

@@ -233,13 +233,27 @@ enum Place
     OrdinaryFolder,
 };
 
+// The files of a folder and of its sub-folders by relative path; a folder's path ends in "/".
+QMap<QString, QByteArray> TreeIn(const QString &folder)
+{
+    QMap<QString, QByteArray> tree = FilesIn(folder);
+    for (const QString &name : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot |
+                                                      QDir::Hidden | QDir::NoSymLinks)) {
+        tree.insert(name + "/", QByteArray());
+        const QMap<QString, QByteArray> inside = TreeIn(folder + "/" + name);
+        for (auto file = inside.cbegin(); file != inside.cend(); ++file)
+            tree.insert(name + "/" + file.key(), file.value());
+    }
+    return tree;
+}
+
 // The files of the program's own folders as they are: the user folder and the others given.
 struct StoreSnapshot
 {
     explicit StoreSnapshot(const QStringList &others) : folders(others + QStringList{UserFolder()})
     {
         for (const QString &folder : folders)
-            files[folder] = FilesIn(folder);
+            files[folder] = TreeIn(folder);
     }
 
     // Nothing replaced or added; the audit trail of the day only appended to.
@@ -248,7 +262,7 @@ struct StoreSnapshot
         const QString today =
             ".VorixManagerAudit-" + QDate::currentDate().toString("yyMMdd") + ".txt";
         for (const QString &folder : folders) {
-            QMap<QString, QByteArray> now = FilesIn(folder);
+            QMap<QString, QByteArray> now = TreeIn(folder);
             const QMap<QString, QByteArray> &was = files[folder];
             if (folder == UserFolder()) {
                 QVERIFY(now.value(today).startsWith(was.value(today)));
@@ -820,24 +834,31 @@ private slots:
     }
 
     // Every saving route asks the same rule: with the home path set to the user folder, nothing
-    // is written there and the refusal names it.
+    // is written there, no sub-folder is made in it, and the refusal names it.
     void everySaveRefusesTheUserFolder_data()
     {
         QTest::addColumn<QString>("route");
-        QTest::newRow("File > Save") << "m_actionSave";
-        QTest::newRow("File > Save Text File") << "m_actionSaveTextFile";
-        QTest::newRow("File > Save Excel File") << "m_actionSaveExcelFile";
-        QTest::newRow("File > Save PDF File") << "m_actionSavePdfFile";
-        QTest::newRow("automatic save") << QString();
+        QTest::addColumn<int>("subFolder");
+        QTest::newRow("File > Save") << "m_actionSave" << 0;
+        QTest::newRow("File > Save Text File") << "m_actionSaveTextFile" << 0;
+        QTest::newRow("File > Save Excel File") << "m_actionSaveExcelFile" << 0;
+        QTest::newRow("File > Save PDF File") << "m_actionSavePdfFile" << 0;
+        QTest::newRow("automatic save") << QString() << 0;
+        // Sub-folder bits: 0x01 the date, 0x04 the serial.
+        QTest::newRow("File > Save, dated sub-folder") << "m_actionSave" << 0x01;
+        QTest::newRow("File > Save PDF File, serial sub-folder") << "m_actionSavePdfFile" << 0x04;
+        QTest::newRow("automatic save, dated sub-folder") << QString() << 0x01;
     }
     void everySaveRefusesTheUserFolder()
     {
         QFETCH(QString, route);
+        QFETCH(int, subFolder);
         Desk desk(server, Administrator);
         desk.Ready();
         const QString settingsFolder = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Talverin";
         const StoreSnapshot before({settingsFolder});
         desk.app->settings.HomePath = UserFolder();
+        desk.app->settings.subFolder = quint8(subFolder);
         desk.app->settings.automtion = 0x02 | 0x04 | 0x08 | 0x10 | 0x20;
         DialogAnswerer answers;
         answers.PressAlways(QMessageBox::Ok);
@@ -849,6 +870,46 @@ private slots:
             Trigger(desk, qPrintable(route));
         }
 
+        const QString shown = QDir::toNativeSeparators(UserFolder()) + " holds";
+        QVERIFY2(!answers.texts.filter(shown).isEmpty(), qPrintable(answers.texts.join(" | ")));
+        before.VerifyKept();
+    }
+
+    // A backup is never made into the user folder, into a folder inside it or through a link to
+    // it: the refusal names the user folder and nothing is written there.
+    void backupRefusesTheUserFolder_data()
+    {
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("the user folder") << "user" << true;
+        QTest::newRow("a folder inside it") << "user/old" << true;
+        QTest::newRow("a link to it") << "link" << true;
+        QTest::newRow("a folder inside it through a link") << "link/old" << true;
+        QTest::newRow("an ordinary folder") << "elsewhere" << false;
+    }
+    void backupRefusesTheUserFolder()
+    {
+        QFETCH(QString, destination);
+        QFETCH(bool, refused);
+        Desk desk(server, Administrator);
+        desk.Ready();
+        QVERIFY(QDir().mkpath(UserFolder() + "/old"));
+        QVERIFY(QFile::link(UserFolder(), desk.files.filePath("link")));
+        QVERIFY(QDir().mkpath(desk.files.filePath("elsewhere")));
+        const QString folder = destination.startsWith("user") ? UserFolder() + destination.mid(4)
+                                                              : desk.files.filePath(destination);
+        const StoreSnapshot before({});
+        DialogAnswerer answers;
+        answers.ChooseFile(folder);
+        answers.PressAlways(QMessageBox::Ok);
+
+        Trigger(desk, "m_actionUserAdminBackup");
+
+        QCOMPARE(answers.Pending(), 0);
+        if (!refused) {
+            QVERIFY(desk.app->userAdmin->CheckRestoreIntegrity(folder));
+            return;
+        }
         const QString shown = QDir::toNativeSeparators(UserFolder()) + " holds";
         QVERIFY2(!answers.texts.filter(shown).isEmpty(), qPrintable(answers.texts.join(" | ")));
         before.VerifyKept();
