@@ -160,6 +160,8 @@ void MainWindow::on_m_pushButtonCalRepCalculate_clicked()
 void MainWindow::on_m_pushButtonCalMerge_clicked()
 {
     const SettingsRecord &settings = mainApp->settings;
+    if (RefusesOutput(settings.calMergePathFinal))
+        return;
     calMergeStatus.clear();
     const int pairs = qMin(calMergeTempFiles.size(), calMergeHumFiles.size());
     for (int i = 0; i < pairs; ++i) {

@@ -82,6 +82,8 @@ void MainWindow::on_m_pushButtonCalGetSetConf_clicked()
 void MainWindow::on_m_pushButtonCalSave_clicked()
 {
     SettingsRecord &settings = mainApp->settings;
+    if (RefusesOutput(settings.CalHomePath))
+        return;
     ui->m_pushButtonCalSet->setChecked(false);
     settings.cal.calDate = ui->m_dateEditCalDate->date();
     settings.cal.calDue = ui->m_dateEditCalDue->date();

@@ -833,8 +833,9 @@ private slots:
         QVERIFY(AuditTexts(desk.app->userAdmin).filter("Save file: ").isEmpty());
     }
 
-    // Every saving route asks the same rule: with the home path set to the user folder, nothing
-    // is written there, no sub-folder is made in it, and the refusal names it.
+    // Every saving route asks the same rule: with the home path (or the calibration tab's folder)
+    // set to the user folder, nothing is written there, no sub-folder is made in it, and the
+    // refusal names it.
     void everySaveRefusesTheUserFolder_data()
     {
         QTest::addColumn<QString>("route");
@@ -848,6 +849,8 @@ private slots:
         QTest::newRow("File > Save, dated sub-folder") << "m_actionSave" << 0x01;
         QTest::newRow("File > Save PDF File, serial sub-folder") << "m_actionSavePdfFile" << 0x04;
         QTest::newRow("automatic save, dated sub-folder") << QString() << 0x01;
+        QTest::newRow("Calibration > Save") << "m_pushButtonCalSave" << 0;
+        QTest::newRow("Calibration > Merge") << "m_pushButtonCalMerge" << 0;
     }
     void everySaveRefusesTheUserFolder()
     {
@@ -858,6 +861,8 @@ private slots:
         const QString settingsFolder = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Talverin";
         const StoreSnapshot before({settingsFolder});
         desk.app->settings.HomePath = UserFolder();
+        desk.app->settings.CalHomePath = UserFolder();
+        desk.app->settings.calMergePathFinal = UserFolder();
         desk.app->settings.subFolder = quint8(subFolder);
         desk.app->settings.automtion = 0x02 | 0x04 | 0x08 | 0x10 | 0x20;
         DialogAnswerer answers;
@@ -866,6 +871,11 @@ private slots:
         if (route.isEmpty()) {
             desk.window->flagAutoSave = 1;
             desk.window->Timer();
+        } else if (route.startsWith("m_pushButton")) {
+            // A calibration is shown: its sensor's id enables saving it.
+            desk.window->Form()->m_lineEditCalId->setText("0000ABCD12345678");
+            desk.window->RefreshUi();
+            desk.window->findChild<QPushButton *>(route)->click();
         } else {
             Trigger(desk, qPrintable(route));
         }
