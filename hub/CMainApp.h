@@ -66,6 +66,8 @@ public:
     // (".vxl", ".txt", ".csv", ".pdf", ".jpg") is permitted; the files written. A file whose
     // content a file of the logger's trip holds already is not written again.
     QStringList AutoSave(const std::function<bool(const QString &extension)> &permitted);
+    // Whether the automatic-saving options choose a file whose extension is permitted.
+    bool AutoSavesAny(const std::function<bool(const QString &extension)> &permitted) const;
     // The data file at which a step awaits the restart of its logger of a family; empty for none.
     std::function<QString(quint16 modelCode)> awaitedRestart;
 

@@ -36,6 +36,16 @@ constexpr Output kOutputs[] = {{Automation::SaveVxl, ".vxl"},
                                {Automation::SavePdf, ".pdf"},
                                {Automation::SaveJpg, ".jpg"}};
 
+// The outputs the automatic-saving options choose whose extension is permitted.
+QList<Output> ChosenOutputs(quint16 options, const std::function<bool(const QString &)> &permitted)
+{
+    QList<Output> chosen;
+    for (const Output &output : kOutputs)
+        if (Automation::IsSet(options, output.bit) && permitted(output.extension))
+            chosen << output;
+    return chosen;
+}
+
 bool FileSetExists(const QString &base)
 {
     for (const Output &output : kOutputs)
@@ -117,6 +127,11 @@ QString CMainApp::OutputFolder()
     return folder;
 }
 
+bool CMainApp::AutoSavesAny(const std::function<bool(const QString &)> &permitted) const
+{
+    return !ChosenOutputs(settings.automtion, permitted).isEmpty();
+}
+
 QString CMainApp::OutputRefusal(const QString &path) const
 {
     return ProgramFolders::Refusal(path, userAdmin->uaDir);
@@ -136,10 +151,7 @@ QStringList CMainApp::AutoSave(const std::function<bool(const QString &)> &permi
     if (serialOffset < 0 || !VisitVxlModel(record, [&image](auto &model) { image = model.image; }))
         return {};
     const quint16 options = settings.automtion;
-    QList<Output> chosen;
-    for (const Output &output : kOutputs)
-        if (Automation::IsSet(options, output.bit) && permitted(output.extension))
-            chosen << output;
+    const QList<Output> chosen = ChosenOutputs(options, permitted);
     if (chosen.isEmpty())
         return {};
     const QString folder = OutputFolder();

@@ -239,7 +239,10 @@ void MainWindow::Timer()
 void MainWindow::AutoSaveDownload()
 {
     const AccessRights rights = CurrentAccess();
-    if (!rights.Allows(Right::Save) && !rights.Allows(Right::Export))
+    const auto permitted = [&rights](const QString &extension) {
+        return rights.Allows(RightToWrite(extension));
+    };
+    if (!mainApp->AutoSavesAny(permitted))
         return;
     const QString folder = mainApp->OutputFolder();
     const QString refusal = mainApp->OutputRefusal(folder);
@@ -249,8 +252,7 @@ void MainWindow::AutoSaveDownload()
         return;
     }
     if (QDir(folder).exists()) {
-        const QStringList written = mainApp->AutoSave(
-            [&rights](const QString &extension) { return rights.Allows(RightToWrite(extension)); });
+        const QStringList written = mainApp->AutoSave(permitted);
         for (const QString &path : written)
             AuditUserAction("Save file: " + path);
         return;

@@ -107,16 +107,20 @@ private slots:
                                                  LoggerIdentity::Of(window.mainApp->loggers[0])));
     }
 
+    // Told only when the download was to be saved: with automatic saving off nothing is missed.
     void missingHomePathIsReported_data()
     {
         QTest::addColumn<int>("subFolder");
-        QTest::newRow("home path alone") << 0;
-        QTest::newRow("date below it") << 0x01;
-        QTest::newRow("serial below it") << 0x04;
+        QTest::addColumn<int>("automation");
+        QTest::newRow("home path alone") << 0 << 0x02;
+        QTest::newRow("date below it") << 0x01 << 0x02;
+        QTest::newRow("serial below it") << 0x04 << 0x02;
+        QTest::newRow("automatic saving off") << 0 << 0x01;
     }
     void missingHomePathIsReported()
     {
         QFETCH(int, subFolder);
+        QFETCH(int, automation);
         QTemporaryDir mountPoint;
         FakeVolumes volumes;
         MainWindow window;
@@ -124,13 +128,17 @@ private slots:
         app.timer1Sec->stop();
         app.settings.HomePath = mountPoint.filePath("logs");
         app.settings.subFolder = quint8(subFolder);
-        app.settings.automtion = 0x02;
+        app.settings.automtion = quint16(automation);
         volumes.Plug("TakLcd", "LOG.VXL", OnVolume(LoggerFile(17, "AB123456")));
         app.Timer1Sec();
 
         DialogAnswerer answers;
         answers.Press(QMessageBox::Ok);
         window.Timer();
+        if (automation == 0x01) {
+            QVERIFY2(answers.texts.isEmpty(), qPrintable(answers.texts.join(" | ")));
+            return;
+        }
         QCOMPARE(answers.texts.size(), 1);
         const QString warning = answers.texts.first();
         QVERIFY2(warning.startsWith("This home path doesn't exist: " + mountPoint.filePath("logs")),
