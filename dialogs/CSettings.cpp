@@ -10,6 +10,7 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
+#include "report/RecordGraphInfo.h"
 #include "ui_CSettings.h"
 #include "views/CPlot.h"
 
@@ -46,21 +47,7 @@ QList<int> ChannelsOfGraph(const LoggerRecord &record, int graph)
 // up). False when there is nothing to take it from.
 bool AutomaticRange(LoggerRecord &record, int graph, double *low, double *high)
 {
-    const ReportGraph *scale = nullptr;
-    if (record.takLcd && graph == 1) {
-        record.takLcd->GraphScale();
-        scale = record.takLcd.get();
-    } else if (record.oTub && graph == 1) {
-        record.oTub->GraphScale();
-        scale = record.oTub.get();
-    } else if (record.takLcdMu) {
-        record.takLcdMu->GraphScale(graph - 1);
-        scale = record.takLcdMu.get();
-    } else if (record.takMu) {
-        record.takMu->GraphScale(graph - 1);
-        scale = record.takMu.get();
-    }
-    if (scale != nullptr) {
+    if (const ReportGraph *scale = ReportScaleOf(record, graph)) {
         *low = scale->graphMin;
         *high = scale->graphMax;
         return true;

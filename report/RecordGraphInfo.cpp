@@ -2,7 +2,18 @@
 
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/ModelTraits.h"
 #include "loggers/VxlFile.h"
+
+#include <algorithm>
+#include <type_traits>
+
+namespace {
+
+// The report graph's time axis runs in twelve divisions from the trip's first time label.
+constexpr int kTripDivisions = 12;
+
+} // namespace
 
 QString GraphTextOf(LoggerRecord &record)
 {
@@ -35,4 +46,51 @@ void SetReassessmentWindowOf(LoggerRecord &record, const ReassessmentWindow &win
         ImageBytes::SetU16(image, layout.windowFirstOffset, quint16(window.start));
         ImageBytes::SetU16(image, layout.windowLastOffset, quint16(window.stop));
     });
+}
+
+const ReportGraph *ReportScaleOf(LoggerRecord &record, int graph)
+{
+    if (record.takLcd && graph == 1) {
+        record.takLcd->GraphScale();
+        return record.takLcd.get();
+    }
+    if (record.oTub && graph == 1) {
+        record.oTub->GraphScale();
+        return record.oTub.get();
+    }
+    if (record.takLcdMu) {
+        record.takLcdMu->GraphScale(graph - 1);
+        return record.takLcdMu.get();
+    }
+    if (record.takMu) {
+        record.takMu->GraphScale(graph - 1);
+        return record.takMu.get();
+    }
+    return nullptr;
+}
+
+std::optional<ReportFrame> ReportFrameOf(LoggerRecord &record)
+{
+    std::optional<ReportFrame> frame;
+    VisitVxlModel(record, [&frame](auto &model) {
+        auto tripTime = [&model](int k) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(model)>, CTakLcdMu>)
+                return model.TripTimeAt(k, 0);
+            else
+                return model.TripTimeAt(k);
+        };
+        frame = ReportFrame{tripTime(0), tripTime(kTripDivisions), 0, 0};
+    });
+    const ReportGraph *temperature = frame ? ReportScaleOf(record, 1) : nullptr;
+    if (temperature == nullptr)
+        return std::nullopt;
+    frame->valueLow = temperature->graphMin;
+    frame->valueHigh = temperature->graphMax;
+    if (IsHumidityFamily(record.modelCode) && record.hasChannel2) {
+        if (const ReportGraph *humidity = ReportScaleOf(record, 2)) {
+            frame->valueLow = std::min<int>(frame->valueLow, humidity->graphMin);
+            frame->valueHigh = std::max<int>(frame->valueHigh, humidity->graphMax);
+        }
+    }
+    return frame;
 }

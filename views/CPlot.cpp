@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -144,7 +145,9 @@ void CPlot::Draw(QList<LoggerRecord> *loggers, QList<int> *selection, QCustomPlo
         if (index < 0 || index >= loggers->size())
             continue;
         LoggerRecord &record = (*loggers)[index];
-        if (record.recordCount == 0)
+        // A trip without readings is drawn when it is the only one: its frame tells what it is.
+        const bool emptyTrip = record.recordCount == 0;
+        if (emptyTrip && loggerCount > 1)
             continue;
         customPlot = plotWidget;
         connect(plotWidget->xAxis, qOverload<const QCPRange &>(&QCPAxis::rangeChanged), this,
@@ -196,14 +199,9 @@ void CPlot::Draw(QList<LoggerRecord> *loggers, QList<int> *selection, QCustomPlo
                 valueHigh = std::max(valueHigh, double(fitted.first));
                 valueLow = std::min(valueLow, double(fitted.second));
             } else {
-                double low = ToDisplayUnit(record.sensorRange[0]);
-                double high = std::trunc(ToDisplayUnit(record.sensorRange[1]));
-                if (HasHumidity(record)) {
-                    low = std::min(low, double(record.channelInfo[2].rangeLow));
-                    high = std::max(high, double(record.channelInfo[2].rangeHigh));
-                }
-                valueLow = std::min(valueLow, low - 0.001);
-                valueHigh = std::max(valueHigh, high + 0.001);
+                const QCPRange sensor = SensorValueRange(record);
+                valueLow = std::min(valueLow, sensor.lower);
+                valueHigh = std::max(valueHigh, sensor.upper);
             }
             if (resetRange) {
                 if (loggerCount >= 2)
@@ -212,17 +210,16 @@ void CPlot::Draw(QList<LoggerRecord> *loggers, QList<int> *selection, QCustomPlo
                     plotWidget->xAxis->setRange(keys.first(), keys.last());
                 plotWidget->yAxis->setRange(valueLow, valueHigh);
             }
-            if (loggerCount == 1) {
-                if (settings->alarmStyle == 1 || record.hasChannel2)
-                    DrawAlarmLines(&record, plotWidget, settings);
-                if (settings->alarmStyle == 2 && !record.hasChannel2)
-                    DrawAlarmBands(&record, plotWidget, settings);
-                DrawBookmarks(&record, plotWidget, settings);
-            }
+            if (loggerCount == 1)
+                Decorate(record, settings);
             if (shadeReassessment && (record.modelCode == CTakLcd::modelCode ||
                                       record.modelCode == CTakLcdMu::modelCode ||
                                       (record.modelCode == CTakMu::modelCode && k == 0)))
                 ShadeReassessment(record, keys);
+        } else if (emptyTrip) {
+            if (resetRange)
+                FrameEmptyTrip(record);
+            Decorate(record, settings);
         }
         if (settings->showStatistics && loggerCount == 1)
             DrawMinMax(record, plotWidget, settings, statisticsChannel, false);
@@ -241,7 +238,7 @@ void CPlot::AddCurves(const LoggerRecord &record, int position, const QVector<do
         QCPGraph *graph = customPlot->addGraph();
         const int count = std::min(keys.size(), record.channelValues.value(channel).size());
         QVector<double> values(count);
-        const QList<double> &channelValues = record.channelValues.at(channel);
+        const QList<double> channelValues = record.channelValues.value(channel);
         for (int i = 0; i < count; ++i)
             values[i] = channelValues.at(i);
         graph->setData(keys.mid(0, count), values, true);
@@ -303,6 +300,49 @@ void CPlot::StyleAxes(const LoggerRecord &record, SettingsRecord *settings)
     if (!celsius)
         valueLabel.replace("C)", "F)");
     customPlot->yAxis->setLabel(valueLabel);
+}
+
+QCPRange CPlot::SensorValueRange(const LoggerRecord &record) const
+{
+    double low = ToDisplayUnit(record.sensorRange[0]);
+    double high = std::trunc(ToDisplayUnit(record.sensorRange[1]));
+    if (HasHumidity(record)) {
+        low = std::min(low, double(record.channelInfo[2].rangeLow));
+        high = std::max(high, double(record.channelInfo[2].rangeHigh));
+    }
+    return QCPRange(low - 0.001, high + 0.001);
+}
+
+void CPlot::FrameEmptyTrip(LoggerRecord &record)
+{
+    double first = double(record.startTime.toSecsSinceEpoch());
+    double last = first;
+    QCPRange values = SensorValueRange(record);
+    const std::optional<ReportFrame> frame = ReportFrameOf(record);
+    if (frame && frame->first.isValid()) {
+        first = double(frame->first.toSecsSinceEpoch());
+        last = frame->last.isValid() ? double(frame->last.toSecsSinceEpoch()) : first;
+        values = QCPRange(frame->valueLow, frame->valueHigh);
+    } else if (!record.startTime.isValid()) {
+        return;
+    }
+    if (last <= first) {
+        // A minute when the interval is not known.
+        const double interval = record.interval != 0 ? record.interval : 60.0;
+        last = first + interval;
+        first -= interval;
+    }
+    customPlot->xAxis->setRange(first, last);
+    customPlot->yAxis->setRange(values);
+}
+
+void CPlot::Decorate(LoggerRecord &record, SettingsRecord *settings)
+{
+    if (settings->alarmStyle == 1 || record.hasChannel2)
+        DrawAlarmLines(&record, customPlot, settings);
+    if (settings->alarmStyle == 2 && !record.hasChannel2)
+        DrawAlarmBands(&record, customPlot, settings);
+    DrawBookmarks(&record, customPlot, settings);
 }
 
 void CPlot::AddTitle(const QString &text)
@@ -516,10 +556,20 @@ void CPlot::WheelZoomAxes(QCustomPlot *plotWidget)
         plotWidget->axisRect()->setRangeZoom(Qt::Horizontal | Qt::Vertical);
 }
 
+std::optional<QCPRange> CPlot::AlarmSpan(const LoggerRecord &record) const
+{
+    const QList<double> &times = record.timeValues.value(0);
+    if (!times.isEmpty())
+        return QCPRange(times.first(), times.last());
+    if (record.recordCount == 0 && customPlot)
+        return VisibleTimes();
+    return std::nullopt;
+}
+
 void CPlot::DrawAlarmLines(LoggerRecord *record, QCustomPlot *plotWidget, SettingsRecord *settings)
 {
-    const QVector<double> times = record->timeValues.value(0).toVector();
-    if (times.isEmpty())
+    const std::optional<QCPRange> span = AlarmSpan(*record);
+    if (!span)
         return;
     const QColor colours[4] = {settings->alarmHHColor, settings->alarmHColor, settings->alarmLColor,
                                settings->alarmLLColor};
@@ -531,8 +581,8 @@ void CPlot::DrawAlarmLines(LoggerRecord *record, QCustomPlot *plotWidget, Settin
     auto addLine = [&](double value, const QPen &pen) {
         auto *line = new QCPItemLine(plotWidget);
         line->setPen(pen);
-        line->start->setCoords(times.first(), value);
-        line->end->setCoords(times.last(), value);
+        line->start->setCoords(span->lower, value);
+        line->end->setCoords(span->upper, value);
         return line;
     };
     if (record->hasChannel1) {
@@ -555,8 +605,8 @@ void CPlot::DrawAlarmLines(LoggerRecord *record, QCustomPlot *plotWidget, Settin
 
 void CPlot::DrawAlarmBands(LoggerRecord *record, QCustomPlot *plotWidget, SettingsRecord *settings)
 {
-    const QVector<double> times = record->timeValues.value(0).toVector();
-    if (times.isEmpty())
+    const std::optional<QCPRange> span = AlarmSpan(*record);
+    if (!span)
         return;
     const ChannelInfo &info = record->channelInfo[0];
     auto enabled = [&](int level) { return (info.alarmEnable & (1 << level)) != 0; };
@@ -574,8 +624,8 @@ void CPlot::DrawAlarmBands(LoggerRecord *record, QCustomPlot *plotWidget, Settin
         auto *band = new QCPItemRect(plotWidget);
         band->setPen(QPen(colours[level], 1));
         band->setBrush(QBrush(colours[level]));
-        band->topLeft->setCoords(times.first(), upper[level]);
-        band->bottomRight->setCoords(times.last(), lower[level]);
+        band->topLeft->setCoords(span->lower, upper[level]);
+        band->bottomRight->setCoords(span->upper, lower[level]);
         alarmBands[level] = band;
     }
 }
@@ -743,7 +793,7 @@ void CPlot::DrawMinMax(LoggerRecord &record, QCustomPlot *plotWidget, SettingsRe
             AddMarkerLabel(UnitRule("Avg: " + TwoDecimals(average) + kCelsius, record, channel),
                            avgPlace, settings);
     }
-    FittedLegend::KeepClearOf(customPlot, {maxText, minText, avgText});
+    FittedLegend::KeepClearOf(customPlot, {maxText, minText, avgText, maxArrow, minArrow});
 }
 
 namespace {

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 class QCustomPlot;
 class QCPGraph;
 class QCPItemCurve;
@@ -82,6 +84,17 @@ private:
                    SettingsRecord *settings);
     void StyleAxes(const LoggerRecord &record, SettingsRecord *settings);
     void AddTitle(const QString &text);
+    // The value range that shows the record's whole sensor range, in the display unit.
+    QCPRange SensorValueRange(const LoggerRecord &record) const;
+    // The axes of a trip without readings: those of its report's graph page, the trip's start to
+    // its stop across; a trip of no length, or of a family without a report graph, is shown one
+    // logging interval to either side of its start.
+    void FrameEmptyTrip(LoggerRecord &record);
+    // Alarm lines or bands and bookmarks of the one drawn record.
+    void Decorate(LoggerRecord &record, SettingsRecord *settings);
+    // The times the alarm lines and bands span: the recording's, or what is visible of a trip
+    // without readings; none for a record without times.
+    std::optional<QCPRange> AlarmSpan(const LoggerRecord &record) const;
     void ShadeReassessment(LoggerRecord &record, const QVector<double> &keys);
     void PlaceLegend(SettingsRecord *settings);
     void MoveToAboveMain();

@@ -1,5 +1,12 @@
 #include "views/FittedLegend.h"
 
+#include <QLineF>
+#include <QPolygonF>
+#include <QVector>
+
+#include <cmath>
+#include <limits>
+
 void FittedLegend::Install(QCustomPlot *plot)
 {
     QCPLegend *old = plot->legend;
@@ -32,23 +39,137 @@ void FittedLegend::Install(QCustomPlot *plot)
     delete old;
 }
 
-void FittedLegend::KeepClearOf(QCustomPlot *plot, const QList<QCPItemText *> &texts)
+void FittedLegend::KeepClearOf(QCustomPlot *plot, const QList<QCPAbstractItem *> &marks)
 {
     auto *legend = dynamic_cast<FittedLegend *>(plot->legend);
     if (legend == nullptr)
         return;
     legend->clearOf.clear();
-    for (QCPItemText *text : texts)
-        if (text != nullptr)
-            legend->clearOf << text;
+    for (QCPAbstractItem *mark : marks)
+        if (mark != nullptr)
+            legend->clearOf << mark;
 }
 
 namespace {
 
-QRect TextRect(QCPItemText *text)
+// Pixels left between the legend and a mark.
+constexpr int kClearance = 2;
+// The places tried for the legend lie on a grid this many pixels apart around its own place.
+constexpr int kSearchStep = 4;
+// Greatest length, in pixels, of the straight pieces an arrow's leader is followed in.
+constexpr double kLeaderPiece = 4;
+
+QRectF TextRect(const QCPItemText *text)
 {
-    return QRectF(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition())
-        .toAlignedRect();
+    return QRectF(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition()).normalized();
+}
+
+QPointF CubicAt(const QPointF (&p)[4], double t)
+{
+    const double u = 1 - t;
+    return u * u * u * p[0] + 3 * u * u * t * p[1] + 3 * u * t * t * p[2] + t * t * t * p[3];
+}
+
+// Where a line ending is drawn at a point, its line leaving it in the direction outward: from the
+// point back along the line by the ending's length, and half its width to either side.
+QRectF EndingRect(const QCPLineEnding &ending, const QPointF &at, const QPointF &outward)
+{
+    if (ending.style() == QCPLineEnding::esNone)
+        return QRectF(at, at);
+    if (QCPVector2D(outward).isNull()) {
+        const double reach = ending.boundingDistance();
+        return QRectF(at, at).adjusted(-reach, -reach, reach, reach);
+    }
+    const QCPVector2D direction = QCPVector2D(outward).normalized();
+    const QPointF along = (direction * ending.length()).toPointF();
+    const QPointF across = (direction.perpendicular() * (ending.width() / 2)).toPointF();
+    return QPolygonF({at + across, at - across, at - along + across, at - along - across})
+        .boundingRect();
+}
+
+// What an arrow covers: its leader in short straight pieces, its head on the point it marks and
+// its tail.
+QVector<QRectF> ArrowRects(const QCPItemCurve *arrow)
+{
+    const QPointF p[4] = {arrow->start->pixelPosition(), arrow->startDir->pixelPosition(),
+                          arrow->endDir->pixelPosition(), arrow->end->pixelPosition()};
+    // The curve is no longer than the polygon of its control points.
+    const double hull =
+        QLineF(p[0], p[1]).length() + QLineF(p[1], p[2]).length() + QLineF(p[2], p[3]).length();
+    const int pieces = qBound(1, int(std::ceil(hull / kLeaderPiece)), 4096);
+    const double halfPen = qMax(1.0, arrow->pen().widthF()) / 2;
+    QVector<QRectF> rects;
+    QPointF from = p[0];
+    for (int i = 1; i <= pieces; ++i) {
+        const QPointF to = CubicAt(p, double(i) / pieces);
+        rects << QRectF(from, to).normalized().adjusted(-halfPen, -halfPen, halfPen, halfPen);
+        from = to;
+    }
+    rects << EndingRect(arrow->head(), p[3], p[3] - p[2])
+          << EndingRect(arrow->tail(), p[0], p[0] - p[1]);
+    return rects;
+}
+
+QVector<QRect> MarkRects(const QCPAbstractItem *mark)
+{
+    QVector<QRectF> covered;
+    if (const auto *text = qobject_cast<const QCPItemText *>(mark))
+        covered << TextRect(text);
+    else if (const auto *arrow = qobject_cast<const QCPItemCurve *>(mark))
+        covered = ArrowRects(arrow);
+    QVector<QRect> rects;
+    rects.reserve(covered.size());
+    for (const QRectF &rect : qAsConst(covered))
+        rects << rect.toAlignedRect().adjusted(-kClearance, -kClearance, kClearance, kClearance);
+    return rects;
+}
+
+bool Covers(const QRect &place, const QVector<QRect> &marks)
+{
+    for (const QRect &mark : marks)
+        if (place.intersects(mark))
+            return true;
+    return false;
+}
+
+qint64 SquaredDistance(const QPoint &a, const QPoint &b)
+{
+    const qint64 dx = a.x() - b.x();
+    const qint64 dy = a.y() - b.y();
+    return dx * dx + dy * dy;
+}
+
+// The wanted place when it covers no mark; else the place nearest to it, whole inside bounds,
+// that covers none; the wanted place when there is no such place.
+QRect FreePlace(const QRect &wanted, const QRect &bounds, const QVector<QRect> &marks)
+{
+    if (!Covers(wanted, marks))
+        return wanted;
+    const QPoint from = wanted.topLeft();
+    qint64 farthest = 0;
+    for (const QPoint &corner :
+         {bounds.topLeft(), bounds.topRight(), bounds.bottomLeft(), bounds.bottomRight()})
+        farthest = qMax(farthest, SquaredDistance(from, corner));
+    const int rings = int(std::ceil(std::sqrt(double(farthest)) / kSearchStep));
+    QRect best = wanted;
+    qint64 bestDistance = std::numeric_limits<qint64>::max();
+    // Rings of places around the wanted one: each place of a ring lies at least as far as the ring.
+    for (int ring = 1; ring <= rings; ++ring) {
+        if (qint64(ring) * ring * kSearchStep * kSearchStep >= bestDistance)
+            break;
+        for (int dy = -ring; dy <= ring; ++dy) {
+            const int dxStep = qAbs(dy) == ring ? 1 : 2 * ring;
+            for (int dx = -ring; dx <= ring; dx += dxStep) {
+                const QRect place = wanted.translated(dx * kSearchStep, dy * kSearchStep);
+                const qint64 distance = SquaredDistance(place.topLeft(), from);
+                if (distance < bestDistance && bounds.contains(place) && !Covers(place, marks)) {
+                    best = place;
+                    bestDistance = distance;
+                }
+            }
+        }
+    }
+    return best;
 }
 
 } // namespace
@@ -57,15 +178,16 @@ void FittedLegend::update(UpdatePhase phase)
 {
     if (phase == upLayout && layout() != nullptr) {
         const QRect bounds = layout()->rect();
-        QRect drawn = outerRect();
-        const int overflow = drawn.right() - bounds.right();
+        // The size of its entries, whatever size its placement would stretch it to.
+        QRect wanted(outerRect().topLeft(), minimumOuterSizeHint());
+        const int overflow = wanted.right() - bounds.right();
         if (overflow > 0)
-            drawn.translate(-qMin(overflow, qMax(0, drawn.left() - bounds.left())), 0);
-        // Each move goes down only, so the texts are passed in as many rounds as there are.
-        for (int round = 0; round < clearOf.size(); ++round)
-            for (QCPItemText *text : qAsConst(clearOf))
-                if (text != nullptr && text->visible() && drawn.intersects(TextRect(text)))
-                    drawn.moveTop(TextRect(text).bottom() + 1);
+            wanted.translate(-qMin(overflow, qMax(0, wanted.left() - bounds.left())), 0);
+        QVector<QRect> marks;
+        for (const QPointer<QCPAbstractItem> &mark : qAsConst(clearOf))
+            if (mark != nullptr && mark->visible())
+                marks += MarkRects(mark);
+        const QRect drawn = FreePlace(wanted, bounds, marks);
         if (drawn != outerRect())
             setOuterRect(drawn);
     }

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -192,6 +193,68 @@ private slots:
                 DarkColumn(picture, legend.right() + 1, legend.top(), legend.bottom()));
         QCOMPARE(app->settings.plotLegendPosition, placement);
         QCOMPARE(graph->axisRect()->insetLayout()->insetRect(0), placement);
+    }
+
+    void emptyTripPictureSaysWhatItIs_data()
+    {
+        QTest::addColumn<bool>("celsius");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<double>("top");
+        QTest::addColumn<double>("highAlarm");
+        QTest::addColumn<double>("lowAlarm");
+        // The sensor's -40 .. 80 °C in twelve whole divisions: 10 °C, or 18 °F from -40 °F.
+        QTest::newRow("°C") << true << "°C" << 80.0 << 30.0 << 5.0;
+        QTest::newRow("°F") << false << "°F" << 176.0 << 86.0 << 41.0;
+    }
+
+    // A download without a reading: its picture shows the trip's frame as its report draws it,
+    // titled with the logger, the axes named with the unit, the sensor's range up the side, the
+    // time axis about the start and the alarm lines.
+    void emptyTripPictureSaysWhatItIs()
+    {
+        QFETCH(bool, celsius);
+        QFETCH(QString, unit);
+        QFETCH(double, top);
+        QFETCH(double, highAlarm);
+        QFETCH(double, lowAlarm);
+        app->settings.modeCelsius = celsius;
+        VxlBuilder file = LoggerFileBuilder(17, "AB123456", {});
+        // Sensor range -40 .. 80 °C; high high alarm at 30.00 °C and low alarm at 5.00 °C on.
+        file.U16(74, quint16(-40)).U16(76, 80).U16(86, 3000).U16(90, 500).U8(118, 0x05);
+        Download(ui->m_graph, "TakLcd", OnVolume(file.Bytes()));
+        QCOMPARE(app->loggers.first().recordCount, 0u);
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath("graph.jpg");
+        QVERIFY(window->SaveGraphJpg(path));
+        const QImage picture(path);
+        QCOMPARE(picture.size(), QSize(1024, 768));
+        // The plot keeps the picture's layout until it is drawn again.
+        QCustomPlot *graph = ui->m_widgetGraph;
+        auto *title = qobject_cast<QCPTextElement *>(graph->plotLayout()->element(0, 0));
+        QVERIFY(title != nullptr);
+        QVERIFY2(title->text().startsWith("TakLcd AB123456"), qPrintable(title->text()));
+        QCOMPARE(graph->xAxis->label(), QString("Date & Time"));
+        QCOMPARE(graph->yAxis->label(), "Temperature (" + unit + ")");
+        const double start = double(kLoggerFileStart.toSecsSinceEpoch());
+        QVERIFY(graph->xAxis->range().lower < start && start < graph->xAxis->range().upper);
+        QVERIFY(graph->xAxis->range().size() <= 24 * 3600);
+        QCOMPARE(graph->yAxis->range().lower, -40.0);
+        QCOMPARE(graph->yAxis->range().upper, top);
+        QList<double> alarms;
+        for (int i = 0; i < graph->itemCount(); ++i)
+            if (const auto *line = qobject_cast<QCPItemLine *>(graph->item(i)))
+                alarms << line->start->value();
+        std::sort(alarms.begin(), alarms.end());
+        QCOMPARE(alarms, (QList<double>{lowAlarm, highAlarm}));
+        // The title is drawn in the picture.
+        const QRect titleRect = title->outerRect();
+        QVERIFY(picture.rect().contains(titleRect));
+        int dark = 0;
+        for (int y = titleRect.top(); y <= titleRect.bottom(); ++y)
+            for (int x = titleRect.left(); x <= titleRect.right(); ++x)
+                dark += qGray(picture.pixel(x, y)) < 100 ? 1 : 0;
+        QVERIFY(dark > 50);
     }
 };
 

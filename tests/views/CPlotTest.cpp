@@ -9,6 +9,7 @@
 #include <qcustomplot.h>
 
 #include <QClipboard>
+#include <QPainterPathStroker>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -46,6 +47,55 @@ QPoint PixelOf(QCustomPlot &plot, double key, double value)
 {
     return QPoint(int(std::lround(plot.xAxis->coordToPixel(key))),
                   int(std::lround(plot.yAxis->coordToPixel(value))));
+}
+
+// What of the statistics marks lies in rect: their texts, the points their arrows end on and the
+// arrows' leaders.
+QStringList MarksIn(QCustomPlot &plot, const QRect &rect)
+{
+    QStringList covered;
+    for (QCPItemText *text : ItemsOf<QCPItemText>(plot)) {
+        const QRectF textRect(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition());
+        if (textRect.toAlignedRect().intersects(rect))
+            covered << text->text();
+    }
+    for (QCPItemCurve *arrow : ItemsOf<QCPItemCurve>(plot)) {
+        QPainterPath leader(arrow->start->pixelPosition());
+        leader.cubicTo(arrow->startDir->pixelPosition(), arrow->endDir->pixelPosition(),
+                       arrow->end->pixelPosition());
+        if (QPainterPathStroker().createStroke(leader).intersects(QRectF(rect)))
+            covered << QString("leader to %1").arg(arrow->end->value());
+    }
+    return covered;
+}
+
+// The marks' colour, as a JPG keeps it.
+bool MarkColoured(QRgb pixel)
+{
+    return qRed(pixel) > 150 && qGreen(pixel) < 110 && qBlue(pixel) > 150;
+}
+
+// The pixels in the marks' colour inside rect, with the plot drawn at size without its legend.
+int MarkPixelsUnder(QCustomPlot &plot, const QRect &rect, const QSize &size)
+{
+    plot.legend->setVisible(false);
+    const QImage image = plot.toPixmap(size.width(), size.height(), 1.0).toImage();
+    plot.legend->setVisible(true);
+    int count = 0;
+    for (int y = qMax(0, rect.top()); y <= qMin(rect.bottom(), image.height() - 1); ++y)
+        for (int x = qMax(0, rect.left()); x <= qMin(rect.right(), image.width() - 1); ++x)
+            count += MarkColoured(image.pixel(x, y)) ? 1 : 0;
+    return count;
+}
+
+// A turn of the mouse wheel by steps notches at pos, as the widget receives it.
+void Wheel(QWidget *widget, QPoint pos, int steps)
+{
+    for (int i = 0; i < steps; ++i) {
+        QWheelEvent wheel(pos, widget->mapToGlobal(pos), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(widget, &wheel);
+    }
 }
 
 } // namespace
@@ -579,6 +629,96 @@ private slots:
         widget->toPixmap(1024, 768, 1.0);
         QCOMPARE(widget->axisRect()->outerRect().right(), 1023);
         QCOMPARE(overlaps(), QString());
+    }
+
+    // The legend never hides what the statistics marks show: the marked points, the arrows
+    // leading to them and the texts, in the window and in the saved picture, in languages whose
+    // legend is short, long and set in other glyphs. The peak lies at the top right, where the
+    // legend is placed: on a value axis fitted to the readings, and brought there by the wheel.
+    void legendLeavesTheMarkedPointsInSight_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("zoom");
+        for (int language : {kLanguageEnglish, kLanguageGerman, kLanguageJapanese})
+            for (const char *zoom : {"fitted", "wheel", "wheel on the value axis"})
+                QTest::addRow("%s, language %d", zoom, language) << language << QString(zoom);
+    }
+    void legendLeavesTheMarkedPointsInSight()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, zoom);
+        InterfaceTranslators translators;
+        translators.Install(language);
+        settings.showStatistics = true;
+        settings.showLegends = true;
+        settings.zoomFitToScreen = zoom == "fitted";
+        settings.textColor = QColor(255, 0, 255);
+        QVector<double> values(47);
+        for (int i = 0; i < values.size(); ++i)
+            values[i] = 5.5 + 0.5 * i; // 28.50 at the right end
+        loggers << PlotFixture::Record(17, values);
+        selection << 0;
+        Draw();
+        const QList<double> &times = loggers[0].timeValues[0];
+        QRect axes = widget->axisRect()->rect();
+        // Where the pointer stands when the statistics of the visible range are taken.
+        QPoint pointer = axes.center();
+        if (zoom != "fitted") {
+            // Four notches about the point that takes the peak up near the legend's corner: that
+            // point stays put while the rest moves away from it.
+            if (zoom == "wheel on the value axis")
+                widget->yAxis->setSelectedParts(QCPAxis::spAxis);
+            CPlot::WheelZoomAxes(widget.get());
+            const double factor = std::pow(widget->axisRect()->rangeZoomFactor(Qt::Vertical), 4);
+            const QPoint from = PixelOf(*widget, times.last(), values.last());
+            const int to = axes.top() + 40;
+            pointer.setX(zoom == "wheel" ? from.x() - 30 : pointer.x());
+            pointer.setY(int(std::lround((from.y() - factor * to) / (1 - factor))));
+            Wheel(widget.get(), pointer, 4);
+            QVERIFY(widget->yAxis->range().size() < 70);
+        }
+        plot->ShowTracer(pointer, widget.get(), &loggers, &selection, &settings);
+        plot->ShowTracer(QPoint(-1, -1), widget.get(), &loggers, &selection, &settings);
+        const int peak = loggers[0].rangeMaxIndex1;
+        QVERIFY(peak > 0);
+        QCOMPARE(TextsStartingWith(*widget, "Max:").size(), 1);
+        QVERIFY2(TextsStartingWith(*widget, "Max:")[0]->text().endsWith(
+                     QString::number(values[peak], 'f', 2) + "°C"),
+                 qPrintable(TextsStartingWith(*widget, "Max:")[0]->text()));
+        QCOMPARE(ItemsOf<QCPItemCurve>(*widget).size(), 2);
+
+        auto check = [&](const QString &where, const QSize &size) {
+            const QRect legend = widget->legend->outerRect();
+            axes = widget->axisRect()->rect();
+            QVERIFY2(axes.contains(legend), qPrintable(where));
+            const QPoint marked = PixelOf(*widget, times[peak], values[peak]);
+            QVERIFY2(marked.x() > axes.center().x() && marked.y() < axes.center().y(),
+                     qPrintable(where));
+            QVERIFY2(!legend.contains(marked), qPrintable(where));
+            const QStringList covered = MarksIn(*widget, legend);
+            QVERIFY2(covered.isEmpty(), qPrintable(where + ": " + covered.join(", ")));
+            QCOMPARE(MarkPixelsUnder(*widget, legend, size), 0);
+        };
+        widget->replot();
+        check("window", widget->size());
+        if (QTest::currentTestFailed())
+            return;
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("graph.jpg");
+        QVERIFY(CPlot::SaveImage(widget.get(), path));
+        // The plot keeps the picture's layout until it is drawn again.
+        const QImage picture(path, "JPG");
+        QCOMPARE(picture.size(), QSize(1024, 768));
+        QCOMPARE(widget->axisRect()->outerRect().right(), 1023);
+        // The head of the arrow on the peak shows in the picture.
+        const QPoint marked = PixelOf(*widget, times[peak], values[peak]);
+        int head = 0;
+        for (int y = marked.y() - 10; y <= marked.y(); ++y)
+            for (int x = marked.x() - 4; x <= marked.x() + 4; ++x)
+                head += picture.rect().contains(x, y) && MarkColoured(picture.pixel(x, y)) ? 1 : 0;
+        QVERIFY(head > 0);
+        check("picture", picture.size());
     }
 
     void markerUnits_data()
