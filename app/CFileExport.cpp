@@ -62,7 +62,7 @@ bool CFile::ExportText(const QString &path, const QList<int> &selection, const Q
                        int csvSepIndex, int csvDecIndex)
 {
     const bool csv = path.endsWith(".csv", Qt::CaseInsensitive);
-    const bool aligned = path.endsWith(".txt");
+    const bool aligned = path.endsWith(".txt", Qt::CaseInsensitive);
     const QChar separator = csv ? QChar(CsvSeparator(csvSepIndex)) : QChar('\t');
     const QChar decimal = csv ? QChar(CsvDecimalMark(csvDecIndex)) : QChar('.');
     const bool several = selection.size() > 1;

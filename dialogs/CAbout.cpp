@@ -1,6 +1,7 @@
 #include "CAbout.h"
 
 #include "dialogs/DialogTitle.h"
+#include "mainwindow/WindowFit.h"
 #include "ui_CAbout.h"
 
 namespace {
@@ -13,6 +14,7 @@ const char *const kWebSite = "https://www.talverin.com";
 CAbout::CAbout(QWidget *) : QDialog(nullptr), ui(new Ui::CAbout)
 {
     ui->setupUi(this);
+    KeepOnScreen(this);
     setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(DialogTitle());
     ui->m_labelAppName->setText(kApplicationName);

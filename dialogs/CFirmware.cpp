@@ -10,6 +10,7 @@
 #include "loggers/TakMuImage.h"
 #include "loggers/form/ConfigPage.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/WindowFit.h"
 #include "ui_CFirmware.h"
 
 #include <QDragEnterEvent>
@@ -62,6 +63,7 @@ CFirmware::CFirmware(MainWindow *mainWindow, const LoggerRecord *record)
       ui(new Ui::CFirmware)
 {
     ui->setupUi(this);
+    KeepOnScreen(this);
     KeepLabelsWhole(this);
     setAcceptDrops(true);
     setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

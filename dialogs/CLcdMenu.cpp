@@ -4,6 +4,7 @@
 #include "loggers/CTakLcdMu.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
+#include "mainwindow/WindowFit.h"
 #include "ui_CLcdMenu.h"
 
 namespace {
@@ -29,6 +30,7 @@ CLcdMenu::CLcdMenu(QWidget *, LoggerRecord *record)
     : QDialog(nullptr), record(record), ui(new Ui::CLcdMenu)
 {
     ui->setupUi(this);
+    KeepOnScreen(this);
     setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(DialogTitle());
     if (record != nullptr && record->modelCode == CTakLcdMu::modelCode && record->takLcdMu) {

@@ -1,6 +1,7 @@
 #include "CPass.h"
 
 #include "dialogs/DialogTitle.h"
+#include "mainwindow/WindowFit.h"
 #include "ui_CPass.h"
 
 #include <QMessageBox>
@@ -11,6 +12,7 @@ CPass::CPass(QWidget *parent, const QString &oldPassword, bool setOnly)
       ui(new Ui::CPass)
 {
     ui->setupUi(this);
+    KeepOnScreen(this);
     setWindowTitle(DialogTitle());
     ui->m_labelPass->setText(QString());
     ui->m_labelPass->hide();

@@ -1,6 +1,7 @@
 #include "CPassAsk.h"
 
 #include "dialogs/DialogTitle.h"
+#include "mainwindow/WindowFit.h"
 #include "ui_CPassAsk.h"
 
 CPassAsk::CPassAsk(QWidget *parent, const QString &expected, bool hideTitle)
@@ -15,6 +16,7 @@ CPassAsk::CPassAsk(QWidget *parent, std::function<bool(const QString &)> matches
     : QDialog(parent), hideTitle(hideTitle), matches(std::move(matches)), ui(new Ui::CPassAsk)
 {
     ui->setupUi(this);
+    KeepOnScreen(this);
     setWindowTitle(DialogTitle());
     CheckPassword();
 }

@@ -10,6 +10,7 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/WindowFit.h"
 #include "report/RecordGraphInfo.h"
 #include "ui_CSettings.h"
 #include "views/CPlot.h"
@@ -76,7 +77,9 @@ CSettings::CSettings(MainWindow *owner, SettingsRecord *settings, LoggerRecord *
     : QDialog(nullptr), owner(owner), settings(settings), logger(logger), ui(new Ui::CSettings)
 {
     ui->setupUi(this);
+    KeepOnScreen(this);
     KeepLabelsWhole(this);
+    ScrollInPlace(ui->m_tabWidgetSettings);
     updating = true;
     setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(DialogTitle());

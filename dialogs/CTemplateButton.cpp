@@ -2,6 +2,7 @@
 
 #include "dialogs/DialogTitle.h"
 
+#include "mainwindow/WindowFit.h"
 #include "ui_CTemplateButton.h"
 
 #include <QFileDialog>
@@ -22,6 +23,7 @@ CTemplateButton::CTemplateButton(int number, const TemplateButtonRecord &record,
     : QDialog(nullptr), number(number), settings(settings), ui(new Ui_CTemplateButton)
 {
     ui->setupUi(this);
+    KeepOnScreen(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(DialogTitle());

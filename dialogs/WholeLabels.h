@@ -2,8 +2,9 @@
 
 class QWidget;
 
-// Widens the one-line labels under root whose fixed minimum width, which keeps a form's label
-// column aligned, is narrower than their text: a layout never squeezes such a label below that
-// minimum, so a longer translation would lose its first or last letters. Labels of the same
-// minimum width form one column and stay as wide as each other.
+// Widens the one-line labels, check boxes and radio buttons under root whose fixed minimum
+// width, which keeps a form's label column aligned, is narrower than their text: a layout never
+// squeezes such a widget below that minimum, so a longer translation would lose its first or
+// last letters. Widgets of the same minimum width form one column and stay as wide as each
+// other.
 void KeepLabelsWhole(QWidget *root);

@@ -1,10 +1,12 @@
 #include "CMessage.h"
 
+#include "mainwindow/WindowFit.h"
 #include "ui_CMessage.h"
 
 CMessage::CMessage(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::CMessage>())
 {
     ui->setupUi(this);
+    KeepOnScreen(this);
 }
 
 CMessage::~CMessage() = default;

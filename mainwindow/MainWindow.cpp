@@ -4,6 +4,7 @@
 #include "dialogs/CSettings.h"
 #include "dialogs/DialogTitle.h"
 #include "dialogs/PreferenceDefaults.h"
+#include "dialogs/WholeLabels.h"
 #include "hub/CMainApp.h"
 #include "mainwindow/AccessRights.h"
 #include "mainwindow/StatusMessages.h"
@@ -44,6 +45,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     ui->m_lineEditConfPassword->setReadOnly(false);
     ui->m_tabWidget->setCurrentWidget(ui->m_configure);
     TrimForm();
+    KeepLabelsWhole(ui->m_configure);
 
     progressCountdown = 0;
     progressBar = new QProgressBar(this);
@@ -127,9 +129,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
 void MainWindow::ScrollForm()
 {
     auto *scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(takeCentralWidget());
+    ScrollInside(scroll, takeCentralWidget());
     setCentralWidget(scroll);
 }
 
@@ -138,11 +138,8 @@ void MainWindow::FitToScreen(const QSize &wanted)
     const QScreen *shown = screen();
     if (shown == nullptr)
         return;
-    const QMargins frame(geometry().left() - frameGeometry().left(),
-                         geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(),
-                         frameGeometry().bottom() - geometry().bottom());
-    setGeometry(FittedWindowGeometry(wanted, minimumSizeHint(), frame, shown->availableGeometry()));
+    setGeometry(FittedWindowGeometry(wanted, minimumSizeHint(), FrameMargins(*this),
+                                     shown->availableGeometry()));
     openingGeometry = geometry();
 }
 

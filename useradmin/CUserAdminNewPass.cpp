@@ -3,6 +3,7 @@
 #include "dialogs/DialogTitle.h"
 #include "useradmin/CUserAdmin.h"
 
+#include "mainwindow/WindowFit.h"
 #include "ui_CUserAdminNewPass.h"
 
 CUserAdminNewPass::CUserAdminNewPass(QWidget *parent, const QString &userName,
@@ -11,6 +12,7 @@ CUserAdminNewPass::CUserAdminNewPass(QWidget *parent, const QString &userName,
       ui(std::make_unique<Ui::CUserAdminNewPass>())
 {
     ui->setupUi(this);
+    KeepOnScreen(this);
     setWindowTitle(DialogTitle());
     oldPasswordMatches = CUserAdmin::PasswordMatches(currentPassword, QString());
     UpdateUi();

@@ -2,6 +2,7 @@
 
 #include "dialogs/DialogTitle.h"
 
+#include "mainwindow/WindowFit.h"
 #include "ui_CUserAdminPass.h"
 
 CUserAdminPass::CUserAdminPass(QWidget *parent)
@@ -9,6 +10,7 @@ CUserAdminPass::CUserAdminPass(QWidget *parent)
       ui(std::make_unique<Ui::CUserAdminPass>())
 {
     ui->setupUi(this);
+    KeepOnScreen(this);
     setWindowTitle(DialogTitle());
 }
 

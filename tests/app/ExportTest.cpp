@@ -77,6 +77,12 @@ private slots:
                                             "C\t\r\n"
                                             "1\t000 00:00:00\t19/05/2020\t14:00:00\t 5.25\t\r\n"
                                             "2\t000 00:10:00\t19/05/2020\t14:10:00\t-3.50\t\r\n");
+        QTest::newRow("text upper-case name")
+            << "REPORT.TXT" << 1 << 1
+            << QByteArray("#\tElapsed\t\tDate\t\tTime\t\tInternal T.\xB0"
+                          "C\t\r\n"
+                          "1\t000 00:00:00\t19/05/2020\t14:00:00\t 5.25\t\r\n"
+                          "2\t000 00:10:00\t19/05/2020\t14:10:00\t-3.50\t\r\n");
         QTest::newRow("plain, tab")
             << "r.dat" << 1 << 1
             << QByteArray("#\tElapsed\tDate\tTime\tInternal T.\xB0"

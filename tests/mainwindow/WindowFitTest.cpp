@@ -2,11 +2,38 @@
 
 #include "mainwindow/WindowFit.h"
 
+#include <QDialog>
+#include <QGridLayout>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 Q_DECLARE_METATYPE(QMargins)
 
-// The main window's size and place on screens of every size.
+namespace {
+
+// A dialog whose form, 500 x 900 pixels at least, scrolls in place; shown.
+class TallDialog : public QDialog
+{
+public:
+    TallDialog()
+    {
+        form->setMinimumSize(500, 900);
+        (new QGridLayout(this))->addWidget(form);
+        ScrollInPlace(form);
+        KeepOnScreen(this);
+        show();
+    }
+
+    QScrollArea *Area() const { return findChild<QScrollArea *>(); }
+
+    QWidget *form = new QWidget;
+};
+
+} // namespace
+
+// The size and place of the main window and the dialogs on screens of every size.
 class WindowFitTest : public QObject
 {
     Q_OBJECT
@@ -42,6 +69,61 @@ private slots:
         QFETCH(QRect, available);
         QFETCH(QRect, geometry);
         QCOMPARE(FittedWindowGeometry(QSize(1526, 1040), minimum, frame, available), geometry);
+    }
+
+    // On a screen with room the form shows whole; on a smaller one the dialog keeps inside the
+    // free area and the form scrolls at its full size.
+    void formScrollsOnlyWhereTheScreenIsTooSmall()
+    {
+        TallDialog dialog;
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QRect large(0, 0, 1920, 1160);
+        FitWindowInto(&dialog, large);
+        QCoreApplication::processEvents();
+        QVERIFY(large.contains(dialog.frameGeometry()));
+        QVERIFY(dialog.height() >= 900);
+        QVERIFY(!dialog.Area()->verticalScrollBar()->isVisible());
+
+        const QRect small(0, 0, 1024, 728);
+        FitWindowInto(&dialog, small);
+        QCoreApplication::processEvents();
+        QVERIFY2(small.contains(dialog.frameGeometry()),
+                 qPrintable(QString("%1 x %2")
+                                .arg(dialog.frameGeometry().width())
+                                .arg(dialog.frameGeometry().height())));
+        QVERIFY(dialog.Area()->verticalScrollBar()->isVisible());
+        QVERIFY(!dialog.Area()->horizontalScrollBar()->isVisible());
+        QCOMPARE(dialog.form->size().height(), 900);
+        QVERIFY(dialog.form->width() >= 500);
+
+        FitWindowInto(&dialog, large);
+        QCoreApplication::processEvents();
+        QVERIFY(dialog.height() >= 900);
+    }
+
+    // The offscreen screen (800 x 600) is smaller than the dialog: showing it fits it.
+    void dialogOpensInsideItsScreen()
+    {
+        TallDialog dialog;
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QRect available = dialog.screen()->availableGeometry();
+        QVERIFY(available.height() < 900);
+        QVERIFY(available.contains(dialog.frameGeometry()));
+        QVERIFY(dialog.Area()->verticalScrollBar()->isVisible());
+    }
+
+    // A dialog that fits stays where it was put.
+    void fittingDialogKeepsItsPlace()
+    {
+        QDialog dialog;
+        dialog.resize(300, 200);
+        dialog.move(40, 50);
+        KeepOnScreen(&dialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QRect before = dialog.geometry();
+        FitWindowInto(&dialog, QRect(0, 0, 1024, 728));
+        QCOMPARE(dialog.geometry(), before);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "CutTexts.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
@@ -41,24 +42,6 @@ void LanguageRows()
     QTest::addColumn<int>("language");
     for (int language = 0; language < kLanguageCount; ++language)
         QTest::addRow("language %d", language) << language;
-}
-
-// The one-line labels of a shown form narrower than their text: the letters a layout cut off.
-QStringList CutLabels(const QWidget &form)
-{
-    QStringList cut;
-    for (const QLabel *label : form.findChildren<QLabel *>()) {
-        if (!label->isVisible() || label->wordWrap() || label->text().isEmpty() ||
-            label->textFormat() == Qt::RichText || !label->pixmap(Qt::ReturnByValue).isNull())
-            continue;
-        const int needed = label->fontMetrics().horizontalAdvance(label->text());
-        if (label->contentsRect().width() < needed)
-            cut << QString("%1 \"%2\": %3 of %4 pixels")
-                       .arg(label->objectName(), label->text())
-                       .arg(label->contentsRect().width())
-                       .arg(needed);
-    }
-    return cut;
 }
 
 } // namespace
@@ -123,7 +106,7 @@ private slots:
         CSettings preferences(&window, &window.mainApp->settings, nullptr);
         preferences.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preferences));
-        const QStringList cut = CutLabels(preferences);
+        const QStringList cut = CutTexts(preferences);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
         QVERIFY(preferences.width() <= 1600);
     }
@@ -153,7 +136,7 @@ private slots:
         const int width = dialog.width();
         dialog.resize(dialog.minimumSizeHint());
         QCoreApplication::processEvents();
-        const QStringList cut = CutLabels(dialog);
+        const QStringList cut = CutTexts(dialog);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
         dialog.resize(width, dialog.height());
 

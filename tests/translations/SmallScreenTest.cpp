@@ -1,0 +1,202 @@
+#include "CutTexts.h"
+#include "common/FakeVolumes.h"
+#include "common/LoggerFiles.h"
+#include "common/TestRegistry.h"
+#include "common/TestSupport.h"
+
+#include "app/InterfaceTranslators.h"
+#include "app/LanguageSetting.h"
+#include "dialogs/CAbout.h"
+#include "dialogs/CFirmware.h"
+#include "dialogs/CLcdMenu.h"
+#include "dialogs/CPass.h"
+#include "dialogs/CPassAsk.h"
+#include "dialogs/CSettings.h"
+#include "dialogs/CTemplateButton.h"
+#include "hub/CMainApp.h"
+#include "hub/CMessage.h"
+#include "loggers/CTor.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/WindowFit.h"
+#include "ui_MainWindow.h"
+#include "useradmin/CUserAdminNewPass.h"
+#include "useradmin/CUserAdminPass.h"
+
+#include <QScreen>
+#include <QTest>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The free areas of two small screens under a desktop panel of 40 pixels.
+struct SmallScreen
+{
+    const char *name;
+    QRect available;
+};
+const SmallScreen kSmallScreens[] = {{"1366x768", QRect(0, 0, 1366, 728)},
+                                     {"1024x768", QRect(0, 0, 1024, 728)}};
+
+// The main window's size in its form.
+const QSize kDesignedWindow(1526, 1040);
+
+using DialogMaker = std::function<std::unique_ptr<QDialog>()>;
+
+// The window of one interface language, with a TakLcdMu plugged in for the dialogs that show
+// a logger.
+class LanguageBench
+{
+public:
+    explicit LanguageBench(int language)
+    {
+        translators.Install(language);
+        window = std::make_unique<MainWindow>();
+        app = window->mainApp;
+        app->timer1Sec->stop();
+        app->settings.automtion = 0;
+        volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(LoggerFileBuilder(18, "AB123456").Bytes()));
+        app->Timer1Sec();
+        window->show();
+    }
+
+    QList<QPair<QString, DialogMaker>> Dialogs()
+    {
+        MainWindow *owner = window.get();
+        LoggerRecord *logger = &app->loggers[0];
+        SettingsRecord *settings = &app->settings;
+        return {
+            {"CAbout", [=] { return std::make_unique<CAbout>(owner); }},
+            {"CFirmware",
+             [=] {
+                 auto dialog = std::make_unique<CFirmware>(owner, logger);
+                 dialog->timer->stop();
+                 dialog->timer1s->stop();
+                 return dialog;
+             }},
+            {"CLcdMenu", [=] { return std::make_unique<CLcdMenu>(owner, logger); }},
+            {"CPass", [=] { return std::make_unique<CPass>(owner, QString(), false); }},
+            {"CPassAsk", [=] { return std::make_unique<CPassAsk>(owner, QString("x"), false); }},
+            {"CSettings", [=] { return std::make_unique<CSettings>(owner, settings, logger); }},
+            {"CTemplateButton",
+             [=] {
+                 return std::make_unique<CTemplateButton>(0, TemplateButtonRecord(), settings);
+             }},
+            {"CMessage", [=] { return std::make_unique<CMessage>(owner); }},
+            {"CUserAdminNewPass",
+             [=] { return std::make_unique<CUserAdminNewPass>(owner, "admin", QString()); }},
+            {"CUserAdminPass", [=] { return std::make_unique<CUserAdminPass>(owner); }},
+        };
+    }
+
+    InterfaceTranslators translators;
+    FakeVolumes volumes;
+    std::unique_ptr<MainWindow> window;
+    CMainApp *app = nullptr;
+};
+
+// Gives a shown window its size as opened on a screen whose free area is available, and tells
+// what it leaves outside that area or cuts of its texts under root.
+QStringList FitFaults(QWidget *window, const QSize &opening, const QRect &available,
+                      const QWidget &root)
+{
+    window->resize(opening);
+    FitWindowInto(window, available);
+    QCoreApplication::processEvents();
+    QStringList faults;
+    if (!available.contains(window->frameGeometry()))
+        faults << QString("frame %1,%2 %3x%4 outside")
+                      .arg(window->frameGeometry().x())
+                      .arg(window->frameGeometry().y())
+                      .arg(window->frameGeometry().width())
+                      .arg(window->frameGeometry().height());
+    return faults + CutTexts(root);
+}
+
+// The families' Configure tab: the form as each family's logger shows it.
+QList<QPair<QString, std::function<void(MainWindow &)>>> Families()
+{
+    QList<QPair<QString, std::function<void(MainWindow &)>>> families;
+    for (const char *action :
+         {"m_actionNew_TakLcd", "m_actionNew_TakLcdMu", "m_actionNew_TakMu", "m_actionNew_oTub"})
+        families.append({action, [action](MainWindow &window) {
+                             window.findChild<QAction *>(action)->trigger();
+                             window.Timer();
+                         }});
+    families.append({"Tor", [](MainWindow &window) {
+                         LoggerRecord record;
+                         std::memset(record.internal.bytes, 0, loggerInternalStruct::size);
+                         record.internal.bytes[15] = 0x01;
+                         CTor(window.mainApp).ConfigToUi(window.Form(), &record);
+                     }});
+    return families;
+}
+
+} // namespace
+
+// Every dialog and the Configure tab of every family on the small screens users have, in every
+// interface language: each window inside the screen's free area, each text whole.
+class SmallScreenTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        TestSupport::StoreOfflineSettings();
+        TestSupport::StoreSetting("appVersion", TALVERIN_VERSION);
+    }
+    void cleanupTestCase() { TestSupport::ClearSettingsStore(); }
+
+    void dialogsFitAndKeepTheirTextsWhole()
+    {
+        QStringList faults;
+        for (int language = 0; language < kLanguageCount; ++language) {
+            LanguageBench bench(language);
+            QCOMPARE(bench.app->loggers.size(), 1);
+            for (const auto &[name, make] : bench.Dialogs()) {
+                const std::unique_ptr<QDialog> dialog = make();
+                const QSize opening = dialog->size().expandedTo(dialog->minimumSizeHint());
+                dialog->show();
+                QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+                const QRect screen = dialog->screen()->availableGeometry();
+                if (!screen.contains(dialog->frameGeometry()))
+                    faults << QString("language %1, %2: opened outside its screen")
+                                  .arg(language)
+                                  .arg(name);
+                for (const SmallScreen &small : kSmallScreens)
+                    for (const QString &fault :
+                         FitFaults(dialog.get(), opening, small.available, *dialog))
+                        faults << QString("language %1, %2 on %3: %4")
+                                      .arg(language)
+                                      .arg(name, small.name, fault);
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    void configureTabKeepsItsTextsWhole()
+    {
+        QStringList faults;
+        for (int language = 0; language < kLanguageCount; ++language) {
+            LanguageBench bench(language);
+            MainWindow &window = *bench.window;
+            Ui_MainWindow *ui = window.Form();
+            ui->m_tabWidget->setCurrentWidget(ui->m_configure);
+            for (const auto &[family, show] : Families()) {
+                show(window);
+                for (const SmallScreen &small : kSmallScreens)
+                    for (const QString &fault :
+                         FitFaults(&window, kDesignedWindow, small.available, *ui->m_configure))
+                        faults << QString("language %1, %2 on %3: %4")
+                                      .arg(language)
+                                      .arg(family, small.name, fault);
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+};
+
+TALVERIN_TEST(SmallScreenTest)
+#include "SmallScreenTest.moc"
