@@ -327,7 +327,8 @@ void CTakLcdMu::ComputeStopTime()
     const quint32 samplesBefore = static_cast<quint32>(count / wordsPerSample - 1);
     const qint32 seconds =
         static_cast<qint32>(samplesBefore * ImageBytes::U32(image, Vxl::intervalOffset));
-    VxlFile::SetBcdTime(image, Vxl::stopTimeOffset, start.addSecs(seconds));
+    VxlFile::SetClockTime(image, Vxl::stopTimeOffset, start.addSecs(seconds),
+                          VxlFile::ClockOf(image));
 }
 
 void CTakLcdMu::ApplyReassessmentWindow()

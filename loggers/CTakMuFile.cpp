@@ -174,7 +174,8 @@ void CTakMu::ComputeStopTime()
     if (samples == 0 || !start.isValid())
         return;
     const qint64 interval = ImageBytes::U32(image, Vxl::intervalOffset);
-    VxlFile::SetBcdTime(image, Vxl::stopTimeOffset, start.addSecs((samples - 1) * interval));
+    VxlFile::SetClockTime(image, Vxl::stopTimeOffset, start.addSecs((samples - 1) * interval),
+                          VxlFile::ClockOf(image));
 }
 
 void CTakMu::ApplyReassessmentWindow()

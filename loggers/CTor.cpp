@@ -1,6 +1,5 @@
 #include "loggers/CTor.h"
 
-#include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerRecord.h"
 
 #include <QDataStream>
@@ -36,14 +35,35 @@ quint8 *CTor::DateTimeToRtc(quint8 *out, const QDateTime &dateTime)
     return out;
 }
 
-QDateTime CTor::RtcToDateTime(quint32 word0, quint32 word1)
+namespace {
+
+// The date and time a binary clock record holds, as fields of a UTC date-time; invalid when a
+// field is out of range.
+QDateTime RtcFields(quint32 word0, quint32 word1)
 {
     const auto byte = [](quint32 word, int index) { return int(word >> (8 * index) & 0xFF); };
     const QDate date(2000 + byte(word0, 0), byte(word0, 3), byte(word0, 2));
     const QTime time(byte(word1, 0), byte(word1, 3), byte(word1, 2));
     if (!date.isValid() || !time.isValid())
         return QDateTime();
-    return LoggerLocalTime(date, time);
+    return QDateTime(date, time, Qt::UTC);
+}
+
+} // namespace
+
+QDateTime CTor::RtcToDateTime(quint32 word0, quint32 word1, const std::optional<LoggerClock> &clock)
+{
+    const QDateTime fields = RtcFields(word0, word1);
+    return clock ? clock->Read(fields.date(), fields.time())
+                 : LoggerLocalTime(fields.date(), fields.time());
+}
+
+std::optional<LoggerClock> CTor::RtcClock(quint32 word0, quint32 word1)
+{
+    const QDateTime fields = RtcFields(word0, word1);
+    if (!fields.isValid())
+        return std::nullopt;
+    return LoggerClock::Showing(fields.date(), fields.time());
 }
 
 quint32 CTor::DateTimeToSeconds(const QDateTime &duration)

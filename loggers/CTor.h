@@ -1,7 +1,10 @@
 #pragma once
 
+#include "loggers/LoggerDateTime.h"
+
 #include <QDateTime>
 #include <QObject>
+#include <optional>
 
 class AppState;
 class Ui_MainWindow;
@@ -25,9 +28,12 @@ public:
 
     // Writes bytes 0 and 2..7 of a binary clock record (byte 1 keeps its value); returns out.
     static quint8 *DateTimeToRtc(quint8 *out, const QDateTime &dateTime);
-    // Reads a binary clock record given as its two little-endian words; invalid when a field is
-    // out of range.
-    static QDateTime RtcToDateTime(quint32 word0, quint32 word1);
+    // Reads a binary clock record given as its two little-endian words, by the given clock (on its
+    // own without one, LoggerLocalTime); invalid when a field is out of range.
+    static QDateTime RtcToDateTime(quint32 word0, quint32 word1,
+                                   const std::optional<LoggerClock> &clock = std::nullopt);
+    // The clock that shows the record; none when a field is out of range.
+    static std::optional<LoggerClock> RtcClock(quint32 word0, quint32 word1);
     // Seconds of a duration date-time, days counted modulo 100.
     static quint32 DateTimeToSeconds(const QDateTime &duration);
 

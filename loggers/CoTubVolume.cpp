@@ -24,7 +24,7 @@ bool CoTub::ReadRaw(const QString &path)
             *this, [](const QByteArray &) { return layout; }, imageSize, Field::dataFileSize, path))
         return false;
     if (ImageBytes::U8(image, Vxl::statusFlagsOffset) & Vxl::recording)
-        VxlFile::SetBcdTime(image, Vxl::stopTimeOffset, downloadTime);
+        VxlFile::SetClockTime(image, Vxl::stopTimeOffset, downloadTime, VxlFile::ClockOf(image));
     return true;
 }
 

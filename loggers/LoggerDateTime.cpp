@@ -40,7 +40,13 @@ quint8 *DateTimeToBcd(quint8 *out, const QDateTime &dateTime)
     return out;
 }
 
-QDateTime BcdToDateTime(quint32 word0, quint32 word1)
+namespace {
+
+constexpr qint64 kDay = 86400;
+
+// The date and time a BCD record holds, as fields of a UTC date-time; invalid when a field is not
+// decimal or not a valid date or time.
+QDateTime BcdFields(quint32 word0, quint32 word1)
 {
     const int year = FromBcd(ByteOf(word0, word1, 0));
     const int day = FromBcd(ByteOf(word0, word1, 2));
@@ -54,20 +60,81 @@ QDateTime BcdToDateTime(quint32 word0, quint32 word1)
     const QTime time(hour, minute, second);
     if (!date.isValid() || !time.isValid())
         return QDateTime();
-    return LoggerLocalTime(date, time);
+    return QDateTime(date, time, Qt::UTC);
+}
+
+int LocalOffsetAt(qint64 secsSinceEpoch)
+{
+    return QDateTime::fromSecsSinceEpoch(secsSinceEpoch, Qt::LocalTime).offsetFromUtc();
+}
+
+// True when the local clock shows the wall time (seconds of its fields read as UTC) at that
+// offset.
+bool LocalShowsAt(qint64 wallClock, int offset)
+{
+    return LocalOffsetAt(wallClock - offset) == offset;
+}
+
+} // namespace
+
+LoggerClock LoggerClock::Showing(const QDate &date, const QTime &time)
+{
+    const qint64 wallClock = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
+    // A day either side of the wall time lies clear of the change it may sit on.
+    const int before = LocalOffsetAt(wallClock - kDay);
+    if (LocalShowsAt(wallClock, before))
+        return LoggerClock(before);
+    const int after = LocalOffsetAt(wallClock + kDay);
+    return LoggerClock(LocalShowsAt(wallClock, after) ? after : before);
+}
+
+QDateTime LoggerClock::Read(const QDate &date, const QTime &time) const
+{
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(date, time, Qt::OffsetFromUTC, offsetFromUtc).toLocalTime();
+}
+
+QDateTime LoggerClock::Shown(const QDateTime &instant) const
+{
+    return instant.toOffsetFromUtc(offsetFromUtc);
+}
+
+LoggerClock LoggerClock::AnchoredAt(const QDateTime &instant) const
+{
+    for (const int offset : {offsetFromUtc, instant.toLocalTime().offsetFromUtc()}) {
+        const QDateTime word = instant.toOffsetFromUtc(offset);
+        if (Showing(word.date(), word.time()).offsetFromUtc == offset)
+            return LoggerClock(offset);
+    }
+    return *this;
 }
 
 QDateTime LoggerLocalTime(const QDate &date, const QTime &time)
 {
-    const QDateTime local(date, time, Qt::LocalTime);
-    if (local.isValid() || !date.isValid() || !time.isValid())
-        return local;
-    // The clock went on in the time in force before the gap, which the day before still shows.
-    const QDateTime dayBefore(date.addDays(-1), time, Qt::LocalTime);
-    if (!dayBefore.isValid())
-        return QDateTime::fromSecsSinceEpoch(local.toSecsSinceEpoch(), Qt::LocalTime);
-    const qint64 wallClock = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
-    return QDateTime::fromSecsSinceEpoch(wallClock - dayBefore.offsetFromUtc(), Qt::LocalTime);
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
+    return LoggerClock::Showing(date, time).Read(date, time);
+}
+
+QDateTime BcdToDateTime(quint32 word0, quint32 word1)
+{
+    const QDateTime fields = BcdFields(word0, word1);
+    return LoggerLocalTime(fields.date(), fields.time());
+}
+
+QDateTime BcdToDateTime(quint32 word0, quint32 word1, const LoggerClock &clock)
+{
+    const QDateTime fields = BcdFields(word0, word1);
+    return clock.Read(fields.date(), fields.time());
+}
+
+std::optional<LoggerClock> BcdClock(quint32 word0, quint32 word1)
+{
+    const QDateTime fields = BcdFields(word0, word1);
+    if (!fields.isValid())
+        return std::nullopt;
+    return LoggerClock::Showing(fields.date(), fields.time());
 }
 
 QDateTime BcdToDateTime(const quint8 *record)

@@ -176,9 +176,13 @@ void ApplyWindow(QByteArray &image, const VxlLayout &layout, int unitsPerSample)
     const QDateTime start = BcdTime(image, Vxl::startTimeOffset);
     if (!start.isValid())
         return;
+    // The window's start becomes the clock's anchor: written so that it reads back on its own.
     const QDateTime windowStart = start.addSecs(first * interval);
-    SetBcdTime(image, Vxl::startTimeOffset, windowStart);
-    SetBcdTime(image, Vxl::stopTimeOffset, windowStart.addSecs((last - first) * interval));
+    std::optional<LoggerClock> clock = ClockOf(image);
+    if (clock)
+        clock = clock->AnchoredAt(windowStart);
+    SetClockTime(image, Vxl::startTimeOffset, windowStart, clock);
+    SetClockTime(image, Vxl::stopTimeOffset, windowStart.addSecs((last - first) * interval), clock);
 }
 
 void SetBcdTime(QByteArray &image, int offset, const QDateTime &dateTime)
@@ -188,9 +192,29 @@ void SetBcdTime(QByteArray &image, int offset, const QDateTime &dateTime)
     DateTimeToBcd(reinterpret_cast<quint8 *>(image.data() + offset), dateTime);
 }
 
+std::optional<LoggerClock> ClockOf(const QByteArray &image)
+{
+    int anchor = Vxl::startTimeOffset;
+    if (ImageBytes::U16(image, Vxl::countOffset) == 0) {
+        if (!(ImageBytes::U8(image, Vxl::statusFlagsOffset) & Vxl::startAtSet))
+            return std::nullopt;
+        anchor = Vxl::startAtOffset;
+    }
+    return BcdClock(ImageBytes::U32(image, anchor), ImageBytes::U32(image, anchor + 4));
+}
+
 QDateTime BcdTime(const QByteArray &image, int offset)
 {
-    return BcdToDateTime(ImageBytes::U32(image, offset), ImageBytes::U32(image, offset + 4));
+    const quint32 word0 = ImageBytes::U32(image, offset);
+    const quint32 word1 = ImageBytes::U32(image, offset + 4);
+    const std::optional<LoggerClock> clock = ClockOf(image);
+    return clock ? BcdToDateTime(word0, word1, *clock) : BcdToDateTime(word0, word1);
+}
+
+void SetClockTime(QByteArray &image, int offset, const QDateTime &instant,
+                  const std::optional<LoggerClock> &clock)
+{
+    SetBcdTime(image, offset, clock ? clock->Shown(instant) : instant);
 }
 
 } // namespace VxlFile

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "loggers/LoggerDateTime.h"
 #include "loggers/VxlData.h"
+
+#include <optional>
 
 // Where one family keeps its samples, texts and window in a .vxl file.
 struct VxlLayout
@@ -62,6 +65,9 @@ constexpr quint8 recording = 0x01;
 constexpr quint8 ready = 0x20;
 constexpr quint8 stopTimeFinal = 0x40;
 constexpr quint8 inStartDelay = 0x80;
+// Bits of the status flags: the programmed start and stop times are used.
+constexpr quint8 startAtSet = 0x08;
+constexpr quint8 stopAtSet = 0x10;
 // Bits of the cause flags: how the recording stopped (both of the first two: low battery) and
 // how it started.
 constexpr quint8 stoppedManually = 0x01;
@@ -109,7 +115,16 @@ bool WindowOn(const QByteArray &image, const VxlLayout &layout);
 // With the window on, cuts count (window length times unitsPerSample), start and stop time to
 // the window, first clamping the window to the recording (start <= stop <= last sample).
 void ApplyWindow(QByteArray &image, const VxlLayout &layout, int unitsPerSample);
+// Writes the date and time of dateTime as they are (a configured time, as the user set it).
 void SetBcdTime(QByteArray &image, int offset, const QDateTime &dateTime);
+// The clock of a recording's words (LoggerClock): the one showing the trip's start once the trip
+// has samples, else the one showing the programmed start when that is used; none when that word
+// holds no valid time.
+std::optional<LoggerClock> ClockOf(const QByteArray &image);
+// The clock word at offset, read by the recording's clock (on its own without one).
 QDateTime BcdTime(const QByteArray &image, int offset);
+// Writes an instant of the trip as the recording's clock shows it (as a local time without one).
+void SetClockTime(QByteArray &image, int offset, const QDateTime &instant,
+                  const std::optional<LoggerClock> &clock);
 
 } // namespace VxlFile

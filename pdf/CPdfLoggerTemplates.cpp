@@ -10,6 +10,7 @@
 #include "loggers/TakLcdImage.h"
 #include "loggers/TakLcdMuImage.h"
 #include "loggers/TakMuImage.h"
+#include "loggers/VxlFile.h"
 #include "report/DurationText.h"
 #include "useradmin/CUserAdmin.h"
 
@@ -100,7 +101,7 @@ QStringList CPdf::TemplateSpecification(const QByteArray &image, const TemplateL
     const char letter = char(U8(image, layout.letterOffset));
     auto programmed = [&](int bit, int at) {
         return (U8(image, Vxl::statusFlagsOffset) & bit)
-                   ? BcdToDateTime(U32(image, at), U32(image, at + 4)).toString("dd/MM/yy hh:mm")
+                   ? VxlFile::BcdTime(image, at).toString("dd/MM/yy hh:mm")
                    : LoggerLabel("Parameter not set");
     };
     // The seconds' word in the language of the labels: the page's fonts may lack the translation.

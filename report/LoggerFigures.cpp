@@ -2,7 +2,6 @@
 
 #include "app/SettingsBits.h"
 #include "loggers/ChannelReassessment.h"
-#include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelTraits.h"
 #include "report/RecordImage.h"
@@ -76,10 +75,6 @@ const Word kCelsius = {QT_TRANSLATE_NOOP("CTable", "Celsius"),
 const Word kFahrenheit = {QT_TRANSLATE_NOOP("CTable", "Fahrenheit"),
                           QT_TRANSLATE_NOOP("CPdf", "Fahrenheit")};
 
-// Bits 3 and 4 of the state byte: the programmed start and stop times are used.
-constexpr quint8 kStartTimeSet = 0x08;
-constexpr quint8 kStopTimeSet = 0x10;
-
 template <size_t N> QString LastSet(const FlaggedWord (&words)[N], quint8 bits, Surface surface)
 {
     QString text;
@@ -97,17 +92,12 @@ template <size_t N> QString FirstSet(const FlaggedWord (&words)[N], quint8 bits,
     return QString();
 }
 
-QDateTime ClockAt(const RecordImage &image, int offset)
-{
-    return BcdToDateTime(image.U32(offset), image.U32(offset + 4));
-}
-
 QString ProgrammedText(const RecordImage &image, quint8 bit, int offset, const QString &format,
                        Surface surface)
 {
     if (!(image.U8(Vxl::statusFlagsOffset) & bit))
         return kNotSet.On(surface);
-    return ClockAt(image, offset).toString(format);
+    return image.ClockTime(offset).toString(format);
 }
 
 } // namespace
@@ -172,12 +162,12 @@ QString StoppedByText(quint8 causes, Surface surface)
 
 QString ProgrammedStartText(const RecordImage &image, const QString &format, Surface surface)
 {
-    return ProgrammedText(image, kStartTimeSet, Vxl::startAtOffset, format, surface);
+    return ProgrammedText(image, Vxl::startAtSet, Vxl::startAtOffset, format, surface);
 }
 
 QString ProgrammedStopText(const RecordImage &image, const QString &format, Surface surface)
 {
-    return ProgrammedText(image, kStopTimeSet, Vxl::stopAtOffset, format, surface);
+    return ProgrammedText(image, Vxl::stopAtSet, Vxl::stopAtOffset, format, surface);
 }
 
 QString TimeZoneText(quint8 zone, const QString &daylightWord)
@@ -198,7 +188,7 @@ QString TimeZoneText(quint8 zone, Surface surface)
 
 QDateTime StartedTime(const TripFigures &trip, const RecordImage &image)
 {
-    return trip.records > 0 ? ClockAt(image, Vxl::startTimeOffset) : QDateTime();
+    return trip.records > 0 ? image.ClockTime(Vxl::startTimeOffset) : QDateTime();
 }
 
 QDateTime StoppedTime(int modelCode, const TripFigures &trip, const RecordImage &image)
@@ -208,7 +198,7 @@ QDateTime StoppedTime(int modelCode, const TripFigures &trip, const RecordImage 
                          (modelCode == CoTub::modelCode && !(state & Vxl::recording));
     if (trip.records == 0 || !stopped)
         return QDateTime();
-    return ClockAt(image, Vxl::stopTimeOffset);
+    return image.ClockTime(Vxl::stopTimeOffset);
 }
 
 std::optional<qint16> StatisticOf(const TripFigures &trip, const RecordImage &image, int block,

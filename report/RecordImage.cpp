@@ -37,6 +37,11 @@ quint16 RecordImage::U16(int offset) const
     return ImageBytes::U16(bytes, offset);
 }
 
+QDateTime RecordImage::ClockTime(int offset) const
+{
+    return VxlFile::BcdTime(bytes, offset);
+}
+
 qint16 RecordImage::I16(int offset) const
 {
     return ImageBytes::I16(bytes, offset);

@@ -17,6 +17,8 @@ public:
     quint16 U16(int offset) const;
     qint16 I16(int offset) const;
     quint32 U32(int offset) const;
+    // The clock word at offset, read by the recording's clock (VxlFile::BcdTime).
+    QDateTime ClockTime(int offset) const;
     // NUL-terminated text of a 17-byte identity field.
     QString Text(int offset) const;
     // NUL-terminated text of the description field (up to 32 characters).

@@ -15,9 +15,17 @@ namespace Image = TorImage;
 
 namespace {
 
+// The programmed stop is read by the clock of the programmed start.
+std::optional<LoggerClock> ProgrammedClock(const QByteArray &image)
+{
+    return CTor::RtcClock(ImageBytes::U32(image, Image::startAt),
+                          ImageBytes::U32(image, Image::startAt + 4));
+}
+
 QDateTime ClockRecord(const QByteArray &image, int offset)
 {
-    return CTor::RtcToDateTime(ImageBytes::U32(image, offset), ImageBytes::U32(image, offset + 4));
+    return CTor::RtcToDateTime(ImageBytes::U32(image, offset), ImageBytes::U32(image, offset + 4),
+                               ProgrammedClock(image));
 }
 
 void SetClockRecord(QByteArray &image, int offset, const QDateTime &dateTime)

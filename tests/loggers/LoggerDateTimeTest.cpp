@@ -77,37 +77,55 @@ private slots:
         QCOMPARE(BcdToDateTime(0x06150020u, 0x05090114u), Local(2020, 6, 15, 14, 5, 9));
     }
 
-    // The logger's clock keeps standard time: a start in the skipped hour is that hour in the
-    // offset in force before the change, shown one hour later on the summer-time clock.
-    void springForwardGap_data()
+    // The logger's clock keeps no daylight saving: a time that a clock change makes missing (the
+    // skipped hour) or ambiguous (the repeated hour) is read in the offset in force before the
+    // change; a time in the skipped hour is shown one hour later on the summer-time clock.
+    void clockChangeTimes_data()
     {
         QTest::addColumn<QString>("zone");
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QTime>("time");
+        QTest::addColumn<bool>("missing");
         QTest::addColumn<QDateTime>("instant");
         QTest::addColumn<QTime>("shown");
         QTest::newRow("Berlin 02:30")
-            << "Europe/Berlin" << QDate(2021, 3, 28) << QTime(2, 30)
+            << "Europe/Berlin" << QDate(2021, 3, 28) << QTime(2, 30) << true
             << QDateTime(QDate(2021, 3, 28), QTime(1, 30), Qt::UTC) << QTime(3, 30);
         QTest::newRow("Berlin 02:00:00")
-            << "Europe/Berlin" << QDate(2021, 3, 28) << QTime(2, 0)
+            << "Europe/Berlin" << QDate(2021, 3, 28) << QTime(2, 0) << true
             << QDateTime(QDate(2021, 3, 28), QTime(1, 0), Qt::UTC) << QTime(3, 0);
         QTest::newRow("Berlin 02:30 in 2026")
-            << "Europe/Berlin" << QDate(2026, 3, 29) << QTime(2, 30)
+            << "Europe/Berlin" << QDate(2026, 3, 29) << QTime(2, 30) << true
             << QDateTime(QDate(2026, 3, 29), QTime(1, 30), Qt::UTC) << QTime(3, 30);
         QTest::newRow("New York 02:59:59")
-            << "America/New_York" << QDate(2021, 3, 14) << QTime(2, 59, 59)
+            << "America/New_York" << QDate(2021, 3, 14) << QTime(2, 59, 59) << true
             << QDateTime(QDate(2021, 3, 14), QTime(7, 59, 59), Qt::UTC) << QTime(3, 59, 59);
+        QTest::newRow("St John's 02:30 spring")
+            << "America/St_Johns" << QDate(2026, 3, 8) << QTime(2, 30) << true
+            << QDateTime(QDate(2026, 3, 8), QTime(6, 0), Qt::UTC) << QTime(3, 30);
+        QTest::newRow("Paris 02:30 autumn is summer time")
+            << "Europe/Paris" << QDate(2026, 10, 25) << QTime(2, 30) << false
+            << QDateTime(QDate(2026, 10, 25), QTime(0, 30), Qt::UTC) << QTime(2, 30);
+        QTest::newRow("Paris 02:00:00 autumn is summer time")
+            << "Europe/Paris" << QDate(2026, 10, 25) << QTime(2, 0) << false
+            << QDateTime(QDate(2026, 10, 25), QTime(0, 0), Qt::UTC) << QTime(2, 0);
+        QTest::newRow("Paris 03:00 autumn is after the change")
+            << "Europe/Paris" << QDate(2026, 10, 25) << QTime(3, 0) << false
+            << QDateTime(QDate(2026, 10, 25), QTime(2, 0), Qt::UTC) << QTime(3, 0);
+        QTest::newRow("St John's 01:30 autumn is summer time")
+            << "America/St_Johns" << QDate(2026, 11, 1) << QTime(1, 30) << false
+            << QDateTime(QDate(2026, 11, 1), QTime(4, 0), Qt::UTC) << QTime(1, 30);
     }
-    void springForwardGap()
+    void clockChangeTimes()
     {
         QFETCH(QString, zone);
         QFETCH(QDate, date);
         QFETCH(QTime, time);
+        QFETCH(bool, missing);
         QFETCH(QDateTime, instant);
         QFETCH(QTime, shown);
         const LocalZone local(zone.toLatin1());
-        QVERIFY(!QDateTime(date, time, Qt::LocalTime).isValid());
+        QCOMPARE(QDateTime(date, time, Qt::LocalTime).isValid(), !missing);
         const auto bcd = [](int v) { return quint8(v / 10 * 16 + v % 10); };
         const quint8 record[8] = {bcd(date.year() - 2000), 0,
                                   bcd(date.day()),         bcd(date.month()),
@@ -124,6 +142,49 @@ private slots:
             QCOMPARE(decoded.date(), date);
             QCOMPARE(decoded.time(), shown);
         }
+    }
+
+    // Once the start is read, the clock's other words lie their clock difference from it: a
+    // stop word read on its own would come before the start (spring) or an hour late (autumn).
+    void wordsOfOneClock_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QDateTime>("startWord");
+        QTest::addColumn<QDateTime>("stopWord");
+        QTest::addColumn<QDateTime>("startUtc");
+        QTest::newRow("Paris gap start")
+            << "Europe/Paris" << QDateTime(QDate(2026, 3, 29), QTime(2, 30), Qt::UTC)
+            << QDateTime(QDate(2026, 3, 29), QTime(3, 0), Qt::UTC)
+            << QDateTime(QDate(2026, 3, 29), QTime(1, 30), Qt::UTC);
+        QTest::newRow("Paris across spring")
+            << "Europe/Paris" << QDateTime(QDate(2026, 3, 29), QTime(1, 30), Qt::UTC)
+            << QDateTime(QDate(2026, 3, 29), QTime(4, 0), Qt::UTC)
+            << QDateTime(QDate(2026, 3, 29), QTime(0, 30), Qt::UTC);
+        QTest::newRow("Paris repeated-hour start")
+            << "Europe/Paris" << QDateTime(QDate(2026, 10, 25), QTime(2, 30), Qt::UTC)
+            << QDateTime(QDate(2026, 10, 25), QTime(3, 0), Qt::UTC)
+            << QDateTime(QDate(2026, 10, 25), QTime(0, 30), Qt::UTC);
+        QTest::newRow("St John's across autumn")
+            << "America/St_Johns" << QDateTime(QDate(2026, 11, 1), QTime(0, 30), Qt::UTC)
+            << QDateTime(QDate(2026, 11, 1), QTime(3, 0), Qt::UTC)
+            << QDateTime(QDate(2026, 11, 1), QTime(3, 0), Qt::UTC);
+    }
+    void wordsOfOneClock()
+    {
+        QFETCH(QString, zone);
+        QFETCH(QDateTime, startWord);
+        QFETCH(QDateTime, stopWord);
+        QFETCH(QDateTime, startUtc);
+        const LocalZone local(zone.toLatin1());
+        const LoggerClock clock = LoggerClock::Showing(startWord.date(), startWord.time());
+        const QDateTime start = clock.Read(startWord.date(), startWord.time());
+        const QDateTime stop = clock.Read(stopWord.date(), stopWord.time());
+        QCOMPARE(start.toSecsSinceEpoch(), startUtc.toSecsSinceEpoch());
+        QCOMPARE(start.secsTo(stop), startWord.secsTo(stopWord));
+        // Written back, each instant is the word it was read from.
+        QCOMPARE(clock.Shown(stop).date(), stopWord.date());
+        QCOMPARE(clock.Shown(stop).time(), stopWord.time());
+        QCOMPARE(clock.Shown(start).time(), startWord.time());
     }
 
     void durations_data()

@@ -170,6 +170,72 @@ private slots:
         }
     }
 
+    // The words of one clock are read in the offset its start is read in: a stop word of 03:00
+    // after a start at 02:30 in the skipped hour is half an hour after it, not before it. Before
+    // the trip has readings, the programmed start anchors the clock.
+    void clockWordsReadByTheStartsClock_data()
+    {
+        AddFamilyColumn();
+        QTest::addColumn<bool>("readings");
+        for (const quint16 code : kFamilies) {
+            QTest::newRow((FamilyName(code) + " stopped trip").constData()) << code << true;
+            QTest::newRow((FamilyName(code) + " waiting to start").constData()) << code << false;
+        }
+    }
+    void clockWordsReadByTheStartsClock()
+    {
+        QFETCH(quint16, modelCode);
+        QFETCH(bool, readings);
+        const LocalZone berlin("Europe/Berlin");
+        // 2021-03-28 03:00:00, the end of the skipped hour.
+        const QByteArray gapEnd("\x21\x00\x28\x03\x03\x07\x00\x00", 8);
+        VxlBuilder file =
+            LoggerFileBuilder(modelCode, "GAP00002",
+                              readings ? QList<quint16>{2000, 2010, 2020, 2030} : QList<quint16>{});
+        file.U32(Vxl::intervalOffset, 600);
+        file.U8(Vxl::statusFlagsOffset, readings ? 0x40 | 0x18 : 0x02 | 0x18);
+        for (const int offset : {Vxl::startAtOffset, Vxl::startTimeOffset})
+            file.bytes.replace(offset, 8, kGapClockRecord);
+        for (const int offset : {Vxl::stopAtOffset, Vxl::stopTimeOffset})
+            file.bytes.replace(offset, 8, gapEnd);
+        const Opened opened = Open(modelCode, file, true);
+        const qint64 start =
+            QDateTime(QDate(2021, 3, 28), QTime(1, 30), Qt::UTC).toSecsSinceEpoch();
+        QCOMPARE(VxlFile::BcdTime(opened.image, Vxl::startAtOffset).toSecsSinceEpoch(), start);
+        QCOMPARE(VxlFile::BcdTime(opened.image, Vxl::stopAtOffset).toSecsSinceEpoch(),
+                 start + 1800);
+        if (readings) {
+            QCOMPARE(VxlFile::BcdTime(opened.image, Vxl::startTimeOffset).toSecsSinceEpoch(),
+                     start);
+            QCOMPARE(VxlFile::BcdTime(opened.image, Vxl::stopTimeOffset).toSecsSinceEpoch(),
+                     start + 1800);
+            QCOMPARE(qint64(opened.times.last()), start + 1800);
+        }
+    }
+
+    // A window starting after the autumn change, of a trip started in summer time: its start,
+    // rewritten as the window's, reads back as the instant of its first sample.
+    void windowAfterAutumnChange_data() { OneRowPerFamily(); }
+    void windowAfterAutumnChange()
+    {
+        QFETCH(quint16, modelCode);
+        const LocalZone paris("Europe/Paris");
+        VxlBuilder file =
+            LoggerFileBuilder(modelCode, "WIN00002", {2000, 2010, 2020, 2030, 2040, 2050, 2060});
+        // 2026-10-25 01:30:00 summer time, a Sunday; a sample each half hour.
+        file.bytes.replace(Vxl::startTimeOffset, 8,
+                           QByteArray("\x26\x00\x25\x10\x01\x07\x00\x30", 8));
+        file.U32(Vxl::intervalOffset, 1800).U8(Vxl::statusFlagsOffset, 0x40);
+        SetWindow(file, modelCode, 5, 6);
+        const Opened whole = Open(modelCode, file, true);
+        const Opened window = Open(modelCode, file, false);
+        QCOMPARE(qint64(whole.times.first()),
+                 QDateTime(QDate(2026, 10, 24), QTime(23, 30), Qt::UTC).toSecsSinceEpoch());
+        QCOMPARE(window.times, whole.times.mid(5, 2));
+        QCOMPARE(VxlFile::BcdTime(window.image, Vxl::stopTimeOffset).toSecsSinceEpoch(),
+                 qint64(whole.times.at(6)));
+    }
+
     void windowDecodesItsOwnSamples_data() { OneRowPerFamily(); }
     void windowDecodesItsOwnSamples()
     {

@@ -6,6 +6,8 @@
 
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
+#include "report/LoggerFigures.h"
+#include "report/RecordImage.h"
 #include "ui_MainWindow.h"
 
 #include <QDir>
@@ -271,10 +273,10 @@ struct Word
     QString text;
 };
 
-QList<Word> ReportWords(const QString &path)
+QList<Word> ReportWords(const QString &path, int lastPage = 2)
 {
     QProcess process;
-    process.start("pdftotext", {"-bbox", "-f", "1", "-l", "2", path, "-"});
+    process.start("pdftotext", {"-bbox", "-f", "1", "-l", QString::number(lastPage), path, "-"});
     process.waitForFinished(60000);
     QXmlStreamReader xml(process.readAllStandardOutput());
     QList<Word> words;
@@ -347,6 +349,36 @@ QMap<int, QMap<QString, QString>> ReportFigures(const QString &path)
                         figures[page.key()].insert(cell.value(), line.value(cell.key() + 1));
     }
     return figures;
+}
+
+// The labels of each time axis of a report's graphs, left to right: rows of thirteen times of day
+// on one page and one line.
+QList<QStringList> TimeAxes(const QString &path)
+{
+    const QRegularExpression timeOfDay("^\\d{2}:\\d{2}:\\d{2}$");
+    QMap<int, QMap<int, QMap<double, QString>>> lines;
+    for (const Word &word : ReportWords(path, 10))
+        if (timeOfDay.match(word.text).hasMatch())
+            lines[word.page][qRound(word.y)].insert(word.x, word.text);
+    QList<QStringList> axes;
+    for (const auto &page : lines)
+        for (const auto &line : page)
+            if (line.size() == 13)
+                axes << line.values();
+    return axes;
+}
+
+// The date and time of each reading in a CSV export ("dd/MM/yyyy" and "hh:mm:ss" columns).
+QStringList ExportedTimes(const QString &path)
+{
+    const QRegularExpression dateTime("(\\d{2}/\\d{2}/\\d{4})\\D+(\\d{2}:\\d{2}:\\d{2})");
+    QStringList times;
+    for (const QByteArray &line : ReadWholeFile(path).split('\n')) {
+        const QRegularExpressionMatch match = dateTime.match(QString::fromLatin1(line));
+        if (match.hasMatch())
+            times << match.captured(1) + " " + match.captured(2);
+    }
+    return times;
 }
 
 qint64 Seconds(const QString &text)
@@ -522,6 +554,140 @@ private slots:
                          lines.at(2).contains("03:31:00"),
                      lines.at(1).constData());
         }
+    }
+
+    // A logger's clock keeps no daylight saving. A start word that a clock change makes missing
+    // or ambiguous is read in the offset before the change, and the trip's other words (stop,
+    // programmed start and stop) the clock's difference from it: start, readings and stop keep
+    // their order in the window, on paper, on the graph's time axis and in the exports. Each row:
+    // the start word, the interval and readings, the start's instant worked out by hand and the
+    // texts the first and last reading show.
+    void tripTimesKeepTheirOrderAcrossClockChanges_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QDateTime>("startWord");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<int>("readings");
+        QTest::addColumn<QDateTime>("startUtc");
+        QTest::addColumn<QString>("started");
+        QTest::addColumn<QString>("stopped");
+        struct Case
+        {
+            const char *name;
+            QByteArray zone;
+            QDateTime word; // as the logger's clock shows it
+            int interval;
+            int readings;
+            QDateTime utc;
+            QString started, stopped;
+        };
+        const auto at = [](int y, int mo, int d, int h, int mi) {
+            return QDateTime(QDate(y, mo, d), QTime(h, mi), Qt::UTC);
+        };
+        const QList<Case> cases{
+            // Paris: 29/03/2026 02:00 CET becomes 03:00 CEST; 25/10/2026 03:00 CEST becomes
+            // 02:00 CET.
+            {"Paris spring gap", "Europe/Paris", at(2026, 3, 29, 2, 30), 600, 4,
+             at(2026, 3, 29, 1, 30), "29/03/26 03:30:00", "29/03/26 04:00:00"},
+            {"Paris autumn repeated hour", "Europe/Paris", at(2026, 10, 25, 2, 30), 600, 4,
+             at(2026, 10, 25, 0, 30), "25/10/26 02:30:00", "25/10/26 02:00:00"},
+            {"Paris across spring", "Europe/Paris", at(2026, 3, 29, 1, 30), 1800, 6,
+             at(2026, 3, 29, 0, 30), "29/03/26 01:30:00", "29/03/26 05:00:00"},
+            {"Paris across autumn", "Europe/Paris", at(2026, 10, 25, 1, 30), 1800, 6,
+             at(2026, 10, 24, 23, 30), "25/10/26 01:30:00", "25/10/26 03:00:00"},
+            // St. John's: 08/03/2026 02:00 NST (-3:30) becomes 03:00 NDT (-2:30); 01/11/2026
+            // 02:00 NDT becomes 01:00 NST.
+            {"St John's spring gap", "America/St_Johns", at(2026, 3, 8, 2, 30), 600, 4,
+             at(2026, 3, 8, 6, 0), "08/03/26 03:30:00", "08/03/26 04:00:00"},
+            {"St John's autumn repeated hour", "America/St_Johns", at(2026, 11, 1, 1, 30), 600, 4,
+             at(2026, 11, 1, 4, 0), "01/11/26 01:30:00", "01/11/26 01:00:00"},
+            {"St John's across spring", "America/St_Johns", at(2026, 3, 8, 1, 30), 1800, 6,
+             at(2026, 3, 8, 5, 0), "08/03/26 01:30:00", "08/03/26 05:00:00"},
+            {"St John's across autumn", "America/St_Johns", at(2026, 11, 1, 0, 30), 1800, 6,
+             at(2026, 11, 1, 3, 0), "01/11/26 00:30:00", "01/11/26 02:00:00"},
+        };
+        for (const int model : kAllModels)
+            for (const Case &c : cases)
+                QTest::addRow("%s %s", qPrintable(VolumeLabel(model)), c.name)
+                    << c.zone << model << c.word << c.interval << c.readings << c.utc
+                    << QString(c.started) << QString(c.stopped);
+    }
+    void tripTimesKeepTheirOrderAcrossClockChanges()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(int, model);
+        QFETCH(QDateTime, startWord);
+        QFETCH(int, interval);
+        QFETCH(int, readings);
+        QFETCH(QDateTime, startUtc);
+        QFETCH(QString, started);
+        QFETCH(QString, stopped);
+        const LocalZone local(zone);
+        DownloadDesk desk;
+        desk.app.settings.csvSepIndex = 1;
+        QList<quint16> temperatures;
+        for (int i = 0; i < readings; ++i)
+            temperatures << quint16(2000 + 10 * i);
+        VxlBuilder file = LoggerFileBuilder(quint16(model), "DST00042", temperatures);
+        const QDateTime stopWord = startWord.addSecs(qint64(readings - 1) * interval);
+        // Stopped, its programmed start and stop used and set to the trip's first and last
+        // reading.
+        file.U8(8, 0x40 | 0x08 | 0x10).U8(10, 0x41).U32(12, quint32(interval));
+        file.Time(24, startWord).Time(32, stopWord).Time(48, startWord).Time(56, stopWord);
+        desk.Plug(VolumeLabel(model), OnVolume(file.Bytes()));
+        QCOMPARE(desk.app.loggers.size(), 1);
+
+        // The readings an interval apart from the start's instant.
+        const LoggerRecord &record = desk.app.loggers.first();
+        const QList<double> times = record.timeValues.value(0);
+        QCOMPARE(times.size(), readings);
+        QStringList readingTexts;
+        for (int i = 0; i < readings; ++i) {
+            const qint64 expected = startUtc.toSecsSinceEpoch() + qint64(i) * interval;
+            QCOMPARE(qint64(times.at(i)), expected);
+            readingTexts << QDateTime::fromSecsSinceEpoch(expected).toString("dd/MM/yyyy hh:mm:ss");
+        }
+        // The window's figures: start and stop are the first and last reading.
+        const RecordImage image(record);
+        const TripFigures trip = TripFiguresOf(record, image, 1);
+        const QDateTime firstShown = StartedTime(trip, image);
+        const QDateTime lastShown = StoppedTime(model, trip, image);
+        QCOMPARE(firstShown.toSecsSinceEpoch(), qint64(times.first()));
+        QCOMPARE(lastShown.toSecsSinceEpoch(), qint64(times.last()));
+        for (const double time : times)
+            QVERIFY(firstShown.toSecsSinceEpoch() <= time && time <= lastShown.toSecsSinceEpoch());
+
+        Ui_MainWindow *ui = desk.ui;
+        ui->m_tabWidget->setCurrentWidget(ui->m_table);
+        const LabelledValues shown = WindowFigures(*ui->m_tableWidgetTable);
+        QCOMPARE(shown.value("Started Time:").value(0), started);
+        QCOMPARE(shown.value("Stopped Time:").value(0), stopped);
+        QCOMPARE(shown.value("Start Time:").value(0), started.left(14));
+        QCOMPARE(shown.value("Stop Time:").value(0), stopped.left(14));
+
+        ui->m_actionSavePdfFile->trigger();
+        ui->m_actionSaveExcelFile->trigger();
+        const QStringList pdf = desk.Saved("*.pdf");
+        QCOMPARE(pdf.size(), 1);
+        const QMap<QString, QString> paper = ReportFigures(pdf.first()).value(1);
+        QCOMPARE(paper.value("Started Time:"), started);
+        QCOMPARE(paper.value("Stopped Time:"), stopped);
+        QCOMPARE(paper.value("Start Time:"), started.left(14));
+        QCOMPARE(paper.value("Stop Time:"), stopped.left(14));
+        // Each division of the time axis a twelfth of the trip after the one before.
+        const QList<QStringList> axes = TimeAxes(pdf.first());
+        QVERIFY(!axes.isEmpty());
+        for (const QStringList &axis : axes)
+            for (int k = 0; k <= 12; ++k) {
+                const qint64 span = qint64(readings - 1) * interval;
+                const QDateTime tick =
+                    QDateTime::fromSecsSinceEpoch(qint64(times.first()) + span * k / 12);
+                QCOMPARE(axis.at(k), tick.toString("hh:mm:ss"));
+            }
+        const QStringList csv = desk.Saved("*.csv");
+        QCOMPARE(csv.size(), 1);
+        QCOMPARE(ExportedTimes(csv.first()), readingTexts);
     }
 };
 
