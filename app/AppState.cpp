@@ -89,6 +89,15 @@ int AppState::IndexOfLogger(const LoggerIdentity &identity) const
     return -1;
 }
 
+LoggerRecord *AppState::FindRecord(const RecordKey &key)
+{
+    for (LoggerRecord &record : loggers) {
+        if (key.Names(record))
+            return &record;
+    }
+    return nullptr;
+}
+
 bool AppState::IsLoggerConnected(quint16 modelCode) const
 {
     for (const LoggerRecord &record : loggers) {

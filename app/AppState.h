@@ -5,6 +5,7 @@
 #include "app/SettingsRecord.h"
 #include "loggers/LoggerIdentity.h"
 #include "loggers/LoggerRecord.h"
+#include "loggers/RecordKey.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -65,6 +66,8 @@ public:
     // The record of the logger with that identity; null when it is not in the list.
     LoggerRecord *FindLogger(const LoggerIdentity &identity);
     int IndexOfLogger(const LoggerIdentity &identity) const;
+    // The record that key names, of its generation; null when it is not in the list.
+    LoggerRecord *FindRecord(const RecordKey &key);
     // True when a record of the model code with dataValid set is in the list.
     bool IsLoggerConnected(quint16 modelCode) const;
 

@@ -29,6 +29,10 @@ public:
         DatesSent = 0x10,
         // A step waits for the outcome and takes it.
         Awaited = 0x20,
+        // A certificate the user asked for: its dates replace the configuration tab's, edited or
+        // not, while the tab shows its logger. Without it, only dates the user has not edited
+        // follow the logger's image.
+        ShowDates = 0x40,
     };
     Q_DECLARE_FLAGS(FollowUps, FollowUp)
 

@@ -206,7 +206,7 @@ void CFirmware::StartUpgrade()
     }
     // The configuration tab's content, when it shows this logger, goes into the backup now.
     std::optional<LoggerAct> act = mainWindow->TakeShownLogger();
-    if (act && act->logger != bound)
+    if (act && act->record.logger != bound)
         act.reset();
     upgradeModel = logger->modelCode;
     upgradeSerial = logger->serial;
@@ -223,7 +223,7 @@ void CFirmware::StartUpgrade()
     bool flagSet = false;
     VisitVxlModel(*logger, [&](auto &model) {
         if (act)
-            model.image = act->configuration;
+            model.image = act->tab.AppliedTo(model.image);
         ImageBytes::SetU8(model.image, Vxl::firmwareMajorOffset, quint8(newVersion.major));
         ImageBytes::SetU8(model.image, Vxl::firmwareMinorOffset, quint8(newVersion.minor));
         ImageBytes::SetU8(model.image, LetterOffset(upgradeModel),

@@ -107,10 +107,10 @@ signals:
     void CoefficientsArrived(LoggerRecord &record, const CalibrationRecord &calibration);
     // An interrupted write had left a logger volume's files incomplete; they were made whole.
     void VolumeRepaired(const QString &root, const QString &message);
-    // A certificate's dates, written into the record's image; the logger is to be configured
-    // with them when configure is set.
+    // A certificate's dates, written into the record's image, with what its request asked of
+    // them (shown in the configuration tab, the logger configured after them).
     void CertificateDatesArrived(LoggerRecord &record, const QDate &calibrated, const QDate &due,
-                                 bool configure);
+                                 ServerRequests::FollowUps followUps);
 
 public slots:
     void Timer();

@@ -193,8 +193,7 @@ void CMainApp::ReceivedCalCertificate(const QByteArray &body, bool ok, LoggerRec
     if (QByteArray *image = ModelImage(record))
         CalibrationImage::WriteDates(*image, record.modelCode, calibrated, due);
     requests->Settle(request, ServerRequests::Outcome::Found);
-    emit CertificateDatesArrived(record, calibrated, due,
-                                 request.followUps & ServerRequests::ConfigureAfterDates);
+    emit CertificateDatesArrived(record, calibrated, due, request.followUps);
 }
 
 // Any failure is the request's outcome, so that nothing goes on with another calibration.

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <atomic>
 #include <memory>
 
 class CTakMu;
@@ -24,6 +25,16 @@ struct loggerInternalStruct
 // The record owns its model object; copies share it, and the last copy dropped deletes it.
 struct LoggerRecord
 {
+    // A number no record made before has: each reading of a logger (or file) makes a record of a
+    // generation of its own, so that a unit read afresh is another record even with the same
+    // serial and data file. Copies keep it.
+    static quint64 NewGeneration()
+    {
+        static std::atomic<quint64> last{0};
+        return ++last;
+    }
+
+    quint64 generation = NewGeneration();
     loggerInternalStruct internal;
     std::shared_ptr<CTakMu> takMu;       // modelCode 16
     std::shared_ptr<CTakLcd> takLcd;     // modelCode 17

@@ -15,6 +15,8 @@ class ShownValues
 {
 public:
     void Take(Ui_MainWindow *ui);
+    // The widget's value as it is now counts as shown.
+    void Take(const QWidget *widget);
     // True when the widget holds another value than when taken, or when nothing was taken.
     bool Changed(const QWidget *widget) const;
 

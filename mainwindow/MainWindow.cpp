@@ -295,7 +295,8 @@ void MainWindow::Timer1s()
     if (calDateCountdown != 0 && --calDateCountdown == 0) {
         const LoggerRecord *record = mainApp->FindLogger(calDateLogger);
         if (record != nullptr && record->dataValid != 0)
-            mainApp->RequestCalCertificate(*record, ServerRequests::ConfigureAfterDates);
+            mainApp->RequestCalCertificate(*record, ServerRequests::ConfigureAfterDates |
+                                                        ServerRequests::ShowDates);
         else
             ShowNotConfigured(calDateLogger.serial);
     }

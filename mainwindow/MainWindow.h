@@ -64,7 +64,8 @@ public:
     // act takes them when it is asked, before any box, dialog or event-loop turn; none without a
     // current logger or while the tab does not show it yet.
     std::optional<LoggerAct> TakeShownLogger();
-    // The act's logger found again by its identity; null when it was disconnected or closed.
+    // The act's record found again by its identity and generation; null when it was
+    // disconnected or closed, or a unit was read afresh in its place.
     LoggerRecord *FindAgain(const LoggerAct &act);
     // That the act's logger has gone and nothing was written to it, naming the logger.
     static QString GoneText(const LoggerAct &act);
@@ -73,11 +74,13 @@ public:
     // "Configuration failed: " and the step on the progress bar, at the first failing step or
     // when the logger has gone. The prepared logger PDF is kept as referencePdf when one is named.
     bool ConfigureLogger(const LoggerAct &act, const QString &referencePdf = QString());
-    // A logger's certificate dates into the configuration tab while it shows that logger, which
-    // is then configured when configure asks for it; otherwise nothing is configured, and the
+    // A logger's certificate dates into the configuration tab while it shows that record: all of
+    // them when the user asked for the certificate (ShowDates), else those the user has not
+    // edited. The logger is then configured when its request asks for it
+    // (ConfigureAfterDates); while the tab shows another record nothing is configured, and the
     // status line says so.
     void SetCalibrationDates(LoggerRecord &record, const QDate &calibrated, const QDate &due,
-                             bool configure);
+                             ServerRequests::FollowUps followUps);
     bool IsCalReportMode() const;
     // The form; include "ui_MainWindow.h" only in .cpp files.
     Ui_MainWindow *Form() const { return ui; }
@@ -104,9 +107,10 @@ public:
     // end.
     LoggerIdentity calDateLogger;
     int calState = 0;
-    // The logger the calibration tab's get, set and configure sequence asked for, and the ticket
-    // of its request (0 when the calibration came from the logger's image).
-    LoggerIdentity calLogger;
+    // The calibration tab's get, set and configure sequence: its logger and the configuration
+    // tab's content as the button was clicked, and the ticket of its request (0 when the
+    // calibration came from the logger's image).
+    std::optional<LoggerAct> calAct;
     quint64 calRequest = 0;
     int progressCountdown = 0;
     // Logger index and record count the data table was last filled for.
@@ -505,8 +509,10 @@ private:
     bool TimerIsPast(const QDateTime &at, QDateTimeEdit *edit, const QString &message);
     // Configuration tab helpers.
     void ShowCurrentRecord(LoggerRecord *record);
-    // The model object of the record the configuration tab shows; null while it shows none.
-    const void *shownModel = nullptr;
+    // The record the configuration tab was filled from, with its generation; empty while the
+    // tab shows none. The form is stored only into that record, and only while it is listed.
+    RecordKey formRecord;
+    LoggerRecord *FormRecord();
     void FollowCheckBoxes();
     void ShowStartStopArrow();
     void MirrorProduction();
@@ -518,7 +524,8 @@ private:
     void StopOptionClicked(QCheckBox *other);
     void StartOrStopTimeChanged(bool start, QDateTime value);
     void WriteImageTime(int offset, const QDateTime &value);
-    QByteArray *CurrentImage();
+    // The configuration image of the record the tab shows; null while it shows none.
+    QByteArray *FormImage();
     void SetStopDelaySeconds(qint64 seconds);
     void AddNewRecord(quint16 modelCode, const QString &modelId);
     void ExportText(const QString &suffix);
@@ -569,6 +576,8 @@ private:
     void StoreCalReportField(QString &field, const QString &value);
     void StoreCalReportNumber(const std::function<void()> &store);
     void ServeCalibrationSequence();
+    // The status line says that the sequence's logger has gone and nothing was written to it.
+    void SayCalibrationSequenceGone();
     // Production tab.
     void ProdOptionClicked(ProductionOption::Bit option, bool checked, bool refresh);
     void GenerateProdSerial();

@@ -1,5 +1,6 @@
 // User acts on a logger: the logger and the configuration tab's content are taken when the act
-// is asked, and the logger is found again by its identity after every event-loop turn.
+// is asked, and the logger is found again by its identity and generation after every event-loop
+// turn.
 #include "MainWindow.h"
 
 #include "dialogs/DialogTitle.h"
@@ -19,19 +20,32 @@ QDateTime TimeIfChecked(const QCheckBox *box, const QDateTimeEdit *edit)
 
 } // namespace
 
-// The tab's content belongs to the logger it shows: while the window has not yet shown the
-// current logger, no act takes either.
+LoggerRecord *MainWindow::FormRecord()
+{
+    return formRecord.IsEmpty() ? nullptr : mainApp->FindRecord(formRecord);
+}
+
+QByteArray *MainWindow::FormImage()
+{
+    LoggerRecord *record = FormRecord();
+    return record != nullptr ? ModelImage(*record) : nullptr;
+}
+
+// The tab's content belongs to the record it shows: while the window has not yet shown the
+// current logger, no act takes either. The record itself is left as it is.
 std::optional<LoggerAct> MainWindow::TakeShownLogger()
 {
-    LoggerRecord *record = mainApp->CurrentRecord();
-    if (record == nullptr || ModelIdentity(*record) != shownModel)
+    LoggerRecord *record = FormRecord();
+    if (record == nullptr || record != mainApp->CurrentRecord())
         return std::nullopt;
     LoggerAct act;
-    act.logger = LoggerIdentity::Of(*record);
+    act.record = formRecord;
     act.name = record->name.isEmpty() ? record->serial : record->name;
     VisitVxlModel(*record, [&](auto &model) {
+        const QByteArray image = model.image;
         model.UiToConfig(ui);
-        act.configuration = model.image;
+        act.tab = ImageEdits::Between(image, model.image);
+        model.image = image;
     });
     act.turnOff = ui->m_checkBoxConfTurnOff->isChecked();
     act.startAt = TimeIfChecked(ui->m_checkBoxConfStartTime, ui->m_dateTimeEditConfStartTime);
@@ -39,11 +53,12 @@ std::optional<LoggerAct> MainWindow::TakeShownLogger()
     return act;
 }
 
+// A record of another generation under the same identity is a unit read afresh, not the act's.
 // A connected logger whose data file has gone is gone, though its record may still be listed
 // while a configuration runs.
 LoggerRecord *MainWindow::FindAgain(const LoggerAct &act)
 {
-    LoggerRecord *record = mainApp->FindLogger(act.logger);
+    LoggerRecord *record = mainApp->FindRecord(act.record);
     if (record == nullptr || (record->dataValid && !QFileInfo::exists(record->filePath)))
         return nullptr;
     return record;

@@ -28,9 +28,11 @@ bool TripText(const QString &text, quint16 &value)
 
 } // namespace
 
+// The form is stored into the record it was filled from, and only while that record is listed:
+// never into whichever record is current.
 void MainWindow::StoreConfiguration()
 {
-    LoggerRecord *record = mainApp->CurrentRecord();
+    LoggerRecord *record = FormRecord();
     if (!record)
         return;
     if (record->tor) {
@@ -42,7 +44,7 @@ void MainWindow::StoreConfiguration()
 
 void MainWindow::UpdateConfiguration()
 {
-    LoggerRecord *record = mainApp->CurrentRecord();
+    LoggerRecord *record = FormRecord();
     if (record)
         VisitVxlModel(*record, [&](auto &model) { model.UiToConfig(ui); });
 }
@@ -64,7 +66,7 @@ void MainWindow::on_m_checkBoxConfManualResetAlarms_clicked()
 
 void MainWindow::StartOptionClicked(QCheckBox *box)
 {
-    if (flagUpdating || !mainApp->CurrentRecord())
+    if (flagUpdating || !FormRecord())
         return;
     if (!ui->m_checkBoxConfStartDelay->isChecked() && !ui->m_checkBoxConfStartTime->isChecked() &&
         !ui->m_checkBoxConfStartTemp->isChecked()) {
@@ -72,7 +74,7 @@ void MainWindow::StartOptionClicked(QCheckBox *box)
         return;
     }
     const bool on = box->isChecked();
-    QByteArray *image = CurrentImage();
+    QByteArray *image = FormImage();
     const bool atTime = box == ui->m_checkBoxConfStartTime;
     if (image) {
         if (box == ui->m_checkBoxConfStartDelay)
@@ -111,7 +113,7 @@ void MainWindow::on_m_checkBoxConfStartTemp_clicked()
 
 void MainWindow::StopOptionClicked(QCheckBox *other)
 {
-    if (flagUpdating || !mainApp->CurrentRecord())
+    if (flagUpdating || !FormRecord())
         return;
     const bool both =
         ui->m_checkBoxConfStopTime->isChecked() && ui->m_checkBoxConfStopDelay->isChecked();
@@ -150,7 +152,7 @@ void MainWindow::on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime &
         return;
     }
     flagIntervalChanged = 1;
-    LoggerRecord *record = mainApp->CurrentRecord();
+    LoggerRecord *record = FormRecord();
     if (!record)
         return;
     const quint16 code = record->modelCode;
@@ -185,7 +187,7 @@ void MainWindow::on_m_dateTimeEditConfInterval_editingFinished()
 
 void MainWindow::WriteImageTime(int offset, const QDateTime &value)
 {
-    QByteArray *image = CurrentImage();
+    QByteArray *image = FormImage();
     if (image)
         VxlFile::SetBcdTime(*image, offset, value);
     RefreshUi();
@@ -193,7 +195,7 @@ void MainWindow::WriteImageTime(int offset, const QDateTime &value)
 
 void MainWindow::StartOrStopTimeChanged(bool start, QDateTime value)
 {
-    if (flagUpdating || !mainApp->CurrentRecord())
+    if (flagUpdating || !FormRecord())
         return;
     const QDateTime now = QDateTime::currentDateTime();
     if (value < now)
@@ -232,8 +234,8 @@ void MainWindow::on_m_dateTimeEditConfStopDelay_editingFinished()
 
 void MainWindow::on_m_pushButtonConfMax_clicked()
 {
-    LoggerRecord *record = mainApp->CurrentRecord();
-    QByteArray *image = CurrentImage();
+    LoggerRecord *record = FormRecord();
+    QByteArray *image = FormImage();
     if (!record || !image)
         return;
     const qint64 interval = DateTimeToSeconds(ui->m_dateTimeEditConfInterval->dateTime());
@@ -259,7 +261,7 @@ void MainWindow::on_m_pushButtonConfMaxUnder_clicked()
 
 void MainWindow::on_m_lineEditConfCurrentTrip_textChanged(const QString &text)
 {
-    QByteArray *image = CurrentImage();
+    QByteArray *image = FormImage();
     if (flagUpdating || !image)
         return;
     quint16 value = 0;
@@ -270,7 +272,7 @@ void MainWindow::on_m_lineEditConfCurrentTrip_textChanged(const QString &text)
 
 void MainWindow::on_m_lineEditConfMaxTrip_textChanged(const QString &text)
 {
-    QByteArray *image = CurrentImage();
+    QByteArray *image = FormImage();
     if (flagUpdating || !image)
         return;
     quint16 value = 0;
@@ -284,7 +286,7 @@ void MainWindow::on_m_lineEditConfMaxTrip_textChanged(const QString &text)
 
 void MainWindow::on_m_lineEditConfDeviceDescription_textChanged(const QString &text)
 {
-    if (flagUpdating || !CurrentImage())
+    if (flagUpdating || !FormImage())
         return;
     if (text.size() > descriptionLength)
         ui->m_lineEditConfDeviceDescription->setText(text.left(descriptionLength));
@@ -299,8 +301,8 @@ void MainWindow::on_m_lineEditConfDeviceDescription_editingFinished()
 
 void MainWindow::on_m_lineEditConfDeviceName_editingFinished()
 {
-    LoggerRecord *record = mainApp->CurrentRecord();
-    QByteArray *image = CurrentImage();
+    LoggerRecord *record = FormRecord();
+    QByteArray *image = FormImage();
     if (flagUpdating || !image)
         return;
     const QString text = ui->m_lineEditConfDeviceName->text();
@@ -311,13 +313,15 @@ void MainWindow::on_m_lineEditConfDeviceName_editingFinished()
 
 void MainWindow::on_m_lineEditConfDeviceSerial_editingFinished()
 {
-    LoggerRecord *record = mainApp->CurrentRecord();
-    QByteArray *image = CurrentImage();
+    LoggerRecord *record = FormRecord();
+    QByteArray *image = FormImage();
     if (flagUpdating || !image)
         return;
     const QString text = ui->m_lineEditConfDeviceSerial->text();
     ImageBytes::SetText(*image, IdentityOf(record->modelCode).serial, Vxl::serialWidth, text);
+    // The record is known by its serial: the form follows it under the new one.
     record->serial = text;
+    formRecord = RecordKey::Of(*record);
 }
 
 void MainWindow::on_m_lineEditConfPassword_textChanged(const QString &text)

@@ -93,12 +93,13 @@ bool MainWindow::ConfigureLogger(const LoggerAct &act, const QString &referenceP
         return false;
     }
     // The run lets events through: the poll keeps the record meanwhile, and the copy shares its
-    // model object, which takes the configuration the act took.
+    // model object, whose image takes the tab's content the act took; what reached the logger
+    // since the click stays.
     LoggerRecord record = *found;
     QByteArray *image = ModelImage(record);
-    if (record.tor || image == nullptr || act.configuration.isEmpty())
+    if (record.tor || image == nullptr)
         return false;
-    *image = act.configuration;
+    *image = act.tab.AppliedTo(*image);
     mainApp->configuringLogger = true;
     configuredName = act.name;
     ShowStatus(tr("Configure Logger: ") + act.name, 4);
@@ -269,15 +270,24 @@ void MainWindow::SetTakMuOptionBits(QByteArray &image) const
 }
 
 void MainWindow::SetCalibrationDates(LoggerRecord &record, const QDate &calibrated,
-                                     const QDate &due, bool configure)
+                                     const QDate &due, ServerRequests::FollowUps followUps)
 {
-    if (&record != mainApp->CurrentRecord()) {
+    const bool configure = followUps & ServerRequests::ConfigureAfterDates;
+    if (&record != FormRecord()) {
         if (configure)
             ShowNotConfigured(record.serial);
         return;
     }
-    ui->m_dateEditConfCalDate->setDate(calibrated);
-    ui->m_dateEditConfCalDue->setDate(due);
+    const bool asked = followUps & ServerRequests::ShowDates;
+    VisitVxlModel(record, [&](auto &model) {
+        for (const auto &[edit, date] : {std::make_pair(ui->m_dateEditConfCalDate, calibrated),
+                                         std::make_pair(ui->m_dateEditConfCalDue, due)}) {
+            if (!asked && model.shownValues.Changed(edit))
+                continue;
+            edit->setDate(date);
+            model.shownValues.Take(edit);
+        }
+    });
     if (configure)
         if (const std::optional<LoggerAct> act = TakeShownLogger())
             ConfigureLogger(*act);

@@ -181,8 +181,8 @@ void MainWindow::on_m_pushButtonDebugCreatePDF_clicked()
     const QString path = WorkbenchPdfPath(mainApp);
     if (RefusesDebugFile(path))
         return;
+    StoreConfiguration();
     VisitVxlModel(*record, [&](auto &model) {
-        model.UiToConfig(ui);
         model.PrepareConfiguration();
         CPdf pdf(mainApp);
         QString failure = pdf.CreateLoggerPdf(record, path);

@@ -61,7 +61,7 @@ void MainWindow::on_m_pushButtonConfPassword_clicked()
     LoggerRecord *record = FindAgain(*act);
     if (record == nullptr)
         return SayGone(*act);
-    if (record == mainApp->CurrentRecord()) {
+    if (record == FormRecord()) {
         flagUpdating = 1;
         ui->m_lineEditConfPassword->setText(dialog.password);
         flagUpdating = 0;

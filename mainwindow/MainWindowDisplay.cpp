@@ -23,12 +23,6 @@ bool TurnOffAllowed(const QString &deviceName)
 
 } // namespace
 
-QByteArray *MainWindow::CurrentImage()
-{
-    LoggerRecord *record = mainApp->CurrentRecord();
-    return record != nullptr ? ModelImage(*record) : nullptr;
-}
-
 AccessRights MainWindow::CurrentAccess() const
 {
     return AccessRights::Of(*mainApp->userAdmin);
@@ -167,7 +161,7 @@ void MainWindow::RefreshUi()
 
 void MainWindow::ShowCurrentRecord(LoggerRecord *record)
 {
-    shownModel = ModelIdentity(*record);
+    formRecord = RecordKey::Of(*record);
     if (record->tor) {
         record->modelCode = CTor::modelCode;
         record->tor->ConfigToUi(ui, record);
@@ -223,7 +217,7 @@ void MainWindow::ShowStartStopArrow()
 void MainWindow::ClearConfigurationTab()
 {
     using namespace ConfigPage;
-    shownModel = nullptr;
+    formRecord = RecordKey();
     for (QLineEdit *edit : {ui->m_lineEditConfDeviceName, ui->m_lineEditConfFirmwareVersion,
                             ui->m_lineEditConfDeviceSerial, ui->m_lineEditConfDeviceDescription})
         edit->clear();

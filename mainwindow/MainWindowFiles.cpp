@@ -156,7 +156,8 @@ void MainWindow::dropEvent(QDropEvent *event)
 void MainWindow::on_m_actionLoadTemplate_triggered()
 {
     const std::optional<LoggerAct> act = TakeShownLogger();
-    if (!act || act->configuration.isEmpty() || !Permits(Right::Configure))
+    LoggerRecord *asked = act ? FindAgain(*act) : nullptr;
+    if (asked == nullptr || ModelImage(*asked) == nullptr || !Permits(Right::Configure))
         return;
     const QString path =
         QFileDialog::getOpenFileName(this, tr("%1 File Open").arg(applicationName),

@@ -252,21 +252,21 @@ void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
             mainApp->currentLogger = current;
         }
         LoggerRecord *record = mainApp->CurrentRecord();
-        VisitVxlModel(*record, [&](auto &model) { model.ConfigToUi(ui, record); });
+        ShowCurrentRecord(record);
         const QString saved = SaveCurrentVxl();
         if (saved.isEmpty())
             return false; // the Save action has shown why
         record = mainApp->CurrentRecord();
-        if (!record->dataValid)
+        if (!record->dataValid) {
             record->filePath = saved;
+            formRecord = RecordKey::Of(*record);
+        }
         ui->m_actionReassessment->setChecked(false);
         on_m_actionReassessment_triggered();
         record = mainApp->CurrentRecord();
+        StoreConfiguration();
         bool written = false;
-        VisitVxlModel(*record, [&](auto &model) {
-            model.UiToConfig(ui);
-            written = model.WriteFile(saved);
-        });
+        VisitVxlModel(*record, [&](auto &model) { written = model.WriteFile(saved); });
         ReportSaved(saved, written);
         if (!written)
             return false;

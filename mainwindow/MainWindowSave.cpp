@@ -110,9 +110,9 @@ QString MainWindow::SaveCurrentVxl()
     path += ".vxl";
     if (RefusesOutput(path))
         return QString();
+    StoreConfiguration();
     bool written = false;
     VisitVxlModel(*record, [&](auto &model) {
-        model.UiToConfig(ui);
         AuditUserAction("Save file: " + path);
         written = model.WriteFile(path);
     });
@@ -167,11 +167,12 @@ void MainWindow::on_m_actionSave_As_triggered()
     LoggerRecord *record = FindAgain(*act);
     if (record == nullptr)
         return SayGone(*act);
-    const int index = mainApp->IndexOfLogger(act->logger);
+    const int index = mainApp->IndexOfLogger(act->record.logger);
     QList<int> selected;
     for (const LoggerIdentity &logger : selection)
         if (mainApp->IndexOfLogger(logger) >= 0)
             selected << mainApp->IndexOfLogger(logger);
+    const bool shown = record == FormRecord();
     const QString remembered = record->filePath;
     record->filePath = name;
     const QString lower = name.toLower();
@@ -179,7 +180,10 @@ void MainWindow::on_m_actionSave_As_triggered()
     bool written = false;
     bool attempted = false;
     VisitVxlModel(*record, [&](auto &model) {
-        model.image = act->configuration;
+        // The file holds the tab's content on the logger's image as it is now; the record keeps
+        // its own image, which is put back before any event can look at it.
+        const QByteArray live = model.image;
+        model.image = act->tab.AppliedTo(live);
         AuditUserAction("Save file: " + name);
         attempted =
             lower.endsWith(".vxl") || lower.endsWith(".txt") || lower.endsWith(".csv") || pdf;
@@ -189,9 +193,13 @@ void MainWindow::on_m_actionSave_As_triggered()
             written = ExportSelection(name, selected);
         else if (pdf)
             written = WritePdfReport(index, name);
+        model.image = live;
     });
+    // An opened file or new record is the file saved now; the tab follows it under its new name.
     if (record->dataValid)
         record->filePath = remembered;
+    else if (shown)
+        formRecord = RecordKey::Of(*record);
     ReportSaved(name, written, attempted ? QString() : tr("no file of this type can be written"));
 }
 
@@ -302,7 +310,7 @@ bool MainWindow::SavePdfReport(const QString &folder)
     LoggerRecord *record = mainApp->CurrentRecord();
     if (!record || !IsVxlFamily(*record) || !Permits(Right::Export))
         return false;
-    VisitVxlModel(*record, [this](auto &model) { model.UiToConfig(ui); });
+    StoreConfiguration();
     const QString path = (folder.isEmpty() ? mainApp->OutputFolder() : folder) + "/" +
                          SafeFileNameComponent(ImageSerial(*record)) + TimeStamp() + ".pdf";
     if (RefusesOutput(path))

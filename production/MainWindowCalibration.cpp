@@ -75,7 +75,7 @@ bool MainWindow::SetCalibrationToLogger()
     return record != nullptr && SetCalibrationToLogger(*record, CalibrationWithTabDates());
 }
 
-// The box of the statement mark follows the image only while the form shows that logger.
+// The box of the statement mark follows the image only while the form shows that record.
 bool MainWindow::SetCalibrationToLogger(LoggerRecord &record, const CalibrationRecord &calibration)
 {
     if (!Permits(Right::Configure))
@@ -90,7 +90,7 @@ bool MainWindow::SetCalibrationToLogger(LoggerRecord &record, const CalibrationR
     QByteArray *image = ModelImage(record);
     if (image == nullptr || !CalibrationImage::Write(*image, record.modelCode, calibration))
         return false;
-    if (&record == mainApp->CurrentRecord())
+    if (&record == FormRecord())
         ui->m_checkBoxConfStatementOfAccuracy->setChecked(false);
     ShowStatus(tr("Set Calibration to the logger: ") + record.serial, kStatusSeconds);
     return true;
@@ -127,7 +127,7 @@ void MainWindow::TakeCoefficients(LoggerRecord &record, const CalibrationRecord 
 void MainWindow::on_m_actionGetCalibrationDates_triggered()
 {
     if (const LoggerRecord *record = mainApp->CurrentRecord())
-        mainApp->RequestCalCertificate(*record);
+        mainApp->RequestCalCertificate(*record, ServerRequests::ShowDates);
 }
 
 void MainWindow::on_m_actionGetCalibrationFromCloud_triggered()

@@ -73,9 +73,13 @@ void MainWindow::on_m_pushButtonCalSet_clicked()
     SetCalibrationToLogger();
 }
 
+// The sequence takes its logger, and the configuration tab's content, at the click.
 void MainWindow::on_m_pushButtonCalGetSetConf_clicked()
 {
-    if (Permits(Right::Configure))
+    if (!Permits(Right::Configure))
+        return;
+    calAct = TakeShownLogger();
+    if (calAct)
         calState = 10;
 }
 
@@ -188,19 +192,19 @@ void MainWindow::on_m_tabWidgetCalibration_currentChanged(int)
     RefreshUi();
 }
 
-// Get, set and configure: the calibration file is asked for, and once its request has its
-// outcome the calibration it brought goes into the image of the logger it was asked for, which is
-// configured while it is still the one shown. An oTub's calibration comes from its image.
+// Get, set and configure: the calibration file is asked for the logger taken at the click, and
+// once its request has its outcome the calibration it brought goes into that logger's image, which
+// is then configured with the tab's content the click took, whichever logger is shown by then. An
+// oTub's calibration comes from its image.
 void MainWindow::ServeCalibrationSequence()
 {
     if (calState == 10) {
-        LoggerRecord *record = mainApp->CurrentRecord();
         calState = 0;
+        LoggerRecord *record = calAct ? FindAgain(*calAct) : nullptr;
         if (record == nullptr)
-            return;
+            return SayCalibrationSequenceGone();
         mainApp->requests->Forget(calRequest);
         mainApp->settings.calFileName.clear();
-        calLogger = LoggerIdentity::Of(*record);
         calRequest = GetCalibrationFromServer(record, ServerRequests::ShowCalibration |
                                                           ServerRequests::Awaited);
         calState = 20;
@@ -224,12 +228,16 @@ void MainWindow::ServeCalibrationSequence()
         return;
     }
     calState = 0;
-    LoggerRecord *shown = mainApp->CurrentRecord();
-    if (shown == nullptr || !calLogger.Names(*shown))
-        return ShowNotConfigured(calLogger.serial);
+    LoggerRecord *record = calAct ? FindAgain(*calAct) : nullptr;
+    if (record == nullptr)
+        return SayCalibrationSequenceGone();
     ui->m_pushButtonCalSet->setChecked(true);
-    if (!SetCalibrationToLogger(*shown, calibration))
-        return;
-    if (const std::optional<LoggerAct> act = TakeShownLogger())
-        ConfigureLogger(*act);
+    if (SetCalibrationToLogger(*record, calibration))
+        ConfigureLogger(*calAct);
+}
+
+void MainWindow::SayCalibrationSequenceGone()
+{
+    if (calAct)
+        ShowStatus(GoneText(*calAct), kStatusSeconds);
 }

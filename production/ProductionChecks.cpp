@@ -135,11 +135,10 @@ void CProduction::SaveVxl(LoggerRecord *record)
         return;
     Show("Save VXL");
     const QString path = FilePath(QString(), ".vxl");
+    window->StoreConfiguration();
     bool written = false;
-    VisitTakModel(*record, [&](auto &model) {
-        model.UiToConfig(window->Form());
-        written = !path.isEmpty() && model.WriteFile(path);
-    });
+    VisitTakModel(*record,
+                  [&](auto &model) { written = !path.isEmpty() && model.WriteFile(path); });
     if (!written)
         Fail("Save VXL: ERROR");
 }

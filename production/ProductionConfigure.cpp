@@ -133,7 +133,8 @@ void CProduction::WaitForCalibrationFile(LoggerRecord *record)
     Show("Get Calibration Dates");
     if (!window->SetCalibrationToLogger(*record, calibration))
         return Fail("Set Calibration: ERROR");
-    awaited = owner->RequestCalCertificate(*record, ServerRequests::Awaited);
+    awaited =
+        owner->RequestCalCertificate(*record, ServerRequests::Awaited | ServerRequests::ShowDates);
     state = ProductionState::WaitForCalibrationDates;
 }
 
@@ -153,9 +154,9 @@ void CProduction::WriteConfiguration(LoggerRecord *record)
     Show("Configure Logger");
     if (!FamilyMatches(Names::Configure, record))
         return;
-    // The window shows the logger in hand: the act takes it with the tab's content now.
-    std::optional<LoggerAct> act = window->TakeShownLogger();
-    if (!act || act->logger != identity)
+    // The window shows the logger in hand.
+    const std::optional<LoggerAct> shown = window->TakeShownLogger();
+    if (!shown || shown->record.logger != identity)
         return Fail("Configure Logger: ERROR");
     VisitTakModel(*record, [this](auto &model) {
         if constexpr (!std::is_same_v<std::decay_t<decltype(model)>, CTakLcd>) {
@@ -169,12 +170,14 @@ void CProduction::WriteConfiguration(LoggerRecord *record)
                                   ChannelBlock::noCalibrationEntry);
         }
     });
-    act->configuration = *ModelImage(*record);
+    // The act takes the tab's content onto the image with the production's marks, as the tab
+    // holds it now: no event came through since.
+    const std::optional<LoggerAct> act = window->TakeShownLogger();
     reference =
         std::make_unique<QTemporaryDir>(LoggerVolume::TemporaryFolder() + "/production-XXXXXX");
     // The run lets events through: the copy keeps the model object whatever the poll does.
     LoggerRecord held = *record;
-    if (!reference->isValid() || !window->ConfigureLogger(*act, ReferencePdf()))
+    if (!act || !reference->isValid() || !window->ConfigureLogger(*act, ReferencePdf()))
         return Fail("Configure Logger: ERROR");
     VisitTakModel(held, [this](auto &model) { configuredImage = model.image; });
     serialWritten = Option(SerialNumber) || Option(BarcodeReader);
@@ -252,7 +255,7 @@ void CProduction::CheckRestartedLogger(LoggerRecord *record)
 bool CProduction::ConfigureAgain()
 {
     const std::optional<LoggerAct> act = window->TakeShownLogger();
-    return act && IsInHand(act->logger) && window->ConfigureLogger(*act);
+    return act && IsInHand(act->record.logger) && window->ConfigureLogger(*act);
 }
 
 // The image written in the configuration step is the reference (the template with the

@@ -117,6 +117,11 @@ void ShownValues::Take(Ui_MainWindow *ui)
     }
 }
 
+void ShownValues::Take(const QWidget *widget)
+{
+    values.insert(widget, widget->metaObject()->userProperty().read(widget));
+}
+
 bool ShownValues::Changed(const QWidget *widget) const
 {
     const auto value = values.constFind(widget);

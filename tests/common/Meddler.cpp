@@ -8,12 +8,14 @@
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <utility>
 
 namespace {
 
@@ -48,10 +50,27 @@ QByteArray CertificateReply()
     return "%PDF-1.4\n(Calibrated:) Tj (01-02-2024) Tj (Due:) Tj (01-02-2025) Tj\n";
 }
 
+QByteArray OwnCalibrationReply()
+{
+    return "[Settings]\r\nsensorId=S-OWN\r\ncalDate=01/02/2024\r\ncalDue=01/02/2025\r\n"
+           "calNbPoint=3\r\ncalCoeff0=1\r\ncalCoeff1=2\r\ncalCoeff2=3\r\n";
+}
+
+bool IsOwnReply(Meddler::Meddling meddling)
+{
+    return meddling == Meddler::OwnCertificate || meddling == Meddler::OwnCalibrationFile ||
+           meddling == Meddler::OwnDatesFollowUp || meddling == Meddler::OwnGetSetConfigure;
+}
+
 } // namespace
 
 const QList<Meddler::Meddling> Meddler::kAll = {
     PlugOthers, UnplugInHand, ClickOther, Certificate, CalibrationFile, Coefficients, NotFound};
+const QList<Meddler::Meddling> Meddler::kOwnSide = {OwnCertificate,   OwnCalibrationFile,
+                                                    OwnDatesFollowUp, OwnGetSetConfigure,
+                                                    ReplugDuplicate,  ReplugMoreReadings};
+const QByteArray Meddler::kCertificateDates = QByteArray::fromHex("010218010219");
+const QList<float> Meddler::kOwnCoefficients = {1, 2, 3};
 
 QString Meddler::Name(Meddling meddling)
 {
@@ -70,6 +89,18 @@ QString Meddler::Name(Meddling meddling)
         return "an oTub's coefficients";
     case NotFound:
         return "another logger's file not found";
+    case OwnCertificate:
+        return "its logger's certificate";
+    case OwnCalibrationFile:
+        return "its logger's calibration file";
+    case OwnDatesFollowUp:
+        return "its logger configured after its certificate's dates";
+    case OwnGetSetConfigure:
+        return "its logger's get, set and configure";
+    case ReplugDuplicate:
+        return "a duplicate of its logger plugged in its place";
+    case ReplugMoreReadings:
+        return "its logger plugged again with more readings";
     }
     return QString();
 }
@@ -93,10 +124,14 @@ Meddler::~Meddler()
 
 void Meddler::Run(Meddling chosen, const QString &inHandLabel, const std::function<void()> &act)
 {
+    if (chosen != meddling || inHandLabel != inHand)
+        heldPath.clear();
     meddling = chosen;
     inHand = inHandLabel;
     untouched = OtherVolumes();
     outsideDone = false;
+    ownDone = false;
+    replugged.clear();
     active = true;
     const int run = ++runs;
     QTimer::singleShot(0, this, [this, run] { Turn(run); });
@@ -145,6 +180,18 @@ void Meddler::Meddle()
         break;
     case NotFound:
         ReplyFor("m_actionGetCalibrationFromCloud", 404);
+        break;
+    case OwnCertificate:
+    case OwnCalibrationFile:
+    case OwnDatesFollowUp:
+    case OwnGetSetConfigure:
+        if (!std::exchange(ownDone, true))
+            AnswerOwnLogger();
+        break;
+    case ReplugDuplicate:
+    case ReplugMoreReadings:
+        if (!std::exchange(ownDone, true))
+            Replug();
         break;
     }
     busy = false;
@@ -278,4 +325,92 @@ void Meddler::AwaitReply(const std::function<void()> &ask)
     disconnect(counting);
     if (!answered)
         done << "no reply came";
+}
+
+const LoggerRecord *Meddler::InHand() const
+{
+    for (const LoggerRecord &record : window.mainApp->loggers) {
+        if (!inHand.isEmpty() && record.filePath.startsWith(volumes.Root(inHand)))
+            return &record;
+    }
+    return nullptr;
+}
+
+void Meddler::AskAhead(Meddling chosen, const QString &inHandLabel)
+{
+    meddling = chosen;
+    inHand = inHandLabel;
+    heldPath.clear();
+    const LoggerRecord *own = InHand();
+    if (!IsOwnReply(chosen) || own == nullptr) {
+        done << "missed its own logger";
+        return;
+    }
+    const QString serial = own->serial;
+    const bool certificate = chosen == OwnCertificate || chosen == OwnDatesFollowUp;
+    heldPath = certificate ? "/bramo/calCert/CalCert_" + serial + "_Latest.pdf"
+                           : "/bramo/calCert/" + serial + ".ini";
+    server.Serve(heldPath, certificate ? CertificateReply() : OwnCalibrationReply());
+    server.Stall(heldPath);
+    switch (chosen) {
+    case OwnCertificate:
+        window.findChild<QAction *>("m_actionGetCalibrationDates")->trigger();
+        break;
+    case OwnCalibrationFile:
+        window.findChild<QAction *>("m_actionGetCalibrationFromCloud")->trigger();
+        break;
+    case OwnDatesFollowUp:
+        // The dates were sent; the certificate is asked for when the count ends.
+        window.calDateLogger = LoggerIdentity::Of(*own);
+        window.calDateCountdown = 1;
+        window.Timer1s();
+        break;
+    default:
+        window.findChild<QAbstractButton *>("m_pushButtonCalGetSetConf")->click();
+        window.Timer();
+        break;
+    }
+}
+
+void Meddler::AnswerOwnLogger()
+{
+    if (heldPath.isEmpty()) {
+        done << "missed its own request";
+        return;
+    }
+    AwaitReply([this] { server.Release(heldPath); });
+    done << "answered " + heldPath;
+    if (meddling != OwnGetSetConfigure)
+        return;
+    window.Timer();
+    done << (window.calState == 0 ? "get, set and configure ended"
+                                  : "missed the end of get, set and configure");
+}
+
+// The poll drops the pulled logger's record and reads the unit plugged in its place afresh.
+void Meddler::Replug()
+{
+    const LoggerRecord *own = InHand();
+    if (own == nullptr) {
+        done << "missed its own logger";
+        return;
+    }
+    const quint16 model = own->modelCode;
+    const QByteArray serial = own->serial.toLatin1();
+    volumes.Unplug(inHand);
+    Poll();
+    const QList<quint16> readings =
+        meddling == ReplugDuplicate
+            ? QList<quint16>{1900, 1910}
+            : QList<quint16>{2150, 2160, 2170, 2180, 2190, 2200, 2210, 2220};
+    VxlBuilder file = LoggerFileBuilder(model, serial, readings);
+    file.U8(8, 0x02).U16(6, 0xFFFF).U16(model == 16 ? 330 : 288, 300);
+    replugged = OnVolume(file.Bytes());
+    volumes.Plug(inHand, "LOG.VXL", replugged);
+    QDir().mkpath(volumes.Root(inHand) + "SYSTEM");
+    Poll();
+    const LoggerRecord *fresh = InHand();
+    done << (fresh != nullptr && fresh->recordCount == quint32(readings.size())
+                 ? QString("replugged %1 with %2 readings").arg(inHand).arg(readings.size())
+                 : "missed the unit plugged on " + inHand);
 }

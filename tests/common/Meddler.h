@@ -9,6 +9,7 @@
 
 class DialogAnswerer;
 class FakeVolumes;
+struct LoggerRecord;
 class MainWindow;
 class TestHttpServer;
 
@@ -18,20 +19,36 @@ class TestHttpServer;
 // chain tick) it does its meddling once more. A test then reads "act X under meddling Y writes
 // only logger X". The window must be shown, its poll stopped (the meddler runs it), and the
 // answerer must answer every dialog the act shows.
+// The logger's own side (kOwnSide) happens once, at the first of those turns: a request for the
+// act's own logger, sent before the act with its reply held by the server, is answered; or the
+// act's logger is pulled and a unit with the same serial plugged on its volume. A test then reads
+// "act X keeps what reached its own logger meanwhile, or writes nothing to a unit read afresh".
 class Meddler : public QObject
 {
 public:
     enum Meddling
     {
-        PlugOthers,      // a second logger of each family is plugged (and read where it can be)
-        UnplugInHand,    // the act's logger is unplugged
-        ClickOther,      // another logger is clicked in the device tree
-        Certificate,     // another logger's calibration certificate arrives
-        CalibrationFile, // another logger's calibration file arrives (its cloud action)
-        Coefficients,    // the coefficient file of an oTub plugged meanwhile arrives (once)
-        NotFound,        // the server has no calibration file for another logger
+        PlugOthers,         // a second logger of each family is plugged (and read where it can be)
+        UnplugInHand,       // the act's logger is unplugged
+        ClickOther,         // another logger is clicked in the device tree
+        Certificate,        // another logger's calibration certificate arrives
+        CalibrationFile,    // another logger's calibration file arrives (its cloud action)
+        Coefficients,       // the coefficient file of an oTub plugged meanwhile arrives (once)
+        NotFound,           // the server has no calibration file for another logger
+        OwnCertificate,     // its logger's certificate, asked for by the user, arrives
+        OwnCalibrationFile, // its logger's calibration file (coefficients 1 2 3) arrives
+        OwnDatesFollowUp,   // its logger's certificate after a dates update arrives and
+                            // configures it
+        OwnGetSetConfigure, // the calibration tab's get, set and configure on its logger ends
+        ReplugDuplicate,    // its logger pulled, another unit with the same serial plugged
+        ReplugMoreReadings, // its logger pulled and plugged again with more readings
     };
     static const QList<Meddling> kAll;
+    static const QList<Meddling> kOwnSide;
+    // What an own-side reply brings: the certificate's dates (day, month, year - 2000; calibrated
+    // then due) and the calibration file's coefficients.
+    static const QByteArray kCertificateDates;
+    static const QList<float> kOwnCoefficients;
     static QString Name(Meddling meddling);
 
     using Files = QMap<QString, QByteArray>;
@@ -42,11 +59,16 @@ public:
 
     // Runs act under the meddling; inHand is the volume label of the logger the act is for.
     void Run(Meddling meddling, const QString &inHand, const std::function<void()> &act);
+    // For an own-side reply: sends the request for the logger on inHand, as the user asks it
+    // before the act, and has the server hold its reply until the act's first turn.
+    void AskAhead(Meddling meddling, const QString &inHand);
 
     // The files of every volume but inHand's, by label: now, and as they must still be after the
     // act (as they were before it, or as the meddler plugged them).
     QMap<QString, Files> OtherVolumes() const;
     QMap<QString, Files> untouched;
+    // The data file of the unit plugged in place of the act's logger; empty when none was.
+    QByteArray replugged;
     // What it did, in order, for a failure's message; Missed() when any of it did not happen.
     QStringList done;
     bool Missed() const;
@@ -64,6 +86,12 @@ private:
     void ReplyFor(const char *action, int status);
     void PlugOTubAskingForCoefficients();
     void AwaitReply(const std::function<void()> &ask);
+    // The record of the act's logger; null when none is listed.
+    const LoggerRecord *InHand() const;
+    // Sends the own-side request with its reply held; Meddle releases it.
+    void AskForOwnLogger();
+    void AnswerOwnLogger();
+    void Replug();
 
     MainWindow &window;
     FakeVolumes &volumes;
@@ -76,4 +104,7 @@ private:
     bool busy = false;
     // The first event-loop turn outside a dialog has been meddled with since the last dialog.
     bool outsideDone = false;
+    // The own-side meddling has been done in this run; the path of its held reply.
+    bool ownDone = false;
+    QString heldPath;
 };

@@ -44,17 +44,48 @@ constexpr int kTextWidth = 17;
 const char *const kTyped = "Typed 7";
 const char *const kTemplateText = "From template";
 
+// The calibration and due dates of a TakLcdMu image: day, month, year - 2000 each.
+constexpr int kCalDates = 153;
+
 QString Description(const QByteArray &image)
 {
     return ImageBytes::Text(image, kDescription, 33);
+}
+
+// The temperature coefficients of a Tak image (from byte 120, the file's last one first), in the
+// order the calibration file lists them.
+QList<float> Coefficients(const QByteArray &image)
+{
+    QList<float> coefficients;
+    for (int k = 2; k >= 0; --k)
+        coefficients << ImageBytes::F32(image, 120 + 4 * k);
+    return coefficients;
+}
+
+bool IsReplug(Meddler::Meddling meddling)
+{
+    return meddling == Meddler::ReplugDuplicate || meddling == Meddler::ReplugMoreReadings;
 }
 
 // The act's TakLcdMu "CF000001" shown with the description typed into the tab, a TakMu
 // "TMU00004" plugged beside it, the window shown and talking to the test server.
 struct ActBench : PluggedLogger
 {
-    explicit ActBench(TestHttpServer &server) : PluggedLogger("TakLcdMu", 18)
+    // With takesCoefficients, the logger's firmware (1.17, word 0x0117) keeps the coefficients a
+    // configuration writes; older firmware is given the default ones.
+    explicit ActBench(TestHttpServer &server, bool takesCoefficients = false)
+        : PluggedLogger("TakLcdMu", 18)
     {
+        if (takesCoefficients) {
+            volumes.Unplug("TakLcdMu");
+            window.mainApp->Timer1Sec();
+            VxlBuilder file = LoggerFileBuilder(18, "CF000001");
+            file.U8(3, 0x17).U8(8, 0x02).U16(6, 0xFFFF).U16(288, 300);
+            volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(file.Bytes()));
+            QDir().mkpath(volumes.Root("TakLcdMu") + "SYSTEM");
+            window.mainApp->Timer1Sec();
+            window.Timer();
+        }
         TestSupport::StoreSetting("serverUrl", server.BaseUrl());
         volumes.Plug("TakMu", "LOG.VXL", OnVolume(ReadyLoggerFile(16, "TMU00004")));
         window.mainApp->Timer1Sec();
@@ -89,6 +120,44 @@ struct ActBench : PluggedLogger
             if (record.filePath == dataFile)
                 return &record;
         return nullptr;
+    }
+    // The act, asked as the user asks it; a file dialog chooses saved or the template.
+    void Perform(Act act, DialogAnswerer &answerer, const QString &saved,
+                 const QString &templatePath)
+    {
+        switch (act) {
+        case Act::Configure:
+            answerer.Press(QMessageBox::Ok);
+            QTest::mouseClick(ui->m_pushButtonConfigureLogger, Qt::LeftButton);
+            break;
+        case Act::Program:
+            ui->m_actionProgramLogger->trigger();
+            break;
+        case Act::SaveAs:
+            answerer.ChooseFile(saved);
+            ui->m_actionSave_As->trigger();
+            break;
+        case Act::LoadTemplate:
+            answerer.ChooseFile(templatePath);
+            ui->m_actionLoadTemplate->trigger();
+            break;
+        case Act::LcdMenu:
+            answerer.Next<CLcdMenu>([](CLcdMenu *dialog) {
+                dialog->findChild<QPushButton *>("m_pushButtonLcdMenu")->click();
+                dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            });
+            ui->m_pushButtonConfLcdMenu->click();
+            break;
+        case Act::Password:
+            answerer.Next<CPass>([](CPass *dialog) { SetPasswordIn(dialog, "Fresh1"); });
+            ui->m_pushButtonConfPassword->click();
+            break;
+        }
+    }
+    // The image of a record.
+    static QByteArray ImageOf(const LoggerRecord &record)
+    {
+        return *ModelImage(const_cast<LoggerRecord &>(record));
     }
     // The images of the other records.
     QList<QByteArray> OtherImages()
@@ -139,7 +208,6 @@ private slots:
         QFETCH(Act, act);
         QFETCH(Meddler::Meddling, meddling);
         ActBench bench(server);
-        Ui_MainWindow *ui = bench.ui;
         const QByteArray volumeBefore = ReadWholeFile(bench.dataFile);
         const QList<QByteArray> othersBefore = bench.OtherImages();
         const QString saved = bench.home.filePath("saved.vxl");
@@ -154,36 +222,8 @@ private slots:
         const QString goneText = "CF000001 was disconnected or closed: nothing was written to it.";
 
         bench.Edit(act == Act::Configure);
-        meddler.Run(meddling, "TakLcdMu", [&] {
-            switch (act) {
-            case Act::Configure:
-                answerer.Press(QMessageBox::Ok);
-                QTest::mouseClick(ui->m_pushButtonConfigureLogger, Qt::LeftButton);
-                break;
-            case Act::Program:
-                ui->m_actionProgramLogger->trigger();
-                break;
-            case Act::SaveAs:
-                answerer.ChooseFile(saved);
-                ui->m_actionSave_As->trigger();
-                break;
-            case Act::LoadTemplate:
-                answerer.ChooseFile(templatePath);
-                ui->m_actionLoadTemplate->trigger();
-                break;
-            case Act::LcdMenu:
-                answerer.Next<CLcdMenu>([](CLcdMenu *dialog) {
-                    dialog->findChild<QPushButton *>("m_pushButtonLcdMenu")->click();
-                    dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
-                });
-                ui->m_pushButtonConfLcdMenu->click();
-                break;
-            case Act::Password:
-                answerer.Next<CPass>([](CPass *dialog) { SetPasswordIn(dialog, "Fresh1"); });
-                ui->m_pushButtonConfPassword->click();
-                break;
-            }
-        });
+        meddler.Run(meddling, "TakLcdMu",
+                    [&] { bench.Perform(act, answerer, saved, templatePath); });
         const QString meddled = meddler.done.join(", ");
         QVERIFY2(!meddler.Missed(), qPrintable(meddled));
 
@@ -236,6 +276,192 @@ private slots:
         }
         for (const LoggerRecord &other : bench.window.mainApp->loggers)
             QVERIFY2(&other == logger || other.password.isEmpty(), qPrintable(meddled));
+    }
+
+    // The logger's own side while the act waits: a reply for its own logger (a certificate, a
+    // calibration file, a certificate whose dates configure it, the calibration tab's get, set
+    // and configure) stays in its record and in what the act writes, beside the tab's content
+    // the act took; a unit read afresh in its place (a duplicate, or the same unit with more
+    // readings) is not the act's logger: nothing is written, and the act says its logger has
+    // gone. A unit swapped while a configuration run writes is not read before the run ends, so
+    // Program Logger, whose first turn is inside its run, is not replugged.
+    void actKeepsWhatReachedItsOwnLogger_data()
+    {
+        QTest::addColumn<Act>("act");
+        QTest::addColumn<Meddler::Meddling>("meddling");
+        const QList<std::pair<Act, const char *>> acts = {
+            {Act::Configure, "Configure"}, {Act::Program, "Program Logger"},
+            {Act::SaveAs, "Save As"},      {Act::LoadTemplate, "Load Template"},
+            {Act::LcdMenu, "LCD menu"},    {Act::Password, "password"}};
+        for (const auto &[act, name] : acts) {
+            const bool writesTab =
+                act == Act::Configure || act == Act::Program || act == Act::SaveAs;
+            for (Meddler::Meddling meddling : Meddler::kOwnSide) {
+                if (IsReplug(meddling) ? act == Act::Program : !writesTab)
+                    continue;
+                QTest::addRow("%s, %s", name, qPrintable(Meddler::Name(meddling)))
+                    << act << meddling;
+            }
+        }
+    }
+    void actKeepsWhatReachedItsOwnLogger()
+    {
+        QFETCH(Act, act);
+        QFETCH(Meddler::Meddling, meddling);
+        ActBench bench(server, true);
+        const QByteArray volumeBefore = ReadWholeFile(bench.dataFile);
+        const QString saved = bench.home.filePath("saved.vxl");
+        const QString templatePath = bench.home.filePath("template.vxl");
+        QVERIFY(LoggerFileBuilder(18, "LM000000")
+                    .Text(kDescription, kTemplateText)
+                    .WriteTo(templatePath));
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        Meddler meddler(bench.window, bench.volumes, server, answerer);
+        if (!IsReplug(meddling))
+            meddler.AskAhead(meddling, "TakLcdMu");
+        bench.Edit(act == Act::Configure);
+
+        meddler.Run(meddling, "TakLcdMu",
+                    [&] { bench.Perform(act, answerer, saved, templatePath); });
+
+        const QString meddled = meddler.done.join(", ");
+        QVERIFY2(!meddler.Missed(), qPrintable(meddled));
+        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(meddler.OtherVolumes(), meddler.untouched);
+        const QByteArray volume = ReadWholeFile(bench.dataFile);
+        const LoggerRecord *logger = bench.ActLogger();
+        QVERIFY2(logger != nullptr, qPrintable(meddled));
+        const QByteArray image = ActBench::ImageOf(*logger);
+        if (IsReplug(meddling)) {
+            const QString goneText =
+                "CF000001 was disconnected or closed: nothing was written to it.";
+            if (act == Act::Configure)
+                QCOMPARE(bench.Bar()->format(), "Configuration failed: " + goneText);
+            else
+                QCOMPARE(answerer.texts.value(answerer.texts.size() - 1), goneText);
+            QCOMPARE(volume, meddler.replugged);
+            QVERIFY(!QFile::exists(saved));
+            QCOMPARE(logger->recordCount, meddling == Meddler::ReplugDuplicate ? 2u : 8u);
+            QCOMPARE(Description(image), QString());
+            QVERIFY(logger->password.isEmpty());
+            return;
+        }
+        const bool dates =
+            meddling == Meddler::OwnCertificate || meddling == Meddler::OwnDatesFollowUp;
+        const QByteArray written = act == Act::SaveAs ? ReadWholeFile(saved) : volume;
+        for (const QByteArray &kept : {image, written}) {
+            if (dates)
+                QCOMPARE(kept.mid(kCalDates, 6).toHex(), Meddler::kCertificateDates.toHex());
+            else
+                QCOMPARE(Coefficients(kept), Meddler::kOwnCoefficients);
+        }
+        QCOMPARE(ImageBytes::Text(written, kSerial, kTextWidth), QString("CF000001"));
+        QCOMPARE(Description(written), QString(kTyped));
+        if (act != Act::SaveAs) {
+            QCOMPARE(bench.Bar()->value(), 75);
+            return;
+        }
+        // Save As writes its file and nothing into the record; the logger is written only by
+        // what configures it meanwhile.
+        if (meddling == Meddler::OwnCertificate || meddling == Meddler::OwnCalibrationFile) {
+            QCOMPARE(volume, volumeBefore);
+            QCOMPARE(Description(image), QString());
+        }
+    }
+
+    // The configuration tab stores into the record it shows, not into the one just made current:
+    // the poll makes a newly read logger current before the window shows it.
+    void tabStoresIntoTheRecordItShows()
+    {
+        ActBench bench(server);
+        CMainApp &app = *bench.window.mainApp;
+        const QByteArray shownBefore = ActBench::ImageOf(*app.CurrentRecord());
+        bench.volumes.Plug("Pendra", "LOG.VXL", OnVolume(ReadyLoggerFile(17, "LSB00003")));
+        app.Timer1Sec();
+        QCOMPARE(app.CurrentRecord()->serial, QString("LSB00003"));
+        const QByteArray readBefore = ActBench::ImageOf(*app.CurrentRecord());
+
+        bench.ui->m_checkBoxConfAlarm_IT_H->click();
+
+        QCOMPARE(ActBench::ImageOf(*app.CurrentRecord()), readBefore);
+        QVERIFY(ActBench::ImageOf(*bench.ActLogger()) != shownBefore);
+    }
+
+    // The calibration tab's get, set and configure takes its logger at the click: a logger
+    // clicked before the next tick is neither asked for nor configured.
+    void getSetConfigureTakesItsLoggerAtTheClick()
+    {
+        ActBench bench(server, true);
+        Ui_MainWindow *ui = bench.ui;
+        server.Serve("/bramo/calCert/CF000001.ini",
+                     "[Settings]\r\nsensorId=S-1\r\ncalDate=01/02/2024\r\n"
+                     "calDue=01/02/2025\r\ncalNbPoint=3\r\ncalCoeff0=1\r\ncalCoeff1=2\r\n"
+                     "calCoeff2=3\r\n");
+        server.Serve("/bramo/calCert/TMU00004.ini",
+                     "[Settings]\r\nsensorId=S-4\r\ncalDate=01/02/2024\r\n"
+                     "calDue=01/02/2025\r\ncalNbPoint=3\r\ncalCoeff0=7\r\ncalCoeff1=8\r\n"
+                     "calCoeff2=9\r\n");
+        const QMap<QString, QByteArray> other = FilesIn(bench.volumes.Root("TakMu"));
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        server.targets.clear();
+
+        ui->m_pushButtonCalGetSetConf->click();
+        QTreeWidget *tree = ui->m_treeWidgetLogger;
+        tree->setCurrentItem(tree->topLevelItem(1));
+        QCOMPARE(bench.window.mainApp->CurrentRecord()->serial, QString("TMU00004"));
+        QVERIFY(QTest::qWaitFor(
+            [&bench] {
+                bench.window.Timer();
+                return bench.window.calState == 0;
+            },
+            10000));
+
+        QVERIFY(!server.targets.contains("/bramo/calCert/TMU00004.ini"));
+        QCOMPARE(Coefficients(ReadWholeFile(bench.dataFile)), QList<float>({1, 2, 3}));
+        QCOMPARE(FilesIn(bench.volumes.Root("TakMu")), other);
+    }
+
+    // A certificate the user asked for replaces the tab's dates; one the poll asked for shows
+    // only the dates the user has not edited, and the user's edit reaches the logger.
+    void certificateDatesReplaceOnlyWhatTheUserLeft_data()
+    {
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QDate>("shownDate");
+        QTest::addColumn<QByteArray>("writtenDates");
+        QTest::newRow("asked by the user")
+            << true << QDate(2024, 2, 1) << QByteArray::fromHex("010218010219");
+        QTest::newRow("asked by the poll")
+            << false << QDate(2030, 5, 6) << QByteArray::fromHex("06051e010219");
+    }
+    void certificateDatesReplaceOnlyWhatTheUserLeft()
+    {
+        QFETCH(bool, asked);
+        QFETCH(QDate, shownDate);
+        QFETCH(QByteArray, writtenDates);
+        ActBench bench(server);
+        Ui_MainWindow *ui = bench.ui;
+        CMainApp &app = *bench.window.mainApp;
+        server.Serve("/bramo/calCert/CalCert_CF000001_Latest.pdf",
+                     "%PDF-1.4\n(Calibrated:) Tj (01-02-2024) Tj (Due:) Tj (01-02-2025) Tj\n");
+        ui->m_dateEditConfCalDate->setDate(QDate(2030, 5, 6));
+        int replies = 0;
+        connect(app.downloader, &CDownloader::DataReadyRead, this, [&replies] { ++replies; });
+        app.RequestCalCertificate(*app.CurrentRecord(),
+                                  asked ? ServerRequests::FollowUps(ServerRequests::ShowDates)
+                                        : ServerRequests::FollowUps());
+        QVERIFY(QTest::qWaitFor([&replies] { return replies > 0; }, 10000));
+        disconnect(app.downloader, nullptr, this, nullptr);
+        QCOMPARE(ui->m_dateEditConfCalDate->date(), shownDate);
+        QCOMPARE(ui->m_dateEditConfCalDue->date(), QDate(2025, 2, 1));
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+
+        ui->m_actionProgramLogger->trigger();
+
+        QCOMPARE(bench.Bar()->value(), 75);
+        QCOMPARE(ReadWholeFile(bench.dataFile).mid(kCalDates, 6).toHex(), writtenDates.toHex());
     }
 
     // With the window's and the poll's timers running, two other loggers' calibration files,

@@ -8,12 +8,14 @@
 #include "loggers/ModelDispatch.h"
 #include "ui_MainWindow.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 
-// A main window on the test server with one logger of modelCode as the current logger.
+// A main window on the test server with one logger of modelCode as the current logger, shown in
+// the configuration tab; its data file lies in a folder of its own.
 struct CalibrationWindow
 {
     explicit CalibrationWindow(const TestHttpServer &server, quint16 modelCode,
@@ -26,11 +28,16 @@ struct CalibrationWindow
         record.serial = QString::fromLatin1(serial);
         record.dataValid = 1;
         const QByteArray bytes = LoggerFile(modelCode, serial);
+        record.filePath = folder.filePath("LOG.VXL");
+        QFile file(record.filePath);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(OnVolume(bytes));
         VisitVxlModel(record, [&bytes](auto &model) {
             model.image = bytes.left(std::decay_t<decltype(model)>::imageSize);
         });
         app->loggers.append(record);
         app->currentLogger = 0;
+        window->RefreshUi();
     }
     QByteArray &Image()
     {
@@ -39,6 +46,7 @@ struct CalibrationWindow
         return *image;
     }
 
+    QTemporaryDir folder;
     std::unique_ptr<MainWindow> window;
     CMainApp *app;
 };
