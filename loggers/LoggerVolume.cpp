@@ -6,6 +6,7 @@
 #include "platform/WholeFile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -89,28 +90,76 @@ QList<std::pair<Volume, QString>> FamilyVolumes(quint16 modelCode)
 
 } // namespace
 
+namespace {
+
+// The names of a volume's root that a logger and the program use, from one listing that looks at
+// no other entry: the first data-file name listed (a regular file, not hidden) and the temporary
+// files of interrupted writes.
+struct RootNames
+{
+    QString dataFile;
+    QStringList temporaries;
+};
+
+RootNames ListRoot(const QString &root, const QString &suffix)
+{
+    RootNames names;
+    QDirIterator entries(root, {"*" + suffix.toLower(), WholeFile::kTemporaryPrefix + QString("*")},
+                         QDir::Files | QDir::Hidden | QDir::System);
+    while (entries.hasNext()) {
+        const QString name = QFileInfo(entries.next()).fileName();
+        const QFileInfo &info = entries.fileInfo();
+        if (name.startsWith(WholeFile::kTemporaryPrefix))
+            names.temporaries.append(name);
+        else if (names.dataFile.isEmpty() && info.isFile() && !info.isSymLink())
+            names.dataFile = name;
+    }
+    return names;
+}
+
+QString DataFileIn(const QString &root, const RootNames &names, const QString &suffix)
+{
+    return names.dataFile.endsWith(suffix) ? QDir(root).filePath(names.dataFile) : QString();
+}
+
+// The names the program writes on a volume: its data file and the logger's PDF beside it.
+WholeFile::Targets VolumeTargets(const QString &suffix)
+{
+    return [suffix](const QString &name) {
+        return name.endsWith(suffix, Qt::CaseInsensitive) ||
+               name.endsWith(".PDF", Qt::CaseInsensitive);
+    };
+}
+
+} // namespace
+
 QString LoggerVolume::FindDataFile(quint16 modelCode)
 {
     for (const auto &[volume, suffix] : FamilyVolumes(modelCode)) {
-        const QDir root(volume.root);
-        const QStringList names = root.entryList({"*" + suffix.toLower()},
-                                                 QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
-        if (!names.isEmpty() && names.first().endsWith(suffix))
-            return root.filePath(names.first());
+        const QString path = DataFileIn(volume.root, ListRoot(volume.root, suffix), suffix);
+        if (!path.isEmpty())
+            return path;
     }
     return QString();
 }
 
 // The logger reads nothing but its own files: every temporary file left on the volume goes.
-QStringList LoggerVolume::RepairVolumes(quint16 modelCode)
+LoggerVolume::Scan LoggerVolume::ScanVolumes(quint16 modelCode)
 {
-    QStringList repaired;
-    for (const auto &found : FamilyVolumes(modelCode)) {
-        const QString &root = found.first.root;
-        if (WholeFile::Recover(root))
-            repaired.append(root);
+    Scan scan;
+    for (const auto &[volume, suffix] : FamilyVolumes(modelCode)) {
+        RootNames names = ListRoot(volume.root, suffix);
+        if (!names.temporaries.isEmpty() &&
+            WholeFile::Recover(volume.root, names.temporaries, VolumeTargets(suffix),
+                               &scan.leftAlone)) {
+            scan.repaired.append(volume.root);
+            names = ListRoot(volume.root, suffix);
+        }
+        scan.dataFile = DataFileIn(volume.root, names, suffix);
+        if (!scan.dataFile.isEmpty())
+            break;
     }
-    return repaired;
+    return scan;
 }
 
 QString LoggerVolume::TemporaryFolder()

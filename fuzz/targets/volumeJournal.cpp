@@ -21,7 +21,7 @@ void Recover(const QByteArray &journal, const QString &suffix)
     support.Write("journal/.talverin-0000000a", "later image");
     support.Write("journal/.talverin-0000000b", "later report");
     support.Write("journal/.talverin-0000000c" + suffix, journal);
-    WholeFile::Recover(volume);
+    WholeFile::Recover(volume, [](const QString &name) { return name.startsWith("LOG."); });
 }
 
 void Run(const uint8_t *data, size_t size)
