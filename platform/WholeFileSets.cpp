@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 #include <QVector>
 
@@ -129,13 +130,14 @@ bool ParseJournal(const QString &folder, const QByteArray &text, const WholeFile
     QList<QByteArray> lines = text.split('\n');
     if (lines.size() < 2 || lines.takeFirst() != kJournalHead || !lines.takeLast().isEmpty())
         return false;
-    QStringList names;
+    QSet<QString> names;
     for (const QByteArray &line : std::as_const(lines)) {
         Entry entry;
         if (!ParseEntry(folder, line, targets, entry) || names.contains(entry.target) ||
             names.contains(entry.written))
             return false;
-        names << entry.target << entry.written;
+        names.insert(entry.target);
+        names.insert(entry.written);
         entries.append(entry);
     }
     return !entries.isEmpty();
