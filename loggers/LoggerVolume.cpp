@@ -92,9 +92,14 @@ QList<std::pair<Volume, QString>> FamilyVolumes(quint16 modelCode)
 
 namespace {
 
-// The names of a volume's root that a logger and the program use, from one listing that looks at
-// no other entry: the first data-file name listed (a regular file, not hidden) and the temporary
-// files of interrupted writes.
+// A logger's volume holds a handful of entries (its data file, its PDF, the command file, what
+// the system adds); a listing stops after this many, so a volume crowded with other files costs
+// a tick no more than a logger's.
+constexpr int kMaxRootEntries = 256;
+
+// The names of a volume's root that a logger and the program use, from one listing of its first
+// entries that looks at no other one: the first data-file name listed (a regular file, not
+// hidden) and the temporary files of interrupted writes.
 struct RootNames
 {
     QString dataFile;
@@ -104,15 +109,19 @@ struct RootNames
 RootNames ListRoot(const QString &root, const QString &suffix)
 {
     RootNames names;
-    QDirIterator entries(root, {"*" + suffix.toLower(), WholeFile::kTemporaryPrefix + QString("*")},
-                         QDir::Files | QDir::Hidden | QDir::System);
-    while (entries.hasNext()) {
-        const QString name = QFileInfo(entries.next()).fileName();
-        const QFileInfo &info = entries.fileInfo();
-        if (name.startsWith(WholeFile::kTemporaryPrefix))
+    QDirIterator entries(root,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (int listed = 0; listed < kMaxRootEntries && entries.hasNext(); ++listed) {
+        entries.next();
+        const QString name = entries.fileName();
+        if (name.startsWith(WholeFile::kTemporaryPrefix)) {
             names.temporaries.append(name);
-        else if (names.dataFile.isEmpty() && info.isFile() && !info.isSymLink())
-            names.dataFile = name;
+        } else if (names.dataFile.isEmpty() && !name.startsWith('.') &&
+                   name.endsWith(suffix, Qt::CaseInsensitive)) {
+            const QFileInfo &info = entries.fileInfo();
+            if (info.isFile() && !info.isSymLink())
+                names.dataFile = name;
+        }
     }
     return names;
 }
