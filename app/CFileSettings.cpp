@@ -431,7 +431,8 @@ void RemoveFromStore(const QStringList &keys)
 
 QString CFile::LoadSettings(SettingsRecord *s, QStringList *dropped)
 {
-    const std::optional<QVariantMap> values = SettingsStore::Read();
+    QStringList damaged;
+    const std::optional<QVariantMap> values = SettingsStore::Read(&damaged);
     if (!values) {
         const QString aside = SettingsStore::SetAside();
         return tr("The settings store could not be read and the default preferences apply; "
@@ -441,12 +442,13 @@ QString CFile::LoadSettings(SettingsRecord *s, QStringList *dropped)
     const StoreReader reader(*values);
     const bool saveNow = ReadRecord(reader, s);
     QString report;
+    damaged += reader.Dropped();
     if (dropped != nullptr)
-        *dropped = reader.Dropped();
-    if (!reader.Dropped().isEmpty()) {
-        RemoveFromStore(reader.Dropped());
+        *dropped = damaged;
+    if (!damaged.isEmpty()) {
+        RemoveFromStore(damaged);
         report = tr("Unreadable values were dropped from the settings store: %1.")
-                     .arg(reader.Dropped().join(", "));
+                     .arg(damaged.join(", "));
     }
     if (s->appVersion.isEmpty())
         return report;

@@ -34,7 +34,8 @@ public:
     bool Load(const QString &path);
     bool Save(const QString &path);
     // Finishes what a crash cut short in the user folder, before anything there is read (see
-    // WholeFile::Recover); a missing user file is put back from a temporary copy that holds one.
+    // WholeFile::Recover); a user file missing or unreadable is put back from the newest
+    // temporary copy that holds a readable one.
     void RecoverUserFolder();
     static bool IsReadableUserFile(const QByteArray &bytes);
     bool IsUserFileDamaged() const { return !damagedUserFile.isEmpty(); }
@@ -105,6 +106,9 @@ public:
     static int FileChecksum(const QString &path);
     static bool WriteChecksumFile(const QString &path, int value);
     static int ReadChecksumFile(const QString &path);
+    // The names the program writes in the user folder, and in a backup folder.
+    static bool IsUserFolderName(const QString &name);
+    static bool IsBackupName(const QString &name);
 
     QList<UserRecord> users;
     QList<UserRecord> removedUsers;
@@ -138,6 +142,9 @@ protected:
                          const QString &password);
     QStringList DamagedUserFiles() const;
     void KeepDamagedUserFile();
+    // The user file renamed, never written over, as a damaged one; that path.
+    QString MoveAsideDamaged();
+    void PutBackCopy();
 
 private:
     bool HasLevel(quint16 level) const;

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTextStream>
 
 namespace {
 
@@ -16,6 +15,8 @@ const char *const kManifestFile = "manifest.sha256";
 const char *const kUserFileCopy = "ua.bin";
 // A backup is read whole into memory: the files of a user folder stay far below this.
 constexpr qint64 kMaxBackupBytes = qint64(256) << 20;
+// The manifest and the checksum file list no more than a line per file.
+constexpr qint64 kMaxListBytes = qint64(1) << 20;
 
 using BackupFiles = UserStore::BackupFiles;
 
@@ -62,11 +63,11 @@ QByteArray ChecksumText(qint32 value)
 // The number on the first line of "check.txt", hexadecimal.
 bool ReadChecksum(const QString &path, qint32 &value)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QByteArray text;
+    if (!WholeFile::ReadBounded(path, kMaxListBytes, text))
         return false;
     bool ok = false;
-    value = qint32(QTextStream(&file).readLine().trimmed().toUInt(&ok, 16));
+    value = qint32(text.split('\n').constFirst().trimmed().toUInt(&ok, 16));
     return ok;
 }
 
@@ -81,7 +82,7 @@ QString ReadCopies(const QString &source, BackupFiles &files)
         total += QFileInfo(path).size();
         if (total > kMaxBackupBytes)
             return UserStore::tr("%1 is too large for a backup of the user folder.").arg(name);
-        if (!WholeFile::Read(path, files[name]))
+        if (!WholeFile::ReadBounded(path, kMaxBackupBytes, files[name]))
             return UserStore::tr("%1 cannot be read.").arg(name);
     }
     return QString();
@@ -92,7 +93,7 @@ QString ReadCopies(const QString &source, BackupFiles &files)
 QString ManifestProblem(const QString &source, const BackupFiles &files)
 {
     QByteArray manifest;
-    if (!WholeFile::Read(source + "/" + kManifestFile, manifest))
+    if (!WholeFile::ReadBounded(source + "/" + kManifestFile, kMaxListBytes, manifest))
         return UserStore::tr("The manifest (%1) cannot be read.").arg(kManifestFile);
     QMap<QString, QByteArray> listed;
     for (const QByteArray &line : manifest.split('\n')) {
@@ -159,7 +160,7 @@ QString IntegrityProblem(const QString &source, const BackupFiles &files,
 // together, or not at all; an earlier refresh that a crash cut short is finished first.
 bool UserStore::Backup(const QString &destination)
 {
-    WholeFile::Recover(destination);
+    WholeFile::Recover(destination, IsBackupName);
     quint32 sum = 0;
     QByteArray manifest;
     QList<WholeFile::Content> copies;
@@ -168,7 +169,7 @@ bool UserStore::Backup(const QString &destination)
         if (!IsUserFolderCopy(copy))
             continue;
         QByteArray bytes;
-        if (!WholeFile::Read(uaDir + "/" + name, bytes))
+        if (!WholeFile::ReadBounded(uaDir + "/" + name, kMaxBackupBytes, bytes))
             return false;
         sum += quint32(ByteSum(bytes));
         manifest += Sha256(bytes) + "  " + copy.toUtf8() + "\n";
@@ -177,6 +178,16 @@ bool UserStore::Backup(const QString &destination)
     copies.append({destination + "/" + kManifestFile, manifest});
     copies.append({destination + "/" + kChecksumFile, ChecksumText(qint32(~sum))});
     return WholeFile::WriteAll(copies, WholeFile::Access::OwnerOnly);
+}
+
+bool UserStore::IsUserFolderName(const QString &name)
+{
+    return name.startsWith('.') && IsUserFolderCopy(Undotted(name));
+}
+
+bool UserStore::IsBackupName(const QString &name)
+{
+    return name == kManifestFile || name == kChecksumFile || IsUserFolderCopy(name);
 }
 
 bool UserStore::HasManifest(const QString &source)
@@ -194,7 +205,7 @@ bool UserStore::IsBackup(const QString &folder)
 // A refresh of the backup that a crash cut short is finished before the backup is read.
 QString UserStore::ReadBackup(const QString &source, ManifestCheck check, BackupFiles &files) const
 {
-    WholeFile::Recover(source);
+    WholeFile::Recover(source, IsBackupName);
     const QString problem = ReadCopies(source, files);
     return problem.isEmpty() ? IntegrityProblem(source, files, check) : problem;
 }

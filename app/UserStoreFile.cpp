@@ -21,6 +21,8 @@ constexpr QDataStream::Version kStreamVersion = QDataStream::Qt_5_12;
 
 // A user file that cannot be read is moved to a name with this ending.
 const char *const kDamagedSuffix = ".damaged";
+// Far more users than a file counts (at most 32,767 records of a few hundred bytes).
+constexpr qint64 kMaxUserFileBytes = qint64(16) << 20;
 
 void ReadRecord(QDataStream &in, UserRecord &user)
 {
@@ -40,6 +42,21 @@ void WriteRecord(QDataStream &out, const UserRecord &user)
     out << user.userName << user.firstName << user.lastName << user.password
         << user.previousPassword << user.employeeNumber << user.passwordExpiry << user.passwordDate
         << qint16(user.flags);
+}
+
+// Whether bytes begin as every user file does: a copy of one, whole or not.
+bool IsUserFileCopy(const QByteArray &bytes)
+{
+    QByteArray head;
+    QDataStream out(&head, QIODevice::WriteOnly);
+    out.setVersion(kStreamVersion);
+    out << QString(kFileApplication);
+    return bytes.startsWith(head);
+}
+
+bool ReadUserFileBytes(const QString &path, QByteArray &bytes)
+{
+    return WholeFile::ReadBounded(path, kMaxUserFileBytes, bytes);
 }
 
 } // namespace
@@ -80,9 +97,11 @@ bool UserStore::IsReadableUserFile(const QByteArray &bytes)
 
 bool UserStore::Load(const QString &path)
 {
-    QFile file(path);
+    QByteArray bytes;
+    QBuffer file(&bytes);
     UserFileContent content;
-    if (!file.open(QIODevice::ReadOnly) || !ReadUserFile(&file, content))
+    if (!ReadUserFileBytes(path, bytes) || !file.open(QIODevice::ReadOnly) ||
+        !ReadUserFile(&file, content))
         return false;
     users = content.active;
     removedUsers.append(content.removed);
@@ -109,23 +128,47 @@ bool UserStore::Save(const QString &path)
     return WholeFile::Write(path, bytes, WholeFile::Access::OwnerOnly);
 }
 
-// A user file missing beside a temporary copy of one (a save cut short, or an earlier file that
-// an older version moved aside) is that copy, the newest if several: never a new "admin".
+// The user file is never replaced by a fresh "admin" while a copy of one is in the folder: a
+// missing or unreadable user file gets the newest readable copy back (a save cut short, an
+// earlier file kept aside, whatever journal beside it cannot be followed); without a readable
+// one, the newest copy is kept as a damaged user file.
 void UserStore::RecoverUserFolder()
 {
-    if (WholeFile::CompleteSets(uaDir))
+    QStringList leftAlone;
+    if (WholeFile::CompleteSets(uaDir, IsUserFolderName, &leftAlone))
         AddAudit("User folder repaired: files that a crash left half replaced were made whole");
-    if (!QFile::exists(uaFile)) {
-        for (const QString &copy : WholeFile::Leftovers(uaDir)) {
-            QByteArray bytes;
-            if (WholeFile::Read(copy, bytes) && IsReadableUserFile(bytes) &&
-                QFile::rename(copy, uaFile)) {
-                AddAudit("User file missing: put back from " + QFileInfo(copy).fileName());
-                break;
-            }
+    for (const QString &journal : std::as_const(leftAlone))
+        AddAudit("User folder: " + QFileInfo(journal).fileName() +
+                 " is not a record of the program's writes: it and what it names were left alone");
+    QByteArray current;
+    if (!ReadUserFileBytes(uaFile, current) || !IsReadableUserFile(current))
+        PutBackCopy();
+    WholeFile::Recover(uaDir, IsUserFolderName);
+}
+
+void UserStore::PutBackCopy()
+{
+    const QStringList copies = WholeFile::Copies(uaDir);
+    QString damaged;
+    for (const QString &copy : copies) {
+        QByteArray bytes;
+        if (!ReadUserFileBytes(copy, bytes) || !IsUserFileCopy(bytes))
+            continue;
+        if (!IsReadableUserFile(bytes)) {
+            damaged = damaged.isEmpty() ? copy : damaged;
+            continue;
+        }
+        const QString kept = QFile::exists(uaFile) ? MoveAsideDamaged() : QString();
+        if (QFile::rename(copy, uaFile)) {
+            AddAudit("User file " + QString(kept.isEmpty() ? "missing" : "unreadable") +
+                     ": put back from " + QFileInfo(copy).fileName());
+            return;
         }
     }
-    WholeFile::Recover(uaDir);
+    if (!damaged.isEmpty() && !QFile::exists(uaFile) &&
+        QFile::rename(damaged, uaFile + kDamagedSuffix + "-" + QFileInfo(damaged).fileName()))
+        AddAudit("User file missing: its copy " + QFileInfo(damaged).fileName() +
+                 " cannot be read and was kept");
 }
 
 // Copies of unreadable user files kept in the user folder, oldest name first.
@@ -147,9 +190,14 @@ void UserStore::KeepDamagedUserFile()
         damagedUserFile = DamagedUserFiles().value(0);
         return;
     }
+    damagedUserFile = MoveAsideDamaged();
+    AddAudit("User file cannot be read: kept as " + QFileInfo(damagedUserFile).fileName());
+}
+
+QString UserStore::MoveAsideDamaged()
+{
     QString kept = uaFile + kDamagedSuffix;
     for (int copy = 2; QFile::exists(kept); ++copy)
         kept = uaFile + kDamagedSuffix + "-" + QString::number(copy);
-    damagedUserFile = QFile::rename(uaFile, kept) ? kept : uaFile;
-    AddAudit("User file cannot be read: kept as " + QFileInfo(damagedUserFile).fileName());
+    return QFile::rename(uaFile, kept) ? kept : uaFile;
 }

@@ -80,10 +80,28 @@ void IdleTick(benchmark::State &state)
         app->Timer1Sec();
 }
 
+// A tick while a volume labelled like a logger holds 100,000 files and no data file: each volume
+// is listed once per tick; compare with IdleTick.
+void TickWithCrowdedVolume(benchmark::State &state)
+{
+    const QString root = volumesFolder + "/TakLcd/";
+    QDir().mkpath(root);
+    for (int i = 0; i < 100000; ++i) {
+        QFile file(root + QString("FILE%1.TXT").arg(i));
+        file.open(QIODevice::WriteOnly);
+    }
+    for (auto _ : state)
+        app->Timer1Sec();
+    if (!app->loggers.isEmpty())
+        state.SkipWithError("a logger was read from a volume without a data file");
+    Unplug("TakLcd");
+}
+
 } // namespace
 
 BENCHMARK(FullTakLcdMuPluggedToDecoded)->Unit(benchmark::kMillisecond);
 BENCHMARK(IdleTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TickWithCrowdedVolume)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {

@@ -13,14 +13,23 @@ namespace {
 
 constexpr int kStatusSeconds = 5;
 
-// A volume whose files a crash left cut short is made whole before its logger is looked for.
-void RepairVolumes(CMainApp &app, quint16 modelCode)
+// The family's volumes looked at once: a volume whose files a crash left cut short is made whole
+// before its logger is looked for; a journal there that is not the program's is left alone and
+// told once. The data file found; empty when none.
+QString ScanVolumes(CMainApp &app, quint16 modelCode)
 {
-    for (const QString &root : LoggerVolume::RepairVolumes(modelCode))
+    const LoggerVolume::Scan scan = LoggerVolume::ScanVolumes(modelCode);
+    for (const QString &root : scan.repaired)
         emit app.VolumeRepaired(root, CMainApp::tr("An interrupted write had left the files of the "
                                                    "logger volume %1 incomplete: they were made "
                                                    "whole again.")
                                           .arg(QDir::toNativeSeparators(root)));
+    for (const QString &journal : scan.leftAlone)
+        emit app.ActionStatus(CMainApp::tr("%1 is not a record of the program's own writes: it "
+                                           "and the files it names were left as they are.")
+                                  .arg(QDir::toNativeSeparators(journal)),
+                              kStatusSeconds);
+    return scan.dataFile;
 }
 
 // Reads a newly plugged logger of the family of Model into record; false when the family is
@@ -35,8 +44,8 @@ bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, Lo
     if (model->dataFilePath.isEmpty()) {
         if (app.IsLoggerConnected(Model::modelCode))
             return false;
-        RepairVolumes(app, Model::modelCode);
-        if (!model->FindLogger())
+        model->dataFilePath = ScanVolumes(app, Model::modelCode);
+        if (model->dataFilePath.isEmpty())
             return false;
     }
     if (!model->ReadRaw(model->dataFilePath)) {

@@ -4,20 +4,25 @@
 #include "loggers/LoggerVolume.h"
 #include "platform/WholeFile.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <cctype>
 
 namespace {
 
+// A logger's report is about 26 KB; a file far larger on the volume is not one.
+constexpr qint64 kMaxReportBytes = qint64(1) << 20;
+
+bool ReadReport(const QString &path, QByteArray &bytes)
+{
+    return !path.isEmpty() && WholeFile::ReadBounded(path, kMaxReportBytes, bytes);
+}
+
 bool ReadText(const QString &path, QString *text)
 {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!ReadReport(path, bytes))
         return false;
     // Decoded whole: a PDF's binary streams hold zero bytes, where the plain conversion stops.
-    const QByteArray bytes = file.readAll();
     *text = QString::fromUtf8(bytes.constData(), bytes.size());
     return true;
 }
@@ -117,19 +122,19 @@ QString LoggerPdfFile::ReportPath(const QString &dataFilePath, bool withWyl)
 bool LoggerPdfFile::Copy(const QString &source, const QString &dataFilePath, bool withWyl)
 {
     const QString report = ReportPath(dataFilePath, withWyl);
-    QFile file(source);
-    if (report.isEmpty() || report == dataFilePath || !file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (report.isEmpty() || report == dataFilePath || !ReadReport(source, bytes))
         return false;
-    return LoggerVolume::WriteFile(report, file.readAll());
+    return LoggerVolume::WriteFile(report, bytes);
 }
 
 QDateTime LoggerPdfFile::CreatedAt(const QString &dataFilePath, const QString &label)
 {
-    QFile file(ReportPath(dataFilePath, false));
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!ReadReport(ReportPath(dataFilePath, false), bytes))
         return QDateTime();
     // One character per byte; the label as given or as the template's literal string holds it.
-    QString text = QString::fromLatin1(file.readAll());
+    QString text = QString::fromLatin1(bytes);
     const QString written = QString::fromLatin1(LoggerPdfPatch::FileText(label));
     if (!text.contains(label) && !text.contains(written))
         text = WithHexStringsShown(text);
@@ -152,10 +157,10 @@ QDateTime LoggerPdfFile::CreatedAt(const QString &dataFilePath, const QString &l
 
 bool LoggerPdfFile::SaveCopy(const QString &dataFilePath, const QString &destination)
 {
-    QFile report(ReportPath(dataFilePath, true));
-    if (destination.isEmpty() || !report.open(QIODevice::ReadOnly))
+    QByteArray report;
+    if (destination.isEmpty() || !ReadReport(ReportPath(dataFilePath, true), report))
         return false;
-    return WholeFile::Write(destination, report.readAll());
+    return WholeFile::Write(destination, report);
 }
 
 bool LoggerPdfFile::Check(const QString &dataFilePath, const QString &referencePath)

@@ -6,6 +6,7 @@
 #include "platform/WholeFile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -89,28 +90,85 @@ QList<std::pair<Volume, QString>> FamilyVolumes(quint16 modelCode)
 
 } // namespace
 
+namespace {
+
+// A logger's volume holds a handful of entries (its data file, its PDF, the command file, what
+// the system adds); a listing stops after this many, so a volume crowded with other files costs
+// a tick no more than a logger's.
+constexpr int kMaxRootEntries = 256;
+
+// The names of a volume's root that a logger and the program use, from one listing of its first
+// entries that looks at no other one: the first data-file name listed (a regular file, not
+// hidden) and the temporary files of interrupted writes.
+struct RootNames
+{
+    QString dataFile;
+    QStringList temporaries;
+};
+
+RootNames ListRoot(const QString &root, const QString &suffix)
+{
+    RootNames names;
+    QDirIterator entries(root,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (int listed = 0; listed < kMaxRootEntries && entries.hasNext(); ++listed) {
+        entries.next();
+        const QString name = entries.fileName();
+        if (name.startsWith(WholeFile::kTemporaryPrefix)) {
+            names.temporaries.append(name);
+        } else if (names.dataFile.isEmpty() && !name.startsWith('.') &&
+                   name.endsWith(suffix, Qt::CaseInsensitive)) {
+            const QFileInfo &info = entries.fileInfo();
+            if (info.isFile() && !info.isSymLink())
+                names.dataFile = name;
+        }
+    }
+    return names;
+}
+
+QString DataFileIn(const QString &root, const RootNames &names, const QString &suffix)
+{
+    return names.dataFile.endsWith(suffix) ? QDir(root).filePath(names.dataFile) : QString();
+}
+
+// The names the program writes on a volume: its data file and the logger's PDF beside it.
+WholeFile::Targets VolumeTargets(const QString &suffix)
+{
+    return [suffix](const QString &name) {
+        return name.endsWith(suffix, Qt::CaseInsensitive) ||
+               name.endsWith(".PDF", Qt::CaseInsensitive);
+    };
+}
+
+} // namespace
+
 QString LoggerVolume::FindDataFile(quint16 modelCode)
 {
     for (const auto &[volume, suffix] : FamilyVolumes(modelCode)) {
-        const QDir root(volume.root);
-        const QStringList names = root.entryList({"*" + suffix.toLower()},
-                                                 QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
-        if (!names.isEmpty() && names.first().endsWith(suffix))
-            return root.filePath(names.first());
+        const QString path = DataFileIn(volume.root, ListRoot(volume.root, suffix), suffix);
+        if (!path.isEmpty())
+            return path;
     }
     return QString();
 }
 
 // The logger reads nothing but its own files: every temporary file left on the volume goes.
-QStringList LoggerVolume::RepairVolumes(quint16 modelCode)
+LoggerVolume::Scan LoggerVolume::ScanVolumes(quint16 modelCode)
 {
-    QStringList repaired;
-    for (const auto &found : FamilyVolumes(modelCode)) {
-        const QString &root = found.first.root;
-        if (WholeFile::Recover(root))
-            repaired.append(root);
+    Scan scan;
+    for (const auto &[volume, suffix] : FamilyVolumes(modelCode)) {
+        RootNames names = ListRoot(volume.root, suffix);
+        if (!names.temporaries.isEmpty() &&
+            WholeFile::Recover(volume.root, names.temporaries, VolumeTargets(suffix),
+                               &scan.leftAlone)) {
+            scan.repaired.append(volume.root);
+            names = ListRoot(volume.root, suffix);
+        }
+        scan.dataFile = DataFileIn(volume.root, names, suffix);
+        if (!scan.dataFile.isEmpty())
+            break;
     }
-    return repaired;
+    return scan;
 }
 
 QString LoggerVolume::TemporaryFolder()

@@ -22,10 +22,16 @@ public:
     // The data file of the first mounted volume labelled for the family whose
     // first listed data file carries the family's suffix; empty when none.
     static QString FindDataFile(quint16 modelCode);
-    // Finishes what a crash cut short on the mounted volumes labelled for the family: a set of
-    // files replaced together ends all old or all new, and no temporary file is left. The roots
-    // of the volumes whose set of files was made whole again.
-    static QStringList RepairVolumes(quint16 modelCode);
+    // What one look at the family's volumes found: each volume in turn is listed once, what a
+    // crash cut short there finished (a set of files replaced together ends all old or all new,
+    // and no temporary file is left), then its data file taken, as FindDataFile does.
+    struct Scan
+    {
+        QString dataFile;      // empty when no volume holds one
+        QStringList repaired;  // the roots whose set of files was made whole again
+        QStringList leftAlone; // journals that are not the program's, newly found
+    };
+    static Scan ScanVolumes(quint16 modelCode);
 
     // Writes data to a file on a logger volume: a unique temporary copy in the
     // application's private folder first, then a file beside the volume file

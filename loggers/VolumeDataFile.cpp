@@ -2,33 +2,29 @@
 
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerVolume.h"
+#include "platform/WholeFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace VolumeDataFile {
 
 namespace {
 
-// The whole file, or empty when it cannot be opened, its size lies outside minimum..maximum
-// or a read gives fewer bytes than the file holds.
-QByteArray WholeFile(const QString &path, qint64 minimum, qint64 maximum)
+// The whole file, or empty when it is no regular file, its size lies outside minimum..maximum
+// or it cannot be read to its end.
+QByteArray WholeFileOf(const QString &path, qint64 minimum, qint64 maximum)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!WholeFile::ReadBounded(path, maximum, bytes) || bytes.size() < minimum)
         return QByteArray();
-    const qint64 size = file.size();
-    if (size < minimum || size > maximum)
-        return QByteArray();
-    QByteArray bytes = file.read(size);
-    return bytes.size() == size ? bytes : QByteArray();
+    return bytes;
 }
 
 } // namespace
 
 bool Read(VxlData &data, LayoutOf layoutOf, int imageSize, int fileSize, const QString &path)
 {
-    const QByteArray bytes = WholeFile(path, qMax(fileSize, imageSize), Vxl::maxFileBytes);
+    const QByteArray bytes = WholeFileOf(path, qMax(fileSize, imageSize), Vxl::maxFileBytes);
     if (bytes.isEmpty())
         return false;
     const QByteArray image = bytes.left(imageSize);

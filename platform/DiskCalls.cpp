@@ -10,7 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-const char *const DiskCalls::kTemporaryPrefix = ".talverin-";
+// Eight hexadecimal digits follow.
+const char *const WholeFile::kTemporaryPrefix = ".talverin-";
 
 namespace {
 
@@ -51,7 +52,8 @@ int CreateIn(const QString &folder, mode_t mode, QString &path)
 {
     for (int attempt = 0; attempt < kNameAttempts && !Refused(); ++attempt) {
         const quint32 tag = QRandomGenerator::global()->generate();
-        path = folder + kTemporaryPrefix + QString("%1").arg(tag, 8, 16, QLatin1Char('0'));
+        path =
+            folder + WholeFile::kTemporaryPrefix + QString("%1").arg(tag, 8, 16, QLatin1Char('0'));
         const int fd =
             ::open(Native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0)
@@ -126,6 +128,20 @@ bool IsFile(const QString &path)
 {
     struct stat status;
     return ::lstat(Native(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+int OpenRegular(const QString &path, bool followLinks, qint64 *size)
+{
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW);
+    const int fd = ::open(Native(path).constData(), flags);
+    struct stat status;
+    if (fd >= 0 && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        *size = status.st_size;
+        return fd;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
 }
 
 QString FolderOf(const QString &path)

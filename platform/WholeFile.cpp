@@ -5,7 +5,9 @@
 #include <QFile>
 
 #include <cerrno>
+#include <limits>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace DiskCalls;
 
@@ -70,11 +72,37 @@ bool WholeFile::WriteAll(const QList<Content> &files, Access access)
     return false;
 }
 
+namespace {
+
+// The regular file at path, when it holds at most maxBytes; one that grows while it is read is
+// refused, so no more than its size on opening is ever read.
+bool ReadRegular(const QString &path, bool followLinks, qint64 maxBytes, QByteArray &bytes)
+{
+    qint64 size = 0;
+    const int fd = OpenRegular(path, followLinks, &size);
+    if (fd < 0)
+        return false;
+    QFile file;
+    bool read =
+        size <= maxBytes && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    if (read) {
+        bytes = file.read(size);
+        char more = 0;
+        read = file.error() == QFileDevice::NoError && file.read(&more, 1) == 0;
+    } else {
+        ::close(fd);
+    }
+    return read;
+}
+
+} // namespace
+
 bool WholeFile::Read(const QString &path, QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    return ReadRegular(path, true, std::numeric_limits<int>::max(), bytes);
+}
+
+bool WholeFile::ReadBounded(const QString &path, qint64 maxBytes, QByteArray &bytes)
+{
+    return ReadRegular(path, false, maxBytes, bytes);
 }

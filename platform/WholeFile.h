@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <utility>
 
 // Files of ours are written whole or not at all: the bytes go to a new file beside the
@@ -12,6 +13,9 @@
 // Every file written beside a target is a temporary one, named ".talverin-" and eight
 // hexadecimal digits, that Recover removes once no interrupted write needs it.
 namespace WholeFile {
+
+// The start of the name of every temporary file, journals included.
+extern const char *const kTemporaryPrefix;
 
 enum class Access
 {
@@ -29,8 +33,13 @@ bool Write(const QString &path, const QByteArray &bytes, Access access = Access:
 // Several files of one folder that belong together: none is replaced unless every one was
 // written, and a crash leaves them all old or all new (see ReplaceAll).
 bool WriteAll(const QList<Content> &files, Access access = Access::Kept);
-// The whole file; false when it cannot be opened or read to its end.
+// The whole file; false when it is no regular file (a FIFO or a device is never waited on) or
+// cannot be read to its end.
 bool Read(const QString &path, QByteArray &bytes);
+// An entry of a folder that others fill (a logger volume, a chosen folder) or may have tampered
+// with: read only when it is a regular file of at most maxBytes, never through a symbolic link;
+// false for anything else, having read no more than maxBytes.
+bool ReadBounded(const QString &path, qint64 maxBytes, QByteArray &bytes);
 
 // The two steps of a write, for a writer that puts files in place at a time of its own: the
 // bytes in a new temporary file beside target, on the disk (its path; empty, nothing left
@@ -49,14 +58,27 @@ using Placement = std::pair<QString, QString>;
 // replaced get their earlier files back and every written file is removed.
 bool ReplaceAll(const QList<Placement> &placements);
 
+// The names a set may replace in a folder: those the folder's writer writes there.
+using Targets = std::function<bool(const QString &name)>;
 // After a crash, before anything in folder is read: each set of files whose replacement was cut
 // short is completed (one whose replacement had failed is undone), so that it holds all its new
-// files or all its earlier ones; true when there was such a set.
-bool CompleteSets(const QString &folder);
-// The temporary files in folder that no interrupted set needs, newest first.
-QStringList Leftovers(const QString &folder);
+// files or all its earlier ones; true when there was such a set. A journal is followed only when
+// it is a regular file this code wrote, naming targets only, and every file it names is absent
+// or the very file the set wrote or kept (by its digest): any other is left alone, with what it
+// names, and added to leftAlone the first time it is found.
+bool CompleteSets(const QString &folder, const Targets &targets, QStringList *leftAlone = nullptr);
+// The temporary files in folder (regular files only) that no interrupted set needs, newest
+// first; none while a journal is left alone.
+QStringList Leftovers(const QString &folder, const Targets &targets);
+// The temporary files in folder other than journals (regular files only: new files of a set,
+// earlier files kept aside, leftovers), newest first.
+QStringList Copies(const QString &folder);
 // CompleteSets, then the leftovers removed; true when a set was completed or undone.
-bool Recover(const QString &folder);
+bool Recover(const QString &folder, const Targets &targets, QStringList *leftAlone = nullptr);
+// The same for a caller that has listed the folder already: names holds (at least) every
+// temporary file's name in it.
+bool Recover(const QString &folder, const QStringList &names, const Targets &targets,
+             QStringList *leftAlone = nullptr);
 
 // For tests: folders that refuse hard links, as FAT does, and a program that stops dead after
 // a number of changes to the disk (a file created, written, renamed, linked or removed), as if

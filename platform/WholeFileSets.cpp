@@ -2,12 +2,18 @@
 
 #include "platform/DiskCalls.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 #include <QVector>
 
 #include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace DiskCalls;
 
@@ -18,6 +24,10 @@ const char *const kForwardSuffix = ".set";
 const char *const kUndoSuffix = ".undo";
 const char kAsideMark = '~';
 const char *const kJournalHead = "talverin-set";
+const char *const kNoFile = "-";
+// A journal lists the files of one set; a file of a set is one of ours, far below the second.
+constexpr qint64 kMaxJournalBytes = qint64(1) << 20;
+constexpr qint64 kMaxSetFileBytes = qint64(256) << 20;
 
 const QRegularExpression &TemporaryName()
 {
@@ -27,12 +37,15 @@ const QRegularExpression &TemporaryName()
 
 // One file of a set: the target (a name in the set's folder), the temporary file that replaces
 // it, and whether the target was there before; its earlier file is kept as the temporary
-// file's name with a mark.
+// file's name with a mark. The digests of the new and the earlier file tell the set's own files
+// from anything else that came to bear their names.
 struct Entry
 {
     QString target;
     QString written;
     bool existed = false;
+    QByteArray newDigest;
+    QByteArray oldDigest;
 
     QString Aside() const { return written + kAsideMark; }
 };
@@ -47,14 +60,40 @@ QString Decoded(const QByteArray &field)
     return QUrl::fromPercentEncoding(field);
 }
 
+// The SHA-256 of a regular file (never through a link) of a set's size, in hexadecimal; empty
+// for anything else.
+QByteArray DigestOf(const QString &path)
+{
+    qint64 size = 0;
+    const int fd = OpenRegular(path, false, &size);
+    if (fd < 0)
+        return QByteArray();
+    QFile file;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const bool read = size <= kMaxSetFileBytes &&
+                      file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle) &&
+                      hash.addData(&file);
+    if (!file.isOpen())
+        ::close(fd);
+    return read ? hash.result().toHex() : QByteArray();
+}
+
+bool IsDigest(const QByteArray &field)
+{
+    static const QRegularExpression digest("^[0-9a-f]{64}$");
+    return digest.match(QString::fromLatin1(field)).hasMatch();
+}
+
 // The journal: a head line, then one line per file: "1" when the target was there before (else
-// "0"), the temporary file's name and the target's name, percent-encoded.
+// "0"), the temporary file's name and the target's name, percent-encoded, the digest of the new
+// file and that of the earlier one ("-" when there was none).
 QByteArray JournalText(const QVector<Entry> &entries)
 {
     QByteArray text = QByteArray(kJournalHead) + "\n";
     for (const Entry &entry : entries)
         text += QByteArray(entry.existed ? "1 " : "0 ") + Encoded(NameOf(entry.written)) + " " +
-                Encoded(NameOf(entry.target)) + "\n";
+                Encoded(NameOf(entry.target)) + " " + entry.newDigest + " " +
+                (entry.existed ? entry.oldDigest : QByteArray(kNoFile)) + "\n";
     return text;
 }
 
@@ -65,31 +104,116 @@ bool IsPlainName(const QString &name)
            !name.contains(QChar(0));
 }
 
-// The journal's files in folder; false when it is not one this code wrote.
-bool ParseJournal(const QString &folder, const QByteArray &text, QVector<Entry> &entries)
+// One line of a journal; false when it is not one this code wrote or names a target the folder's
+// writer never writes.
+bool ParseEntry(const QString &folder, const QByteArray &line, const WholeFile::Targets &targets,
+                Entry &entry)
+{
+    const QList<QByteArray> fields = line.split(' ');
+    if (fields.size() != 5 || (fields.at(0) != "0" && fields.at(0) != "1"))
+        return false;
+    const QString written = Decoded(fields.at(1));
+    const QString target = Decoded(fields.at(2));
+    const QRegularExpressionMatch temporary = TemporaryName().match(written);
+    entry = {folder + target, folder + written, fields.at(0) == "1", fields.at(3), fields.at(4)};
+    return temporary.hasMatch() && temporary.capturedLength(1) == 0 && IsPlainName(target) &&
+           !TemporaryName().match(target).hasMatch() && targets(target) &&
+           IsDigest(entry.newDigest) &&
+           (entry.existed ? IsDigest(entry.oldDigest) : entry.oldDigest == kNoFile);
+}
+
+// The journal's files in folder; false when it is not one this code wrote for targets, each
+// named once.
+bool ParseJournal(const QString &folder, const QByteArray &text, const WholeFile::Targets &targets,
+                  QVector<Entry> &entries)
 {
     QList<QByteArray> lines = text.split('\n');
     if (lines.size() < 2 || lines.takeFirst() != kJournalHead || !lines.takeLast().isEmpty())
         return false;
+    QSet<QString> names;
     for (const QByteArray &line : std::as_const(lines)) {
-        const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() != 3 || (fields.at(0) != "0" && fields.at(0) != "1"))
+        Entry entry;
+        if (!ParseEntry(folder, line, targets, entry) || names.contains(entry.target) ||
+            names.contains(entry.written))
             return false;
-        const QString written = Decoded(fields.at(1));
-        const QString target = Decoded(fields.at(2));
-        const QRegularExpressionMatch temporary = TemporaryName().match(written);
-        if (!temporary.hasMatch() || temporary.capturedLength(1) > 0 || !IsPlainName(target) ||
-            TemporaryName().match(target).hasMatch())
-            return false;
-        entries.append({folder + target, folder + written, fields.at(0) == "1"});
+        names.insert(entry.target);
+        names.insert(entry.written);
+        entries.append(entry);
     }
     return !entries.isEmpty();
 }
 
-bool ReadJournal(const QString &path, QVector<Entry> &entries)
+// Whether each regular file the set's entries name is the very file the set wrote or kept, and
+// each target a regular file or absent: a set is finished only then. Entries of other types are
+// never renamed or removed.
+bool HoldsOwnFiles(const QVector<Entry> &entries)
 {
+    for (const Entry &entry : entries) {
+        if ((IsFile(entry.Aside()) &&
+             (!entry.existed || DigestOf(entry.Aside()) != entry.oldDigest)) ||
+            (IsFile(entry.written) && DigestOf(entry.written) != entry.newDigest) ||
+            (Exists(entry.target) && !IsFile(entry.target)))
+            return false;
+    }
+    return true;
+}
+
+// Removes path when it is a regular file: a set's own files are, nothing else is touched.
+bool RemoveFile(const QString &path)
+{
+    return !IsFile(path) || Remove(path);
+}
+
+// What identifies one version of a journal without reading it.
+struct Stamp
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    qint64 changed = 0;
+
+    bool operator==(const Stamp &other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size &&
+               changed == other.changed;
+    }
+};
+
+Stamp StampOf(const QString &path)
+{
+    struct stat status = {};
+    if (::lstat(Native(path).constData(), &status) != 0)
+        return Stamp();
+    return {status.st_dev, status.st_ino, status.st_size,
+            qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec};
+}
+
+// The journals found not to be ours, as they were then: one is not read again until it changes.
+QHash<QString, Stamp> &LeftAloneJournals()
+{
+    static QHash<QString, Stamp> refused;
+    return refused;
+}
+
+// The set of the journal at path; false, the journal left alone, when it is not one this code
+// wrote for targets or its files are not the set's own. leftAlone gets a journal found so
+// for the first time.
+bool ReadJournal(const QString &path, const WholeFile::Targets &targets, QVector<Entry> &entries,
+                 QStringList *leftAlone)
+{
+    const Stamp stamp = StampOf(path);
+    const auto refused = LeftAloneJournals().constFind(path);
+    if (refused != LeftAloneJournals().constEnd() && refused.value() == stamp)
+        return false;
     QByteArray text;
-    return WholeFile::Read(path, text) && ParseJournal(FolderOf(path), text, entries);
+    if (WholeFile::ReadBounded(path, kMaxJournalBytes, text) &&
+        ParseJournal(FolderOf(path), text, targets, entries) && HoldsOwnFiles(entries))
+        return true;
+    entries.clear();
+    LeftAloneJournals().insert(path, stamp);
+    if (leftAlone != nullptr)
+        leftAlone->append(path);
+    return false;
 }
 
 // The journal written whole under its name, on the disk before any target changes; its path.
@@ -124,10 +248,11 @@ bool UndoEntries(const QVector<Entry> &entries)
             // A hard link and its target are one file: the rename then leaves both names.
             undone = Rename(entry->Aside(), entry->target) && undone;
             undone = Remove(entry->Aside()) && undone;
-        } else if (!entry->existed && !IsFile(entry->written)) {
+        } else if (!entry->existed && !IsFile(entry->written) &&
+                   DigestOf(entry->target) == entry->newDigest) {
             undone = Remove(entry->target) && undone;
         }
-        undone = Remove(entry->written) && undone;
+        undone = RemoveFile(entry->written) && undone;
     }
     return undone;
 }
@@ -158,7 +283,7 @@ bool EndSet(const QString &journal, const QVector<Entry> &entries)
     if (!Remove(journal))
         return false;
     for (const Entry &entry : entries)
-        Remove(entry.Aside());
+        RemoveFile(entry.Aside());
     SyncFolder(folder);
     return true;
 }
@@ -188,17 +313,31 @@ void Undo(const QString &journal, const QVector<Entry> &entries)
     FinishSet(undo, entries);
 }
 
-// The temporary files of folder (journals included) by path, newest first.
-QStringList TemporaryFiles(const QString &folder)
+// The names in folder that may be temporary files, from a listing that looks at no other entry.
+QStringList TemporaryNames(const QString &folder)
 {
-    QStringList paths;
-    const QDir dir(folder);
-    const QStringList names = dir.entryList({QString(kTemporaryPrefix) + "*"},
-                                            QDir::Files | QDir::Hidden | QDir::System, QDir::Time);
+    return QDir(folder).entryList({QString(WholeFile::kTemporaryPrefix) + "*"},
+                                  QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+}
+
+// The temporary files among the names of folder (journals included) by path, newest first;
+// entries of other types that bear such a name are not ours and are left alone.
+QStringList TemporaryFiles(const QString &folder, const QStringList &names)
+{
+    QVector<std::pair<qint64, QString>> found;
     for (const QString &name : names) {
-        if (TemporaryName().match(name).hasMatch())
-            paths.append(dir.filePath(name));
+        const QString path = folder + name;
+        struct stat status = {};
+        if (TemporaryName().match(name).hasMatch() &&
+            ::lstat(Native(path).constData(), &status) == 0 && S_ISREG(status.st_mode))
+            found.append(
+                {qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec, path});
     }
+    std::sort(found.begin(), found.end(),
+              [](const auto &one, const auto &other) { return one.first > other.first; });
+    QStringList paths;
+    for (const auto &file : std::as_const(found))
+        paths.append(file.second);
     return paths;
 }
 
@@ -223,14 +362,20 @@ bool WholeFile::ReplaceAll(const QList<Placement> &placements)
     if (placements.isEmpty())
         return true;
     const QString folder = FolderOf(placements.first().second);
-    CompleteSets(folder);
+    QStringList names;
+    for (const Placement &placement : placements)
+        names.append(NameOf(placement.second));
+    CompleteSets(folder, [&names](const QString &name) { return names.contains(name); });
     QVector<Entry> entries;
     bool placeable = true;
     for (const Placement &placement : placements) {
         const bool existed = Exists(placement.second);
+        Entry entry{placement.second, placement.first, existed, DigestOf(placement.first),
+                    existed ? DigestOf(placement.second) : QByteArray()};
         placeable = placeable && FolderOf(placement.first) == folder &&
-                    FolderOf(placement.second) == folder && (!existed || IsFile(placement.second));
-        entries.append({placement.second, placement.first, existed});
+                    FolderOf(placement.second) == folder && !entry.newDigest.isEmpty() &&
+                    (!existed || !entry.oldDigest.isEmpty());
+        entries.append(entry);
     }
     const QString journal = placeable ? WriteJournal(folder, entries) : QString();
     if (journal.isEmpty()) {
@@ -247,29 +392,33 @@ bool WholeFile::ReplaceAll(const QList<Placement> &placements)
     return EndSet(journal, entries);
 }
 
-bool WholeFile::CompleteSets(const QString &folder)
+namespace {
+
+bool CompleteListedSets(const QString &folder, const QStringList &names,
+                        const WholeFile::Targets &targets, QStringList *leftAlone)
 {
     bool completed = false;
-    QStringList paths = TemporaryFiles(FolderPath(folder));
+    QStringList paths = TemporaryFiles(folder, names);
     std::reverse(paths.begin(), paths.end());
     for (const QString &path : std::as_const(paths)) {
         QVector<Entry> entries;
-        if (IsJournal(path) && ReadJournal(path, entries))
+        if (IsJournal(path) && ReadJournal(path, targets, entries, leftAlone))
             completed = FinishSet(path, entries) || completed;
     }
     return completed;
 }
 
-// A journal that cannot be read keeps every temporary file: one of them may be an earlier file.
-QStringList WholeFile::Leftovers(const QString &folder)
+// A journal left alone keeps every temporary file: one of them may be an earlier file.
+QStringList ListedLeftovers(const QString &folder, const QStringList &names,
+                            const WholeFile::Targets &targets)
 {
-    const QStringList paths = TemporaryFiles(FolderPath(folder));
+    const QStringList paths = TemporaryFiles(folder, names);
     QStringList needed;
     for (const QString &path : paths) {
         if (!IsJournal(path))
             continue;
         QVector<Entry> entries;
-        if (!ReadJournal(path, entries))
+        if (!ReadJournal(path, targets, entries, nullptr))
             return QStringList();
         needed.append(path);
         for (const Entry &entry : std::as_const(entries))
@@ -283,13 +432,42 @@ QStringList WholeFile::Leftovers(const QString &folder)
     return leftovers;
 }
 
-bool WholeFile::Recover(const QString &folder)
+} // namespace
+
+bool WholeFile::CompleteSets(const QString &folder, const Targets &targets, QStringList *leftAlone)
 {
-    const bool completed = CompleteSets(folder);
-    const QStringList leftovers = Leftovers(folder);
-    for (const QString &path : leftovers)
-        Remove(path);
+    const QString path = FolderPath(folder);
+    return CompleteListedSets(path, TemporaryNames(path), targets, leftAlone);
+}
+
+QStringList WholeFile::Leftovers(const QString &folder, const Targets &targets)
+{
+    const QString path = FolderPath(folder);
+    return ListedLeftovers(path, TemporaryNames(path), targets);
+}
+
+QStringList WholeFile::Copies(const QString &folder)
+{
+    const QString path = FolderPath(folder);
+    QStringList copies = TemporaryFiles(path, TemporaryNames(path));
+    copies.erase(std::remove_if(copies.begin(), copies.end(), IsJournal), copies.end());
+    return copies;
+}
+
+bool WholeFile::Recover(const QString &folder, const Targets &targets, QStringList *leftAlone)
+{
+    return Recover(folder, TemporaryNames(FolderPath(folder)), targets, leftAlone);
+}
+
+bool WholeFile::Recover(const QString &folder, const QStringList &names, const Targets &targets,
+                        QStringList *leftAlone)
+{
+    const QString path = FolderPath(folder);
+    const bool completed = CompleteListedSets(path, names, targets, leftAlone);
+    const QStringList leftovers = ListedLeftovers(path, names, targets);
+    for (const QString &leftover : leftovers)
+        Remove(leftover);
     if (!leftovers.isEmpty())
-        SyncFolder(FolderPath(folder));
+        SyncFolder(path);
     return completed;
 }

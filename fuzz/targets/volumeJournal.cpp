@@ -1,27 +1,124 @@
 // Fuzz target: the journal of a set of files that a crash cut short on a logger volume
 // (".talverin-XXXXXXXX.set", or ".undo" for a set being undone), read and followed when the
-// volume is found.
+// volume is found, among entries of every type and size that others put on the volume.
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
 #include "platform/WholeFile.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <cstdlib>
+#include <sys/stat.h>
 
 namespace {
 
-// A volume's image and PDF, their replacements written beside them and the journal; what the
-// recovery makes of it.
-void Recover(const QByteArray &journal, const QString &suffix)
+// The names an entry may take: the set's own files, the volume's files and one of the user's.
+const char *const kNames[] = {".talverin-0000000a",
+                              ".talverin-0000000b",
+                              ".talverin-0000000a~",
+                              ".talverin-0000000b~",
+                              "LOG.VXL",
+                              "LOG.PDF",
+                              "notes.txt"};
+constexpr int kNameCount = int(sizeof kNames / sizeof kNames[0]);
+
+enum Kind
+{
+    Absent,
+    Small,
+    Large, // sparse, beyond what a journal or a set's file may be
+    Fifo,
+    LinkOut,
+    Directory,
+    KindCount,
+};
+
+// What an entry is, and for a regular file its bytes (their size when large).
+QByteArray Describe(const QString &path)
+{
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return "absent";
+    QByteArray description = QByteArray::number(status.st_mode & S_IFMT) + ":";
+    if (S_ISLNK(status.st_mode))
+        return description + QFile::encodeName(QFileInfo(path).symLinkTarget());
+    if (!S_ISREG(status.st_mode))
+        return description;
+    if (status.st_size > 4096)
+        return description + QByteArray::number(qint64(status.st_size));
+    QFile file(path);
+    return description + (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?"));
+}
+
+QByteArray Content(const char *name)
+{
+    return QByteArray(name) + " of the set";
+}
+
+QByteArray Digest(const char *name)
+{
+    return QCryptographicHash::hash(Content(name), QCryptographicHash::Sha256).toHex();
+}
+
+void Place(const QString &path, Kind kind, const QByteArray &bytes)
+{
+    const QByteArray native = QFile::encodeName(path);
+    switch (kind) {
+    case Small:
+    case Large: {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            kind == Small ? void(file.write(bytes)) : void(file.resize(qint64(8) << 20));
+        break;
+    }
+    case Fifo:
+        ::mkfifo(native.constData(), 0600);
+        break;
+    case LinkOut:
+        QFile::link(FuzzSupport::Get().Path("outside.txt"), path);
+        break;
+    case Directory:
+        QDir().mkpath(path);
+        break;
+    default:
+        break;
+    }
+}
+
+// The first bytes choose each name's kind, the rest is the journal. Whatever the journal says,
+// recovery never changes what no set made: an entry that is no regular file, the user's file,
+// a file outside the volume.
+void Recover(const QByteArray &input, const QString &suffix)
 {
     FuzzSupport &support = FuzzSupport::Get();
-    const QString volume = support.Path("journal");
+    const QString volume = support.Path("journal") + "/";
     QDir(volume).removeRecursively();
-    support.Write("journal/LOG.VXL", "earlier image");
-    support.Write("journal/LOG.PDF", "earlier report");
-    support.Write("journal/.talverin-0000000a", "later image");
-    support.Write("journal/.talverin-0000000b", "later report");
-    support.Write("journal/.talverin-0000000c" + suffix, journal);
-    WholeFile::Recover(volume);
+    QDir().mkpath(volume);
+    support.Write("outside.txt", "a file of the user's elsewhere");
+    const QByteArray kinds = input.left(kNameCount);
+    for (int i = 0; i < kNameCount; ++i) {
+        const Kind kind = i < kinds.size() ? Kind(quint8(kinds.at(i)) % KindCount) : Small;
+        Place(volume + kNames[i], kind, Content(kNames[i]));
+    }
+    support.Write("journal/.talverin-0000000c" + suffix, input.mid(kNameCount));
+    QMap<QString, QByteArray> before;
+    for (const char *name : kNames)
+        before.insert(name, Describe(volume + name));
+    const QByteArray outside = Describe(support.Path("outside.txt"));
+
+    WholeFile::Recover(volume, [](const QString &name) { return name.startsWith("LOG."); });
+
+    for (auto entry = before.cbegin(); entry != before.cend(); ++entry) {
+        const QByteArray after = Describe(volume + entry.key());
+        const bool regular = entry.value().startsWith(QByteArray::number(S_IFREG) + ":");
+        if ((!regular || entry.key() == "notes.txt") && after != entry.value())
+            std::abort();
+    }
+    if (Describe(support.Path("outside.txt")) != outside)
+        std::abort();
 }
 
 void Run(const uint8_t *data, size_t size)
@@ -31,12 +128,20 @@ void Run(const uint8_t *data, size_t size)
     Recover(input, ".undo");
 }
 
-// The journal's head line, then per file: whether the target was there, the file written
-// beside it and the target, names percent-encoded.
+// Every entry a regular file of the set, then the journal's head line and per file: whether the
+// target was there, the file written beside it, the target (names percent-encoded) and the
+// SHA-256 of the new file and of the earlier one ("-" when there was none).
 QList<QByteArray> Seeds()
 {
-    return {"talverin-set\n1 .talverin-0000000a LOG.VXL\n1 .talverin-0000000b LOG.PDF\n",
-            "talverin-set\n1 .talverin-0000000a LOG.VXL\n0 .talverin-0000000b NEW%20FILE.PDF\n"};
+    const QByteArray regular(kNameCount, char(Small));
+    const QByteArray fifos(kNameCount, char(Fifo));
+    const QByteArray set = "talverin-set\n1 .talverin-0000000a LOG.VXL " +
+                           Digest(".talverin-0000000a") + " " + Digest("LOG.VXL") +
+                           "\n0 .talverin-0000000b LOG.PDF " + Digest(".talverin-0000000b") +
+                           " -\n";
+    const QByteArray user =
+        "talverin-set\n0 .talverin-0000000a notes.txt " + Digest(".talverin-0000000a") + " -\n";
+    return {regular + set, fifos + set, regular + user};
 }
 
 [[maybe_unused]] const int registered = RegisterFuzzTarget({"volumeJournal", Run, Seeds});

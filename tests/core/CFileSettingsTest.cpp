@@ -483,44 +483,91 @@ private slots:
         CompareStoredMembers(reloaded, damaged);
     }
 
-    // A serialized value (QDataStream, version 4.0: the type as a big-endian 32-bit number,
-    // then the value) whose list claims more items than memory can hold.
-    void damagedStoreIsSetAsideAndDefaultsApply_data()
+    // Serialised values (QDataStream, version 4.0: the type as a big-endian 32-bit number, the
+    // null flag, then the value) that QSettings must never decode: a list claiming more items
+    // than memory holds, and a polygon (type 71, a Gui type) whose decoding crashed the program.
+    void serialisedValueIsDroppedWithItsDefault_data()
     {
-        QTest::addColumn<QByteArray>("marker");
-        QTest::newRow("plain marker") << QByteArray("@Variant(");
-        QTest::newRow("marker spelt with an escape") << QByteArray("@Varian\\xt(");
-        QTest::newRow("marker of hex escapes") << QByteArray("\\x40\\x56\\x61riant(");
+        const QByteArray tooManyItems =
+            Escaped(BigEndian32(QMetaType::QVariantList) + BigEndian32(0x7FFFFFFF)) + ")";
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("plain marker")
+            << "HomePath=@Variant(" + tooManyItems << QStringList{"HomePath"};
+        QTest::newRow("marker spelt with an escape")
+            << "HomePath=@Varian\\xt(" + tooManyItems << QStringList{"HomePath"};
+        QTest::newRow("marker of hex escapes")
+            << "HomePath=\\x40\\x56\\x61riant(" + tooManyItems << QStringList{"HomePath"};
+        QTest::newRow("in a list")
+            << "HomePath=a, \"@Variant(" + tooManyItems + "\"" << QStringList{"HomePath"};
+        QTest::newRow("Gui type") << QByteArray("plotLegendPosition=@Variant(\\0\\0\\0GMT=\\x14?)")
+                                  << QStringList{"plotLegendPosition"};
+        QTest::newRow("two Gui types")
+            << QByteArray("plotLegendPosition=@Variant(\\0\\0\\0GMT=\\x14?)\n"
+                          "curveLegendPosition=@Variant(\\0\\0\\0GMT=\\x14?)")
+            << QStringList{"plotLegendPosition", "curveLegendPosition"};
     }
-    void damagedStoreIsSetAsideAndDefaultsApply()
+    void serialisedValueIsDroppedWithItsDefault()
     {
-        QFETCH(QByteArray, marker);
+        QFETCH(QByteArray, lines);
+        QFETCH(QStringList, keys);
         SettingsRecord reference = DistinctRecord();
         CFile::SaveSettings(&reference);
         const QString path = SettingsStore::FileName();
-        const QByteArray listOfTooManyItems =
-            Escaped(BigEndian32(QMetaType::QVariantList) + BigEndian32(0x7FFFFFFF));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::Append));
-        file.write("HomePath=" + marker + listOfTooManyItems + ")\n");
-        file.close();
-        // As an older version left it, readable by everyone.
-        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner |
-                                                QFile::ReadGroup | QFile::ReadOther));
-        const QByteArray damaged = ReadWholeFile(path);
+        QByteArray text = ReadWholeFile(path);
+        for (const char *key : {"\nHomePath=", "\nplotLegendPosition="})
+            text.replace(key, QByteArray(key).replace("\n", "\nx"));
+        WriteStore(path, text + lines + "\n");
 
-        QCOMPARE(ReadLanguageSetting(), 3);
+        QCOMPARE(ReadLanguageSetting(), reference.language);
+        SettingsRecord loaded = FreshRecord();
+        const QString report = CFile().LoadSettings(&loaded);
+        QVERIFY(loaded.HomePath.isEmpty());
+        QCOMPARE(loaded.plotLegendPosition, FreshRecord().plotLegendPosition);
+        QCOMPARE(loaded.timeZone, reference.timeZone);
+        QCOMPARE(loaded.startButtonDelay, reference.startButtonDelay);
+        for (const QString &key : keys)
+            QVERIFY2(report.contains(key), qPrintable(report));
+        QVERIFY(!QFile::exists(path + ".damaged"));
+        for (const QByteArray &line : lines.split('\n'))
+            QVERIFY(!ReadWholeFile(path).contains(line));
+
+        CFile::SaveSettings(&reference);
+        CompareStoredMembers(Load(), reference);
+    }
+
+    // A store whose text is no INI text, or that is no regular file at all (a FIFO kept the
+    // start waiting for ever), is set aside whole and the defaults apply.
+    void storeThatCannotBeParsedIsSetAside_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("line without a value") << QByteArray("[Settings]\nlanguage\n") << false;
+        QTest::newRow("section never closed") << QByteArray("[Settings\nlanguage=3\n") << false;
+        QTest::newRow("FIFO") << QByteArray() << true;
+    }
+    void storeThatCannotBeParsedIsSetAside()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, fifo);
+        const QString path = SettingsStore::FileName();
+        QFile::remove(path);
+        QFile::remove(path + ".damaged");
+        if (fifo)
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else
+            WriteStore(path, text);
+
+        QCOMPARE(ReadLanguageSetting(), int(kLanguageEnglish));
         SettingsRecord loaded = FreshRecord();
         const QString report = CFile().LoadSettings(&loaded);
         CompareStoredMembers(loaded, FreshRecord());
-        QVERIFY(loaded.appVersion.isEmpty());
         QVERIFY2(report.contains(path + ".damaged"), qPrintable(report));
-        QCOMPARE(ReadWholeFile(path + ".damaged"), damaged);
-        struct stat status = {};
-        QCOMPARE(::stat(QFile::encodeName(path + ".damaged").constData(), &status), 0);
-        QCOMPARE(status.st_mode & 0777, mode_t(0600));
-        QVERIFY(!QFile::exists(path));
+        QVERIFY(QFileInfo(path + ".damaged").exists());
+        if (!fifo)
+            QCOMPARE(ReadWholeFile(path + ".damaged"), text);
 
+        SettingsRecord reference = DistinctRecord();
         CFile::SaveSettings(&reference);
         CompareStoredMembers(Load(), reference);
     }

@@ -218,8 +218,9 @@ private slots:
                 stopped = killed.Stopped();
             }
             const DiskFaults restarted(links);
-            const QStringList roots = LoggerVolume::RepairVolumes(CTakLcd::modelCode);
-            repaired = repaired || roots == QStringList(volumes.Root("TakLcd"));
+            const LoggerVolume::Scan scan = LoggerVolume::ScanVolumes(CTakLcd::modelCode);
+            repaired = repaired || scan.repaired == QStringList(volumes.Root("TakLcd"));
+            QCOMPARE(scan.dataFile, data);
             QCOMPARE(LoggerVolume::FindDataFile(CTakLcd::modelCode), data);
             const Files found = FilesIn(volumes.Root("TakLcd"));
             QVERIFY2(found == earlier || found == later, AfterStop(stop, found).constData());

@@ -35,6 +35,11 @@ bool Place(const QString &path, const QByteArray &bytes, mode_t mode)
 
 using Files = QMap<QString, QByteArray>;
 
+bool AnyName(const QString &)
+{
+    return true;
+}
+
 // The files of a set written over the earlier ones, stopped dead after stop changes to the
 // disk, on a folder that has hard links or none; what Recover then leaves in the folder.
 // stopped: whether the stop was reached before the write ended.
@@ -53,7 +58,7 @@ Files RecoveredAfterStop(const Files &earlier, const Files &later, bool links, i
         *stopped = killed.Stopped();
     }
     const DiskFaults restarted(links);
-    WholeFile::Recover(folder.path());
+    WholeFile::Recover(folder.path(), AnyName);
     return FilesIn(folder.path());
 }
 
@@ -208,7 +213,7 @@ private slots:
                 stopped = killed.Stopped();
             }
             const DiskFaults restarted(links);
-            WholeFile::Recover(folder.path());
+            WholeFile::Recover(folder.path(), AnyName);
             QVERIFY(QDir(placements.last().first + "~").removeRecursively());
             const Files recovered = FilesIn(folder.path());
             QVERIFY2(recovered == earlier || recovered == later,
@@ -231,7 +236,7 @@ private slots:
             QVERIFY(Place(folder.filePath(file.key()), file.value(), 0600));
         for (const char *leftover : {".talverin-0123abcd", ".talverin-0123abce~"})
             QVERIFY(Place(folder.filePath(leftover), "left by a crash", 0600));
-        QVERIFY(!WholeFile::Recover(folder.path()));
+        QVERIFY(!WholeFile::Recover(folder.path(), AnyName));
         QCOMPARE(FilesIn(folder.path()), kept);
     }
 
