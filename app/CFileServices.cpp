@@ -25,13 +25,10 @@ bool PutField(QByteArray *bytes, int offset, const QString &text)
 
 } // namespace
 
+// Only to a regular file, never through a link, and on the disk when it returns.
 bool CFile::AppendText(const QString &path, const QString &text)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::Append))
-        return false;
-    const QByteArray bytes = text.toUtf8();
-    return file.write(bytes) == bytes.size() && file.flush();
+    return WholeFile::Append(path, text.toUtf8());
 }
 
 int CFile::ReadVxlModel(const QString &path)

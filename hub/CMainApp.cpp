@@ -81,6 +81,8 @@ CMainApp::CMainApp(QWidget *window) : QObject(window), window(window)
     if (settings.UserAdminLogoutTime <= 0)
         settings.UserAdminLogoutTime = UserStore::kDefaultLogoutMinutes;
     userAdmin->logoutMinutes = settings.UserAdminLogoutTime;
+    // The output folder is rid of what killed saves left there, as before a save.
+    OutputRefusal(settings.HomePath);
 
     timer = new QTimer(this);
     connect(timer, &QTimer::timeout, this, &CMainApp::Timer);

@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -132,9 +133,14 @@ bool CMainApp::AutoSavesAny(const std::function<bool(const QString &)> &permitte
     return !ChosenOutputs(settings.automtion, permitted).isEmpty();
 }
 
+// Every save and export asks this before it writes: the folder it may write into is rid of the
+// temporary files that an earlier run's killed saves left there.
 QString CMainApp::OutputRefusal(const QString &path) const
 {
-    return ProgramFolders::Refusal(path, userAdmin->uaDir);
+    const QString refusal = ProgramFolders::Refusal(path, userAdmin->uaDir);
+    if (refusal.isEmpty())
+        WholeFile::SweepLeftovers(QFileInfo(path).isDir() ? path : QFileInfo(path).path());
+    return refusal;
 }
 
 // The saved set holds the window's own products: its report table, the report drawn from it and

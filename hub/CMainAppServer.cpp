@@ -23,6 +23,9 @@ const char *const kLeftoverUpgradeTool = "vUpgrade.exe";
 constexpr int kHttpOk = 200;
 constexpr int kHttpNotFound = 404;
 constexpr int kStatusSeconds = 10;
+// The serial of the logger that the reply being handled was asked for (empty for none): the
+// downloader tells why it dropped a reply right after handing it on.
+const char *const kRepliedLoggerProperty = "repliedLogger";
 
 } // namespace
 
@@ -81,7 +84,9 @@ void CMainApp::CheckVersion(const QByteArray &body)
 void CMainApp::ReceivedData(QByteArray *body, CDownloader::Request request, int status)
 {
     ServerRequests::Request asked;
-    if (!requests->Take(request, downloader->ticket, &asked))
+    const bool taken = requests->Take(request, downloader->ticket, &asked);
+    downloader->setProperty(kRepliedLoggerProperty, taken ? asked.logger.serial : QString());
+    if (!taken)
         return DropReply();
     const bool ok = status == kHttpOk;
     if (request == Request::VersionText) {
@@ -119,10 +124,15 @@ void CMainApp::DropReply()
             .arg(downloader->url.fileName()));
 }
 
+// Names the reply, and the logger it was asked for.
 void CMainApp::ShowDropReason(const QString &reason)
 {
-    if (downloader->ticket != givenUpTicket)
-        ShowServerStatus(reason);
+    if (downloader->ticket == givenUpTicket)
+        return;
+    const QString reply = downloader->url.fileName();
+    const QString logger = downloader->property(kRepliedLoggerProperty).toString();
+    ShowServerStatus(logger.isEmpty() ? tr("Reply %1: %2").arg(reply, reason)
+                                      : tr("Logger %1, reply %2: %3").arg(logger, reply, reason));
 }
 
 // A calibration file's text for the record's logger: a valid sensor id and no more points than
@@ -159,8 +169,20 @@ void CMainApp::ReceivedCalCoef(const QByteArray &body, bool ok, LoggerRecord &re
 {
     QString text;
     CalibrationRecord calibration;
-    if (!ok || !body.startsWith("[Settings]") || !ServerText::ToPlainText(body, text) ||
-        !ReadCalibrationReply(text, record, &calibration)) {
+    if (!ok) {
+        requests->Settle(request, ServerRequests::Outcome::Failed);
+        ShowServerStatus(
+            tr("The calibration coefficients for %1 could not be downloaded.").arg(record.serial));
+        return;
+    }
+    if (!body.startsWith("[Settings]") || !ServerText::ToPlainText(body, text)) {
+        requests->Settle(request, ServerRequests::Outcome::Failed);
+        ShowServerStatus(tr("The server's reply %1 for %2 is no calibration file (plain text "
+                            "starting with [Settings]) and was dropped.")
+                             .arg(downloader->url.fileName(), record.serial));
+        return;
+    }
+    if (!ReadCalibrationReply(text, record, &calibration)) {
         requests->Settle(request, ServerRequests::Outcome::Failed);
         return;
     }

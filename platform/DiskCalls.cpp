@@ -64,6 +64,13 @@ int CreateIn(const QString &folder, mode_t mode, QString &path)
     return -1;
 }
 
+} // namespace
+
+QByteArray Native(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
 bool WriteFully(int fd, const QByteArray &bytes)
 {
     qint64 written = 0;
@@ -79,13 +86,6 @@ bool WriteFully(int fd, const QByteArray &bytes)
         written += count;
     }
     return true;
-}
-
-} // namespace
-
-QByteArray Native(const QString &path)
-{
-    return QFile::encodeName(path);
 }
 
 bool Rename(const QString &from, const QString &to)

@@ -10,6 +10,8 @@
 namespace DiskCalls {
 
 QByteArray Native(const QString &path);
+// Every byte written to the open file, through interrupted and short writes.
+bool WriteFully(int fd, const QByteArray &bytes);
 bool Rename(const QString &from, const QString &to);
 // False also where the folder has no hard links (FAT), and where the tests say so.
 bool Link(const QString &from, const QString &to);

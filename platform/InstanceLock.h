@@ -3,22 +3,29 @@
 #include <QLockFile>
 #include <QString>
 
-// One running program per settings store: a lock file beside the store, held for
-// the program's whole run. A lock left by a program that ended without releasing
-// it (a crash) is stale once its process is gone, and is taken over; so is one
-// that names no process.
+// One running program per settings store: a lock file beside the store, held for the program's
+// whole run by a lock of the file system on the open file. The system drops that lock when its
+// process ends, however it ends, so the file's content never decides: a file left by a crash,
+// an empty one, or one naming a process id that is ours again after a restart is free to take.
+// The file is taken in one step (open, then lock), so that of two programs starting together
+// exactly one holds it.
 class InstanceLock
 {
 public:
-    InstanceLock();
+    InstanceLock() = default;
+    ~InstanceLock();
+    InstanceLock(const InstanceLock &) = delete;
+    InstanceLock &operator=(const InstanceLock &) = delete;
 
-    // False while another running program holds the lock, or when the lock file cannot be
-    // made (Error tells which). Once it holds the lock, a leftover lock of the settings
-    // store is removed.
+    // False while another running program holds the lock (LockFailedError), or when the lock
+    // file cannot be made (PermissionError, UnknownError: a full disk, a folder that is a file, a
+    // lock that is a directory or other non-regular entry). Once it holds the lock, a leftover
+    // lock of the settings store is removed.
     bool TryLock();
-    QLockFile::LockError Error() const { return lock.error(); }
+    QLockFile::LockError Error() const { return error; }
     static QString Path();
 
 private:
-    QLockFile lock;
+    int descriptor = -1;
+    QLockFile::LockError error = QLockFile::NoError;
 };

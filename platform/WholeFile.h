@@ -33,6 +33,10 @@ bool Write(const QString &path, const QByteArray &bytes, Access access = Access:
 // Several files of one folder that belong together: none is replaced unless every one was
 // written, and a crash leaves them all old or all new (see ReplaceAll).
 bool WriteAll(const QList<Content> &files, Access access = Access::Kept);
+// The bytes added at the end of a regular file (made when missing), on the disk when it returns:
+// false, the file as it was, when they cannot be written whole, or when path is no regular file
+// (a symbolic link at its name is refused, never followed).
+bool Append(const QString &path, const QByteArray &bytes);
 // The whole file; false when it is no regular file (a FIFO or a device is never waited on) or
 // cannot be read to its end.
 bool Read(const QString &path, QByteArray &bytes);
@@ -79,6 +83,11 @@ bool Recover(const QString &folder, const Targets &targets, QStringList *leftAlo
 // temporary file's name in it.
 bool Recover(const QString &folder, const QStringList &names, const Targets &targets,
              QStringList *leftAlone = nullptr);
+// For a folder of the user's that files are saved into, where no set of ours is written: the
+// leftovers that a write of an earlier run left there (killed before it put them in place) are
+// removed, regular files of this user alone; every other entry, whatever its name, stays, and
+// nothing goes while a journal lies there. True when a file was removed.
+bool SweepLeftovers(const QString &folder);
 
 // For tests: folders that refuse hard links, as FAT does, and a program that stops dead after
 // a number of changes to the disk (a file created, written, renamed, linked or removed), as if

@@ -399,6 +399,22 @@ p, li { white-space: pre-wrap; }
         <source>The calibration file for %1 could not be downloaded.</source>
         <translation>無法下載 %1 的校準文件。</translation>
     </message>
+    <message>
+        <source>Reply %1: %2</source>
+        <translation>回覆 %1:%2</translation>
+    </message>
+    <message>
+        <source>Logger %1, reply %2: %3</source>
+        <translation>記錄器 %1,回覆 %2:%3</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients for %1 could not be downloaded.</source>
+        <translation>無法下載 %1 的校準係數。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
+        <translation>伺服器的回覆 %1(給 %2)不是校準文件(以 [Settings] 開頭的純文字),已被捨棄。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3384,6 +3400,10 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
         <translation>%1 存放本程式自己的檔案(使用者、審計追蹤、設定或其備份):不會在此儲存或匯出任何檔案。</translation>
+    </message>
+    <message>
+        <source>%1 holds other files. A backup goes into an empty folder of its own (or the folder of an earlier backup): no file is saved into a backup&apos;s folder afterwards.</source>
+        <translation>%1 存放其他檔案。備份應放入專用的空資料夾(或先前備份的資料夾):之後不會再有檔案儲存到備份的資料夾。</translation>
     </message>
 </context>
 <context>

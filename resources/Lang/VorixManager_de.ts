@@ -399,6 +399,22 @@ p, li { white-space: pre-wrap; }
         <source>The calibration file for %1 could not be downloaded.</source>
         <translation>Die Kalibrierdatei für %1 konnte nicht heruntergeladen werden.</translation>
     </message>
+    <message>
+        <source>Reply %1: %2</source>
+        <translation>Antwort %1: %2</translation>
+    </message>
+    <message>
+        <source>Logger %1, reply %2: %3</source>
+        <translation>Logger %1, Antwort %2: %3</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients for %1 could not be downloaded.</source>
+        <translation>Die Kalibrierkoeffizienten für %1 konnten nicht heruntergeladen werden.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
+        <translation>Die Antwort des Servers %1 für %2 ist keine Kalibrierdatei (reiner Text, der mit [Settings] beginnt) und wurde verworfen.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3384,6 +3400,10 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
     <message>
         <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
         <translation>%1 enthält die eigenen Dateien des Programms (Benutzer, Audit-Trail, Einstellungen oder eine Sicherung davon): Dort wird keine Datei gespeichert oder exportiert.</translation>
+    </message>
+    <message>
+        <source>%1 holds other files. A backup goes into an empty folder of its own (or the folder of an earlier backup): no file is saved into a backup&apos;s folder afterwards.</source>
+        <translation>%1 enthält andere Dateien. Eine Sicherung kommt in einen eigenen, leeren Ordner (oder in den Ordner einer früheren Sicherung): In den Ordner einer Sicherung wird danach keine Datei gespeichert.</translation>
     </message>
 </context>
 <context>

@@ -399,6 +399,22 @@ p, li { white-space: pre-wrap; }
         <source>The calibration file for %1 could not be downloaded.</source>
         <translation>Kalibreringsfilen til %1 kunne ikke hentes.</translation>
     </message>
+    <message>
+        <source>Reply %1: %2</source>
+        <translation>Svar %1: %2</translation>
+    </message>
+    <message>
+        <source>Logger %1, reply %2: %3</source>
+        <translation>Logger %1, svar %2: %3</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients for %1 could not be downloaded.</source>
+        <translation>Kalibreringskoefficienterne til %1 kunne ikke hentes.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
+        <translation>Serverens svar %1 til %2 er ingen kalibreringsfil (ren tekst, der begynder med [Settings]) og blev kasseret.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3384,6 +3400,10 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
     <message>
         <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
         <translation>%1 indeholder programmets egne filer (brugere, revisionsspor, indstillinger eller en sikkerhedskopi af dem): ingen fil gemmes eller eksporteres der.</translation>
+    </message>
+    <message>
+        <source>%1 holds other files. A backup goes into an empty folder of its own (or the folder of an earlier backup): no file is saved into a backup&apos;s folder afterwards.</source>
+        <translation>%1 indeholder andre filer. En sikkerhedskopi lægges i en tom mappe for sig selv (eller i mappen med en tidligere sikkerhedskopi): der gemmes derefter ingen fil i en sikkerhedskopis mappe.</translation>
     </message>
 </context>
 <context>

@@ -399,6 +399,22 @@ p, li { white-space: pre-wrap; }
         <source>The calibration file for %1 could not be downloaded.</source>
         <translation>No se ha podido descargar el archivo de calibración de %1.</translation>
     </message>
+    <message>
+        <source>Reply %1: %2</source>
+        <translation>Respuesta %1: %2</translation>
+    </message>
+    <message>
+        <source>Logger %1, reply %2: %3</source>
+        <translation>Registrador %1, respuesta %2: %3</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients for %1 could not be downloaded.</source>
+        <translation>No se han podido descargar los coeficientes de calibración de %1.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
+        <translation>La respuesta del servidor %1 para %2 no es un archivo de calibración (texto plano que empieza por [Settings]) y se ha descartado.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3384,6 +3400,10 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
     <message>
         <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
         <translation>%1 contiene los archivos propios del programa (usuarios, registro de auditoría, configuración o una copia de seguridad de ellos): allí no se guarda ni se exporta ningún archivo.</translation>
+    </message>
+    <message>
+        <source>%1 holds other files. A backup goes into an empty folder of its own (or the folder of an earlier backup): no file is saved into a backup&apos;s folder afterwards.</source>
+        <translation>%1 contiene otros archivos. Una copia de seguridad va en una carpeta vacía propia (o en la carpeta de una copia anterior): después no se guarda ningún archivo en la carpeta de una copia de seguridad.</translation>
     </message>
 </context>
 <context>

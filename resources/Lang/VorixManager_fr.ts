@@ -399,6 +399,22 @@ p, li { white-space: pre-wrap; }
         <source>The calibration file for %1 could not be downloaded.</source>
         <translation>Le fichier d&apos;étalonnage de %1 n&apos;a pas pu être téléchargé.</translation>
     </message>
+    <message>
+        <source>Reply %1: %2</source>
+        <translation>Réponse %1 : %2</translation>
+    </message>
+    <message>
+        <source>Logger %1, reply %2: %3</source>
+        <translation>Enregistreur %1, réponse %2 : %3</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients for %1 could not be downloaded.</source>
+        <translation>Les coefficients d&apos;étalonnage de %1 n&apos;ont pas pu être téléchargés.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
+        <translation>La réponse du serveur %1 pour %2 n&apos;est pas un fichier d&apos;étalonnage (texte brut commençant par [Settings]) et a été écartée.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3384,6 +3400,10 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
     <message>
         <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
         <translation>%1 contient les fichiers propres du programme (utilisateurs, piste d&apos;audit, paramètres ou une sauvegarde de ceux-ci) : aucun fichier n&apos;y est enregistré ni exporté.</translation>
+    </message>
+    <message>
+        <source>%1 holds other files. A backup goes into an empty folder of its own (or the folder of an earlier backup): no file is saved into a backup&apos;s folder afterwards.</source>
+        <translation>%1 contient d&apos;autres fichiers. Une sauvegarde va dans un dossier vide qui lui est propre (ou dans le dossier d&apos;une sauvegarde antérieure) : aucun fichier n&apos;est ensuite enregistré dans le dossier d&apos;une sauvegarde.</translation>
     </message>
 </context>
 <context>

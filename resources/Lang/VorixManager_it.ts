@@ -399,6 +399,22 @@ p, li { white-space: pre-wrap; }
         <source>The calibration file for %1 could not be downloaded.</source>
         <translation>Impossibile scaricare il file di taratura di %1.</translation>
     </message>
+    <message>
+        <source>Reply %1: %2</source>
+        <translation>Risposta %1: %2</translation>
+    </message>
+    <message>
+        <source>Logger %1, reply %2: %3</source>
+        <translation>Logger %1, risposta %2: %3</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients for %1 could not be downloaded.</source>
+        <translation>Impossibile scaricare i coefficienti di taratura di %1.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
+        <translation>La risposta del server %1 per %2 non è un file di taratura (testo semplice che inizia con [Settings]) ed è stata scartata.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3384,6 +3400,10 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
     <message>
         <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
         <translation>%1 contiene i file propri del programma (utenti, registro di controllo, impostazioni o un loro backup): lì non viene salvato né esportato alcun file.</translation>
+    </message>
+    <message>
+        <source>%1 holds other files. A backup goes into an empty folder of its own (or the folder of an earlier backup): no file is saved into a backup&apos;s folder afterwards.</source>
+        <translation>%1 contiene altri file. Un backup va in una cartella vuota a sé (o nella cartella di un backup precedente): in seguito nessun file viene salvato nella cartella di un backup.</translation>
     </message>
 </context>
 <context>

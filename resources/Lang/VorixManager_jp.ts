@@ -399,6 +399,22 @@ p, li { white-space: pre-wrap; }
         <source>The calibration file for %1 could not be downloaded.</source>
         <translation>%1 の校正ファイルをダウンロードできませんでした。</translation>
     </message>
+    <message>
+        <source>Reply %1: %2</source>
+        <translation>応答 %1: %2</translation>
+    </message>
+    <message>
+        <source>Logger %1, reply %2: %3</source>
+        <translation>ロガー %1、応答 %2: %3</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients for %1 could not be downloaded.</source>
+        <translation>%1 の校正係数をダウンロードできませんでした。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
+        <translation>%2 に対するサーバーの応答 %1 は校正ファイル([Settings] で始まるプレーンテキスト)ではないため破棄しました。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3384,6 +3400,10 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
         <translation>%1 にはプログラム自身のファイル(ユーザー、監査証跡、設定またはそれらのバックアップ)があります: ここにはファイルを保存もエクスポートもしません。</translation>
+    </message>
+    <message>
+        <source>%1 holds other files. A backup goes into an empty folder of its own (or the folder of an earlier backup): no file is saved into a backup&apos;s folder afterwards.</source>
+        <translation>%1 には他のファイルがあります。バックアップは専用の空のフォルダー(または以前のバックアップのフォルダー)に作成します: その後、バックアップのフォルダーにはファイルを保存しません。</translation>
     </message>
 </context>
 <context>

@@ -399,6 +399,22 @@ p, li { white-space: pre-wrap; }
         <source>The calibration file for %1 could not be downloaded.</source>
         <translation>Het kalibratiebestand voor %1 kon niet worden gedownload.</translation>
     </message>
+    <message>
+        <source>Reply %1: %2</source>
+        <translation>Antwoord %1: %2</translation>
+    </message>
+    <message>
+        <source>Logger %1, reply %2: %3</source>
+        <translation>Logger %1, antwoord %2: %3</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients for %1 could not be downloaded.</source>
+        <translation>De kalibratiecoëfficiënten voor %1 konden niet worden gedownload.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
+        <translation>Het antwoord van de server %1 voor %2 is geen kalibratiebestand (platte tekst die begint met [Settings]) en is verworpen.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3384,6 +3400,10 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
     <message>
         <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
         <translation>%1 bevat de eigen bestanden van het programma (gebruikers, audittrail, instellingen of een back-up daarvan): daar wordt geen bestand opgeslagen of geëxporteerd.</translation>
+    </message>
+    <message>
+        <source>%1 holds other files. A backup goes into an empty folder of its own (or the folder of an earlier backup): no file is saved into a backup&apos;s folder afterwards.</source>
+        <translation>%1 bevat andere bestanden. Een back-up komt in een eigen, lege map (of in de map van een eerdere back-up): in de map van een back-up wordt daarna geen bestand opgeslagen.</translation>
     </message>
 </context>
 <context>

@@ -399,6 +399,22 @@ p, li { white-space: pre-wrap; }
         <source>The calibration file for %1 could not be downloaded.</source>
         <translation>Nie udało się pobrać pliku kalibracji rejestratora %1.</translation>
     </message>
+    <message>
+        <source>Reply %1: %2</source>
+        <translation>Odpowiedź %1: %2</translation>
+    </message>
+    <message>
+        <source>Logger %1, reply %2: %3</source>
+        <translation>Rejestrator %1, odpowiedź %2: %3</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients for %1 could not be downloaded.</source>
+        <translation>Nie udało się pobrać współczynników kalibracji rejestratora %1.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
+        <translation>Odpowiedź serwera %1 dla %2 nie jest plikiem kalibracji (zwykły tekst zaczynający się od [Settings]) i została odrzucona.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3384,6 +3400,10 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
     <message>
         <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
         <translation>%1 zawiera własne pliki programu (użytkowników, ścieżkę audytu, ustawienia lub ich kopię zapasową): żaden plik nie jest tam zapisywany ani eksportowany.</translation>
+    </message>
+    <message>
+        <source>%1 holds other files. A backup goes into an empty folder of its own (or the folder of an earlier backup): no file is saved into a backup&apos;s folder afterwards.</source>
+        <translation>%1 zawiera inne pliki. Kopia zapasowa trafia do własnego, pustego folderu (lub do folderu wcześniejszej kopii): potem żaden plik nie jest zapisywany w folderze kopii zapasowej.</translation>
     </message>
 </context>
 <context>

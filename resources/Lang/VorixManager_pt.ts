@@ -399,6 +399,22 @@ p, li { white-space: pre-wrap; }
         <source>The calibration file for %1 could not be downloaded.</source>
         <translation>Não foi possível baixar o arquivo de calibração de %1.</translation>
     </message>
+    <message>
+        <source>Reply %1: %2</source>
+        <translation>Resposta %1: %2</translation>
+    </message>
+    <message>
+        <source>Logger %1, reply %2: %3</source>
+        <translation>Registrador %1, resposta %2: %3</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients for %1 could not be downloaded.</source>
+        <translation>Não foi possível baixar os coeficientes de calibração de %1.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
+        <translation>A resposta do servidor %1 para %2 não é um arquivo de calibração (texto simples que começa com [Settings]) e foi descartada.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3384,6 +3400,10 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
     <message>
         <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
         <translation>%1 contém os ficheiros próprios do programa (utilizadores, registo de auditoria, definições ou uma cópia de segurança dos mesmos): nenhum ficheiro é guardado ou exportado aí.</translation>
+    </message>
+    <message>
+        <source>%1 holds other files. A backup goes into an empty folder of its own (or the folder of an earlier backup): no file is saved into a backup&apos;s folder afterwards.</source>
+        <translation>%1 contém outros arquivos. Um backup vai para uma pasta vazia só dele (ou para a pasta de um backup anterior): depois, nenhum arquivo é salvo na pasta de um backup.</translation>
     </message>
 </context>
 <context>

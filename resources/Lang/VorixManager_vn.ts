@@ -399,6 +399,22 @@ p, li { white-space: pre-wrap; }
         <source>The calibration file for %1 could not be downloaded.</source>
         <translation>Không thể tải xuống tệp hiệu chuẩn của %1.</translation>
     </message>
+    <message>
+        <source>Reply %1: %2</source>
+        <translation>Phản hồi %1: %2</translation>
+    </message>
+    <message>
+        <source>Logger %1, reply %2: %3</source>
+        <translation>Thiết bị ghi %1, phản hồi %2: %3</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients for %1 could not be downloaded.</source>
+        <translation>Không thể tải xuống các hệ số hiệu chuẩn của %1.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
+        <translation>Phản hồi %1 của máy chủ cho %2 không phải là tệp hiệu chuẩn (văn bản thuần bắt đầu bằng [Settings]) và đã bị loại bỏ.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3384,6 +3400,10 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
     <message>
         <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
         <translation>%1 chứa các tệp riêng của chương trình (người dùng, nhật ký kiểm tra, cài đặt hoặc bản sao lưu của chúng): không tệp nào được lưu hoặc xuất vào đó.</translation>
+    </message>
+    <message>
+        <source>%1 holds other files. A backup goes into an empty folder of its own (or the folder of an earlier backup): no file is saved into a backup&apos;s folder afterwards.</source>
+        <translation>%1 chứa các tệp khác. Bản sao lưu được đặt vào một thư mục trống riêng (hoặc thư mục của một bản sao lưu trước đó): sau đó không tệp nào được lưu vào thư mục của bản sao lưu.</translation>
     </message>
 </context>
 <context>

@@ -302,6 +302,51 @@ private slots:
         QCOMPARE(calibration.calDue, found ? QDate(2021, 6, 15) : QDate());
     }
 
+    // A coefficient reply that is dropped says so in the status line, naming its reply and the
+    // logger it was asked for, whatever the reason.
+    void droppedCoefficientRepliesNameTheirLogger_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("a web page") << QByteArray("<html><body>[Settings]</body></html>")
+                                    << QByteArray("text/html") << "is no calibration file";
+        QTest::newRow("binary data")
+            << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+            << QByteArray("application/octet-stream") << "is no calibration file";
+        QTest::newRow("text that is not UTF-8")
+            << QByteArray("[Settings]\nsensorId=\xff\xfe\n") << QByteArray("text/plain")
+            << "is no calibration file";
+        QTest::newRow("larger than a text reply may be")
+            << "[Settings]\n" + QByteArray(300 * 1024, 'x') << QByteArray("text/plain")
+            << "larger than 256 KB";
+        QTest::newRow("an error page") << QByteArray() << QByteArray() << "could not be downloaded";
+    }
+    void droppedCoefficientRepliesNameTheirLogger()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QByteArray, contentType);
+        QFETCH(QString, why);
+        const QString file = "0000ABCD0000EF01.ini";
+        const QString path = "/Talverin/calCoef/" + file;
+        if (contentType.isEmpty())
+            server.Serve(path, "<html>Internal error</html>", 500);
+        else
+            server.ServeTyped(path, body, contentType);
+        const auto window = Start();
+        CMainApp *app = window->mainApp;
+        const quint64 ticket =
+            app->requests->Send(server.BaseUrl() + path, Request::CalCoef,
+                                AddLogger(*app, "OT000001"), ServerRequests::Awaited);
+        ReplyCounter replies(app->downloader);
+        QVERIFY(replies.WaitFor(1));
+        QCOMPARE(app->requests->TakeOutcome(ticket), ServerRequests::Outcome::Failed);
+        const QString status = StatusText(*window);
+        QVERIFY2(status.contains("OT000001") && status.contains(why), qPrintable(status));
+        if (why != "could not be downloaded")
+            QVERIFY2(status.contains(file), qPrintable(status));
+    }
+
     // A reply to a request given up, or that nobody asked for, changes nothing and says so.
     void replyToARequestGivenUpIsDropped_data()
     {

@@ -9,6 +9,7 @@
 #include "ui_MainWindow.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -116,6 +117,26 @@ private slots:
         QCOMPARE(Status(), QString("The logger's data file %1 cannot be read.")
                                .arg(volumes->Root("TakLcd") + "LOG.VXL"));
         QCOMPARE(SavedFiles(), saved);
+    }
+
+    // What a save killed in an earlier run left in the output folder goes at the start and at
+    // the next save there; the user's files, hidden ones named alike included, stay.
+    void leftoversOfKilledSavesGoFromTheOutputFolder()
+    {
+        window.reset();
+        TestSupport::StoreSetting("HomePath", home.path());
+        const QString atStart = WriteFileIn(home, ".talverin-0a1b2c3d", "cut");
+        const QString alike = WriteFileIn(home, ".talverin-notes", "mine");
+        QVERIFY(MadeAnHourAgo(atStart) && MadeAnHourAgo(alike));
+        Start();
+        QVERIFY(!QFileInfo::exists(atStart));
+
+        const QString beforeSave = WriteFileIn(home, ".talverin-0a1b2c3e", "cut");
+        QVERIFY(MadeAnHourAgo(beforeSave));
+        Plug(OnVolume(TakLcdTrip(500).Bytes()));
+        QVERIFY(SavedFiles().contains("AB123456_0003.vxl"));
+        QVERIFY(!QFileInfo::exists(beforeSave));
+        QCOMPARE(ReadWholeFile(alike), QByteArray("mine"));
     }
 
     // The saved data file holds the logger's own settings, those the configuration tab does not

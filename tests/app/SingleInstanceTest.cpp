@@ -13,8 +13,12 @@
 #include <QLockFile>
 #include <QMap>
 #include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -67,6 +71,26 @@ bool LockNames(qint64 process)
            lock.readLine().trimmed() == QByteArray::number(process);
 }
 
+// A process of its own that takes and frees the lock at each word it is told.
+struct LockProbe
+{
+    QProcess process;
+
+    bool Start()
+    {
+        process.start(TALVERIN_LOCK_PROBE, QStringList());
+        return process.waitForStarted(kProgramMilliseconds);
+    }
+    void Tell(const QByteArray &word) { process.write(word + "\n"); }
+    QByteArray Answer()
+    {
+        while (!process.canReadLine())
+            if (!process.waitForReadyRead(kProgramMilliseconds))
+                return process.readAllStandardError();
+        return process.readLine().trimmed();
+    }
+};
+
 } // namespace
 
 class SingleInstanceTest : public QObject
@@ -79,6 +103,7 @@ private slots:
     {
         QFile::remove(SettingsLockPath());
         QFile::remove(InstanceLock::Path());
+        QDir().rmdir(InstanceLock::Path());
     }
 
     void init()
@@ -133,13 +158,18 @@ private slots:
     }
 
     // A crash between the lock file's creation and the writing of the process id leaves it
-    // naming no process: the next start takes it over.
+    // naming no process: the next start takes it over. So does a start that gets the process id
+    // of the crashed one, as in a container restarted on the same system.
     void lockThatNamesNoProcessIsTakenOver_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("no process id") << QByteArray("\nTalverin Manager\n");
         QTest::newRow("process id 0") << QByteArray("0\nTalverin Manager\n");
+        QTest::newRow("this process's own id")
+            << QByteArray::number(QCoreApplication::applicationPid()) + "\n" +
+                   QCoreApplication::applicationName().toUtf8() + "\n" +
+                   QSysInfo::machineHostName().toUtf8() + "\n";
     }
     void lockThatNamesNoProcessIsTakenOver()
     {
@@ -181,6 +211,75 @@ private slots:
         QTRY_VERIFY(!QFile::exists(SettingsLockPath()));
         program.kill();
         QVERIFY(program.waitForFinished(kProgramMilliseconds));
+    }
+
+    // Two processes told to take the lock at the same moment, again and again, over no lock,
+    // an empty one and one left by a crash: exactly one holds it each time.
+    void simultaneousStartsHoldOneLockBetweenThem()
+    {
+        constexpr int kRounds = 1000;
+        LockProbe probes[2];
+        for (LockProbe &probe : probes)
+            QVERIFY(probe.Start());
+        for (int round = 0; round < kRounds; ++round) {
+            if (round % 3 == 1)
+                QVERIFY(PlaceFile(InstanceLock::Path(), QByteArray()));
+            else if (round % 3 == 2)
+                QVERIFY(PlaceFile(InstanceLock::Path(), "999999\nTalverin Manager\n"));
+            for (LockProbe &probe : probes)
+                probe.Tell("take");
+            QByteArrayList answers;
+            for (LockProbe &probe : probes)
+                answers << probe.Answer();
+            std::sort(answers.begin(), answers.end());
+            QCOMPARE(answers, QByteArrayList({"held", "refused"}));
+            for (LockProbe &probe : probes) {
+                probe.Tell("free");
+                QCOMPARE(probe.Answer(), QByteArray("freed"));
+            }
+        }
+        for (LockProbe &probe : probes) {
+            probe.process.closeWriteChannel();
+            QVERIFY(probe.process.waitForFinished(kProgramMilliseconds));
+            QCOMPARE(probe.process.exitCode(), 0);
+        }
+    }
+
+    // An entry at the lock's name that is no file is not another run: the start says the lock
+    // cannot be made, and the entry stays as it was.
+    void lockThatIsNoFileCannotBeMade_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("directory") << "directory";
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("link to a file elsewhere") << "link";
+    }
+    void lockThatIsNoFileCannotBeMade()
+    {
+        QFETCH(QString, kind);
+        const QByteArray path = QFile::encodeName(InstanceLock::Path());
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath("target");
+        QVERIFY(PlaceFile(target, "kept\n"));
+        if (kind == "directory")
+            QVERIFY(QDir().mkdir(InstanceLock::Path()));
+        else if (kind == "fifo")
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(target, InstanceLock::Path()));
+
+        InstanceLock lock;
+        QVERIFY(!lock.TryLock());
+        const QString text = LockRefusalText(lock.Error(), InstanceLock::Path());
+        QVERIFY2(text.startsWith("Talverin Manager cannot start: its lock file " +
+                                 InstanceLock::Path() + " cannot be created"),
+                 qPrintable(text));
+        const QFileInfo entry(InstanceLock::Path());
+        QCOMPARE(entry.isDir(), kind == "directory");
+        QCOMPARE(entry.isSymLink(), kind == "link");
+        QFile kept(target);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("kept\n"));
     }
 
     void messageBoxSaysTheSameLine()

@@ -34,6 +34,13 @@ void TestHttpServer::ServeEncoded(const QString &path, const QByteArray &body,
     dripping.remove(path);
 }
 
+void TestHttpServer::ServeTyped(const QString &path, const QByteArray &body,
+                                const QByteArray &contentType)
+{
+    routes.insert(path, {200, body, QByteArray(), contentType});
+    dripping.remove(path);
+}
+
 void TestHttpServer::Stall(const QString &path)
 {
     stalled.insert(path);
@@ -108,6 +115,8 @@ void TestHttpServer::Answer(QTcpSocket *socket, const QString &target)
     reply += "Content-Length: " + QByteArray::number(route.body.size()) + "\r\n";
     if (!route.encoding.isEmpty())
         reply += "Content-Encoding: " + route.encoding + "\r\n";
+    if (!route.contentType.isEmpty())
+        reply += "Content-Type: " + route.contentType + "\r\n";
     reply += "Connection: close\r\n\r\n";
     reply += route.body;
     socket->write(reply);

@@ -26,6 +26,8 @@ public:
     void Serve(const QString &path, const QByteArray &body, int status = 200);
     // Answers path with body sent as it is, under the Content-Encoding header given.
     void ServeEncoded(const QString &path, const QByteArray &body, const QByteArray &encoding);
+    // Answers path with body under the Content-Type header given.
+    void ServeTyped(const QString &path, const QByteArray &body, const QByteArray &contentType);
     void Stall(const QString &path);
     // Answers the requests stalled on path, and those to come, as path is served.
     void Release(const QString &path);
@@ -44,6 +46,7 @@ private:
         int status;
         QByteArray body;
         QByteArray encoding = QByteArray();
+        QByteArray contentType = QByteArray();
     };
 
     struct Dripping

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -54,6 +55,15 @@ inline QMap<QString, QByteArray> FilesIn(const QString &folder)
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden))
         files.insert(name, ReadWholeFile(dir.filePath(name)));
     return files;
+}
+
+// Dates the file an hour back, as one an earlier run of the program left.
+inline bool MadeAnHourAgo(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) &&
+           file.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                            QFileDevice::FileModificationTime);
 }
 
 // Writes content as the file name in folder; returns its path, empty on failure.

@@ -1,12 +1,16 @@
 #include "common/StartedState.h"
+#include "common/UserFiles.h"
 
 #include "common/TestRegistry.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 // Entries of the daily audit file: header, text, indentation of further lines, encoding.
 class AuditTrailTest : public QObject
@@ -43,6 +47,48 @@ private slots:
         QCOMPARE(QFileInfo(admin.AuditFilePath(QDate::currentDate())).fileName(),
                  ".VorixManagerAudit-" + QDate::currentDate().toString("yyMMdd") + ".txt");
         QCOMPARE(admin.ReadAuditTrail(QDate::currentDate().addDays(-1)), QString());
+    }
+
+    // The day's name taken by something other than a regular file: the entry is refused, and
+    // whatever is there, or a link leads to, stays as it was.
+    void dayThatIsNoFileIsNotAppendedTo_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("link to a file elsewhere") << "link";
+        QTest::newRow("link to nowhere") << "dangling";
+        QTest::newRow("FIFO") << "fifo";
+        QTest::newRow("directory") << "directory";
+    }
+    void dayThatIsNoFileIsNotAppendedTo()
+    {
+        QFETCH(QString, kind);
+        StartedUserStore admin;
+        const QString day = admin.AuditFilePath(QDate::currentDate());
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath("notes.txt");
+        QVERIFY(QFile::remove(day) || !QFileInfo::exists(day));
+        if (kind != "dangling")
+            QVERIFY(WriteAll(target, "mine\n"));
+        if (kind == "link" || kind == "dangling")
+            QVERIFY(QFile::link(target, day));
+        else if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(day).constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkdir(day));
+
+        QVERIFY(!admin.AddAudit("Login"));
+        const QFileInfo entry(day);
+        QCOMPARE(entry.isSymLink(), kind == "link" || kind == "dangling");
+        QCOMPARE(entry.isDir(), kind == "directory");
+        if (kind == "dangling") {
+            QVERIFY(!QFileInfo::exists(target));
+        } else {
+            QFile kept(target);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), QByteArray("mine\n"));
+        }
+        QDir(day).removeRecursively();
+        QFile::remove(day);
     }
 
     void headerNamesWhoActed_data()

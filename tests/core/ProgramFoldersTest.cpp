@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -59,9 +60,16 @@ private slots:
         QVERIFY(users.Backup(BaseFolder(Backup)));
         QVERIFY(QDir().mkpath(QDir::homePath() + "/out"));
         QVERIFY(QDir().mkpath(QDir::homePath() + "/.VorixManagerUA2"));
+        QVERIFY(QDir().mkpath(elsewhere.filePath("empty")));
+        QVERIFY(QDir().mkpath(elsewhere.filePath("saved")));
+        QVERIFY(WriteAll(elsewhere.filePath("saved/AB123456_0003.vxl"), "saved"));
+        QVERIFY(WriteAll(QDir::homePath() + "/out/AB123456_0003.csv", "saved"));
         QVERIFY(QDir().mkpath(elsewhere.filePath("checks")));
         QVERIFY(WriteAll(elsewhere.filePath("checks/check.txt"), "1234"));
         QVERIFY(QFile::link(UserFolder(), elsewhere.filePath("users")));
+        QVERIFY(QDir().mkpath(UserFolder() + "/sub"));
+        QVERIFY(QFile::link(UserFolder() + "/sub", elsewhere.filePath("sub")));
+        QVERIFY(QFile::link(UserFolder() + "/tomorrow.txt", elsewhere.filePath("dangling")));
         const QString audit =
             ".VorixManagerAudit-" + QDate::currentDate().toString("yyMMdd") + ".txt";
         QVERIFY(QFile::link(UserFolder() + "/" + audit, elsewhere.filePath("audit.txt")));
@@ -84,6 +92,12 @@ private slots:
             << int(Elsewhere) << "/users/x.pdf" << int(Users);
         QTest::newRow("a link to today's audit file")
             << int(Elsewhere) << "/audit.txt" << int(Users);
+        QTest::newRow("a link to a sub-folder of the user folder, then ..")
+            << int(Elsewhere) << "/sub/../x.vxl" << int(Users);
+        QTest::newRow("a new folder after a link to the user folder's sub-folder, then ..")
+            << int(Elsewhere) << "/sub/new/../../x.vxl" << int(Users);
+        QTest::newRow("a link to a file the user folder will hold")
+            << int(Elsewhere) << "/dangling" << int(Users);
         QTest::newRow("a folder named alike") << int(Home) << "/.VorixManagerUA2/x.txt" << -1;
         QTest::newRow("the settings store")
             << int(Settings) << "/Talverin Manager.conf" << int(Settings);
@@ -107,6 +121,52 @@ private slots:
         QCOMPARE(refusal.isEmpty(), holder < 0);
         if (holder >= 0)
             QVERIFY2(refusal.startsWith(QDir::toNativeSeparators(held) + " "), qPrintable(refusal));
+    }
+
+    // A backup goes into an empty folder, or refreshes an earlier one: a folder that holds other
+    // files (the output folder, say) would refuse every later save once it held a backup.
+    void backupDestination_data()
+    {
+        QTest::addColumn<int>("base");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("an empty folder") << int(Elsewhere) << "/empty" << false;
+        QTest::newRow("an earlier backup") << int(Backup) << "" << false;
+        QTest::newRow("a folder of saved files") << int(Elsewhere) << "/saved" << true;
+        QTest::newRow("the output folder") << int(Home) << "/out" << true;
+        QTest::newRow("the user folder") << int(Users) << "" << true;
+        QTest::newRow("the user folder through a link") << int(Elsewhere) << "/users" << true;
+    }
+    void backupDestination()
+    {
+        QFETCH(int, base);
+        QFETCH(QString, path);
+        QFETCH(bool, refused);
+        const QString destination = BaseFolder(base) + path;
+        const QString refusal = ProgramFolders::BackupRefusal(destination, UserFolder());
+        QCOMPARE(refusal.isEmpty(), !refused);
+        if (refused)
+            QVERIFY2(refusal.contains(QDir::toNativeSeparators(destination)) ||
+                         refusal.contains(QDir::toNativeSeparators(UserFolder())),
+                     qPrintable(refusal));
+    }
+
+    // The user folder mounted a second time elsewhere is the same folder; mounting needs the
+    // right to, which a test run may not have.
+    void bindMountOfTheUserFolderIsRefused()
+    {
+        const QString mounted = elsewhere.filePath("mounted");
+        QVERIFY(QDir().mkpath(mounted));
+        QProcess mount;
+        mount.start("mount", {"--bind", UserFolder(), mounted});
+        if (!mount.waitForFinished() || mount.exitStatus() != QProcess::NormalExit ||
+            mount.exitCode() != 0)
+            QSKIP("no bind mount permitted here");
+        const QString held = ProgramFolders::Holding(mounted + "/sub/x.vxl", UserFolder());
+        const QString heldItself = ProgramFolders::Holding(mounted, UserFolder());
+        QCOMPARE(QProcess::execute("umount", {mounted}), 0);
+        QCOMPARE(held, UserFolder());
+        QCOMPARE(heldItself, UserFolder());
     }
 };
 

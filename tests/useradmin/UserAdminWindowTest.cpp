@@ -347,6 +347,26 @@ private slots:
                                             "User: admin Change active: No"}));
     }
 
+    // A folder that holds other files, such as the output folder, takes no backup: every later
+    // save there would be refused. The box says so, and nothing is written there.
+    void backupIntoAFolderOfSavedFilesIsRefused()
+    {
+        QTemporaryDir output;
+        QVERIFY(WriteAll(output.filePath("AB123456_0003.vxl"), "saved"));
+        DialogAnswerer answerer;
+        auto window = OpenAs(answerer, "admin", "Admin12");
+        answerer.ChooseFile(output.path());
+        window->Form()->m_actionUserAdminBackup->trigger();
+        QCOMPARE(answerer.Pending(), 0);
+        QVERIFY2(answerer.texts.last().startsWith("Backup Failed.\nError\n" + output.path() +
+                                                  " holds other files."),
+                 qPrintable(answerer.texts.last()));
+        QCOMPARE(
+            QDir(output.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"AB123456_0003.vxl"});
+        QCOMPARE(window->mainApp->OutputRefusal(output.filePath("AB123456_0004.vxl")), QString());
+    }
+
     void backupAndRestoreFromTheMenu()
     {
         QTemporaryDir backup;
