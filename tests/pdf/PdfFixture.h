@@ -294,57 +294,6 @@ public:
         return pages;
     }
 
-    // Room added on every side of each page by ReadPagesWithRoom.
-    static constexpr double kRoom = 1000;
-
-    // Every page of a document as ReadPages reads it, with the words that lie wholly off the
-    // page too, which pdftotext leaves out: each media box widened by kRoom on every side (in
-    // qpdf's editable form, its offsets then mended by fix-qdf), the words placed back on the
-    // page's own corner, the page's own size.
-    static QList<Page> ReadPagesWithRoom(const QString &path)
-    {
-        const QString plain = path + ".room.qdf";
-        const QString widened = path + ".room.pdf";
-        Run("qpdf", {"--qdf", "--object-streams=disable", path, plain});
-        const QString text = QString::fromLatin1(Bytes(plain));
-        const QRegularExpression box(
-            R"(/MediaBox\s*\[\s*([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s*\])");
-        QString roomy;
-        int from = 0;
-        for (QRegularExpressionMatchIterator it = box.globalMatch(text); it.hasNext();) {
-            const QRegularExpressionMatch match = it.next();
-            roomy += text.mid(from, match.capturedStart() - from);
-            roomy += QString("/MediaBox [ %1 %2 %3 %4 ]")
-                         .arg(match.captured(1).toDouble() - kRoom)
-                         .arg(match.captured(2).toDouble() - kRoom)
-                         .arg(match.captured(3).toDouble() + kRoom)
-                         .arg(match.captured(4).toDouble() + kRoom);
-            from = match.capturedEnd();
-        }
-        roomy += text.mid(from);
-        QFile file(plain);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(roomy.toLatin1()) != roomy.size())
-            return {};
-        file.close();
-        QProcess mend;
-        mend.setStandardOutputFile(widened);
-        mend.start("fix-qdf", {plain});
-        mend.waitForFinished(60000);
-        QList<Page> pages = ReadPages(widened);
-        for (Page &page : pages) {
-            page.width -= 2 * kRoom;
-            page.height -= 2 * kRoom;
-            for (Word &word : page.words) {
-                word.left -= kRoom;
-                word.right -= kRoom;
-                word.top -= kRoom;
-                word.bottom -= kRoom;
-            }
-        }
-        return pages;
-    }
-
     // The words of one page (from 1).
     static QList<Word> Words(const QString &path, int page)
     {
