@@ -100,7 +100,7 @@ void CTakMu::NewFile(const QString &modelId)
         ImageBytes::SetU16(image, base + ChannelBlock::loggerWord, 0);
     ImageBytes::Fill(image, Field::calCoefficients, 5 * 4, 0);
     ImageBytes::Fill(image, Field::humidityCalibration, 20, 0);
-    SetNewTexts(image, kIdentity, modelId, tr("New file..."));
+    SetNewTexts(image, kIdentity, modelId, tr("New file..."), ImageBytes::Encoding::Utf8);
     ImageBytes::SetU16(image, Field::battery, 290);
 }
 

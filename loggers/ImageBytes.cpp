@@ -1,5 +1,7 @@
 #include "loggers/ImageBytes.h"
 
+#include <QTextCodec>
+#include <algorithm>
 #include <cstring>
 
 namespace ImageBytes {
@@ -122,16 +124,55 @@ QByteArray TextBytes(const QByteArray &bytes, int offset, int width)
 
 QString Text(const QByteArray &bytes, int offset, int width)
 {
-    return QString::fromLatin1(TextBytes(bytes, offset, width));
+    const QByteArray field = TextBytes(bytes, offset, width);
+    QTextCodec::ConverterState state(QTextCodec::ConvertInvalidToNull);
+    const QString utf8 =
+        QTextCodec::codecForName("UTF-8")->toUnicode(field.constData(), field.size(), &state);
+    return state.invalidChars == 0 && state.remainingChars == 0 ? utf8 : QString::fromLatin1(field);
 }
 
-void SetText(QByteArray &bytes, int offset, int width, const QString &text)
+namespace {
+
+// The bytes of text in the encoding, cut to at most limit bytes at a letter's end.
+QByteArray FieldBytes(Encoding encoding, const QString &text, int limit)
+{
+    if (encoding == Encoding::Latin1)
+        return text.toLatin1().left(limit);
+    QByteArray bytes;
+    for (int i = 0; i < text.size();) {
+        const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QByteArray letter = text.mid(i, length).toUtf8();
+        if (bytes.size() + letter.size() > limit)
+            break;
+        bytes += letter;
+        i += length;
+    }
+    return bytes;
+}
+
+} // namespace
+
+void SetText(QByteArray &bytes, int offset, int width, const QString &text, Encoding encoding)
 {
     if (width < 1 || !Fits(bytes, offset, width))
         return;
-    const QByteArray latin1 = text.toLatin1().left(width - 1);
-    std::memcpy(bytes.data() + offset, latin1.constData(), static_cast<size_t>(latin1.size()));
-    bytes[offset + latin1.size()] = '\0';
+    const QByteArray field = FieldBytes(encoding, text, width - 1);
+    std::memcpy(bytes.data() + offset, field.constData(), static_cast<size_t>(field.size()));
+    bytes[offset + field.size()] = '\0';
+}
+
+bool HoldsLetters(Encoding encoding, const QString &text)
+{
+    if (text.contains(QChar(0)))
+        return false;
+    return encoding == Encoding::Utf8 ||
+           std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x100; });
+}
+
+bool Holds(Encoding encoding, int width, const QString &text)
+{
+    const int size = encoding == Encoding::Latin1 ? text.size() : text.toUtf8().size();
+    return HoldsLetters(encoding, text) && size <= width - 1;
 }
 
 } // namespace ImageBytes

@@ -4,9 +4,17 @@
 #include <QString>
 
 // Field access on a configuration image or raw data file: numbers little-endian unless named
-// otherwise, texts Latin-1 and NUL-terminated in fixed-width fields. Reads outside the buffer
-// give 0 (an empty text); writes outside it are dropped.
+// otherwise, texts NUL-terminated in fixed-width fields, Latin-1 but for the UTF-8 fields named
+// in the image maps. Reads outside the buffer give 0 (an empty text); writes outside it are
+// dropped.
 namespace ImageBytes {
+
+// How a text field keeps its letters.
+enum class Encoding
+{
+    Latin1,
+    Utf8
+};
 
 quint8 U8(const QByteArray &bytes, int offset);
 quint16 U16(const QByteArray &bytes, int offset);
@@ -25,8 +33,16 @@ void Fill(QByteArray &bytes, int offset, int length, quint8 value);
 
 // Bytes from offset up to the first NUL, at most width bytes.
 QByteArray TextBytes(const QByteArray &bytes, int offset, int width);
+// The text of a field: its bytes as UTF-8 where they are valid UTF-8 (what a UTF-8 field
+// holds), else as Latin-1 (every byte a letter, as a Latin-1 field holds it).
 QString Text(const QByteArray &bytes, int offset, int width);
-// Latin-1 text cut to width - 1 bytes, NUL-terminated; the rest of the field is left as it is.
-void SetText(QByteArray &bytes, int offset, int width, const QString &text);
+// The text cut to width - 1 bytes (at a letter's end), NUL-terminated; the rest of the field is
+// left as it is. Letters the encoding lacks are the caller's to keep out (Holds).
+void SetText(QByteArray &bytes, int offset, int width, const QString &text,
+             Encoding encoding = Encoding::Latin1);
+// Whether the encoding has every letter of the text (a NUL ends a field: none has it).
+bool HoldsLetters(Encoding encoding, const QString &text);
+// Whether a field of the encoding and width holds the text whole.
+bool Holds(Encoding encoding, int width, const QString &text);
 
 } // namespace ImageBytes

@@ -110,11 +110,13 @@ quint16 FirmwareWord(const QByteArray &image)
 }
 
 void SetNewTexts(QByteArray &image, const IdentityOffsets &offsets, const QString &deviceName,
-                 const QString &description)
+                 const QString &description, ImageBytes::Encoding descriptionEncoding)
 {
     ImageBytes::SetText(image, offsets.deviceName, Vxl::deviceNameWidth, deviceName);
     ImageBytes::SetText(image, offsets.serial, Vxl::serialWidth, QStringLiteral("00000000"));
-    ImageBytes::SetText(image, offsets.description, Vxl::descriptionWidth, description);
+    const bool held = ImageBytes::Holds(descriptionEncoding, Vxl::descriptionWidth, description);
+    ImageBytes::SetText(image, offsets.description, Vxl::descriptionWidth,
+                        held ? description : QStringLiteral("New file..."), descriptionEncoding);
     ImageBytes::SetU8(image, offsets.password, 0);
 }
 

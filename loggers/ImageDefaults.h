@@ -1,5 +1,7 @@
 #pragma once
 
+#include "loggers/ImageBytes.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -57,8 +59,10 @@ quint16 FirmwareWord(const QByteArray &image);
 
 struct IdentityOffsets;
 
-// Device name, serial "00000000", description and no password of a new file.
+// Device name, serial "00000000", description and no password of a new file. The description
+// is the translated "New file..." where the field holds it, else the English text.
 void SetNewTexts(QByteArray &image, const IdentityOffsets &offsets, const QString &deviceName,
-                 const QString &description);
+                 const QString &description,
+                 ImageBytes::Encoding descriptionEncoding = ImageBytes::Encoding::Latin1);
 // Clears the temperature calibration block (120..147) and its flags.
 void ClearTakCalibration(QByteArray &image);

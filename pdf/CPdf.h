@@ -179,12 +179,13 @@ public:
     HPDF_Page secondPage = nullptr;
     HPDF_Font fontBold = nullptr;
     HPDF_Font font = nullptr;
-    // The CJK and Latin fonts of one role (bold, regular, italic) in a Chinese or Japanese data
-    // report: a text drawn in either is cut into runs, its Latin runs (numbers, units, Latin
-    // letters) drawn in the Latin font, the rest in the CJK font.
+    // The font of the interface's script and its Latin-1 partner for one role (bold, regular,
+    // italic) in a Chinese, Japanese or Polish data report: a text drawn in either is cut into
+    // runs (ScriptText::SplitRuns), the partner's runs (beside CJK: numbers, units, Latin
+    // letters; beside the Polish code page: the Latin-1 letters it lacks) drawn in the partner.
     struct ScriptPair
     {
-        HPDF_Font cjk;
+        HPDF_Font script;
         HPDF_Font latin;
     };
     QVector<ScriptPair> scriptPairs;
@@ -257,6 +258,34 @@ private:
     QByteArray CjkBytes(const QString &text) const;
     // The TrueType fonts of a Vietnamese data report, embedded once per document.
     void LoadUnicodeFonts();
+    // The user's texts of a logger PDF: device name, serial, description, the configuring
+    // user's name (their words too, for wrapped lines). Their letters that the page's font
+    // lacks are drawn in a font that has them: Latin-1 in the base-14 fonts, Chinese and
+    // Japanese in the CJK fonts, any other in the embedded TrueType fonts. Every other text
+    // keeps the bytes of its font, which the patch and the logger's firmware look for. The
+    // fonts the texts need are loaded here: call it once the document has all its pages, so
+    // that embedded fonts follow every page's content.
+    void SetUserTexts(const QStringList &texts);
+    void LoadFallbackFonts(QChar letter);
+    struct FontRun
+    {
+        QString text;
+        HPDF_Font font;
+    };
+    // The runs of a shown text in current and the fonts of its user letters; none when the
+    // text holds no user letter that current lacks.
+    QList<FontRun> UserTextRuns(HPDF_Font current, const QString &shown) const;
+    HPDF_Font FallbackFont(HPDF_Font current, const QString &character) const;
+    // The one font that holds a whole user text: the base-14 font of a Latin-1 text, the
+    // embedded TrueType font of one without CJK letters; null when none does.
+    HPDF_Font SpanFont(HPDF_Font current, const QString &span) const;
+    // Shows, or measures in the page's font and size, a text with user letters its font lacks;
+    // false, with nothing done, for any other text.
+    bool ShowUserText(HPDF_Page target, const QString &shown) const;
+    bool UserTextWidth(const QString &shown, float *width) const;
+    QStringList userTexts;
+    bool chineseFonts = false;
+    bool japaneseFonts = false;
     // Gives a font of libHaru's UTF-8 encoder a ToUnicode map from each code to itself.
     void MapCodesToThemselves(HPDF_Font target);
     struct UnicodeFontNames
@@ -420,6 +449,8 @@ private:
     // A box text of a logger PDF: its label, but English on the Chinese path when the CJK label
     // table does not hold the whole translation.
     QString LoggerBoxText(const char *source) const;
+    // The name of the user logged in, who configures the logger.
+    QString ConfiguringUser() const;
     // Dates of a data report year first (Japanese), else day first.
     bool YearFirst() const;
     // "yy/MM/dd" year first, else "dd/MM/yy".

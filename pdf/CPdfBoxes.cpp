@@ -101,7 +101,7 @@ CPdf::Extent CPdf::BoxFontExtent() const
     for (const HPDF_Font role : {font, fontBold}) {
         const ScriptPair *pair = ScriptPairOf(role);
         for (const HPDF_Font drawn :
-             {pair != nullptr ? pair->cjk : role, pair != nullptr ? pair->latin : role}) {
+             {pair != nullptr ? pair->script : role, pair != nullptr ? pair->latin : role}) {
             extent.ascent = qMax(extent.ascent, float(HPDF_Font_GetAscent(drawn)));
             extent.descent = qMin(extent.descent, float(HPDF_Font_GetDescent(drawn)));
         }

@@ -86,6 +86,8 @@ void CPdf::NewDocument()
     languageScripts = false;
     unicodeFonts = {};
     scriptPairs.clear();
+    userTexts.clear();
+    chineseFonts = japaneseFonts = false;
     pdf = HPDF_New(&CPdf::ErrorHandler, this);
     if (pdf == nullptr)
         error = HPDF_FAILD_TO_ALLOC_MEM;
@@ -114,9 +116,11 @@ void CPdf::UseReportFonts()
     if (language == kLanguageChinese) {
         HPDF_UseCNSFonts(pdf);
         HPDF_UseCNSEncodings(pdf);
+        chineseFonts = true;
     } else if (language == kLanguageJapanese) {
         HPDF_UseJPEncodings(pdf);
         HPDF_UseJPFonts(pdf);
+        japaneseFonts = true;
     } else if (language == kLanguageVietnamese && languageScripts) {
         LoadUnicodeFonts();
     }
@@ -172,7 +176,7 @@ void CPdf::LoadReportFonts()
     case kLanguagePolish:
         fontBold = HPDF_GetFont(pdf, "Courier-Bold", "CP1250");
         font = HPDF_GetFont(pdf, "Courier", "CP1250");
-        return;
+        break;
     case kLanguageVietnamese:
         if (unicodeFonts.regular != nullptr && unicodeFonts.bold != nullptr) {
             fontBold = HPDF_GetFont(pdf, unicodeFonts.bold, "UTF-8");
@@ -185,10 +189,15 @@ void CPdf::LoadReportFonts()
         LoadCourier();
         return;
     }
-    if (languageScripts)
-        scriptPairs = {{fontBold, HPDF_GetFont(pdf, "Courier-Bold", "WinAnsiEncoding")},
-                       {font, HPDF_GetFont(pdf, "Courier", "WinAnsiEncoding")},
-                       {font, HPDF_GetFont(pdf, "Times-Italic", "WinAnsiEncoding")}};
+    if (!languageScripts)
+        return;
+    // The italic of CJK text is the regular CJK font; the Polish italic has its own code page.
+    const HPDF_Font italic = ScriptText::IsCjkEncoding(EncodingOf(font))
+                                 ? font
+                                 : HPDF_GetFont(pdf, "Times-Italic", EncodingOf(font).constData());
+    scriptPairs = {{fontBold, HPDF_GetFont(pdf, "Courier-Bold", "WinAnsiEncoding")},
+                   {font, HPDF_GetFont(pdf, "Courier", "WinAnsiEncoding")},
+                   {italic, HPDF_GetFont(pdf, "Times-Italic", "WinAnsiEncoding")}};
 }
 
 HPDF_Font CPdf::ItalicFont()
@@ -248,7 +257,7 @@ QByteArray CPdf::EncodedForFont(HPDF_Font target, const QString &text) const
 const CPdf::ScriptPair *CPdf::ScriptPairOf(HPDF_Font target) const
 {
     const auto pair = std::find_if(scriptPairs.cbegin(), scriptPairs.cend(), [target](auto &p) {
-        return p.cjk == target || p.latin == target;
+        return p.script == target || p.latin == target;
     });
     return pair == scriptPairs.cend() ? nullptr : &*pair;
 }
@@ -266,13 +275,13 @@ void CPdf::ShowText(HPDF_Page target, const QString &text, FontAfterText after)
     const HPDF_Font current = HPDF_Page_GetCurrentFont(target);
     const ScriptPair *pair = ScriptPairOf(current);
     if (pair == nullptr) {
-        HPDF_Page_ShowText(target, EncodedForFont(current, text).constData());
+        if (!ShowUserText(target, text))
+            HPDF_Page_ShowText(target, EncodedForFont(current, text).constData());
         return;
     }
     const HPDF_REAL size = HPDF_Page_GetCurrentFontSize(target);
-    for (const ScriptText::Run &run :
-         ScriptText::SplitRuns(text, CjkCodec(mainApp->settings.language))) {
-        const HPDF_Font runFont = run.latin ? pair->latin : pair->cjk;
+    for (const ScriptText::Run &run : ScriptText::SplitRuns(text, EncodingOf(pair->script))) {
+        const HPDF_Font runFont = run.latin ? pair->latin : pair->script;
         if (HPDF_Page_GetCurrentFont(target) != runFont)
             HPDF_Page_SetFontAndSize(target, runFont, size);
         HPDF_Page_ShowText(target, EncodedForFont(runFont, run.text).constData());
@@ -285,12 +294,14 @@ float CPdf::TextWidth(const QString &text) const
 {
     const HPDF_Font current = HPDF_Page_GetCurrentFont(page);
     const ScriptPair *pair = ScriptPairOf(current);
+    float userWidth = 0;
+    if (pair == nullptr && UserTextWidth(text, &userWidth))
+        return userWidth;
     if (pair == nullptr)
         return HPDF_Page_TextWidth(page, EncodedForFont(current, text).constData());
     float width = 0;
-    for (const ScriptText::Run &run :
-         ScriptText::SplitRuns(text, CjkCodec(mainApp->settings.language))) {
-        const HPDF_Font runFont = run.latin ? pair->latin : pair->cjk;
+    for (const ScriptText::Run &run : ScriptText::SplitRuns(text, EncodingOf(pair->script))) {
+        const HPDF_Font runFont = run.latin ? pair->latin : pair->script;
         width += BytesWidth(page, runFont, EncodedForFont(runFont, run.text));
     }
     return width;
@@ -298,8 +309,11 @@ float CPdf::TextWidth(const QString &text) const
 
 float CPdf::CjkTextWidth(const QString &text) const
 {
+    float userWidth = 0;
     if (languageScripts)
         return TextWidth(CjkText(text));
+    if (UserTextWidth(CjkText(text), &userWidth))
+        return userWidth;
     return HPDF_Page_TextWidth(page, CjkBytes(text).constData());
 }
 
@@ -318,7 +332,7 @@ void CPdf::ShowTextCjk(HPDF_Page target, const QString &text, FontAfterText afte
 {
     if (languageScripts)
         ShowText(target, CjkText(text), after);
-    else
+    else if (!ShowUserText(target, CjkText(text)))
         HPDF_Page_ShowText(target, CjkBytes(text).constData());
 }
 

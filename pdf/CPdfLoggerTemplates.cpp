@@ -214,17 +214,26 @@ QStringList CPdf::TemplateSummary(const QByteArray &image, const TemplateLayout 
     }
     rows << Row(stopped);
     if (layout.channel == 0 && mainApp->settings.modeUAEnable != 0)
-        rows << Row(
-            {LoggerLabel("Configured by:"),
-             mainApp->userAdmin != nullptr ? mainApp->userAdmin->GetCurrentUserName() : QString(),
-             LoggerLabel("Configured on:"), now().toString("dd/MM/yy hh:mm:ss")});
+        rows << Row({LoggerLabel("Configured by:"), ConfiguringUser(),
+                     LoggerLabel("Configured on:"), now().toString("dd/MM/yy hh:mm:ss")});
     return rows;
+}
+
+QString CPdf::ConfiguringUser() const
+{
+    return mainApp->userAdmin != nullptr ? mainApp->userAdmin->GetCurrentUserName() : QString();
 }
 
 QStringList CPdf::AddTemplateBoxes(const QByteArray &image, const TemplateLayout &layout)
 {
     const int W = pageWidth;
     const int H = pageHeight;
+    const int name = layout.deviceNameOffset;
+    SetUserTexts(
+        {TemplateText(image, name, Vxl::deviceNameWidth),
+         TemplateText(image, name + Vxl::deviceNameWidth, Vxl::serialWidth),
+         TemplateText(image, name + Vxl::deviceNameWidth + Vxl::serialWidth, Vxl::descriptionWidth),
+         mainApp->settings.modeUAEnable != 0 ? ConfiguringUser() : QString()});
     AddSectionBox(170, H - 40, 200, 142, LoggerLabel("Specification & Configuration"),
                   TemplateSpecification(image, layout), 90, 0, 0, 0, layout.modelCode);
     AddSectionBox(W - 310, H - 40, 275, 55, LoggerLabel(layout.alarmTitle),
@@ -364,14 +373,19 @@ QString CPdf::CreateTemperatureHumidityTemplate(VxlData &model, TemplateLayout l
     const QByteArray &image = model.image;
     const bool withHumidity = ImageBytes::U8(image, Vxl::layoutOffset) & Vxl::layoutHumidity;
     StartLoggerTemplate(layout.modelCode);
-    QList<QStringList> keys;
-    for (const TemplateLayout &page :
-         withHumidity ? QList<TemplateLayout>{layout, humidity} : QList<TemplateLayout>{layout}) {
-        // The accuracy lines leave the italic font as the regular one.
-        LoadTemplateFonts();
+    const QList<TemplateLayout> pages =
+        withHumidity ? QList<TemplateLayout>{layout, humidity} : QList<TemplateLayout>{layout};
+    // Every page before any text: the fonts a user text may embed follow the pages' content.
+    for (const TemplateLayout &page : pages) {
         AddLetterPage();
         (page.channel == 0 ? firstPage : secondPage) = this->page;
         AddPageNumber();
+    }
+    QList<QStringList> keys;
+    for (const TemplateLayout &page : pages) {
+        // The accuracy lines leave the italic font as the regular one.
+        LoadTemplateFonts();
+        this->page = page.channel == 0 ? firstPage : secondPage;
         keys << AddTemplateBoxes(image, page);
         AddLoggerPdfAlarmTable(pageWidth - 425, pageHeight - 40, 125, 55);
         AddTemplateAccuracy(image, page, modelWord);

@@ -72,16 +72,22 @@ bool IsNumeric(const QString &text)
     });
 }
 
-QList<Run> SplitRuns(const QString &text, QTextCodec *cjk)
+QList<Run> SplitRuns(const QString &text, const QByteArray &scriptEncoding)
 {
-    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x100; }))
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x100; }) &&
+        IsCjkEncoding(scriptEncoding))
         return {{text, true}};
+    QTextCodec *const codec = CodecOfEncoding(scriptEncoding);
+    const bool cjk = IsCjkEncoding(scriptEncoding);
     QList<Run> runs;
     for (int i = 0; i < text.size();) {
         const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QString character = text.mid(i, length);
         i += length;
-        const bool latin = character.at(0).unicode() < 0x100 || !cjk->canEncode(character);
+        const bool latin1 = character.at(0).unicode() < 0x100;
+        const bool held =
+            codec != nullptr && (character.at(0).unicode() < 0x80 || codec->canEncode(character));
+        const bool latin = cjk ? latin1 || !held : latin1 && !held;
         if (runs.isEmpty() || runs.last().latin != latin)
             runs.append({character, latin});
         else

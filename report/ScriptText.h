@@ -28,11 +28,13 @@ bool IsNumeric(const QString &text);
 struct Run
 {
     QString text;
-    bool latin; // for the Latin font: Latin-1, or a letter the CJK code page lacks
+    bool latin; // for the Latin-1 partner font of the script's font
 };
 
-// The text cut into runs for a CJK font and its Latin partner: Latin-1 characters and those
-// the CJK code page cannot hold go to the Latin font, the rest to the CJK font.
-QList<Run> SplitRuns(const QString &text, QTextCodec *cjk);
+// The text cut into runs for the font of a script and its Latin-1 partner. Beside a CJK font
+// (scriptEncoding a CJK encoding) Latin-1 characters and those the CJK code page cannot hold go
+// to the partner; beside a single-byte code page (the Polish CP1250) the Latin-1 letters the page
+// lacks do; the rest stays with the script's font.
+QList<Run> SplitRuns(const QString &text, const QByteArray &scriptEncoding);
 
 } // namespace ScriptText

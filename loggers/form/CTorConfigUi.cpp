@@ -94,6 +94,7 @@ void CTor::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
         ImageBytes::SetU16(image, Image::rangeLow, static_cast<quint16>(-40));
         ImageBytes::SetU16(image, Image::rangeHigh, 85);
     }
+    GuardTexts(ui, ImageBytes::Encoding::Latin1);
     ui->m_lineEditConfDeviceName->setText(
         ImageBytes::Text(image, Image::deviceName, Image::textWidth));
     ui->m_lineEditConfDeviceSerial->setText(

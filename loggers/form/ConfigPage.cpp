@@ -12,6 +12,7 @@
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/VxlFile.h"
+#include "loggers/form/FieldTextValidator.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/ServerAddress.h"
 #include "ui_MainWindow.h"
@@ -275,8 +276,20 @@ QString MemoryText(const QString &label, quint16 recorded, quint16 capacity, boo
            QString::asprintf("%d%% %d/%d", percent, recorded, capacity);
 }
 
+void GuardTexts(Ui_MainWindow *ui, ImageBytes::Encoding descriptionEncoding)
+{
+    using ImageBytes::Encoding;
+    FieldTextValidator::Attach(ui->m_lineEditConfDeviceName, Encoding::Latin1, Vxl::deviceNameWidth,
+                               ui->statusBar);
+    FieldTextValidator::Attach(ui->m_lineEditConfDeviceSerial, Encoding::Latin1, Vxl::serialWidth,
+                               ui->statusBar);
+    FieldTextValidator::Attach(ui->m_lineEditConfDeviceDescription, descriptionEncoding,
+                               Vxl::descriptionWidth, ui->statusBar);
+}
+
 void ShowTexts(Ui_MainWindow *ui, const QByteArray &image, const TextFields &fields)
 {
+    GuardTexts(ui, fields.descriptionEncoding);
     ui->m_lineEditConfDeviceName->setText(
         ImageBytes::Text(image, fields.deviceName, Vxl::deviceNameWidth));
     ui->m_lineEditConfDeviceSerial->setText(
@@ -288,13 +301,15 @@ void ShowTexts(Ui_MainWindow *ui, const QByteArray &image, const TextFields &fie
 void StoreTexts(Ui_MainWindow *ui, QByteArray &image, const TextFields &fields,
                 const ShownValues &shown)
 {
-    const std::tuple<QLineEdit *, int, int> texts[] = {
-        {ui->m_lineEditConfDeviceName, fields.deviceName, Vxl::deviceNameWidth},
-        {ui->m_lineEditConfDeviceSerial, fields.serial, Vxl::serialWidth},
-        {ui->m_lineEditConfDeviceDescription, fields.description, Vxl::descriptionWidth}};
-    for (const auto &[edit, offset, width] : texts)
+    using ImageBytes::Encoding;
+    const std::tuple<QLineEdit *, int, int, Encoding> texts[] = {
+        {ui->m_lineEditConfDeviceName, fields.deviceName, Vxl::deviceNameWidth, Encoding::Latin1},
+        {ui->m_lineEditConfDeviceSerial, fields.serial, Vxl::serialWidth, Encoding::Latin1},
+        {ui->m_lineEditConfDeviceDescription, fields.description, Vxl::descriptionWidth,
+         fields.descriptionEncoding}};
+    for (const auto &[edit, offset, width, encoding] : texts)
         if (shown.Changed(edit))
-            ImageBytes::SetText(image, offset, width, edit->text());
+            ImageBytes::SetText(image, offset, width, edit->text(), encoding);
 }
 
 void WritePassword(QByteArray &image, int offset, const QString &password)

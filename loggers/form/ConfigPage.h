@@ -1,5 +1,7 @@
 #pragma once
 
+#include "loggers/ImageBytes.h"
+
 #include "loggers/ShownValues.h"
 
 #include <QByteArray>
@@ -97,11 +99,17 @@ struct TextFields
     int deviceName;
     int serial;
     int description;
+    ImageBytes::Encoding descriptionEncoding = ImageBytes::Encoding::Latin1;
 };
 
+// The identity texts of the image in their edits, whose validators keep out the letters the
+// fields cannot hold.
 void ShowTexts(Ui_MainWindow *ui, const QByteArray &image, const TextFields &fields);
 void StoreTexts(Ui_MainWindow *ui, QByteArray &image, const TextFields &fields,
                 const ShownValues &shown);
+// Validators of the identity edits: Latin letters in the name and serial, the description in
+// its field's encoding.
+void GuardTexts(Ui_MainWindow *ui, ImageBytes::Encoding descriptionEncoding);
 // The password scrambled into the field; an empty password empties the field.
 void WritePassword(QByteArray &image, int offset, const QString &password);
 // The password edit written into the field, when it changed.

@@ -1968,6 +1968,13 @@ Enter old password and two times the new one.</source>
     </message>
 </context>
 <context>
+    <name>FieldTextValidator</name>
+    <message>
+        <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+        <translation>此字段只能包含拉丁字母（Latin-1 字符集：A-Z、数字和西欧带重音字母）。</translation>
+    </message>
+</context>
+<context>
     <name>LoggerPdf</name>
     <message>
         <source>The logger PDF could not be read.</source>

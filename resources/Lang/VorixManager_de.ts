@@ -1968,6 +1968,13 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
 </context>
 <context>
+    <name>FieldTextValidator</name>
+    <message>
+        <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+        <translation>Dieses Feld fasst nur lateinische Buchstaben (den Latin-1-Zeichensatz: A-Z, Ziffern und westeuropäische Buchstaben mit Akzent).</translation>
+    </message>
+</context>
+<context>
     <name>LoggerPdf</name>
     <message>
         <source>The logger PDF could not be read.</source>

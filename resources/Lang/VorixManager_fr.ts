@@ -1968,6 +1968,13 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
 </context>
 <context>
+    <name>FieldTextValidator</name>
+    <message>
+        <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+        <translation>Ce champ n&apos;accepte que des lettres latines (le jeu Latin-1 : A-Z, chiffres et lettres accentuées d&apos;Europe occidentale).</translation>
+    </message>
+</context>
+<context>
     <name>LoggerPdf</name>
     <message>
         <source>The logger PDF could not be read.</source>

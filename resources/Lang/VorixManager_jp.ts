@@ -1968,6 +1968,13 @@ Enter old password and two times the new one.</source>
     </message>
 </context>
 <context>
+    <name>FieldTextValidator</name>
+    <message>
+        <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+        <translation>このフィールドにはラテン文字のみ入力できます（Latin-1 文字セット：A-Z、数字、西ヨーロッパのアクセント付き文字）。</translation>
+    </message>
+</context>
+<context>
     <name>LoggerPdf</name>
     <message>
         <source>The logger PDF could not be read.</source>

@@ -1968,6 +1968,13 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
 </context>
 <context>
+    <name>FieldTextValidator</name>
+    <message>
+        <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+        <translation>Dit veld bevat alleen Latijnse letters (de Latin-1-tekenset: A-Z, cijfers en West-Europese letters met accenten).</translation>
+    </message>
+</context>
+<context>
     <name>LoggerPdf</name>
     <message>
         <source>The logger PDF could not be read.</source>

@@ -1968,6 +1968,13 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
 </context>
 <context>
+    <name>FieldTextValidator</name>
+    <message>
+        <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+        <translation>Este campo aceita apenas letras latinas (o conjunto Latin-1: A-Z, dígitos e letras acentuadas da Europa Ocidental).</translation>
+    </message>
+</context>
+<context>
     <name>LoggerPdf</name>
     <message>
         <source>The logger PDF could not be read.</source>

@@ -1968,6 +1968,13 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     </message>
 </context>
 <context>
+    <name>FieldTextValidator</name>
+    <message>
+        <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+        <translation>Trường này chỉ chứa chữ cái Latinh (bộ Latin-1: A-Z, chữ số và chữ cái có dấu Tây Âu).</translation>
+    </message>
+</context>
+<context>
     <name>LoggerPdf</name>
     <message>
         <source>The logger PDF could not be read.</source>

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -300,6 +301,63 @@ private slots:
         QCOMPARE(CMainApp::Unscramble(ImageBytes::TextBytes(image, 231, 17)), QString("abc"));
         window->RefreshUi();
         QCOMPARE(ui->m_lineEditConfDeviceName->text(), QString::fromUtf8("Kühlkette-Nummer"));
+    }
+
+    // A letter the field cannot keep is refused as it is typed, and the status line says what
+    // the field holds; a UTF-8 field (TakMu's description) keeps any letter.
+    void aLetterTheFieldCannotHoldIsRefusedWithAHint_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<bool>("takesHan");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("TakLcd name") << "m_actionNew_TakLcd"
+                                     << "m_lineEditConfDeviceName" << false << 164;
+        QTest::newRow("TakLcdMu description") << "m_actionNew_TakLcdMu"
+                                              << "m_lineEditConfDeviceDescription" << false << 198;
+        QTest::newRow("oTub description") << "m_actionNew_oTub"
+                                          << "m_lineEditConfDeviceDescription" << false << 478;
+        QTest::newRow("TakMu name") << "m_actionNew_TakMu"
+                                    << "m_lineEditConfDeviceName" << false << 244;
+        QTest::newRow("TakMu description") << "m_actionNew_TakMu"
+                                           << "m_lineEditConfDeviceDescription" << true << 278;
+    }
+    void aLetterTheFieldCannotHoldIsRefusedWithAHint()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, edit);
+        QFETCH(bool, takesHan);
+        QFETCH(int, offset);
+        LoggerRecord &record = NewRecord(action);
+        QByteArray &image = ImageOf(record);
+        auto *field = window->findChild<QLineEdit *>(edit);
+        field->setFocus();
+        field->selectAll();
+        ui->statusBar->clearMessage();
+        // Letters typed one key at a time, each with its text (no key code holds them).
+        auto type = [field](const QString &letters) {
+            for (const QChar letter : letters)
+                for (const QTest::KeyAction key : {QTest::Press, QTest::Release})
+                    QTest::sendKeyEvent(key, field, Qt::Key_unknown, QString(letter),
+                                        Qt::NoModifier);
+        };
+        type(QString::fromUtf8("Kühl"));
+        // Ten Han letters: a UTF-8 field of 32 bytes takes nine after "Kühl" (5 bytes).
+        type(QString::fromUtf8("山").repeated(10));
+        const QString typed =
+            QString::fromUtf8("Kühl") + (takesHan ? QString::fromUtf8("山").repeated(9) : "");
+        QCOMPARE(field->text(), typed);
+        if (takesHan) {
+            QVERIFY(ui->statusBar->currentMessage().isEmpty());
+        } else {
+            QVERIFY(ui->statusBar->currentMessage().contains("Latin letters only"));
+            QCOMPARE(field->toolTip(), ui->statusBar->currentMessage());
+        }
+        window->StoreConfiguration();
+        QCOMPARE(ImageBytes::TextBytes(image, offset, 33),
+                 takesHan ? typed.toUtf8() : typed.toLatin1());
+        window->RefreshUi();
+        QCOMPARE(field->text(), typed);
     }
 
     void startAndStopOptions()

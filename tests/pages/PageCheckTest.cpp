@@ -3,6 +3,7 @@
 #include "pdf/PdfFixture.h"
 
 #include "loggers/LoggerPdfPatch.h"
+#include "useradmin/CUserAdmin.h"
 
 #include <QTest>
 #include <algorithm>
@@ -26,14 +27,39 @@ constexpr double kSlack = 0.5;
 constexpr double kOverlapWidth = 1;
 constexpr double kOverlapHeight = 0.25;
 
+// The user's own texts of the second row: a device name and a description of accented Latin-1
+// letters, and the names of the users logged in while the logger PDFs are written.
+const QString kAccentedName = QString::fromUtf8("ÆÅØÉÈÊËÌÍÎÏÐÑÒÓÔ").left(16);
+const QString kAccentedDescription = QString::fromUtf8("Kühlraum Süd Außenlager Öl");
+const QString kPolishUser = QString::fromUtf8("Łukasz Żółćński");
+const QString kVietnameseUser = QString::fromUtf8("Nguyễn Văn Thành");
+const QString kJapaneseUser = QString::fromUtf8("山田太郎");
+// Readings of the long recording of the second row.
+constexpr int kLongRecording = 1500;
+
+// What the documents of a language are written from: the plain row, or the row of accented
+// texts, users of other scripts and a long recording.
+enum class Row
+{
+    Plain,
+    UserTexts
+};
+
+// The user logged in while a logger PDF of the model is written: each name on another model.
+QString UserOf(int model)
+{
+    return model == 16 ? kPolishUser : model == 17 ? kVietnameseUser : kJapaneseUser;
+}
+
 // A recording of the model: twelve readings (temperature and, on models 18 and 16, humidity),
-// every alarm level set, and with alarm every level reached.
-LoggerRecord &Recording(PdfFixture &fixture, int model, bool alarm)
+// every alarm level set, and with alarm every level reached. The user-text row has the accented
+// device name and description and a long recording.
+LoggerRecord &Recording(PdfFixture &fixture, int model, bool alarm, Row row = Row::Plain)
 {
     fixture.app->loggers.clear();
     QList<double> temperatures;
     QList<double> humidities;
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < (row == Row::Plain ? 12 : kLongRecording); ++i) {
         temperatures << 4 + (i % 5) * 0.5;
         humidities << 40 + (i % 4) * 2.5;
     }
@@ -43,9 +69,20 @@ LoggerRecord &Recording(PdfFixture &fixture, int model, bool alarm)
                                : fixture.AddLogger(quint16(model), temperatures, 60,
                                                    model == 33 ? humidities : QList<double>());
     QByteArray &image = PdfFixture::Image(record);
-    // A description of no word the pseudo language would have to mark.
-    ImageBytes::SetText(image, (model == 16 ? 244 : model == 33 ? 444 : 164) + 34, 17, "K4-7");
-    record.description = "K4-7";
+    const int name = model == 16 ? 244 : model == 33 ? 444 : 164;
+    if (row == Row::UserTexts) {
+        // TakMu's description is UTF-8, the other fields Latin-1.
+        ImageBytes::SetText(image, name, 17, kAccentedName);
+        ImageBytes::SetText(image, name + 34, 33, kAccentedDescription,
+                            model == 16 ? ImageBytes::Encoding::Utf8
+                                        : ImageBytes::Encoding::Latin1);
+        record.deviceName = kAccentedName;
+        record.description = kAccentedDescription;
+    } else {
+        // A description of no word the pseudo language would have to mark.
+        ImageBytes::SetText(image, name + 34, 17, "K4-7");
+        record.description = "K4-7";
+    }
     // The channel blocks: temperature at 64, humidity where the family keeps it.
     QList<int> blocks{64};
     if (humidity)
@@ -70,23 +107,33 @@ QString Patch(LoggerRecord &record, const QString &path)
     return result;
 }
 
-bool DataReport(PdfFixture &fixture, const QString &path, int model, bool alarm)
+bool DataReport(PdfFixture &fixture, const QString &path, int model, bool alarm, Row row)
 {
     fixture.app->settings.pdfstatus = 0x01;
-    return fixture.WriteReport(Recording(fixture, model, alarm), path);
+    return fixture.WriteReport(Recording(fixture, model, alarm, row), path);
 }
 
 // The logger's own PDF as Configure leaves it: written, then patched for the firmware. The
 // pseudo language's marks split the summary title from the file time's label it holds, which
 // the patch finds only in a real translation: there the template stays as written.
-bool LoggerPdf(PdfFixture &fixture, const QString &path, int model, int language)
+bool LoggerPdf(PdfFixture &fixture, const QString &path, int model, int language, Row row)
 {
     fixture.app->settings.modeUAEnable = 1;
-    LoggerRecord &record = Recording(fixture, model, false);
+    LoggerRecord &record = Recording(fixture, model, false, row);
+    CUserAdmin users(nullptr);
+    CUserAdmin *const appUsers = fixture.app->userAdmin;
+    if (row == Row::UserTexts) {
+        UserRecord user;
+        user.userName = UserOf(model);
+        users.users = {user};
+        users.SetCurrentUser(0);
+        fixture.app->userAdmin = &users;
+    }
     CPdf pdf(fixture.app.get());
     QString failure = pdf.CreateLoggerPdf(&record, path);
     if (failure.isEmpty() && language != kPseudo)
         failure = Patch(record, path);
+    fixture.app->userAdmin = appUsers;
     fixture.app->settings.modeUAEnable = 0;
     if (!failure.isEmpty())
         qWarning("%s", qPrintable(failure));
@@ -114,7 +161,7 @@ struct WholeText
 struct Kind
 {
     QString name;
-    std::function<bool(PdfFixture &, const QString &, int language)> write;
+    std::function<bool(PdfFixture &, const QString &, int language, Row row)> write;
     bool translated = true;
     QStringList english;
     std::function<QList<WholeText>(int language)> whole;
@@ -138,8 +185,8 @@ Kind DataReportKind(int model, bool alarm)
 {
     Kind kind;
     kind.name = QString("data report %1%2").arg(model).arg(alarm ? " in alarm" : "");
-    kind.write = [model, alarm](PdfFixture &fixture, const QString &path, int) {
-        return DataReport(fixture, path, model, alarm);
+    kind.write = [model, alarm](PdfFixture &fixture, const QString &path, int, Row row) {
+        return DataReport(fixture, path, model, alarm, row);
     };
     if (model == 33) {
         // The heads of the two sensors' reading columns.
@@ -153,8 +200,8 @@ Kind LoggerPdfKind(int model)
 {
     Kind kind;
     kind.name = QString("logger PDF %1").arg(model);
-    kind.write = [model](PdfFixture &fixture, const QString &path, int language) {
-        return LoggerPdf(fixture, path, model, language);
+    kind.write = [model](PdfFixture &fixture, const QString &path, int language, Row row) {
+        return LoggerPdf(fixture, path, model, language, row);
     };
     if (model == 17 || model == 18)
         kind.english = QStringList{CPdf::kTraceability};
@@ -172,12 +219,12 @@ Kind LoggerPdfKind(int model)
 }
 
 Kind EnglishKind(const QString &name,
-                 const std::function<bool(PdfFixture &, const QString &)> &write)
+                 const std::function<bool(PdfFixture &, const QString &, Row)> &write)
 {
     Kind kind;
     kind.name = name;
-    kind.write = [write](PdfFixture &fixture, const QString &path, int) {
-        return write(fixture, path);
+    kind.write = [write](PdfFixture &fixture, const QString &path, int, Row row) {
+        return write(fixture, path, row);
     };
     kind.translated = false;
     return kind;
@@ -198,26 +245,27 @@ const QList<Kind> &Kinds()
         LoggerPdfKind(17),
         LoggerPdfKind(18),
         LoggerPdfKind(33),
-        EnglishKind(
-            "statement",
-            [](PdfFixture &f, const QString &p) {
-                return CPdf(f.app.get()).CreateStatement("TakLcd", "LS9A0042", "01/06/2021", p);
-            }),
-        EnglishKind("statement for a lot",
-                    [](PdfFixture &f, const QString &p) {
+        EnglishKind("statement",
+                    [](PdfFixture &f, const QString &p, Row row) {
                         return CPdf(f.app.get())
-                            .CreateStatementForLot("TakLcd",
+                            .CreateStatement(row == Row::Plain ? "TakLcd" : kAccentedName,
+                                             "LS9A0042", "01/06/2021", p);
+                    }),
+        EnglishKind("statement for a lot",
+                    [](PdfFixture &f, const QString &p, Row row) {
+                        return CPdf(f.app.get())
+                            .CreateStatementForLot(row == Row::Plain ? "TakLcd" : kAccentedName,
                                                    CPdf::BatchSerials("LS9A0001", 60).join(','),
                                                    "01/06/2021", p);
                     }),
-        EnglishKind(
-            "quality report",
-            [](PdfFixture &f, const QString &p) {
-                return CPdf(f.app.get()).CreateQualityReport(&Recording(f, 18, false), LogRow(), p);
-            }),
+        EnglishKind("quality report",
+                    [](PdfFixture &f, const QString &p, Row row) {
+                        return CPdf(f.app.get())
+                            .CreateQualityReport(&Recording(f, 18, false, row), LogRow(), p);
+                    }),
         EnglishKind("heat-treatment report",
-                    [](PdfFixture &f, const QString &p) {
-                        return CPdf(f.app.get()).CreateHeatReport(&Recording(f, 17, false), p);
+                    [](PdfFixture &f, const QString &p, Row row) {
+                        return CPdf(f.app.get()).CreateHeatReport(&Recording(f, 17, false, row), p);
                     }),
     };
     return kinds;
@@ -235,7 +283,7 @@ const Kind &KindNamed(const QString &name)
 class LanguageDocuments
 {
 public:
-    explicit LanguageDocuments(int language) : language(language)
+    LanguageDocuments(int language, Row row) : language(language), row(row)
     {
         PdfFixture fixture;
         std::unique_ptr<InterfaceLanguage> texts;
@@ -246,7 +294,7 @@ public:
             texts = std::make_unique<InterfaceLanguage>(fixture, language);
         for (const Kind &kind : Kinds()) {
             const QString path = fixture.folder.filePath(kind.name + ".pdf");
-            if (kind.write(fixture, path, language) && PdfFixture::QpdfClean(path))
+            if (kind.write(fixture, path, language, row) && PdfFixture::QpdfClean(path))
                 pages.insert(kind.name, PdfFixture::ReadPages(path));
             if (kind.whole)
                 whole.insert(kind.name, kind.whole(language));
@@ -254,15 +302,16 @@ public:
     }
 
     // The documents of the language, written at its first use; one language is kept at a time.
-    static const LanguageDocuments &Of(int language)
+    static const LanguageDocuments &Of(int language, Row row = Row::Plain)
     {
         static std::unique_ptr<LanguageDocuments> kept;
-        if (!kept || kept->language != language)
-            kept = std::make_unique<LanguageDocuments>(language);
+        if (!kept || kept->language != language || kept->row != row)
+            kept = std::make_unique<LanguageDocuments>(language, row);
         return *kept;
     }
 
     const int language;
+    const Row row;
     QHash<QString, QList<Page>> pages;
     QHash<QString, QList<WholeText>> whole;
 };
@@ -303,31 +352,36 @@ bool Overlap(const Word &a, const Word &b)
            qMin(a.bottom, b.bottom) - qMax(a.top, b.top) > kOverlapHeight * lower;
 }
 
-// What a letter looks like when a font lacked it: "?" beside a letter, or U+FFFD.
-bool HasLostLetter(const QString &text)
+// What a letter looks like when a font lacked it: "?" (or the full-width "？") beside a letter
+// or another such mark, or U+FFFD.
+bool HasLostLetter(const QString &shown)
 {
+    const QString text = shown.normalized(QString::NormalizationForm_KC);
+    auto lost = [&text](int i) {
+        return i >= 0 && i < text.size() && (text.at(i).isLetter() || text.at(i) == '?');
+    };
     for (int i = 0; i < text.size(); ++i) {
         if (text.at(i) == QChar::ReplacementCharacter)
             return true;
-        if (text.at(i) == '?' && ((i > 0 && text.at(i - 1).isLetter()) ||
-                                  (i + 1 < text.size() && text.at(i + 1).isLetter())))
+        if (text.at(i) == '?' && (lost(i - 1) || lost(i + 1)))
             return true;
     }
     return false;
 }
 
-// Latin-1 letters in a Chinese or Japanese document: CJK bytes drawn in a Latin font.
-bool IsMojibake(const QString &text, int language)
+// Latin-1 letters in a Chinese or Japanese document: CJK bytes drawn in a Latin font. The
+// letters of the user's own texts are no such bytes.
+bool IsMojibake(const QString &text, int language, const QString &userLetters)
 {
     if (language != kLanguageChinese && language != kLanguageJapanese)
         return false;
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+    return std::any_of(text.cbegin(), text.cend(), [&userLetters](QChar c) {
         return c.unicode() >= 0xC0 && c.unicode() <= 0xFF && c.unicode() != 0xD7 &&
-               c.unicode() != 0xF7;
+               c.unicode() != 0xF7 && !userLetters.contains(c);
     });
 }
 
-QStringList PageFaults(const Page &page, int language)
+QStringList PageFaults(const Page &page, int language, const QString &userLetters = QString())
 {
     QStringList faults;
     const QList<Word> &words = page.words;
@@ -338,7 +392,7 @@ QStringList PageFaults(const Page &page, int language)
             faults << "past the page's edge: " + Placed(word);
         if (HasLostLetter(word.text))
             faults << "a letter lost: " + Placed(word);
-        if (IsMojibake(word.text, language))
+        if (IsMojibake(word.text, language, userLetters))
             faults << "drawn in a Latin font: " + Placed(word);
         for (int j = i + 1; j < words.size(); ++j)
             if (Overlap(word, words.at(j)))
@@ -383,6 +437,35 @@ private slots:
                 faults
                     << QString("page %1 lacks \"%2\": %3").arg(whole.page).arg(whole.text, shown);
         }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // The user's own texts, accented, and users of other scripts logged in, with a long
+    // recording: in every kind and language each letter whole, in a font that has it, and each
+    // word inside its page and clear of the others.
+    void userTextsWholeInEveryKind_data() { KindRows(EveryLanguage()); }
+    void userTextsWholeInEveryKind()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, kind);
+        const QList<Page> pages = LanguageDocuments::Of(language, Row::UserTexts).pages.value(kind);
+        QVERIFY2(!pages.isEmpty(), "not written");
+        QStringList faults;
+        for (int page = 0; page < pages.size(); ++page)
+            for (const QString &fault :
+                 PageFaults(pages.at(page), language,
+                            kAccentedName + kAccentedDescription + UserOf(16) + UserOf(17)))
+                faults << QString("page %1: %2").arg(page + 1).arg(fault);
+        QStringList whole{kAccentedName};
+        if (kind.startsWith("data report") || kind.startsWith("logger PDF"))
+            whole << kAccentedDescription;
+        for (const int model : {16, 17, 18})
+            if (kind == QString("logger PDF %1").arg(model))
+                whole << UserOf(model);
+        const QString shown = Unbroken(pages.first().blocks.join(QString()));
+        for (const QString &text : whole)
+            if (!shown.contains(Unbroken(text)))
+                faults << QString("page 1 lacks \"%1\": %2").arg(text, shown);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 

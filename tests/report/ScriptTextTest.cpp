@@ -36,6 +36,34 @@ private slots:
         QFETCH(QByteArray, bytes);
         QCOMPARE(ScriptText::Encode(encoding, text), bytes);
     }
+
+    // Runs of a script's font and its Latin-1 partner: beside a CJK font the Latin-1 letters go
+    // to the partner, beside the Polish code page the Latin-1 letters that page lacks.
+    void runs_data()
+    {
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("runs"); // "L:" for the partner, "S:" for the script's font
+        QTest::newRow("Danish name on a Polish page")
+            << QByteArray("CP1250") << QString::fromUtf8(u8"ÆÅØÉ Łódź")
+            << QStringList{QString::fromUtf8(u8"L:ÆÅØ"), QString::fromUtf8(u8"S:É Łódź")};
+        QTest::newRow("Polish text whole") << QByteArray("CP1250") << QString::fromUtf8(u8"Ąę ó")
+                                           << QStringList{QString::fromUtf8(u8"S:Ąę ó")};
+        QTest::newRow("German beside Chinese")
+            << QByteArray("GBK-EUC-H") << QString::fromUtf8(u8"高 Öl")
+            << QStringList{QString::fromUtf8(u8"S:高"), QString::fromUtf8(u8"L: Öl")};
+    }
+
+    void runs()
+    {
+        QFETCH(QByteArray, encoding);
+        QFETCH(QString, text);
+        QFETCH(QStringList, runs);
+        QStringList found;
+        for (const ScriptText::Run &run : ScriptText::SplitRuns(text, encoding))
+            found << (run.latin ? "L:" : "S:") + run.text;
+        QCOMPARE(found, runs);
+    }
 };
 
 TALVERIN_TEST(ScriptTextTest)
