@@ -84,6 +84,8 @@ public:
     QStringList updateLines;
     int appVersionNumber = 0;
     int serverVersionNumber = 0;
+    // The generation the poll gave the last logger it read.
+    quint64 lastGeneration = 0;
     // Set while a configuration run writes to a logger: the poll keeps every record.
     bool configuringLogger = false;
     QStringList soundQueue;

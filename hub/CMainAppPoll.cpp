@@ -50,6 +50,7 @@ bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, Lo
     record.modelCode = Model::modelCode;
     model->ToRecording(&record);
     record.filePath = model->dataFilePath;
+    record.generation = ++app.lastGeneration;
     model->Statistics(&record, false);
     return true;
 }

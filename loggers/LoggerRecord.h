@@ -67,6 +67,9 @@ struct LoggerRecord
     quint32 recordCount = 0;
     quint32 wordsPerSample = 0;
     QString filePath;
+    // Which reading of its logger the record holds: the poll gives every logger it reads afresh
+    // a new one, so a unit plugged again, or another of the same serial, is told apart.
+    quint64 generation = 0;
     QDateTime pdfCreatedTime;
     quint8 channelShown[3] = {1, 1, 1}; // per curve: 1 = drawn (the device tree's check boxes)
 };
