@@ -82,7 +82,7 @@ void CMainApp::Timer1Sec()
     currentLogger = loggers.size() - 1;
     if (!settings.flagAutoUpgradeDisable)
         AskServerAboutCalibration(record);
-    emit LoggerRead(record.serial, !record.password.isEmpty());
+    emit LoggerRead(loggers.last());
 }
 
 // The certificate record of a TakLcdMu or TakMu logger; without calibration updates, the
