@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <limits>
 
 class QIODevice;
@@ -71,8 +72,10 @@ public:
     // Stores a new password (hashed); the one in force becomes the previous one.
     static void SetPassword(UserRecord &user, const QString &password);
 
-    // Audit trail: one file per day in the user folder.
+    // Audit trail: one file per day in the user folder. Every line is written here, in the order
+    // asked, with or without a window; a line that cannot be written is told to auditFailed.
     bool AddAudit(const QString &text);
+    std::function<void()> auditFailed;
     // The day's trail; of a file longer than maxBytes only its end, skipped saying how many
     // bytes were left out before it.
     QString ReadAuditTrail(const QDate &date, qint64 maxBytes = std::numeric_limits<qint64>::max(),

@@ -35,7 +35,11 @@ bool UserStore::AddAudit(const QString &text)
     const QDateTime now = QDateTime::currentDateTime();
     const QString header =
         tr("%1 - User: %2\n").arg(now.toString("dd/MM/yy hh:mm:ss"), OneLine(GetCurrentUserName()));
-    return CFile::AppendText(AuditFilePath(now.date()), header + IndentedText(text) + "\n\n");
+    const bool written =
+        CFile::AppendText(AuditFilePath(now.date()), header + IndentedText(text) + "\n\n");
+    if (!written && auditFailed)
+        auditFailed();
+    return written;
 }
 
 // Of a longer file only the end is read, from the first entry that begins in its last maxBytes.

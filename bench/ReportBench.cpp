@@ -121,9 +121,9 @@ void WriteFullReport(benchmark::State &state, quint16 model, int count)
     fixture.app->settings.pdfstatus = 0x01;
     UseLanguage(*fixture.app, int(state.range(0)));
     LoggerRecord &record = AddFullLogger(fixture, model, count);
-    fixture.app->table->FillHeader(&fixture.table, {0});
-    fixture.app->table->FillReport(&fixture.table, {0});
-    const TableColumns columns = fixture.app->table->columns.first();
+    fixture.view.FillHeader(&fixture.table, {0});
+    fixture.view.FillReport(&fixture.table, {0});
+    const TableColumns columns = fixture.view.columns.first();
     const QString path = outputFolder + "/report.pdf";
     for (auto _ : state) {
         CPdf pdf(fixture.app.get());

@@ -39,7 +39,7 @@ void BM_FillReportFourFullLoggers(benchmark::State &state)
     TableFixture fixture;
     AddFourFullLoggers(fixture);
     const QList<int> selection = fixture.All();
-    CTable &table = *fixture.app->table;
+    CTable &table = fixture.view;
     for (auto _ : state) {
         table.FillHeader(&fixture.table, selection);
         table.FillReport(&fixture.table, selection);
@@ -55,7 +55,7 @@ void BM_FillNewReportTableFourFullLoggers(benchmark::State &state)
     TableFixture fixture;
     AddFourFullLoggers(fixture);
     const QList<int> selection = fixture.All();
-    CTable &table = *fixture.app->table;
+    CTable &table = fixture.view;
     for (auto _ : state) {
         state.PauseTiming();
         auto widget = std::make_unique<QTableWidget>();
@@ -75,7 +75,7 @@ void BM_ExportCsvFourFullLoggers(benchmark::State &state)
     TableFixture fixture;
     AddFourFullLoggers(fixture);
     const QList<int> selection = fixture.All();
-    CTable &table = *fixture.app->table;
+    CTable &table = fixture.view;
     table.FillHeader(&fixture.table, selection);
     table.FillReport(&fixture.table, selection);
     QTemporaryDir folder;

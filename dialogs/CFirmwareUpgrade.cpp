@@ -395,18 +395,18 @@ void CFirmware::RestoreBackup()
     logger->modelCode = upgradeModel;
     logger->dataValid = 1;
     logger->fromFile = 0;
-    mainWindow->flagRefresh = 1;
+    mainWindow->followUps.Ask(*logger, FollowUps::Refresh);
     MoveTo(Step::Reconfigure);
 }
 
 // Step 40: once the window shows the restored configuration, it goes back into the logger.
 void CFirmware::Reconfigure()
 {
-    if (mainWindow->flagRefresh != 0) {
+    LoggerRecord *logger = UpgradedLogger();
+    if (logger != nullptr && mainWindow->followUps.Waiting(*logger, FollowUps::Refresh)) {
         WaitTimedOut();
         return;
     }
-    LoggerRecord *logger = UpgradedLogger();
     if (logger == nullptr) {
         Fail(tr("The logger was disconnected before its configuration was written back. The "
                 "configuration is kept in %1.")

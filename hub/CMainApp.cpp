@@ -7,7 +7,6 @@
 #include "dialogs/PreferenceNames.h"
 #include "platform/SoundPlayer.h"
 #include "useradmin/CUserAdmin.h"
-#include "views/CTable.h"
 
 #include <QMessageBox>
 #include <QNetworkInterface>
@@ -67,7 +66,6 @@ CMainApp::CMainApp(QWidget *window) : QObject(window), window(window)
         ShowStartWarning(window, storeProblem);
     SetHomeWhenUnset();
     RemoveLeftoverUpgradeTool();
-    table = new CTable(this);
     cipher = new CCipher(settings.cipherKey);
     sound = new SoundPlayer;
     downloader = new CDownloader(this);
@@ -76,7 +74,7 @@ CMainApp::CMainApp(QWidget *window) : QObject(window), window(window)
     connect(downloader, &CDownloader::ReplyDropped, this, &CMainApp::ShowDropReason);
 
     // The user store loads before the timers run: converting an older one lets events through.
-    userAdmin = new CUserAdmin(this);
+    userAdmin = new CUserAdmin(window, this);
     userAdmin->enabled = settings.modeUAEnable != 0;
     if (settings.UserAdminLogoutTime <= 0)
         settings.UserAdminLogoutTime = UserStore::kDefaultLogoutMinutes;

@@ -11,7 +11,6 @@
 
 class CCipher;
 class CFile;
-class CTable;
 class CUserAdmin;
 class QTimer;
 class QWidget;
@@ -56,16 +55,30 @@ public:
     void RemoveRecord(int index);
     void DropFromSelection(int index);
 
-    // The folder for saved files: the home path plus the chosen sub-folder, created when missing
-    // unless it lies among the program's own folders.
+    // The folder for saved files: the home path plus the chosen sub-folder (named after record
+    // where the sub-folder option asks for it), created when missing unless it lies among the
+    // program's own folders.
+    QString OutputFolder(const LoggerRecord *record);
+    // The output folder of the current logger.
     QString OutputFolder();
     // Why no save or export may write path (a folder of the program's own files); empty when
     // it may.
     QString OutputRefusal(const QString &path) const;
-    // Saves the current logger's files chosen by the automatic-saving options whose extension
-    // (".vxl", ".txt", ".csv", ".pdf", ".jpg") is permitted; the files written. A file whose
-    // content a file of the logger's trip holds already is not written again.
-    QStringList AutoSave(const std::function<bool(const QString &extension)> &permitted);
+    // What automatic saving takes from the window: a record's data report and graph written to
+    // a path, and the opening of a saved report.
+    struct AutoSaveProducts
+    {
+        std::function<bool(LoggerRecord &record, const QString &path)> pdf;
+        std::function<bool(LoggerRecord &record, const QString &path)> jpg;
+        std::function<void(const QString &path)> openPdf;
+    };
+    // Saves the record's files chosen by the automatic-saving options whose extension (".vxl",
+    // ".txt", ".csv", ".pdf", ".jpg") is permitted; the files written. Every file holds this
+    // record alone, whichever logger is shown. A file whose content a file of the logger's trip
+    // holds already is not written again.
+    QStringList AutoSave(LoggerRecord &record,
+                         const std::function<bool(const QString &extension)> &permitted,
+                         const AutoSaveProducts &products);
     // Whether the automatic-saving options choose a file whose extension is permitted.
     bool AutoSavesAny(const std::function<bool(const QString &extension)> &permitted) const;
     // The data file at which a step awaits the restart of its logger of a family; empty for none.
@@ -79,7 +92,6 @@ public:
     CDownloader *downloader = nullptr;
     SoundPlayer *sound = nullptr;
     CCipher *cipher = nullptr;
-    CTable *table = nullptr;
     CUserAdmin *userAdmin = nullptr;
     QStringList updateLines;
     int appVersionNumber = 0;
@@ -93,11 +105,13 @@ public:
     QString macAddress;
 
 signals:
-    // Status-line news: a routine one (a server's reply), or about what was just done.
+    // Status-line news: a routine one (a server's reply), about what was just done, or about
+    // the user's files.
     void RoutineStatus(const QString &text, int seconds);
     void ActionStatus(const QString &text, int seconds);
-    // The poll read a newly plugged logger, now the current one; it has a password to ask for.
-    void LoggerRead(const QString &serial, bool askPassword);
+    void FileStatus(const QString &text, int seconds);
+    // The poll read a newly plugged logger, now the current one.
+    void LoggerRead(const LoggerRecord &record);
     // A logger's record was removed; another one, or none, is current.
     void LoggerRemoved();
     // A calibration file found for the record's logger, with what its request asked of it.

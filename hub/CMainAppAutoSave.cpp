@@ -8,10 +8,9 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/ModelTraits.h"
-#include "mainwindow/MainWindow.h"
 #include "platform/WholeFile.h"
+#include "report/ReportRows.h"
 #include "useradmin/CUserAdmin.h"
-#include "views/CTable.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -106,7 +105,11 @@ QString CMainApp::AutoSaveBase(LoggerRecord &record, const QString &base, QStrin
 
 QString CMainApp::OutputFolder()
 {
-    const LoggerRecord *current = CurrentRecord();
+    return OutputFolder(CurrentRecord());
+}
+
+QString CMainApp::OutputFolder(const LoggerRecord *current)
+{
     QString subFolder;
     if (SubFolder::IsSet(settings.subFolder, SubFolder::Date))
         subFolder = QDate::currentDate().toString("yyyyMMdd");
@@ -143,15 +146,12 @@ QString CMainApp::OutputRefusal(const QString &path) const
     return refusal;
 }
 
-// The saved set holds the window's own products: its report table, the report drawn from it and
-// its graph.
-QStringList CMainApp::AutoSave(const std::function<bool(const QString &)> &permitted)
+// The saved set holds the record's own report rows, and the report and graph the window draws of
+// it.
+QStringList CMainApp::AutoSave(LoggerRecord &record,
+                               const std::function<bool(const QString &)> &permitted,
+                               const AutoSaveProducts &products)
 {
-    auto *mainWindow = qobject_cast<MainWindow *>(window);
-    LoggerRecord *current = CurrentRecord();
-    if (mainWindow == nullptr || current == nullptr)
-        return {};
-    LoggerRecord &record = *current;
     const int serialOffset = IdentityOf(record.modelCode).serial;
     QByteArray image;
     if (serialOffset < 0 || !VisitVxlModel(record, [&image](auto &model) { image = model.image; }))
@@ -160,7 +160,7 @@ QStringList CMainApp::AutoSave(const std::function<bool(const QString &)> &permi
     const QList<Output> chosen = ChosenOutputs(options, permitted);
     if (chosen.isEmpty())
         return {};
-    const QString folder = OutputFolder();
+    const QString folder = OutputFolder(&record);
     const QString trip =
         SafeFileNameComponent(ImageBytes::Text(image, serialOffset, Vxl::serialWidth)) +
         QString::asprintf("_%04d", ImageBytes::U16(image, Vxl::tripsUsedOffset));
@@ -171,17 +171,18 @@ QStringList CMainApp::AutoSave(const std::function<bool(const QString &)> &permi
     QString message;
     base = AutoSaveBase(record, base, message);
     if (base.isEmpty()) {
-        mainWindow->ShowFileStatus(message, kFailureSeconds);
+        emit FileStatus(message, kFailureSeconds);
         return {};
     }
 
     // Each file is made in a scratch folder first: one whose content a file of the trip holds
     // already is not written again.
     const QTemporaryDir scratch;
-    // The report table is filled once for the exports and the report: nothing changes it in
-    // between.
-    if (Automation::IsSet(options, Automation::SaveTxt | Automation::SaveCsv | Automation::SavePdf))
-        mainWindow->FillReportTable();
+    // The text exports share one set of rows: nothing changes the record in between.
+    const QList<DataRow> rows =
+        Automation::IsSet(options, Automation::SaveTxt | Automation::SaveCsv)
+            ? ReportRows::Of(ReportRows::Listed(record), settings, false).dataRows
+            : QList<DataRow>();
     auto make = [&](Automation::Bit bit, const QString &path) {
         switch (bit) {
         case Automation::SaveVxl: {
@@ -190,12 +191,11 @@ QStringList CMainApp::AutoSave(const std::function<bool(const QString &)> &permi
             return written;
         }
         case Automation::SavePdf:
-            return mainWindow->WritePdfReport(currentLogger, path, true);
+            return products.pdf(record, path);
         case Automation::SaveJpg:
-            return mainWindow->SaveGraphJpg(path);
+            return products.jpg(record, path);
         default:
-            return CFile::ExportText(path, selectedLoggers, table->dataRows, settings.csvSepIndex,
-                                     settings.csvDecIndex);
+            return CFile::ExportText(path, {0}, rows, settings.csvSepIndex, settings.csvDecIndex);
         }
     };
     QStringList written;
@@ -220,7 +220,7 @@ QStringList CMainApp::AutoSave(const std::function<bool(const QString &)> &permi
             failed << path;
         else if (output.bit == Automation::SavePdf &&
                  Automation::IsSet(options, Automation::OpenPdf))
-            mainWindow->OpenPdfReport(saved);
+            products.openPdf(saved);
     }
     // Where this download went tells only of files it wrote.
     if (written.isEmpty())
@@ -229,6 +229,6 @@ QStringList CMainApp::AutoSave(const std::function<bool(const QString &)> &permi
         message = (message.isEmpty() ? QString() : message + " ") + tr("Automatic save failed: ") +
                   failed.join(", ");
     if (!message.isEmpty())
-        mainWindow->ShowFileStatus(message, kFailureSeconds);
+        emit FileStatus(message, kFailureSeconds);
     return written;
 }

@@ -59,6 +59,7 @@ bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, Lo
     record.modelCode = Model::modelCode;
     model->ToRecording(&record);
     record.filePath = model->dataFilePath;
+    record.generation = LoggerRecord::NewGeneration();
     model->Statistics(&record, false);
     return true;
 }
@@ -90,7 +91,7 @@ void CMainApp::Timer1Sec()
     currentLogger = loggers.size() - 1;
     if (!settings.flagAutoUpgradeDisable)
         AskServerAboutCalibration(record);
-    emit LoggerRead(record.serial, !record.password.isEmpty());
+    emit LoggerRead(loggers.last());
 }
 
 // The certificate record of a TakLcdMu or TakMu logger; without calibration updates, the

@@ -6,11 +6,13 @@
 #include "dialogs/PreferenceDefaults.h"
 #include "dialogs/WholeLabels.h"
 #include "hub/CMainApp.h"
+#include "loggers/ModelDispatch.h"
 #include "mainwindow/AccessRights.h"
 #include "mainwindow/StatusMessages.h"
 #include "mainwindow/WindowFit.h"
 #include "production/CProduction.h"
 #include "ui_MainWindow.h"
+#include "useradmin/CUserAdmin.h"
 #include "views/CPlot.h"
 #include "views/CTable.h"
 
@@ -57,6 +59,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     statusMessages = new StatusMessages(ui->statusBar);
 
     mainApp = new CMainApp(this);
+    table = new CTable(*mainApp, this);
+    mainApp->userAdmin->auditFailed = [this] { ReportAuditFailure(); };
     ConnectHub();
     production = new CProduction(mainApp, this);
     mainApp->awaitedRestart = [this](quint16 modelCode) {
@@ -156,6 +160,8 @@ void MainWindow::showEvent(QShowEvent *event)
 
 MainWindow::~MainWindow()
 {
+    // The hub's last audit line comes after the window's widgets are gone.
+    mainApp->userAdmin->auditFailed = nullptr;
     delete plot;
     delete ui;
 }
@@ -201,24 +207,10 @@ void MainWindow::RemoveTab(QWidget *page)
 
 void MainWindow::Timer()
 {
-    if (flagPassAsk != 0)
-        AskLoggerPassword();
-    if (flagRefresh != 0 && flagPassAsk == 0) {
-        flagRefresh = 0;
-        RefreshUi();
-        UpdateSelectedLoggers();
-    }
+    ServeFollowUps();
     if (flagConfMax != 0) {
         flagConfMax = 0;
         on_m_pushButtonConfMax_clicked();
-    }
-    if (flagAlarmTimes != 0) {
-        flagAlarmTimes = 0;
-        UpdateAlarmTimes();
-    }
-    if (flagAutoSave != 0) {
-        flagAutoSave = 0;
-        AutoSaveDownload();
     }
     if (plot != nullptr && plot->TakeRangeChanged())
         UpdateRangeStatistics();
@@ -232,8 +224,64 @@ void MainWindow::Timer()
     ServeLogoutRequest();
 }
 
+void MainWindow::ServeFollowUps()
+{
+    while (ServeNextFollowUp()) {
+    }
+}
+
+// The first step that can be served now: a record's password first, then it is shown, its
+// alarm times set while the configuration tab shows it, its download saved. The entries are
+// looked at afresh after every step: a step may open a dialog, inside which the timer serves
+// other records, the poll adds some and records go.
+bool MainWindow::ServeNextFollowUp()
+{
+    const QList<FollowUps::Entry> &entries = followUps.Entries();
+    for (int i = 0; i < entries.size(); ++i) {
+        const FollowUps::Entry entry = entries.at(i);
+        LoggerRecord *record = FollowedRecord(entry);
+        if (record == nullptr) {
+            followUps.DropEntry(i);
+            return true;
+        }
+        if (entry.kinds & FollowUps::AskPassword) {
+            // The record's other steps wait for its password; one prompt at a time.
+            if (passAskOpen)
+                continue;
+            AskLoggerPassword(*record);
+            return true;
+        }
+        const quint8 kind = entry.kinds & quint8(-entry.kinds);
+        followUps.Drop(*record, kind);
+        switch (kind) {
+        case FollowUps::Refresh:
+            RefreshUi();
+            UpdateSelectedLoggers();
+            break;
+        case FollowUps::AlarmTimes:
+            // The tab's times are stored into the current record: only while that is this one.
+            if (shownModel == ModelIdentity(*record) && record == mainApp->CurrentRecord())
+                UpdateAlarmTimes();
+            break;
+        default:
+            AutoSaveDownload(*record);
+            break;
+        }
+        return true;
+    }
+    return false;
+}
+
+LoggerRecord *MainWindow::FollowedRecord(const FollowUps::Entry &entry)
+{
+    for (LoggerRecord &record : mainApp->loggers)
+        if (entry.Names(record))
+            return &record;
+    return nullptr;
+}
+
 // Saves what the logged-in user may save and export, each file written in the audit trail.
-void MainWindow::AutoSaveDownload()
+void MainWindow::AutoSaveDownload(LoggerRecord &record)
 {
     const AccessRights rights = CurrentAccess();
     const auto permitted = [&rights](const QString &extension) {
@@ -241,7 +289,7 @@ void MainWindow::AutoSaveDownload()
     };
     if (!mainApp->AutoSavesAny(permitted))
         return;
-    const QString folder = mainApp->OutputFolder();
+    const QString folder = mainApp->OutputFolder(&record);
     const QString refusal = mainApp->OutputRefusal(folder);
     if (!refusal.isEmpty()) {
         QMessageBox::warning(this, DialogTitle(),
@@ -249,7 +297,15 @@ void MainWindow::AutoSaveDownload()
         return;
     }
     if (QDir(folder).exists()) {
-        const QStringList written = mainApp->AutoSave(permitted);
+        CMainApp::AutoSaveProducts products;
+        products.pdf = [this](LoggerRecord &saved, const QString &path) {
+            return WriteRecordPdf(saved, path);
+        };
+        products.jpg = [this](LoggerRecord &saved, const QString &path) {
+            return SaveRecordGraphJpg(saved, path);
+        };
+        products.openPdf = [this](const QString &path) { OpenPdfReport(path); };
+        const QStringList written = mainApp->AutoSave(record, permitted, products);
         for (const QString &path : written)
             AuditUserAction("Save file: " + path);
         return;
@@ -285,7 +341,7 @@ void MainWindow::UpdateRangeStatistics()
         plot->DrawMinMax(*record, ui->m_widgetGraph, &settings, channel, true);
         ui->m_widgetGraph->replot(QCustomPlot::rpQueuedReplot);
     }
-    mainApp->table->FillStatistics(ui->m_tableWidgetMultiStat, mainApp->selectedLoggers);
+    table->FillStatistics(ui->m_tableWidgetMultiStat, mainApp->selectedLoggers);
 }
 
 void MainWindow::Timer1s()

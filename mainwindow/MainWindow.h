@@ -2,6 +2,7 @@
 
 #include "app/ServerRequests.h"
 #include "loggers/LoggerIdentity.h"
+#include "mainwindow/FollowUps.h"
 #include "mainwindow/LoggerAct.h"
 #include "production/ProductionOptions.h"
 
@@ -17,6 +18,7 @@
 class CMainApp;
 class CPlot;
 class CProduction;
+class CTable;
 struct LoggerRecord;
 struct UserRecord;
 class QMenu;
@@ -40,7 +42,8 @@ class StatusMessages;
 class Ui_MainWindow;
 
 // The application's top-level window. Work that must not run inside a slot or a
-// server reply is requested through the flags below and served by Timer().
+// server reply is requested through followUps (for one logger) or the flags below and served by
+// Timer().
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -88,15 +91,14 @@ public:
     CMainApp *mainApp = nullptr;
     // The production chain, which the template buttons arm.
     CProduction *production = nullptr;
+    // The Data tab's report table and the statistics table beside the graph.
+    CTable *table = nullptr;
     // Graph of the selected loggers; null while none is drawn.
     CPlot *plot = nullptr;
     QString commandLineFile;
     StatusMessages *statusMessages = nullptr;
 
-    quint8 flagPassAsk = 0;
-    quint8 flagRefresh = 0;
-    quint8 flagAlarmTimes = 0;
-    quint8 flagAutoSave = 0;
+    FollowUps followUps;
     quint8 flagConfMax = 0;
     quint8 flagUpdating = 0;
     quint8 flagKeepTree = 0;
@@ -126,10 +128,9 @@ public:
     void UpdateGraphs();
     void UpdateReportTable(int index);
     void FillReportTable();
-    // The PDF data report of the record at index, the report table filled for it (unless
-    // tableFilled says it is filled for the selection already); the table is left filled for
-    // the selection.
-    bool WritePdfReport(int index, const QString &path, bool tableFilled = false);
+    // The PDF data report of the record at index, or of record, from its own report rows.
+    bool WritePdfReport(int index, const QString &path);
+    bool WriteRecordPdf(LoggerRecord &record, const QString &path);
     // The data report of the current logger into folder (the output folder when empty); false
     // when none was written.
     bool SavePdfReport(const QString &folder);
@@ -489,7 +490,7 @@ private:
     // What the application object tells: its news on the status line, a logger read or removed,
     // what the server's replies brought.
     void ConnectHub();
-    void ShowNewLogger(const QString &serial, bool askPassword);
+    void ShowNewLogger(const LoggerRecord &record);
     void ShowLoggersLeft();
     void TellVolumeRepaired(const QString &root, const QString &message);
     // The tab the preferences choose for a newly read logger.
@@ -615,8 +616,15 @@ protected:
     QRect openingGeometry;
     void CompleteProgress();
     void UpdateRangeStatistics();
-    void AutoSaveDownload();
-    void AskLoggerPassword();
+    // The follow-ups, one step at a time, each on its own record.
+    void ServeFollowUps();
+    bool ServeNextFollowUp();
+    LoggerRecord *FollowedRecord(const FollowUps::Entry &entry);
+    void AutoSaveDownload(LoggerRecord &record);
+    // The record's graph as a JPEG image: the window's graph while it shows that record alone,
+    // else one drawn for it.
+    bool SaveRecordGraphJpg(const LoggerRecord &record, const QString &fileName);
+    void AskLoggerPassword(const LoggerRecord &record);
     void RemoveTab(QWidget *page);
 
     // Graph widget signals and the graph's context menu.

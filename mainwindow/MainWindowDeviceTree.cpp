@@ -214,7 +214,7 @@ void MainWindow::PlotSelected(QList<int> *selection, bool rescale)
         mainApp->loggers.at(first).recordCount != 0)
         ClearPlot(rescale);
     DrawNewPlot(rescale);
-    mainApp->table->FillStatistics(ui->m_tableWidgetMultiStat, *selection);
+    table->FillStatistics(ui->m_tableWidgetMultiStat, *selection);
 }
 
 void MainWindow::UpdateGraphs()
@@ -223,7 +223,7 @@ void MainWindow::UpdateGraphs()
         ClearPlot(true);
         delete plot;
         plot = nullptr;
-        mainApp->table->FillStatistics(ui->m_tableWidgetMultiStat, mainApp->selectedLoggers);
+        table->FillStatistics(ui->m_tableWidgetMultiStat, mainApp->selectedLoggers);
     }
     if (mainApp->currentLogger == -1 || mainApp->loggers.isEmpty())
         return;
@@ -246,8 +246,8 @@ void MainWindow::UpdateReportTable(int index)
 
 void MainWindow::FillReportTable()
 {
-    mainApp->table->FillHeader(ui->m_tableWidgetTable, mainApp->selectedLoggers);
-    mainApp->table->FillReport(ui->m_tableWidgetTable, mainApp->selectedLoggers);
+    table->FillHeader(ui->m_tableWidgetTable, mainApp->selectedLoggers);
+    table->FillReport(ui->m_tableWidgetTable, mainApp->selectedLoggers);
     const LoggerRecord *record = mainApp->CurrentRecord();
     lastTableLogger = mainApp->currentLogger;
     lastTableCount = record != nullptr ? record->recordCount : -1;

@@ -15,39 +15,35 @@
 #include "mainwindow/AccessRights.h"
 #include "ui_MainWindow.h"
 
-// The password of the current logger or file is asked once; a refused or cancelled prompt
-// closes the record (a logger still plugged in is read again by the next poll tick).
-void MainWindow::AskLoggerPassword()
+// The password of a logger or file is asked once, whichever logger is shown; a refused or
+// cancelled prompt closes the record (a logger still plugged in is read again by the next poll
+// tick).
+void MainWindow::AskLoggerPassword(const LoggerRecord &record)
 {
-    LoggerRecord *record = mainApp->CurrentRecord();
-    if (passAskOpen || record == nullptr)
-        return;
-    if (record->password.isEmpty()) {
-        flagPassAsk = 0;
+    if (record.password.isEmpty()) {
+        followUps.Drop(record, FollowUps::AskPassword);
         return;
     }
-    const void *asked = ModelIdentity(*record);
+    const FollowUps::Entry asked{LoggerIdentity::Of(record), record.generation, 0};
     passAskOpen = true;
-    CPassAsk prompt(this, record->password, false);
+    CPassAsk prompt(this, record.password, false);
     prompt.exec();
     passAskOpen = false;
 
-    const int index = IndexOfModel(mainApp->loggers, asked);
-    if (index >= 0 && prompt.ok) {
-        const LoggerRecord &answered = mainApp->loggers.at(index);
-        if (index == mainApp->currentLogger) {
-            flagUpdating = 1;
-            ui->m_lineEditConfPassword->setText(answered.password);
-            flagUpdating = 0;
-        }
-    } else if (index >= 0) {
-        mainApp->RemoveRecord(index);
+    LoggerRecord *answered = FollowedRecord(asked);
+    if (answered == nullptr)
+        return;
+    if (!prompt.ok) {
+        followUps.Drop(*answered, 0xFF);
+        mainApp->RemoveRecord(IndexOfModel(mainApp->loggers, ModelIdentity(*answered)));
+        return;
     }
-    // A protected logger read while the prompt was open is asked for next.
-    const LoggerRecord *current = mainApp->CurrentRecord();
-    flagPassAsk =
-        current != nullptr && ModelIdentity(*current) != asked && !current->password.isEmpty() ? 1
-                                                                                               : 0;
+    followUps.Drop(*answered, FollowUps::AskPassword);
+    if (answered == mainApp->CurrentRecord()) {
+        flagUpdating = 1;
+        ui->m_lineEditConfPassword->setText(answered->password);
+        flagUpdating = 0;
+    }
 }
 
 // The password goes to the logger shown when the button was pressed.

@@ -100,9 +100,8 @@ void MainWindow::OpenLoggerFiles(const QStringList &paths)
         mainApp->loggers.append(record);
         mainApp->currentLogger = mainApp->loggers.size() - 1;
         LoggerRecord &added = mainApp->loggers.last();
-        if (!added.password.isEmpty())
-            flagPassAsk = 1;
-        flagRefresh = 1;
+        followUps.Ask(added, FollowUps::Refresh |
+                                 (added.password.isEmpty() ? 0 : int(FollowUps::AskPassword)));
         VisitVxlModel(added, [&](auto &model) { model.Statistics(&added, reassessment); });
         if (added.oTub)
             added.oTub->FetchCalCoef(added);
@@ -184,8 +183,8 @@ void MainWindow::on_m_actionLoadTemplate_triggered()
         record->modelCode = ImageBytes::U8(model.image, Vxl::modelCodeOffset);
     });
     record->fromFile = 0;
-    flagPassAsk = 0;
-    flagRefresh = 1;
+    followUps.Drop(*record, FollowUps::AskPassword);
+    followUps.Ask(*record, FollowUps::Refresh);
 }
 
 void MainWindow::AddNewRecord(quint16 modelCode, const QString &modelId)
@@ -203,8 +202,7 @@ void MainWindow::AddNewRecord(quint16 modelCode, const QString &modelId)
     record.fromFile = 0;
     mainApp->loggers.append(record);
     mainApp->currentLogger = mainApp->loggers.size() - 1;
-    flagPassAsk = 0;
-    flagRefresh = 1;
+    followUps.Ask(mainApp->loggers.last(), FollowUps::Refresh);
     if (modelCode != CoTub::modelCode)
         flagConfMax = 1;
 }

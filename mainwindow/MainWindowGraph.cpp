@@ -62,7 +62,7 @@ void MainWindow::RedrawGraph(bool fillStatistics, bool saveSettings)
     plot->ShowTracer(mousePos, ui->m_widgetGraph, &mainApp->loggers, &mainApp->selectedLoggers,
                      &settings);
     if (fillStatistics)
-        mainApp->table->FillStatistics(ui->m_tableWidgetMultiStat, mainApp->selectedLoggers);
+        table->FillStatistics(ui->m_tableWidgetMultiStat, mainApp->selectedLoggers);
     if (saveSettings)
         CFile::SaveSettings(&settings);
 }
@@ -102,7 +102,7 @@ void MainWindow::on_mouseMove(QMouseEvent *event)
         return;
     plot->ShowTracer(event->pos(), graph, &mainApp->loggers, &mainApp->selectedLoggers,
                      &mainApp->settings);
-    mainApp->table->FillStatistics(ui->m_tableWidgetMultiStat, mainApp->selectedLoggers);
+    table->FillStatistics(ui->m_tableWidgetMultiStat, mainApp->selectedLoggers);
     mousePos = event->pos();
     flagTracerRedraw = 1;
 }
@@ -239,6 +239,21 @@ void MainWindow::ScreenShot()
 bool MainWindow::SaveGraphJpg(const QString &fileName)
 {
     return !mainApp->loggers.isEmpty() && plot && CPlot::SaveImage(ui->m_widgetGraph, fileName);
+}
+
+bool MainWindow::SaveRecordGraphJpg(const LoggerRecord &record, const QString &fileName)
+{
+    const int index = IndexOfModel(mainApp->loggers, ModelIdentity(record));
+    if (index < 0)
+        return false;
+    if (mainApp->selectedLoggers == QList<int>{index})
+        return SaveGraphJpg(fileName);
+    QCustomPlot widget;
+    QList<int> selection{index};
+    CPlot drawn;
+    drawn.Draw(&mainApp->loggers, &selection, &widget, &mainApp->settings, true,
+               ui->m_actionReassessment->isChecked());
+    return CPlot::SaveImage(&widget, fileName);
 }
 
 void MainWindow::AddEditText2Graph()

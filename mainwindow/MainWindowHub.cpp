@@ -11,6 +11,7 @@ void MainWindow::ConnectHub()
 {
     connect(mainApp, &CMainApp::RoutineStatus, this, &MainWindow::ShowRoutineStatus);
     connect(mainApp, &CMainApp::ActionStatus, this, &MainWindow::ShowStatus);
+    connect(mainApp, &CMainApp::FileStatus, this, &MainWindow::ShowFileStatus);
     connect(mainApp, &CMainApp::LoggerRead, this, &MainWindow::ShowNewLogger);
     connect(mainApp, &CMainApp::LoggerRemoved, this, &MainWindow::ShowLoggersLeft);
     connect(mainApp, &CMainApp::CalibrationFileArrived, this, &MainWindow::TakeCalibrationFile);
@@ -19,15 +20,16 @@ void MainWindow::ConnectHub()
     connect(mainApp, &CMainApp::VolumeRepaired, this, &MainWindow::TellVolumeRepaired);
 }
 
-// The new logger is shown, its download saved and its password asked for on the next ticks.
-void MainWindow::ShowNewLogger(const QString &serial, bool askPassword)
+// The new logger's password is asked for, and it is shown and its download saved, on the next
+// ticks, on that logger whichever is shown then.
+void MainWindow::ShowNewLogger(const LoggerRecord &record)
 {
-    AuditUserAction("Download: " + serial);
+    AuditUserAction("Download: " + record.serial);
     SwitchTabForNewLogger();
-    flagRefresh = 1;
-    flagAlarmTimes = 1;
-    flagAutoSave = 1;
-    flagPassAsk = askPassword ? 1 : 0;
+    quint8 kinds = FollowUps::Refresh | FollowUps::AlarmTimes | FollowUps::AutoSave;
+    if (!record.password.isEmpty())
+        kinds |= FollowUps::AskPassword;
+    followUps.Ask(record, kinds);
 }
 
 void MainWindow::ShowLoggersLeft()

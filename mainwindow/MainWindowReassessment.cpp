@@ -102,8 +102,8 @@ void MainWindow::on_m_actionReassessment_triggered()
         });
     ReloadRecording(current, source, false);
     RefreshUi();
-    mainApp->table->FillHeader(ui->m_tableWidgetTable, mainApp->selectedLoggers);
-    mainApp->table->FillReport(ui->m_tableWidgetTable, mainApp->selectedLoggers);
+    table->FillHeader(ui->m_tableWidgetTable, mainApp->selectedLoggers);
+    table->FillReport(ui->m_tableWidgetTable, mainApp->selectedLoggers);
     PlotSelected(&mainApp->selectedLoggers, true);
 }
 

@@ -209,8 +209,8 @@ bool MainWindow::ExportSelection(const QString &path, const QList<int> &selectio
     mainApp->selectedLoggers = selection;
     FillReportTable();
     const SettingsRecord &settings = mainApp->settings;
-    const bool written = CFile::ExportText(path, selection, mainApp->table->dataRows,
-                                           settings.csvSepIndex, settings.csvDecIndex);
+    const bool written = CFile::ExportText(path, selection, table->dataRows, settings.csvSepIndex,
+                                           settings.csvDecIndex);
     mainApp->selectedLoggers = remembered;
     if (selection != remembered)
         FillReportTable();
@@ -226,9 +226,9 @@ void MainWindow::ExportBatch(const QString &suffix)
     auto write = [&](int index, const QString &path) {
         if (suffix == ".pdf")
             return WritePdfReport(index, path);
-        mainApp->table->FillHeader(ui->m_tableWidgetTable, mainApp->selectedLoggers);
-        mainApp->table->FillReport(ui->m_tableWidgetTable, mainApp->selectedLoggers);
-        return CFile::ExportText(path, mainApp->selectedLoggers, mainApp->table->dataRows,
+        table->FillHeader(ui->m_tableWidgetTable, mainApp->selectedLoggers);
+        table->FillReport(ui->m_tableWidgetTable, mainApp->selectedLoggers);
+        return CFile::ExportText(path, mainApp->selectedLoggers, table->dataRows,
                                  settings.csvSepIndex, settings.csvDecIndex);
     };
     QStringList failed;
@@ -285,24 +285,17 @@ void MainWindow::on_m_actionSavePdfFile_triggered()
     SavePdfReport(QString());
 }
 
-bool MainWindow::WritePdfReport(int index, const QString &path, bool tableFilled)
+bool MainWindow::WritePdfReport(int index, const QString &path)
 {
-    if (index < 0 || index >= mainApp->loggers.size())
-        return false;
-    // The report takes the table's first logger: fill it for this one when it is not that.
-    const bool first = mainApp->selectedLoggers.value(0, -1) == index;
-    const QList<int> selection = first ? mainApp->selectedLoggers : QList<int>{index};
-    if (!first || !tableFilled) {
-        mainApp->table->FillHeader(ui->m_tableWidgetTable, selection);
-        mainApp->table->FillReport(ui->m_tableWidgetTable, selection);
-    }
+    return index >= 0 && index < mainApp->loggers.size() &&
+           WriteRecordPdf(mainApp->loggers[index], path);
+}
+
+bool MainWindow::WriteRecordPdf(LoggerRecord &record, const QString &path)
+{
+    const ReportRows rows = ReportRows::Of(ReportRows::Listed(record), mainApp->settings, false);
     CPdf pdf(mainApp);
-    const bool written =
-        !mainApp->table->columns.isEmpty() &&
-        pdf.CreateDataReport(&mainApp->loggers[index], mainApp->table->columns.first(), path);
-    if (!first)
-        FillReportTable();
-    return written;
+    return !rows.columns.isEmpty() && pdf.CreateDataReport(&record, rows.columns.first(), path);
 }
 
 bool MainWindow::SavePdfReport(const QString &folder)

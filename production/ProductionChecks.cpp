@@ -153,7 +153,7 @@ void CProduction::SaveText(LoggerRecord *record, ProductionOption::Bit option,
     Show(status);
     const QString path = FilePath(QString(), extension);
     window->FillReportTable();
-    if (path.isEmpty() || !CFile::ExportText(path, owner->selectedLoggers, owner->table->dataRows,
+    if (path.isEmpty() || !CFile::ExportText(path, owner->selectedLoggers, window->table->dataRows,
                                              settings->csvSepIndex, settings->csvDecIndex))
         Fail(status + ": ERROR");
 }

@@ -98,7 +98,7 @@ void CProduction::LoadTemplate(LoggerRecord *record)
     record->fromFile = 0;
     if (withSerial)
         window->SetConfDeviceSerial(settings->prodSerial);
-    window->flagRefresh = 1;
+    window->followUps.Ask(*record, FollowUps::Refresh);
     state = ProductionState::GetCalibration;
 }
 
@@ -367,6 +367,8 @@ void CProduction::Complete(LoggerRecord *record)
         Show(shown);
     if (Option(BarcodeReader))
         settings->prodSerial.clear();
-    window->flagRefresh = 1;
+    // The window shows what is left: the logger read since the restart, or whatever is current.
+    if (const LoggerRecord *shown = owner->CurrentRecord())
+        window->followUps.Ask(*shown, FollowUps::Refresh);
     clearStatusPending = true;
 }

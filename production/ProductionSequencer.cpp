@@ -68,7 +68,7 @@ void CProduction::Step(int newState)
     const bool usesWindow = ProductionState::UsesWindow(State(state));
     if (usesWindow && record != nullptr)
         ShowInHand();
-    if (usesWindow && window->flagRefresh != 0) {
+    if (usesWindow && record != nullptr && window->followUps.Waiting(*record, FollowUps::Refresh)) {
         if (WaitTimedOut())
             Fail("Refresh: ERROR (time-out)");
     } else {
@@ -149,7 +149,7 @@ void CProduction::ShowInHand()
     if (index < 0 || owner->currentLogger == index)
         return;
     owner->currentLogger = index;
-    window->flagRefresh = 1;
+    window->followUps.Ask(owner->loggers.at(index), FollowUps::Refresh);
 }
 
 void CProduction::GiveUpRequests()

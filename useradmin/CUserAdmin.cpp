@@ -2,8 +2,6 @@
 
 #include "app/PasswordHash.h"
 #include "dialogs/DialogTitle.h"
-#include "hub/CMainApp.h"
-#include "mainwindow/MainWindow.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -12,8 +10,9 @@
 #include <QFutureWatcher>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QSignalBlocker>
 
-CUserAdmin::CUserAdmin(CMainApp *owner) : QObject(owner), mainApp(owner)
+CUserAdmin::CUserAdmin(QWidget *window, QObject *owner) : QObject(owner), window(window)
 {
     LoadUserFile();
     logoutCountdown = logoutMinutes * 60;
@@ -26,17 +25,14 @@ CUserAdmin::~CUserAdmin()
 
 int CUserAdmin::FillEmployeeCombo(int index, QComboBox *combo)
 {
-    auto *window = qobject_cast<MainWindow *>(mainApp ? mainApp->window : nullptr);
-    if (window)
-        window->flagUpdating = 1;
+    // The numbers are listed, not chosen: the window's slot does not hear them.
+    const QSignalBlocker blocker(combo);
     const int selected = index >= 0 && index < users.size() ? users.at(index).EmployeeNumber() : 0;
     for (int number = 0; number < kEmployeeNumbers; ++number) {
         combo->addItem(QString::number(number));
         if (number == selected)
             combo->setCurrentIndex(number);
     }
-    if (window)
-        window->flagUpdating = 0;
     return 0;
 }
 
@@ -50,12 +46,7 @@ bool CUserAdmin::SaveUserFile()
 {
     if (Save(uaFile))
         return true;
-    const QString line = "Not saved: the user file cannot be written and keeps its earlier content";
-    auto *window = qobject_cast<MainWindow *>(mainApp ? mainApp->window : nullptr);
-    if (window)
-        window->AddAudit(line);
-    else
-        AddAudit(line);
+    AddAudit("Not saved: the user file cannot be written and keeps its earlier content");
     ReportSaveFailure();
     return false;
 }
@@ -71,7 +62,6 @@ void CUserAdmin::ReportSaveFailure()
         saveWarning->setText(text);
         return;
     }
-    QWidget *window = mainApp ? mainApp->window : nullptr;
     saveWarning =
         new QMessageBox(QMessageBox::Warning, DialogTitle(), text, QMessageBox::Ok, window);
     saveWarning->setAttribute(Qt::WA_DeleteOnClose);

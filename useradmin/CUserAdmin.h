@@ -6,18 +6,19 @@
 #include <QPointer>
 #include <QString>
 
-class CMainApp;
 class QComboBox;
 class QMessageBox;
+class QWidget;
 
-// The user administration: the user store with what the window adds to it, the warning of a
-// user file that cannot be written and the progress of hashing an older file's passwords.
+// The user administration of the window: the user store with the warning of a user file that
+// cannot be written and the progress of hashing an older file's passwords, both shown on the
+// window (null for none).
 class CUserAdmin : public QObject, public UserStore
 {
     Q_OBJECT
 
 public:
-    explicit CUserAdmin(CMainApp *owner);
+    explicit CUserAdmin(QWidget *window, QObject *owner = nullptr);
     ~CUserAdmin() override;
 
     static const char *const kPasswordRuleText;
@@ -36,9 +37,9 @@ public:
     // Login and passwords.
     int Login(const QString &name, const QString &password);
 
-    CMainApp *mainApp;
-
 private:
+    QWidget *const window;
+
     void HashPlainPasswords();
     void ReportSaveFailure();
 

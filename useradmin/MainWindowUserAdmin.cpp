@@ -81,8 +81,7 @@ void MainWindow::AuditUserAction(const QString &text)
 
 void MainWindow::WriteAudit(const QString &text)
 {
-    if (!mainApp->userAdmin->AddAudit(text))
-        ReportAuditFailure();
+    mainApp->userAdmin->AddAudit(text);
 }
 
 // One warning at a time, not waited for: a lost audit entry must be seen, but must not stop the

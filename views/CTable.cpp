@@ -11,68 +11,25 @@
 
 #include <QTableWidget>
 
-namespace {
-
-QStringList ValueLabels(const LoggerRecord &record, bool several, const QString &unit)
-{
-    const QString internal = CTable::tr("Internal T.") + unit;
-    const QString external = CTable::tr("External T.") + unit;
-    switch (record.modelCode) {
-    case CTakLcd::modelCode:
-        return {several ? record.serial : internal};
-    case CTakLcdMu::modelCode:
-    case CTakMu::modelCode: {
-        const bool humidity = HasHumidity(record);
-        if (several && humidity)
-            return {record.serial + " T." + unit, record.serial + " R.H.%"};
-        if (several)
-            return {record.serial};
-        const bool probe =
-            record.modelCode == CTakLcdMu::modelCode && IsExternalProbe(record.deviceName);
-        QStringList labels{probe ? external : internal};
-        if (humidity)
-            labels << CTable::tr("Internal R.H.%");
-        return labels;
-    }
-    case CoTub::modelCode:
-        return {internal, external};
-    default:
-        return {};
-    }
-}
-
-} // namespace
-
-CTable::CTable(CMainApp *parent) : QObject(parent), parent(parent), humidityUnit("%") {}
+CTable::CTable(CMainApp &app, QObject *parent) : QObject(parent), app(app), humidityUnit("%") {}
 
 QString CTable::TemperatureUnit() const
 {
-    return parent->settings.modeCelsius ? "°C" : "°F";
+    return app.settings.modeCelsius ? "°C" : "°F";
 }
 
 CTable::~CTable() = default;
 
 const LoggerRecord *CTable::Record(int index) const
 {
-    if (index < 0 || index >= parent->loggers.size())
+    if (index < 0 || index >= app.loggers.size())
         return nullptr;
-    return &parent->loggers.at(index);
+    return &app.loggers.at(index);
 }
 
 QList<const LoggerRecord *> CTable::Records(const QList<int> &selection) const
 {
-    QList<const LoggerRecord *> records;
-    if (selection.isEmpty())
-        return records;
-    const LoggerRecord *first = Record(selection.first());
-    if (first == nullptr || !IsListedFamily(first->modelCode))
-        return records;
-    for (int index : selection) {
-        const LoggerRecord *record = Record(index);
-        if (record != nullptr && IsListedFamily(record->modelCode))
-            records << record;
-    }
-    return records;
+    return ReportRows::Listed(app.loggers, selection);
 }
 
 void CTable::FillHeader(QTableWidget *table, const QList<int> &selection)
@@ -85,30 +42,22 @@ void CTable::FillHeader(QTableWidget *table, const QList<int> &selection)
         return;
     }
     dataRows.clear();
-    table->clear();
-    columns.clear();
+    built = ReportRows::Of(Records(selection), app.settings, selection.size() > 1);
+    columns = built.columns;
+    const QStringList header = columns.isEmpty() ? QStringList() : columns.first().labels;
 
-    const QList<const LoggerRecord *> records = Records(selection);
-    const SectionLayout layout = SectionLayout::For(records);
-    const bool several = selection.size() > 1;
-    const QStringList leading{"#", tr("Elapsed"), tr("Time")};
-    QStringList header = leading;
-    for (const LoggerRecord *record : records) {
-        TableColumns entry;
-        QStringList values = ValueLabels(*record, several, TemperatureUnit());
-        while (values.size() < layout.stride)
-            values << QString();
-        entry.labels = leading + values;
-        header += values;
-        columns << entry;
+    // The data cells of the last fill stay for FillReport to write again (what it does not write,
+    // it drops); the rows above them go.
+    table->clearSelection();
+    if (table != filledTable) {
+        table->clearContents();
+    } else {
+        const bool signalsWereBlocked = table->model()->blockSignals(true);
+        for (int row = 0; row < dataFrom && row < table->rowCount(); ++row)
+            for (int column = 0; column < table->columnCount(); ++column)
+                delete table->takeItem(row, column);
+        table->model()->blockSignals(signalsWereBlocked);
     }
-    if (!columns.isEmpty())
-        columns.first().labels = header;
-    if (records.isEmpty())
-        header.clear();
-
-    table->clearContents();
-    table->clear();
     table->setColumnCount(header.size());
     table->setHorizontalHeaderLabels(header);
     const int widths[] = {64, 100, 148};
@@ -124,13 +73,16 @@ int CTable::FillReport(QTableWidget *table, const QList<int> &selection)
         return 0;
     table->clearSpans();
     int row = 0;
-    if (DataStatus::IsSet(parent->settings.dataStatus, DataStatus::AddSpecification))
+    if (DataStatus::IsSet(app.settings.dataStatus, DataStatus::AddSpecification))
         row = FillConfig(table, selection, row);
-    if (DataStatus::IsSet(parent->settings.dataStatus, DataStatus::AddAlarms))
+    if (DataStatus::IsSet(app.settings.dataStatus, DataStatus::AddAlarms))
         row = FillAlarms(table, selection, row);
-    if (DataStatus::IsSet(parent->settings.dataStatus, DataStatus::AddStatistics))
+    if (DataStatus::IsSet(app.settings.dataStatus, DataStatus::AddStatistics))
         row = FillSummary(table, selection, row);
     const int end = FillDataRows(table, selection, row);
+    dataFrom = end > row ? row + 1 : table->rowCount();
+    DropEarlierDataCells(table, 0, dataFrom);
+    filledTable = table;
     FitColumnsToContents(table);
     return end;
 }

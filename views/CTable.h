@@ -1,23 +1,24 @@
 #pragma once
 
-#include "report/TableRecords.h"
+#include "report/ReportRows.h"
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 class CMainApp;
 class QTableWidget;
 struct LoggerRecord;
 
-// Fills the report table of the Data tab and the statistics table beside the
-// graph from the selected logger records.
+// Shows the report rows of the selected logger records in the Data tab's table, and the
+// statistics table beside the graph.
 class CTable : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit CTable(CMainApp *parent);
+    CTable(CMainApp &app, QObject *parent);
     ~CTable() override;
 
     void FillHeader(QTableWidget *table, const QList<int> &selection);
@@ -33,7 +34,7 @@ public:
     // Duration of seconds: "[d]d hh:mm:ss", days unpadded.
     static QString FormatDurationShort(qint64 seconds);
 
-    CMainApp *parent;
+    CMainApp &app;
     QList<TableColumns> columns;
     QList<DataRow> dataRows;
     QList<ReportRow> reportRows;
@@ -42,6 +43,13 @@ public:
     QString humidityUnit;
 
 private:
+    // Drops the data cells an earlier fill left in rows firstRow to endRow (excluded).
+    static void DropEarlierDataCells(QTableWidget *table, int firstRow, int endRow);
+    // The table FillReport last filled, and its first data row (its row count when it has none).
+    QPointer<QTableWidget> filledTable;
+    int dataFrom = 0;
+    // The rows of the last FillHeader, which FillDataRows shows.
+    ReportRows built;
     const LoggerRecord *Record(int index) const;
     QList<const LoggerRecord *> Records(const QList<int> &selection) const;
 };

@@ -98,7 +98,7 @@ int CTable::FillAlarms(QTableWidget *table, const QList<int> &selection, int row
     const SectionLayout layout = SectionLayout::For(records);
     const bool humidityLayout = ReportSection::AnyHumidity(records);
     const QString notSet = tr("not set");
-    CPdf formatter(parent);
+    CPdf formatter(&app);
 
     QList<RecordImage> images;
     for (const LoggerRecord *record : records)
@@ -174,7 +174,7 @@ int CTable::FillAlarms(QTableWidget *table, const QList<int> &selection, int row
     ReportSection::WriteTitle(table, row, tr("Alarms (Time above / below Alarms)"), 3);
     ReportSection::WriteRows(table, row + 1, reportRows, layout);
 
-    const SettingsRecord &settings = parent->settings;
+    const SettingsRecord &settings = app.settings;
     for (int r = 0; r < reportRows.size(); ++r) {
         const ReportRow &reportRow = reportRows.at(r);
         if (reportRow.marks == 0)
@@ -191,7 +191,7 @@ int CTable::FillAlarms(QTableWidget *table, const QList<int> &selection, int row
         const ReportRow &first = reportRows.first();
         auto led = [&](qint32 code, int column) {
             const QPixmap pixmap =
-                parent->LedPixmap(code / 256)
+                app.LedPixmap(code / 256)
                     .scaled(75, 15, Qt::KeepAspectRatio, Qt::SmoothTransformation);
             QTableWidgetItem *item = ReportSection::NewItem(QString());
             item->setData(Qt::DecorationRole, pixmap);

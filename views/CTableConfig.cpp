@@ -108,7 +108,7 @@ int CTable::FillConfig(QTableWidget *table, const QList<int> &selection, int row
     reportRows.clear();
     const QList<const LoggerRecord *> records = Records(selection);
     const SectionLayout layout = SectionLayout::For(records);
-    const bool celsius = parent->settings.modeCelsius;
+    const bool celsius = app.settings.modeCelsius;
     const QString unit = TemperatureUnit();
     const bool humidityLayout = ReportSection::AnyHumidity(records);
 

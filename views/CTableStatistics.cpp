@@ -35,9 +35,9 @@ QString Bare(const QString &text, const QString &unit)
 
 void CTable::FillStatistics(QTableWidget *table, const QList<int> &selection)
 {
-    if (!parent->settings.showStatisticsTable)
+    if (!app.settings.showStatisticsTable)
         return;
-    if (parent->loggers.isEmpty()) {
+    if (app.loggers.isEmpty()) {
         table->setRowCount(0);
         return;
     }
@@ -47,7 +47,7 @@ void CTable::FillStatistics(QTableWidget *table, const QList<int> &selection)
             records << record;
     }
     const bool several = selection.size() > 1;
-    CPdf formatter(parent);
+    CPdf formatter(&app);
     const QString uT = TemperatureUnit();
     const QString uH = humidityUnit;
 

@@ -51,7 +51,7 @@ int CTable::FillSummary(QTableWidget *table, const QList<int> &selection, int ro
     const QList<const LoggerRecord *> records = Records(selection);
     const SectionLayout layout = SectionLayout::For(records);
     const bool humidityLayout = ReportSection::AnyHumidity(records);
-    CPdf formatter(parent);
+    CPdf formatter(&app);
     const QString unitT = TemperatureUnit();
     const QString unitH = humidityUnit;
 

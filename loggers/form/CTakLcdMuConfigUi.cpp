@@ -179,7 +179,7 @@ void CTakLcdMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     const bool cloud = ImageBytes::U16(image, Field::cloudMarker) == cloudMarker;
     ui->m_actionGetCalibrationFromCloud->setVisible(cloud);
     ui->m_actionOpenCalibrationFile->setVisible(cloud);
-    ShowReassessmentWindow(ui, image, window, *record, WindowUpdating(*owner));
+    ShowReassessmentWindow(ui, image, window, *record);
     ui->m_lineEditAddEditText2Graph->setText(note);
     shownValues.Take(ui);
 }

@@ -138,7 +138,7 @@ void CTakMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     const bool cloud = ImageBytes::U16(image, Image::cloudMarker) == cloudMarker;
     ui->m_actionGetCalibrationFromCloud->setVisible(cloud);
     ui->m_actionOpenCalibrationFile->setVisible(cloud);
-    ShowReassessmentWindow(ui, image, window, *record, WindowUpdating(*owner));
+    ShowReassessmentWindow(ui, image, window, *record);
     ui->m_lineEditAddEditText2Graph->setText(note);
     shownValues.Take(ui);
 }

@@ -94,7 +94,7 @@ void CoTub::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
                                                 ui->m_checkBoxConfStartDelay->isChecked() ||
                                                 ui->m_checkBoxConfStartTemp->isChecked());
     ApplyPassword(ui, *record);
-    ShowReassessmentWindow(ui, image, window, *record, WindowUpdating(*owner));
+    ShowReassessmentWindow(ui, image, window, *record);
     ui->m_lineEditAddEditText2Graph->setText(note);
     shownValues.Take(ui);
 }

@@ -1,7 +1,7 @@
 #include "loggers/form/ConfigPage.h"
 
+#include "app/AppState.h"
 #include "app/SettingsRecord.h"
-#include "hub/CMainApp.h"
 #include "loggers/CTakLcd.h"
 #include "loggers/CTakLcdMu.h"
 #include "loggers/CTakMu.h"
@@ -13,12 +13,12 @@
 #include "loggers/LoggerRecord.h"
 #include "loggers/VxlFile.h"
 #include "loggers/form/FieldTextValidator.h"
-#include "mainwindow/MainWindow.h"
 #include "platform/ServerAddress.h"
 #include "ui_MainWindow.h"
 
 #include <QCoreApplication>
 #include <QMetaProperty>
+#include <QSignalBlocker>
 #include <QUrl>
 
 #include <cmath>
@@ -314,7 +314,7 @@ void StoreTexts(Ui_MainWindow *ui, QByteArray &image, const TextFields &fields,
 
 void WritePassword(QByteArray &image, int offset, const QString &password)
 {
-    const QByteArray bytes = CMainApp::Scramble(password).left(Vxl::passwordWidth - 1);
+    const QByteArray bytes = AppState::Scramble(password).left(Vxl::passwordWidth - 1);
     for (int i = 0; i < bytes.size(); ++i)
         ImageBytes::SetU8(image, offset + i, static_cast<quint8>(bytes.at(i)));
     ImageBytes::SetU8(image, offset + bytes.size(), 0);
@@ -492,7 +492,7 @@ void ApplyPassword(Ui_MainWindow *ui, const LoggerRecord &record)
 }
 
 void ShowReassessmentWindow(Ui_MainWindow *ui, const QByteArray &image, const WindowFields &window,
-                            const LoggerRecord &record, quint8 &updating)
+                            const LoggerRecord &record)
 {
     const bool on = Bit(image, window.flags, 0);
     const quint16 first = ImageBytes::U16(image, window.first);
@@ -501,19 +501,13 @@ void ShowReassessmentWindow(Ui_MainWindow *ui, const QByteArray &image, const Wi
     ui->m_checkBoxReassessmentStop->setChecked(on && last != 0);
     if (!on)
         return;
-    const quint8 previous = updating;
-    updating = 1;
+    // Times shown, not edited: the window's edit slots do not hear them.
+    const QSignalBlocker startBlocker(ui->m_dateTimeEditReassessmentStart);
+    const QSignalBlocker stopBlocker(ui->m_dateTimeEditReassessmentStop);
     ui->m_dateTimeEditReassessmentStart->setDateTime(
         record.startTime.addSecs(qint64(first) * record.interval));
     ui->m_dateTimeEditReassessmentStop->setDateTime(
         record.startTime.addSecs(qint64(last) * record.interval));
-    updating = previous;
-}
-
-// The form code runs in the window, whose state is the application object.
-quint8 &WindowUpdating(const AppState &state)
-{
-    return qobject_cast<MainWindow *>(static_cast<const CMainApp &>(state).window)->flagUpdating;
 }
 
 void ShowTrips(Ui_MainWindow *ui, const QByteArray &image, bool current, bool maximum)

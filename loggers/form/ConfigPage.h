@@ -8,7 +8,6 @@
 #include <QDateTime>
 #include <QString>
 
-class AppState;
 class QCheckBox;
 class QDateTimeEdit;
 class QDoubleSpinBox;
@@ -162,10 +161,7 @@ struct WindowFields
     int last;
 };
 void ShowReassessmentWindow(Ui_MainWindow *ui, const QByteArray &image, const WindowFields &window,
-                            const LoggerRecord &record, quint8 &updating);
-
-// The window's flagUpdating, set while the window fills its controls.
-quint8 &WindowUpdating(const AppState &state);
+                            const LoggerRecord &record);
 
 void ShowTrips(Ui_MainWindow *ui, const QByteArray &image, bool current, bool maximum);
 

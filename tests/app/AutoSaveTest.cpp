@@ -74,7 +74,7 @@ void ShowLoggerSavingEveryFile(MainWindow &window, const QString &folder)
 // The automatic save of a download, as the window's timer serves it.
 void SaveAutomatically(MainWindow &window)
 {
-    window.flagAutoSave = 1;
+    window.followUps.Ask(*window.mainApp->CurrentRecord(), FollowUps::AutoSave);
     window.Timer();
 }
 

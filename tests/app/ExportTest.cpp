@@ -218,7 +218,7 @@ private slots:
     {
         TableFixture fixture;
         fixture.Add(17, {5.25, 6.5}, {}, 600, kStart);
-        CTable &table = *fixture.app->table;
+        CTable &table = fixture.view;
         table.FillHeader(&fixture.table, {0});
         table.FillReport(&fixture.table, {0});
         QCOMPARE(Export("r.csv", {0}, table.dataRows, 1, 0),
@@ -251,7 +251,7 @@ private slots:
         }
         TableFixture fixture;
         fixture.Add(17, {5.25, 6.5}, {}, 600, kStart);
-        CTable &table = *fixture.app->table;
+        CTable &table = fixture.view;
         table.FillHeader(&fixture.table, {0});
         table.FillReport(&fixture.table, {0});
         const QByteArray bytes = Export("r.csv", {0}, table.dataRows, 1, 0);

@@ -250,10 +250,11 @@ private slots:
         shown->Timer1Sec();
         QCOMPARE(shown->loggers.size(), 1);
         QCOMPARE(window.Form()->m_tabWidget->currentWidget()->objectName(), page);
-        QCOMPARE(int(window.flagRefresh), 1);
-        QCOMPARE(int(window.flagAlarmTimes), 1);
-        QCOMPARE(int(window.flagAutoSave), 1);
-        QCOMPARE(int(window.flagPassAsk), 0);
+        const LoggerRecord &read = shown->loggers.first();
+        QVERIFY(window.followUps.Waiting(read, FollowUps::Refresh));
+        QVERIFY(window.followUps.Waiting(read, FollowUps::AlarmTimes));
+        QVERIFY(window.followUps.Waiting(read, FollowUps::AutoSave));
+        QVERIFY(!window.followUps.Waiting(read, FollowUps::AskPassword));
     }
 
     // A configuration killed on a FAT volume once its image was moved aside, so that the

@@ -466,7 +466,7 @@ private slots:
         QVERIFY(record.filePath.isEmpty());
         QCOMPARE(app->currentLogger, 0);
         QCOMPARE(bool(window->flagConfMax), computesMaximum);
-        QCOMPARE(int(window->flagRefresh), 1);
+        QVERIFY(window->followUps.Waiting(record, FollowUps::Refresh));
         window->findChild<QAction *>("m_actionNew_Tor")->trigger();
         QCOMPARE(app->loggers.size(), 1);
     }
@@ -547,10 +547,9 @@ private slots:
         const QString path = home->filePath("locked.vxl");
         QVERIFY(record.oTub->WriteFile(path));
         ui->m_actionCloseAllFiles->trigger();
-        window->flagPassAsk = 0;
         window->OpenCommandLineFile(path);
         QCOMPARE(app->loggers.last().password, QString("s3cret"));
-        QCOMPARE(int(window->flagPassAsk), 1);
+        QVERIFY(window->followUps.Waiting(app->loggers.last(), FollowUps::AskPassword));
     }
 
     void passwordFieldIsClearedForAnotherRecord()
@@ -602,7 +601,7 @@ private slots:
         ui->m_actionLoadTemplate->trigger();
         QCOMPARE(answers.Pending(), 0);
         QCOMPARE(ImageBytes::I16(ImageOf(app->loggers.last()), 86), qint16(2500));
-        QCOMPARE(int(window->flagRefresh), 1);
+        QVERIFY(window->followUps.Waiting(app->loggers.last(), FollowUps::Refresh));
     }
 
     void closeAndCloseAll()

@@ -232,7 +232,7 @@ private slots:
         QCOMPARE(stepped.Step(), 40);
         QCOMPARE(stepped.Progress(), 30);
         QCOMPARE(stepped.Info(), QString("Reconfigure the logger..."));
-        QCOMPARE(int(bench.window.flagRefresh), 1);
+        QVERIFY(bench.window.followUps.Waiting(bench.app.loggers.first(), FollowUps::Refresh));
         QCOMPARE(stepped.Step(), 40);
         bench.window.Timer();
         QCOMPARE(bench.window.Form()->m_lineEditConfFirmwareVersion->text(), QString("1.16b"));
@@ -675,7 +675,7 @@ private slots:
         QVERIFY(stepped.Progress() != 50);
         QCOMPARE(ReadWholeFile(backup), backupBytes);
         QCOMPARE(ReadWholeFile(dataFile), OnVolume(returning));
-        QCOMPARE(int(bench.window.flagRefresh), 0);
+        QVERIFY(!bench.window.followUps.Waiting(FollowUps::Refresh));
         QCOMPARE(bench.app.loggers.first().serial, QString(returning.mid(181, 8)));
     }
 

@@ -84,13 +84,13 @@ private slots:
         Ui_MainWindow *ui = window.Form();
         volumes.Plug("TakLcd", "LOG.VXL", OnVolume(ProtectedTakLcd("Secret")));
         app.Timer1Sec();
-        QCOMPARE(int(window.flagPassAsk), 1);
+        QVERIFY(window.followUps.Waiting(FollowUps::AskPassword));
 
         DialogAnswerer answers;
         AnswerPrompt(answers, answer);
         window.Timer();
         QCOMPARE(answers.Pending(), 0);
-        QCOMPARE(int(window.flagPassAsk), 0);
+        QVERIFY(!window.followUps.Waiting(FollowUps::AskPassword));
         if (answer == Answer::Right) {
             QCOMPARE(app.loggers.size(), 1);
             QCOMPARE(ui->m_lineEditConfPassword->text(), QString("Secret"));
@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), 0);
         app.Timer1Sec(); // still plugged: read again and asked again
         QCOMPARE(app.loggers.size(), 1);
-        QCOMPARE(int(window.flagPassAsk), 1);
+        QVERIFY(window.followUps.Waiting(app.loggers.first(), FollowUps::AskPassword));
     }
 
     void refusedFileIsClosedAndNotAskedAgain()
@@ -114,7 +114,7 @@ private slots:
         window.mainApp->timer1Sec->stop();
         window.OpenCommandLineFile(path);
         QCOMPARE(window.mainApp->loggers.size(), 1);
-        QCOMPARE(int(window.flagPassAsk), 1);
+        QVERIFY(window.followUps.Waiting(FollowUps::AskPassword));
 
         DialogAnswerer answers;
         AnswerPrompt(answers, Answer::Wrong);
@@ -122,7 +122,7 @@ private slots:
         window.Timer();
         QCOMPARE(answers.Pending(), 0);
         QVERIFY(window.mainApp->loggers.isEmpty());
-        QCOMPARE(int(window.flagPassAsk), 0);
+        QVERIFY(window.followUps.Entries().isEmpty());
     }
 
     void editButtonSetsThePasswordOfTheLogger()

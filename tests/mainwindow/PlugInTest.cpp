@@ -45,11 +45,12 @@ private slots:
         QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), 2);
         QCOMPARE(app.currentLogger, 1);
         QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), QString("OT000001"));
-        QCOMPARE(window.flagRefresh, quint8(0));
-        QCOMPARE(window.flagAutoSave, quint8(0));
-        const QStringList saved = QDir(home.path()).entryList({"*.vxl"}, QDir::Files);
-        QCOMPARE(saved.size(), 1);
-        QVERIFY(saved.first().startsWith("OT000001"));
+        QVERIFY(window.followUps.Entries().isEmpty());
+        // Each download is saved on its own, the one read first too.
+        const QStringList saved = QDir(home.path()).entryList({"*.vxl"}, QDir::Files, QDir::Name);
+        QCOMPARE(saved.size(), 2);
+        QVERIFY(saved.at(0).startsWith("AB123456"));
+        QVERIFY(saved.at(1).startsWith("OT000001"));
 
         app.selectedLoggers = {0, 1};
         volumes.Unplug("TakLcd");
@@ -147,7 +148,7 @@ private slots:
         for (const char *told : {"Nothing of this download was saved.", "\"Home Path\"",
                                  "File > Preferences", "File > Save As"})
             QVERIFY2(warning.contains(told), qPrintable(warning));
-        QCOMPARE(window.flagAutoSave, quint8(0));
+        QVERIFY(window.followUps.Entries().isEmpty());
         QVERIFY(
             QDir(mountPoint.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     }

@@ -153,9 +153,9 @@ public:
     const TableColumns &Rows()
     {
         app->selectedLoggers = All();
-        app->table->FillHeader(&table, app->selectedLoggers);
-        app->table->FillReport(&table, app->selectedLoggers);
-        return app->table->columns.first();
+        view.FillHeader(&table, app->selectedLoggers);
+        view.FillReport(&table, app->selectedLoggers);
+        return view.columns.first();
     }
 
     bool WriteReport(LoggerRecord &record, const QString &path)

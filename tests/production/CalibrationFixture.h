@@ -111,7 +111,7 @@ struct PluggedDesk
         const QTreeWidget *tree = window->Form()->m_treeWidgetLogger;
         static_cast<void>(QTest::qWaitFor(
             [this, serial, tree] {
-                return Find(serial) != nullptr && window->flagRefresh == 0 &&
+                return Find(serial) != nullptr && !window->followUps.Waiting(FollowUps::Refresh) &&
                        tree->topLevelItemCount() == app->loggers.size();
             },
             10000));

@@ -667,7 +667,7 @@ private slots:
         answers.PressAlways(QMessageBox::Ok);
         desk.app->settings.automtion = 0x02 | 0x04 | 0x08 | 0x10 | 0x20;
 
-        desk.window->flagAutoSave = 1;
+        desk.window->followUps.Ask(*desk.app->CurrentRecord(), FollowUps::AutoSave);
         desk.window->Timer();
 
         const QStringList files = QDir(desk.home.path()).entryList(QDir::Files, QDir::Name);
@@ -869,7 +869,7 @@ private slots:
         answers.PressAlways(QMessageBox::Ok);
 
         if (route.isEmpty()) {
-            desk.window->flagAutoSave = 1;
+            desk.window->followUps.Ask(*desk.app->CurrentRecord(), FollowUps::AutoSave);
             desk.window->Timer();
         } else if (route.startsWith("m_pushButton")) {
             // A calibration is shown: its sensor's id enables saving it.

@@ -37,7 +37,7 @@ private slots:
     {
         TableFixture fixture;
         fixture.Add(17, {5.0, 5.5, -3.25});
-        CTable &table = *fixture.app->table;
+        CTable &table = fixture.view;
         table.FillHeader(&fixture.table, {0});
         QCOMPARE(table.FillReport(&fixture.table, {0}), 4);
         QCOMPARE(TableFixture::Text(fixture.table, 0, 0), QString("Data"));
@@ -75,7 +75,7 @@ private slots:
         QFETCH(QString, text);
         TableFixture fixture;
         fixture.Add(17, {value});
-        CTable &table = *fixture.app->table;
+        CTable &table = fixture.view;
         table.FillHeader(&fixture.table, {0});
         table.FillReport(&fixture.table, {0});
         QCOMPARE(TableFixture::Text(fixture.table, 1, 3), text);
@@ -102,7 +102,7 @@ private slots:
         const LocalZone berlin("Europe/Berlin");
         TableFixture fixture;
         fixture.Add(17, {1.0, 2.0, 3.0, 4.0}, {}, 1800, QDateTime(date, start));
-        CTable &table = *fixture.app->table;
+        CTable &table = fixture.view;
         table.FillHeader(&fixture.table, {0});
         table.FillReport(&fixture.table, {0});
         for (int s = 0; s < times.size(); ++s) {
@@ -119,7 +119,7 @@ private slots:
     {
         TableFixture fixture;
         fixture.Add(17, {1.0, 2.0}, {}, 400 * 86400 + 61);
-        CTable &table = *fixture.app->table;
+        CTable &table = fixture.view;
         table.FillHeader(&fixture.table, {0});
         table.FillReport(&fixture.table, {0});
         QCOMPARE(TableFixture::Text(fixture.table, 2, 1), QString("400 00:01:01"));
@@ -130,7 +130,7 @@ private slots:
         TableFixture fixture;
         fixture.Add(17, {1.0});
         fixture.app->settings.dataStatus = 0;
-        CTable &table = *fixture.app->table;
+        CTable &table = fixture.view;
         table.FillHeader(&fixture.table, {0});
         QCOMPARE(table.FillReport(&fixture.table, {0}), 0);
         QVERIFY(table.dataRows.isEmpty());
@@ -143,7 +143,7 @@ private slots:
         fixture.Add(17, {1.0});
         fixture.Add(17, {});
         fixture.app->settings.dataStatus = 0x0C;
-        CTable &table = *fixture.app->table;
+        CTable &table = fixture.view;
         table.FillHeader(&fixture.table, {0, 1});
         QCOMPARE(table.FillReport(&fixture.table, {0, 1}), 0);
     }
@@ -171,7 +171,7 @@ private slots:
         record.bookmarkCount = 2;
         record.bookmarks[0] = 5;
         record.bookmarks[1] = 5;
-        CTable &table = *fixture.app->table;
+        CTable &table = fixture.view;
         table.FillHeader(&fixture.table, {0});
         table.FillReport(&fixture.table, {0});
 
@@ -212,7 +212,7 @@ private slots:
         LoggerRecord &record = fixture.Add(17, {20000, 8.0});
         SetLimits(record);
         ImageBytes::SetU8(TableFixture::Image(record), 119, 0x40);
-        CTable &table = *fixture.app->table;
+        CTable &table = fixture.view;
         table.FillHeader(&fixture.table, {0});
         table.FillReport(&fixture.table, {0});
         QCOMPARE(TableFixture::Text(fixture.table, 1, 3), QString("3616"));
@@ -225,7 +225,7 @@ private slots:
         TableFixture fixture;
         fixture.Add(17, {1.0, 2.0, 3.0}, {}, 60, kTen);
         fixture.Add(17, {7.0, 8.0}, {}, 90, kTen.addSecs(30));
-        CTable &table = *fixture.app->table;
+        CTable &table = fixture.view;
         table.FillHeader(&fixture.table, {0, 1});
         QCOMPARE(table.FillReport(&fixture.table, {0, 1}), 5);
         QCOMPARE(Columns(fixture.table, 1, 5),
@@ -245,7 +245,7 @@ private slots:
         fixture.app->settings.dataStatus = 0x18;
         fixture.Add(17, {1.0, 2.0, 3.0}, {}, 60, kTen);
         fixture.Add(17, {7.0, 8.0}, {}, 90, kTen.addSecs(30));
-        CTable &table = *fixture.app->table;
+        CTable &table = fixture.view;
         table.FillHeader(&fixture.table, {0, 1});
         QCOMPARE(table.FillReport(&fixture.table, {0, 1}), 4);
         QCOMPARE(Columns(fixture.table, 1, 5),

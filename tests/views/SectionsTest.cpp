@@ -53,7 +53,7 @@ QList<QStringList> Rows(const QTableWidget &table, int first, int last, int valu
 int Fill(TableFixture &fixture, quint16 dataStatus)
 {
     fixture.app->settings.dataStatus = dataStatus;
-    CTable &table = *fixture.app->table;
+    CTable &table = fixture.view;
     table.FillHeader(&fixture.table, fixture.All());
     return table.FillReport(&fixture.table, fixture.All());
 }
@@ -255,8 +255,8 @@ private slots:
         fixture.Add(17, {1.0});
         QCOMPARE(Fill(fixture, 0x0F), 2 + 2 + 1);
         QCOMPARE(fixture.table.columnCount(), 0);
-        QVERIFY(fixture.app->table->reportRows.isEmpty());
-        QVERIFY(fixture.app->table->dataRows.isEmpty());
+        QVERIFY(fixture.view.reportRows.isEmpty());
+        QVERIFY(fixture.view.dataRows.isEmpty());
     }
 };
 

@@ -48,7 +48,7 @@ private slots:
     {
         TableFixture fixture;
         AddLogger(fixture, 17, false);
-        fixture.app->table->FillStatistics(&fixture.table, {0});
+        fixture.view.FillStatistics(&fixture.table, {0});
         QCOMPARE(TableFixture::Header(fixture.table),
                  (QStringList{"#", "Max.T.°C", "Min.T.°C", "Avg.T.°C", "MKT°C", "Max.H.%",
                               "Min.H.%", "Avg.H.%"}));
@@ -62,7 +62,7 @@ private slots:
     {
         TableFixture fixture;
         AddLogger(fixture, 18, true);
-        fixture.app->table->FillStatistics(&fixture.table, {0});
+        fixture.view.FillStatistics(&fixture.table, {0});
         QCOMPARE(Row(fixture.table, 0), (QStringList{"LS000001", "5.25", "-3.25", "1.00", "+1.50",
                                                      "45.00", "9.50", "31.50"}));
     }
@@ -72,7 +72,7 @@ private slots:
         TableFixture fixture;
         AddLogger(fixture, 17, false);
         AddLogger(fixture, 18, true);
-        fixture.app->table->FillStatistics(&fixture.table, {0, 1});
+        fixture.view.FillStatistics(&fixture.table, {0, 1});
         QCOMPARE(fixture.table.rowCount(), 2);
         QCOMPARE(Row(fixture.table, 0),
                  (QStringList{"LS000001", "+6.00", "-5.00", "+1.00", "+1.50", "", "", ""}));
@@ -86,7 +86,7 @@ private slots:
         fixture.app->settings.modeCelsius = false;
         AddLogger(fixture, 17, false);
         AddLogger(fixture, 17, false);
-        CTable &table = *fixture.app->table;
+        CTable &table = fixture.view;
         table.FillHeader(&fixture.table, {0, 1});
         QTableWidget statistics;
         table.FillStatistics(&statistics, {0, 1});
@@ -100,7 +100,7 @@ private slots:
         LoggerRecord &record = AddLogger(fixture, 17, false);
         record.rangeMaxIndex1 = -1;
         record.rangeMinIndex1 = -1;
-        fixture.app->table->FillStatistics(&fixture.table, {0});
+        fixture.view.FillStatistics(&fixture.table, {0});
         QCOMPARE(Row(fixture.table, 0), (QStringList{"LS000001", "", "", "", "+1.50", "", "", ""}));
     }
 
@@ -109,7 +109,7 @@ private slots:
         TableFixture fixture;
         fixture.Add(32, {}).serial = "TOR00001";
         AddLogger(fixture, 17, false);
-        fixture.app->table->FillStatistics(&fixture.table, {0, 1});
+        fixture.view.FillStatistics(&fixture.table, {0, 1});
         QCOMPARE(Row(fixture.table, 0), (QStringList{"TOR00001", "", "", "", "", "", "", ""}));
         QCOMPARE(TableFixture::Text(fixture.table, 1, 1), QString("+6.00"));
     }
@@ -120,7 +120,7 @@ private slots:
         AddLogger(fixture, 17, false);
         fixture.app->settings.showStatisticsTable = false;
         fixture.table.setColumnCount(2);
-        fixture.app->table->FillStatistics(&fixture.table, {0});
+        fixture.view.FillStatistics(&fixture.table, {0});
         QCOMPARE(fixture.table.columnCount(), 2);
     }
 
@@ -132,7 +132,7 @@ private slots:
             AddLogger(fixture, 17, false);
             selection << i;
         }
-        fixture.app->table->FillStatistics(&fixture.table, selection);
+        fixture.view.FillStatistics(&fixture.table, selection);
         QCOMPARE(fixture.table.rowCount(), 12);
         QCOMPARE(fixture.table.height(), 128);
     }

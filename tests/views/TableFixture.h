@@ -4,6 +4,7 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelDispatch.h"
+#include "views/CTable.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -15,7 +16,7 @@
 class TableFixture
 {
 public:
-    TableFixture() : app(std::make_unique<CMainApp>(nullptr))
+    TableFixture() : app(std::make_unique<CMainApp>(nullptr)), view(*app, nullptr)
     {
         SettingsRecord &settings = app->settings;
         settings.modeCelsius = true;
@@ -97,5 +98,7 @@ public:
     }
 
     std::unique_ptr<CMainApp> app;
+    // What the window's report table and statistics table are filled by.
+    CTable view;
     QTableWidget table;
 };

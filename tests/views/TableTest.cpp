@@ -142,7 +142,7 @@ private slots:
         fixture.Add(17, {1.0});
         fixture.table.setColumnCount(4);
         fixture.table.setRowCount(4);
-        CTable &table = *fixture.app->table;
+        CTable &table = fixture.view;
         table.FillHeader(&fixture.table, {-1});
         QCOMPARE(fixture.table.columnCount(), 0);
         QCOMPARE(fixture.table.rowCount(), 0);
@@ -197,7 +197,7 @@ private slots:
             const QList<double> second = secondChannel ? QList<double>{50.0} : QList<double>{};
             fixture.Add(quint16(model), {1.0}, second).deviceName = deviceName;
         }
-        CTable &table = *fixture.app->table;
+        CTable &table = fixture.view;
         table.FillHeader(&fixture.table, fixture.All());
         QCOMPARE(TableFixture::Header(fixture.table), labels);
         if (!labels.isEmpty()) {
@@ -212,7 +212,7 @@ private slots:
         TableFixture fixture;
         AddKnownTakLcd(fixture);
         fixture.app->settings.dataStatus = 0x01;
-        CTable &table = *fixture.app->table;
+        CTable &table = fixture.view;
         table.FillHeader(&fixture.table, {0});
         QCOMPARE(table.FillReport(&fixture.table, {0}), 17);
         QCOMPARE(TableFixture::Text(fixture.table, 0, 0), QString("Specification & Configuration"));
@@ -249,7 +249,7 @@ private slots:
         TableFixture fixture;
         AddKnownTakLcd(fixture);
         fixture.app->settings.dataStatus = 0x04;
-        CTable &table = *fixture.app->table;
+        CTable &table = fixture.view;
         table.FillHeader(&fixture.table, {0});
         QCOMPARE(table.FillReport(&fixture.table, {0}), 15);
         QCOMPARE(TableFixture::Text(fixture.table, 0, 0), QString("Summary / Statistics"));
@@ -301,7 +301,7 @@ private slots:
         ImageBytes::SetU8(TableFixture::Image(record), 10, quint8(causes));
         ImageBytes::SetU8(TableFixture::Image(record), 8, quint8(state));
         fixture.app->settings.dataStatus = 0x04;
-        CTable &table = *fixture.app->table;
+        CTable &table = fixture.view;
         table.FillHeader(&fixture.table, {0});
         table.FillReport(&fixture.table, {0});
         const QStringList shown{
@@ -339,7 +339,7 @@ private slots:
         ImageBytes::SetU16(image, 106, 40000);
         ImageBytes::SetU16(image, 114, 1500);
         fixture.app->settings.dataStatus = quint16(0x02 | colourMode);
-        CTable &table = *fixture.app->table;
+        CTable &table = fixture.view;
         table.FillHeader(&fixture.table, {0});
         QCOMPARE(table.FillReport(&fixture.table, {0}), 18);
         QCOMPARE(TableFixture::Text(fixture.table, 0, 0),
@@ -389,7 +389,7 @@ private slots:
         LoggerRecord &record = fixture.Add(17, {1.0});
         record.recordCount = 0;
         fixture.app->settings.dataStatus = 0x02;
-        CTable &table = *fixture.app->table;
+        CTable &table = fixture.view;
         table.FillHeader(&fixture.table, {0});
         table.FillReport(&fixture.table, {0});
         QVERIFY(fixture.table.item(0, 3) == nullptr);
@@ -400,7 +400,7 @@ private slots:
         TableFixture fixture;
         AddKnownTakLcd(fixture);
         fixture.app->settings.dataStatus = 0x01 | 0x04 | 0x08;
-        CTable &table = *fixture.app->table;
+        CTable &table = fixture.view;
         table.FillHeader(&fixture.table, {0});
         QCOMPARE(table.FillReport(&fixture.table, {0}), 17 + 15 + 1 + 1000);
         QCOMPARE(TableFixture::Text(fixture.table, 17, 0), QString("Summary / Statistics"));
