@@ -259,8 +259,9 @@ bool MainWindow::ServeNextFollowUp()
             UpdateSelectedLoggers();
             break;
         case FollowUps::AlarmTimes:
-            // The tab's times are stored into the current record: only while that is this one.
-            if (shownModel == ModelIdentity(*record) && record == mainApp->CurrentRecord())
+            // The tab's times are stored into the record it was filled from: only while that is
+            // this one.
+            if (formRecord == RecordKey::Of(*record))
                 UpdateAlarmTimes();
             break;
         default:
