@@ -412,6 +412,10 @@ p, li { white-space: pre-wrap; }
         <translation>無法下載 %1 的校準係數。</translation>
     </message>
     <message>
+        <source>%1 is not a record of the program&apos;s own writes: it and the files it names were left as they are.</source>
+        <translation>%1 不是本程序自身写入的记录：它及其所列的文件均保持原样。</translation>
+    </message>
+    <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>伺服器的回覆 %1(給 %2)不是校準文件(以 [Settings] 開頭的純文字),已被捨棄。</translation>
     </message>

@@ -412,6 +412,10 @@ p, li { white-space: pre-wrap; }
         <translation>Die Kalibrierkoeffizienten für %1 konnten nicht heruntergeladen werden.</translation>
     </message>
     <message>
+        <source>%1 is not a record of the program&apos;s own writes: it and the files it names were left as they are.</source>
+        <translation>%1 ist kein Protokoll der eigenen Schreibvorgänge des Programms: Es und die darin genannten Dateien wurden unverändert gelassen.</translation>
+    </message>
+    <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>Die Antwort des Servers %1 für %2 ist keine Kalibrierdatei (reiner Text, der mit [Settings] beginnt) und wurde verworfen.</translation>
     </message>

@@ -412,6 +412,10 @@ p, li { white-space: pre-wrap; }
         <translation>Kalibreringskoefficienterne til %1 kunne ikke hentes.</translation>
     </message>
     <message>
+        <source>%1 is not a record of the program&apos;s own writes: it and the files it names were left as they are.</source>
+        <translation>%1 er ikke en registrering af programmets egne skrivninger: den og de filer, den nævner, blev ladt uændrede.</translation>
+    </message>
+    <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>Serverens svar %1 til %2 er ingen kalibreringsfil (ren tekst, der begynder med [Settings]) og blev kasseret.</translation>
     </message>

@@ -412,6 +412,10 @@ p, li { white-space: pre-wrap; }
         <translation>No se han podido descargar los coeficientes de calibración de %1.</translation>
     </message>
     <message>
+        <source>%1 is not a record of the program&apos;s own writes: it and the files it names were left as they are.</source>
+        <translation>%1 no es un registro de las escrituras propias del programa: se han dejado tal como estaban, junto con los archivos que nombra.</translation>
+    </message>
+    <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>La respuesta del servidor %1 para %2 no es un archivo de calibración (texto plano que empieza por [Settings]) y se ha descartado.</translation>
     </message>

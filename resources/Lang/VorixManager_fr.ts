@@ -412,6 +412,10 @@ p, li { white-space: pre-wrap; }
         <translation>Les coefficients d&apos;étalonnage de %1 n&apos;ont pas pu être téléchargés.</translation>
     </message>
     <message>
+        <source>%1 is not a record of the program&apos;s own writes: it and the files it names were left as they are.</source>
+        <translation>%1 n&apos;est pas un journal des écritures du programme : il a été laissé tel quel, avec les fichiers qu&apos;il nomme.</translation>
+    </message>
+    <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>La réponse du serveur %1 pour %2 n&apos;est pas un fichier d&apos;étalonnage (texte brut commençant par [Settings]) et a été écartée.</translation>
     </message>

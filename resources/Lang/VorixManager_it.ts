@@ -412,6 +412,10 @@ p, li { white-space: pre-wrap; }
         <translation>Impossibile scaricare i coefficienti di taratura di %1.</translation>
     </message>
     <message>
+        <source>%1 is not a record of the program&apos;s own writes: it and the files it names were left as they are.</source>
+        <translation>%1 non è un registro delle scritture del programma: è stato lasciato com&apos;era, insieme ai file che nomina.</translation>
+    </message>
+    <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>La risposta del server %1 per %2 non è un file di taratura (testo semplice che inizia con [Settings]) ed è stata scartata.</translation>
     </message>

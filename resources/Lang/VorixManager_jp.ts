@@ -412,6 +412,10 @@ p, li { white-space: pre-wrap; }
         <translation>%1 の校正係数をダウンロードできませんでした。</translation>
     </message>
     <message>
+        <source>%1 is not a record of the program&apos;s own writes: it and the files it names were left as they are.</source>
+        <translation>%1 はこのプログラム自身の書き込みの記録ではありません。これとその中に記されたファイルはそのままにしました。</translation>
+    </message>
+    <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>%2 に対するサーバーの応答 %1 は校正ファイル([Settings] で始まるプレーンテキスト)ではないため破棄しました。</translation>
     </message>

@@ -412,6 +412,10 @@ p, li { white-space: pre-wrap; }
         <translation>De kalibratiecoëfficiënten voor %1 konden niet worden gedownload.</translation>
     </message>
     <message>
+        <source>%1 is not a record of the program&apos;s own writes: it and the files it names were left as they are.</source>
+        <translation>%1 is geen registratie van de eigen schrijfacties van het programma: het en de bestanden die het noemt zijn gelaten zoals ze waren.</translation>
+    </message>
+    <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>Het antwoord van de server %1 voor %2 is geen kalibratiebestand (platte tekst die begint met [Settings]) en is verworpen.</translation>
     </message>

@@ -412,6 +412,10 @@ p, li { white-space: pre-wrap; }
         <translation>Nie udało się pobrać współczynników kalibracji rejestratora %1.</translation>
     </message>
     <message>
+        <source>%1 is not a record of the program&apos;s own writes: it and the files it names were left as they are.</source>
+        <translation>%1 nie jest zapisem własnych operacji zapisu programu: pozostawiono go oraz wymienione w nim pliki bez zmian.</translation>
+    </message>
+    <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>Odpowiedź serwera %1 dla %2 nie jest plikiem kalibracji (zwykły tekst zaczynający się od [Settings]) i została odrzucona.</translation>
     </message>

@@ -412,6 +412,10 @@ p, li { white-space: pre-wrap; }
         <translation>Não foi possível baixar os coeficientes de calibração de %1.</translation>
     </message>
     <message>
+        <source>%1 is not a record of the program&apos;s own writes: it and the files it names were left as they are.</source>
+        <translation>%1 não é um registo das escritas do próprio programa: ele e os ficheiros que indica foram deixados como estavam.</translation>
+    </message>
+    <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>A resposta do servidor %1 para %2 não é um arquivo de calibração (texto simples que começa com [Settings]) e foi descartada.</translation>
     </message>

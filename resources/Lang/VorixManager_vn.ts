@@ -412,6 +412,10 @@ p, li { white-space: pre-wrap; }
         <translation>Không thể tải xuống các hệ số hiệu chuẩn của %1.</translation>
     </message>
     <message>
+        <source>%1 is not a record of the program&apos;s own writes: it and the files it names were left as they are.</source>
+        <translation>%1 không phải là bản ghi các lần ghi của chính chương trình: tệp này và các tệp mà nó nêu được giữ nguyên.</translation>
+    </message>
+    <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>Phản hồi %1 của máy chủ cho %2 không phải là tệp hiệu chuẩn (văn bản thuần bắt đầu bằng [Settings]) và đã bị loại bỏ.</translation>
     </message>
