@@ -4,6 +4,7 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
+#include "app/SettingsBits.h"
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
@@ -37,6 +38,8 @@ private slots:
         QVERIFY(!recording.isEmpty());
         MainWindow window;
         window.mainApp->timer1Sec->stop();
+        // The exports list the readings of the data section.
+        window.mainApp->settings.dataStatus = DataStatus::kSections | DataStatus::ColourBackground;
         window.OpenCommandLineFile(recording);
         window.Timer();
         QCOMPARE(window.mainApp->loggers.size(), 1);
