@@ -63,6 +63,21 @@ QByteArray Digest(const char *name)
     return QCryptographicHash::hash(Content(name), QCryptographicHash::Sha256).toHex();
 }
 
+// A set cut short completes into a target that was missing: the target then holds a new file
+// of the set, one that was a regular file of the volume before the recovery.
+bool TargetTookNewFile(const QString &name, const QByteArray &was, const QByteArray &is,
+                       const QMap<QString, QByteArray> &before)
+{
+    if (!name.startsWith("LOG.") || was != "absent")
+        return false;
+    for (const char *temporary : {".talverin-0000000a", ".talverin-0000000b"}) {
+        const QByteArray placed = QByteArray::number(S_IFREG) + ":" + Content(temporary);
+        if (before.value(temporary) == placed && is == placed)
+            return true;
+    }
+    return false;
+}
+
 void Place(const QString &path, Kind kind, const QByteArray &bytes)
 {
     const QByteArray native = QFile::encodeName(path);
@@ -114,7 +129,8 @@ void Recover(const QByteArray &input, const QString &suffix)
     for (auto entry = before.cbegin(); entry != before.cend(); ++entry) {
         const QByteArray after = Describe(volume + entry.key());
         const bool regular = entry.value().startsWith(QByteArray::number(S_IFREG) + ":");
-        if ((!regular || entry.key() == "notes.txt") && after != entry.value())
+        if ((!regular || entry.key() == "notes.txt") && after != entry.value() &&
+            !TargetTookNewFile(entry.key(), entry.value(), after, before))
             std::abort();
     }
     if (Describe(support.Path("outside.txt")) != outside)
