@@ -59,7 +59,6 @@ bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, Lo
     record.modelCode = Model::modelCode;
     model->ToRecording(&record);
     record.filePath = model->dataFilePath;
-    record.generation = LoggerRecord::NewGeneration();
     model->Statistics(&record, false);
     return true;
 }
