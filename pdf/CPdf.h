@@ -207,8 +207,10 @@ public:
     // Adds a Letter landscape page and makes it current.
     void AddLetterPage();
     void LoadCourier();
-    // Starts a data report: the document, the interface language's font sets and its fonts.
-    void NewReportDocument();
+    // Starts a data report: the document, the interface language's font sets and its fonts, and
+    // the user's texts it prints (device name, serial, description), whose letters the report's
+    // fonts lack are drawn in fonts that have them.
+    void NewReportDocument(const QStringList &userTexts = {});
     // The CJK font sets of a Chinese or Japanese interface; once per document.
     void UseReportFonts();
     // Bold and regular report fonts of the interface language: CJK fonts in Chinese and
@@ -235,8 +237,8 @@ private:
     // Text in the encoding of the page's current font (a code page, Latin-1 or UTF-8).
     void ShowEncoded(const QString &text);
     QByteArray EncodedForFont(HPDF_Font target, const QString &text) const;
-    // Shows text in the target's current font, or in the runs of its script pair; the current
-    // font is set again after them unless the last run's font is to stay.
+    // Shows text in its runs (TextRuns); the current font is set again after them unless the
+    // last run's font, of the current font's script pair, is to stay.
     void ShowText(HPDF_Page target, const QString &text,
                   FontAfterText after = FontAfterText::Restored);
     // The script pair a font belongs to; null for a font of no pair.
@@ -258,13 +260,14 @@ private:
     QByteArray CjkBytes(const QString &text) const;
     // The TrueType fonts of a Vietnamese data report, embedded once per document.
     void LoadUnicodeFonts();
-    // The user's texts of a logger PDF: device name, serial, description, the configuring
-    // user's name (their words too, for wrapped lines). Their letters that the page's font
-    // lacks are drawn in a font that has them: Latin-1 in the base-14 fonts, Chinese and
-    // Japanese in the CJK fonts, any other in the embedded TrueType fonts. Every other text
-    // keeps the bytes of its font, which the patch and the logger's firmware look for. The
-    // fonts the texts need are loaded here: call it once the document has all its pages, so
-    // that embedded fonts follow every page's content.
+    // The user's texts of a document: device name, serial, description, the configuring user's
+    // name (their words too, for wrapped lines). Their letters that the font they are drawn in
+    // lacks (the page's font, or the font of its script pair's run) are drawn in a font that has
+    // them: Latin-1 in the base-14 fonts, Chinese and Japanese in the CJK fonts, any other in
+    // the embedded TrueType fonts. Every other text keeps the bytes of its font, which in a
+    // logger PDF the patch and the logger's firmware look for. The fonts the texts need are
+    // loaded here: in a logger PDF call it once the document has all its pages, so that
+    // embedded fonts follow every page's content.
     void SetUserTexts(const QStringList &texts);
     void LoadFallbackFonts(QChar letter);
     struct FontRun
@@ -272,13 +275,31 @@ private:
         QString text;
         HPDF_Font font;
     };
-    // The runs of a shown text in current and the fonts of its user letters; none when the
-    // text holds no user letter that current lacks.
-    QList<FontRun> UserTextRuns(HPDF_Font current, const QString &shown) const;
-    HPDF_Font FallbackFont(HPDF_Font current, const QString &character) const;
+    // The runs of a text drawn in current: the runs of current's script pair (or the whole text
+    // in current), with the user letters their run's font lacks in fonts that have them.
+    QList<FontRun> TextRuns(HPDF_Font current, const QString &shown) const;
+    // Which characters of a shown text belong to a user text.
+    QVector<bool> UserLetters(const QString &shown) const;
+    // The style a user letter's font takes after the text's own font.
+    struct FontStyle
+    {
+        bool bold;
+        bool italic;
+    };
+    FontStyle StyleOf(HPDF_Font current) const;
+    HPDF_Font FallbackFont(FontStyle style, const QString &character) const;
     // The one font that holds a whole user text: the base-14 font of a Latin-1 text, the
     // embedded TrueType font of one without CJK letters; null when none does.
-    HPDF_Font SpanFont(HPDF_Font current, const QString &span) const;
+    HPDF_Font SpanFont(FontStyle style, const QString &span) const;
+    // The embedded TrueType font of the style; null when none is embedded.
+    HPDF_Font UnicodeFont(FontStyle style) const;
+    // Whether runs draw anything in a font other than current.
+    static bool FallsBack(const QList<FontRun> &runs, HPDF_Font current);
+    // Shows runs from the target's current font and size; what font stays after them as in
+    // ShowText.
+    void ShowRuns(HPDF_Page target, const QList<FontRun> &runs, FontAfterText after) const;
+    // The width of runs at the page's current size and spacing.
+    float RunsWidth(const QList<FontRun> &runs) const;
     // Shows, or measures in the page's font and size, a text with user letters its font lacks;
     // false, with nothing done, for any other text.
     bool ShowUserText(HPDF_Page target, const QString &shown) const;

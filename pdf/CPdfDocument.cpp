@@ -102,12 +102,13 @@ void CPdf::LoadCourier()
     font = HPDF_GetFont(pdf, "Courier", "WinAnsiEncoding");
 }
 
-void CPdf::NewReportDocument()
+void CPdf::NewReportDocument(const QStringList &userTexts)
 {
     NewDocument();
     languageScripts = true;
     UseReportFonts();
     LoadReportFonts();
+    SetUserTexts(userTexts);
 }
 
 void CPdf::UseReportFonts()
@@ -272,38 +273,35 @@ bool CPdf::DrawsAs(HPDF_Font current, HPDF_Font wanted) const
 
 void CPdf::ShowText(HPDF_Page target, const QString &text, FontAfterText after)
 {
+    ShowRuns(target, TextRuns(HPDF_Page_GetCurrentFont(target), text), after);
+}
+
+void CPdf::ShowRuns(HPDF_Page target, const QList<FontRun> &runs, FontAfterText after) const
+{
     const HPDF_Font current = HPDF_Page_GetCurrentFont(target);
-    const ScriptPair *pair = ScriptPairOf(current);
-    if (pair == nullptr) {
-        if (!ShowUserText(target, text))
-            HPDF_Page_ShowText(target, EncodedForFont(current, text).constData());
-        return;
-    }
     const HPDF_REAL size = HPDF_Page_GetCurrentFontSize(target);
-    for (const ScriptText::Run &run : ScriptText::SplitRuns(text, EncodingOf(pair->script))) {
-        const HPDF_Font runFont = run.latin ? pair->latin : pair->script;
-        if (HPDF_Page_GetCurrentFont(target) != runFont)
-            HPDF_Page_SetFontAndSize(target, runFont, size);
-        HPDF_Page_ShowText(target, EncodedForFont(runFont, run.text).constData());
+    for (const FontRun &run : runs) {
+        if (HPDF_Page_GetCurrentFont(target) != run.font)
+            HPDF_Page_SetFontAndSize(target, run.font, size);
+        HPDF_Page_ShowText(target, EncodedForFont(run.font, run.text).constData());
     }
-    if (after == FontAfterText::Restored && HPDF_Page_GetCurrentFont(target) != current)
+    // The other font of a script pair may stay for the next text; a user letter's font never
+    // does.
+    const HPDF_Font last = HPDF_Page_GetCurrentFont(target);
+    if (last != current && (after == FontAfterText::Restored || !DrawsAs(last, current)))
         HPDF_Page_SetFontAndSize(target, current, size);
 }
 
 float CPdf::TextWidth(const QString &text) const
 {
-    const HPDF_Font current = HPDF_Page_GetCurrentFont(page);
-    const ScriptPair *pair = ScriptPairOf(current);
-    float userWidth = 0;
-    if (pair == nullptr && UserTextWidth(text, &userWidth))
-        return userWidth;
-    if (pair == nullptr)
-        return HPDF_Page_TextWidth(page, EncodedForFont(current, text).constData());
+    return RunsWidth(TextRuns(HPDF_Page_GetCurrentFont(page), text));
+}
+
+float CPdf::RunsWidth(const QList<FontRun> &runs) const
+{
     float width = 0;
-    for (const ScriptText::Run &run : ScriptText::SplitRuns(text, EncodingOf(pair->script))) {
-        const HPDF_Font runFont = run.latin ? pair->latin : pair->script;
-        width += BytesWidth(page, runFont, EncodedForFont(runFont, run.text));
-    }
+    for (const FontRun &run : runs)
+        width += BytesWidth(page, run.font, EncodedForFont(run.font, run.text));
     return width;
 }
 

@@ -58,6 +58,15 @@ QString TakMuSentence(bool calibrated, const QString &deviceName)
         "TakMu", deviceName);
 }
 
+// What the user typed into the logger's identity, as a report prints it: device name, serial and
+// description.
+QStringList IdentityTexts(const RecordImage &image, int deviceNameOffset)
+{
+    const int serial = deviceNameOffset + Vxl::deviceNameWidth;
+    return {image.Text(deviceNameOffset), image.Text(serial),
+            image.Description(serial + Vxl::serialWidth)};
+}
+
 } // namespace
 
 void CPdf::AddSummaryPage(LoggerRecord *record, const RecordImage &image,
@@ -227,9 +236,9 @@ bool CPdf::CreatePdfTakLcd(LoggerRecord *record, const QList<DataSample> &rows, 
         return false;
     const RecordImage image(*record);
     const bool calibrated = !(image.U8(kTemperatureEnable) & ChannelBlock::noCalibrationEntry);
-    NewReportDocument();
     ReportLayout layout = FamilyLayout(*record, image);
     layout.calibrated = calibrated;
+    NewReportDocument(IdentityTexts(image, layout.deviceNameOffset));
     AddSummaryPage(record, image, layout);
     AddAccuracyLines(TakLcdSentence(calibrated, image.Text(TakLcdImage::deviceName)),
                      image.Text(TakLcdImage::serial), calibrated ? TraceabilityText() : QString());
@@ -246,7 +255,7 @@ bool CPdf::CreatePdfoTub(LoggerRecord *record, const QList<DataSample> &internal
     if (!record->oTub)
         return false;
     const RecordImage image(*record);
-    NewReportDocument();
+    NewReportDocument(IdentityTexts(image, OTubImage::deviceName));
     ReportLayout layout{CoTub::modelCode,
                         OTubImage::deviceName,
                         OTubImage::firmwareLetter,
@@ -278,7 +287,7 @@ bool CPdf::CreateHumidityReport(LoggerRecord *record, const TableColumns *table,
     const RecordImage image(*record);
     const bool humidity = image.U8(Vxl::layoutOffset) & Vxl::layoutHumidity;
     const QString serial = image.Text(layout.deviceNameOffset + Vxl::deviceNameWidth);
-    NewReportDocument();
+    NewReportDocument(IdentityTexts(image, layout.deviceNameOffset));
     AddSummaryPage(record, image, layout);
     const QString traceability = layout.calibrated ? TraceabilityText() : QString();
     AddAccuracyLines(sentence(0), serial, traceability);
@@ -337,13 +346,6 @@ bool CPdf::CreatePdfTakMu(LoggerRecord *record, const TableColumns *table, const
 void CPdf::AddProductionPage(LoggerRecord *record, const QString &title, const QStringList &rows,
                              const int *widths, int wordsPerSample)
 {
-    NewReportDocument();
-    HPDF_SetCompressionMode(pdf, HPDF_COMP_ALL);
-    AddLetterPage();
-    firstPage = page;
-    AddPageNumber();
-    const int W = pageWidth;
-    const int H = pageHeight;
     const RecordImage image(*record);
     const int model = record->modelCode;
     const bool family =
@@ -351,6 +353,16 @@ void CPdf::AddProductionPage(LoggerRecord *record, const QString &title, const Q
     ReportLayout layout = FamilyLayout(*record, image);
     layout.wordsPerSample = wordsPerSample;
     layout.trip = TripFiguresOf(*record, image, wordsPerSample);
+    QStringList userTexts{record->deviceName, record->description};
+    if (family)
+        userTexts << IdentityTexts(image, layout.deviceNameOffset);
+    NewReportDocument(userTexts);
+    HPDF_SetCompressionMode(pdf, HPDF_COMP_ALL);
+    AddLetterPage();
+    firstPage = page;
+    AddPageNumber();
+    const int W = pageWidth;
+    const int H = pageHeight;
     AddSectionBox(135, H - 40, 215, 142, tr("Specification & Configuration"),
                   family ? SpecificationRows(image, layout) : QStringList(), 100, 0, 0, 0,
                   CTakLcdMu::modelCode);

@@ -7,9 +7,10 @@
 #include <QTextCodec>
 #include <algorithm>
 
-// A logger PDF keeps the bytes its patch and the logger's firmware look for in the fonts of its
-// path. The user's own texts (device name, serial, description, the configuring user's name) are
-// no such bytes: their letters that the page's font lacks are drawn in a font that has them.
+// The user's own texts (device name, serial, description, the configuring user's name) are
+// printed as typed in every document: their letters that the font of the page or of its script
+// lacks are drawn in a font that has them. Every other text keeps its font; in a logger PDF those
+// are the bytes the patch and the logger's firmware look for.
 
 namespace {
 
@@ -18,23 +19,23 @@ QByteArray EncodingOfFont(HPDF_Font target)
     return target != nullptr ? QByteArray(HPDF_Font_GetEncodingName(target)) : QByteArray();
 }
 
-// Whether a font of the encoding draws the character as itself.
-bool EncodingHolds(const QByteArray &encoding, const QString &character)
-{
-    const ushort code = character.at(0).unicode();
-    if (encoding == "UTF-8")
-        return true;
-    if (encoding == "WinAnsiEncoding" || encoding.isEmpty())
-        return code < 0x100;
-    QTextCodec *const codec = ScriptText::CodecOfEncoding(encoding);
-    return code < 0x80 || (codec != nullptr && codec->canEncode(character));
-}
-
 // Han, kana and the other letters of the CJK fonts' blocks; every other letter is in the
 // embedded TrueType fonts.
 bool IsIdeographic(QChar c)
 {
     return c.unicode() >= 0x2E80;
+}
+
+// Whether a font of the encoding draws the character as itself.
+bool EncodingHolds(const QByteArray &encoding, const QString &character)
+{
+    const ushort code = character.at(0).unicode();
+    if (encoding == "UTF-8")
+        return !IsIdeographic(character.at(0));
+    if (encoding == "WinAnsiEncoding" || encoding.isEmpty())
+        return code < 0x100;
+    QTextCodec *const codec = ScriptText::CodecOfEncoding(encoding);
+    return code < 0x80 || (codec != nullptr && codec->canEncode(character));
 }
 
 bool IsKana(ushort code)
@@ -85,80 +86,113 @@ void CPdf::LoadFallbackFonts(QChar letter)
     }
 }
 
-QList<CPdf::FontRun> CPdf::UserTextRuns(HPDF_Font current, const QString &shown) const
+CPdf::FontStyle CPdf::StyleOf(HPDF_Font current) const
 {
-    if (userTexts.isEmpty() || languageScripts || current == nullptr)
-        return {};
+    const ScriptPair *pair = ScriptPairOf(current);
+    const HPDF_Font latin = pair != nullptr ? pair->latin : current;
+    return {current == fontBold || (pair != nullptr && pair->script == fontBold),
+            QByteArray(HPDF_Font_GetFontName(latin)).contains("Italic")};
+}
+
+QVector<bool> CPdf::UserLetters(const QString &shown) const
+{
     QVector<bool> users(shown.size(), false);
     for (const QString &text : qAsConst(userTexts))
         for (int at = shown.indexOf(text); at >= 0; at = shown.indexOf(text, at + 1))
             std::fill(users.begin() + at, users.begin() + at + text.size(), true);
-    const QByteArray encoding = EncodingOfFont(current);
+    return users;
+}
+
+QList<CPdf::FontRun> CPdf::TextRuns(HPDF_Font current, const QString &shown) const
+{
     QList<FontRun> runs;
-    bool fallback = false;
+    auto append = [&runs](const QString &text, HPDF_Font runFont) {
+        if (runs.isEmpty() || runs.last().font != runFont)
+            runs.append({text, runFont});
+        else
+            runs.last().text += text;
+    };
+    // The text's own fonts: the runs of its script pair, or current throughout.
+    QVector<HPDF_Font> fonts;
+    fonts.reserve(shown.size());
+    if (const ScriptPair *pair = ScriptPairOf(current)) {
+        for (const ScriptText::Run &run :
+             ScriptText::SplitRuns(shown, EncodingOfFont(pair->script))) {
+            append(run.text, run.latin ? pair->latin : pair->script);
+            fonts.insert(fonts.end(), run.text.size(), runs.last().font);
+        }
+    } else {
+        append(shown, current);
+        fonts.fill(current, shown.size());
+    }
+    const QVector<bool> users = UserLetters(shown);
+    if (current == nullptr || !users.contains(true))
+        return runs;
+    runs.clear();
+    const FontStyle style = StyleOf(current);
+    auto held = [&fonts](int at, const QString &character) {
+        return EncodingHolds(EncodingOfFont(fonts.at(at)), character);
+    };
+    // A user text whose letters one font holds is drawn whole in it. Of one that no font holds,
+    // the letters of no CJK block are drawn together in the TrueType font where it is embedded:
+    // in the base-14 fonts a string of an accented letter followed by more of the text would
+    // take the blanks that the patch's accent step puts at its end in front of the rest.
+    const HPDF_Font unicode = UnicodeFont(style);
+    int mixedEnd = -1;
     for (int i = 0; i < shown.size();) {
-        // A user text whose letters one font holds is drawn whole in it: one string, which the
-        // patch's accent step pads only at its end.
         if (users.at(i) && (i == 0 || !users.at(i - 1))) {
             int end = i;
-            while (end < shown.size() && users.at(end))
-                ++end;
-            const QString span = shown.mid(i, end - i);
-            const bool held = std::all_of(span.cbegin(), span.cend(), [&encoding](QChar c) {
-                return EncodingHolds(encoding, QString(c));
-            });
-            const HPDF_Font spanFont = held ? current : SpanFont(current, span);
+            bool spanHeld = true;
+            for (; end < shown.size() && users.at(end); ++end)
+                spanHeld = spanHeld && held(end, QString(shown.at(end)));
+            const HPDF_Font spanFont = spanHeld ? nullptr : SpanFont(style, shown.mid(i, end - i));
             if (spanFont != nullptr) {
-                fallback = fallback || spanFont != current;
-                if (runs.isEmpty() || runs.last().font != spanFont)
-                    runs.append({span, spanFont});
-                else
-                    runs.last().text += span;
+                append(shown.mid(i, end - i), spanFont);
                 i = end;
                 continue;
             }
+            if (!spanHeld)
+                mixedEnd = end;
         }
         const int length = shown.at(i).isHighSurrogate() && i + 1 < shown.size() ? 2 : 1;
         const QString character = shown.mid(i, length);
-        HPDF_Font runFont = current;
-        if (users.at(i) && !EncodingHolds(encoding, character)) {
-            runFont = FallbackFont(current, character);
-            fallback = fallback || runFont != current;
-        }
+        HPDF_Font runFont = fonts.at(i);
+        if (i < mixedEnd && unicode != nullptr && !IsIdeographic(character.at(0)))
+            runFont = unicode;
+        else if (users.at(i) && !held(i, character))
+            runFont = FallbackFont(style, character);
+        append(character, runFont);
         i += length;
-        if (runs.isEmpty() || runs.last().font != runFont)
-            runs.append({character, runFont});
-        else
-            runs.last().text += character;
     }
-    return fallback ? runs : QList<FontRun>();
+    return runs;
 }
 
-HPDF_Font CPdf::SpanFont(HPDF_Font current, const QString &span) const
+HPDF_Font CPdf::SpanFont(FontStyle style, const QString &span) const
 {
     if (std::all_of(span.cbegin(), span.cend(), [](QChar c) { return c.unicode() < 0x100; }))
-        return FallbackFont(current, span.left(1));
+        return FallbackFont(style, span.left(1));
     const bool ideographic = std::any_of(span.cbegin(), span.cend(), IsIdeographic);
     if (ideographic || unicodeFonts.regular == nullptr)
         return nullptr;
-    const bool bold = current == fontBold;
-    const bool italic = QByteArray(HPDF_Font_GetFontName(current)).contains("Italic");
-    const char *name = italic ? unicodeFonts.italic
-                       : bold ? unicodeFonts.bold
-                              : unicodeFonts.regular;
+    return UnicodeFont(style);
+}
+
+HPDF_Font CPdf::UnicodeFont(FontStyle style) const
+{
+    const char *name = style.italic ? unicodeFonts.italic
+                       : style.bold ? unicodeFonts.bold
+                                    : unicodeFonts.regular;
     return name != nullptr ? HPDF_GetFont(pdf, name, "UTF-8") : nullptr;
 }
 
-HPDF_Font CPdf::FallbackFont(HPDF_Font current, const QString &character) const
+HPDF_Font CPdf::FallbackFont(FontStyle style, const QString &character) const
 {
-    const bool bold = current == fontBold;
-    const bool italic = QByteArray(HPDF_Font_GetFontName(current)).contains("Italic");
     const ushort code = character.at(0).unicode();
     if (code < 0x100)
         return HPDF_GetFont(pdf,
-                            italic ? "Times-Italic"
-                            : bold ? "Courier-Bold"
-                                   : "Courier",
+                            style.italic ? "Times-Italic"
+                            : style.bold ? "Courier-Bold"
+                                         : "Courier",
                             "WinAnsiEncoding");
     // Kana, and Han letters in a Japanese interface, in the Japanese font; other Han letters in
     // the Chinese one.
@@ -168,48 +202,33 @@ HPDF_Font CPdf::FallbackFont(HPDF_Font current, const QString &character) const
         if ((japanese ? japaneseFonts : chineseFonts) &&
             ScriptText::CodecOfEncoding(encoding)->canEncode(character))
             return HPDF_GetFont(pdf,
-                                japanese ? (bold ? "MS-Mincho,Bold" : "MS-Mincho")
-                                         : (bold ? "SimHei" : "SimSun"),
+                                japanese ? (style.bold ? "MS-Mincho,Bold" : "MS-Mincho")
+                                         : (style.bold ? "SimHei" : "SimSun"),
                                 encoding.constData());
     }
-    const char *name = italic ? unicodeFonts.italic
-                       : bold ? unicodeFonts.bold
-                              : unicodeFonts.regular;
-    return name != nullptr ? HPDF_GetFont(pdf, name, "UTF-8") : current;
+    return UnicodeFont(style);
+}
+
+bool CPdf::FallsBack(const QList<FontRun> &runs, HPDF_Font current)
+{
+    return std::any_of(runs.cbegin(), runs.cend(),
+                       [current](const FontRun &run) { return run.font != current; });
 }
 
 bool CPdf::ShowUserText(HPDF_Page target, const QString &shown) const
 {
-    const HPDF_Font current = HPDF_Page_GetCurrentFont(target);
-    const QList<FontRun> runs = UserTextRuns(current, shown);
-    if (runs.isEmpty())
+    const QList<FontRun> runs = TextRuns(HPDF_Page_GetCurrentFont(target), shown);
+    if (!FallsBack(runs, HPDF_Page_GetCurrentFont(target)))
         return false;
-    const HPDF_REAL size = HPDF_Page_GetCurrentFontSize(target);
-    for (const FontRun &run : runs) {
-        if (HPDF_Page_GetCurrentFont(target) != run.font)
-            HPDF_Page_SetFontAndSize(target, run.font, size);
-        HPDF_Page_ShowText(target,
-                           ScriptText::Encode(EncodingOfFont(run.font), run.text).constData());
-    }
-    if (HPDF_Page_GetCurrentFont(target) != current)
-        HPDF_Page_SetFontAndSize(target, current, size);
+    ShowRuns(target, runs, FontAfterText::Restored);
     return true;
 }
 
 bool CPdf::UserTextWidth(const QString &shown, float *width) const
 {
-    const QList<FontRun> runs = UserTextRuns(HPDF_Page_GetCurrentFont(page), shown);
-    if (runs.isEmpty())
+    const QList<FontRun> runs = TextRuns(HPDF_Page_GetCurrentFont(page), shown);
+    if (!FallsBack(runs, HPDF_Page_GetCurrentFont(page)))
         return false;
-    const HPDF_REAL size = HPDF_Page_GetCurrentFontSize(page);
-    *width = 0;
-    for (const FontRun &run : runs) {
-        const QByteArray bytes = ScriptText::Encode(EncodingOfFont(run.font), run.text);
-        const HPDF_TextWidth measured =
-            HPDF_Font_TextWidth(run.font, reinterpret_cast<const HPDF_BYTE *>(bytes.constData()),
-                                HPDF_UINT(bytes.size()));
-        *width += measured.width * size / 1000 + HPDF_Page_GetWordSpace(page) * measured.numspace +
-                  HPDF_Page_GetCharSpace(page) * measured.numchars;
-    }
+    *width = RunsWidth(runs);
     return true;
 }

@@ -31,6 +31,8 @@ constexpr double kOverlapHeight = 0.25;
 // letters, and the names of the users logged in while the logger PDFs are written.
 const QString kAccentedName = QString::fromUtf8("ÆÅØÉÈÊËÌÍÎÏÐÑÒÓÔ").left(16);
 const QString kAccentedDescription = QString::fromUtf8("Kühlraum Süd Außenlager Öl");
+// TakMu's description is UTF-8: Chinese, Vietnamese, Polish and Russian letters, 32 bytes.
+const QString kMixedDescription = QString::fromUtf8("冷库 Kho lạnh Łódź Сад");
 const QString kPolishUser = QString::fromUtf8("Łukasz Żółćński");
 const QString kVietnameseUser = QString::fromUtf8("Nguyễn Văn Thành");
 const QString kJapaneseUser = QString::fromUtf8("山田太郎");
@@ -51,9 +53,15 @@ QString UserOf(int model)
     return model == 16 ? kPolishUser : model == 17 ? kVietnameseUser : kJapaneseUser;
 }
 
+// The description of the model's recording in the user-text row.
+QString DescriptionOf(int model)
+{
+    return model == 16 ? kMixedDescription : kAccentedDescription;
+}
+
 // A recording of the model: twelve readings (temperature and, on models 18 and 16, humidity),
 // every alarm level set, and with alarm every level reached. The user-text row has the accented
-// device name and description and a long recording.
+// device name, the model's description and a long recording.
 LoggerRecord &Recording(PdfFixture &fixture, int model, bool alarm, Row row = Row::Plain)
 {
     fixture.app->loggers.clear();
@@ -73,11 +81,11 @@ LoggerRecord &Recording(PdfFixture &fixture, int model, bool alarm, Row row = Ro
     if (row == Row::UserTexts) {
         // TakMu's description is UTF-8, the other fields Latin-1.
         ImageBytes::SetText(image, name, 17, kAccentedName);
-        ImageBytes::SetText(image, name + 34, 33, kAccentedDescription,
+        ImageBytes::SetText(image, name + 34, 33, DescriptionOf(model),
                             model == 16 ? ImageBytes::Encoding::Utf8
                                         : ImageBytes::Encoding::Latin1);
         record.deviceName = kAccentedName;
-        record.description = kAccentedDescription;
+        record.description = DescriptionOf(model);
     } else {
         // A description of no word the pseudo language would have to mark.
         ImageBytes::SetText(image, name + 34, 17, "K4-7");
@@ -157,7 +165,8 @@ struct WholeText
 // One kind of PDF the program makes: it writes it to the path in the interface language, false
 // when it failed. Every text of a translated kind goes through the catalogue but the fixed
 // English ones it names; the other kinds carry English statements and checklists of their own.
-// A kind may name texts its pages hold whole.
+// A kind may name texts its pages hold whole, and the model of the recording whose description
+// it prints in the user-text row (none: it prints the device name alone).
 struct Kind
 {
     QString name;
@@ -165,6 +174,7 @@ struct Kind
     bool translated = true;
     QStringList english;
     std::function<QList<WholeText>(int language)> whole;
+    int recording = 0;
 };
 
 const char *const kUJarSentence = QT_TRANSLATE_NOOP(
@@ -188,6 +198,7 @@ Kind DataReportKind(int model, bool alarm)
     kind.write = [model, alarm](PdfFixture &fixture, const QString &path, int, Row row) {
         return DataReport(fixture, path, model, alarm, row);
     };
+    kind.recording = model;
     if (model == 33) {
         // The heads of the two sensors' reading columns.
         kind.english = QStringList{"iT°C", "eT°C"};
@@ -203,6 +214,7 @@ Kind LoggerPdfKind(int model)
     kind.write = [model](PdfFixture &fixture, const QString &path, int language, Row row) {
         return LoggerPdf(fixture, path, model, language, row);
     };
+    kind.recording = model;
     if (model == 17 || model == 18)
         kind.english = QStringList{CPdf::kTraceability};
     if (model == 18)
@@ -219,7 +231,8 @@ Kind LoggerPdfKind(int model)
 }
 
 Kind EnglishKind(const QString &name,
-                 const std::function<bool(PdfFixture &, const QString &, Row)> &write)
+                 const std::function<bool(PdfFixture &, const QString &, Row)> &write,
+                 int recording = 0)
 {
     Kind kind;
     kind.name = name;
@@ -227,7 +240,17 @@ Kind EnglishKind(const QString &name,
         return write(fixture, path, row);
     };
     kind.translated = false;
+    kind.recording = recording;
     return kind;
+}
+
+// TakMu, whose description holds any script: the production documents of the user-text row are
+// written from its recording.
+constexpr int kAnyScriptModel = 16;
+
+int ProductionModel(int model, Row row)
+{
+    return row == Row::Plain ? model : kAnyScriptModel;
 }
 
 const QList<Kind> &Kinds()
@@ -258,15 +281,21 @@ const QList<Kind> &Kinds()
                                                    CPdf::BatchSerials("LS9A0001", 60).join(','),
                                                    "01/06/2021", p);
                     }),
-        EnglishKind("quality report",
-                    [](PdfFixture &f, const QString &p, Row row) {
-                        return CPdf(f.app.get())
-                            .CreateQualityReport(&Recording(f, 18, false, row), LogRow(), p);
-                    }),
-        EnglishKind("heat-treatment report",
-                    [](PdfFixture &f, const QString &p, Row row) {
-                        return CPdf(f.app.get()).CreateHeatReport(&Recording(f, 17, false, row), p);
-                    }),
+        EnglishKind(
+            "quality report",
+            [](PdfFixture &f, const QString &p, Row row) {
+                return CPdf(f.app.get())
+                    .CreateQualityReport(&Recording(f, ProductionModel(18, row), false, row),
+                                         LogRow(), p);
+            },
+            kAnyScriptModel),
+        EnglishKind(
+            "heat-treatment report",
+            [](PdfFixture &f, const QString &p, Row row) {
+                return CPdf(f.app.get())
+                    .CreateHeatReport(&Recording(f, ProductionModel(17, row), false, row), p);
+            },
+            kAnyScriptModel),
     };
     return kinds;
 }
@@ -452,20 +481,24 @@ private slots:
         QVERIFY2(!pages.isEmpty(), "not written");
         QStringList faults;
         for (int page = 0; page < pages.size(); ++page)
-            for (const QString &fault :
-                 PageFaults(pages.at(page), language,
-                            kAccentedName + kAccentedDescription + UserOf(16) + UserOf(17)))
+            for (const QString &fault : PageFaults(pages.at(page), language,
+                                                   kAccentedName + kAccentedDescription +
+                                                       kMixedDescription + UserOf(16) + UserOf(17)))
                 faults << QString("page %1: %2").arg(page + 1).arg(fault);
-        QStringList whole{kAccentedName};
-        if (kind.startsWith("data report") || kind.startsWith("logger PDF"))
-            whole << kAccentedDescription;
-        for (const int model : {16, 17, 18})
-            if (kind == QString("logger PDF %1").arg(model))
-                whole << UserOf(model);
-        const QString shown = Unbroken(pages.first().blocks.join(QString()));
-        for (const QString &text : whole)
-            if (!shown.contains(Unbroken(text)))
-                faults << QString("page 1 lacks \"%1\": %2").arg(text, shown);
+        // The device name and the configuring user on the first page; the description on the
+        // first page and on the last (a reading table's footer, a logger PDF's humidity page).
+        const int model = KindNamed(kind).recording;
+        QList<WholeText> whole{{1, kAccentedName}};
+        if (model != 0)
+            whole << WholeText{1, DescriptionOf(model)}
+                  << WholeText{int(pages.size()), DescriptionOf(model)};
+        if (kind.startsWith("logger PDF") && model != 33)
+            whole << WholeText{1, UserOf(model)};
+        for (const WholeText &text : whole) {
+            const QString shown = Unbroken(pages.at(text.page - 1).blocks.join(QString()));
+            if (!shown.contains(Unbroken(text.text)))
+                faults << QString("page %1 lacks \"%2\": %3").arg(text.page).arg(text.text, shown);
+        }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
