@@ -323,8 +323,11 @@ public:
             texts = std::make_unique<InterfaceLanguage>(fixture, language);
         for (const Kind &kind : Kinds()) {
             const QString path = fixture.folder.filePath(kind.name + ".pdf");
-            if (kind.write(fixture, path, language, row) && PdfFixture::QpdfClean(path))
-                pages.insert(kind.name, PdfFixture::ReadPages(path));
+            if (kind.write(fixture, path, language, row) && PdfFixture::QpdfClean(path)) {
+                QList<Page> read = PdfFixture::ReadPages(path);
+                PdfFixture::AddFrames(path, read);
+                pages.insert(kind.name, read);
+            }
             if (kind.whole)
                 whole.insert(kind.name, kind.whole(language));
         }
@@ -410,12 +413,35 @@ bool IsMojibake(const QString &text, int language, const QString &userLetters)
     });
 }
 
+// A word across the frame of a box: partly inside it, partly out.
+bool AcrossFrame(const Word &word, const QRectF &frame)
+{
+    const bool overlaps =
+        qMin(word.right, frame.right()) - qMax(word.left, frame.left()) > kSlack &&
+        qMin(word.bottom, frame.bottom()) - qMax(word.top, frame.top()) > kSlack;
+    const bool inside = word.left > frame.left() - kSlack && word.right < frame.right() + kSlack &&
+                        word.top > frame.top() - kSlack && word.bottom < frame.bottom() + kSlack;
+    return overlaps && !inside;
+}
+
+QString Framed(const QRectF &frame)
+{
+    return QString("the box %1..%2 x %3..%4")
+        .arg(frame.left(), 0, 'f', 1)
+        .arg(frame.right(), 0, 'f', 1)
+        .arg(frame.top(), 0, 'f', 1)
+        .arg(frame.bottom(), 0, 'f', 1);
+}
+
 QStringList PageFaults(const Page &page, int language, const QString &userLetters = QString())
 {
     QStringList faults;
     const QList<Word> &words = page.words;
     for (int i = 0; i < words.size(); ++i) {
         const Word &word = words.at(i);
+        for (const QRectF &frame : page.frames)
+            if (AcrossFrame(word, frame))
+                faults << "across the frame of " + Framed(frame) + ": " + Placed(word);
         if (word.left < -kSlack || word.top < -kSlack || word.right > page.width + kSlack ||
             word.bottom > page.height + kSlack)
             faults << "past the page's edge: " + Placed(word);
@@ -441,7 +467,8 @@ QList<int> EveryLanguage()
 } // namespace
 
 // Every PDF the program makes, in every language: each word inside its page, clear of every
-// other word and in a font that has its letters; long texts whole.
+// other word, not across the frame of a box and in a font that has its letters; long texts
+// whole.
 class PageCheckTest : public QObject
 {
     Q_OBJECT

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -256,10 +257,92 @@ public:
         double height = 0;
         QList<Word> words;
         QStringList blocks;
+        // The frames of the boxes drawn on the page, y downwards from its top (AddFrames).
+        QList<QRectF> frames;
     };
 
-    // Every page of a document, read by one pdftotext run.
+    // Room a read page is given beyond each edge: pdftotext drops a letter drawn wholly outside
+    // the page, so a document is read from a copy whose pages reach this far out.
+    static constexpr int kReadMargin = 400;
+
+    // The document with every page's media box grown by margin on each side, its cross-reference
+    // offsets moved to match; empty when the file is not laid out as libHaru writes it (one
+    // cross-reference table, "/MediaBox [ 0 0 w h ]").
+    static QByteArray WidenedPages(const QByteArray &pdf, int margin)
+    {
+        const QByteArray key = "/MediaBox [ 0 0 ";
+        QByteArray widened;
+        QList<QPair<int, int>> growth; // from an offset of the source on, how far it moved
+        int from = 0;
+        for (int at = pdf.indexOf(key); at >= 0; at = pdf.indexOf(key, at + 1)) {
+            const int end = pdf.indexOf(']', at);
+            if (end < 0)
+                return {};
+            const QList<QByteArray> size =
+                pdf.mid(at + key.size(), end - at - key.size()).split(' ');
+            if (size.size() < 2)
+                return {};
+            const QByteArray box = QString("/MediaBox [ %1 %1 %2 %3 ")
+                                       .arg(-margin)
+                                       .arg(size.at(0).toDouble() + margin)
+                                       .arg(size.at(1).toDouble() + margin)
+                                       .toLatin1();
+            widened += pdf.mid(from, at - from) + box;
+            from = end;
+            growth.append({end, widened.size() - end});
+        }
+        widened += pdf.mid(from);
+        auto moved = [&growth](int offset) {
+            int shift = 0;
+            for (const auto &[start, by] : growth)
+                if (offset >= start)
+                    shift = by;
+            return offset + shift;
+        };
+        // "xref", a line "0 count", then entries of 20 bytes: a ten-digit offset, a five-digit
+        // generation, "n" or "f" and a two-byte line end.
+        const int table = widened.lastIndexOf("\nxref\n") + 1;
+        const int header = widened.indexOf('\n', table + 5);
+        const QList<QByteArray> range = widened.mid(table + 5, header - table - 5).split(' ');
+        if (table <= 0 || range.size() != 2)
+            return {};
+        for (int i = 0, entry = header + 1; i < range.at(1).toInt(); ++i, entry += 20)
+            if (widened.at(entry + 17) == 'n')
+                widened.replace(entry, 10,
+                                QByteArray::number(moved(widened.mid(entry, 10).toInt()))
+                                    .rightJustified(10, '0'));
+        const int start = widened.lastIndexOf("startxref\n") + 10;
+        const int startEnd = widened.indexOf('\n', start);
+        return widened.replace(start, startEnd - start, QByteArray::number(table));
+    }
+
+    // Every page of a document, read by one pdftotext run, words drawn beyond the page's edges
+    // too (at coordinates below zero or past the page's size).
     static QList<Page> ReadPages(const QString &path)
+    {
+        const QString widened = path + ".widened.pdf";
+        QFile copy(widened);
+        const QByteArray bytes = WidenedPages(Bytes(path), kReadMargin);
+        if (bytes.isEmpty() || !copy.open(QIODevice::WriteOnly) ||
+            copy.write(bytes) != bytes.size())
+            return {};
+        copy.close();
+        QList<Page> pages = ReadPagesAsDrawn(widened);
+        for (Page &page : pages) {
+            page.width -= 2 * kReadMargin;
+            page.height -= 2 * kReadMargin;
+            for (Word &word : page.words) {
+                word.left -= kReadMargin;
+                word.right -= kReadMargin;
+                word.top -= kReadMargin;
+                word.bottom -= kReadMargin;
+            }
+        }
+        return pages;
+    }
+
+    // Every page of a document as pdftotext reads it: words wholly beyond the page dropped.
+    static QList<Page> ReadPagesAsDrawn(const QString &path)
     {
         QXmlStreamReader xml(Run("pdftotext", {"-bbox-layout", path, "-"}));
         QList<Page> pages;
@@ -278,7 +361,8 @@ public:
                 continue;
             const QXmlStreamAttributes a = xml.attributes();
             if (xml.name() == QLatin1String("page")) {
-                pages << Page{a.value("width").toDouble(), a.value("height").toDouble(), {}, {}};
+                pages << Page{
+                    a.value("width").toDouble(), a.value("height").toDouble(), {}, {}, {}};
             } else if (xml.name() == QLatin1String("block")) {
                 lines.clear();
             } else if (xml.name() == QLatin1String("line")) {
@@ -292,6 +376,29 @@ public:
             }
         }
         return pages;
+    }
+
+    // The frames of a document's boxes added to its pages as read: every rectangle a page's
+    // content strokes ("x y w h re" then "S"), read from the document's streams uncompressed.
+    static void AddFrames(const QString &path, QList<Page> &pages)
+    {
+        static const QRegularExpression stroked(
+            "(-?[\\d.]+) (-?[\\d.]+) (-?[\\d.]+) (-?[\\d.]+) re\\nS\\n");
+        const QStringList contents =
+            QString::fromLatin1(Decompressed(path)).split("%% Contents for page ");
+        for (int i = 1; i < contents.size() && i <= pages.size(); ++i) {
+            const QString stream = contents.at(i).left(contents.at(i).indexOf("endstream"));
+            Page &page = pages[i - 1];
+            for (auto match = stroked.globalMatch(stream); match.hasNext();) {
+                const QRegularExpressionMatch rectangle = match.next();
+                const QRectF frame =
+                    QRectF(rectangle.captured(1).toDouble(), rectangle.captured(2).toDouble(),
+                           rectangle.captured(3).toDouble(), rectangle.captured(4).toDouble())
+                        .normalized();
+                page.frames << QRectF(frame.left(), page.height - frame.bottom(), frame.width(),
+                                      frame.height());
+            }
+        }
     }
 
     // The words of one page (from 1).

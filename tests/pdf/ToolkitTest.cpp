@@ -2,6 +2,7 @@
 #include "pdf/PdfFixture.h"
 
 #include <QFileInfo>
+#include <QPointF>
 #include <QTest>
 #include <QTranslator>
 
@@ -241,6 +242,66 @@ private slots:
         QVERIFY(text.contains(QString::fromUtf8("±0.3°C")));
         QVERIFY(PdfFixture::Bytes(path).contains(
             "/URI " + PdfFixture::PdfString("https://www.talverin.com")));
+    }
+
+    // The page reader sees a word drawn wholly beyond any edge of the page, where it was drawn:
+    // left and above the page below zero, right and below it past the page's size.
+    void pageReaderSeesWordsBeyondEveryEdge()
+    {
+        PdfFixture fixture;
+        const QString path = fixture.folder.filePath("beyond.pdf");
+        CPdf pdf(fixture.app.get());
+        const QList<QPair<QString, QPointF>> drawn{{"Inside", {300, 300}},
+                                                   {"Leftward", {-150, 300}},
+                                                   {"Above", {300, 700}},
+                                                   {"Rightward", {900, 300}},
+                                                   {"Below", {300, -100}}};
+        QVERIFY(WritePage(pdf, path, [&] {
+            HPDF_Page_BeginText(pdf.page);
+            HPDF_Page_SetFontAndSize(pdf.page, pdf.font, 12);
+            for (const auto &[word, at] : drawn)
+                HPDF_Page_TextOut(pdf.page, HPDF_REAL(at.x()), HPDF_REAL(at.y()),
+                                  word.toLatin1().constData());
+            HPDF_Page_EndText(pdf.page);
+        }));
+        const QList<PdfFixture::Page> pages = PdfFixture::ReadPages(path);
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages.first().width, 792.0);
+        QCOMPARE(pages.first().height, 612.0);
+        QHash<QString, PdfFixture::Word> read;
+        for (const PdfFixture::Word &word : pages.first().words)
+            read.insert(word.text, word);
+        QCOMPARE(read.size(), drawn.size());
+        for (const auto &[word, at] : drawn) {
+            QVERIFY2(read.contains(word), qPrintable(word));
+            QCOMPARE(read.value(word).left, at.x());
+            // Courier's box reaches from its descent, below the baseline, to its ascent above.
+            QVERIFY(read.value(word).bottom > 612 - at.y());
+            QVERIFY(read.value(word).top < 612 - at.y());
+        }
+        QVERIFY(read.value("Leftward").right < 0);
+        QVERIFY(read.value("Above").bottom < 0);
+        QVERIFY(read.value("Rightward").left > 792);
+        QVERIFY(read.value("Below").top > 612);
+    }
+
+    // The frames of a page are the rectangles it strokes, y downwards from the page's top; a
+    // filled rectangle is none.
+    void pageFramesAreStrokedRectangles()
+    {
+        PdfFixture fixture;
+        const QString path = fixture.folder.filePath("frames.pdf");
+        CPdf pdf(fixture.app.get());
+        QVERIFY(WritePage(pdf, path, [&] {
+            HPDF_Page_Rectangle(pdf.page, 100, 500, 200, -50);
+            HPDF_Page_Stroke(pdf.page);
+            HPDF_Page_Rectangle(pdf.page, 400, 100, 30, 40);
+            HPDF_Page_Fill(pdf.page);
+        }));
+        QList<PdfFixture::Page> pages = PdfFixture::ReadPages(path);
+        QCOMPARE(pages.size(), 1);
+        PdfFixture::AddFrames(path, pages);
+        QCOMPARE(pages.first().frames, QList<QRectF>{QRectF(100, 112, 200, 50)});
     }
 };
 
