@@ -1,4 +1,5 @@
 // Time from a logger volume appearing to its record decoded by the poll.
+#include "app/UserStore.h"
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "platform/HeapTuning.h"
@@ -120,7 +121,8 @@ int main(int argc, char **argv)
         store->setValue("flagAutoUpgradeDisable", true);
         store->setValue("serverUrl", "http://127.0.0.1:9");
     }
-    CMainApp owner(nullptr);
+    UserStore users;
+    CMainApp owner(nullptr, &users);
     owner.timer1Sec->stop();
     owner.settings.modeCelsius = true;
     owner.settings.mktActivationEvergy = 83.1447;

@@ -1,3 +1,4 @@
+#include "app/UserStore.h"
 #include "hub/CMainApp.h"
 #include "loggers/CTakMu.h"
 #include "loggers/ChannelReassessment.h"
@@ -66,7 +67,8 @@ int main(int argc, char **argv)
     QTemporaryDir settingsFolder;
     qputenv("XDG_CONFIG_HOME", settingsFolder.path().toLocal8Bit());
     QCoreApplication core(argc, argv);
-    CMainApp app(nullptr);
+    UserStore users;
+    CMainApp app(nullptr, &users);
     app.settings.modeCelsius = true;
     app.settings.mktActivationEvergy = 83.1447;
     application = &app;

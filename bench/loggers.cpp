@@ -1,4 +1,5 @@
 // Decode, statistics and reassessment of full-memory recordings of each logger family.
+#include "app/UserStore.h"
 #include "hub/CMainApp.h"
 #include "loggers/CTakLcd.h"
 #include "loggers/CTakLcdMu.h"
@@ -96,7 +97,8 @@ int main(int argc, char **argv)
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
     QCoreApplication application(argc, argv);
-    CMainApp owner(nullptr);
+    UserStore users;
+    CMainApp owner(nullptr, &users);
     owner.settings.modeCelsius = true;
     owner.settings.mktActivationEvergy = 83.1447;
     app = &owner;

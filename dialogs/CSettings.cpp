@@ -5,15 +5,13 @@
 #include "app/SettingsRecord.h"
 #include "dialogs/DialogTitle.h"
 #include "dialogs/PreferenceDefaults.h"
+#include "dialogs/PreferencesOwner.h"
 #include "dialogs/WholeLabels.h"
-#include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
-#include "mainwindow/MainWindow.h"
 #include "mainwindow/WindowFit.h"
 #include "report/RecordGraphInfo.h"
 #include "ui_CSettings.h"
-#include "views/CPlot.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
@@ -73,7 +71,7 @@ QDateTime LocalNow()
 
 } // namespace
 
-CSettings::CSettings(MainWindow *owner, SettingsRecord *settings, LoggerRecord *logger)
+CSettings::CSettings(PreferencesOwner *owner, SettingsRecord *settings, LoggerRecord *logger)
     : QDialog(nullptr), owner(owner), settings(settings), logger(logger), ui(new Ui::CSettings)
 {
     ui->setupUi(this);
@@ -340,8 +338,7 @@ void CSettings::ShowPdf()
     ui->m_spinBoxLogPdfAlarmWidthL->setValue(s.logPdfAlarmWidthL);
     ui->m_spinBoxLogPdfAlarmWidthLL->setValue(s.logPdfAlarmWidthLL);
 
-    const CMainApp *app = owner != nullptr ? owner->mainApp : nullptr;
-    const LoggerRecord *current = app != nullptr ? app->CurrentRecord() : nullptr;
+    const LoggerRecord *current = owner != nullptr ? owner->ShownRecord() : nullptr;
     if (current != nullptr && current->modelCode == CoTub::modelCode) {
         ui->m_labelGraphCurve->setText(tr("Internal Temperature"));
         ui->m_labelGraphCurve2->setText(tr("External Temperature"));
@@ -437,7 +434,7 @@ void CSettings::RebuildReportTable()
 {
     UpdateUi();
     if (owner != nullptr)
-        owner->UpdateReportTable(owner->mainApp->currentLogger);
+        owner->RebuildReportTable();
 }
 
 void CSettings::SetAutomation(quint16 bit, bool on)
@@ -1048,8 +1045,10 @@ void CSettings::on_m_spinBoxPdfRangeMinY2_valueChanged(int value)
 void CSettings::TakeRangeFromGraph(int graph)
 {
     ReportGraphRange *range = Range();
-    if (range != nullptr && logger->interval != 0 && owner != nullptr && owner->plot != nullptr)
-        range->TakeVisible(graph, owner->plot->ZoomRect(logger), *logger, settings->modeCelsius);
+    if (range != nullptr && logger->interval != 0 && owner != nullptr) {
+        if (const std::optional<QRect> zoom = owner->GraphZoom(logger))
+            range->TakeVisible(graph, *zoom, *logger, settings->modeCelsius);
+    }
     UpdateUi();
 }
 

@@ -4,7 +4,7 @@
 #include <QTimeZone>
 #include <memory>
 
-class MainWindow;
+class PreferencesOwner;
 class QColor;
 class QTimer;
 struct LoggerRecord;
@@ -23,7 +23,7 @@ class CSettings : public QDialog
     Q_OBJECT
 
 public:
-    CSettings(MainWindow *owner, SettingsRecord *settings, LoggerRecord *logger);
+    CSettings(PreferencesOwner *owner, SettingsRecord *settings, LoggerRecord *logger);
     ~CSettings() override;
 
     void UpdateUi();
@@ -37,7 +37,7 @@ public:
     // "+1:00", "-3:30", followed by " Daylight" when bit 3 is set.
     static QString GmtText(int gmt);
 
-    MainWindow *owner;
+    PreferencesOwner *owner;
     QTimer *timer = nullptr;
     SettingsRecord *settings;
     LoggerRecord *logger;

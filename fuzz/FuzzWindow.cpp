@@ -7,8 +7,7 @@
 CMainApp &FuzzApp()
 {
     static CMainApp *app = [] {
-        FuzzSupport::Get();
-        auto *app = new CMainApp(nullptr);
+        auto *app = new CMainApp(nullptr, FuzzSupport::Get().users);
         app->timer->stop();
         app->timer1Sec->stop();
         app->settings.mktActivationEvergy = FuzzSupport::kActivationEnergy;

@@ -2,11 +2,11 @@
 
 #include "app/CCipher.h"
 #include "app/CFile.h"
+#include "app/UserStore.h"
 #include "dialogs/DialogTitle.h"
 #include "dialogs/PreferenceDefaults.h"
 #include "dialogs/PreferenceNames.h"
 #include "platform/SoundPlayer.h"
-#include "useradmin/CUserAdmin.h"
 
 #include <QMessageBox>
 #include <QNetworkInterface>
@@ -47,7 +47,8 @@ bool SameRect(const QRectF &a, const QRectF &b)
 
 } // namespace
 
-CMainApp::CMainApp(QWidget *window) : QObject(window), window(window)
+CMainApp::CMainApp(QWidget *window, UserStore *userStore)
+    : QObject(window), window(window), userStore(userStore)
 {
     SetStartValues();
     SettingsRecord defaults = settings;
@@ -73,12 +74,10 @@ CMainApp::CMainApp(QWidget *window) : QObject(window), window(window)
     connect(downloader, &CDownloader::DataReadyRead, this, &CMainApp::ReceivedData);
     connect(downloader, &CDownloader::ReplyDropped, this, &CMainApp::ShowDropReason);
 
-    // The user store loads before the timers run: converting an older one lets events through.
-    userAdmin = new CUserAdmin(window, this);
-    userAdmin->enabled = settings.modeUAEnable != 0;
+    userStore->enabled = settings.modeUAEnable != 0;
     if (settings.UserAdminLogoutTime <= 0)
         settings.UserAdminLogoutTime = UserStore::kDefaultLogoutMinutes;
-    userAdmin->logoutMinutes = settings.UserAdminLogoutTime;
+    userStore->logoutMinutes = settings.UserAdminLogoutTime;
     // The output folder is rid of what killed saves left there, as before a save.
     OutputRefusal(settings.HomePath);
 
@@ -96,8 +95,8 @@ CMainApp::CMainApp(QWidget *window) : QObject(window), window(window)
 
 CMainApp::~CMainApp()
 {
-    if (userAdmin->IsLoggedIn())
-        userAdmin->AddAudit("Logout");
+    if (userStore->IsLoggedIn())
+        userStore->AddAudit("Logout");
     SaveLegendIfMoved();
     delete sound;
     delete cipher;

@@ -11,21 +11,23 @@
 
 class CCipher;
 class CFile;
-class CUserAdmin;
 class QTimer;
 class QWidget;
 class SoundPlayer;
+class UserStore;
 
 // The application object: the state every window shares and the long-lived
 // objects that work on it. Created once by the main window, its parent. It tells the window
 // what happened through its signals and knows no more of the window than a widget its message
-// boxes belong to.
+// boxes belong to. Of the user store, which whoever builds the hub gives it and keeps until the
+// hub has gone, it takes the logout's count, whether a user is logged in, the logout's audit
+// line and the user folder that no save may write into.
 class CMainApp : public QObject, public AppState
 {
     Q_OBJECT
 
 public:
-    explicit CMainApp(QWidget *window);
+    CMainApp(QWidget *window, UserStore *userStore);
     ~CMainApp() override;
 
     void PlaySound(const QString &path);
@@ -92,7 +94,7 @@ public:
     CDownloader *downloader = nullptr;
     SoundPlayer *sound = nullptr;
     CCipher *cipher = nullptr;
-    CUserAdmin *userAdmin = nullptr;
+    UserStore *userStore;
     QStringList updateLines;
     int appVersionNumber = 0;
     int serverVersionNumber = 0;

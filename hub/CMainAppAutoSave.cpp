@@ -5,12 +5,12 @@
 #include "app/SafeFileName.h"
 #include "app/SavedRecording.h"
 #include "app/SettingsBits.h"
+#include "app/UserStore.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/ModelTraits.h"
 #include "platform/WholeFile.h"
 #include "report/ReportRows.h"
-#include "useradmin/CUserAdmin.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -140,7 +140,7 @@ bool CMainApp::AutoSavesAny(const std::function<bool(const QString &)> &permitte
 // temporary files that an earlier run's killed saves left there.
 QString CMainApp::OutputRefusal(const QString &path) const
 {
-    const QString refusal = ProgramFolders::Refusal(path, userAdmin->uaDir);
+    const QString refusal = ProgramFolders::Refusal(path, userStore->uaDir);
     if (refusal.isEmpty())
         WholeFile::SweepLeftovers(QFileInfo(path).isDir() ? path : QFileInfo(path).path());
     return refusal;

@@ -1,9 +1,9 @@
 #include "hub/CMainApp.h"
 
+#include "app/UserStore.h"
 #include "loggers/CTakMu.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
-#include "useradmin/CUserAdmin.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -70,8 +70,8 @@ bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, Lo
 void CMainApp::Timer1Sec()
 {
     if (settings.modeUAEnable != 0) {
-        userAdmin->CountDownLogout();
-        if (!userAdmin->IsLoggedIn())
+        userStore->CountDownLogout();
+        if (!userStore->IsLoggedIn())
             return;
     }
     LoggerRecord record;

@@ -58,9 +58,13 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     progressBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     statusMessages = new StatusMessages(ui->statusBar);
 
-    mainApp = new CMainApp(this);
+    // The user store loads before the hub's timers run (converting an older file lets events
+    // through) and is owned after the hub, which writes the logout into it as it ends.
+    userAdmin = new CUserAdmin(this);
+    mainApp = new CMainApp(this, userAdmin);
+    userAdmin->setParent(this);
     table = new CTable(*mainApp, this);
-    mainApp->userAdmin->auditFailed = [this] { ReportAuditFailure(); };
+    userAdmin->auditFailed = [this] { ReportAuditFailure(); };
     ConnectHub();
     production = new CProduction(mainApp, this);
     mainApp->awaitedRestart = [this](quint16 modelCode) {
@@ -161,7 +165,7 @@ void MainWindow::showEvent(QShowEvent *event)
 MainWindow::~MainWindow()
 {
     // The hub's last audit line comes after the window's widgets are gone.
-    mainApp->userAdmin->auditFailed = nullptr;
+    userAdmin->auditFailed = nullptr;
     delete plot;
     delete ui;
 }

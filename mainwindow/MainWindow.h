@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/ServerRequests.h"
+#include "dialogs/PreferencesOwner.h"
 #include "loggers/LoggerIdentity.h"
 #include "mainwindow/FollowUps.h"
 #include "mainwindow/LoggerAct.h"
 #include "production/ProductionOptions.h"
+#include "production/ProductionWindow.h"
 
 #include <functional>
 #include <optional>
@@ -19,6 +21,7 @@ class CMainApp;
 class CPlot;
 class CProduction;
 class CTable;
+class CUserAdmin;
 struct LoggerRecord;
 struct UserRecord;
 class QMenu;
@@ -44,7 +47,7 @@ class Ui_MainWindow;
 // The application's top-level window. Work that must not run inside a slot or a
 // server reply is requested through followUps (for one logger) or the flags below and served by
 // Timer().
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public PreferencesOwner, public ProductionWindow
 {
     Q_OBJECT
 
@@ -66,7 +69,7 @@ public:
     // The current logger, as the configuration tab shows it, and the tab's content, as a user
     // act takes them when it is asked, before any box, dialog or event-loop turn; none without a
     // current logger or while the tab does not show it yet.
-    std::optional<LoggerAct> TakeShownLogger();
+    std::optional<LoggerAct> TakeShownLogger() override;
     // The act's record found again by its identity and generation; null when it was
     // disconnected or closed, or a unit was read afresh in its place.
     LoggerRecord *FindAgain(const LoggerAct &act);
@@ -76,7 +79,7 @@ public:
     // Writes the configuration the act took into its logger with its own PDF; false, with
     // "Configuration failed: " and the step on the progress bar, at the first failing step or
     // when the logger has gone. The prepared logger PDF is kept as referencePdf when one is named.
-    bool ConfigureLogger(const LoggerAct &act, const QString &referencePdf = QString());
+    bool ConfigureLogger(const LoggerAct &act, const QString &referencePdf = QString()) override;
     // A logger's certificate dates into the configuration tab while it shows that record: all of
     // them when the user asked for the certificate (ShowDates), else those the user has not
     // edited. The logger is then configured when its request asks for it
@@ -89,6 +92,8 @@ public:
     Ui_MainWindow *Form() const { return ui; }
 
     CMainApp *mainApp = nullptr;
+    // The user administration: the hub's user store, with its dialogs shown on this window.
+    CUserAdmin *userAdmin = nullptr;
     // The production chain, which the template buttons arm.
     CProduction *production = nullptr;
     // The Data tab's report table and the statistics table beside the graph.
@@ -125,15 +130,21 @@ public:
     void UpdateDeviceTree(int index);
     void UpdateSelectedLoggers();
     void PlotSelected(QList<int> *selection, bool rescale);
-    void UpdateGraphs();
+    void UpdateGraphs() override;
     void UpdateReportTable(int index);
+    // What the preferences dialog asks: the current logger, the graph's zoom, the report table
+    // of the current logger rebuilt.
+    const LoggerRecord *ShownRecord() const override;
+    std::optional<QRect> GraphZoom(LoggerRecord *record) const override;
+    void RebuildReportTable() override;
     void FillReportTable();
+    const QList<DataRow> &ReportDataRows() override;
     // The PDF data report of the record at index, or of record, from its own report rows.
     bool WritePdfReport(int index, const QString &path);
     bool WriteRecordPdf(LoggerRecord &record, const QString &path);
     // The data report of the current logger into folder (the output folder when empty); false
     // when none was written.
-    bool SavePdfReport(const QString &folder);
+    bool SavePdfReport(const QString &folder) override;
     // Opens a saved report in the desktop's viewer; says so in the status bar when it cannot.
     void OpenPdfReport(const QString &path);
     void ForgetReportTable();
@@ -141,7 +152,7 @@ public:
     // The data table shows the selection as it is now.
     bool ReportTableIsCurrent() const;
     // The graph as a JPEG image; false when there is none or it could not be written.
-    bool SaveGraphJpg(const QString &fileName);
+    bool SaveGraphJpg(const QString &fileName) override;
 
     QPoint mousePos;  // last pointer position on the graph
     QPointF pressPos; // pointer offset from the legend corner, in axis-rectangle fractions
@@ -150,7 +161,7 @@ public:
     // Configuration tab: display, access and editing.
     void RefreshUi();
     void ClearConfigurationTab();
-    void StoreConfiguration();
+    void StoreConfiguration() override;
     void UpdateConfiguration();
     void UpdateAlarmTimes();
 
@@ -166,7 +177,7 @@ public:
     // User administration: audit trail, login gate and users tab.
     void AddAudit(const QString &text);
     // AddAudit while a user is logged in; nothing otherwise.
-    void AuditUserAction(const QString &text);
+    void AuditUserAction(const QString &text) override;
     void ShowAuditTrail(const QDate &date);
     void UpdateUserAdminUi();
     void FillUserList();
@@ -178,7 +189,7 @@ public:
 
     // Template tab: selects template n (0..29, -1 none), redraws the panel and sets production
     // up to configure from that template.
-    void UpdateTemplateButtons(int n);
+    void UpdateTemplateButtons(int n) override;
     quint8 flagUpdatingTemplates = 0;
     // The template panel's own line ("Ready: Connect a ..." or "Select a Template"), shown
     // whenever production has nothing to say.
@@ -206,7 +217,8 @@ public:
     // The calibration tab's record into the current logger, or a calibration into a logger's
     // image; false when it is refused or has more points than a logger holds.
     bool SetCalibrationToLogger();
-    bool SetCalibrationToLogger(LoggerRecord &record, const CalibrationRecord &calibration);
+    bool SetCalibrationToLogger(LoggerRecord &record,
+                                const CalibrationRecord &calibration) override;
     // A configuration that was to follow for the logger with serial was not run: another logger
     // is shown.
     void ShowNotConfigured(const QString &serial);
@@ -215,11 +227,15 @@ public:
                              ServerRequests::FollowUps followUps);
     void TakeCoefficients(LoggerRecord &record, const CalibrationRecord &calibration);
     // Production: the sequencer's checks and the production status line.
-    bool CheckProdVersion() const;
-    void SetConfPassword(const QString &text);
-    void SetConfDeviceSerial(const QString &text);
+    bool CheckProdVersion() const override;
+    void SetConfPassword(const QString &text) override;
+    void SetConfDeviceSerial(const QString &text) override;
     // Red with "ERROR", green with "Done"; shown on the production or template tab.
-    void ShowProdStatus(const QString &text);
+    void ShowProdStatus(const QString &text) override;
+    void ShowProdCheckTime(const QString &text) override;
+    void RunFirmwareUpgrade(const LoggerRecord *record, const QString &firmwareFile) override;
+    QWidget *DialogParent() override { return this; }
+    FollowUps &LoggerFollowUps() override { return followUps; }
 
     // Calibration merge: recording file names paired by index, reference files, results.
     QStringList calMergeTempFiles;

@@ -13,7 +13,6 @@
 #include "pdf/CPdf.h"
 #include "platform/WholeFile.h"
 #include "ui_MainWindow.h"
-#include "useradmin/CUserAdmin.h"
 
 #include <QDir>
 #include <QMessageBox>

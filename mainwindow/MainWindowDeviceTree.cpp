@@ -254,6 +254,12 @@ void MainWindow::FillReportTable()
     lastTableModels = SelectedModels();
 }
 
+const QList<DataRow> &MainWindow::ReportDataRows()
+{
+    FillReportTable();
+    return table->dataRows;
+}
+
 void MainWindow::ForgetReportTable()
 {
     lastTableLogger = -1;

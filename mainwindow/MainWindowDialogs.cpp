@@ -14,6 +14,7 @@
 #include "loggers/form/ConfigPage.h"
 #include "mainwindow/AccessRights.h"
 #include "ui_MainWindow.h"
+#include "views/CPlot.h"
 
 // The password of a logger or file is asked once, whichever logger is shown; a refused or
 // cancelled prompt closes the record (a logger still plugged in is read again by the next poll
@@ -93,6 +94,23 @@ void MainWindow::on_m_actionPreferences_triggered()
         UpdateReportTable(mainApp->currentLogger);
     }
     RefreshUi();
+}
+
+const LoggerRecord *MainWindow::ShownRecord() const
+{
+    return mainApp->CurrentRecord();
+}
+
+std::optional<QRect> MainWindow::GraphZoom(LoggerRecord *record) const
+{
+    if (plot == nullptr)
+        return std::nullopt;
+    return plot->ZoomRect(record);
+}
+
+void MainWindow::RebuildReportTable()
+{
+    UpdateReportTable(mainApp->currentLogger);
 }
 
 void MainWindow::on_m_actionFirmware_triggered()

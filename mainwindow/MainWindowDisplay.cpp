@@ -25,7 +25,7 @@ bool TurnOffAllowed(const QString &deviceName)
 
 AccessRights MainWindow::CurrentAccess() const
 {
-    return AccessRights::Of(*mainApp->userAdmin);
+    return AccessRights::Of(*userAdmin);
 }
 
 bool MainWindow::Permits(Right right)

@@ -42,7 +42,7 @@ void MainWindow::ShowLoggersLeft()
 void MainWindow::TellVolumeRepaired(const QString &root, const QString &message)
 {
     constexpr int kRepairedSeconds = 5;
-    if (mainApp->userAdmin->IsLoggedIn())
+    if (userAdmin->IsLoggedIn())
         AddAudit("Logger volume repaired: " + root);
     ShowFileStatus(message, kRepairedSeconds);
 }

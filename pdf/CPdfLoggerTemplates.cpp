@@ -1,5 +1,6 @@
 #include "pdf/CPdf.h"
 
+#include "app/UserStore.h"
 #include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
@@ -12,7 +13,6 @@
 #include "loggers/TakMuImage.h"
 #include "loggers/VxlFile.h"
 #include "report/DurationText.h"
-#include "useradmin/CUserAdmin.h"
 
 #include <limits>
 
@@ -221,7 +221,7 @@ QStringList CPdf::TemplateSummary(const QByteArray &image, const TemplateLayout 
 
 QString CPdf::ConfiguringUser() const
 {
-    return mainApp->userAdmin != nullptr ? mainApp->userAdmin->GetCurrentUserName() : QString();
+    return mainApp->userStore->GetCurrentUserName();
 }
 
 QStringList CPdf::AddTemplateBoxes(const QByteArray &image, const TemplateLayout &layout)

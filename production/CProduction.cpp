@@ -2,9 +2,9 @@
 
 #include "app/CFile.h"
 #include "hub/CMainApp.h"
-#include "mainwindow/MainWindow.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionSerial.h"
+#include "production/ProductionWindow.h"
 
 #include <QTimer>
 #include <limits>
@@ -17,7 +17,7 @@ constexpr int kStepInterval = 100;
 
 // Production never resumes by itself: the run switch is cleared at every start. A logger the
 // poll reads while production runs enters the chain.
-CProduction::CProduction(CMainApp *owner, MainWindow *window)
+CProduction::CProduction(CMainApp *owner, ProductionWindow *window)
     : QObject(owner), owner(owner), window(window), settings(&owner->settings),
       lastTemperature(std::numeric_limits<double>::quiet_NaN()),
       lastHumidity(std::numeric_limits<double>::quiet_NaN())

@@ -14,7 +14,7 @@
 #include <memory>
 
 class CMainApp;
-class MainWindow;
+class ProductionWindow;
 class QTimer;
 
 // The production-line sequencer: serial numbers, the yearly production log and the
@@ -25,7 +25,7 @@ class CProduction : public QObject
 
 public:
     // window: the window whose form the chain's steps fill and read; null for none.
-    CProduction(CMainApp *owner, MainWindow *window);
+    CProduction(CMainApp *owner, ProductionWindow *window);
 
     // One step of the chain; newState Start tells it of a newly found logger (the current one),
     // which enters the chain once the logger in hand has left it; Idle keeps the chain where it
@@ -65,7 +65,7 @@ public:
     static constexpr int kWaitTicks = 600;
 
     CMainApp *owner;
-    MainWindow *const window;
+    ProductionWindow *const window;
     SettingsRecord *settings;
     QTimer *timer = nullptr;
     // A ProductionState::State.

@@ -3,6 +3,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/CFile.h"
+#include "dialogs/CFirmware.h"
 #include "hub/CMainApp.h"
 #include "mainwindow/AccessRights.h"
 #include "production/CProduction.h"
@@ -289,6 +290,20 @@ void MainWindow::SetConfPassword(const QString &text)
 void MainWindow::SetConfDeviceSerial(const QString &text)
 {
     ui->m_lineEditConfDeviceSerial->setText(text);
+}
+
+void MainWindow::ShowProdCheckTime(const QString &text)
+{
+    ui->m_lineEditProdCheckTime->setText(text);
+}
+
+// The dialog runs the upgrade while the logger restarts.
+void MainWindow::RunFirmwareUpgrade(const LoggerRecord *record, const QString &firmwareFile)
+{
+    CFirmware dialog(this, record);
+    dialog.SetFirmwareFile(firmwareFile);
+    dialog.RunUpgrade(true);
+    dialog.exec();
 }
 
 void MainWindow::ShowProdStatus(const QString &text)

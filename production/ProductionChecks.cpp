@@ -3,20 +3,16 @@
 #include "production/CProduction.h"
 
 #include "app/CFile.h"
-#include "dialogs/CFirmware.h"
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerPdfFile.h"
 #include "loggers/ModelDispatch.h"
-#include "mainwindow/MainWindow.h"
 #include "production/ProductionImage.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionStates.h"
-#include "ui_MainWindow.h"
-#include "views/CTable.h"
+#include "production/ProductionWindow.h"
 
-#include <QLineEdit>
 #include <cmath>
 #include <limits>
 
@@ -152,8 +148,7 @@ void CProduction::SaveText(LoggerRecord *record, ProductionOption::Bit option,
     const QString status = "Save " + extension.mid(1).toUpper();
     Show(status);
     const QString path = FilePath(QString(), extension);
-    window->FillReportTable();
-    if (path.isEmpty() || !CFile::ExportText(path, owner->selectedLoggers, window->table->dataRows,
+    if (path.isEmpty() || !CFile::ExportText(path, owner->selectedLoggers, window->ReportDataRows(),
                                              settings->csvSepIndex, settings->csvDecIndex))
         Fail(status + ": ERROR");
 }
@@ -240,7 +235,7 @@ void CProduction::CheckClock(LoggerRecord *record)
     const QString time = known ? loggerTime.toString("dd/MM/yy hh:mm:ss") : QString("n/a");
     const QString seconds = known ? QString::number(difference) : QString("n/a");
     const QString text = QString("%1, %2s").arg(time, seconds);
-    window->Form()->m_lineEditProdCheckTime->setText(text);
+    window->ShowProdCheckTime(text);
     if (known && qAbs(difference) < kClockTolerance)
         return;
     clockError = true;
@@ -287,11 +282,6 @@ void CProduction::UpgradeFirmware(LoggerRecord *record)
     }
     Show("Upgrade Firmware");
     state = ProductionState::Idle;
-    {
-        CFirmware dialog(window, record);
-        dialog.SetFirmwareFile(settings->prodFirmwarePath);
-        dialog.RunUpgrade(true);
-        dialog.exec();
-    }
+    window->RunFirmwareUpgrade(record, settings->prodFirmwarePath);
     state = ProductionState::RecheckVersion;
 }

@@ -9,10 +9,11 @@
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/ModelTraits.h"
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/FollowUps.h"
 #include "production/ProductionImage.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionStates.h"
+#include "production/ProductionWindow.h"
 
 #include <QTemporaryFile>
 #include <cmath>
@@ -98,7 +99,7 @@ void CProduction::LoadTemplate(LoggerRecord *record)
     record->fromFile = 0;
     if (withSerial)
         window->SetConfDeviceSerial(settings->prodSerial);
-    window->followUps.Ask(*record, FollowUps::Refresh);
+    window->LoggerFollowUps().Ask(*record, FollowUps::Refresh);
     state = ProductionState::GetCalibration;
 }
 
@@ -369,6 +370,6 @@ void CProduction::Complete(LoggerRecord *record)
         settings->prodSerial.clear();
     // The window shows what is left: the logger read since the restart, or whatever is current.
     if (const LoggerRecord *shown = owner->CurrentRecord())
-        window->followUps.Ask(*shown, FollowUps::Refresh);
+        window->LoggerFollowUps().Ask(*shown, FollowUps::Refresh);
     clearStatusPending = true;
 }

@@ -2,14 +2,15 @@
 #include "production/CProduction.h"
 
 #include "app/SafeFileName.h"
+#include "app/UserStore.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/AccessRights.h"
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/FollowUps.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionStates.h"
-#include "useradmin/CUserAdmin.h"
+#include "production/ProductionWindow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,7 +45,7 @@ void CProduction::Step(int newState)
         state = ProductionState::Idle;
         return;
     }
-    if (!AccessRights::Of(*owner->userAdmin).Allows(Right::Configure))
+    if (!AccessRights::Of(*owner->userStore).Allows(Right::Configure))
         return StopWithoutConfigureRight();
     if (owner->loggers.isEmpty()) {
         if (state == ProductionState::Finished) {
@@ -68,7 +69,8 @@ void CProduction::Step(int newState)
     const bool usesWindow = ProductionState::UsesWindow(State(state));
     if (usesWindow && record != nullptr)
         ShowInHand();
-    if (usesWindow && record != nullptr && window->followUps.Waiting(*record, FollowUps::Refresh)) {
+    if (usesWindow && record != nullptr &&
+        window->LoggerFollowUps().Waiting(*record, FollowUps::Refresh)) {
         if (WaitTimedOut())
             Fail("Refresh: ERROR (time-out)");
     } else {
@@ -149,7 +151,7 @@ void CProduction::ShowInHand()
     if (index < 0 || owner->currentLogger == index)
         return;
     owner->currentLogger = index;
-    window->followUps.Ask(owner->loggers.at(index), FollowUps::Refresh);
+    window->LoggerFollowUps().Ask(owner->loggers.at(index), FollowUps::Refresh);
 }
 
 void CProduction::GiveUpRequests()
@@ -271,7 +273,7 @@ void CProduction::Show(const QString &text)
 void CProduction::Warn(const QString &text)
 {
     state = ProductionState::Idle;
-    QMessageBox::warning(window, DialogTitle(), text, QMessageBox::Ok);
+    QMessageBox::warning(window->DialogParent(), DialogTitle(), text, QMessageBox::Ok);
 }
 
 // Only a user who may configure loggers runs a production: for any other the template buttons

@@ -75,20 +75,20 @@ void MainWindow::AddAudit(const QString &text)
 
 void MainWindow::AuditUserAction(const QString &text)
 {
-    if (mainApp->userAdmin->IsLoggedIn())
+    if (userAdmin->IsLoggedIn())
         AddAudit(text);
 }
 
 void MainWindow::WriteAudit(const QString &text)
 {
-    mainApp->userAdmin->AddAudit(text);
+    userAdmin->AddAudit(text);
 }
 
 // One warning at a time, not waited for: a lost audit entry must be seen, but must not stop the
 // timers that keep the window going.
 void MainWindow::ReportAuditFailure()
 {
-    const QString path = mainApp->userAdmin->AuditFilePath(QDate::currentDate());
+    const QString path = userAdmin->AuditFilePath(QDate::currentDate());
     const QString text =
         tr("The audit trail cannot be written: %1").arg(QDir::toNativeSeparators(path));
     ShowStatus(text, kStatusSeconds);
@@ -116,7 +116,7 @@ void MainWindow::ShowAuditTrail(const QDate &date)
         view->setPlainText(refusal);
         return;
     }
-    CUserAdmin *admin = mainApp->userAdmin;
+    CUserAdmin *admin = userAdmin;
     qint64 skipped = 0;
     QString text = admin->ReadAuditTrail(date, kAuditViewBytes, &skipped);
     if (skipped > 0)
@@ -134,7 +134,7 @@ void MainWindow::ShowAuditTrail(const QDate &date)
 // The login gate: returns once somebody is logged in; cancelling the login ends the program.
 void MainWindow::UpdateUserAdminUi()
 {
-    CUserAdmin *admin = mainApp->userAdmin;
+    CUserAdmin *admin = userAdmin;
     if (admin->enabled) {
         hide();
         while (admin->IsUserFileDamaged())
@@ -150,7 +150,7 @@ void MainWindow::UpdateUserAdminUi()
 // Nobody can log in with a damaged user file: the choice is to restore a backup or to quit.
 void MainWindow::OfferRestoreForDamagedUserFile()
 {
-    CUserAdmin *admin = mainApp->userAdmin;
+    CUserAdmin *admin = userAdmin;
     QMessageBox box(QMessageBox::Warning, DialogTitle(),
                     tr("The user file cannot be read. It has been kept as:\n%1\nNobody can log "
                        "in until an administrator restores a backup of the user folder.")
@@ -167,7 +167,7 @@ void MainWindow::OfferRestoreForDamagedUserFile()
 // The index of the user who logged in, or -1 when the login was refused or dropped.
 int MainWindow::AskLogin()
 {
-    CUserAdmin *admin = mainApp->userAdmin;
+    CUserAdmin *admin = userAdmin;
     QString name;
     QString password;
     {
@@ -192,7 +192,7 @@ int MainWindow::AskLogin()
 // A due password change; false sends the user back to the login.
 bool MainWindow::ChangePasswordAtLogin(int index)
 {
-    CUserAdmin *admin = mainApp->userAdmin;
+    CUserAdmin *admin = userAdmin;
     QString newPassword;
     {
         const UserRecord &user = admin->users.at(index);
@@ -223,7 +223,7 @@ bool MainWindow::ChangePasswordAtLogin(int index)
 
 void MainWindow::LogIn(int index)
 {
-    CUserAdmin *admin = mainApp->userAdmin;
+    CUserAdmin *admin = userAdmin;
     admin->SetCurrentUser(index);
     setWindowTitle(tr("%1 %2 User: %3 (#%4)")
                        .arg("Talverin Manager", TALVERIN_VERSION, admin->GetUserName())
@@ -238,7 +238,7 @@ void MainWindow::LogIn(int index)
 
 void MainWindow::on_m_actionUserAdminLogout_triggered()
 {
-    CUserAdmin *admin = mainApp->userAdmin;
+    CUserAdmin *admin = userAdmin;
     if (!admin->enabled || !admin->IsLoggedIn())
         return;
     WriteAudit("Logout");
@@ -249,7 +249,7 @@ void MainWindow::on_m_actionUserAdminLogout_triggered()
 // more, then runs the gate again.
 void MainWindow::ServeLogoutRequest()
 {
-    CUserAdmin *admin = mainApp->userAdmin;
+    CUserAdmin *admin = userAdmin;
     if (mainApp->settings.modeUAEnable == 0 || !admin->logoutRequest)
         return;
     const QString sequence = LoggerSequenceRunning();
@@ -311,7 +311,7 @@ bool MainWindow::CloseOpenDialogs()
 
 void MainWindow::on_m_actionUserAdminBackup_triggered()
 {
-    CUserAdmin *admin = mainApp->userAdmin;
+    CUserAdmin *admin = userAdmin;
     if (!admin->enabled || !Permits(Right::Administer))
         return;
     mainApp->MacAddress();
@@ -340,7 +340,7 @@ void MainWindow::on_m_actionUserAdminBackup_triggered()
 
 void MainWindow::on_m_actionUserAdminRestore_triggered()
 {
-    if (!mainApp->userAdmin->enabled || !Permits(Right::Administer))
+    if (!userAdmin->enabled || !Permits(Right::Administer))
         return;
     if (RestoreUserFolder(false))
         close();
@@ -352,7 +352,7 @@ void MainWindow::on_m_actionUserAdminRestore_triggered()
 // written after the copy, so a restored trail of today keeps it.
 bool MainWindow::RestoreUserFolder(bool atGate)
 {
-    CUserAdmin *admin = mainApp->userAdmin;
+    CUserAdmin *admin = userAdmin;
     mainApp->MacAddress();
     QString line = "Restore Audit Trail: (MAC:" + mainApp->macAddress + ")";
     const QString folder = QFileDialog::getExistingDirectory(

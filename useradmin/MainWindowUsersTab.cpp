@@ -38,7 +38,7 @@ int MainWindow::SelectedUserRow() const
 UserRecord *MainWindow::SelectedUser()
 {
     const int row = SelectedUserRow();
-    QList<UserRecord> &users = mainApp->userAdmin->users;
+    QList<UserRecord> &users = userAdmin->users;
     return row >= 0 && row < users.size() ? &users[row] : nullptr;
 }
 
@@ -62,9 +62,9 @@ void MainWindow::FillUserList()
     QListWidget *list = ui->m_listWidgetUserAdminList;
     list->setCurrentRow(-1);
     list->clear();
-    for (const UserRecord &user : mainApp->userAdmin->users)
+    for (const UserRecord &user : userAdmin->users)
         list->addItem(user.userName);
-    for (const UserRecord &user : mainApp->userAdmin->removedUsers)
+    for (const UserRecord &user : userAdmin->removedUsers)
         list->addItem(user.userName + "-Disable");
 }
 
@@ -77,7 +77,7 @@ void MainWindow::FillUserFields()
                             static_cast<QWidget *>(ui->m_radioButtonUserAdminUnlockUser),
                             static_cast<QWidget *>(ui->m_radioButtonUserAdminUnlockAdmin)})
         widget->hide();
-    ui->m_lineEditUserAdminTimeOut->setText(QString::number(mainApp->userAdmin->logoutMinutes));
+    ui->m_lineEditUserAdminTimeOut->setText(QString::number(userAdmin->logoutMinutes));
 
     const int row = SelectedUserRow();
     const QList<QWidget *> fields = {
@@ -121,7 +121,7 @@ void MainWindow::FillUserFields()
     const bool admin = user->Has(UserRecord::Admin);
     if (admin)
         user->flags &= ~(UserRecord::Viewer | UserRecord::Download | UserRecord::Configure);
-    mainApp->userAdmin->FillEmployeeCombo(row, ui->m_comboBoxUserAdminEmployeeNb);
+    userAdmin->FillEmployeeCombo(row, ui->m_comboBoxUserAdminEmployeeNb);
     ui->m_dateTimeEditUserAdminPassExp->setVisible(!admin);
     ui->m_labelUserAdminPassExp->setVisible(!admin);
     ui->m_dateTimeEditUserAdminPassExp->setDateTime(user->passwordExpiry);
@@ -136,7 +136,7 @@ void MainWindow::FillUserFields()
     ui->m_radioButtonUserAdminActiveNo->setChecked(!user->Has(UserRecord::Active));
     ui->m_radioButtonUserAdminUnlockAdmin->setChecked(user->Has(UserRecord::UnlockByAdmin));
     ui->m_radioButtonUserAdminUnlockUser->setChecked(!user->Has(UserRecord::UnlockByAdmin));
-    ui->m_pushButtonUserAdminNew->setEnabled(mainApp->userAdmin->IsUserComplete(row));
+    ui->m_pushButtonUserAdminNew->setEnabled(userAdmin->IsUserComplete(row));
     flagFillingUser = false;
 }
 
@@ -176,7 +176,7 @@ void MainWindow::StoreUserFields()
             flags |= bit.second;
     }
     user->flags = flags;
-    mainApp->userAdmin->SaveUserFile();
+    userAdmin->SaveUserFile();
     if (user->Has(UserRecord::Admin))
         user->flags &= ~(UserRecord::Viewer | UserRecord::Download | UserRecord::Configure);
     if (!MayEditUsers()) {
@@ -255,7 +255,7 @@ void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
         edit->setText(item->text());
         return;
     }
-    if (mainApp->userAdmin->FindUserName(name) != -1) {
+    if (userAdmin->FindUserName(name) != -1) {
         edit->clear();
         QMessageBox::warning(this, DialogTitle(), tr("This user name is taken: ") + name,
                              QMessageBox::Ok);
@@ -266,9 +266,9 @@ void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
         item->setText(name);
     }
     user->userName = name;
-    mainApp->userAdmin->SaveUserFile();
+    userAdmin->SaveUserFile();
     edit->setReadOnly(name != CUserAdmin::kNewUserName);
-    ui->m_pushButtonUserAdminNew->setEnabled(mainApp->userAdmin->IsUserComplete(SelectedUserRow()));
+    ui->m_pushButtonUserAdminNew->setEnabled(userAdmin->IsUserComplete(SelectedUserRow()));
 }
 
 void MainWindow::on_m_lineEditUserAdminFirstName_editingFinished()
@@ -329,7 +329,7 @@ void MainWindow::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTi
 // Refuses a change that would leave no active administrator; true when refused.
 bool MainWindow::RefuseForLastAdmin(int row, const QString &text)
 {
-    if (!mainApp->userAdmin->IsLastActiveAdmin(row))
+    if (!userAdmin->IsLastActiveAdmin(row))
         return false;
     QMessageBox::warning(this, DialogTitle(), text, QMessageBox::Ok);
     FillUserFields();
@@ -446,7 +446,7 @@ void MainWindow::on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged(const QStr
     if (flagUpdating || text.isEmpty() || user == nullptr || text == user->employeeNumber ||
         !MayEditUsers())
         return;
-    if (mainApp->userAdmin->IsLoggedIn())
+    if (userAdmin->IsLoggedIn())
         AddAudit(QString("Change employee number: %1 --> %2").arg(user->employeeNumber, text));
     user->employeeNumber = text;
     StoreUserFields();
@@ -466,7 +466,7 @@ void MainWindow::on_m_spinBoxUserAdminPassDuration_valueChanged(int days)
 
 void MainWindow::on_m_pushButtonUserAdminNew_clicked()
 {
-    CUserAdmin *admin = mainApp->userAdmin;
+    CUserAdmin *admin = userAdmin;
     if (!Permits(Right::Administer))
         return;
     const int added = admin->users.size();
@@ -497,7 +497,7 @@ void MainWindow::AuditNewUser(const UserRecord &user)
 
 void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
 {
-    CUserAdmin *admin = mainApp->userAdmin;
+    CUserAdmin *admin = userAdmin;
     const int row = SelectedUserRow();
     if (row < 0 || !Permits(Right::Administer))
         return;
@@ -550,7 +550,7 @@ void MainWindow::on_m_pushButtonUserAdminAddAuditMessage_clicked()
 
 void MainWindow::on_m_lineEditUserAdminTimeOut_editingFinished()
 {
-    CUserAdmin *admin = mainApp->userAdmin;
+    CUserAdmin *admin = userAdmin;
     if (!MayEditUsers())
         return;
     const int minutes = ui->m_lineEditUserAdminTimeOut->text().toInt();

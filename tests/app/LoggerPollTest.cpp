@@ -5,6 +5,7 @@
 #include "common/TestSupport.h"
 #include "common/VxlBuilder.h"
 
+#include "app/UserStore.h"
 #include "hub/CMainApp.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
@@ -20,6 +21,7 @@ class LoggerPollTest : public QObject
 {
     Q_OBJECT
 
+    UserStore users;
     std::unique_ptr<CMainApp> app;
 
     QList<quint16> Codes() const
@@ -34,7 +36,7 @@ private slots:
     void initTestCase() { TestSupport::StoreOfflineSettings(); }
     void init()
     {
-        app = std::make_unique<CMainApp>(nullptr);
+        app = std::make_unique<CMainApp>(nullptr, &users);
         app->timer1Sec->stop();
         app->settings.flagSoundEnable = true;
         app->settings.flagAutoUpgradeDisable = true;

@@ -6,6 +6,8 @@
 #include "common/LoggerFiles.h"
 
 #include "hub/CMainApp.h"
+#include "loggers/CoTub.h"
+#include "loggers/ImageBytes.h"
 #include "mainwindow/MainWindow.h"
 
 #include <QAbstractButton>
@@ -56,10 +58,26 @@ QByteArray OwnCalibrationReply()
            "calNbPoint=3\r\ncalCoeff0=1\r\ncalCoeff1=2\r\ncalCoeff2=3\r\n";
 }
 
+// The same coefficients in an oTub's coefficient file, which names the oTub's sensor.
+QByteArray OwnCoefficientReply(const QString &sensorId)
+{
+    return "[Settings]\nsensorId=" + sensorId.toLatin1() +
+           "\ncalDate=01/02/2024\ncalDue=01/02/2025\ncalNbPoint=3\ncalCoeff0=1\ncalCoeff1=2\n"
+           "calCoeff2=3\n";
+}
+
 bool IsOwnReply(Meddler::Meddling meddling)
 {
     return meddling == Meddler::OwnCertificate || meddling == Meddler::OwnCalibrationFile ||
-           meddling == Meddler::OwnDatesFollowUp || meddling == Meddler::OwnGetSetConfigure;
+           meddling == Meddler::OwnDatesFollowUp || meddling == Meddler::OwnGetSetConfigure ||
+           meddling == Meddler::OwnCoefficients;
+}
+
+// An oTub's sensor id as its coefficient file is named: the two words at 128 and 132, each as
+// eight upper-case hexadecimal digits.
+QString SensorId(const QByteArray &image)
+{
+    return QString::asprintf("%08X%08X", ImageBytes::U32(image, 128), ImageBytes::U32(image, 132));
 }
 
 } // namespace
@@ -71,6 +89,7 @@ const QList<Meddler::Meddling> Meddler::kOwnSide = {OwnCertificate,   OwnCalibra
                                                     ReplugDuplicate,  ReplugMoreReadings};
 const QByteArray Meddler::kCertificateDates = QByteArray::fromHex("010218010219");
 const QList<float> Meddler::kOwnCoefficients = {1, 2, 3};
+const QByteArray Meddler::kCalibrationFileDates = QByteArray::fromHex("020118020119");
 
 QString Meddler::Name(Meddling meddling)
 {
@@ -97,6 +116,8 @@ QString Meddler::Name(Meddling meddling)
         return "its logger configured after its certificate's dates";
     case OwnGetSetConfigure:
         return "its logger's get, set and configure";
+    case OwnCoefficients:
+        return "its oTub's coefficients";
     case ReplugDuplicate:
         return "a duplicate of its logger plugged in its place";
     case ReplugMoreReadings:
@@ -185,6 +206,7 @@ void Meddler::Meddle()
     case OwnCalibrationFile:
     case OwnDatesFollowUp:
     case OwnGetSetConfigure:
+    case OwnCoefficients:
         if (!std::exchange(ownDone, true))
             AnswerOwnLogger();
         break;
@@ -344,6 +366,18 @@ void Meddler::AskAhead(Meddling chosen, const QString &inHandLabel)
     const LoggerRecord *own = InHand();
     if (!IsOwnReply(chosen) || own == nullptr) {
         done << "missed its own logger";
+        return;
+    }
+    if (chosen == OwnCoefficients) {
+        if (own->oTub == nullptr) {
+            done << "missed its own oTub";
+            return;
+        }
+        const QString sensorId = SensorId(own->oTub->image);
+        heldPath = "/Talverin/calCoef/" + sensorId + ".ini";
+        server.Serve(heldPath, OwnCoefficientReply(sensorId));
+        server.Stall(heldPath);
+        own->oTub->FetchCalCoef(*own);
         return;
     }
     const QString serial = own->serial;

@@ -40,15 +40,21 @@ public:
         OwnDatesFollowUp,   // its logger's certificate after a dates update arrives and
                             // configures it
         OwnGetSetConfigure, // the calibration tab's get, set and configure on its logger ends
+        OwnCoefficients,    // its oTub's coefficient file (coefficients 1 2 3), asked for as
+                            // the poll asks when it reads an uncalibrated oTub, arrives
         ReplugDuplicate,    // its logger pulled, another unit with the same serial plugged
         ReplugMoreReadings, // its logger pulled and plugged again with more readings
     };
     static const QList<Meddling> kAll;
+    // The own side of a Tak logger; an oTub's is OwnCoefficients.
     static const QList<Meddling> kOwnSide;
     // What an own-side reply brings: the certificate's dates (day, month, year - 2000; calibrated
     // then due) and the calibration file's coefficients.
     static const QByteArray kCertificateDates;
     static const QList<float> kOwnCoefficients;
+    // The calibration file's dates as an image holds them (day, month, year - 2000; calibrated
+    // then due): the file writes them month first, 01/02/2024 and 01/02/2025.
+    static const QByteArray kCalibrationFileDates;
     static QString Name(Meddling meddling);
 
     using Files = QMap<QString, QByteArray>;

@@ -343,7 +343,7 @@ private slots:
     void documentsKeepOffTheUserFolder()
     {
         QFETCH(QString, button);
-        const QString userFolder = App().userAdmin->uaDir;
+        const QString userFolder = window->userAdmin->uaDir;
         QVERIFY(QDir().mkpath(userFolder));
         const QMap<QString, QByteArray> before = FilesIn(userFolder);
         App().settings.HomePath = userFolder;

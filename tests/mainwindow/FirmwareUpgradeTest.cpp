@@ -320,7 +320,7 @@ private slots:
         RemoveUserFolder();
         Bench bench;
         CUserAdmin *admin =
-            TurnOnUserAdmin(bench.app, {MakeUser("admin", UserRecord::Admin, "Admin12")}, 0);
+            TurnOnUserAdmin(bench.window, {MakeUser("admin", UserRecord::Admin, "Admin12")}, 0);
         const QString dataFile = bench.Plug("TakLcdMu", LoggerInUpgradeMode("AB123456"));
         SteppedDialog stepped(bench);
         stepped.dialog.show();
@@ -531,7 +531,7 @@ private slots:
     void configurationCopyKeepsOffTheUserFolder()
     {
         Bench bench;
-        const QString userFolder = bench.app.userAdmin->uaDir;
+        const QString userFolder = bench.window.userAdmin->uaDir;
         QVERIFY(QDir().mkpath(userFolder));
         const QString dataFile = bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456").Bytes());
         bench.app.settings.HomePath = userFolder;

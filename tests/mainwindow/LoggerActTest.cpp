@@ -47,6 +47,14 @@ const char *const kTemplateText = "From template";
 // The calibration and due dates of a TakLcdMu image: day, month, year - 2000 each.
 constexpr int kCalDates = 153;
 
+// oTub image fields: the calibration's point count, then its calibration and due dates (day,
+// month, year - 2000 each), its coefficients (float32 from 136), serial and description.
+constexpr int kOTubCalPoints = 120;
+constexpr int kOTubCalDates = 121;
+constexpr int kOTubCoefficients = 136;
+constexpr int kOTubSerial = 461;
+constexpr int kOTubDescription = 478;
+
 QString Description(const QByteArray &image)
 {
     return ImageBytes::Text(image, kDescription, 33);
@@ -59,6 +67,15 @@ QList<float> Coefficients(const QByteArray &image)
     QList<float> coefficients;
     for (int k = 2; k >= 0; --k)
         coefficients << ImageBytes::F32(image, 120 + 4 * k);
+    return coefficients;
+}
+
+// The first three temperature coefficients of an oTub image.
+QList<float> OTubCoefficients(const QByteArray &image)
+{
+    QList<float> coefficients;
+    for (int k = 0; k < 3; ++k)
+        coefficients << ImageBytes::F32(image, kOTubCoefficients + 4 * k);
     return coefficients;
 }
 
@@ -77,15 +94,40 @@ struct ActBench : PluggedLogger
         : PluggedLogger("TakLcdMu", 18)
     {
         if (takesCoefficients) {
-            volumes.Unplug("TakLcdMu");
-            window.mainApp->Timer1Sec();
             VxlBuilder file = LoggerFileBuilder(18, "CF000001");
             file.U8(3, 0x17).U8(8, 0x02).U16(6, 0xFFFF).U16(288, 300);
-            volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(file.Bytes()));
-            QDir().mkpath(volumes.Root("TakLcdMu") + "SYSTEM");
-            window.mainApp->Timer1Sec();
-            window.Timer();
+            Replug("TakLcdMu", file);
         }
+        ShowBesideTakMu(server);
+    }
+    // The act's logger an uncalibrated oTub instead (no calibration points, sensor
+    // 0000BEEF00000003): the poll asks for its coefficient file whenever it reads it.
+    struct UncalibratedOTub
+    {
+    };
+    ActBench(TestHttpServer &server, UncalibratedOTub) : PluggedLogger("uJar", 33)
+    {
+        VxlBuilder file = LoggerFileBuilder(33, "CF000001");
+        file.U8(8, 0x02).U16(6, 0xFFFF).U16(288, 300);
+        file.U8(120, 0).U32(128, 0x0000BEEF).U32(132, 0x00000003);
+        Replug("uJar", file);
+        ShowBesideTakMu(server);
+    }
+
+    // The act's logger pulled and file plugged in its place, read by the poll.
+    void Replug(const QString &label, const VxlBuilder &file)
+    {
+        volumes.Unplug(label);
+        window.mainApp->Timer1Sec();
+        volumes.Plug(label, "LOG.VXL", OnVolume(file.Bytes()));
+        QDir().mkpath(volumes.Root(label) + "SYSTEM");
+        window.mainApp->Timer1Sec();
+        window.Timer();
+    }
+
+    // A TakMu "TMU00004" plugged beside the act's logger, which the shown window shows.
+    void ShowBesideTakMu(TestHttpServer &server)
+    {
         TestSupport::StoreSetting("serverUrl", server.BaseUrl());
         volumes.Plug("TakMu", "LOG.VXL", OnVolume(ReadyLoggerFile(16, "TMU00004")));
         window.mainApp->Timer1Sec();
@@ -368,6 +410,52 @@ private slots:
             QCOMPARE(volume, volumeBefore);
             QCOMPARE(Description(image), QString());
         }
+    }
+
+    // An oTub's own coefficient file, asked for as the poll asks when it reads the uncalibrated
+    // oTub and held by the server, arrives while the act waits: its coefficients and dates stay
+    // in the record and in what the act writes, beside the description the act took.
+    void oTubActKeepsItsOwnCoefficients_data()
+    {
+        QTest::addColumn<Act>("act");
+        QTest::newRow("Configure") << Act::Configure;
+        QTest::newRow("Save As") << Act::SaveAs;
+    }
+    void oTubActKeepsItsOwnCoefficients()
+    {
+        QFETCH(Act, act);
+        ActBench bench(server, ActBench::UncalibratedOTub());
+        const QByteArray volumeBefore = ReadWholeFile(bench.dataFile);
+        const QString saved = bench.home.filePath("saved.vxl");
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        Meddler meddler(bench.window, bench.volumes, server, answerer);
+        meddler.AskAhead(Meddler::OwnCoefficients, "uJar");
+        bench.Edit(false);
+        bench.ui->m_checkBoxConfStartDelay->setChecked(act == Act::Configure);
+
+        meddler.Run(Meddler::OwnCoefficients, "uJar",
+                    [&] { bench.Perform(act, answerer, saved, QString()); });
+
+        const QString meddled = meddler.done.join(", ");
+        QVERIFY2(!meddler.Missed(), qPrintable(meddled));
+        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(meddler.OtherVolumes(), meddler.untouched);
+        const LoggerRecord *logger = bench.ActLogger();
+        QVERIFY2(logger != nullptr, qPrintable(meddled));
+        const QByteArray volume = ReadWholeFile(bench.dataFile);
+        const QByteArray written = act == Act::SaveAs ? ReadWholeFile(saved) : volume;
+        for (const QByteArray &kept : {ActBench::ImageOf(*logger), written}) {
+            QCOMPARE(OTubCoefficients(kept), Meddler::kOwnCoefficients);
+            QCOMPARE(int(quint8(kept.at(kOTubCalPoints))), 3);
+            QCOMPARE(kept.mid(kOTubCalDates, 6).toHex(), Meddler::kCalibrationFileDates.toHex());
+        }
+        QCOMPARE(ImageBytes::Text(written, kOTubSerial, kTextWidth), QString("CF000001"));
+        QCOMPARE(ImageBytes::Text(written, kOTubDescription, 33), QString(kTyped));
+        if (act == Act::SaveAs)
+            QCOMPARE(volume, volumeBefore);
+        else
+            QCOMPARE(bench.Bar()->value(), 75);
     }
 
     // The configuration tab stores into the record it shows, not into the one just made current:

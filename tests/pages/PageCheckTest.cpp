@@ -2,8 +2,8 @@
 #include "common/TestRegistry.h"
 #include "pdf/PdfFixture.h"
 
+#include "app/UserStore.h"
 #include "loggers/LoggerPdfPatch.h"
-#include "useradmin/CUserAdmin.h"
 
 #include <QTest>
 #include <algorithm>
@@ -128,20 +128,20 @@ bool LoggerPdf(PdfFixture &fixture, const QString &path, int model, int language
 {
     fixture.app->settings.modeUAEnable = 1;
     LoggerRecord &record = Recording(fixture, model, false, row);
-    CUserAdmin users(nullptr);
-    CUserAdmin *const appUsers = fixture.app->userAdmin;
+    UserStore users;
+    UserStore *const appUsers = fixture.app->userStore;
     if (row == Row::UserTexts) {
         UserRecord user;
         user.userName = UserOf(model);
         users.users = {user};
         users.SetCurrentUser(0);
-        fixture.app->userAdmin = &users;
+        fixture.app->userStore = &users;
     }
     CPdf pdf(fixture.app.get());
     QString failure = pdf.CreateLoggerPdf(&record, path);
     if (failure.isEmpty() && language != kPseudo)
         failure = Patch(record, path);
-    fixture.app->userAdmin = appUsers;
+    fixture.app->userStore = appUsers;
     fixture.app->settings.modeUAEnable = 0;
     if (!failure.isEmpty())
         qWarning("%s", qPrintable(failure));

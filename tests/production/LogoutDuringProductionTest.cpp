@@ -19,7 +19,7 @@ private slots:
     {
         Line line(server, 18);
         CUserAdmin *admin =
-            TurnOnUserAdmin(*line.app, {MakeUser("maker", UserRecord::Configure, "Maker12")}, 0);
+            TurnOnUserAdmin(*line.window, {MakeUser("maker", UserRecord::Configure, "Maker12")}, 0);
         line.window->RefreshUi();
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);

@@ -31,7 +31,7 @@ class ProductionAccessTest : public QObject
 
     static void LogIn(Line &line, int user)
     {
-        line.app->userAdmin->SetCurrentUser(user);
+        line.app->userStore->SetCurrentUser(user);
         line.window->RefreshUi();
     }
 
@@ -57,7 +57,7 @@ private slots:
         SettingsRecord &settings = line.app->settings;
         settings.templateButtons[4] = {1, "Cold room", QString(), settings.prodTemplate};
         settings.prodStatus = 0;
-        TurnOnUserAdmin(*line.app,
+        TurnOnUserAdmin(*line.window,
                         {MakeUser("viewer", UserRecord::Viewer, QString()),
                          MakeUser("maker", UserRecord::Configure, QString(), "8")},
                         -1);
@@ -103,8 +103,8 @@ private slots:
         RemoveUserFolder();
         Line line(server, 17);
         CUserAdmin *admin = TurnOnUserAdmin(
-            *line.app, {MakeUser("maker", UserRecord::Configure | UserRecord::Download, QString())},
-            0);
+            *line.window,
+            {MakeUser("maker", UserRecord::Configure | UserRecord::Download, QString())}, 0);
         line.window->RefreshUi();
 
         line.RunChain();

@@ -481,7 +481,7 @@ private slots:
         QFETCH(QString, place);
         QFETCH(bool, fileSteps);
         Line line(server, 18);
-        const QString userFolder = line.app->userAdmin->uaDir;
+        const QString userFolder = line.app->userStore->uaDir;
         QVERIFY(QDir().mkpath(userFolder + "/production"));
         QVERIFY(QFile::link(userFolder, line.folder.filePath("link")));
         SettingsRecord &settings = line.app->settings;

@@ -17,6 +17,7 @@ class ProductionLogTest : public QObject
 {
     Q_OBJECT
 
+    UserStore users;
     std::unique_ptr<CMainApp> app;
     std::unique_ptr<QTemporaryDir> folder;
     const QDateTime now{QDate(2026, 3, 5), QTime(14, 7, 9)};
@@ -44,7 +45,7 @@ class ProductionLogTest : public QObject
 private slots:
     void init()
     {
-        app = FreshApp();
+        app = FreshApp(users);
         folder = std::make_unique<QTemporaryDir>();
         app->settings.prodPath = folder->path();
         app->settings.prodDeviceName = "TakLcdMu";

@@ -14,10 +14,11 @@ class ProductionSerialTest : public QObject
 {
     Q_OBJECT
 
+    UserStore users;
     std::unique_ptr<CMainApp> app;
 
 private slots:
-    void init() { app = FreshApp(); }
+    void init() { app = FreshApp(users); }
     void cleanup() { app.reset(); }
 
     void generatesFromDeviceNameDateAndStoredSerial_data()
@@ -130,7 +131,7 @@ private slots:
             production.NextSerial();
         }
         app.reset();
-        app = std::make_unique<CMainApp>(nullptr);
+        app = std::make_unique<CMainApp>(nullptr, &users);
         app->timer1Sec->stop();
         app->settings.prodDeviceName = deviceName;
         QCOMPARE(CProduction::GenerateSerial(&app->settings, today), prefix + "G40003");

@@ -156,7 +156,7 @@ struct Desk
         imageRead = Image();
         volumeRead = FilesIn(volumes.Root("TakLcdMu"));
         if (state == Nobody)
-            app->userAdmin->SetCurrentUser(-1);
+            window->userAdmin->SetCurrentUser(-1);
     }
 
     QByteArray &Image() { return app->loggers[0].takLcdMu->image; }
@@ -462,7 +462,7 @@ const QMap<QString, Route> &Routes(TestHttpServer &server)
          {ButtonOffered("m_pushButtonUserAdminNew"), nothing,
           [](Desk &desk) { desk.Show(desk.ui->m_tabUserAdmin); },
           [](Desk &desk) { Click(desk.ui->m_pushButtonUserAdminNew); },
-          [](Desk &desk) { return desk.app->userAdmin->users.size() == kAccounts.size() + 1; },
+          [](Desk &desk) { return desk.window->userAdmin->users.size() == kAccounts.size() + 1; },
           "Add new user"}},
         {"File > Preferences",
          {ActionOffered("m_actionPreferences"),
@@ -547,7 +547,7 @@ private slots:
         taken.take(desk);
 
         const bool loggedIn = state >= Viewer;
-        const QStringList audit = AuditTexts(desk.app->userAdmin);
+        const QStringList audit = AuditTexts(desk.window->userAdmin);
         if (allowed) {
             QVERIFY(offered);
             QVERIFY(taken.took(desk));
@@ -602,7 +602,7 @@ private slots:
             desk.Show(desk.ui->m_tabCalibration);
             Click(desk.window->findChild<QAbstractButton *>(route));
         }
-        desk.app->userAdmin->SetCurrentUser(2);
+        desk.window->userAdmin->SetCurrentUser(2);
         QVERIFY(QTest::qWaitFor(
             [&desk] {
                 desk.window->Timer();
@@ -633,7 +633,7 @@ private slots:
         desk.window->Timer();
 
         QCOMPARE(answers.Pending(), 0);
-        QCOMPARE(desk.app->userAdmin->GetUserName(), QString(kOperator.name));
+        QCOMPARE(desk.window->userAdmin->GetUserName(), QString(kOperator.name));
         QVERIFY(!desk.ui->m_checkBoxTemplateButtonAdmin->isChecked());
         QVERIFY(!desk.ui->m_pushButtonTemplateButtonEdit->isVisible());
         Click(desk.window->findChild<QPushButton *>("m_pushButtonTemplate_5"));
@@ -678,7 +678,8 @@ private slots:
         }
         QCOMPARE(suffixes, written);
         QCOMPARE(answers.texts, QStringList());
-        QStringList saveLines = AuditTexts(desk.app->userAdmin).filter(QRegularExpression("^Save"));
+        QStringList saveLines =
+            AuditTexts(desk.window->userAdmin).filter(QRegularExpression("^Save"));
         saveLines.sort();
         QStringList expected;
         if (state >= Viewer)
@@ -800,7 +801,7 @@ private slots:
         desk.Ready();
         const QString backup = desk.files.filePath("backup");
         QVERIFY(QDir().mkpath(backup));
-        QVERIFY(desk.app->userAdmin->Backup(backup));
+        QVERIFY(desk.window->userAdmin->Backup(backup));
         const QString link = desk.files.filePath("link");
         QVERIFY(QFile::link(UserFolder(), link));
         const QString settingsFolder = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Talverin";
@@ -829,8 +830,8 @@ private slots:
             " holds";
         QVERIFY2(!answers.texts.filter(shown).isEmpty(), qPrintable(answers.texts.join(" | ")));
         before.VerifyKept();
-        QVERIFY(desk.app->userAdmin->CheckRestoreIntegrity(backup));
-        QVERIFY(AuditTexts(desk.app->userAdmin).filter("Save file: ").isEmpty());
+        QVERIFY(desk.window->userAdmin->CheckRestoreIntegrity(backup));
+        QVERIFY(AuditTexts(desk.window->userAdmin).filter("Save file: ").isEmpty());
     }
 
     // Every saving route asks the same rule: with the home path (or the calibration tab's folder)
@@ -917,7 +918,7 @@ private slots:
 
         QCOMPARE(answers.Pending(), 0);
         if (!refused) {
-            QVERIFY(desk.app->userAdmin->CheckRestoreIntegrity(folder));
+            QVERIFY(desk.window->userAdmin->CheckRestoreIntegrity(folder));
             return;
         }
         const QString shown = QDir::toNativeSeparators(UserFolder()) + " holds";

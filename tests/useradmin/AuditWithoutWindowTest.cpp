@@ -24,9 +24,10 @@ private slots:
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
         {
-            CMainApp app(nullptr);
+            CUserAdmin users(nullptr);
+            CMainApp app(nullptr, &users);
             app.timer1Sec->stop();
-            CUserAdmin *admin = app.userAdmin;
+            CUserAdmin *admin = &users;
             admin->SetCurrentUser(0);
             QVERIFY(admin->AddAudit("Before the failed save"));
             folderInPlaceOfFile = admin->uaFile;

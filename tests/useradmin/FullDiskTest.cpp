@@ -65,7 +65,7 @@ private slots:
     {
         DialogAnswerer answerer;
         auto window = OpenAsAdmin(answerer, Users(2));
-        CUserAdmin *admin = window->mainApp->userAdmin;
+        CUserAdmin *admin = window->userAdmin;
         const Files earlier = FilesIn(admin->uaDir);
         const QByteArray userFile = ReadWholeFile(admin->uaFile);
         ChangeFirstNameOnAFullDisk(window.get(), userFile.size() / 2);
@@ -85,7 +85,7 @@ private slots:
     {
         DialogAnswerer answerer;
         auto window = OpenAsAdmin(answerer, Users(40));
-        CUserAdmin *admin = window->mainApp->userAdmin;
+        CUserAdmin *admin = window->userAdmin;
         const QString day = admin->AuditFilePath(QDate::currentDate());
         const qint64 limit = QFileInfo(day).size() + 1024;
         QVERIFY(ReadWholeFile(admin->uaFile).size() > limit);
@@ -107,7 +107,7 @@ private slots:
         QTemporaryDir backup;
         DialogAnswerer answerer;
         auto window = OpenAsAdmin(answerer, Users(2));
-        CUserAdmin *admin = window->mainApp->userAdmin;
+        CUserAdmin *admin = window->userAdmin;
         answerer.ChooseFile(backup.path());
         window->Form()->m_actionUserAdminBackup->trigger();
         QCOMPARE(answerer.texts.last(), "Backup done.\n" + backup.path() + "\nSuccess");
@@ -142,7 +142,7 @@ private slots:
         }
         DialogAnswerer answerer;
         auto window = OpenAsAdmin(answerer, Users(2));
-        CUserAdmin *admin = window->mainApp->userAdmin;
+        CUserAdmin *admin = window->userAdmin;
         const QString today = QFileInfo(admin->AuditFilePath(QDate::currentDate())).fileName();
         Files earlier = FilesIn(admin->uaDir);
         const QByteArray userFile = ReadWholeFile(admin->uaFile);

@@ -5,6 +5,7 @@
 #include "common/UserFiles.h"
 
 #include "hub/CMainApp.h"
+#include "mainwindow/MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 #include "useradmin/CUserAdminPass.h"
 
@@ -32,11 +33,12 @@ inline void AnswerLogin(DialogAnswerer &answerer, const QString &name, const QSt
     });
 }
 
-// User administration on in app with these users, the one at loggedIn logged in (-1: nobody).
-inline CUserAdmin *TurnOnUserAdmin(CMainApp &app, const QList<UserRecord> &users, int loggedIn)
+// User administration on in the window with these users, the one at loggedIn logged in (-1:
+// nobody).
+inline CUserAdmin *TurnOnUserAdmin(MainWindow &window, const QList<UserRecord> &users, int loggedIn)
 {
-    app.settings.modeUAEnable = 1;
-    CUserAdmin *admin = app.userAdmin;
+    window.mainApp->settings.modeUAEnable = 1;
+    CUserAdmin *admin = window.userAdmin;
     admin->enabled = true;
     admin->users = users;
     admin->SetCurrentUser(loggedIn);

@@ -98,7 +98,7 @@ private slots:
         AnswerLogin(answerer, "admin", "");
         ChangePassword(answerer, QString(), "Admin12", "Admin12");
         auto window = Open();
-        CUserAdmin *admin = window->mainApp->userAdmin;
+        CUserAdmin *admin = window->userAdmin;
         QCOMPARE(answerer.Pending(), 0);
         QCOMPARE(answerer.texts, QStringList{CUserAdmin::kPasswordRuleText});
         QCOMPARE(admin->currentUser, 0);
@@ -129,7 +129,7 @@ private slots:
         AnswerLogin(answerer, "ann", "Secret1");
         ChangePassword(answerer, "Secret1", "Better22", "Better22");
         auto window = Open();
-        CUserAdmin *admin = window->mainApp->userAdmin;
+        CUserAdmin *admin = window->userAdmin;
         QCOMPARE(answerer.Pending(), 0);
         QCOMPARE(answerer.texts.size(), 1);
         QVERIFY(answerer.texts.first().contains("differ"));
@@ -207,8 +207,8 @@ private slots:
             expected << "Add new user"
                      << "User: New User Change viewer access level: Enable"
                      << "User: New User Change active: Yes";
-        QCOMPARE(AuditTexts(app.userAdmin), expected);
-        QCOMPARE(app.userAdmin->users.size(), enabled.at(4) ? 3 : 2);
+        QCOMPARE(AuditTexts(window->userAdmin), expected);
+        QCOMPARE(window->userAdmin->users.size(), enabled.at(4) ? 3 : 2);
         QCOMPARE(app.loggers.isEmpty(), enabled.at(0));
         for (const QString &name : saved)
             QFile::remove(home.filePath(name));
@@ -237,7 +237,7 @@ private slots:
 
         QTest::mouseClick(ui->m_pushButtonConfigureLogger, Qt::LeftButton);
 
-        const QStringList texts = AuditTexts(app.userAdmin);
+        const QStringList texts = AuditTexts(window->userAdmin);
         QCOMPARE(texts.first(), QString("Login"));
         QCOMPARE(texts.filter(QRegularExpression("^Configure: ")),
                  QStringList{"Configure: " + app.loggers.first().name});
@@ -276,7 +276,7 @@ private slots:
 
         window->findChild<QPushButton *>(button)->click();
 
-        const QStringList texts = AuditTexts(app.userAdmin);
+        const QStringList texts = AuditTexts(window->userAdmin);
         QCOMPARE(texts.filter(QRegularExpression("^(Statement|Quality|Heat)")), QStringList{audit});
     }
 
@@ -284,7 +284,7 @@ private slots:
     {
         DialogAnswerer answerer;
         auto window = OpenAs(answerer, "ann", "Secret1");
-        CUserAdmin *admin = window->mainApp->userAdmin;
+        CUserAdmin *admin = window->userAdmin;
         QCOMPARE(admin->logoutCountdown, 3 * 60);
         admin->logoutCountdown = 2;
         window->mainApp->timer1Sec->start();
@@ -303,7 +303,7 @@ private slots:
     {
         DialogAnswerer answerer;
         auto window = OpenAs(answerer, "ann", "Secret1");
-        CUserAdmin *admin = window->mainApp->userAdmin;
+        CUserAdmin *admin = window->userAdmin;
         AnswerLogin(answerer, "admin", "Admin12");
         window->Form()->m_actionUserAdminLogout->trigger();
         QCOMPARE(admin->currentUser, 1);
@@ -322,7 +322,7 @@ private slots:
     {
         DialogAnswerer answerer;
         auto window = OpenAs(answerer, "admin", "Admin12");
-        CUserAdmin *admin = window->mainApp->userAdmin;
+        CUserAdmin *admin = window->userAdmin;
         Ui_MainWindow *ui = window->Form();
         ui->m_listWidgetUserAdminList->setCurrentRow(0);
         QVERIFY(ui->m_lineEditUserAdminPassword->text().isEmpty());
@@ -372,7 +372,7 @@ private slots:
         QTemporaryDir backup;
         DialogAnswerer answerer;
         auto window = OpenAs(answerer, "admin", "Admin12");
-        CUserAdmin *admin = window->mainApp->userAdmin;
+        CUserAdmin *admin = window->userAdmin;
         answerer.ChooseFile(backup.path());
         window->Form()->m_actionUserAdminBackup->trigger();
         QCOMPARE(answerer.Pending(), 0);
@@ -405,7 +405,7 @@ private slots:
     {
         DialogAnswerer answerer;
         auto window = OpenAs(answerer, "admin", "Admin12");
-        QDir(window->mainApp->userAdmin->uaDir).removeRecursively();
+        QDir(window->userAdmin->uaDir).removeRecursively();
         window->Form()->m_plainTextEditUserAdminMessage->setPlainText("note");
         window->Form()->m_pushButtonUserAdminAddAuditMessage->click();
         QTRY_COMPARE(answerer.texts.size(), 1);
@@ -416,7 +416,7 @@ private slots:
     {
         DialogAnswerer answerer;
         auto window = OpenAs(answerer, "admin", "Admin12");
-        CUserAdmin *admin = window->mainApp->userAdmin;
+        CUserAdmin *admin = window->userAdmin;
         Ui_MainWindow *ui = window->Form();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -459,7 +459,7 @@ private slots:
     {
         DialogAnswerer answerer;
         auto window = OpenAs(answerer, "admin", "Admin12");
-        CUserAdmin *admin = window->mainApp->userAdmin;
+        CUserAdmin *admin = window->userAdmin;
         Ui_MainWindow *ui = window->Form();
         ui->m_listWidgetUserAdminList->setCurrentRow(1);
         QCOMPARE(ui->m_lineEditUserAdminFirstName->text(), QString("annFirst"));
@@ -521,7 +521,7 @@ private slots:
         AnswerLogin(answerer, "admin", "");
         ChangePassword(answerer, QString(), "Admin34", "Admin34");
         auto window = Open();
-        CUserAdmin *admin = window->mainApp->userAdmin;
+        CUserAdmin *admin = window->userAdmin;
         QCOMPARE(answerer.Pending(), 0);
         QCOMPARE(admin->currentUser, 0);
         QVERIFY(CUserAdmin::PasswordMatches(admin->users.first().password, "Admin34"));
@@ -549,7 +549,7 @@ private slots:
         QVERIFY(Seal(backup.path(), false));
         DialogAnswerer answerer;
         auto window = OpenAs(answerer, "admin", "Admin12");
-        CUserAdmin *admin = window->mainApp->userAdmin;
+        CUserAdmin *admin = window->userAdmin;
         const QByteArray before = ReadWholeFile(admin->uaFile);
         answerer.ChooseFile(backup.path());
         answerer.Press(confirmed ? QMessageBox::Yes : QMessageBox::No);
@@ -608,7 +608,7 @@ private slots:
         restore("admin", "Admin12");
         AnswerLogin(answerer, "admin", "Admin12");
         auto window = Open();
-        CUserAdmin *admin = window->mainApp->userAdmin;
+        CUserAdmin *admin = window->userAdmin;
         QCOMPARE(answerer.Pending(), 0);
         QCOMPARE(answerer.texts.size(), 4);
         QVERIFY2(answerer.texts.first().startsWith("The user file cannot be read."),
@@ -661,7 +661,7 @@ private slots:
         window->Form()->m_actionUserAdminLogout->trigger();
         window->Timer();
         QCOMPARE(answerer.texts, QStringList(told));
-        CUserAdmin *admin = window->mainApp->userAdmin;
+        CUserAdmin *admin = window->userAdmin;
         QCOMPARE(ReadWholeFile(admin->uaFile), DocumentedFile(2, admin->users));
         const QString line = "User file ends early: 2 of the users it counts are missing";
         QCOMPARE(AuditTexts(admin).filter(line).size(), 1);
@@ -704,7 +704,7 @@ private slots:
         });
         AnswerLogin(answerer, "admin", "Admin12");
         auto window = Open();
-        QCOMPARE(window->mainApp->userAdmin->currentUser, 0);
+        QCOMPARE(window->userAdmin->currentUser, 0);
         answerer.ChooseFile(backup.path());
         window->Form()->m_actionUserAdminBackup->trigger();
         QVERIFY(WriteAll(backup.filePath("ua.bin"), "forged"));
@@ -748,7 +748,7 @@ private slots:
     {
         DialogAnswerer answerer;
         auto window = OpenAs(answerer, "admin", "Admin12");
-        CUserAdmin *admin = window->mainApp->userAdmin;
+        CUserAdmin *admin = window->userAdmin;
         Ui_MainWindow *ui = window->Form();
         ui->m_listWidgetUserAdminList->setCurrentRow(1);
         const QDate due = admin->users.at(1).passwordDate;

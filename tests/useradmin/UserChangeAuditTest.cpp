@@ -43,7 +43,7 @@ class UserChangeAuditTest : public QObject
     // The lines written since the last call.
     QStringList NewLines()
     {
-        const QStringList texts = AuditTexts(window->mainApp->userAdmin);
+        const QStringList texts = AuditTexts(window->userAdmin);
         const QStringList fresh = texts.mid(linesSeen);
         linesSeen = texts.size();
         return fresh;
@@ -131,7 +131,7 @@ private slots:
 
         Click(ui->m_checkBoxUserAdminAccessViewer);
 
-        QCOMPARE(window->mainApp->userAdmin->users.at(1).flags & UserRecord::kAccessLevels,
+        QCOMPARE(window->userAdmin->users.at(1).flags & UserRecord::kAccessLevels,
                  int(UserRecord::Viewer));
         QVERIFY(!ui->m_actionPreferences->isEnabled());
         QVERIFY(!ui->m_tabUserAdmin->isEnabled());

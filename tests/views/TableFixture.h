@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/UserStore.h"
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
@@ -16,7 +17,7 @@
 class TableFixture
 {
 public:
-    TableFixture() : app(std::make_unique<CMainApp>(nullptr)), view(*app, nullptr)
+    TableFixture() : app(std::make_unique<CMainApp>(nullptr, &users)), view(*app, nullptr)
     {
         SettingsRecord &settings = app->settings;
         settings.modeCelsius = true;
@@ -97,6 +98,7 @@ public:
         return labels;
     }
 
+    UserStore users;
     std::unique_ptr<CMainApp> app;
     // What the window's report table and statistics table are filled by.
     CTable view;

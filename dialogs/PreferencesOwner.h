@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRect>
+#include <optional>
+
+struct LoggerRecord;
+
+// What the preferences dialog asks of the window whose settings it edits: the logger shown, the
+// graph's visible part of a logger's curves, and the graphs and report table drawn again after a
+// change.
+class PreferencesOwner
+{
+public:
+    virtual const LoggerRecord *ShownRecord() const = 0;
+    // The part of record's curves the graph shows; none while no graph is drawn.
+    virtual std::optional<QRect> GraphZoom(LoggerRecord *record) const = 0;
+    virtual void UpdateGraphs() = 0;
+    virtual void RebuildReportTable() = 0;
+
+protected:
+    ~PreferencesOwner() = default;
+};

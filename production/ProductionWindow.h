@@ -1,0 +1,47 @@
+#pragma once
+
+#include "mainwindow/LoggerAct.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+class FollowUps;
+class QWidget;
+struct CalibrationRecord;
+struct DataRow;
+struct LoggerRecord;
+
+// What the production chain asks of the window whose form its steps fill and read: the form's
+// content taken and written to the logger shown, the files the window makes of that logger, the
+// window's follow-ups of a logger, and the production status it shows.
+class ProductionWindow
+{
+public:
+    // The widget the chain's message boxes and dialogs belong to.
+    virtual QWidget *DialogParent() = 0;
+    virtual void ShowProdStatus(const QString &text) = 0;
+    virtual void ShowProdCheckTime(const QString &text) = 0;
+    virtual void UpdateTemplateButtons(int n) = 0;
+    virtual void AuditUserAction(const QString &text) = 0;
+    virtual FollowUps &LoggerFollowUps() = 0;
+
+    virtual void StoreConfiguration() = 0;
+    virtual void SetConfPassword(const QString &text) = 0;
+    virtual void SetConfDeviceSerial(const QString &text) = 0;
+    virtual std::optional<LoggerAct> TakeShownLogger() = 0;
+    virtual bool ConfigureLogger(const LoggerAct &act, const QString &referencePdf = QString()) = 0;
+    virtual bool SetCalibrationToLogger(LoggerRecord &record,
+                                        const CalibrationRecord &calibration) = 0;
+    virtual bool CheckProdVersion() const = 0;
+    // Runs the firmware upgrade of record with firmwareFile in the window's dialog.
+    virtual void RunFirmwareUpgrade(const LoggerRecord *record, const QString &firmwareFile) = 0;
+
+    // The report table's data rows of the selection, filled afresh.
+    virtual const QList<DataRow> &ReportDataRows() = 0;
+    virtual bool SavePdfReport(const QString &folder) = 0;
+    virtual bool SaveGraphJpg(const QString &fileName) = 0;
+
+protected:
+    ~ProductionWindow() = default;
+};
