@@ -13,6 +13,7 @@ namespace {
 
 const char *const kRequestProperty = "serverRequest";
 const char *const kTicketProperty = "serverTicket";
+const char *const kLoggerProperty = "serverLogger";
 const char *const kDropReasonProperty = "dropReason";
 constexpr qint64 kBytesPerKb = 1024;
 
@@ -44,7 +45,7 @@ quint64 CDownloader::Download(const QString &url)
     return Download(url, RequestOf(QUrl(url, QUrl::TolerantMode)));
 }
 
-quint64 CDownloader::Download(const QString &url, Request request)
+quint64 CDownloader::Download(const QString &url, Request request, const QString &logger)
 {
     QNetworkRequest networkRequest(QUrl(url, QUrl::TolerantMode));
     networkRequest.setTransferTimeout(timeoutMs);
@@ -52,6 +53,7 @@ quint64 CDownloader::Download(const QString &url, Request request)
     QNetworkReply *reply = manager->get(networkRequest);
     reply->setProperty(kRequestProperty, QVariant::fromValue(request));
     reply->setProperty(kTicketProperty, ++lastTicket);
+    reply->setProperty(kLoggerProperty, logger);
     new ReplyReader(reply, ReplyLimit(request));
     QTimer::singleShot(deadlineMs, reply, [this, reply]() {
         Drop(reply, tr("The server's reply did not arrive in time and was dropped."));
@@ -110,6 +112,7 @@ void CDownloader::Read(QNetworkReply *reply)
     buffer = status != 0 ? body : QByteArray();
     url = reply->url();
     ticket = reply->property(kTicketProperty).toULongLong();
+    logger = reply->property(kLoggerProperty).toString();
     emit DataReadyRead(&buffer, request, status);
     if (!dropReason.isEmpty())
         emit ReplyDropped(dropReason);

@@ -38,10 +38,10 @@ public:
 
     explicit CDownloader(QObject *parent = nullptr);
 
-    // Sends a GET for the request that the URL's path names; the request's ticket, which its
-    // reply carries.
+    // Sends a GET for the request that the URL's path names, for logger (its serial; empty for a
+    // request of no logger); the request's ticket, which its reply carries.
     quint64 Download(const QString &url);
-    quint64 Download(const QString &url, Request request);
+    quint64 Download(const QString &url, Request request, const QString &logger = QString());
     // Longest wait without data.
     void SetTimeout(int milliseconds) { timeoutMs = milliseconds; }
     // Longest time for a whole reply.
@@ -51,16 +51,19 @@ public:
     static qint64 ReplyLimit(Request request);
 
     QByteArray buffer;
-    // The address and the ticket of the request that the last reply answered.
+    // The address and the ticket of the request that the last reply answered, and the logger it
+    // was sent for (empty for none).
     QUrl url;
     quint64 ticket = 0;
+    QString logger;
     QNetworkAccessManager *manager;
 
 signals:
     // status: the HTTP status (200 for a complete body), 0 when the transfer failed
     // or timed out; body holds what the server sent (empty when nothing came).
     void DataReadyRead(QByteArray *body, CDownloader::Request request, int status);
-    // Why a reply was dropped (after its DataReadyRead with status 0).
+    // Why a reply was dropped (after its DataReadyRead with status 0); url, ticket and logger
+    // still name its request.
     void ReplyDropped(const QString &reason);
 
 private slots:

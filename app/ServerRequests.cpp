@@ -5,7 +5,7 @@
 quint64 ServerRequests::Send(const QString &url, CDownloader::Request kind,
                              const LoggerIdentity &logger, FollowUps followUps)
 {
-    const quint64 ticket = downloader->Download(url, kind);
+    const quint64 ticket = downloader->Download(url, kind, logger.serial);
     Opened(kind, ticket, logger, followUps);
     return ticket;
 }

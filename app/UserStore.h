@@ -93,12 +93,12 @@ public:
     bool Backup(const QString &destination);
     // Reads the backup in source and checks it; why it cannot be restored (which file failed
     // and what to do), empty when it can.
-    QString ReadBackup(const QString &source, ManifestCheck check, BackupFiles &files) const;
+    QString ReadBackup(const QString &source, ManifestCheck check, BackupFiles &files);
     // Writes the files read from a backup into the user folder, all or none; why they could not
     // be written, empty when they were.
     QString RestoreFiles(const BackupFiles &files);
     bool Restore(const QString &source, ManifestCheck check = ManifestRequired);
-    bool CheckRestoreIntegrity(const QString &source, ManifestCheck check = ManifestRequired) const;
+    bool CheckRestoreIntegrity(const QString &source, ManifestCheck check = ManifestRequired);
     // Whether name and password log in an active administrator of the backup's user file.
     static bool IsAdministratorOf(const BackupFiles &files, const QString &name,
                                   const QString &password);
@@ -112,6 +112,10 @@ public:
     // The names the program writes in the user folder, and in a backup folder.
     static bool IsUserFolderName(const QString &name);
     static bool IsBackupName(const QString &name);
+    // Finishes a refresh of a backup that a crash cut short in folder, before it is read or
+    // written; a journal there that this installation did not write is left alone, and the
+    // audit trail names it.
+    void RecoverBackupFolder(const QString &folder);
 
     QList<UserRecord> users;
     QList<UserRecord> removedUsers;

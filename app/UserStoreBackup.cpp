@@ -160,7 +160,7 @@ QString IntegrityProblem(const QString &source, const BackupFiles &files,
 // together, or not at all; an earlier refresh that a crash cut short is finished first.
 bool UserStore::Backup(const QString &destination)
 {
-    WholeFile::Recover(destination, IsBackupName);
+    RecoverBackupFolder(destination);
     quint32 sum = 0;
     QByteArray manifest;
     QList<WholeFile::Content> copies;
@@ -190,6 +190,15 @@ bool UserStore::IsBackupName(const QString &name)
     return name == kManifestFile || name == kChecksumFile || IsUserFolderCopy(name);
 }
 
+void UserStore::RecoverBackupFolder(const QString &folder)
+{
+    QStringList leftAlone;
+    WholeFile::Recover(folder, IsBackupName, WholeFile::Folder::Outside, &leftAlone);
+    for (const QString &journal : std::as_const(leftAlone))
+        AddAudit("Backup folder: " + QDir::toNativeSeparators(journal) +
+                 " is not a record of the program's writes: it and what it names were left alone");
+}
+
 bool UserStore::HasManifest(const QString &source)
 {
     return QFile::exists(source + "/" + kManifestFile);
@@ -203,14 +212,14 @@ bool UserStore::IsBackup(const QString &folder)
 }
 
 // A refresh of the backup that a crash cut short is finished before the backup is read.
-QString UserStore::ReadBackup(const QString &source, ManifestCheck check, BackupFiles &files) const
+QString UserStore::ReadBackup(const QString &source, ManifestCheck check, BackupFiles &files)
 {
-    WholeFile::Recover(source, IsBackupName);
+    RecoverBackupFolder(source);
     const QString problem = ReadCopies(source, files);
     return problem.isEmpty() ? IntegrityProblem(source, files, check) : problem;
 }
 
-bool UserStore::CheckRestoreIntegrity(const QString &source, ManifestCheck check) const
+bool UserStore::CheckRestoreIntegrity(const QString &source, ManifestCheck check)
 {
     BackupFiles files;
     return ReadBackup(source, check, files).isEmpty();

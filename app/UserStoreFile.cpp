@@ -135,7 +135,7 @@ bool UserStore::Save(const QString &path)
 void UserStore::RecoverUserFolder()
 {
     QStringList leftAlone;
-    if (WholeFile::CompleteSets(uaDir, IsUserFolderName, &leftAlone))
+    if (WholeFile::CompleteSets(uaDir, IsUserFolderName, WholeFile::Folder::Own, &leftAlone))
         AddAudit("User folder repaired: files that a crash left half replaced were made whole");
     for (const QString &journal : std::as_const(leftAlone))
         AddAudit("User folder: " + QFileInfo(journal).fileName() +
@@ -143,7 +143,7 @@ void UserStore::RecoverUserFolder()
     QByteArray current;
     if (!ReadUserFileBytes(uaFile, current) || !IsReadableUserFile(current))
         PutBackCopy();
-    WholeFile::Recover(uaDir, IsUserFolderName);
+    WholeFile::Recover(uaDir, IsUserFolderName, WholeFile::Folder::Own);
 }
 
 void UserStore::PutBackCopy()

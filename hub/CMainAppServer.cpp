@@ -23,9 +23,6 @@ const char *const kLeftoverUpgradeTool = "vUpgrade.exe";
 constexpr int kHttpOk = 200;
 constexpr int kHttpNotFound = 404;
 constexpr int kStatusSeconds = 10;
-// The serial of the logger that the reply being handled was asked for (empty for none): the
-// downloader tells why it dropped a reply right after handing it on.
-const char *const kRepliedLoggerProperty = "repliedLogger";
 
 } // namespace
 
@@ -85,7 +82,6 @@ void CMainApp::ReceivedData(QByteArray *body, CDownloader::Request request, int 
 {
     ServerRequests::Request asked;
     const bool taken = requests->Take(request, downloader->ticket, &asked);
-    downloader->setProperty(kRepliedLoggerProperty, taken ? asked.logger.serial : QString());
     if (!taken)
         return DropReply();
     const bool ok = status == kHttpOk;
@@ -115,13 +111,20 @@ void CMainApp::ReceivedData(QByteArray *body, CDownloader::Request request, int 
     }
 }
 
-// A reply to a request given up (time-out, its logger gone, a newer request) changes nothing.
+// A reply to a request given up (time-out, its logger gone, a newer request) changes nothing;
+// it is named with the logger its request was for.
 void CMainApp::DropReply()
 {
     givenUpTicket = downloader->ticket;
+    const QString reply = downloader->url.fileName();
+    const QString logger = downloader->logger;
     ShowServerStatus(
-        tr("The server's reply %1 came after its request was given up and was dropped.")
-            .arg(downloader->url.fileName()));
+        logger.isEmpty()
+            ? tr("The server's reply %1 came after its request was given up and was dropped.")
+                  .arg(reply)
+            : tr("The server's reply %1 for logger %2 came after its request was given up and "
+                 "was dropped.")
+                  .arg(reply, logger));
 }
 
 // Names the reply, and the logger it was asked for.
@@ -130,7 +133,7 @@ void CMainApp::ShowDropReason(const QString &reason)
     if (downloader->ticket == givenUpTicket)
         return;
     const QString reply = downloader->url.fileName();
-    const QString logger = downloader->property(kRepliedLoggerProperty).toString();
+    const QString logger = downloader->logger;
     ShowServerStatus(logger.isEmpty() ? tr("Reply %1: %2").arg(reply, reason)
                                       : tr("Logger %1, reply %2: %3").arg(logger, reply, reason));
 }

@@ -160,7 +160,7 @@ LoggerVolume::Scan LoggerVolume::ScanVolumes(quint16 modelCode)
         RootNames names = ListRoot(volume.root, suffix);
         if (!names.temporaries.isEmpty() &&
             WholeFile::Recover(volume.root, names.temporaries, VolumeTargets(suffix),
-                               &scan.leftAlone)) {
+                               WholeFile::Folder::Outside, &scan.leftAlone)) {
             scan.repaired.append(volume.root);
             names = ListRoot(volume.root, suffix);
         }

@@ -55,7 +55,8 @@ bool Replace(const QString &written, const QString &target);
 // A file written beside its target, and that target.
 using Placement = std::pair<QString, QString>;
 // Every written file in its target's place, in order, or none; the targets lie in one folder.
-// Before the first target changes, a journal naming the set's files is written in that folder,
+// Before the first target changes, a journal naming the set's files, with the proof that this
+// installation wrote it, is written in that folder,
 // and each earlier file is kept under a second name (a hard link; where the folder has none, as
 // on FAT, the file itself moved aside) until every new one is in place: after a crash at any
 // point Recover completes the set. When one cannot be put in place, the targets already
@@ -64,24 +65,35 @@ bool ReplaceAll(const QList<Placement> &placements);
 
 // The names a set may replace in a folder: those the folder's writer writes there.
 using Targets = std::function<bool(const QString &name)>;
+// Whose a folder is. Every journal carries the proof that this installation wrote it
+// (JournalProof); in a folder that others fill too, a journal without a valid one is not ours.
+enum class Folder
+{
+    Own,     // the program's own (the user folder): its journals are followed without the proof,
+             // so that a lost key never costs a file there
+    Outside, // a logger volume, a folder chosen for a backup or a restore
+};
 // After a crash, before anything in folder is read: each set of files whose replacement was cut
 // short is completed (one whose replacement had failed is undone), so that it holds all its new
 // files or all its earlier ones; true when there was such a set. A journal is followed only when
-// it is a regular file this code wrote, naming targets only, and every file it names is absent
-// or the very file the set wrote or kept (by its digest): any other is left alone, with what it
-// names, and added to leftAlone the first time it is found.
-bool CompleteSets(const QString &folder, const Targets &targets, QStringList *leftAlone = nullptr);
+// it is a regular file this code wrote (in an Outside folder: with its proof), naming targets
+// only, and every file it names is absent or the very file the set wrote or kept (by its
+// digest): any other is left alone, with what it names, and added to leftAlone the first time it
+// is found.
+bool CompleteSets(const QString &folder, const Targets &targets, Folder whose,
+                  QStringList *leftAlone = nullptr);
 // The temporary files in folder (regular files only) that no interrupted set needs, newest
 // first; none while a journal is left alone.
-QStringList Leftovers(const QString &folder, const Targets &targets);
+QStringList Leftovers(const QString &folder, const Targets &targets, Folder whose);
 // The temporary files in folder other than journals (regular files only: new files of a set,
 // earlier files kept aside, leftovers), newest first.
 QStringList Copies(const QString &folder);
 // CompleteSets, then the leftovers removed; true when a set was completed or undone.
-bool Recover(const QString &folder, const Targets &targets, QStringList *leftAlone = nullptr);
+bool Recover(const QString &folder, const Targets &targets, Folder whose,
+             QStringList *leftAlone = nullptr);
 // The same for a caller that has listed the folder already: names holds (at least) every
 // temporary file's name in it.
-bool Recover(const QString &folder, const QStringList &names, const Targets &targets,
+bool Recover(const QString &folder, const QStringList &names, const Targets &targets, Folder whose,
              QStringList *leftAlone = nullptr);
 // For a folder of the user's that files are saved into, where no set of ours is written: the
 // leftovers that a write of an earlier run left there (killed before it put them in place) are

@@ -1,6 +1,7 @@
 #include "platform/WholeFile.h"
 
 #include "platform/DiskCalls.h"
+#include "platform/JournalProof.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -25,6 +26,7 @@ const char *const kUndoSuffix = ".undo";
 const char kAsideMark = '~';
 const char *const kJournalHead = "talverin-set";
 const char *const kNoFile = "-";
+const char *const kProofField = "proof ";
 // A journal lists the files of one set; a file of a set is one of ours, far below the second.
 constexpr qint64 kMaxJournalBytes = qint64(1) << 20;
 constexpr qint64 kMaxSetFileBytes = qint64(256) << 20;
@@ -86,7 +88,8 @@ bool IsDigest(const QByteArray &field)
 
 // The journal: a head line, then one line per file: "1" when the target was there before (else
 // "0"), the temporary file's name and the target's name, percent-encoded, the digest of the new
-// file and that of the earlier one ("-" when there was none).
+// file and that of the earlier one ("-" when there was none); last "proof" and the proof of all
+// the lines before it.
 QByteArray JournalText(const QVector<Entry> &entries)
 {
     QByteArray text = QByteArray(kJournalHead) + "\n";
@@ -94,7 +97,22 @@ QByteArray JournalText(const QVector<Entry> &entries)
         text += QByteArray(entry.existed ? "1 " : "0 ") + Encoded(NameOf(entry.written)) + " " +
                 Encoded(NameOf(entry.target)) + " " + entry.newDigest + " " +
                 (entry.existed ? entry.oldDigest : QByteArray(kNoFile)) + "\n";
-    return text;
+    return text + kProofField + JournalProof::Of(text) + "\n";
+}
+
+// The journal's text without its proof line, and whether it may be followed in a folder of
+// whose: in an Outside folder only with this installation's proof of that text. In the program's
+// own folder the proof is not asked, so that a journal of an earlier version, or one whose key
+// was lost, still completes its set.
+bool Proven(const QByteArray &text, WholeFile::Folder whose, QByteArray &body)
+{
+    const int lastLine = text.endsWith('\n') ? text.lastIndexOf('\n', text.size() - 2) + 1 : -1;
+    const bool hasProof = lastLine > 0 && text.mid(lastLine).startsWith(kProofField);
+    body = hasProof ? text.left(lastLine) : text;
+    if (whose == WholeFile::Folder::Own)
+        return true;
+    return hasProof &&
+           JournalProof::Holds(body, text.mid(lastLine + qstrlen(kProofField)).chopped(1));
 }
 
 // A plain name in the folder: no path, no way out of the folder.
@@ -125,9 +143,12 @@ bool ParseEntry(const QString &folder, const QByteArray &line, const WholeFile::
 // The journal's files in folder; false when it is not one this code wrote for targets, each
 // named once.
 bool ParseJournal(const QString &folder, const QByteArray &text, const WholeFile::Targets &targets,
-                  QVector<Entry> &entries)
+                  WholeFile::Folder whose, QVector<Entry> &entries)
 {
-    QList<QByteArray> lines = text.split('\n');
+    QByteArray body;
+    if (!Proven(text, whose, body))
+        return false;
+    QList<QByteArray> lines = body.split('\n');
     if (lines.size() < 2 || lines.takeFirst() != kJournalHead || !lines.takeLast().isEmpty())
         return false;
     QSet<QString> names;
@@ -188,29 +209,32 @@ Stamp StampOf(const QString &path)
             qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec};
 }
 
-// The journals found not to be ours, as they were then: one is not read again until it changes.
-QHash<QString, Stamp> &LeftAloneJournals()
+// The journals found not to be ours in a folder of whose, as they were then: one is not read
+// again until it changes.
+using Refusal = std::pair<QString, int>;
+QHash<Refusal, Stamp> &LeftAloneJournals()
 {
-    static QHash<QString, Stamp> refused;
+    static QHash<Refusal, Stamp> refused;
     return refused;
 }
 
 // The set of the journal at path; false, the journal left alone, when it is not one this code
 // wrote for targets or its files are not the set's own. leftAlone gets a journal found so
 // for the first time.
-bool ReadJournal(const QString &path, const WholeFile::Targets &targets, QVector<Entry> &entries,
-                 QStringList *leftAlone)
+bool ReadJournal(const QString &path, const WholeFile::Targets &targets, WholeFile::Folder whose,
+                 QVector<Entry> &entries, QStringList *leftAlone)
 {
     const Stamp stamp = StampOf(path);
-    const auto refused = LeftAloneJournals().constFind(path);
+    const Refusal refusal{path, int(whose)};
+    const auto refused = LeftAloneJournals().constFind(refusal);
     if (refused != LeftAloneJournals().constEnd() && refused.value() == stamp)
         return false;
     QByteArray text;
     if (WholeFile::ReadBounded(path, kMaxJournalBytes, text) &&
-        ParseJournal(FolderOf(path), text, targets, entries) && HoldsOwnFiles(entries))
+        ParseJournal(FolderOf(path), text, targets, whose, entries) && HoldsOwnFiles(entries))
         return true;
     entries.clear();
-    LeftAloneJournals().insert(path, stamp);
+    LeftAloneJournals().insert(refusal, stamp);
     if (leftAlone != nullptr)
         leftAlone->append(path);
     return false;
@@ -365,7 +389,8 @@ bool WholeFile::ReplaceAll(const QList<Placement> &placements)
     QStringList names;
     for (const Placement &placement : placements)
         names.append(NameOf(placement.second));
-    CompleteSets(folder, [&names](const QString &name) { return names.contains(name); });
+    CompleteSets(
+        folder, [&names](const QString &name) { return names.contains(name); }, Folder::Outside);
     QVector<Entry> entries;
     bool placeable = true;
     for (const Placement &placement : placements) {
@@ -395,14 +420,15 @@ bool WholeFile::ReplaceAll(const QList<Placement> &placements)
 namespace {
 
 bool CompleteListedSets(const QString &folder, const QStringList &names,
-                        const WholeFile::Targets &targets, QStringList *leftAlone)
+                        const WholeFile::Targets &targets, WholeFile::Folder whose,
+                        QStringList *leftAlone)
 {
     bool completed = false;
     QStringList paths = TemporaryFiles(folder, names);
     std::reverse(paths.begin(), paths.end());
     for (const QString &path : std::as_const(paths)) {
         QVector<Entry> entries;
-        if (IsJournal(path) && ReadJournal(path, targets, entries, leftAlone))
+        if (IsJournal(path) && ReadJournal(path, targets, whose, entries, leftAlone))
             completed = FinishSet(path, entries) || completed;
     }
     return completed;
@@ -410,7 +436,7 @@ bool CompleteListedSets(const QString &folder, const QStringList &names,
 
 // A journal left alone keeps every temporary file: one of them may be an earlier file.
 QStringList ListedLeftovers(const QString &folder, const QStringList &names,
-                            const WholeFile::Targets &targets)
+                            const WholeFile::Targets &targets, WholeFile::Folder whose)
 {
     const QStringList paths = TemporaryFiles(folder, names);
     QStringList needed;
@@ -418,7 +444,7 @@ QStringList ListedLeftovers(const QString &folder, const QStringList &names,
         if (!IsJournal(path))
             continue;
         QVector<Entry> entries;
-        if (!ReadJournal(path, targets, entries, nullptr))
+        if (!ReadJournal(path, targets, whose, entries, nullptr))
             return QStringList();
         needed.append(path);
         for (const Entry &entry : std::as_const(entries))
@@ -434,16 +460,17 @@ QStringList ListedLeftovers(const QString &folder, const QStringList &names,
 
 } // namespace
 
-bool WholeFile::CompleteSets(const QString &folder, const Targets &targets, QStringList *leftAlone)
+bool WholeFile::CompleteSets(const QString &folder, const Targets &targets, Folder whose,
+                             QStringList *leftAlone)
 {
     const QString path = FolderPath(folder);
-    return CompleteListedSets(path, TemporaryNames(path), targets, leftAlone);
+    return CompleteListedSets(path, TemporaryNames(path), targets, whose, leftAlone);
 }
 
-QStringList WholeFile::Leftovers(const QString &folder, const Targets &targets)
+QStringList WholeFile::Leftovers(const QString &folder, const Targets &targets, Folder whose)
 {
     const QString path = FolderPath(folder);
-    return ListedLeftovers(path, TemporaryNames(path), targets);
+    return ListedLeftovers(path, TemporaryNames(path), targets, whose);
 }
 
 QStringList WholeFile::Copies(const QString &folder)
@@ -454,17 +481,18 @@ QStringList WholeFile::Copies(const QString &folder)
     return copies;
 }
 
-bool WholeFile::Recover(const QString &folder, const Targets &targets, QStringList *leftAlone)
+bool WholeFile::Recover(const QString &folder, const Targets &targets, Folder whose,
+                        QStringList *leftAlone)
 {
-    return Recover(folder, TemporaryNames(FolderPath(folder)), targets, leftAlone);
+    return Recover(folder, TemporaryNames(FolderPath(folder)), targets, whose, leftAlone);
 }
 
 bool WholeFile::Recover(const QString &folder, const QStringList &names, const Targets &targets,
-                        QStringList *leftAlone)
+                        Folder whose, QStringList *leftAlone)
 {
     const QString path = FolderPath(folder);
-    const bool completed = CompleteListedSets(path, names, targets, leftAlone);
-    const QStringList leftovers = ListedLeftovers(path, names, targets);
+    const bool completed = CompleteListedSets(path, names, targets, whose, leftAlone);
+    const QStringList leftovers = ListedLeftovers(path, names, targets, whose);
     for (const QString &leftover : leftovers)
         Remove(leftover);
     if (!leftovers.isEmpty())

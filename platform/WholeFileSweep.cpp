@@ -29,7 +29,8 @@ bool LeftByAnEarlierRun(const QString &path)
 bool WholeFile::SweepLeftovers(const QString &folder)
 {
     bool removed = false;
-    const QStringList leftovers = Leftovers(folder, [](const QString &) { return false; });
+    const QStringList leftovers = Leftovers(
+        folder, [](const QString &) { return false; }, Folder::Outside);
     for (const QString &path : leftovers)
         removed = (LeftByAnEarlierRun(path) && Remove(path)) || removed;
     if (removed)

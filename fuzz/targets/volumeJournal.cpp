@@ -1,8 +1,11 @@
 // Fuzz target: the journal of a set of files that a crash cut short on a logger volume
 // (".talverin-XXXXXXXX.set", or ".undo" for a set being undone), read and followed when the
-// volume is found, among entries of every type and size that others put on the volume.
+// volume is found, among entries of every type and size that others put on the volume. Each
+// journal is tried as it came, as others could put it there, and with this installation's proof
+// appended, as the program itself writes it.
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
+#include "platform/JournalProof.h"
 #include "platform/WholeFile.h"
 
 #include <QCryptographicHash>
@@ -103,10 +106,11 @@ void Place(const QString &path, Kind kind, const QByteArray &bytes)
     }
 }
 
-// The first bytes choose each name's kind, the rest is the journal. Whatever the journal says,
-// recovery never changes what no set made: an entry that is no regular file, the user's file,
-// a file outside the volume.
-void Recover(const QByteArray &input, const QString &suffix)
+// The first bytes choose each name's kind, the rest is the journal's text, proven as this
+// installation's own or not. Whatever the journal says, recovery never changes what no set made:
+// an entry that is no regular file, the user's file, a file outside the volume; and a journal
+// without the proof changes nothing at all.
+void Recover(const QByteArray &input, const QString &suffix, bool proven)
 {
     FuzzSupport &support = FuzzSupport::Get();
     const QString volume = support.Path("journal") + "/";
@@ -118,19 +122,23 @@ void Recover(const QByteArray &input, const QString &suffix)
         const Kind kind = i < kinds.size() ? Kind(quint8(kinds.at(i)) % KindCount) : Small;
         Place(volume + kNames[i], kind, Content(kNames[i]));
     }
-    support.Write("journal/.talverin-0000000c" + suffix, input.mid(kNameCount));
+    const QByteArray text = input.mid(kNameCount);
+    support.Write("journal/.talverin-0000000c" + suffix,
+                  proven ? text + "proof " + JournalProof::Of(text) + "\n" : text);
     QMap<QString, QByteArray> before;
     for (const char *name : kNames)
         before.insert(name, Describe(volume + name));
     const QByteArray outside = Describe(support.Path("outside.txt"));
 
-    WholeFile::Recover(volume, [](const QString &name) { return name.startsWith("LOG."); });
+    WholeFile::Recover(
+        volume, [](const QString &name) { return name.startsWith("LOG."); },
+        WholeFile::Folder::Outside);
 
     for (auto entry = before.cbegin(); entry != before.cend(); ++entry) {
         const QByteArray after = Describe(volume + entry.key());
         const bool regular = entry.value().startsWith(QByteArray::number(S_IFREG) + ":");
-        if ((!regular || entry.key() == "notes.txt") && after != entry.value() &&
-            !TargetTookNewFile(entry.key(), entry.value(), after, before))
+        if ((!proven || !regular || entry.key() == "notes.txt") && after != entry.value() &&
+            !(proven && TargetTookNewFile(entry.key(), entry.value(), after, before)))
             std::abort();
     }
     if (Describe(support.Path("outside.txt")) != outside)
@@ -140,13 +148,15 @@ void Recover(const QByteArray &input, const QString &suffix)
 void Run(const uint8_t *data, size_t size)
 {
     const QByteArray input = InputBytes(data, size);
-    Recover(input, ".set");
-    Recover(input, ".undo");
+    for (const bool proven : {true, false}) {
+        Recover(input, ".set", proven);
+        Recover(input, ".undo", proven);
+    }
 }
 
 // Every entry a regular file of the set, then the journal's head line and per file: whether the
 // target was there, the file written beside it, the target (names percent-encoded) and the
-// SHA-256 of the new file and of the earlier one ("-" when there was none).
+// SHA-256 of the new file and of the earlier one ("-" when there was none); its proof follows.
 QList<QByteArray> Seeds()
 {
     const QByteArray regular(kNameCount, char(Small));

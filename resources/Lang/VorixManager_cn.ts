@@ -358,6 +358,10 @@ p, li { white-space: pre-wrap; }
         <translation>伺服器的回覆 %1 在其請求已放棄後才送達，已被捨棄。</translation>
     </message>
     <message>
+        <source>The server&apos;s reply %1 for logger %2 came after its request was given up and was dropped.</source>
+        <translation>伺服器對記錄器 %2 的回覆 %1 在其請求已放棄後才送達，已被捨棄。</translation>
+    </message>
+    <message>
         <source>The settings store held damaged values for these preferences; their defaults were taken:
 %1</source>
         <translation>設定存儲中以下偏好設定的值已損壞；已採用其預設值：

@@ -358,6 +358,10 @@ p, li { white-space: pre-wrap; }
         <translation>Die Antwort des Servers %1 kam, nachdem die Anfrage aufgegeben worden war, und wurde verworfen.</translation>
     </message>
     <message>
+        <source>The server&apos;s reply %1 for logger %2 came after its request was given up and was dropped.</source>
+        <translation>Die Antwort des Servers %1 für den Logger %2 kam, nachdem die Anfrage aufgegeben worden war, und wurde verworfen.</translation>
+    </message>
+    <message>
         <source>The settings store held damaged values for these preferences; their defaults were taken:
 %1</source>
         <translation>Der Einstellungsspeicher enthielt beschädigte Werte für diese Einstellungen; ihre Standardwerte wurden übernommen:

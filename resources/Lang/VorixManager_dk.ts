@@ -358,6 +358,10 @@ p, li { white-space: pre-wrap; }
         <translation>Serverens svar %1 kom, efter at anmodningen var opgivet, og blev kasseret.</translation>
     </message>
     <message>
+        <source>The server&apos;s reply %1 for logger %2 came after its request was given up and was dropped.</source>
+        <translation>Serverens svar %1 til logger %2 kom, efter at anmodningen var opgivet, og blev kasseret.</translation>
+    </message>
+    <message>
         <source>The settings store held damaged values for these preferences; their defaults were taken:
 %1</source>
         <translation>Indstillingslageret indeholdt beskadigede værdier for disse præferencer; deres standardværdier er taget i brug:

@@ -358,6 +358,10 @@ p, li { white-space: pre-wrap; }
         <translation>La respuesta del servidor %1 llegó después de abandonarse su solicitud y se ha descartado.</translation>
     </message>
     <message>
+        <source>The server&apos;s reply %1 for logger %2 came after its request was given up and was dropped.</source>
+        <translation>La respuesta del servidor %1 para el registrador %2 llegó después de abandonarse su solicitud y se ha descartado.</translation>
+    </message>
+    <message>
         <source>The settings store held damaged values for these preferences; their defaults were taken:
 %1</source>
         <translation>El almacén de configuración contenía valores dañados para estas preferencias; se tomaron sus valores predeterminados:

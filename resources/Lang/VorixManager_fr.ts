@@ -358,6 +358,10 @@ p, li { white-space: pre-wrap; }
         <translation>La réponse du serveur %1 est arrivée après l&apos;abandon de sa requête et a été écartée.</translation>
     </message>
     <message>
+        <source>The server&apos;s reply %1 for logger %2 came after its request was given up and was dropped.</source>
+        <translation>La réponse du serveur %1 pour l&apos;enregistreur %2 est arrivée après l&apos;abandon de sa requête et a été écartée.</translation>
+    </message>
+    <message>
         <source>The settings store held damaged values for these preferences; their defaults were taken:
 %1</source>
         <translation>Le magasin des paramètres contenait des valeurs endommagées pour ces préférences ; leurs valeurs par défaut ont été prises :

@@ -358,6 +358,10 @@ p, li { white-space: pre-wrap; }
         <translation>La risposta del server %1 è arrivata dopo che la richiesta era stata abbandonata ed è stata scartata.</translation>
     </message>
     <message>
+        <source>The server&apos;s reply %1 for logger %2 came after its request was given up and was dropped.</source>
+        <translation>La risposta del server %1 per il logger %2 è arrivata dopo che la richiesta era stata abbandonata ed è stata scartata.</translation>
+    </message>
+    <message>
         <source>The settings store held damaged values for these preferences; their defaults were taken:
 %1</source>
         <translation>L&apos;archivio delle impostazioni conteneva valori danneggiati per queste preferenze; sono stati presi i valori predefiniti:

@@ -358,6 +358,10 @@ p, li { white-space: pre-wrap; }
         <translation>サーバーの応答 %1 は要求の取り消し後に届いたため破棄しました。</translation>
     </message>
     <message>
+        <source>The server&apos;s reply %1 for logger %2 came after its request was given up and was dropped.</source>
+        <translation>ロガー %2 に対するサーバーの応答 %1 は要求の取り消し後に届いたため破棄しました。</translation>
+    </message>
+    <message>
         <source>The settings store held damaged values for these preferences; their defaults were taken:
 %1</source>
         <translation>設定ストアにあった次の設定の値が破損していたため、既定値を使用しました:

@@ -358,6 +358,10 @@ p, li { white-space: pre-wrap; }
         <translation>Het antwoord van de server %1 kwam nadat het verzoek was opgegeven en is verworpen.</translation>
     </message>
     <message>
+        <source>The server&apos;s reply %1 for logger %2 came after its request was given up and was dropped.</source>
+        <translation>Het antwoord van de server %1 voor logger %2 kwam nadat het verzoek was opgegeven en is verworpen.</translation>
+    </message>
+    <message>
         <source>The settings store held damaged values for these preferences; their defaults were taken:
 %1</source>
         <translation>De instellingenopslag bevatte beschadigde waarden voor deze voorkeuren; hun standaardwaarden zijn genomen:

@@ -358,6 +358,10 @@ p, li { white-space: pre-wrap; }
         <translation>Odpowiedź serwera %1 nadeszła po rezygnacji z żądania i została odrzucona.</translation>
     </message>
     <message>
+        <source>The server&apos;s reply %1 for logger %2 came after its request was given up and was dropped.</source>
+        <translation>Odpowiedź serwera %1 dla rejestratora %2 nadeszła po rezygnacji z żądania i została odrzucona.</translation>
+    </message>
+    <message>
         <source>The settings store held damaged values for these preferences; their defaults were taken:
 %1</source>
         <translation>Magazyn ustawień zawierał uszkodzone wartości tych preferencji; przyjęto ich wartości domyślne:

@@ -358,6 +358,10 @@ p, li { white-space: pre-wrap; }
         <translation>A resposta do servidor %1 chegou depois de o pedido ter sido abandonado e foi descartada.</translation>
     </message>
     <message>
+        <source>The server&apos;s reply %1 for logger %2 came after its request was given up and was dropped.</source>
+        <translation>A resposta do servidor %1 para o registrador %2 chegou depois de o pedido ter sido abandonado e foi descartada.</translation>
+    </message>
+    <message>
         <source>The settings store held damaged values for these preferences; their defaults were taken:
 %1</source>
         <translation>O armazenamento de configurações continha valores danificados para estas preferências; foram adotados os valores padrão:

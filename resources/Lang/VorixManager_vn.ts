@@ -358,6 +358,10 @@ p, li { white-space: pre-wrap; }
         <translation>Phản hồi %1 của máy chủ đến sau khi yêu cầu đã bị hủy bỏ và đã bị loại bỏ.</translation>
     </message>
     <message>
+        <source>The server&apos;s reply %1 for logger %2 came after its request was given up and was dropped.</source>
+        <translation>Phản hồi %1 của máy chủ cho bộ ghi %2 đến sau khi yêu cầu đã bị hủy bỏ và đã bị loại bỏ.</translation>
+    </message>
+    <message>
         <source>The settings store held damaged values for these preferences; their defaults were taken:
 %1</source>
         <translation>Kho cài đặt chứa giá trị bị hỏng cho các tùy chọn sau; đã dùng giá trị mặc định của chúng:

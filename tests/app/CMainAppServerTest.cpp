@@ -352,36 +352,41 @@ private slots:
     {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("logger"); // the logger the text names
         QTest::newRow("given up") << "given up"
-                                  << "absent.ini";
+                                  << "absent.ini"
+                                  << "TK2A0042";
         QTest::newRow("given up, then timed out") << "given up"
-                                                  << "slow.ini";
+                                                  << "slow.ini"
+                                                  << "TK2A0042";
         QTest::newRow("logger gone") << "logger gone"
-                                     << "absent.ini";
+                                     << "absent.ini"
+                                     << "TK2A0042";
         QTest::newRow("never asked") << "never asked"
-                                     << "absent.ini";
+                                     << "absent.ini" << QString();
     }
     void replyToARequestGivenUpIsDropped()
     {
         QFETCH(QString, how);
         QFETCH(QString, name);
+        QFETCH(QString, logger);
         const auto window = Start();
         CMainApp *app = window->mainApp;
         app->downloader->SetDeadline(300);
-        const LoggerIdentity logger = AddLogger(*app, "TK2A0042");
+        const LoggerIdentity asker = AddLogger(*app, "TK2A0042");
         const QString url = server.BaseUrl() + "/bramo/calCert/" + name;
         const quint64 ticket =
             how == "never asked"
                 ? app->downloader->Download(url, Request::CalFile)
-                : app->requests->Send(url, Request::CalFile, logger, ServerRequests::Awaited);
+                : app->requests->Send(url, Request::CalFile, asker, ServerRequests::Awaited);
         if (how == "given up")
-            app->requests->GiveUp(Request::CalFile, logger);
+            app->requests->GiveUp(Request::CalFile, asker);
         if (how == "logger gone")
             app->RemoveRecord(0);
         ReplyCounter replies(app->downloader);
         QVERIFY(replies.WaitFor(1));
         QCOMPARE(app->requests->TakeOutcome(ticket), ServerRequests::Outcome::GivenUp);
-        QCOMPARE(StatusText(*window), DroppedText(name));
+        QCOMPARE(StatusText(*window), DroppedText(name, logger));
     }
 
     void certificateReplies_data()

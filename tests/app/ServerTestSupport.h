@@ -49,10 +49,11 @@ inline QString StatusText(MainWindow &window)
     return window.statusBar()->currentMessage();
 }
 
-// The status text of a reply that came after its request was given up.
-inline QString DroppedText(const QString &file)
+// The status text of a reply that came after its request for logger (empty: none) was given up.
+inline QString DroppedText(const QString &file, const QString &logger = QString())
 {
-    return "The server's reply " + file + " came after its request was given up and was dropped.";
+    return "The server's reply " + file + (logger.isEmpty() ? "" : " for logger " + logger) +
+           " came after its request was given up and was dropped.";
 }
 
 // A latest calibration certificate: calibrated on 15/06/2025, due on 15/06/2026.

@@ -60,7 +60,21 @@ enum class Kind
     JournalRemovingTarget,
     JournalPlantingFile,
     JournalNamingOtherFile,
+    ForgedJournal, // digests all correct, naming two files the program writes there
 };
+
+// A line of a journal replacing target in folder by a planted file holding bytes, with the
+// digests of both as they are.
+QByteArray ForgedLine(const QString &folder, const QByteArray &written, const QString &target,
+                      const QByteArray &bytes)
+{
+    if (!WriteAll(folder + "/" + written, bytes))
+        return QByteArray();
+    const QString path = folder + "/" + target;
+    const QByteArray end = QFileInfo::exists(path) ? Digest(ReadWholeFile(path)) : "-";
+    return (end == "-" ? "0 " : "1 ") + written + " " + target.toUtf8() + " " + Digest(bytes) +
+           " " + end;
+}
 
 // Puts an entry of kind under name in folder; target is a file the folder's writer writes there.
 bool Plant(const QString &folder, const QString &name, Kind kind, const QString &target)
@@ -101,6 +115,13 @@ bool Plant(const QString &folder, const QString &name, Kind kind, const QString 
     case Kind::JournalNamingOtherFile:
         return WriteAll(path, Journal("0 .talverin-0000000a notes.txt " +
                                       Digest(ReadWholeFile(folder + "/notes.txt")) + " -"));
+    case Kind::ForgedJournal: {
+        const QString second = target == "LOG.VXL" ? "LOG.PDF" : "manifest.sha256";
+        const QByteArray first = ForgedLine(folder, ".talverin-0000000a", target, "EVIL0001");
+        const QByteArray other = ForgedLine(folder, ".talverin-0000000b", second, "EVIL0002");
+        return !first.isEmpty() && !other.isEmpty() &&
+               WriteAll(path, Journal(first + "\n" + other));
+    }
     }
     return false;
 }
@@ -168,6 +189,10 @@ private slots:
                     << int(role) << int(Kind::JournalPlantingFile) << QString(name);
                 QTest::addRow("%s, journal naming the user's file, %s", roleName, name)
                     << int(role) << int(Kind::JournalNamingOtherFile) << QString(name);
+                // The program's own folder follows its journals without their proof.
+                if (role != UserFolderRole)
+                    QTest::addRow("%s, journal with correct digests, %s", roleName, name)
+                        << int(role) << int(Kind::ForgedJournal) << QString(name);
             }
         }
         for (const auto &[kindName, kind] : kinds)
@@ -210,6 +235,9 @@ private slots:
                 const LoggerVolume::Scan scan = LoggerVolume::ScanVolumes(17);
                 QCOMPARE(scan.dataFile, data);
                 QVERIFY(scan.repaired.isEmpty());
+                if (Kind(kind) == Kind::ForgedJournal)
+                    QCOMPARE(QDir::cleanPath(scan.leftAlone.value(0)),
+                             QDir::cleanPath(folder + "/" + name));
                 QVERIFY(LoggerVolume::ScanVolumes(17).leftAlone.isEmpty());
                 QVERIFY(!LoggerPdfFile::CreatedAt(data, "File Created at:").isValid());
                 if (name == "LOG.PDF")
@@ -232,6 +260,9 @@ private slots:
             }
         });
 
+        if (Kind(kind) == Kind::ForgedJournal && role != Volume)
+            QVERIFY(admin.ReadAuditTrail(QDate::currentDate())
+                        .contains("Backup folder: " + folder + "/" + name + " is not a record"));
         QMap<QString, QByteArray> after = Snapshot(folder);
         // A regular file bearing a temporary file's name that no journal needs is a leftover.
         if (Kind(kind) == Kind::Sparse && name == ".talverin-0000000a")

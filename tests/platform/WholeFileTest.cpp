@@ -5,9 +5,12 @@
 
 #include "platform/WholeFile.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -58,8 +61,42 @@ Files RecoveredAfterStop(const Files &earlier, const Files &later, bool links, i
         *stopped = killed.Stopped();
     }
     const DiskFaults restarted(links);
-    WholeFile::Recover(folder.path(), AnyName);
+    WholeFile::Recover(folder.path(), AnyName, WholeFile::Folder::Outside);
     return FilesIn(folder.path());
+}
+
+// Where the installation keeps the key of its journals' proofs.
+QString KeyFile()
+{
+    return QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + "/Talverin/Talverin Manager.key";
+}
+
+QByteArray RandomKey()
+{
+    QByteArray key(32, Qt::Uninitialized);
+    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(key.data()), 8);
+    return key;
+}
+
+QByteArray Sha256(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// A journal of a set cut short in the documented layout: the head line, per file whether its
+// target was there, the file written beside it, the target, the SHA-256 of the new file and of
+// the earlier one; then "proof" and the HMAC-SHA256 of those lines under key (none when empty).
+QByteArray Journal(const Files &earlier, const Files &later, const QByteArray &key)
+{
+    QByteArray text = "talverin-set\n";
+    char written = 'a';
+    for (auto file = later.cbegin(); file != later.cend(); ++file, ++written)
+        text += "1 .talverin-0000000" + QByteArray(1, written) + " " + file.key().toUtf8() + " " +
+                Sha256(file.value()) + " " + Sha256(earlier.value(file.key())) + "\n";
+    if (key.isEmpty())
+        return text;
+    return text + "proof " +
+           QMessageAuthenticationCode::hash(text, key, QCryptographicHash::Sha256).toHex() + "\n";
 }
 
 } // namespace
@@ -213,7 +250,7 @@ private slots:
                 stopped = killed.Stopped();
             }
             const DiskFaults restarted(links);
-            WholeFile::Recover(folder.path(), AnyName);
+            WholeFile::Recover(folder.path(), AnyName, WholeFile::Folder::Outside);
             QVERIFY(QDir(placements.last().first + "~").removeRecursively());
             const Files recovered = FilesIn(folder.path());
             QVERIFY2(recovered == earlier || recovered == later,
@@ -223,6 +260,89 @@ private slots:
                 QCOMPARE(recovered, earlier);
         }
         QVERIFY(undone);
+    }
+
+    // A set cut short in a folder that others fill too is completed only when its journal holds
+    // this installation's proof of its lines; in the program's own folder it is completed
+    // whatever its proof, even with the key lost.
+    void journalIsFollowedOnlyWithItsProof_data()
+    {
+        QTest::addColumn<QString>("proof");
+        QTest::addColumn<int>("folder");
+        QTest::addColumn<bool>("followed");
+        const QList<std::pair<const char *, WholeFile::Folder>> folders{
+            {"outside folder", WholeFile::Folder::Outside}, {"own folder", WholeFile::Folder::Own}};
+        for (const auto &[folderName, whose] : folders) {
+            const bool own = whose == WholeFile::Folder::Own;
+            QTest::addRow("%s, this installation's proof", folderName)
+                << "installation" << int(whose) << true;
+            QTest::addRow("%s, no proof", folderName) << "none" << int(whose) << own;
+            QTest::addRow("%s, proof under another key", folderName)
+                << "other key" << int(whose) << own;
+            QTest::addRow("%s, a line changed after its proof", folderName)
+                << "changed line" << int(whose) << own;
+            QTest::addRow("%s, key file lost", folderName) << "key lost" << int(whose) << own;
+        }
+    }
+    void journalIsFollowedOnlyWithItsProof()
+    {
+        QFETCH(QString, proof);
+        QFETCH(int, folder);
+        QFETCH(bool, followed);
+        QTemporaryDir volume;
+        const Files earlier{{"LOG.PDF", "earlier report"}, {"LOG.VXL", "earlier image"}};
+        const Files later{{"LOG.PDF", "later report"}, {"LOG.VXL", "later image"}};
+        const QByteArray key = RandomKey();
+        QVERIFY(QDir().mkpath(QFileInfo(KeyFile()).path()));
+        QVERIFY(Place(KeyFile(), key, 0600));
+        char written = 'a';
+        for (auto file = later.cbegin(); file != later.cend(); ++file, ++written) {
+            QVERIFY(Place(volume.filePath(file.key()), earlier.value(file.key()), 0600));
+            QVERIFY(Place(volume.filePath(".talverin-0000000" + QString(QChar(written))),
+                          file.value(), 0600));
+        }
+        QByteArray journal = Journal(earlier, later,
+                                     proof == "none"        ? QByteArray()
+                                     : proof == "other key" ? RandomKey()
+                                                            : key);
+        if (proof == "changed line") {
+            QList<QByteArray> lines = journal.split('\n');
+            lines.swapItemsAt(1, 2);
+            journal = lines.join('\n');
+        }
+        if (proof == "key lost")
+            QVERIFY(QFile::remove(KeyFile()));
+        const QString journalPath = volume.filePath(".talverin-0000000c.set");
+        QVERIFY(Place(journalPath, journal, 0600));
+        const Files before = FilesIn(volume.path());
+
+        QStringList leftAlone;
+        QCOMPARE(WholeFile::Recover(volume.path(), AnyName, WholeFile::Folder(folder), &leftAlone),
+                 followed);
+
+        if (followed) {
+            QCOMPARE(FilesIn(volume.path()), later);
+            QVERIFY(leftAlone.isEmpty());
+        } else {
+            QCOMPARE(FilesIn(volume.path()), before);
+            QCOMPARE(leftAlone, QStringList(journalPath));
+        }
+    }
+
+    // The key is made at the first set written, readable by its owner only, and kept: the
+    // journals of later sets carry proofs under the same key.
+    void keyIsMadeOnceAndKeptPrivate()
+    {
+        QFile::remove(KeyFile());
+        QTemporaryDir folder;
+        const QList<WholeFile::Content> set{{folder.filePath("LOG.VXL"), "image"},
+                                            {folder.filePath("LOG.PDF"), "report"}};
+        QVERIFY(WholeFile::WriteAll(set));
+        const QByteArray key = ReadAll(KeyFile());
+        QCOMPARE(key.size(), 32);
+        QCOMPARE(ModeOf(KeyFile()), mode_t(0600));
+        QVERIFY(WholeFile::WriteAll(set));
+        QCOMPARE(ReadAll(KeyFile()), key);
     }
 
     // Files of ours beside the temporary ones are never taken for them.
@@ -236,7 +356,7 @@ private slots:
             QVERIFY(Place(folder.filePath(file.key()), file.value(), 0600));
         for (const char *leftover : {".talverin-0123abcd", ".talverin-0123abce~"})
             QVERIFY(Place(folder.filePath(leftover), "left by a crash", 0600));
-        QVERIFY(!WholeFile::Recover(folder.path(), AnyName));
+        QVERIFY(!WholeFile::Recover(folder.path(), AnyName, WholeFile::Folder::Outside));
         QCOMPARE(FilesIn(folder.path()), kept);
     }
 

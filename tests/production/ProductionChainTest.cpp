@@ -180,7 +180,7 @@ private slots:
                  qPrintable(rows.first().value(11)));
         QCOMPARE(rows.first().value(12), QString("ERROR"));
         if (late)
-            QCOMPARE(status, DroppedText(held.section('/', -1)));
+            QCOMPARE(status, DroppedText(held.section('/', -1), serial));
     }
 
     void doubleCheckWithAnotherLoggerConnectedEndsInOneYesRow()
@@ -319,7 +319,7 @@ private slots:
         QCOMPARE(image.mid(153, 6), QByteArray::fromHex("0f06190f061a"));
         QCOMPARE(line.LogRows().size(), 2);
         QCOMPARE(line.LogRows().last().value(12), QString("YES"));
-        QCOMPARE(status, DroppedText(path("LSF30001").section('/', -1)));
+        QCOMPARE(status, DroppedText(path("LSF30001").section('/', -1), "LSF30001"));
     }
     // The configuration step lets events through; whatever happens meanwhile, the logger in hand
     // gets its own configuration or nothing, and every other logger stays as it was.
