@@ -1,6 +1,7 @@
 #include "loggers/LoggerVolume.h"
 
 #include "loggers/ModelTraits.h"
+#include "platform/FolderChanges.h"
 #include "platform/FolderEntries.h"
 #include "platform/HiddenFolder.h"
 #include "platform/Volumes.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStorageInfo>
 #include <QTemporaryFile>
 
@@ -94,11 +96,12 @@ namespace {
 
 // A logger's volume holds a handful of entries: its data file, its PDF, the command file, the
 // temporary files of a write cut short and what the system adds. A listing stops after this
-// many, so that a volume crowded with other files costs a tick little more than a logger's. A
-// data file or a temporary file listed after them is not seen: on a logger's own FAT volume
-// entries are listed in the order they were made, and the logger makes its files first; a
-// volume that lists more entries before its data file is taken for no logger's.
-constexpr int kMaxRootEntries = 64;
+// many, so that listing a volume crowded with other files (at its first look and after each
+// change there) costs little more than a logger's. A data file or a temporary file listed after
+// them is not seen: on a logger's own FAT volume entries are listed in the order they were made,
+// and the logger makes its files first; a volume that lists more entries before its data file is
+// taken for no logger's.
+constexpr int kMaxRootEntries = 256;
 
 bool MayBeFile(FolderEntries::Type type)
 {
@@ -142,6 +145,18 @@ RootNames ListRoot(const QString &root, const QString &suffix)
     return names;
 }
 
+// The names of a volume's root as its last listing found them while nothing was made, removed or
+// renamed there since; a root whose entries may have changed is listed afresh.
+RootNames LookAtRoot(const QString &root, const QString &suffix)
+{
+    static FolderChanges changes;
+    static QHash<QString, RootNames> looked;
+    const QString key = root + '\n' + suffix;
+    if (changes.Changed(root) || !looked.contains(key))
+        looked.insert(key, ListRoot(root, suffix));
+    return looked.value(key);
+}
+
 QString DataFileIn(const QString &root, const RootNames &names, const QString &suffix)
 {
     return names.dataFile.endsWith(suffix) ? QDir(root).filePath(names.dataFile) : QString();
@@ -173,12 +188,12 @@ LoggerVolume::Scan LoggerVolume::ScanVolumes(quint16 modelCode, const QList<Volu
 {
     Scan scan;
     for (const auto &[volume, suffix] : FamilyVolumes(modelCode, mounted)) {
-        RootNames names = ListRoot(volume.root, suffix);
+        RootNames names = LookAtRoot(volume.root, suffix);
         if (!names.temporaries.isEmpty() &&
             WholeFile::Recover(volume.root, names.temporaries, VolumeTargets(suffix),
                                &scan.leftAlone)) {
             scan.repaired.append(volume.root);
-            names = ListRoot(volume.root, suffix);
+            names = LookAtRoot(volume.root, suffix);
         }
         scan.dataFile = DataFileIn(volume.root, names, suffix);
         if (!scan.dataFile.isEmpty())

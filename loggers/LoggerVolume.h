@@ -27,7 +27,9 @@ public:
     // What one look at the family's volumes among mounted found: each volume in turn is listed
     // once, what a crash cut short there finished (a set of files replaced together ends all old
     // or all new, and no temporary file is left), then its data file taken, as FindDataFile
-    // does. A poll tick takes the mounted volumes once for all the families it looks for.
+    // does. A root is listed again only once something was made, removed or renamed there
+    // since its last listing. A poll tick takes the mounted volumes once for all the families it
+    // looks for.
     struct Scan
     {
         QString dataFile;      // empty when no volume holds one
