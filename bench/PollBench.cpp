@@ -81,8 +81,8 @@ void IdleTick(benchmark::State &state)
         app->Timer1Sec();
 }
 
-// A tick while a volume labelled like a logger holds 100,000 files and no data file: each volume
-// is listed once per tick; compare with IdleTick.
+// A tick while a volume labelled like a logger holds 100,000 files and no data file: the volume
+// is listed at its first look and again only after a change there; compare with IdleTick.
 void TickWithCrowdedVolume(benchmark::State &state)
 {
     const QString root = volumesFolder + "/TakLcd/";

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -16,9 +17,9 @@ constexpr int kStatusSeconds = 5;
 // The family's volumes looked at once: a volume whose files a crash left cut short is made whole
 // before its logger is looked for; a journal there that is not the program's is left alone and
 // told once. The data file found; empty when none.
-QString ScanVolumes(CMainApp &app, quint16 modelCode)
+QString ScanVolumes(CMainApp &app, quint16 modelCode, const QList<Volume> &mounted)
 {
-    const LoggerVolume::Scan scan = LoggerVolume::ScanVolumes(modelCode);
+    const LoggerVolume::Scan scan = LoggerVolume::ScanVolumes(modelCode, mounted);
     for (const QString &root : scan.repaired)
         emit app.VolumeRepaired(root, CMainApp::tr("An interrupted write had left the files of the "
                                                    "logger volume %1 incomplete: they were made "
@@ -35,16 +36,19 @@ QString ScanVolumes(CMainApp &app, quint16 modelCode)
 // Reads a newly plugged logger of the family of Model into record; false when the family is
 // connected already, its volume is absent or its data file cannot be read. A logger whose
 // restart the production chain awaits is read at its own data file whatever else of its family
-// is connected.
+// is connected. The mounted volumes are taken at the tick's first look for a volume.
 template <typename Model>
-bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, LoggerRecord &record)
+bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, LoggerRecord &record,
+                   std::optional<QList<Volume>> &mounted)
 {
     auto model = std::make_shared<Model>(&app);
     model->dataFilePath = app.awaitedRestart ? app.awaitedRestart(Model::modelCode) : QString();
     if (model->dataFilePath.isEmpty()) {
         if (app.IsLoggerConnected(Model::modelCode))
             return false;
-        model->dataFilePath = ScanVolumes(app, Model::modelCode);
+        if (!mounted)
+            mounted = Volumes::Mounted();
+        model->dataFilePath = ScanVolumes(app, Model::modelCode, *mounted);
         if (model->dataFilePath.isEmpty())
             return false;
     }
@@ -75,12 +79,13 @@ void CMainApp::Timer1Sec()
             return;
     }
     LoggerRecord record;
-    if (ReadNewLogger(*this, &LoggerRecord::takLcd, record)) {
+    std::optional<QList<Volume>> mounted;
+    if (ReadNewLogger(*this, &LoggerRecord::takLcd, record, mounted)) {
         record.pdfCreatedTime = CTakLcd::PdfCreatedAt(record.filePath);
-    } else if (ReadNewLogger(*this, &LoggerRecord::takLcdMu, record) ||
-               ReadNewLogger(*this, &LoggerRecord::takMu, record)) {
+    } else if (ReadNewLogger(*this, &LoggerRecord::takLcdMu, record, mounted) ||
+               ReadNewLogger(*this, &LoggerRecord::takMu, record, mounted)) {
         record.pdfCreatedTime = CTakLcdMu::PdfCreatedAt(record.filePath);
-    } else if (ReadNewLogger(*this, &LoggerRecord::oTub, record)) {
+    } else if (ReadNewLogger(*this, &LoggerRecord::oTub, record, mounted)) {
         record.oTub->FetchCalCoef(record);
     } else {
         CheckDisconnected();

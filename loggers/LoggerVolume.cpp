@@ -1,14 +1,16 @@
 #include "loggers/LoggerVolume.h"
 
 #include "loggers/ModelTraits.h"
+#include "platform/FolderChanges.h"
+#include "platform/FolderEntries.h"
 #include "platform/HiddenFolder.h"
 #include "platform/Volumes.h"
 #include "platform/WholeFile.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QStorageInfo>
 #include <QTemporaryFile>
 
@@ -74,12 +76,12 @@ QVector<LoggerLabel> LoggerVolume::Labels(quint16 modelCode)
 
 namespace {
 
-// The mounted volumes labelled for the family, each with the label's data-file suffix.
-QList<std::pair<Volume, QString>> FamilyVolumes(quint16 modelCode)
+// The volumes of mounted labelled for the family, each with the label's data-file suffix.
+QList<std::pair<Volume, QString>> FamilyVolumes(quint16 modelCode, const QList<Volume> &mounted)
 {
     const QVector<LoggerLabel> labels = LoggerVolume::Labels(modelCode);
     QList<std::pair<Volume, QString>> found;
-    for (const Volume &volume : Volumes::Mounted()) {
+    for (const Volume &volume : mounted) {
         for (const LoggerLabel &label : labels) {
             if (volume.label == label.label)
                 found.append({volume, label.suffix});
@@ -92,14 +94,31 @@ QList<std::pair<Volume, QString>> FamilyVolumes(quint16 modelCode)
 
 namespace {
 
-// A logger's volume holds a handful of entries (its data file, its PDF, the command file, what
-// the system adds); a listing stops after this many, so a volume crowded with other files costs
-// a tick no more than a logger's.
+// A logger's volume holds a handful of entries: its data file, its PDF, the command file, the
+// temporary files of a write cut short and what the system adds. A listing stops after this
+// many, so that listing a volume crowded with other files (at its first look and after each
+// change there) costs little more than a logger's. A data file or a temporary file listed after
+// them is not seen: on a logger's own FAT volume entries are listed in the order they were made,
+// and the logger makes its files first; a volume that lists more entries before its data file is
+// taken for no logger's.
 constexpr int kMaxRootEntries = 256;
+
+bool MayBeFile(FolderEntries::Type type)
+{
+    return type == FolderEntries::Type::File || type == FolderEntries::Type::Unknown;
+}
+
+// A name that is not hidden and ends with suffix in any case (the suffix is ASCII).
+bool IsDataFileName(const QByteArray &name, const QByteArray &suffix)
+{
+    return !name.startsWith('.') && name.size() >= suffix.size() &&
+           qstrnicmp(name.constData() + name.size() - suffix.size(), suffix.constData(),
+                     uint(suffix.size())) == 0;
+}
 
 // The names of a volume's root that a logger and the program use, from one listing of its first
 // entries that looks at no other one: the first data-file name listed (a regular file, not
-// hidden) and the temporary files of interrupted writes.
+// hidden; its type the only one asked) and the temporary files of interrupted writes.
 struct RootNames
 {
     QString dataFile;
@@ -109,21 +128,33 @@ struct RootNames
 RootNames ListRoot(const QString &root, const QString &suffix)
 {
     RootNames names;
-    QDirIterator entries(root,
-                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (int listed = 0; listed < kMaxRootEntries && entries.hasNext(); ++listed) {
-        entries.next();
-        const QString name = entries.fileName();
-        if (name.startsWith(WholeFile::kTemporaryPrefix)) {
-            names.temporaries.append(name);
-        } else if (names.dataFile.isEmpty() && !name.startsWith('.') &&
-                   name.endsWith(suffix, Qt::CaseInsensitive)) {
-            const QFileInfo &info = entries.fileInfo();
-            if (info.isFile() && !info.isSymLink())
+    const QByteArray temporaryPrefix(WholeFile::kTemporaryPrefix);
+    const QByteArray dataSuffix = suffix.toLatin1();
+    int listed = 0;
+    FolderEntries::List(root, [&](const QByteArray &entry, FolderEntries::Type type) {
+        if (entry.startsWith(temporaryPrefix)) {
+            names.temporaries.append(QFile::decodeName(entry));
+        } else if (names.dataFile.isEmpty() && IsDataFileName(entry, dataSuffix) &&
+                   MayBeFile(type)) {
+            const QString name = QFile::decodeName(entry);
+            if (FolderEntries::TypeOf(QDir(root).filePath(name)) == FolderEntries::Type::File)
                 names.dataFile = name;
         }
-    }
+        return ++listed < kMaxRootEntries;
+    });
     return names;
+}
+
+// The names of a volume's root as its last listing found them while nothing was made, removed or
+// renamed there since; a root whose entries may have changed is listed afresh.
+RootNames LookAtRoot(const QString &root, const QString &suffix)
+{
+    static FolderChanges changes;
+    static QHash<QString, RootNames> looked;
+    const QString key = root + '\n' + suffix;
+    if (changes.Changed(root) || !looked.contains(key))
+        looked.insert(key, ListRoot(root, suffix));
+    return looked.value(key);
 }
 
 QString DataFileIn(const QString &root, const RootNames &names, const QString &suffix)
@@ -144,7 +175,7 @@ WholeFile::Targets VolumeTargets(const QString &suffix)
 
 QString LoggerVolume::FindDataFile(quint16 modelCode)
 {
-    for (const auto &[volume, suffix] : FamilyVolumes(modelCode)) {
+    for (const auto &[volume, suffix] : FamilyVolumes(modelCode, Volumes::Mounted())) {
         const QString path = DataFileIn(volume.root, ListRoot(volume.root, suffix), suffix);
         if (!path.isEmpty())
             return path;
@@ -153,16 +184,16 @@ QString LoggerVolume::FindDataFile(quint16 modelCode)
 }
 
 // The logger reads nothing but its own files: every temporary file left on the volume goes.
-LoggerVolume::Scan LoggerVolume::ScanVolumes(quint16 modelCode)
+LoggerVolume::Scan LoggerVolume::ScanVolumes(quint16 modelCode, const QList<Volume> &mounted)
 {
     Scan scan;
-    for (const auto &[volume, suffix] : FamilyVolumes(modelCode)) {
-        RootNames names = ListRoot(volume.root, suffix);
+    for (const auto &[volume, suffix] : FamilyVolumes(modelCode, mounted)) {
+        RootNames names = LookAtRoot(volume.root, suffix);
         if (!names.temporaries.isEmpty() &&
             WholeFile::Recover(volume.root, names.temporaries, VolumeTargets(suffix),
                                WholeFile::Folder::Outside, &scan.leftAlone)) {
             scan.repaired.append(volume.root);
-            names = ListRoot(volume.root, suffix);
+            names = LookAtRoot(volume.root, suffix);
         }
         scan.dataFile = DataFileIn(volume.root, names, suffix);
         if (!scan.dataFile.isEmpty())

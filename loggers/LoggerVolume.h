@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Volumes.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -22,16 +24,19 @@ public:
     // The data file of the first mounted volume labelled for the family whose
     // first listed data file carries the family's suffix; empty when none.
     static QString FindDataFile(quint16 modelCode);
-    // What one look at the family's volumes found: each volume in turn is listed once, what a
-    // crash cut short there finished (a set of files replaced together ends all old or all new,
-    // and no temporary file is left), then its data file taken, as FindDataFile does.
+    // What one look at the family's volumes among mounted found: each volume in turn is listed
+    // once, what a crash cut short there finished (a set of files replaced together ends all old
+    // or all new, and no temporary file is left), then its data file taken, as FindDataFile
+    // does. A root is listed again only once something was made, removed or renamed there
+    // since its last listing. A poll tick takes the mounted volumes once for all the families it
+    // looks for.
     struct Scan
     {
         QString dataFile;      // empty when no volume holds one
         QStringList repaired;  // the roots whose set of files was made whole again
         QStringList leftAlone; // journals that are not the program's, newly found
     };
-    static Scan ScanVolumes(quint16 modelCode);
+    static Scan ScanVolumes(quint16 modelCode, const QList<Volume> &mounted = Volumes::Mounted());
 
     // Writes data to a file on a logger volume: a unique temporary copy in the
     // application's private folder first, then a file beside the volume file

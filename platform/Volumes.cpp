@@ -1,6 +1,10 @@
 #include "Volumes.h"
 
+#include "platform/FolderEntries.h"
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStorageInfo>
 
 namespace {
@@ -18,7 +22,16 @@ QList<Volume> Volumes::Mounted()
     const QString folder = VolumesFolder();
     if (!folder.isEmpty()) {
         const QDir dir(folder);
-        for (const QString &name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        QStringList names;
+        FolderEntries::List(folder, [&](const QByteArray &entry, FolderEntries::Type type) {
+            const QString name = QFile::decodeName(entry);
+            if (type == FolderEntries::Type::Folder ||
+                (type != FolderEntries::Type::File && QFileInfo(dir.filePath(name)).isDir()))
+                names.append(name);
+            return true;
+        });
+        names.sort();
+        for (const QString &name : std::as_const(names))
             volumes.append({dir.absoluteFilePath(name) + "/", name});
         return volumes;
     }

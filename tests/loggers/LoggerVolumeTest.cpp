@@ -92,6 +92,26 @@ private slots:
         QCOMPARE(LoggerVolume::FindDataFile(17), first);
     }
 
+    // The poll looks at a volume every second: what was made, removed or renamed there since
+    // the last look is seen at the next one, and so is a volume plugged again at the same place.
+    void nextLookSeesWhatChangedOnTheVolume()
+    {
+        FakeVolumes volumes;
+        volumes.Plug("TakLcd", "notes.txt", "the user's notes");
+        QCOMPARE(LoggerVolume::ScanVolumes(CTakLcd::modelCode).dataFile, QString());
+        QCOMPARE(LoggerVolume::ScanVolumes(CTakLcd::modelCode).dataFile, QString());
+        const QString data = volumes.Plug("TakLcd", "LOG.VXL", "x");
+        QCOMPARE(LoggerVolume::ScanVolumes(CTakLcd::modelCode).dataFile, data);
+        QVERIFY(QFile::rename(data, volumes.Root("TakLcd") + "LOG.TXT"));
+        QCOMPARE(LoggerVolume::ScanVolumes(CTakLcd::modelCode).dataFile, QString());
+        QVERIFY(QFile::rename(volumes.Root("TakLcd") + "LOG.TXT", data));
+        QCOMPARE(LoggerVolume::ScanVolumes(CTakLcd::modelCode).dataFile, data);
+        volumes.Unplug("TakLcd");
+        QCOMPARE(LoggerVolume::ScanVolumes(CTakLcd::modelCode).dataFile, QString());
+        const QString again = volumes.Plug("TakLcd", "NEW.VXL", "x");
+        QCOMPARE(LoggerVolume::ScanVolumes(CTakLcd::modelCode).dataFile, again);
+    }
+
     void writesVolumeFileThroughTemporaryCopy()
     {
         FakeVolumes volumes;
