@@ -40,6 +40,9 @@ void BM_FillReportFourFullLoggers(benchmark::State &state)
     AddFourFullLoggers(fixture);
     const QList<int> selection = fixture.All();
     CTable &table = fixture.view;
+    // The table already shows these rows, so every timed fill is a refill.
+    table.FillHeader(&fixture.table, selection);
+    table.FillReport(&fixture.table, selection);
     for (auto _ : state) {
         table.FillHeader(&fixture.table, selection);
         table.FillReport(&fixture.table, selection);

@@ -26,6 +26,11 @@ bool FolderChanges::Changed(const QString &folder)
     if (notices < 0)
         return true;
     ReadNotices();
+    // A watched folder that was itself removed, moved or unmounted has a notice of its own, so a
+    // folder without notices is still the one watched: no need to ask the system again.
+    const auto watched = watches.constFind(folder);
+    if (watched != watches.constEnd() && !changed.contains(*watched))
+        return false;
     const int watch = ::inotify_add_watch(notices, QFile::encodeName(folder).constData(), kWatched);
     if (watch < 0) {
         watches.remove(folder);

@@ -81,6 +81,11 @@ private slots:
                           MakeFile(outside + "/unrelated");
                })
             << true;
+        QTest::newRow("folder moved away, another moved in") << Change([](const QString &folder,
+                                                                          const QString &outside) {
+            return QDir().rename(folder, outside + "/away") && QDir().mkpath(outside + "/other") &&
+                   QDir().rename(outside + "/other", folder);
+        }) << true;
     }
     void everyChangeOfTheEntriesIsNoticed()
     {
