@@ -1,12 +1,12 @@
 #include "CFirmware.h"
 
+#include "app/AccessRights.h"
 #include "app/SafeFileName.h"
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
-#include "mainwindow/AccessRights.h"
 #include "mainwindow/MainWindow.h"
 #include "pdf/CPdf.h"
 #include "platform/WholeFile.h"

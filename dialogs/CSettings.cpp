@@ -1,10 +1,10 @@
 #include "CSettings.h"
 
 #include "app/LanguageSetting.h"
+#include "app/PreferenceDefaults.h"
 #include "app/SettingsBits.h"
 #include "app/SettingsRecord.h"
 #include "dialogs/DialogTitle.h"
-#include "dialogs/PreferenceDefaults.h"
 #include "dialogs/PreferencesOwner.h"
 #include "dialogs/WholeLabels.h"
 #include "loggers/ImageBytes.h"

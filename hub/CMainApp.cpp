@@ -2,9 +2,9 @@
 
 #include "app/CCipher.h"
 #include "app/CFile.h"
+#include "app/PreferenceDefaults.h"
 #include "app/UserStore.h"
 #include "dialogs/DialogTitle.h"
-#include "dialogs/PreferenceDefaults.h"
 #include "dialogs/PreferenceNames.h"
 #include "platform/SoundPlayer.h"
 

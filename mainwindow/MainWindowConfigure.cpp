@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "app/AccessRights.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
@@ -9,7 +10,6 @@
 #include "loggers/ModelDispatch.h"
 #include "loggers/VxlFile.h"
 #include "loggers/form/ConfigPage.h"
-#include "mainwindow/AccessRights.h"
 #include "pdf/CPdf.h"
 #include "platform/WholeFile.h"
 #include "ui_MainWindow.h"

@@ -1,10 +1,10 @@
 #include "mainwindow/MainWindow.h"
 
+#include "app/AccessRights.h"
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/ModelDispatch.h"
-#include "mainwindow/AccessRights.h"
 #include "pdf/CPdf.h"
 #include "production/CProduction.h"
 #include "ui_MainWindow.h"

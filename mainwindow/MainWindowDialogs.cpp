@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "app/AccessRights.h"
 #include "app/CFile.h"
 #include "dialogs/CAbout.h"
 #include "dialogs/CFirmware.h"
@@ -12,7 +13,6 @@
 #include "loggers/ModelDispatch.h"
 #include "loggers/ModelTraits.h"
 #include "loggers/form/ConfigPage.h"
-#include "mainwindow/AccessRights.h"
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
 

@@ -4,7 +4,7 @@
 #include "hub/CMainApp.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/form/ConfigPage.h"
-#include "mainwindow/AccessRights.h"
+#include "mainwindow/AccessGates.h"
 #include "production/ProductionOptions.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"

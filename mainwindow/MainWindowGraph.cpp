@@ -1,10 +1,10 @@
 #include "MainWindow.h"
 
+#include "app/AccessRights.h"
 #include "app/CFile.h"
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
-#include "mainwindow/AccessRights.h"
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
 #include "views/CTable.h"

@@ -1,8 +1,8 @@
 #include "MainWindow.h"
 
+#include "app/AccessRights.h"
 #include "hub/CMainApp.h"
 #include "loggers/ModelDispatch.h"
-#include "mainwindow/AccessRights.h"
 #include "report/RecordGraphInfo.h"
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"

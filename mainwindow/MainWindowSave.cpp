@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "app/AccessRights.h"
 #include "app/CFile.h"
 #include "app/SafeFileName.h"
 #include "app/SettingsBits.h"
@@ -8,7 +9,6 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/ModelTraits.h"
-#include "mainwindow/AccessRights.h"
 #include "pdf/CPdf.h"
 #include "ui_MainWindow.h"
 #include "views/CTable.h"

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "app/AccessRights.h"
 #include "app/CFile.h"
 #include "app/PasswordHash.h"
 #include "dialogs/CPass.h"
@@ -7,7 +8,6 @@
 #include "dialogs/CTemplateButton.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
-#include "mainwindow/AccessRights.h"
 #include "production/ProductionOptions.h"
 #include "ui_MainWindow.h"
 

@@ -2,11 +2,11 @@
 // calibration into a logger's image, and the latest calibration certificate.
 #include "mainwindow/MainWindow.h"
 
+#include "app/AccessRights.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "loggers/CalibrationImage.h"
 #include "loggers/ModelDispatch.h"
-#include "mainwindow/AccessRights.h"
 #include "ui_MainWindow.h"
 
 #include <QMessageBox>

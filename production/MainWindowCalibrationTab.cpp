@@ -2,13 +2,13 @@
 // logger's calibration, certificate dates, report settings and merging of recordings.
 #include "mainwindow/MainWindow.h"
 
+#include "app/AccessRights.h"
 #include "app/CFile.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
-#include "mainwindow/AccessRights.h"
 #include "ui_MainWindow.h"
 
 #include <QFileDialog>

@@ -2,10 +2,10 @@
 // the sequencer calls on the window.
 #include "mainwindow/MainWindow.h"
 
+#include "app/AccessRights.h"
 #include "app/CFile.h"
 #include "dialogs/CFirmware.h"
 #include "hub/CMainApp.h"
-#include "mainwindow/AccessRights.h"
 #include "production/CProduction.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionSerial.h"

@@ -1,12 +1,12 @@
 // The production chain: one step per timer tick, a restart for every newly found logger.
 #include "production/CProduction.h"
 
+#include "app/AccessRights.h"
 #include "app/SafeFileName.h"
 #include "app/UserStore.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "loggers/ModelDispatch.h"
-#include "mainwindow/AccessRights.h"
 #include "mainwindow/FollowUps.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionStates.h"

@@ -2,11 +2,11 @@
 // backup and restore.
 #include "mainwindow/MainWindow.h"
 
+#include "app/AccessRights.h"
 #include "app/ProgramFolders.h"
 #include "dialogs/CFirmware.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
-#include "mainwindow/AccessRights.h"
 #include "production/CProduction.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"

@@ -2,10 +2,10 @@
 // free audit messages and the audit trail of a chosen day.
 #include "mainwindow/MainWindow.h"
 
+#include "app/AccessRights.h"
 #include "app/CFile.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
-#include "mainwindow/AccessRights.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 

@@ -1,9 +1,9 @@
 #include "Meddler.h"
 
-#include "app/TestHttpServer.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
+#include "common/TestHttpServer.h"
 
 #include "hub/CMainApp.h"
 #include "loggers/CoTub.h"

@@ -3,9 +3,9 @@
 #include "common/TestSupport.h"
 
 #include "app/CFile.h"
+#include "app/PreferenceDefaults.h"
 #include "app/SettingsRecord.h"
 #include "dialogs/CSettings.h"
-#include "dialogs/PreferenceDefaults.h"
 
 #include <QCheckBox>
 #include <QColorDialog>

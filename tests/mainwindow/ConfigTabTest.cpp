@@ -5,7 +5,7 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/ModelDispatch.h"
-#include "mainwindow/AccessRights.h"
+#include "mainwindow/AccessGates.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 

@@ -1,8 +1,8 @@
 #include "PasswordEntry.h"
 #include "PluggedLogger.h"
-#include "app/TestHttpServer.h"
 #include "common/DialogAnswerer.h"
 #include "common/Meddler.h"
+#include "common/TestHttpServer.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/ServerTestSupport.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
+#include "common/ServerTestSupport.h"
 
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"

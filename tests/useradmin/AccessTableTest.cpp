@@ -1,10 +1,10 @@
 #include "UserAdminSupport.h"
 
-#include "app/ServerTestSupport.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
 #include "common/IntelHex.h"
 #include "common/LoggerFiles.h"
+#include "common/ServerTestSupport.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 

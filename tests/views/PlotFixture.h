@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/PreferenceDefaults.h"
 #include "app/SettingsRecord.h"
-#include "dialogs/PreferenceDefaults.h"
 #include "loggers/LoggerRecord.h"
 
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "ServerTestSupport.h"
+#include "common/ServerTestSupport.h"
 #include "common/TestRegistry.h"
 
 #include "app/CCipher.h"

@@ -1,6 +1,6 @@
-#include "ServerTestSupport.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
+#include "common/ServerTestSupport.h"
 #include "common/TestRegistry.h"
 
 #include "mainwindow/StatusMessages.h"

@@ -4,7 +4,6 @@
 #include <QString>
 
 class UserStore;
-class Ui_MainWindow;
 
 // What a route that writes to a logger, to a file or to the user store needs.
 enum class Right
@@ -46,7 +45,3 @@ public:
 // The right that writing a saved file of path's type needs: Save for a data file (".vxl"),
 // Export for the rest (text, CSV, PDF, picture).
 Right RightToWrite(const QString &path);
-
-// Enables the window's routes by the rights: those the rights alone decide, and those the
-// window enables by the logger's state, which the rights can only take away.
-void ApplyAccessRights(Ui_MainWindow *ui, const AccessRights &rights);

@@ -1,7 +1,7 @@
 #include "common/TestRegistry.h"
 
+#include "app/PreferenceDefaults.h"
 #include "app/SettingsRecord.h"
-#include "dialogs/PreferenceDefaults.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "ServerTestSupport.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
+#include "common/ServerTestSupport.h"
 #include "common/TestRegistry.h"
 #include "loggers/CoTub.h"
 #include "loggers/ImageBytes.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TestHttpServer.h"
+#include "common/TestHttpServer.h"
 #include "common/TestSupport.h"
 
 #include "hub/CMainApp.h"

@@ -1,5 +1,5 @@
-#include "app/TestHttpServer.h"
 #include "common/Deflate.h"
+#include "common/TestHttpServer.h"
 #include "common/TestRegistry.h"
 
 #include "app/CDownloader.h"

@@ -1,4 +1,4 @@
-#include "PreferenceDefaults.h"
+#include "app/PreferenceDefaults.h"
 
 #include "app/LanguageSetting.h"
 #include "app/SettingsBits.h"
