@@ -2,7 +2,6 @@
 
 #include "app/ServerRequests.h"
 #include "dialogs/PreferencesOwner.h"
-#include "loggers/LoggerIdentity.h"
 #include "mainwindow/FollowUps.h"
 #include "mainwindow/LoggerAct.h"
 #include "production/ProductionOptions.h"
@@ -73,6 +72,7 @@ public:
     // The act's record found again by its identity and generation; null when it was
     // disconnected or closed, or a unit was read afresh in its place.
     LoggerRecord *FindAgain(const LoggerAct &act);
+    LoggerRecord *FindAgain(const RecordKey &key);
     // That the act's logger has gone and nothing was written to it, naming the logger.
     static QString GoneText(const LoggerAct &act);
     void SayGone(const LoggerAct &act);
@@ -110,9 +110,9 @@ public:
     quint8 flagTracerRedraw = 0;
     quint8 flagEditText = 0;
     int calDateCountdown = 0;
-    // The logger whose certificate dates were sent: its certificate is asked for at the count's
-    // end.
-    LoggerIdentity calDateLogger;
+    // The record of the logger whose certificate dates were sent: its certificate is asked for at
+    // the count's end, while that record is listed.
+    RecordKey calDateRecord;
     int calState = 0;
     // The calibration tab's get, set and configure sequence: its logger and the configuration
     // tab's content as the button was clicked, and the ticket of its request (0 when the
@@ -222,6 +222,10 @@ public:
     // A configuration that was to follow for the logger with serial was not run: another logger
     // is shown.
     void ShowNotConfigured(const QString &serial);
+    // The end of the dates update's count: the certificate of its record is asked for, and the
+    // logger configured after its dates; nothing, and the status line says why, when the record
+    // has gone.
+    void FollowDatesUpdate();
     // What the replies of the server bring for a logger, as its request asked.
     void TakeCalibrationFile(LoggerRecord &record, const CalibrationRecord &calibration,
                              ServerRequests::FollowUps followUps);
@@ -507,7 +511,7 @@ private:
     // what the server's replies brought.
     void ConnectHub();
     void ShowNewLogger(const LoggerRecord &record);
-    void ShowLoggersLeft();
+    void ShowLoggersLeft(const RecordKey &removed);
     void TellVolumeRepaired(const QString &root, const QString &message);
     // The tab the preferences choose for a newly read logger.
     void SwitchTabForNewLogger();
