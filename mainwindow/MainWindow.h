@@ -123,8 +123,9 @@ public:
     // Logger index and record count the data table was last filled for.
     int lastTableLogger = -1;
     int lastTableCount = -1;
-    // Model objects of the selection the data table was last filled for.
-    QList<const void *> lastTableModels;
+    // The generations of the selection's records the data table was last filled for: a record
+    // read afresh is another, wherever its model object lies.
+    QList<quint64> lastTableRecords;
 
     // Device tree, selection and the views rebuilt from them.
     void UpdateDeviceTree(int index);
@@ -148,7 +149,7 @@ public:
     // Opens a saved report in the desktop's viewer; says so in the status bar when it cannot.
     void OpenPdfReport(const QString &path);
     void ForgetReportTable();
-    QList<const void *> SelectedModels() const;
+    QList<quint64> SelectedGenerations() const;
     // The data table shows the selection as it is now.
     bool ReportTableIsCurrent() const;
     // The graph as a JPEG image; false when there is none or it could not be written.
