@@ -18,7 +18,8 @@ public:
     explicit CFile(QObject *parent = nullptr);
 
     // Loads the store into the record; what was wrong with the store, empty when nothing. The
-    // keys of values that could not be read (and were removed from the store) go to dropped.
+    // keys of values that could not be read or did not parse (and were removed from the store)
+    // go to dropped: a serialised one of another group than "Settings" after its group's name.
     QString LoadSettings(SettingsRecord *settings, QStringList *dropped = nullptr);
     static void SaveSettings(SettingsRecord *settings);
     // The members stored under their own name among keys take their values from source.

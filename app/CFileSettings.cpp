@@ -42,7 +42,8 @@ QString ButtonKey(const char *name, int index)
 }
 
 // Typed reads of the stored values that turn a missing or malformed value into the
-// given fallback; the keys whose value is not a plain text or number are collected.
+// given fallback; the keys of the values that are no plain text or number, or that do not parse
+// as the number or flag their member holds, are collected.
 class StoreReader
 {
 public:
@@ -55,27 +56,25 @@ public:
 
     qint32 Int(const QString &key, qint32 fallback) const
     {
-        const std::optional<qint64> number = Integer(key);
-        if (!number || *number < std::numeric_limits<qint32>::min() ||
-            *number > std::numeric_limits<qint32>::max())
-            return fallback;
-        return qint32(*number);
+        return Bounded(key, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max())
+            .value_or(fallback);
     }
 
     // Accepts an unsigned value as well as the same bits written as a signed number.
     quint32 UInt32(const QString &key, quint32 fallback) const
     {
-        const std::optional<qint64> number = Integer(key);
-        if (!number || *number < std::numeric_limits<qint32>::min() ||
-            *number > std::numeric_limits<quint32>::max())
-            return fallback;
-        return quint32(*number);
+        const std::optional<qint64> number =
+            Bounded(key, std::numeric_limits<qint32>::min(), std::numeric_limits<quint32>::max());
+        return number ? quint32(*number) : fallback;
     }
 
     std::optional<quint64> UInt64(const QString &key) const
     {
+        const QVariant value = Plain(key);
         bool ok = false;
-        const quint64 number = Text(key).trimmed().toULongLong(&ok, 0);
+        const quint64 number = value.toString().trimmed().toULongLong(&ok, 0);
+        if (!ok)
+            Drop(key, value);
         return ok ? std::optional<quint64>(number) : std::nullopt;
     }
 
@@ -89,14 +88,19 @@ public:
             return true;
         if (text == "false" || text == "0")
             return false;
+        Drop(key, value);
         return fallback;
     }
 
     double Double(const QString &key, double fallback) const
     {
+        const QVariant value = Plain(key);
         bool ok = false;
-        const double number = Plain(key).toDouble(&ok);
-        return ok && qIsFinite(number) ? number : fallback;
+        const double number = value.toDouble(&ok);
+        if (ok && qIsFinite(number))
+            return number;
+        Drop(key, value);
+        return fallback;
     }
 
     // Colours are kept as their packed RGB value and always rebuilt opaque.
@@ -136,14 +140,16 @@ private:
             dropped.append(key);
     }
 
-    std::optional<qint64> Integer(const QString &key) const
+    // A whole number from min to max; a stored value that is none is damaged.
+    std::optional<qint64> Bounded(const QString &key, qint64 min, qint64 max) const
     {
         const QVariant value = Plain(key);
-        if (value.type() == QVariant::Double || value.type() == QVariant::Bool)
-            return std::nullopt;
-        bool ok = false;
-        const qint64 number = value.toLongLong(&ok);
-        return ok ? std::optional<qint64>(number) : std::nullopt;
+        bool ok = value.type() != QVariant::Double && value.type() != QVariant::Bool;
+        const qint64 number = ok ? value.toLongLong(&ok) : 0;
+        if (ok && number >= min && number <= max)
+            return number;
+        Drop(key, value);
+        return std::nullopt;
     }
 
     const QVariantMap &values;
@@ -420,11 +426,14 @@ bool ReadRecord(const StoreReader &reader, SettingsRecord *s)
     return saveNow;
 }
 
+// Opening the store rids it of its damaged serialised values, whatever their group; the keys of
+// group "Settings" whose values could not be read go too.
 void RemoveFromStore(const QStringList &keys)
 {
-    auto store = SettingsStore::Open();
-    for (const QString &key : keys)
-        store->remove(key);
+    if (const auto store = SettingsStore::Open()) {
+        for (const QString &key : keys)
+            store->remove(key);
+    }
 }
 
 } // namespace
@@ -435,9 +444,13 @@ QString CFile::LoadSettings(SettingsRecord *s, QStringList *dropped)
     const std::optional<QVariantMap> values = SettingsStore::Read(&damaged);
     if (!values) {
         const QString aside = SettingsStore::SetAside();
+        if (aside.isEmpty())
+            return tr("The settings store %1 could not be read nor moved aside: the default "
+                      "preferences apply, and changes to them are not kept while it stays there.")
+                .arg(SettingsStore::FileName());
         return tr("The settings store could not be read and the default preferences apply; "
                   "its damaged file is %1.")
-            .arg(aside.isEmpty() ? SettingsStore::FileName() : aside);
+            .arg(aside);
     }
     const StoreReader reader(*values);
     const bool saveNow = ReadRecord(reader, s);
@@ -446,7 +459,7 @@ QString CFile::LoadSettings(SettingsRecord *s, QStringList *dropped)
     if (dropped != nullptr)
         *dropped = damaged;
     if (!damaged.isEmpty()) {
-        RemoveFromStore(damaged);
+        RemoveFromStore(reader.Dropped());
         report = tr("Unreadable values were dropped from the settings store: %1.")
                      .arg(damaged.join(", "));
     }
@@ -460,8 +473,10 @@ QString CFile::LoadSettings(SettingsRecord *s, QStringList *dropped)
 
 void CFile::SaveSettings(SettingsRecord *s)
 {
-    auto store = SettingsStore::Open();
     s->appVersion = kAppVersion;
+    const auto store = SettingsStore::Open();
+    if (!store)
+        return;
     store->setValue("appVersion", s->appVersion);
     const Saver saver(*store);
     VisitPlainMembers(*s, saver);

@@ -1,6 +1,7 @@
 #include "LanguageSetting.h"
 
 #include "platform/SettingsStore.h"
+#include "platform/SettingsValues.h"
 
 int RemapLegacyLanguage(int index)
 {
@@ -13,18 +14,22 @@ int RemapLegacyLanguage(int index)
     return index;
 }
 
+// A value that is no whole number, or a serialised one, is damaged: English, as by default.
 int ReadLanguageSetting()
 {
-    const std::optional<QVariantMap> values = SettingsStore::Read();
-    if (!values)
+    QStringList damaged;
+    const std::optional<QVariantMap> values = SettingsStore::Read(&damaged);
+    if (!values || damaged.contains("language"))
         return kLanguageEnglish;
-    const int language = values->value("language", 0).toInt();
     const QString appVersion = values->value("appVersion").toString();
-    if (appVersion == "1.04.79")
-        return RemapLegacyLanguage(language);
     if (appVersion.isEmpty())
         return kLanguageEnglish;
-    return language;
+    const QVariant stored = values->value("language", 0);
+    bool ok = SettingsValues::IsPlain(stored);
+    const qint64 language = ok ? stored.toLongLong(&ok) : 0;
+    if (!ok || language != int(language))
+        return kLanguageEnglish;
+    return appVersion == "1.04.79" ? RemapLegacyLanguage(int(language)) : int(language);
 }
 
 QString TranslationResource(int index)

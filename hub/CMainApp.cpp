@@ -6,8 +6,10 @@
 #include "app/UserStore.h"
 #include "dialogs/DialogTitle.h"
 #include "dialogs/PreferenceNames.h"
+#include "platform/JournalProof.h"
 #include "platform/SoundPlayer.h"
 
+#include <QDir>
 #include <QMessageBox>
 #include <QNetworkInterface>
 #include <QTimer>
@@ -29,6 +31,26 @@ QString DamagedPreferencesText(const QStringList &keys)
     return CMainApp::tr("The settings store held damaged values for these preferences; their "
                         "defaults were taken:\n%1")
         .arg(names.join("\n"));
+}
+
+// What the user must know of the key that proves the program's interrupted writes its own.
+QString KeyProblemText(const JournalProof::Keeping &keeping)
+{
+    const QString path = QDir::toNativeSeparators(JournalProof::KeyFileName());
+    switch (keeping.state) {
+    case JournalProof::Keeping::Replaced:
+        return CMainApp::tr("The file %1 held no key proving this program's interrupted writes its "
+                            "own; it was moved aside as %2, and a new key is kept in its place.")
+            .arg(path, QDir::toNativeSeparators(keeping.aside));
+    case JournalProof::Keeping::Unkept:
+        return CMainApp::tr("The key proving this program's interrupted writes its own cannot be "
+                            "kept in %1. It is held until the program ends: a write cut short "
+                            "from now on is not proven this program's own after a restart.")
+            .arg(path);
+    case JournalProof::Keeping::Kept:
+        break;
+    }
+    return QString();
 }
 
 // A box not waited for: the start goes on behind it.
@@ -63,8 +85,13 @@ CMainApp::CMainApp(QWidget *window, UserStore *userStore)
         CFile::SaveSettings(&settings);
         storeProblem = DamagedPreferencesText(dropped);
     }
-    if (!storeProblem.isEmpty() && window)
-        ShowStartWarning(window, storeProblem);
+    const QString keyProblem = KeyProblemText(JournalProof::KeepKey());
+    if (!keyProblem.isEmpty())
+        qWarning().noquote() << keyProblem;
+    QStringList startProblems{storeProblem, keyProblem};
+    startProblems.removeAll(QString());
+    if (!startProblems.isEmpty() && window)
+        ShowStartWarning(window, startProblems.join("\n\n"));
     SetHomeWhenUnset();
     RemoveLeftoverUpgradeTool();
     cipher = new CCipher(settings.cipherKey);

@@ -1,6 +1,7 @@
 #include "platform/InstanceLock.h"
 
 #include "platform/SettingsStore.h"
+#include "platform/WholeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -60,8 +61,9 @@ InstanceLock::~InstanceLock()
     ::close(descriptor);
 }
 
-// Holding the lock, the program owns the store: a settings lock left by a crash inside a save
-// goes, so that the next save does not wait out its stale time.
+// Holding the lock, the program owns the store and its folder: a settings lock left by a crash
+// inside a save goes, so that the next save does not wait out its stale time, and so do the
+// temporary files that a write of the store or the key killed before its end left there.
 bool InstanceLock::TryLock()
 {
     QDir().mkpath(QFileInfo(Path()).path());
@@ -99,6 +101,7 @@ bool InstanceLock::TryLock()
         descriptor = opened;
         error = QLockFile::NoError;
         QFile::remove(SettingsStore::FileName() + ".lock");
+        WholeFile::SweepLeftovers(QFileInfo(Path()).path());
         return true;
     }
     error = QLockFile::LockFailedError;

@@ -20,7 +20,8 @@ public:
     // False while another running program holds the lock (LockFailedError), or when the lock
     // file cannot be made (PermissionError, UnknownError: a full disk, a folder that is a file, a
     // lock that is a directory or other non-regular entry). Once it holds the lock, a leftover
-    // lock of the settings store is removed.
+    // lock of the settings store is removed, and so are the temporary files that killed writes of
+    // the store or the key left in its folder.
     bool TryLock();
     QLockFile::LockError Error() const { return error; }
     static QString Path();

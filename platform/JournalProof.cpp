@@ -1,5 +1,7 @@
 #include "platform/JournalProof.h"
 
+#include "platform/DamagedEntry.h"
+#include "platform/DiskCalls.h"
 #include "platform/SettingsStore.h"
 #include "platform/WholeFile.h"
 
@@ -12,6 +14,9 @@ namespace {
 
 constexpr int kKeyBytes = 32;
 
+// The key of this run that its file could not keep, made once.
+QByteArray unkeptKey;
+
 // The key as its file holds it; empty when the file holds none (missing, or no regular file of
 // a key's size).
 QByteArray KeptKey()
@@ -23,23 +28,47 @@ QByteArray KeptKey()
     return key;
 }
 
-// A new key, written once; what the file holds then, should another writer have come first.
 QByteArray NewKey()
 {
     QByteArray key(kKeyBytes, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(key.data()),
                                           kKeyBytes / int(sizeof(quint32)));
-    const QString path = JournalProof::KeyFileName();
-    if (!QDir().mkpath(QFileInfo(path).path()) ||
-        !WholeFile::Write(path, key, WholeFile::Access::OwnerOnly))
-        return key;
-    const QByteArray kept = KeptKey();
-    return kept.isEmpty() ? key : kept;
+    return key;
+}
+
+bool WriteKey(const QString &path, const QByteArray &key)
+{
+    return QDir().mkpath(QFileInfo(path).path()) &&
+           WholeFile::Write(path, key, WholeFile::Access::OwnerOnly) && KeptKey() == key;
 }
 
 QByteArray ProofUnder(const QByteArray &key, const QByteArray &text)
 {
     return QMessageAuthenticationCode::hash(text, key, QCryptographicHash::Sha256).toHex();
+}
+
+// The key proofs are made under: the kept one. A key made while the file could not keep it is the
+// one written once it can, so that the journals written meanwhile are proven by the kept key then.
+QByteArray KeyInUse(JournalProof::Keeping &keeping)
+{
+    using Keeping = JournalProof::Keeping;
+    const QByteArray kept = KeptKey();
+    if (!kept.isEmpty())
+        return kept;
+    if (unkeptKey.isEmpty())
+        unkeptKey = NewKey();
+    const QString path = JournalProof::KeyFileName();
+    if (DiskCalls::Exists(path)) {
+        keeping.aside = DamagedEntry::SetAside(path);
+        keeping.state = keeping.aside.isEmpty() ? Keeping::Unkept : Keeping::Replaced;
+    }
+    if (keeping.state == Keeping::Unkept || !WriteKey(path, unkeptKey)) {
+        keeping.state = Keeping::Unkept;
+        return unkeptKey;
+    }
+    QByteArray written;
+    written.swap(unkeptKey);
+    return written;
 }
 
 } // namespace
@@ -49,16 +78,22 @@ QString JournalProof::KeyFileName()
     return QFileInfo(SettingsStore::FileName()).path() + "/Talverin Manager.key";
 }
 
+JournalProof::Keeping JournalProof::KeepKey()
+{
+    Keeping keeping;
+    KeyInUse(keeping);
+    return keeping;
+}
+
 QByteArray JournalProof::Of(const QByteArray &text)
 {
-    QByteArray key = KeptKey();
-    if (key.isEmpty())
-        key = NewKey();
-    return ProofUnder(key, text);
+    Keeping keeping;
+    return ProofUnder(KeyInUse(keeping), text);
 }
 
 bool JournalProof::Holds(const QByteArray &text, const QByteArray &proof)
 {
-    const QByteArray key = KeptKey();
-    return !key.isEmpty() && ProofUnder(key, text) == proof;
+    const QByteArray kept = KeptKey();
+    return (!kept.isEmpty() && ProofUnder(kept, text) == proof) ||
+           (!unkeptKey.isEmpty() && ProofUnder(unkeptKey, text) == proof);
 }

@@ -24,13 +24,13 @@ QString Normalised(const QString &text)
 
 QString ServerAddress::Get()
 {
-    auto store = SettingsStore::Open();
-    const QString stored = Normalised(store->value("serverUrl").toString());
+    const auto store = SettingsStore::Open();
+    const QString stored = store ? Normalised(store->value("serverUrl").toString()) : QString();
     return stored.isEmpty() ? QString(Default) : stored;
 }
 
 void ServerAddress::Set(const QString &url)
 {
-    auto store = SettingsStore::Open();
-    store->setValue("serverUrl", Normalised(url));
+    if (const auto store = SettingsStore::Open())
+        store->setValue("serverUrl", Normalised(url));
 }

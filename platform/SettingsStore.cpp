@@ -1,19 +1,26 @@
 #include "SettingsStore.h"
 
+#include "platform/DamagedEntry.h"
+#include "platform/DiskCalls.h"
 #include "platform/SettingsText.h"
 #include "platform/SettingsValues.h"
 #include "platform/WholeFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 // Far more than every preference and template button takes.
 constexpr qint64 kMaxStoreBytes = qint64(1) << 20;
+const QString kGroup = QStringLiteral("Settings");
 
 std::unique_ptr<QSettings> NewStore()
 {
@@ -21,22 +28,45 @@ std::unique_ptr<QSettings> NewStore()
                                        "Talverin Manager");
 }
 
-// Creates the file empty before anything is written to it, so that its content
-// is never readable by others; QSettings keeps the mode of an existing file.
-void KeepOwnerOnly(const QString &path)
+// A regular file at path, owner-only: one made empty before anything is written to it, so that
+// its content is never readable by others (QSettings keeps the mode of an existing file). False
+// when another entry stands there or none can be made.
+bool KeepOwnerOnly(const QString &path)
 {
-    QFile file(path);
-    if (!file.exists() && QDir().mkpath(QFileInfo(path).path()))
-        file.open(QIODevice::WriteOnly);
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray name = DiskCalls::Native(path);
+    struct stat status = {};
+    if (::lstat(name.constData(), &status) == 0) {
+        if (S_ISREG(status.st_mode) && (status.st_mode & 0777) != 0600)
+            ::chmod(name.constData(), 0600);
+        return S_ISREG(status.st_mode);
+    }
+    if (errno != ENOENT || !QDir().mkpath(QFileInfo(path).path()))
+        return false;
+    const int fd =
+        ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    return fd >= 0 && ::close(fd) == 0;
 }
 
-// The store's text, before QSettings opens it: false when it is there but no regular file of a
-// store's size (a FIFO would keep QSettings waiting for ever); empty when there is none.
+// The store's text, before QSettings opens it: false when an entry stands at its name that is no
+// regular file of a store's size (a FIFO would keep QSettings waiting for ever, a link would have
+// it write elsewhere); empty when there is none.
 bool ReadText(QByteArray &text)
 {
     const QString path = SettingsStore::FileName();
-    return WholeFile::ReadBounded(path, kMaxStoreBytes, text) || !QFileInfo::exists(path);
+    if (WholeFile::ReadBounded(path, kMaxStoreBytes, text))
+        return true;
+    text.clear();
+    struct stat status = {};
+    return ::lstat(DiskCalls::Native(path).constData(), &status) != 0 && errno == ENOENT;
+}
+
+// How a damaged value's key is named: within group "Settings" as the preferences know it, in
+// another group with that group ("General" for the keys outside any).
+QString DamagedName(const QString &key)
+{
+    if (key.startsWith(kGroup + '/'))
+        return key.mid(kGroup.size() + 1);
+    return key.contains('/') ? key : "General/" + key;
 }
 
 } // namespace
@@ -48,21 +78,22 @@ QString SettingsStore::FileName()
            "/Talverin/Talverin Manager.conf";
 }
 
-// QSettings reads the whole file at every change: a store that is no regular file is set aside
-// first, and a serialised value that would crash its decoding goes.
+// QSettings reads the whole file at every change: it is given no store that is no regular file of
+// a store's size, nor one holding a serialised value that would crash its decoding.
 std::unique_ptr<QSettings> SettingsStore::Open()
 {
     QByteArray text;
+    if (!ReadText(text) && SetAside().isEmpty())
+        return nullptr;
     QByteArray kept;
     QStringList damaged;
-    if (!ReadText(text))
-        SetAside();
     SettingsText::WithoutSerialised(text, kept, damaged);
-    if (!damaged.isEmpty())
-        WholeFile::Write(FileName(), kept, WholeFile::Access::OwnerOnly);
-    KeepOwnerOnly(FileName());
+    if (!damaged.isEmpty() && !WholeFile::Write(FileName(), kept, WholeFile::Access::OwnerOnly))
+        return nullptr;
+    if (!KeepOwnerOnly(FileName()))
+        return nullptr;
     auto store = NewStore();
-    store->beginGroup("Settings");
+    store->beginGroup(kGroup);
     return store;
 }
 
@@ -75,8 +106,11 @@ std::optional<QVariantMap> SettingsStore::Read(QStringList *damaged)
     QStringList serialised;
     if (!ReadText(text) || !SettingsText::WithoutSerialised(text, kept, serialised))
         return std::nullopt;
-    if (damaged != nullptr)
-        *damaged = serialised;
+    if (damaged != nullptr) {
+        damaged->clear();
+        for (const QString &key : std::as_const(serialised))
+            damaged->append(DamagedName(key));
+    }
     QTemporaryFile copy;
     std::unique_ptr<QSettings> store;
     if (serialised.isEmpty()) {
@@ -86,19 +120,14 @@ std::optional<QVariantMap> SettingsStore::Read(QStringList *damaged)
     } else {
         return std::nullopt;
     }
-    store->beginGroup("Settings");
+    store->beginGroup(kGroup);
     std::optional<QVariantMap> values = SettingsValues::ReadAll(*store);
     if (store->status() != QSettings::NoError)
         return std::nullopt;
     return values;
 }
 
-// The copy holds what the store held: owner-only like the store, whatever mode an older store had.
 QString SettingsStore::SetAside()
 {
-    const QString path = FileName();
-    const QString aside = path + ".damaged";
-    QFile::remove(aside);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    return QFile::rename(path, aside) ? aside : QString();
+    return DamagedEntry::SetAside(FileName());
 }

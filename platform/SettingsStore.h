@@ -12,15 +12,20 @@ public:
     // The path of the store's file.
     static QString FileName();
     // The store opened on group "Settings" for writing. Its file is kept owner-only:
-    // it holds the enciphered server password and the template password's hash. A store that
-    // is no regular file is set aside first, and its damaged serialised values removed.
+    // it holds the enciphered server password and the template password's hash. An entry at its
+    // name that is no regular file of a store's size is set aside first, and the store's damaged
+    // serialised values are removed. Nothing when such an entry cannot be set aside, or the store
+    // cannot be made or rid of those values: QSettings never opens it then.
     static std::unique_ptr<QSettings> Open();
     // The values of group "Settings" as QSettings decodes them, read without writing
     // anything; damaged gets the keys of serialised values that QSettings must never decode
-    // (see SettingsText), which are left out. Nothing when the store is no regular file of a
-    // store's size, cannot be parsed, or a damaged value made the decoding run out of memory.
+    // (see SettingsText), which are left out: a key of group "Settings" as the group names it, a
+    // key of another group after that group's name ("Other/HomePath", "General/HomePath" outside
+    // any group). Nothing when the store is no regular file of a store's size, cannot be parsed,
+    // or a damaged value made the decoding run out of memory.
     static std::optional<QVariantMap> Read(QStringList *damaged = nullptr);
-    // Moves the store's file aside as "<file>.damaged" (replacing an older one), readable
-    // by its owner only; that path, empty when the file could not be moved.
+    // Moves the entry at the store's name aside as "<file>.damaged", whatever it is and
+    // whatever stood at that name before (see DamagedEntry); that path, empty when it could not
+    // be moved.
     static QString SetAside();
 };

@@ -150,6 +150,51 @@ QStringList Elements(const QByteArray &data, int from, int to)
     return elements;
 }
 
+// A key or a group's name as QSettings unescapes it: "\\" parts groups, "%XX" and "%UXXXX" are
+// the hexadecimal code of a letter; anything else stands for itself.
+QString UnescapedKey(const QByteArray &data, int from, int to)
+{
+    QString key;
+    int i = from;
+    while (i < to) {
+        const char ch = data.at(i);
+        if (ch == '\\') {
+            key += QLatin1Char('/');
+            ++i;
+            continue;
+        }
+        if (ch != '%' || i == to - 1) {
+            key += QLatin1Char(ch);
+            ++i;
+            continue;
+        }
+        const int digits = data.at(i + 1) == 'U' ? 4 : 2;
+        const int first = i + 1 + (digits == 4 ? 1 : 0);
+        bool ok = first + digits <= to;
+        const int code = ok ? data.mid(first, digits).toInt(&ok, 16) : 0;
+        if (!ok) {
+            key += QLatin1Char('%');
+            ++i;
+            continue;
+        }
+        key += QChar(ushort(code));
+        i = first + digits;
+    }
+    return key;
+}
+
+// What QSettings puts before the keys of a section: nothing for "[General]", the group's name
+// and "/" for any other.
+QString GroupPrefix(const QByteArray &written)
+{
+    const QByteArray name = written.trimmed();
+    if (qstricmp(name.constData(), "general") == 0)
+        return QString();
+    if (qstricmp(name.constData(), "%general") == 0)
+        return QString::fromLatin1(name.mid(1)) + '/';
+    return UnescapedKey(name, 0, name.size()) + '/';
+}
+
 // A serialised value that a data stream decodes (with or without its closing parenthesis, which
 // QSettings asks for); QRect and QRectF (type 19, 20) read fixed sizes.
 bool IsStreamed(const QString &element)
@@ -180,11 +225,15 @@ bool WithoutSerialised(const QByteArray &text, QByteArray &kept, QStringList &da
     bool parsed = true;
     int pos = bom;
     int copied = bom;
+    QString group;
     Line line;
     while (NextLine(text, pos, line)) {
         if (text.at(line.start) == '[') {
             const int close = text.indexOf(']', line.start);
-            parsed = parsed && close >= 0 && close < line.end;
+            const bool closed = close >= 0 && close < line.end;
+            parsed = parsed && closed;
+            group =
+                GroupPrefix(text.mid(line.start + 1, (closed ? close : line.end) - line.start - 1));
             continue;
         }
         if (line.equals < 0) {
@@ -193,7 +242,10 @@ bool WithoutSerialised(const QByteArray &text, QByteArray &kept, QStringList &da
         }
         if (!IsSerialised(Elements(text, line.equals + 1, line.end)))
             continue;
-        damaged.append(QString::fromUtf8(text.mid(line.start, line.equals - line.start)).trimmed());
+        int keyEnd = line.equals;
+        while (keyEnd > line.start && (text.at(keyEnd - 1) == ' ' || text.at(keyEnd - 1) == '\t'))
+            --keyEnd;
+        damaged.append(group + UnescapedKey(text, line.start, keyEnd));
         kept += text.mid(copied, line.start - copied);
         copied = line.end;
     }

@@ -8,8 +8,9 @@
 // QSettings with a data stream, which for a damaged value of some types crashes the program.
 namespace SettingsText {
 
-// The text without the lines whose value is such a serialised one (their keys in damaged, as
-// written), a rectangle excepted, whose decoding reads a fixed number of bytes whatever they
+// The text without the lines whose value is such a serialised one (their keys in damaged as
+// QSettings names them: the group's name, "/" and the key, only the key outside any group), a
+// rectangle excepted, whose decoding reads a fixed number of bytes whatever they
 // hold; false when the text cannot be parsed as the store's INI text.
 bool WithoutSerialised(const QByteArray &text, QByteArray &kept, QStringList &damaged);
 

@@ -1,6 +1,7 @@
-// Fuzz target: the settings store read at start, with its enciphered server
-// password and its template-button password hash.
+// Fuzz target: the settings store read at start (its language first, before any window), with
+// its enciphered server password and its template-button password hash.
 #include "app/CFile.h"
+#include "app/LanguageSetting.h"
 #include "app/PasswordHash.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
@@ -33,6 +34,7 @@ void Run(const uint8_t *data, size_t size)
 {
     FuzzSupport &support = FuzzSupport::Get();
     support.Write(StorePath(), InputBytes(data, size));
+    ReadLanguageSetting();
     SettingsRecord settings;
     CFile().LoadSettings(&settings);
 }

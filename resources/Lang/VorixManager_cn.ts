@@ -96,6 +96,10 @@ p, li { white-space: pre-wrap; }
         <source>Unreadable values were dropped from the settings store: %1.</source>
         <translation>已从设置中删除无法读取的值：%1。</translation>
     </message>
+    <message>
+        <source>The settings store %1 could not be read nor moved aside: the default preferences apply, and changes to them are not kept while it stays there.</source>
+        <translation>無法讀取設定檔 %1，也無法將其移至一旁：將使用預設設定，且在其留在原處期間，設定的變更不會被保存。</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -430,6 +434,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was disconnected or closed.</source>
         <translation>伺服器對記錄器 %2 的回覆 %1 已被捨棄：該記錄器已斷開連接或已關閉。</translation>
+    </message>
+    <message>
+        <source>The file %1 held no key proving this program&apos;s interrupted writes its own; it was moved aside as %2, and a new key is kept in its place.</source>
+        <translation>檔案 %1 不含可證明中斷的寫入出自本程式的金鑰；已將其移至 %2，並在原處保存一把新金鑰。</translation>
+    </message>
+    <message>
+        <source>The key proving this program&apos;s interrupted writes its own cannot be kept in %1. It is held until the program ends: a write cut short from now on is not proven this program&apos;s own after a restart.</source>
+        <translation>無法將證明中斷的寫入出自本程式的金鑰保存在 %1。此金鑰會保留到程式結束為止：從現在起被中斷的寫入，在重新啟動後將無法證明出自本程式。</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,10 @@ p, li { white-space: pre-wrap; }
         <source>Unreadable values were dropped from the settings store: %1.</source>
         <translation>Unlesbare Werte wurden aus den Einstellungen entfernt: %1.</translation>
     </message>
+    <message>
+        <source>The settings store %1 could not be read nor moved aside: the default preferences apply, and changes to them are not kept while it stays there.</source>
+        <translation>Die Einstellungsdatei %1 konnte weder gelesen noch beiseitegelegt werden: Es gelten die Standardeinstellungen, und Änderungen daran werden nicht gespeichert, solange sie dort liegt.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -430,6 +434,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was disconnected or closed.</source>
         <translation>Die Antwort des Servers %1 für den Logger %2 wurde verworfen: Dieser Logger wurde getrennt oder geschlossen.</translation>
+    </message>
+    <message>
+        <source>The file %1 held no key proving this program&apos;s interrupted writes its own; it was moved aside as %2, and a new key is kept in its place.</source>
+        <translation>Die Datei %1 enthielt keinen Schlüssel, der unterbrochene Schreibvorgänge als die des Programms ausweist; sie wurde als %2 beiseitegelegt, und an ihrer Stelle wird ein neuer Schlüssel aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The key proving this program&apos;s interrupted writes its own cannot be kept in %1. It is held until the program ends: a write cut short from now on is not proven this program&apos;s own after a restart.</source>
+        <translation>Der Schlüssel, der unterbrochene Schreibvorgänge als die des Programms ausweist, kann nicht in %1 aufbewahrt werden. Er wird bis zum Programmende gehalten: Ein ab jetzt unterbrochener Schreibvorgang ist nach einem Neustart nicht als der des Programms nachweisbar.</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,10 @@ p, li { white-space: pre-wrap; }
         <source>Unreadable values were dropped from the settings store: %1.</source>
         <translation>Ulæselige værdier blev fjernet fra indstillingerne: %1.</translation>
     </message>
+    <message>
+        <source>The settings store %1 could not be read nor moved aside: the default preferences apply, and changes to them are not kept while it stays there.</source>
+        <translation>Indstillingsfilen %1 kunne hverken læses eller flyttes til side: standardindstillingerne gælder, og ændringer af dem gemmes ikke, så længe den ligger der.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -430,6 +434,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was disconnected or closed.</source>
         <translation>Serverens svar %1 til logger %2 blev kasseret: loggeren blev frakoblet eller lukket.</translation>
+    </message>
+    <message>
+        <source>The file %1 held no key proving this program&apos;s interrupted writes its own; it was moved aside as %2, and a new key is kept in its place.</source>
+        <translation>Filen %1 indeholdt ingen nøgle, der beviser, at afbrudte skrivninger er programmets egne; den blev flyttet til side som %2, og en ny nøgle gemmes i dens sted.</translation>
+    </message>
+    <message>
+        <source>The key proving this program&apos;s interrupted writes its own cannot be kept in %1. It is held until the program ends: a write cut short from now on is not proven this program&apos;s own after a restart.</source>
+        <translation>Nøglen, der beviser, at afbrudte skrivninger er programmets egne, kan ikke gemmes i %1. Den holdes, indtil programmet slutter: en skrivning, der afbrydes fra nu af, kan efter en genstart ikke bevises at være programmets egen.</translation>
     </message>
 </context>
 <context>

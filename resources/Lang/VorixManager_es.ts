@@ -96,6 +96,10 @@ p, li { white-space: pre-wrap; }
         <source>Unreadable values were dropped from the settings store: %1.</source>
         <translation>Se eliminaron valores ilegibles de la configuración: %1.</translation>
     </message>
+    <message>
+        <source>The settings store %1 could not be read nor moved aside: the default preferences apply, and changes to them are not kept while it stays there.</source>
+        <translation>No se pudo leer ni apartar el archivo de configuración %1: se aplican las preferencias predeterminadas y sus cambios no se guardan mientras siga allí.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -430,6 +434,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was disconnected or closed.</source>
         <translation>La respuesta del servidor %1 para el registrador %2 se ha descartado: ese registrador se desconectó o se cerró.</translation>
+    </message>
+    <message>
+        <source>The file %1 held no key proving this program&apos;s interrupted writes its own; it was moved aside as %2, and a new key is kept in its place.</source>
+        <translation>El archivo %1 no contenía ninguna clave que demuestre que las escrituras interrumpidas son del propio programa; se apartó como %2 y en su lugar se guarda una clave nueva.</translation>
+    </message>
+    <message>
+        <source>The key proving this program&apos;s interrupted writes its own cannot be kept in %1. It is held until the program ends: a write cut short from now on is not proven this program&apos;s own after a restart.</source>
+        <translation>La clave que demuestra que las escrituras interrumpidas son del propio programa no se puede guardar en %1. Se conserva hasta que el programa termine: una escritura interrumpida a partir de ahora no se podrá demostrar como propia del programa tras un reinicio.</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,10 @@ p, li { white-space: pre-wrap; }
         <source>Unreadable values were dropped from the settings store: %1.</source>
         <translation>Des valeurs illisibles ont été retirées des paramètres : %1.</translation>
     </message>
+    <message>
+        <source>The settings store %1 could not be read nor moved aside: the default preferences apply, and changes to them are not kept while it stays there.</source>
+        <translation>Le fichier de paramètres %1 n&apos;a pu être ni lu ni mis de côté : les préférences par défaut s&apos;appliquent, et leurs modifications ne sont pas conservées tant qu&apos;il reste là.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -430,6 +434,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was disconnected or closed.</source>
         <translation>La réponse du serveur %1 pour l&apos;enregistreur %2 a été écartée : cet enregistreur a été déconnecté ou fermé.</translation>
+    </message>
+    <message>
+        <source>The file %1 held no key proving this program&apos;s interrupted writes its own; it was moved aside as %2, and a new key is kept in its place.</source>
+        <translation>Le fichier %1 ne contenait aucune clé prouvant que les écritures interrompues sont celles du programme ; il a été mis de côté sous %2, et une nouvelle clé est conservée à sa place.</translation>
+    </message>
+    <message>
+        <source>The key proving this program&apos;s interrupted writes its own cannot be kept in %1. It is held until the program ends: a write cut short from now on is not proven this program&apos;s own after a restart.</source>
+        <translation>La clé prouvant que les écritures interrompues sont celles du programme ne peut pas être conservée dans %1. Elle est gardée jusqu&apos;à la fin du programme : une écriture interrompue à partir de maintenant ne pourra pas être prouvée comme la sienne après un redémarrage.</translation>
     </message>
 </context>
 <context>

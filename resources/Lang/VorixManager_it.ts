@@ -96,6 +96,10 @@ p, li { white-space: pre-wrap; }
         <source>Unreadable values were dropped from the settings store: %1.</source>
         <translation>Valori illeggibili rimossi dalle impostazioni: %1.</translation>
     </message>
+    <message>
+        <source>The settings store %1 could not be read nor moved aside: the default preferences apply, and changes to them are not kept while it stays there.</source>
+        <translation>Il file delle impostazioni %1 non può essere né letto né messo da parte: valgono le preferenze predefinite e le loro modifiche non vengono salvate finché resta lì.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -430,6 +434,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was disconnected or closed.</source>
         <translation>La risposta del server %1 per il logger %2 è stata scartata: quel logger è stato scollegato o chiuso.</translation>
+    </message>
+    <message>
+        <source>The file %1 held no key proving this program&apos;s interrupted writes its own; it was moved aside as %2, and a new key is kept in its place.</source>
+        <translation>Il file %1 non conteneva alcuna chiave che provi che le scritture interrotte sono del programma; è stato messo da parte come %2 e al suo posto viene conservata una nuova chiave.</translation>
+    </message>
+    <message>
+        <source>The key proving this program&apos;s interrupted writes its own cannot be kept in %1. It is held until the program ends: a write cut short from now on is not proven this program&apos;s own after a restart.</source>
+        <translation>La chiave che prova che le scritture interrotte sono del programma non può essere conservata in %1. Viene tenuta fino alla chiusura del programma: una scrittura interrotta da ora in poi non potrà essere provata come sua dopo un riavvio.</translation>
     </message>
 </context>
 <context>

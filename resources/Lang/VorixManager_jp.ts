@@ -96,6 +96,10 @@ p, li { white-space: pre-wrap; }
         <source>Unreadable values were dropped from the settings store: %1.</source>
         <translation>読み取れない値を設定から削除しました: %1。</translation>
     </message>
+    <message>
+        <source>The settings store %1 could not be read nor moved aside: the default preferences apply, and changes to them are not kept while it stays there.</source>
+        <translation>設定ファイル %1 を読み込むことも、別の場所へ移すこともできませんでした。既定の設定を使用します。このファイルがそこにある間、設定の変更は保存されません。</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -430,6 +434,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was disconnected or closed.</source>
         <translation>ロガー %2 に対するサーバーの応答 %1 は破棄しました: このロガーは取り外されたか閉じられました。</translation>
+    </message>
+    <message>
+        <source>The file %1 held no key proving this program&apos;s interrupted writes its own; it was moved aside as %2, and a new key is kept in its place.</source>
+        <translation>ファイル %1 には、中断された書き込みがこのプログラム自身のものであることを証明する鍵がありませんでした。%2 として別の場所へ移し、その場所に新しい鍵を保存しました。</translation>
+    </message>
+    <message>
+        <source>The key proving this program&apos;s interrupted writes its own cannot be kept in %1. It is held until the program ends: a write cut short from now on is not proven this program&apos;s own after a restart.</source>
+        <translation>中断された書き込みがこのプログラム自身のものであることを証明する鍵を %1 に保存できません。鍵はプログラムの終了まで保持されます。今後中断された書き込みは、再起動後にはこのプログラム自身のものと証明できません。</translation>
     </message>
 </context>
 <context>

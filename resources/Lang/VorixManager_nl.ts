@@ -96,6 +96,10 @@ p, li { white-space: pre-wrap; }
         <source>Unreadable values were dropped from the settings store: %1.</source>
         <translation>Onleesbare waarden zijn uit de instellingen verwijderd: %1.</translation>
     </message>
+    <message>
+        <source>The settings store %1 could not be read nor moved aside: the default preferences apply, and changes to them are not kept while it stays there.</source>
+        <translation>Het instellingenbestand %1 kon niet worden gelezen en ook niet opzij worden gezet: de standaardvoorkeuren gelden, en wijzigingen daarin worden niet bewaard zolang het daar staat.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -430,6 +434,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was disconnected or closed.</source>
         <translation>Het antwoord van de server %1 voor logger %2 is verworpen: die logger is losgekoppeld of gesloten.</translation>
+    </message>
+    <message>
+        <source>The file %1 held no key proving this program&apos;s interrupted writes its own; it was moved aside as %2, and a new key is kept in its place.</source>
+        <translation>Het bestand %1 bevatte geen sleutel die bewijst dat onderbroken schrijfacties van het programma zelf zijn; het is opzij gezet als %2 en op zijn plaats wordt een nieuwe sleutel bewaard.</translation>
+    </message>
+    <message>
+        <source>The key proving this program&apos;s interrupted writes its own cannot be kept in %1. It is held until the program ends: a write cut short from now on is not proven this program&apos;s own after a restart.</source>
+        <translation>De sleutel die bewijst dat onderbroken schrijfacties van het programma zelf zijn, kan niet in %1 worden bewaard. Hij wordt vastgehouden tot het programma eindigt: een schrijfactie die vanaf nu wordt onderbroken, kan na een herstart niet als die van het programma worden bewezen.</translation>
     </message>
 </context>
 <context>

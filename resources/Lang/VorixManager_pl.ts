@@ -96,6 +96,10 @@ p, li { white-space: pre-wrap; }
         <source>Unreadable values were dropped from the settings store: %1.</source>
         <translation>Usunięto nieczytelne wartości z ustawień: %1.</translation>
     </message>
+    <message>
+        <source>The settings store %1 could not be read nor moved aside: the default preferences apply, and changes to them are not kept while it stays there.</source>
+        <translation>Nie można odczytać ani odłożyć na bok pliku ustawień %1: obowiązują ustawienia domyślne, a ich zmiany nie są zapisywane, dopóki on tam pozostaje.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -430,6 +434,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was disconnected or closed.</source>
         <translation>Odpowiedź serwera %1 dla rejestratora %2 została odrzucona: ten rejestrator został odłączony lub zamknięty.</translation>
+    </message>
+    <message>
+        <source>The file %1 held no key proving this program&apos;s interrupted writes its own; it was moved aside as %2, and a new key is kept in its place.</source>
+        <translation>Plik %1 nie zawierał klucza potwierdzającego, że przerwane zapisy pochodzą od programu; odłożono go na bok jako %2, a na jego miejscu przechowywany jest nowy klucz.</translation>
+    </message>
+    <message>
+        <source>The key proving this program&apos;s interrupted writes its own cannot be kept in %1. It is held until the program ends: a write cut short from now on is not proven this program&apos;s own after a restart.</source>
+        <translation>Klucza potwierdzającego, że przerwane zapisy pochodzą od programu, nie można przechować w %1. Jest on przechowywany do zakończenia programu: zapisu przerwanego od teraz nie będzie można po ponownym uruchomieniu potwierdzić jako zapisu programu.</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,10 @@ p, li { white-space: pre-wrap; }
         <source>Unreadable values were dropped from the settings store: %1.</source>
         <translation>Foram removidos valores ilegíveis das configurações: %1.</translation>
     </message>
+    <message>
+        <source>The settings store %1 could not be read nor moved aside: the default preferences apply, and changes to them are not kept while it stays there.</source>
+        <translation>Não foi possível ler nem pôr de parte o ficheiro de configurações %1: aplicam-se as preferências predefinidas, e as alterações não são guardadas enquanto ele ali permanecer.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -430,6 +434,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was disconnected or closed.</source>
         <translation>A resposta do servidor %1 para o registrador %2 foi descartada: esse registrador foi desconectado ou fechado.</translation>
+    </message>
+    <message>
+        <source>The file %1 held no key proving this program&apos;s interrupted writes its own; it was moved aside as %2, and a new key is kept in its place.</source>
+        <translation>O ficheiro %1 não continha nenhuma chave que prove que as escritas interrompidas são do próprio programa; foi posto de parte como %2 e no seu lugar é guardada uma nova chave.</translation>
+    </message>
+    <message>
+        <source>The key proving this program&apos;s interrupted writes its own cannot be kept in %1. It is held until the program ends: a write cut short from now on is not proven this program&apos;s own after a restart.</source>
+        <translation>A chave que prova que as escritas interrompidas são do próprio programa não pode ser guardada em %1. É mantida até o programa terminar: uma escrita interrompida a partir de agora não poderá ser provada como do programa após um reinício.</translation>
     </message>
 </context>
 <context>

@@ -96,6 +96,10 @@ p, li { white-space: pre-wrap; }
         <source>Unreadable values were dropped from the settings store: %1.</source>
         <translation>Đã loại bỏ các giá trị không đọc được khỏi cài đặt: %1.</translation>
     </message>
+    <message>
+        <source>The settings store %1 could not be read nor moved aside: the default preferences apply, and changes to them are not kept while it stays there.</source>
+        <translation>Không thể đọc cũng như không thể dời tệp cài đặt %1 sang một bên: các tùy chọn mặc định được áp dụng, và các thay đổi sẽ không được lưu khi tệp này vẫn còn ở đó.</translation>
+    </message>
 </context>
 <context>
     <name>CFirmware</name>
@@ -430,6 +434,14 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was disconnected or closed.</source>
         <translation>Phản hồi %1 của máy chủ cho bộ ghi %2 đã bị loại bỏ: bộ ghi đó đã bị ngắt kết nối hoặc bị đóng.</translation>
+    </message>
+    <message>
+        <source>The file %1 held no key proving this program&apos;s interrupted writes its own; it was moved aside as %2, and a new key is kept in its place.</source>
+        <translation>Tệp %1 không chứa khóa chứng minh các lần ghi bị gián đoạn là của chính chương trình; tệp đã được dời sang một bên thành %2 và một khóa mới được lưu vào chỗ của nó.</translation>
+    </message>
+    <message>
+        <source>The key proving this program&apos;s interrupted writes its own cannot be kept in %1. It is held until the program ends: a write cut short from now on is not proven this program&apos;s own after a restart.</source>
+        <translation>Không thể lưu khóa chứng minh các lần ghi bị gián đoạn là của chính chương trình vào %1. Khóa được giữ cho đến khi chương trình kết thúc: một lần ghi bị gián đoạn từ bây giờ sẽ không thể được chứng minh là của chương trình sau khi khởi động lại.</translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,5 @@
+#include "common/AsAnyUser.h"
+#include "common/Entries.h"
 #include "common/FakeVolumes.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
@@ -12,6 +14,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 #include <algorithm>
@@ -212,6 +215,7 @@ QVariant Member(const SettingsRecord &s, const QString &name)
         {"autoSetTab", [](const SettingsRecord &r) { return QVariant(r.autoSetTab); }},
         {"csvSepIndex", [](const SettingsRecord &r) { return QVariant(r.csvSepIndex); }},
         {"curveColor", [](const SettingsRecord &r) { return QVariant(r.curveColor); }},
+        {"showLegends", [](const SettingsRecord &r) { return QVariant(r.showLegends); }},
         {"showLegendSerial", [](const SettingsRecord &r) { return QVariant(r.showLegendSerial); }},
         {"showLegendDescription",
          [](const SettingsRecord &r) { return QVariant(r.showLegendDescription); }},
@@ -536,6 +540,122 @@ private slots:
         CompareStoredMembers(Load(), reference);
     }
 
+    // A serialised value is damaged in the group QSettings reads it in: one of another group
+    // takes nothing of group "Settings" with it, and its line alone leaves the store.
+    void damagedSerialisedValueIsNamedByItsGroup_data()
+    {
+        const QByteArray value = "@Variant(" + TestSupport::kDamagedVariant;
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("inSettings");
+        QTest::newRow("another group") << "[Other]\nHomePath=" + value << "Other/HomePath" << false;
+        QTest::newRow("outside any group")
+            << "[General]\nHomePath=" + value << "General/HomePath" << false;
+        QTest::newRow("another group, spelt with escapes")
+            << "[Oth%65r]\nHome%50ath=" + value << "Other/HomePath" << false;
+        QTest::newRow("group Settings spelt with an escape")
+            << "[ Sett%69ngs ]\nHomePath  =" + value << "HomePath" << true;
+        QTest::newRow("a key of group Settings written outside it")
+            << "[General]\nSettings\\HomePath=" + value << "HomePath" << true;
+    }
+    void damagedSerialisedValueIsNamedByItsGroup()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(QString, name);
+        QFETCH(bool, inSettings);
+        SettingsRecord reference = DistinctRecord();
+        CFile::SaveSettings(&reference);
+        const QString path = SettingsStore::FileName();
+        QByteArray text = ReadWholeFile(path);
+        if (inSettings)
+            text.replace("\nHomePath=", "\nxHomePath=");
+        const QByteArray written = text + lines + "\n";
+        WriteStore(path, written);
+
+        QStringList dropped;
+        SettingsRecord loaded = FreshRecord();
+        const QString report = CFile().LoadSettings(&loaded, &dropped);
+        QCOMPARE(dropped, QStringList(name));
+        QVERIFY2(report.contains(name), qPrintable(report));
+        QCOMPARE(loaded.HomePath, inSettings ? QString() : reference.HomePath);
+        QCOMPARE(loaded.timeZone, reference.timeZone);
+        QByteArray expected = written;
+        expected.replace(lines.mid(lines.lastIndexOf('\n') + 1), "");
+        QCOMPARE(ReadWholeFile(path), expected);
+    }
+
+    // A value that does not parse as the number or flag its preference holds is damaged: it is
+    // named, takes the value of a missing one, and leaves the store; the others stay.
+    void valueThatDoesNotParseIsDamaged_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("language in words") << "language"
+                                           << "Chinese";
+        QTest::newRow("language beyond a whole number's range") << "language"
+                                                                << "99999999999";
+        QTest::newRow("a fraction for a whole number") << "textSize"
+                                                       << "12.5";
+        QTest::newRow("nothing for a whole number") << "gridWidth"
+                                                    << "";
+        QTest::newRow("a colour in words") << "curveColor"
+                                           << "red";
+        QTest::newRow("a flag in words") << "showLegends"
+                                         << "yes";
+        QTest::newRow("not a number") << "mktActivationEvergy"
+                                      << "nan";
+        QTest::newRow("a number beyond range") << "calRepStability"
+                                               << "1e999";
+        QTest::newRow("a cipher key in words") << "cipherKey"
+                                               << "secret";
+    }
+    void valueThatDoesNotParseIsDamaged()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        SettingsRecord reference = DistinctRecord();
+        CFile::SaveSettings(&reference);
+        TestSupport::StoreSetting(key, value);
+
+        QStringList dropped;
+        SettingsRecord loaded = FreshRecord();
+        const QString report = CFile().LoadSettings(&loaded, &dropped);
+        QCOMPARE(dropped, QStringList(key));
+        QVERIFY2(report.contains(key), qPrintable(report));
+        QCOMPARE(Member(loaded, key), Member(Load(), key));
+        QVERIFY(!TestSupport::HasStoredSetting(key));
+        QCOMPARE(loaded.HomePath, reference.HomePath);
+        QCOMPARE(loaded.timeZone, reference.timeZone);
+        QCOMPARE(loaded.startButtonDelay, reference.startButtonDelay);
+    }
+
+    // Every value of a number or a flag given a word: each one is named and leaves the store,
+    // every text stays.
+    void everyNumberGivenAWordIsDamaged()
+    {
+        SettingsRecord reference = DistinctRecord();
+        CFile::SaveSettings(&reference);
+        for (const QString &key : TestSupport::kNumberKeys)
+            TestSupport::StoreSetting(key, "many");
+
+        QStringList dropped;
+        SettingsRecord loaded = FreshRecord();
+        const QString report = CFile().LoadSettings(&loaded, &dropped);
+        QStringList expected = TestSupport::kNumberKeys;
+        expected.sort();
+        dropped.sort();
+        QCOMPARE(dropped, expected);
+        for (const QString &key : TestSupport::kNumberKeys) {
+            QVERIFY2(report.contains(key), qPrintable(key));
+            QVERIFY2(!TestSupport::HasStoredSetting(key), qPrintable(key));
+        }
+        QCOMPARE(loaded.HomePath, reference.HomePath);
+        QCOMPARE(loaded.timeZone, reference.timeZone);
+        QCOMPARE(loaded.prodPath, reference.prodPath);
+        QCOMPARE(loaded.latestProdSerialUJ, reference.latestProdSerialUJ);
+        QCOMPARE(TestSupport::StoredSetting("HomePath").toString(), reference.HomePath);
+    }
+
     // A store whose text is no INI text, or that is no regular file at all (a FIFO kept the
     // start waiting for ever), is set aside whole and the defaults apply.
     void storeThatCannotBeParsedIsSetAside_data()
@@ -570,6 +690,62 @@ private slots:
         SettingsRecord reference = DistinctRecord();
         CFile::SaveSettings(&reference);
         CompareStoredMembers(Load(), reference);
+    }
+
+    // A store that cannot be moved aside (its folder may not be written) is never opened: the
+    // defaults apply, the start says so, and saves write nothing rather than wait on a FIFO,
+    // run out of memory or write through a link.
+    void storeThatCannotBeMovedIsNeverOpened_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << "FIFO";
+        QTest::newRow("oversized store with a serialised list") << "file";
+        QTest::newRow("link to a store elsewhere") << "link";
+    }
+    void storeThatCannotBeMovedIsNeverOpened()
+    {
+        QFETCH(QString, kind);
+        const QString path = SettingsStore::FileName();
+        const QString folder = QFileInfo(path).path();
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath("store");
+        const QByteArray stored = "[Settings]\nappVersion=1.20.10\nlanguage=4\n";
+        QVERIFY(Entries::PlaceFile(target, stored, 0644));
+        QByteArray oversized = "[Settings]\nappVersion=1.20.10\nlanguage=4\nlist=@Variant(" +
+                               TestSupport::kDamagedVariant + "\n";
+        oversized += "; " + QByteArray((1 << 20) + 1 - oversized.size() - 3, 'x') + "\n";
+        QCOMPARE(oversized.size(), (1 << 20) + 1);
+        QVERIFY(Entries::RemoveAt(path));
+        QVERIFY(Entries::RemoveAt(path + ".damaged"));
+        if (kind == "FIFO")
+            QVERIFY(Entries::PlaceFifo(path));
+        else if (kind == "file")
+            QVERIFY(Entries::PlaceFile(path, oversized));
+        else
+            QVERIFY(Entries::PlaceLink(target, path));
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0500), 0);
+
+        QString report;
+        SettingsRecord loaded = FreshRecord();
+        {
+            const AsAnyUser user;
+            QCOMPARE(ReadLanguageSetting(), int(kLanguageEnglish));
+            report = CFile().LoadSettings(&loaded);
+            QVERIFY(!SettingsStore::Open());
+            SettingsRecord record = DistinctRecord();
+            CFile::SaveSettings(&record);
+        }
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+
+        QVERIFY2(report.contains(path) && !report.contains(".damaged"), qPrintable(report));
+        CompareStoredMembers(loaded, FreshRecord());
+        QCOMPARE(Entries::KindAt(path), kind);
+        QCOMPARE(Entries::KindAt(path + ".damaged"), QString("none"));
+        if (kind == "file")
+            QCOMPARE(ReadWholeFile(path), oversized);
+        QCOMPARE(ReadWholeFile(target), stored);
+        QCOMPARE(Entries::ModeAt(target), mode_t(0644));
+        QVERIFY(Entries::RemoveAt(path));
     }
 
     // Values QSettings decodes as other than a plain text or number are never ours.

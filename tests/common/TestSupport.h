@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace TestSupport {
@@ -11,6 +12,73 @@ namespace TestSupport {
 inline const QByteArray kDamagedVariant =
     "\\0\\0\\0\\814?\\xe9\\x99\\x99\\x99\\x99\\x99\\x9a\\0\\0\\0\\0\\0\\0\\0\\0?"
     "\\xf3\\x33\\x33\\x33\\x33\\x33\\x33?\\xd9\\x99\\x99\\x99\\x99\\x99\\x9a)";
+
+// The keys of group "Settings" whose values are whole numbers, numbers or flags.
+inline const QStringList kNumberKeys = {"language",
+                                        "modeCelsius",
+                                        "GMT",
+                                        "subFolder",
+                                        "automtion",
+                                        "autoSetTab",
+                                        "curveWidth",
+                                        "curveWidth2",
+                                        "curveColor",
+                                        "curveColor2",
+                                        "alarmHHColor",
+                                        "alarmHColor",
+                                        "alarmLColor",
+                                        "alarmLLColor",
+                                        "alarmWidthHH",
+                                        "alarmWidthH",
+                                        "alarmWidthL",
+                                        "alarmWidthLL",
+                                        "alarmStyle",
+                                        "backgroundColor",
+                                        "zoomFitToScreen",
+                                        "showStatistics",
+                                        "showLegends",
+                                        "showStatisticsTable",
+                                        "showLegendSerial",
+                                        "showLegendDescription",
+                                        "textColor",
+                                        "textSize",
+                                        "gridColor",
+                                        "gridWidth",
+                                        "currentGraphTheme",
+                                        "curveLogPdfColor",
+                                        "curveLog2PdfColor",
+                                        "curveLogPdfWidth",
+                                        "curveLog2PdfWidth",
+                                        "logPdfAlarmColorHH",
+                                        "logPdfAlarmColorH",
+                                        "logPdfAlarmColorL",
+                                        "logPdfAlarmColorLL",
+                                        "logPdfAlarmWidthHH",
+                                        "logPdfAlarmWidthH",
+                                        "logPdfAlarmWidthL",
+                                        "logPdfAlarmWidthLL",
+                                        "prodStatus",
+                                        "pdfstatus",
+                                        "dataStatus",
+                                        "csvSepIndex",
+                                        "csvDecIndex",
+                                        "mktActivationEvergy",
+                                        "startButtonDelay",
+                                        "calRepStability",
+                                        "calRepNbPoints",
+                                        "calRepAccuracy",
+                                        "calRepStabilityHum",
+                                        "calRepNbPointsHum",
+                                        "calRepAccuracyHum",
+                                        "calRepAutoSync",
+                                        "flagSoundEnable",
+                                        "flagAutoUpgradeDisable",
+                                        "modeTemplateEnable",
+                                        "modeCalUpdateEnable",
+                                        "modeCalDateUpdateEnable",
+                                        "modeUAEnable",
+                                        "UserAdminLogoutTime",
+                                        "cipherKey"};
 
 // Points the settings store and the home folder at a fresh temporary folder
 // for the whole run, so no test touches the user's own files.

@@ -1,16 +1,25 @@
+#include "common/AsAnyUser.h"
 #include "common/DialogAnswerer.h"
+#include "common/Entries.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
 #include "app/CFile.h"
+#include "app/InterfaceTranslators.h"
+#include "app/LanguageSetting.h"
 #include "dialogs/CSettings.h"
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/JournalProof.h"
 #include "platform/SettingsStore.h"
+#include "platform/WholeFile.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -109,6 +118,87 @@ private slots:
         QCOMPARE(window.mainApp->settings.csvSepIndex, 1);
         QCOMPARE(TestSupport::StoredSetting("showLegends").toString(), QString("true"));
         QCOMPARE(TestSupport::StoredSetting("csvSepIndex").toInt(), 1);
+    }
+
+    // A damaged value is named in the language the program started in, and a damaged language
+    // starts it in English, as the default is.
+    void damagedValueIsNamedInTheLanguageInForce_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("inForce");
+        QTest::newRow("French") << "4" << int(kLanguageFrench);
+        QTest::newRow("a language in words") << "Chinese" << int(kLanguageEnglish);
+    }
+    void damagedValueIsNamedInTheLanguageInForce()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, inForce);
+        StoreExistingRecord();
+        TestSupport::StoreOfflineSettings();
+        TestSupport::StoreSetting("language", language);
+        TestSupport::StoreSetting("csvSepIndex", "many");
+        QCOMPARE(ReadLanguageSetting(), inForce);
+        InterfaceTranslators translators;
+        translators.Install(inForce);
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        MainWindow window;
+        QTRY_COMPARE(answerer.texts.size(), 1);
+        const QString text = answerer.texts.first();
+
+        SettingsRecord shown = window.mainApp->settings;
+        CSettings dialog(&window, &shown, nullptr);
+        const auto *tabs = dialog.findChild<QTabWidget *>("m_tabWidgetSettings");
+        const QString general =
+            tabs->tabText(tabs->indexOf(dialog.findChild<QWidget *>("m_tabGeneral")));
+        const QString separator = dialog.findChild<QLabel *>("timeZoneLabel_4")->text();
+        QVERIFY2(text.contains(general + " > " + separator.left(separator.indexOf(':')).trimmed()),
+                 qPrintable(text));
+        QCOMPARE(text.contains("defaults were taken"), inForce == kLanguageEnglish);
+        QCOMPARE(window.mainApp->settings.language, inForce);
+        QCOMPARE(window.mainApp->settings.csvSepIndex, 1);
+        QCOMPARE(TestSupport::StoredSetting("language").toInt(), inForce);
+    }
+
+    // A key of the journals' proofs that cannot be kept is told once, at start, with its path;
+    // what held no key at its name is told with the place it went to.
+    void keyProblemIsToldOnceWithItsPath_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::newRow("a FIFO at the key's name") << "FIFO";
+        QTest::newRow("a settings folder that may not be written") << "read-only folder";
+    }
+    void keyProblemIsToldOnceWithItsPath()
+    {
+        QFETCH(QString, state);
+        StoreExistingRecord();
+        TestSupport::StoreOfflineSettings();
+        const QString key = JournalProof::KeyFileName();
+        const QString folder = QFileInfo(key).path();
+        QVERIFY(Entries::RemoveAt(key));
+        QVERIFY(Entries::RemoveAt(key + ".damaged"));
+        if (state == "FIFO")
+            QVERIFY(Entries::PlaceFifo(key));
+        else
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0500), 0);
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        {
+            const AsAnyUser user;
+            MainWindow window;
+            QTRY_COMPARE(answerer.texts.size(), 1);
+            QTemporaryDir written;
+            WholeFile::WriteAll(
+                {{written.filePath("LOG.VXL"), "image"}, {written.filePath("LOG.PDF"), "report"}});
+        }
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+        QCOMPARE(answerer.texts.size(), 1);
+        const QString text = answerer.texts.first();
+        QVERIFY2(text.contains(key), qPrintable(text));
+        QCOMPARE(text.contains(key + ".damaged"), state == "FIFO");
+        QCOMPARE(Entries::KindAt(key + ".damaged"), QString(state == "FIFO" ? "FIFO" : "none"));
+        QCOMPARE(JournalProof::KeepKey().state, JournalProof::Keeping::Kept);
+        QVERIFY(Entries::RemoveAt(key + ".damaged"));
     }
 
     void storedHomePathKeepsTimeZone()

@@ -1,5 +1,6 @@
 #include "common/DialogAnswerer.h"
 #include "common/FileSizeLimit.h"
+#include "common/ProgramStart.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
@@ -35,19 +36,6 @@ QMap<QString, QByteArray> StoreFolder()
         files.insert(file.fileName(), file.open(QIODevice::ReadOnly) ? file.readAll() : "?");
     }
     return files;
-}
-
-// The program itself, started on the settings store of the tests; its exit code is
-// its own, not a leak report's.
-void StartProgram(QProcess &program)
-{
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const QString sanitizer = environment.value("ASAN_OPTIONS");
-    environment.insert("ASAN_OPTIONS",
-                       (sanitizer.isEmpty() ? "" : sanitizer + ":") + "detect_leaks=0");
-    program.setProcessEnvironment(environment);
-    program.setProgram(TALVERIN_PROGRAM);
-    program.start();
 }
 
 // The settings store's own lock, which QSettings takes while it writes the store.
