@@ -1,6 +1,7 @@
 #include "common/UserFiles.h"
 
 #include "common/DiskFaults.h"
+#include "common/Journals.h"
 #include "common/TestRegistry.h"
 
 #include <QFile>
@@ -205,17 +206,34 @@ private slots:
 
     // A kill after any change to the disk while a backup is refreshed in the folder of an
     // earlier one, on a folder with hard links and on one without (FAT): the folder then holds
-    // the earlier backup or the new one, whole and restorable, and no temporary file.
+    // the earlier backup or the new one, whole and restorable, and no temporary file. When the
+    // key that proves the journal is lost or another installation's, the folder may keep a
+    // half-replaced backup, with its journal and copies: the earlier backup or the new one is
+    // still restored whole, and no file is missing.
     void refreshCutShortLeavesAWholeBackup_data()
     {
         QTest::addColumn<bool>("links");
-        QTest::newRow("hard links") << true;
-        QTest::newRow("no hard links") << false;
+        QTest::addColumn<int>("fate");
+        // A deleted key and another installation's fare alike: each is tried on one folder.
+        const QList<std::pair<bool, JournalKey::Fate>> rows{{true, JournalKey::Fate::Kept},
+                                                            {false, JournalKey::Fate::Kept},
+                                                            {true, JournalKey::Fate::Deleted},
+                                                            {false, JournalKey::Fate::Replaced}};
+        for (const auto &[links, fate] : rows)
+            QTest::addRow("%s, %s", links ? "hard links" : "no hard links", JournalKey::Name(fate))
+                << links << int(fate);
     }
     void refreshCutShortLeavesAWholeBackup()
     {
         QFETCH(bool, links);
+        QFETCH(int, fate);
+        const bool kept = JournalKey::Fate(fate) == JournalKey::Fate::Kept;
         using Files = QMap<QString, QByteArray>;
+        const auto copiesOf = [](Files files) {
+            files.remove("manifest.sha256");
+            files.remove("check.txt");
+            return files;
+        };
         QTemporaryDir backup;
         QTemporaryDir fresh;
         StartedUserStore admin;
@@ -226,8 +244,12 @@ private slots:
         QVERIFY(admin.Save(admin.uaFile));
         QVERIFY(admin.Backup(fresh.path()));
         const Files later = FilesIn(fresh.path());
+        // The user folder the new backup is made of, without what the audit trail says later.
+        const Files userFolder = FilesIn(admin.uaDir);
         bool stopped = true;
         for (int stop = 1; stopped; ++stop) {
+            for (auto file = userFolder.cbegin(); file != userFolder.cend(); ++file)
+                QVERIFY(WriteAll(admin.uaDir + "/" + file.key(), file.value()));
             QVERIFY(QDir(backup.path()).removeRecursively() && QDir().mkpath(backup.path()));
             for (auto file = earlier.cbegin(); file != earlier.cend(); ++file)
                 QVERIFY(WriteAll(backup.filePath(file.key()), file.value()));
@@ -236,11 +258,22 @@ private slots:
                 admin.Backup(backup.path());
                 stopped = killed.Stopped();
             }
+            QVERIFY(JournalKey::Meet(JournalKey::Fate(fate)));
             const DiskFaults restarted(links);
-            QVERIFY(admin.CheckRestoreIntegrity(backup.path()));
-            const Files recovered = FilesIn(backup.path());
-            QVERIFY2(recovered == earlier || recovered == later,
-                     AfterStop(stop, recovered).constData());
+            const QByteArray after = AfterStop(stop, FilesIn(backup.path()));
+            QVERIFY2(UserStore::HasManifest(backup.path()), after);
+            UserStore::BackupFiles files;
+            QVERIFY2(admin.ReadBackup(backup.path(), UserStore::ManifestRequired, files).isEmpty(),
+                     after);
+            QVERIFY2(files == copiesOf(earlier) || files == copiesOf(later), after);
+            Files recovered = FilesIn(backup.path());
+            if (kept)
+                QVERIFY2(recovered == earlier || recovered == later, after);
+            for (auto file = later.cbegin(); file != later.cend(); ++file)
+                QVERIFY2(recovered.value(file.key()) == file.value() ||
+                             recovered.value(file.key()) == earlier.value(file.key(), "(none)") ||
+                             (!earlier.contains(file.key()) && !recovered.contains(file.key())),
+                         after);
             if (!stopped)
                 QCOMPARE(recovered, later);
         }
