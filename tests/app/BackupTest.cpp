@@ -9,6 +9,23 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+// The bytes this process has read from files so far, as the system counts them.
+qint64 BytesReadSoFar()
+{
+    QFile io("/proc/self/io");
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar: "))
+            return line.mid(7).toLongLong();
+    }
+    return -1;
+}
+
+} // namespace
+
 // Backup of the user folder with its checksum and manifest, and the restore that checks them.
 class BackupTest : public QObject
 {
@@ -277,6 +294,46 @@ private slots:
             if (!stopped)
                 QCOMPARE(recovered, later);
         }
+    }
+
+    // A restore reads only the files the manifest lists, and sizes them all up before it reads
+    // any: a large file that is no part of the backup, or listed files too large together, are
+    // refused unread.
+    void restoreReadsOnlyWhatTheBackupHolds_data()
+    {
+        QTest::addColumn<QStringList>("listed"); // added to the manifest
+        QTest::addColumn<QStringList>("large");  // 150 MB each, sparse
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("a large file not listed")
+            << QStringList() << QStringList("Quarterly report.txt")
+            << "Quarterly report.txt is not listed in the manifest.";
+        const QStringList days{"VorixManagerAudit-200101.txt", "VorixManagerAudit-200102.txt"};
+        QTest::newRow("listed files too large together")
+            << days << days
+            << "VorixManagerAudit-200102.txt is too large for a backup of the user folder.";
+    }
+    void restoreReadsOnlyWhatTheBackupHolds()
+    {
+        QFETCH(QStringList, listed);
+        QFETCH(QStringList, large);
+        QFETCH(QString, problem);
+        QTemporaryDir backup;
+        StartedUserStore admin;
+        FillUserFolder(admin);
+        QVERIFY(admin.Backup(backup.path()));
+        QByteArray manifest = ReadWholeFile(backup.filePath("manifest.sha256"));
+        for (const QString &name : listed)
+            manifest += QByteArray(64, 'a') + "  " + name.toUtf8() + "\n";
+        QVERIFY(WriteAll(backup.filePath("manifest.sha256"), manifest));
+        for (const QString &name : large) {
+            QFile file(backup.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(150) << 20));
+        }
+        const qint64 before = BytesReadSoFar();
+        QVERIFY(before >= 0);
+        UserStore::BackupFiles files;
+        QCOMPARE(admin.ReadBackup(backup.path(), UserStore::ManifestRequired, files), problem);
+        QVERIFY(BytesReadSoFar() - before < (qint64(4) << 20));
     }
 
     void emptyFolderIsNoBackup()
