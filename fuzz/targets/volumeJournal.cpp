@@ -89,14 +89,15 @@ bool TookCopy(const QString &name, const QByteArray &was, const QByteArray &is,
     return false;
 }
 
-// A copy of the set that went into a missing target's place.
-bool GaveCopy(const QString &name, const QByteArray &was, const QByteArray &is,
-              const QMap<QString, QByteArray> &before, const QMap<QString, QByteArray> &after)
+// A copy of the set that went into a missing target's place: a target (any name the volume's
+// writer writes) that was not there before holds it now.
+bool GaveCopy(const QString &volume, const QString &name, const QByteArray &was,
+              const QByteArray &is, const QMap<QString, QByteArray> &before)
 {
     if (is != "absent" || was != Regular(Content(name.toUtf8().constData())))
         return false;
-    for (const char *target : {"LOG.VXL", "LOG.PDF"}) {
-        if (before.value(target) == "absent" && after.value(target) == was)
+    for (const QString &target : QDir(volume).entryList({"LOG.*"}, QDir::Files | QDir::Hidden)) {
+        if (before.value(target, "absent") == "absent" && Describe(volume + target) == was)
             return true;
     }
     return false;
@@ -110,7 +111,7 @@ void Place(const QString &path, Kind kind, const QByteArray &bytes)
     case Large: {
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
-            kind == Small ? void(file.write(bytes)) : void(file.resize(qint64(8) << 20));
+            kind == Small ? void(file.write(bytes)) : void(file.resize((qint64(256) << 20) + 1));
         break;
     }
     case Fifo:
@@ -166,7 +167,7 @@ void Recover(const QByteArray &input, const QString &suffix, bool proven)
         const QByteArray &is = after.value(name);
         const bool regular = was.startsWith(Regular(QByteArray()));
         if (is != was && !TookCopy(name, was, is, before, after) &&
-            !(proven ? regular && name != "notes.txt" : GaveCopy(name, was, is, before, after)))
+            !(proven ? regular && name != "notes.txt" : GaveCopy(volume, name, was, is, before)))
             std::abort();
     }
     if (Describe(support.Path("outside.txt")) != outside)

@@ -78,3 +78,31 @@ inline QByteArray DocumentedJournal(const QMap<QString, QByteArray> &earlier,
     return text + "proof " +
            QMessageAuthenticationCode::hash(text, key, QCryptographicHash::Sha256).toHex() + "\n";
 }
+
+// The earlier and the later files of sets that tests replace together.
+struct SetFiles
+{
+    QMap<QString, QByteArray> earlier;
+    QMap<QString, QByteArray> later;
+};
+
+// A logger volume's data file and PDF.
+inline SetFiles VolumeSet()
+{
+    return {{{"LOG.VXL", "earlier image"}, {"LOG.PDF", "earlier report"}},
+            {{"LOG.VXL", "later image"}, {"LOG.PDF", "later report"}}};
+}
+
+// A backup of the user folder, refreshed with a new audit day.
+inline SetFiles BackupSet()
+{
+    return {{{"ua.bin", "earlier users"},
+             {"VorixManagerAudit-200518.txt", "earlier day"},
+             {"check.txt", "FFFFFED9"},
+             {"manifest.sha256", "earlier manifest"}},
+            {{"ua.bin", "later users"},
+             {"VorixManagerAudit-200518.txt", "later day"},
+             {"VorixManagerAudit-200519.txt", "new day"},
+             {"check.txt", "FFFFFE00"},
+             {"manifest.sha256", "later manifest"}}};
+}

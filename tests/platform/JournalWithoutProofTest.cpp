@@ -90,17 +90,8 @@ private slots:
         QTest::addColumn<int>("fate");
         QTest::addColumn<Files>("earlier");
         QTest::addColumn<Files>("later");
-        const Files volume{{"LOG.VXL", "earlier image"}, {"LOG.PDF", "earlier report"}};
-        const Files newVolume{{"LOG.VXL", "later image"}, {"LOG.PDF", "later report"}};
-        const Files backup{{"ua.bin", "earlier users"},
-                           {"VorixManagerAudit-200518.txt", "earlier day"},
-                           {"check.txt", "FFFFFED9"},
-                           {"manifest.sha256", "earlier manifest"}};
-        const Files newBackup{{"ua.bin", "later users"},
-                              {"VorixManagerAudit-200518.txt", "later day"},
-                              {"VorixManagerAudit-200519.txt", "new day"},
-                              {"check.txt", "FFFFFE00"},
-                              {"manifest.sha256", "later manifest"}};
+        const auto [volume, newVolume] = VolumeSet();
+        const auto [backup, newBackup] = BackupSet();
         // The key kept: see WholeFileTest. A deleted key and another installation's fare alike:
         // each is tried on one kind of folder.
         for (const bool links : {false, true}) {
@@ -213,8 +204,7 @@ private slots:
         QFETCH(QByteArray, report);
         QFETCH(QString, copies);
         QFETCH(QByteArray, image);
-        const Files earlier{{"LOG.PDF", "earlier report"}, {"LOG.VXL", "earlier image"}};
-        const Files later{{"LOG.PDF", "later report"}, {"LOG.VXL", "later image"}};
+        const auto [earlier, later] = VolumeSet();
         QTemporaryDir volume;
         QTemporaryDir elsewhere;
         // LOG.PDF is the journal's first file (".talverin-0000000a"), LOG.VXL its second.

@@ -148,17 +148,8 @@ private slots:
         QTest::addColumn<Files>("later");
         const Files userFile{{".ua.bin", "earlier users"}};
         const Files newUserFile{{".ua.bin", "later users"}};
-        const Files volume{{"LOG.VXL", "earlier image"}, {"LOG.PDF", "earlier report"}};
-        const Files newVolume{{"LOG.VXL", "later image"}, {"LOG.PDF", "later report"}};
-        const Files backup{{"ua.bin", "earlier users"},
-                           {"VorixManagerAudit-200518.txt", "earlier day"},
-                           {"check.txt", "FFFFFED9"},
-                           {"manifest.sha256", "earlier manifest"}};
-        const Files newBackup{{"ua.bin", "later users"},
-                              {"VorixManagerAudit-200518.txt", "later day"},
-                              {"VorixManagerAudit-200519.txt", "new day"},
-                              {"check.txt", "FFFFFE00"},
-                              {"manifest.sha256", "later manifest"}};
+        const auto [volume, newVolume] = VolumeSet();
+        const auto [backup, newBackup] = BackupSet();
         for (const bool links : {true, false}) {
             const char *folder = links ? "hard links" : "no hard links";
             QTest::addRow("user file, %s", folder) << links << userFile << newUserFile;
