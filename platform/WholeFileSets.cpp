@@ -1,10 +1,10 @@
 #include "platform/WholeFile.h"
 
 #include "platform/DiskCalls.h"
+#include "platform/FolderEntries.h"
 #include "platform/JournalProof.h"
 
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -74,9 +74,10 @@ QByteArray DigestOf(const QString &path)
         return QByteArray();
     QFile file;
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    const bool read = size <= kMaxSetFileBytes &&
-                      file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle) &&
-                      hash.addData(&file);
+    const bool read =
+        size <= kMaxSetFileBytes &&
+        file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle) &&
+        hash.addData(&file);
     if (!file.isOpen())
         ::close(fd);
     return read ? hash.result().toHex() : QByteArray();
@@ -413,11 +414,17 @@ bool IsJournal(const QString &path)
 }
 
 // The names in folder that may be temporary files, of every type, from a listing that looks at
-// no other entry.
+// no entry.
 QStringList TemporaryNames(const QString &folder)
 {
-    return QDir(folder).entryList({QString(WholeFile::kTemporaryPrefix) + "*"},
-                                  QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Unsorted);
+    QStringList names;
+    const QByteArray prefix(WholeFile::kTemporaryPrefix);
+    FolderEntries::List(folder, [&](const QByteArray &name, FolderEntries::Type) {
+        if (name.startsWith(prefix))
+            names.append(QFile::decodeName(name));
+        return true;
+    });
+    return names;
 }
 
 // The temporary files among the names of folder by path, newest first: the regular files bearing

@@ -53,7 +53,9 @@ QByteArray Describe(const QString &path)
     if (status.st_size > 4096)
         return description + QByteArray::number(qint64(status.st_size));
     QFile file(path);
-    return description + (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?"));
+    return description + (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
+                              ? file.read(qint64(status.st_size))
+                              : QByteArray("?"));
 }
 
 QByteArray Content(const char *name)
@@ -110,7 +112,7 @@ void Place(const QString &path, Kind kind, const QByteArray &bytes)
     case Small:
     case Large: {
         QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
+        if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             kind == Small ? void(file.write(bytes)) : void(file.resize((qint64(256) << 20) + 1));
         break;
     }
