@@ -1,5 +1,6 @@
 #include "app/UserStore.h"
 
+#include "app/JournalNotice.h"
 #include "platform/WholeFile.h"
 
 #include <QBuffer>
@@ -7,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -40,6 +43,27 @@ QStringList FileList(const QString &folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
+// Where each file of a backup is read from, by its name in the backup: the folder's own entry,
+// or, in a version of a set cut short there, the file that holds it then.
+using Layout = QMap<QString, QString>;
+
+Layout LayoutOf(const QString &source, const WholeFile::SetVersion *version)
+{
+    Layout layout;
+    const QStringList names = QDir(source).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names)
+        layout.insert(name, source + "/" + name);
+    if (version == nullptr)
+        return layout;
+    for (auto file = version->files.cbegin(); file != version->files.cend(); ++file) {
+        if (file.value().isEmpty())
+            layout.remove(file.key());
+        else
+            layout.insert(file.key(), source + "/" + file.value());
+    }
+    return layout;
+}
+
 // Sum of the bytes taken as signed values, wrapping at 32 bits.
 qint32 ByteSum(const QByteArray &bytes)
 {
@@ -71,31 +95,41 @@ bool ReadChecksum(const QString &path, qint32 &value)
     return ok;
 }
 
-// The backup's copies of the user folder, as they are now on disk; why they cannot be read.
-QString ReadCopies(const QString &source, BackupFiles &files)
+// The size of a regular file (never through a link); -1 for anything else.
+qint64 RegularFileSize(const QString &path)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode)
+               ? qint64(status.st_size)
+               : -1;
+}
+
+// The backup's copies of the user folder (those the manifest lists, when there is one), sized up
+// before any is read; why they cannot be read.
+QString ReadCopies(const Layout &layout, const QStringList &names, BackupFiles &files)
 {
     qint64 total = 0;
-    for (const QString &name : FileList(source)) {
-        if (!IsUserFolderCopy(name))
-            continue;
-        const QString path = source + "/" + name;
-        total += QFileInfo(path).size();
+    for (const QString &name : names) {
+        const qint64 size = RegularFileSize(layout.value(name));
+        if (size < 0)
+            return UserStore::tr("%1 cannot be read.").arg(name);
+        total += size;
         if (total > kMaxBackupBytes)
             return UserStore::tr("%1 is too large for a backup of the user folder.").arg(name);
-        if (!WholeFile::ReadBounded(path, kMaxBackupBytes, files[name]))
+    }
+    for (const QString &name : names) {
+        if (!WholeFile::ReadBounded(layout.value(name), kMaxBackupBytes, files[name]))
             return UserStore::tr("%1 cannot be read.").arg(name);
     }
     return QString();
 }
 
-// The manifest lists every copy with its SHA-256, and nothing else; the first copy that does not
-// agree with it.
-QString ManifestProblem(const QString &source, const BackupFiles &files)
+// The manifest's lines: the SHA-256 of each file by its name; why it cannot be read.
+QString ReadManifest(const Layout &layout, QMap<QString, QByteArray> &listed)
 {
     QByteArray manifest;
-    if (!WholeFile::ReadBounded(source + "/" + kManifestFile, kMaxListBytes, manifest))
+    if (!WholeFile::ReadBounded(layout.value(kManifestFile), kMaxListBytes, manifest))
         return UserStore::tr("The manifest (%1) cannot be read.").arg(kManifestFile);
-    QMap<QString, QByteArray> listed;
     for (const QByteArray &line : manifest.split('\n')) {
         if (line.isEmpty())
             continue;
@@ -105,25 +139,40 @@ QString ManifestProblem(const QString &source, const BackupFiles &files)
             return UserStore::tr("The manifest (%1) is damaged.").arg(kManifestFile);
         listed.insert(name, line.left(gap));
     }
-    for (auto file = files.cbegin(); file != files.cend(); ++file) {
-        if (!listed.contains(file.key()))
-            return UserStore::tr("%1 is not listed in the manifest.").arg(file.key());
-        if (listed.value(file.key()) != Sha256(file.value()))
-            return UserStore::tr("%1 differs from the copy the manifest lists: it was changed "
-                                 "after the backup.")
-                .arg(file.key());
+    return QString();
+}
+
+// The manifest lists every copy in the backup, and nothing else; the first name that does not
+// agree with it.
+QString ListingProblem(const QStringList &copies, const QMap<QString, QByteArray> &listed)
+{
+    for (const QString &name : copies) {
+        if (!listed.contains(name))
+            return UserStore::tr("%1 is not listed in the manifest.").arg(name);
     }
     for (const QString &name : listed.keys()) {
-        if (!files.contains(name))
+        if (!copies.contains(name))
             return UserStore::tr("%1 is listed in the manifest but missing.").arg(name);
     }
     return QString();
 }
 
-QString ChecksumProblem(const QString &source, const BackupFiles &files)
+// The first copy whose SHA-256 is not the one the manifest lists.
+QString DigestProblem(const BackupFiles &files, const QMap<QString, QByteArray> &listed)
+{
+    for (auto file = files.cbegin(); file != files.cend(); ++file) {
+        if (listed.value(file.key()) != Sha256(file.value()))
+            return UserStore::tr("%1 differs from the copy the manifest lists: it was changed "
+                                 "after the backup.")
+                .arg(file.key());
+    }
+    return QString();
+}
+
+QString ChecksumProblem(const Layout &layout, const BackupFiles &files)
 {
     qint32 stored = 0;
-    if (!ReadChecksum(source + "/" + kChecksumFile, stored))
+    if (!ReadChecksum(layout.value(kChecksumFile), stored))
         return UserStore::tr("The checksum file (%1) is missing or cannot be read.")
             .arg(kChecksumFile);
     quint32 sum = 0;
@@ -134,20 +183,32 @@ QString ChecksumProblem(const QString &source, const BackupFiles &files)
     return QString();
 }
 
-// A backup without manifest (as older versions wrote) is checked by its checksum alone, and
-// only when the caller accepts that.
-QString IntegrityProblem(const QString &source, const BackupFiles &files,
-                         UserStore::ManifestCheck check)
+// The backup laid out in layout, read and checked: its names and the manifest's list first, then
+// the copies it lists, sized up before they are read; a backup without manifest (as older
+// versions wrote) is checked by its checksum alone, and only when the caller accepts that. Why
+// it cannot be restored.
+QString ReadBackupIn(const Layout &layout, UserStore::ManifestCheck check, BackupFiles &files)
 {
-    if (!files.contains(kUserFileCopy))
+    QStringList copies;
+    for (const QString &name : layout.keys()) {
+        if (IsUserFolderCopy(name))
+            copies.append(name);
+    }
+    if (!copies.contains(kUserFileCopy))
         return UserStore::tr("The backup holds no user file (%1).").arg(kUserFileCopy);
-    QString problem;
-    if (UserStore::HasManifest(source))
-        problem = ManifestProblem(source, files);
-    else if (check == UserStore::ManifestRequired)
-        problem = UserStore::tr("The backup has no manifest (%1).").arg(kManifestFile);
+    const bool manifest = layout.contains(kManifestFile);
+    if (!manifest && check == UserStore::ManifestRequired)
+        return UserStore::tr("The backup has no manifest (%1).").arg(kManifestFile);
+    QMap<QString, QByteArray> listed;
+    QString problem = manifest ? ReadManifest(layout, listed) : QString();
+    if (problem.isEmpty() && manifest)
+        problem = ListingProblem(copies, listed);
     if (problem.isEmpty())
-        problem = ChecksumProblem(source, files);
+        problem = ReadCopies(layout, copies, files);
+    if (problem.isEmpty() && manifest)
+        problem = DigestProblem(files, listed);
+    if (problem.isEmpty())
+        problem = ChecksumProblem(layout, files);
     if (problem.isEmpty() && !UserStore::IsReadableUserFile(files.value(kUserFileCopy)))
         problem =
             UserStore::tr("The user file of this backup (%1) cannot be read.").arg(kUserFileCopy);
@@ -192,16 +253,22 @@ bool UserStore::IsBackupName(const QString &name)
 
 void UserStore::RecoverBackupFolder(const QString &folder)
 {
-    QStringList leftAlone;
+    QList<WholeFile::LeftAlone> leftAlone;
     WholeFile::Recover(folder, IsBackupName, WholeFile::Folder::Outside, &leftAlone);
-    for (const QString &journal : std::as_const(leftAlone))
-        AddAudit("Backup folder: " + QDir::toNativeSeparators(journal) +
-                 " is not a record of the program's writes: it and what it names were left alone");
+    for (const WholeFile::LeftAlone &journal : std::as_const(leftAlone))
+        AddAudit("Backup folder: " + JournalNotice::Text(journal));
 }
 
+// A manifest in the folder, or in a version of a set cut short there.
 bool UserStore::HasManifest(const QString &source)
 {
-    return QFile::exists(source + "/" + kManifestFile);
+    if (QFile::exists(source + "/" + kManifestFile))
+        return true;
+    for (const WholeFile::SetVersion &version : WholeFile::SetVersions(source, IsBackupName)) {
+        if (!version.files.value(kManifestFile).isEmpty())
+            return true;
+    }
+    return false;
 }
 
 bool UserStore::IsBackup(const QString &folder)
@@ -211,12 +278,31 @@ bool UserStore::IsBackup(const QString &folder)
            (backup.exists(kManifestFile) || backup.exists(kChecksumFile));
 }
 
-// A refresh of the backup that a crash cut short is finished before the backup is read.
+// A refresh of the backup that a crash cut short is finished before the backup is read. One
+// whose journal cannot be followed (see WholeFile::LeftAlone) leaves the folder as it is: the
+// backup is then read as the journal records it, its new files or else its earlier ones,
+// whichever is whole, and the audit trail says which.
 QString UserStore::ReadBackup(const QString &source, ManifestCheck check, BackupFiles &files)
 {
     RecoverBackupFolder(source);
-    const QString problem = ReadCopies(source, files);
-    return problem.isEmpty() ? IntegrityProblem(source, files, check) : problem;
+    const QString problem = ReadBackupIn(LayoutOf(source, nullptr), check, files);
+    if (problem.isEmpty())
+        return problem;
+    for (const WholeFile::SetVersion &version : WholeFile::SetVersions(source, IsBackupName)) {
+        BackupFiles read;
+        if (!ReadBackupIn(LayoutOf(source, &version), check, read).isEmpty())
+            continue;
+        files = read;
+        AddAudit("Backup folder: " +
+                 (version.earlier ? tr("%1 holds a backup whose refresh was cut short: the "
+                                       "earlier backup was read, from the files its journal "
+                                       "names.")
+                                  : tr("%1 holds a backup whose refresh was cut short: the new "
+                                       "backup was read, from the files its journal names."))
+                     .arg(QDir::toNativeSeparators(source)));
+        return QString();
+    }
+    return problem;
 }
 
 bool UserStore::CheckRestoreIntegrity(const QString &source, ManifestCheck check)

@@ -1,5 +1,6 @@
 #include "app/UserStore.h"
 
+#include "app/JournalNotice.h"
 #include "platform/WholeFile.h"
 
 #include <QBuffer>
@@ -134,12 +135,11 @@ bool UserStore::Save(const QString &path)
 // one, the newest copy is kept as a damaged user file.
 void UserStore::RecoverUserFolder()
 {
-    QStringList leftAlone;
+    QList<WholeFile::LeftAlone> leftAlone;
     if (WholeFile::CompleteSets(uaDir, IsUserFolderName, WholeFile::Folder::Own, &leftAlone))
         AddAudit("User folder repaired: files that a crash left half replaced were made whole");
-    for (const QString &journal : std::as_const(leftAlone))
-        AddAudit("User folder: " + QFileInfo(journal).fileName() +
-                 " is not a record of the program's writes: it and what it names were left alone");
+    for (const WholeFile::LeftAlone &journal : std::as_const(leftAlone))
+        AddAudit("User folder: " + JournalNotice::Text(journal));
     QByteArray current;
     if (!ReadUserFileBytes(uaFile, current) || !IsReadableUserFile(current))
         PutBackCopy();

@@ -1,5 +1,6 @@
 #include "hub/CMainApp.h"
 
+#include "app/JournalNotice.h"
 #include "app/UserStore.h"
 #include "loggers/CTakMu.h"
 #include "loggers/LoggerVolume.h"
@@ -14,22 +15,31 @@ namespace {
 
 constexpr int kStatusSeconds = 5;
 
-// The family's volumes looked at once: a volume whose files a crash left cut short is made whole
-// before its logger is looked for; a journal there that is not the program's is left alone and
-// told once. The data file found; empty when none.
-QString ScanVolumes(CMainApp &app, quint16 modelCode, const QList<Volume> &mounted)
+// The logger whose data file at path cannot be read, named by the volume it is on.
+QString UnreadableText(const QString &path)
 {
-    const LoggerVolume::Scan scan = LoggerVolume::ScanVolumes(modelCode, mounted);
+    const QFileInfo file(path);
+    return CMainApp::tr("The logger on %1 was not read: its data file %2 cannot be read.")
+        .arg(QDir::toNativeSeparators(file.path()), file.fileName());
+}
+
+// The family's volumes looked at once: a volume whose files a crash left cut short is made whole
+// before its logger is looked for; a journal there that is not followed is told once, with what
+// was done for its set. The look goes on past a volume whose data file read refuses, and names
+// that logger. The data file read; empty when none.
+QString ScanVolumes(CMainApp &app, quint16 modelCode, const QList<Volume> &mounted,
+                    const LoggerVolume::DataFileReader &read)
+{
+    const LoggerVolume::Scan scan = LoggerVolume::ScanVolumes(modelCode, mounted, read);
     for (const QString &root : scan.repaired)
         emit app.VolumeRepaired(root, CMainApp::tr("An interrupted write had left the files of the "
                                                    "logger volume %1 incomplete: they were made "
                                                    "whole again.")
                                           .arg(QDir::toNativeSeparators(root)));
-    for (const QString &journal : scan.leftAlone)
-        emit app.ActionStatus(CMainApp::tr("%1 is not a record of the program's own writes: it "
-                                           "and the files it names were left as they are.")
-                                  .arg(QDir::toNativeSeparators(journal)),
-                              kStatusSeconds);
+    for (const WholeFile::LeftAlone &journal : scan.leftAlone)
+        emit app.ActionStatus(JournalNotice::Text(journal), kStatusSeconds);
+    for (const QString &path : scan.unreadable)
+        emit app.ActionStatus(UnreadableText(path), kStatusSeconds);
     return scan.dataFile;
 }
 
@@ -42,22 +52,23 @@ bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, Lo
                    std::optional<QList<Volume>> &mounted)
 {
     auto model = std::make_shared<Model>(&app);
+    // Bound before it is read: a volume replaced meanwhile ends the record at once.
+    SeenFolder root;
+    const auto readBound = [&model, &root](const QString &path) {
+        root = LoggerVolume::SeeRoot(path);
+        return model->ReadRaw(path);
+    };
     model->dataFilePath = app.awaitedRestart ? app.awaitedRestart(Model::modelCode) : QString();
     if (model->dataFilePath.isEmpty()) {
         if (app.IsLoggerConnected(Model::modelCode))
             return false;
         if (!mounted)
             mounted = Volumes::Mounted();
-        model->dataFilePath = ScanVolumes(app, Model::modelCode, *mounted);
+        model->dataFilePath = ScanVolumes(app, Model::modelCode, *mounted, readBound);
         if (model->dataFilePath.isEmpty())
             return false;
-    }
-    // Bound before it is read: a volume replaced meanwhile ends the record at once.
-    const SeenFolder root = LoggerVolume::SeeRoot(model->dataFilePath);
-    if (!model->ReadRaw(model->dataFilePath)) {
-        emit app.ActionStatus(
-            CMainApp::tr("The logger's data file %1 cannot be read.").arg(model->dataFilePath),
-            kStatusSeconds);
+    } else if (!readBound(model->dataFilePath)) {
+        emit app.ActionStatus(UnreadableText(model->dataFilePath), kStatusSeconds);
         return false;
     }
     app.PlaySound("://Sound/Connected.wav");

@@ -190,20 +190,27 @@ QString LoggerVolume::FindDataFile(quint16 modelCode)
 }
 
 // The logger reads nothing but its own files: every temporary file left on the volume goes.
-LoggerVolume::Scan LoggerVolume::ScanVolumes(quint16 modelCode, const QList<Volume> &mounted)
+LoggerVolume::Scan LoggerVolume::ScanVolumes(quint16 modelCode, const QList<Volume> &mounted,
+                                             const DataFileReader &read)
 {
     Scan scan;
     for (const auto &[volume, suffix] : FamilyVolumes(modelCode, mounted)) {
         RootNames names = LookAtRoot(volume.root, suffix);
-        if (!names.temporaries.isEmpty() &&
-            WholeFile::Recover(volume.root, names.temporaries, VolumeTargets(suffix),
-                               WholeFile::Folder::Outside, &scan.leftAlone)) {
-            scan.repaired.append(volume.root);
+        // A set completed or undone, or a missing file put back, is listed afresh.
+        if (!names.temporaries.isEmpty()) {
+            if (WholeFile::Recover(volume.root, names.temporaries, VolumeTargets(suffix),
+                                   WholeFile::Folder::Outside, &scan.leftAlone))
+                scan.repaired.append(volume.root);
             names = LookAtRoot(volume.root, suffix);
         }
-        scan.dataFile = DataFileIn(volume.root, names, suffix);
-        if (!scan.dataFile.isEmpty())
+        const QString dataFile = DataFileIn(volume.root, names, suffix);
+        if (dataFile.isEmpty())
+            continue;
+        if (!read || read(dataFile)) {
+            scan.dataFile = dataFile;
             break;
+        }
+        scan.unreadable.append(dataFile);
     }
     return scan;
 }

@@ -2,11 +2,13 @@
 
 #include "platform/SeenFolder.h"
 #include "platform/Volumes.h"
+#include "platform/WholeFile.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 
 // A volume label of a logger family and the suffix its data file must carry.
 struct LoggerLabel
@@ -28,16 +30,19 @@ public:
     // What one look at the family's volumes among mounted found: each volume in turn is listed
     // once, what a crash cut short there finished (a set of files replaced together ends all old
     // or all new, and no temporary file is left), then its data file taken, as FindDataFile
-    // does. A root is listed again only once something was made, removed or renamed there
-    // since its last listing. A poll tick takes the mounted volumes once for all the families it
-    // looks for.
+    // does, and given to read (when given); the look goes on to the next volume while read refuses
+    // one. A root is listed again only once something was made, removed or renamed there since its
+    // last listing. A poll tick takes the mounted volumes once for all the families it looks for.
     struct Scan
     {
-        QString dataFile;      // empty when no volume holds one
-        QStringList repaired;  // the roots whose set of files was made whole again
-        QStringList leftAlone; // journals that are not the program's, newly found
+        QString dataFile;       // the one read; empty when no volume holds one that read took
+        QStringList unreadable; // the data files found before it that read refused
+        QStringList repaired;   // the roots whose set of files was made whole again
+        QList<WholeFile::LeftAlone> leftAlone; // journals that are not followed, newly found
     };
-    static Scan ScanVolumes(quint16 modelCode, const QList<Volume> &mounted = Volumes::Mounted());
+    using DataFileReader = std::function<bool(const QString &path)>;
+    static Scan ScanVolumes(quint16 modelCode, const QList<Volume> &mounted = Volumes::Mounted(),
+                            const DataFileReader &read = nullptr);
 
     // Writes data to a file on a logger volume: a unique temporary copy in the
     // application's private folder first, then a file beside the volume file

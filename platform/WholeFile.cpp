@@ -83,8 +83,8 @@ bool ReadRegular(const QString &path, bool followLinks, qint64 maxBytes, QByteAr
     if (fd < 0)
         return false;
     QFile file;
-    bool read =
-        size <= maxBytes && file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    bool read = size <= maxBytes && file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered,
+                                              QFileDevice::AutoCloseHandle);
     if (read) {
         bytes = file.read(size);
         char more = 0;

@@ -1,10 +1,10 @@
 #include "platform/WholeFile.h"
 
 #include "platform/DiskCalls.h"
+#include "platform/FolderEntries.h"
 #include "platform/JournalProof.h"
 
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -33,7 +33,9 @@ constexpr qint64 kMaxSetFileBytes = qint64(256) << 20;
 
 const QRegularExpression &TemporaryName()
 {
-    static const QRegularExpression name("^\\.talverin-[0-9a-f]{8}(~|\\.set|\\.undo)?$");
+    // The whole name: "$" alone would also match before a final line end.
+    static const QRegularExpression name(
+        QRegularExpression::anchoredPattern("\\.talverin-[0-9a-f]{8}(~|\\.set|\\.undo)?"));
     return name;
 }
 
@@ -72,9 +74,10 @@ QByteArray DigestOf(const QString &path)
         return QByteArray();
     QFile file;
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    const bool read = size <= kMaxSetFileBytes &&
-                      file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle) &&
-                      hash.addData(&file);
+    const bool read =
+        size <= kMaxSetFileBytes &&
+        file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle) &&
+        hash.addData(&file);
     if (!file.isOpen())
         ::close(fd);
     return read ? hash.result().toHex() : QByteArray();
@@ -82,7 +85,7 @@ QByteArray DigestOf(const QString &path)
 
 bool IsDigest(const QByteArray &field)
 {
-    static const QRegularExpression digest("^[0-9a-f]{64}$");
+    static const QRegularExpression digest(QRegularExpression::anchoredPattern("[0-9a-f]{64}"));
     return digest.match(QString::fromLatin1(field)).hasMatch();
 }
 
@@ -141,13 +144,12 @@ bool ParseEntry(const QString &folder, const QByteArray &line, const WholeFile::
 }
 
 // The journal's files in folder; false when it is not one this code wrote for targets, each
-// named once.
+// named once. proven: whether it may be followed in a folder of whose (see Proven).
 bool ParseJournal(const QString &folder, const QByteArray &text, const WholeFile::Targets &targets,
-                  WholeFile::Folder whose, QVector<Entry> &entries)
+                  WholeFile::Folder whose, QVector<Entry> &entries, bool &proven)
 {
     QByteArray body;
-    if (!Proven(text, whose, body))
-        return false;
+    proven = Proven(text, whose, body);
     QList<QByteArray> lines = body.split('\n');
     if (lines.size() < 2 || lines.takeFirst() != kJournalHead || !lines.takeLast().isEmpty())
         return false;
@@ -218,11 +220,74 @@ QHash<Refusal, Stamp> &LeftAloneJournals()
     return refused;
 }
 
-// The set of the journal at path; false, the journal left alone, when it is not one this code
-// wrote for targets or its files are not the set's own. leftAlone gets a journal found so
-// for the first time.
+// What a target of a set holds now: its earlier content (none, for a target that was not there
+// before), the set's new file, nothing while it was there before, or anything else.
+enum class Held
+{
+    Earlier,
+    New,
+    Missing,
+    Other,
+};
+
+Held HeldBy(const Entry &entry)
+{
+    if (!Exists(entry.target))
+        return entry.existed ? Held::Missing : Held::Earlier;
+    const QByteArray digest = DigestOf(entry.target);
+    if (!digest.isEmpty() && digest == entry.newDigest)
+        return Held::New;
+    return entry.existed && digest == entry.oldDigest ? Held::Earlier : Held::Other;
+}
+
+// The copy of the set that holds entry's earlier content (its second name) or its new one, when
+// it is a regular file with the digest the journal records for it; empty otherwise.
+QString CopyHolding(const Entry &entry, bool earlier)
+{
+    if (earlier && !entry.existed)
+        return QString();
+    const QString copy = earlier ? entry.Aside() : entry.written;
+    return DigestOf(copy) == (earlier ? entry.oldDigest : entry.newDigest) ? copy : QString();
+}
+
+// For a set whose journal is not followed, the one change that cannot harm: each missing target
+// gets its content back from a copy of the set (see WholeFile::LeftAlone); nothing else changes.
+WholeFile::LeftAlone PutBackMissing(const QString &journal, const QVector<Entry> &entries,
+                                    WholeFile::LeftAlone::Kind kind)
+{
+    WholeFile::LeftAlone found{journal, kind, {}, {}};
+    QVector<Held> held;
+    for (const Entry &entry : entries)
+        held.append(HeldBy(entry));
+    const bool anyNew = held.contains(Held::New);
+    const bool anyEarlier = held.contains(Held::Earlier);
+    const bool earlierFirst = anyNew == anyEarlier ? journal.endsWith(kUndoSuffix) : anyEarlier;
+    for (int i = 0; i < entries.size(); ++i) {
+        const Entry &entry = entries.at(i);
+        if (held.at(i) == Held::Missing) {
+            bool earlier = earlierFirst;
+            QString copy = CopyHolding(entry, earlier);
+            if (copy.isEmpty())
+                copy = CopyHolding(entry, earlier = !earlier);
+            if (!copy.isEmpty() && !Exists(entry.target) && Rename(copy, entry.target)) {
+                found.putBack.append({copy, entry.target, earlier});
+                held[i] = earlier ? Held::Earlier : Held::New;
+            }
+        }
+        if (held.at(i) != Held::Earlier && !CopyHolding(entry, true).isEmpty())
+            found.earlier.append({entry.Aside(), entry.target, true});
+    }
+    if (!found.putBack.isEmpty())
+        SyncFolder(FolderOf(journal));
+    return found;
+}
+
+// The set of the journal at path; false, the journal not followed, when it is not one this code
+// wrote for targets (in an Outside folder: with its proof) or its files are not the set's own.
+// Given leftAlone, a journal not followed is acted on (PutBackMissing) and added there once;
+// then it is not read again until it changes.
 bool ReadJournal(const QString &path, const WholeFile::Targets &targets, WholeFile::Folder whose,
-                 QVector<Entry> &entries, QStringList *leftAlone)
+                 QVector<Entry> &entries, QList<WholeFile::LeftAlone> *leftAlone)
 {
     const Stamp stamp = StampOf(path);
     const Refusal refusal{path, int(whose)};
@@ -230,13 +295,19 @@ bool ReadJournal(const QString &path, const WholeFile::Targets &targets, WholeFi
     if (refused != LeftAloneJournals().constEnd() && refused.value() == stamp)
         return false;
     QByteArray text;
-    if (WholeFile::ReadBounded(path, kMaxJournalBytes, text) &&
-        ParseJournal(FolderOf(path), text, targets, whose, entries) && HoldsOwnFiles(entries))
+    bool proven = false;
+    const bool parsed = WholeFile::ReadBounded(path, kMaxJournalBytes, text) &&
+                        ParseJournal(FolderOf(path), text, targets, whose, entries, proven);
+    if (parsed && proven && HoldsOwnFiles(entries))
         return true;
+    if (leftAlone != nullptr) {
+        LeftAloneJournals().insert(refusal, stamp);
+        using Kind = WholeFile::LeftAlone::Kind;
+        leftAlone->append(
+            parsed ? PutBackMissing(path, entries, proven ? Kind::Changed : Kind::Unproven)
+                   : WholeFile::LeftAlone{path, Kind::Foreign, {}, {}});
+    }
     entries.clear();
-    LeftAloneJournals().insert(refusal, stamp);
-    if (leftAlone != nullptr)
-        leftAlone->append(path);
     return false;
 }
 
@@ -337,15 +408,29 @@ void Undo(const QString &journal, const QVector<Entry> &entries)
     FinishSet(undo, entries);
 }
 
-// The names in folder that may be temporary files, from a listing that looks at no other entry.
-QStringList TemporaryNames(const QString &folder)
+bool IsJournal(const QString &path)
 {
-    return QDir(folder).entryList({QString(WholeFile::kTemporaryPrefix) + "*"},
-                                  QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    return path.endsWith(kForwardSuffix) || path.endsWith(kUndoSuffix);
 }
 
-// The temporary files among the names of folder (journals included) by path, newest first;
-// entries of other types that bear such a name are not ours and are left alone.
+// The names in folder that may be temporary files, of every type, from a listing that looks at
+// no entry.
+QStringList TemporaryNames(const QString &folder)
+{
+    QStringList names;
+    const QByteArray prefix(WholeFile::kTemporaryPrefix);
+    FolderEntries::List(folder, [&](const QByteArray &name, FolderEntries::Type) {
+        if (name.startsWith(prefix))
+            names.append(QFile::decodeName(name));
+        return true;
+    });
+    return names;
+}
+
+// The temporary files among the names of folder by path, newest first: the regular files bearing
+// a temporary file's name, and every entry bearing a journal's name, whatever its type (one that
+// is no regular file is never opened, and no set of it is followed). Other entries that bear
+// such a name are not ours and are left alone.
 QStringList TemporaryFiles(const QString &folder, const QStringList &names)
 {
     QVector<std::pair<qint64, QString>> found;
@@ -353,7 +438,8 @@ QStringList TemporaryFiles(const QString &folder, const QStringList &names)
         const QString path = folder + name;
         struct stat status = {};
         if (TemporaryName().match(name).hasMatch() &&
-            ::lstat(Native(path).constData(), &status) == 0 && S_ISREG(status.st_mode))
+            ::lstat(Native(path).constData(), &status) == 0 &&
+            (S_ISREG(status.st_mode) || IsJournal(name)))
             found.append(
                 {qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec, path});
     }
@@ -363,11 +449,6 @@ QStringList TemporaryFiles(const QString &folder, const QStringList &names)
     for (const auto &file : std::as_const(found))
         paths.append(file.second);
     return paths;
-}
-
-bool IsJournal(const QString &path)
-{
-    return path.endsWith(kForwardSuffix) || path.endsWith(kUndoSuffix);
 }
 
 QString FolderPath(const QString &folder)
@@ -421,7 +502,7 @@ namespace {
 
 bool CompleteListedSets(const QString &folder, const QStringList &names,
                         const WholeFile::Targets &targets, WholeFile::Folder whose,
-                        QStringList *leftAlone)
+                        QList<WholeFile::LeftAlone> *leftAlone)
 {
     bool completed = false;
     QStringList paths = TemporaryFiles(folder, names);
@@ -461,7 +542,7 @@ QStringList ListedLeftovers(const QString &folder, const QStringList &names,
 } // namespace
 
 bool WholeFile::CompleteSets(const QString &folder, const Targets &targets, Folder whose,
-                             QStringList *leftAlone)
+                             QList<LeftAlone> *leftAlone)
 {
     const QString path = FolderPath(folder);
     return CompleteListedSets(path, TemporaryNames(path), targets, whose, leftAlone);
@@ -482,13 +563,13 @@ QStringList WholeFile::Copies(const QString &folder)
 }
 
 bool WholeFile::Recover(const QString &folder, const Targets &targets, Folder whose,
-                        QStringList *leftAlone)
+                        QList<LeftAlone> *leftAlone)
 {
     return Recover(folder, TemporaryNames(FolderPath(folder)), targets, whose, leftAlone);
 }
 
 bool WholeFile::Recover(const QString &folder, const QStringList &names, const Targets &targets,
-                        Folder whose, QStringList *leftAlone)
+                        Folder whose, QList<LeftAlone> *leftAlone)
 {
     const QString path = FolderPath(folder);
     const bool completed = CompleteListedSets(path, names, targets, whose, leftAlone);
@@ -498,4 +579,48 @@ bool WholeFile::Recover(const QString &folder, const QStringList &names, const T
     if (!leftovers.isEmpty())
         SyncFolder(path);
     return completed;
+}
+
+namespace {
+
+// The name of the file that holds entry's content in the earlier or the new version of its set
+// ("" when that version had none); false when no file does as the journal records it.
+bool HolderIn(const Entry &entry, bool earlier, QString &holder)
+{
+    if (earlier && !entry.existed) {
+        holder.clear();
+        return true;
+    }
+    const QByteArray digest = earlier ? entry.oldDigest : entry.newDigest;
+    holder = DigestOf(entry.target) == digest ? entry.target : CopyHolding(entry, earlier);
+    holder = NameOf(holder);
+    return !holder.isEmpty();
+}
+
+} // namespace
+
+QList<WholeFile::SetVersion> WholeFile::SetVersions(const QString &folder, const Targets &targets)
+{
+    const QString path = FolderPath(folder);
+    QList<SetVersion> versions;
+    for (const QString &journal : TemporaryFiles(path, TemporaryNames(path))) {
+        QByteArray text;
+        QVector<Entry> entries;
+        bool proven = false;
+        if (!IsJournal(journal) || !ReadBounded(journal, kMaxJournalBytes, text) ||
+            !ParseJournal(path, text, targets, Folder::Outside, entries, proven))
+            continue;
+        for (const bool earlier : {false, true}) {
+            SetVersion version{earlier, {}};
+            bool whole = true;
+            for (const Entry &entry : std::as_const(entries)) {
+                QString holder;
+                whole = whole && HolderIn(entry, earlier, holder);
+                version.files.insert(NameOf(entry.target), holder);
+            }
+            if (whole)
+                versions.append(version);
+        }
+    }
+    return versions;
 }

@@ -53,7 +53,9 @@ QByteArray Describe(const QString &path)
     if (status.st_size > 4096)
         return description + QByteArray::number(qint64(status.st_size));
     QFile file(path);
-    return description + (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?"));
+    return description + (file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
+                              ? file.read(qint64(status.st_size))
+                              : QByteArray("?"));
 }
 
 QByteArray Content(const char *name)
@@ -66,16 +68,38 @@ QByteArray Digest(const char *name)
     return QCryptographicHash::hash(Content(name), QCryptographicHash::Sha256).toHex();
 }
 
-// A set cut short completes into a target that was missing: the target then holds a new file
-// of the set, one that was a regular file of the volume before the recovery.
-bool TargetTookNewFile(const QString &name, const QByteArray &was, const QByteArray &is,
-                       const QMap<QString, QByteArray> &before)
+const char *const kCopies[] = {".talverin-0000000a", ".talverin-0000000b", ".talverin-0000000a~",
+                               ".talverin-0000000b~"};
+
+QByteArray Regular(const QByteArray &bytes)
+{
+    return QByteArray::number(S_IFREG) + ":" + bytes;
+}
+
+// A target that was missing and now holds what a copy of the set held as a regular file of the
+// volume, a copy that is gone: a set completed or undone into it, or put back from its copy.
+bool TookCopy(const QString &name, const QByteArray &was, const QByteArray &is,
+              const QMap<QString, QByteArray> &before, const QMap<QString, QByteArray> &after)
 {
     if (!name.startsWith("LOG.") || was != "absent")
         return false;
-    for (const char *temporary : {".talverin-0000000a", ".talverin-0000000b"}) {
-        const QByteArray placed = QByteArray::number(S_IFREG) + ":" + Content(temporary);
-        if (before.value(temporary) == placed && is == placed)
+    for (const char *copy : kCopies) {
+        if (before.value(copy) == Regular(Content(copy)) && is == before.value(copy) &&
+            after.value(copy) == "absent")
+            return true;
+    }
+    return false;
+}
+
+// A copy of the set that went into a missing target's place: a target (any name the volume's
+// writer writes) that was not there before holds it now.
+bool GaveCopy(const QString &volume, const QString &name, const QByteArray &was,
+              const QByteArray &is, const QMap<QString, QByteArray> &before)
+{
+    if (is != "absent" || was != Regular(Content(name.toUtf8().constData())))
+        return false;
+    for (const QString &target : QDir(volume).entryList({"LOG.*"}, QDir::Files | QDir::Hidden)) {
+        if (before.value(target, "absent") == "absent" && Describe(volume + target) == was)
             return true;
     }
     return false;
@@ -88,8 +112,8 @@ void Place(const QString &path, Kind kind, const QByteArray &bytes)
     case Small:
     case Large: {
         QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            kind == Small ? void(file.write(bytes)) : void(file.resize(qint64(8) << 20));
+        if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            kind == Small ? void(file.write(bytes)) : void(file.resize((qint64(256) << 20) + 1));
         break;
     }
     case Fifo:
@@ -108,8 +132,10 @@ void Place(const QString &path, Kind kind, const QByteArray &bytes)
 
 // The first bytes choose each name's kind, the rest is the journal's text, proven as this
 // installation's own or not. Whatever the journal says, recovery never changes what no set made:
-// an entry that is no regular file, the user's file, a file outside the volume; and a journal
-// without the proof changes nothing at all.
+// an entry that is no regular file (but a missing target that takes a copy of the set), the
+// user's file, a file outside the volume; a journal without the proof changes nothing but a
+// missing target put back from a copy of the set, which goes from its own name. Reading the
+// versions of the sets afterwards changes nothing at all.
 void Recover(const QByteArray &input, const QString &suffix, bool proven)
 {
     FuzzSupport &support = FuzzSupport::Get();
@@ -130,19 +156,29 @@ void Recover(const QByteArray &input, const QString &suffix, bool proven)
         before.insert(name, Describe(volume + name));
     const QByteArray outside = Describe(support.Path("outside.txt"));
 
-    WholeFile::Recover(
-        volume, [](const QString &name) { return name.startsWith("LOG."); },
-        WholeFile::Folder::Outside);
+    const WholeFile::Targets targets = [](const QString &name) { return name.startsWith("LOG."); };
+    QList<WholeFile::LeftAlone> leftAlone;
+    WholeFile::Recover(volume, targets, WholeFile::Folder::Outside, &leftAlone);
 
+    QMap<QString, QByteArray> after;
+    for (const char *name : kNames)
+        after.insert(name, Describe(volume + name));
     for (auto entry = before.cbegin(); entry != before.cend(); ++entry) {
-        const QByteArray after = Describe(volume + entry.key());
-        const bool regular = entry.value().startsWith(QByteArray::number(S_IFREG) + ":");
-        if ((!proven || !regular || entry.key() == "notes.txt") && after != entry.value() &&
-            !(proven && TargetTookNewFile(entry.key(), entry.value(), after, before)))
+        const QString &name = entry.key();
+        const QByteArray &was = entry.value();
+        const QByteArray &is = after.value(name);
+        const bool regular = was.startsWith(Regular(QByteArray()));
+        if (is != was && !TookCopy(name, was, is, before, after) &&
+            !(proven ? regular && name != "notes.txt" : GaveCopy(volume, name, was, is, before)))
             std::abort();
     }
     if (Describe(support.Path("outside.txt")) != outside)
         std::abort();
+    WholeFile::SetVersions(volume, targets);
+    for (const char *name : kNames) {
+        if (Describe(volume + name) != after.value(name))
+            std::abort();
+    }
 }
 
 void Run(const uint8_t *data, size_t size)
@@ -167,7 +203,14 @@ QList<QByteArray> Seeds()
                            " -\n";
     const QByteArray user =
         "talverin-set\n0 .talverin-0000000a notes.txt " + Digest(".talverin-0000000a") + " -\n";
-    return {regular + set, fifos + set, regular + user};
+    // The data file moved aside and missing: its earlier copy holds the digest recorded.
+    QByteArray missing = regular;
+    missing[4] = char(Absent);
+    const QByteArray asideSet = "talverin-set\n1 .talverin-0000000a LOG.VXL " +
+                                Digest(".talverin-0000000a") + " " + Digest(".talverin-0000000a~") +
+                                "\n1 .talverin-0000000b LOG.PDF " + Digest(".talverin-0000000b") +
+                                " " + Digest("LOG.PDF") + "\n";
+    return {regular + set, fifos + set, regular + user, missing + asideSet};
 }
 
 [[maybe_unused]] const int registered = RegisterFuzzTarget({"volumeJournal", Run, Seeds});

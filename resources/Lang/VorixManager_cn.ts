@@ -334,10 +334,6 @@ p, li { white-space: pre-wrap; }
         <translation>校準證書日期已更新:</translation>
     </message>
     <message>
-        <source>The logger&apos;s data file %1 cannot be read.</source>
-        <translation>無法讀取記錄器的數據文件 %1。</translation>
-    </message>
-    <message>
         <source>An interrupted write had left the files of the logger volume %1 incomplete: they were made whole again.</source>
         <translation>中斷的寫入使記錄器卷 %1 上的文件不完整：已將其恢復完整。</translation>
     </message>
@@ -420,10 +416,6 @@ p, li { white-space: pre-wrap; }
         <translation>無法下載 %1 的校準係數。</translation>
     </message>
     <message>
-        <source>%1 is not a record of the program&apos;s own writes: it and the files it names were left as they are.</source>
-        <translation>%1 不是本程序自身写入的记录：它及其所列的文件均保持原样。</translation>
-    </message>
-    <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>伺服器的回覆 %1(給 %2)不是校準文件(以 [Settings] 開頭的純文字),已被捨棄。</translation>
     </message>
@@ -442,6 +434,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The key proving this program&apos;s interrupted writes its own cannot be kept in %1. It is held until the program ends: a write cut short from now on is not proven this program&apos;s own after a restart.</source>
         <translation>無法將證明中斷的寫入出自本程式的金鑰保存在 %1。此金鑰會保留到程式結束為止：從現在起被中斷的寫入，在重新啟動後將無法證明出自本程式。</translation>
+    </message>
+    <message>
+        <source>The logger on %1 was not read: its data file %2 cannot be read.</source>
+        <translation>%1 上的記錄器未被讀取：無法讀取其數據文件 %2。</translation>
     </message>
 </context>
 <context>
@@ -954,6 +950,13 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 to %2</source>
         <translation>%1 至 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>記錄器類型錯誤。範本=%1</translation>
     </message>
 </context>
 <context>
@@ -1924,6 +1927,14 @@ It keeps its earlier content; the last change to the users is not saved.</source
         <source>Securing the stored passwords of the users...</source>
         <translation>正在保護已儲存的用戶密碼...</translation>
     </message>
+    <message>
+        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
+        <translation>%1 中有一份更新被中斷的備份：已從其日誌所列的文件讀取了先前的備份。</translation>
+    </message>
+    <message>
+        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
+        <translation>%1 中有一份更新被中斷的備份：已從其日誌所列的文件讀取了新的備份。</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2000,6 +2011,41 @@ Enter old password and two times the new one.</source>
     <message>
         <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
         <translation>此字段只能包含拉丁字母（Latin-1 字符集：A-Z、数字和西欧带重音字母）。</translation>
+    </message>
+</context>
+<context>
+    <name>JournalNotice</name>
+    <message>
+        <source>%1 records a write of this program&apos;s files that was cut short, but this installation cannot prove that it wrote it (its key was lost, or another installation wrote it).</source>
+        <translation>%1 記載了一次被中斷的本程式文件寫入，但本安裝無法證明是它寫入的（其金鑰已遺失，或由另一個安裝寫入）。</translation>
+    </message>
+    <message>
+        <source>%1 records a write of this program&apos;s files that was cut short, but the files it names were changed since.</source>
+        <translation>%1 記載了一次被中斷的本程式文件寫入，但其所列的文件此後已被更改。</translation>
+    </message>
+    <message>
+        <source>%1 bears the name of a journal of this program, but it is none that this program can follow.</source>
+        <translation>%1 帶有本程式日誌的名稱，但它不是本程式能夠遵循的日誌。</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was put back from %2, which held its earlier content.</source>
+        <translation>%1 曾經遺失：已從保存其先前內容的 %2 放回。</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was put back from %2, which held its new content.</source>
+        <translation>%1 曾經遺失：已從保存其新內容的 %2 放回。</translation>
+    </message>
+    <message>
+        <source>The earlier content of %1 is kept in %2.</source>
+        <translation>%1 的先前內容保存在 %2 中。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the journal and every temporary file beside it were kept.</source>
+        <translation>未作任何更改：日誌及其旁邊的所有暫存文件均已保留。</translation>
+    </message>
+    <message>
+        <source>Nothing else was changed: the journal and the other temporary files beside it were kept.</source>
+        <translation>未作其他更改：日誌及其旁邊的其他暫存文件均已保留。</translation>
     </message>
 </context>
 <context>
@@ -3489,13 +3535,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager 無法啟動：無法建立或寫入其鎖定文件 %1。請檢查磁碟是否已滿，以及其所在文件夾是否存在。</translation>
-    </message>
-</context>
-<context>
-    <name>CProduction</name>
-    <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>記錄器類型錯誤。範本=%1</translation>
     </message>
 </context>
 </TS>

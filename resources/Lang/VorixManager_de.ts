@@ -334,10 +334,6 @@ p, li { white-space: pre-wrap; }
         <translation>Termine des Kalibrierzertifikats aktualisiert:</translation>
     </message>
     <message>
-        <source>The logger&apos;s data file %1 cannot be read.</source>
-        <translation>Die Datendatei %1 des Loggers kann nicht gelesen werden.</translation>
-    </message>
-    <message>
         <source>An interrupted write had left the files of the logger volume %1 incomplete: they were made whole again.</source>
         <translation>Ein unterbrochener Schreibvorgang hatte die Dateien des Logger-Laufwerks %1 unvollständig hinterlassen: Sie wurden wieder vervollständigt.</translation>
     </message>
@@ -420,10 +416,6 @@ p, li { white-space: pre-wrap; }
         <translation>Die Kalibrierkoeffizienten für %1 konnten nicht heruntergeladen werden.</translation>
     </message>
     <message>
-        <source>%1 is not a record of the program&apos;s own writes: it and the files it names were left as they are.</source>
-        <translation>%1 ist kein Protokoll der eigenen Schreibvorgänge des Programms: Es und die darin genannten Dateien wurden unverändert gelassen.</translation>
-    </message>
-    <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>Die Antwort des Servers %1 für %2 ist keine Kalibrierdatei (reiner Text, der mit [Settings] beginnt) und wurde verworfen.</translation>
     </message>
@@ -442,6 +434,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The key proving this program&apos;s interrupted writes its own cannot be kept in %1. It is held until the program ends: a write cut short from now on is not proven this program&apos;s own after a restart.</source>
         <translation>Der Schlüssel, der unterbrochene Schreibvorgänge als die des Programms ausweist, kann nicht in %1 aufbewahrt werden. Er wird bis zum Programmende gehalten: Ein ab jetzt unterbrochener Schreibvorgang ist nach einem Neustart nicht als der des Programms nachweisbar.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 was not read: its data file %2 cannot be read.</source>
+        <translation>Der Logger auf %1 wurde nicht gelesen: Seine Datendatei %2 kann nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
@@ -954,6 +950,13 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 to %2</source>
         <translation>%1 bis %2</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Falscher Loggertyp. Vorlage=%1</translation>
     </message>
 </context>
 <context>
@@ -1924,6 +1927,14 @@ Sie behält ihren bisherigen Inhalt; die letzte Änderung an den Benutzern ist n
         <source>Securing the stored passwords of the users...</source>
         <translation>Die gespeicherten Passwörter der Benutzer werden gesichert...</translation>
     </message>
+    <message>
+        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
+        <translation>%1 enthält eine Sicherung, deren Aktualisierung abgebrochen wurde: Die frühere Sicherung wurde gelesen, aus den Dateien, die ihr Journal nennt.</translation>
+    </message>
+    <message>
+        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
+        <translation>%1 enthält eine Sicherung, deren Aktualisierung abgebrochen wurde: Die neue Sicherung wurde gelesen, aus den Dateien, die ihr Journal nennt.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2000,6 +2011,41 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
         <translation>Dieses Feld fasst nur lateinische Buchstaben (den Latin-1-Zeichensatz: A-Z, Ziffern und westeuropäische Buchstaben mit Akzent).</translation>
+    </message>
+</context>
+<context>
+    <name>JournalNotice</name>
+    <message>
+        <source>%1 records a write of this program&apos;s files that was cut short, but this installation cannot prove that it wrote it (its key was lost, or another installation wrote it).</source>
+        <translation>%1 verzeichnet einen abgebrochenen Schreibvorgang an Dateien dieses Programms, doch diese Installation kann nicht nachweisen, dass sie ihn geschrieben hat (ihr Schlüssel ging verloren, oder eine andere Installation hat ihn geschrieben).</translation>
+    </message>
+    <message>
+        <source>%1 records a write of this program&apos;s files that was cut short, but the files it names were changed since.</source>
+        <translation>%1 verzeichnet einen abgebrochenen Schreibvorgang an Dateien dieses Programms, doch die darin genannten Dateien wurden seither geändert.</translation>
+    </message>
+    <message>
+        <source>%1 bears the name of a journal of this program, but it is none that this program can follow.</source>
+        <translation>%1 trägt den Namen eines Journals dieses Programms, ist aber keines, dem dieses Programm folgen kann.</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was put back from %2, which held its earlier content.</source>
+        <translation>%1 fehlte: Die Datei wurde aus %2 wiederhergestellt, das ihren früheren Inhalt enthielt.</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was put back from %2, which held its new content.</source>
+        <translation>%1 fehlte: Die Datei wurde aus %2 wiederhergestellt, das ihren neuen Inhalt enthielt.</translation>
+    </message>
+    <message>
+        <source>The earlier content of %1 is kept in %2.</source>
+        <translation>Der frühere Inhalt von %1 ist in %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the journal and every temporary file beside it were kept.</source>
+        <translation>Nichts wurde geändert: Das Journal und alle temporären Dateien daneben wurden behalten.</translation>
+    </message>
+    <message>
+        <source>Nothing else was changed: the journal and the other temporary files beside it were kept.</source>
+        <translation>Sonst wurde nichts geändert: Das Journal und die übrigen temporären Dateien daneben wurden behalten.</translation>
     </message>
 </context>
 <context>
@@ -3489,13 +3535,6 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager kann nicht starten: Die Sperrdatei %1 kann nicht angelegt oder geschrieben werden. Prüfen Sie, ob der Datenträger voll ist und ob ihr Ordner existiert.</translation>
-    </message>
-</context>
-<context>
-    <name>CProduction</name>
-    <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>Falscher Loggertyp. Vorlage=%1</translation>
     </message>
 </context>
 </TS>

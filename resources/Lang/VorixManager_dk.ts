@@ -334,10 +334,6 @@ p, li { white-space: pre-wrap; }
         <translation>Datoer for kalibreringscertifikat opdateret:</translation>
     </message>
     <message>
-        <source>The logger&apos;s data file %1 cannot be read.</source>
-        <translation>Loggerens datafil %1 kan ikke læses.</translation>
-    </message>
-    <message>
         <source>An interrupted write had left the files of the logger volume %1 incomplete: they were made whole again.</source>
         <translation>En afbrudt skrivning havde efterladt filerne på loggerens drev %1 ufuldstændige: de er gjort hele igen.</translation>
     </message>
@@ -420,10 +416,6 @@ p, li { white-space: pre-wrap; }
         <translation>Kalibreringskoefficienterne til %1 kunne ikke hentes.</translation>
     </message>
     <message>
-        <source>%1 is not a record of the program&apos;s own writes: it and the files it names were left as they are.</source>
-        <translation>%1 er ikke en registrering af programmets egne skrivninger: den og de filer, den nævner, blev ladt uændrede.</translation>
-    </message>
-    <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>Serverens svar %1 til %2 er ingen kalibreringsfil (ren tekst, der begynder med [Settings]) og blev kasseret.</translation>
     </message>
@@ -442,6 +434,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The key proving this program&apos;s interrupted writes its own cannot be kept in %1. It is held until the program ends: a write cut short from now on is not proven this program&apos;s own after a restart.</source>
         <translation>Nøglen, der beviser, at afbrudte skrivninger er programmets egne, kan ikke gemmes i %1. Den holdes, indtil programmet slutter: en skrivning, der afbrydes fra nu af, kan efter en genstart ikke bevises at være programmets egen.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 was not read: its data file %2 cannot be read.</source>
+        <translation>Loggeren på %1 blev ikke læst: dens datafil %2 kan ikke læses.</translation>
     </message>
 </context>
 <context>
@@ -954,6 +950,13 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 to %2</source>
         <translation>%1 til %2</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Forkert loggertype. Skabelon=%1</translation>
     </message>
 </context>
 <context>
@@ -1924,6 +1927,14 @@ Den beholder sit tidligere indhold; den seneste ændring af brugerne er ikke gem
         <source>Securing the stored passwords of the users...</source>
         <translation>Brugernes gemte adgangskoder sikres...</translation>
     </message>
+    <message>
+        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
+        <translation>%1 indeholder en sikkerhedskopi, hvis opdatering blev afbrudt: den tidligere sikkerhedskopi blev læst, fra de filer, dens journal nævner.</translation>
+    </message>
+    <message>
+        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
+        <translation>%1 indeholder en sikkerhedskopi, hvis opdatering blev afbrudt: den nye sikkerhedskopi blev læst, fra de filer, dens journal nævner.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2000,6 +2011,41 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
         <translation>Dette felt kan kun indeholde latinske bogstaver (Latin-1-tegnsættet: A-Z, cifre og vesteuropæiske bogstaver med accent).</translation>
+    </message>
+</context>
+<context>
+    <name>JournalNotice</name>
+    <message>
+        <source>%1 records a write of this program&apos;s files that was cut short, but this installation cannot prove that it wrote it (its key was lost, or another installation wrote it).</source>
+        <translation>%1 registrerer en afbrudt skrivning af dette programs filer, men denne installation kan ikke bevise, at den skrev den (dens nøgle gik tabt, eller en anden installation skrev den).</translation>
+    </message>
+    <message>
+        <source>%1 records a write of this program&apos;s files that was cut short, but the files it names were changed since.</source>
+        <translation>%1 registrerer en afbrudt skrivning af dette programs filer, men de filer, den nævner, er ændret siden.</translation>
+    </message>
+    <message>
+        <source>%1 bears the name of a journal of this program, but it is none that this program can follow.</source>
+        <translation>%1 bærer navnet på en journal for dette program, men er ingen, som dette program kan følge.</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was put back from %2, which held its earlier content.</source>
+        <translation>%1 manglede: den blev lagt tilbage fra %2, som indeholdt dens tidligere indhold.</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was put back from %2, which held its new content.</source>
+        <translation>%1 manglede: den blev lagt tilbage fra %2, som indeholdt dens nye indhold.</translation>
+    </message>
+    <message>
+        <source>The earlier content of %1 is kept in %2.</source>
+        <translation>Det tidligere indhold af %1 er gemt i %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the journal and every temporary file beside it were kept.</source>
+        <translation>Intet blev ændret: journalen og alle midlertidige filer ved siden af den blev bevaret.</translation>
+    </message>
+    <message>
+        <source>Nothing else was changed: the journal and the other temporary files beside it were kept.</source>
+        <translation>Intet andet blev ændret: journalen og de øvrige midlertidige filer ved siden af den blev bevaret.</translation>
     </message>
 </context>
 <context>
@@ -3489,13 +3535,6 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager kan ikke starte: låsefilen %1 kan ikke oprettes eller skrives. Kontrollér, at disken ikke er fuld, og at dens mappe findes.</translation>
-    </message>
-</context>
-<context>
-    <name>CProduction</name>
-    <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>Forkert loggertype. Skabelon=%1</translation>
     </message>
 </context>
 </TS>

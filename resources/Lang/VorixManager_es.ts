@@ -334,10 +334,6 @@ p, li { white-space: pre-wrap; }
         <translation>Fechas del certificado de calibración actualizadas:</translation>
     </message>
     <message>
-        <source>The logger&apos;s data file %1 cannot be read.</source>
-        <translation>No se puede leer el archivo de datos %1 del registrador.</translation>
-    </message>
-    <message>
         <source>An interrupted write had left the files of the logger volume %1 incomplete: they were made whole again.</source>
         <translation>Una escritura interrumpida había dejado incompletos los archivos del volumen del registrador %1: se han vuelto a completar.</translation>
     </message>
@@ -420,10 +416,6 @@ p, li { white-space: pre-wrap; }
         <translation>No se han podido descargar los coeficientes de calibración de %1.</translation>
     </message>
     <message>
-        <source>%1 is not a record of the program&apos;s own writes: it and the files it names were left as they are.</source>
-        <translation>%1 no es un registro de las escrituras propias del programa: se han dejado tal como estaban, junto con los archivos que nombra.</translation>
-    </message>
-    <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>La respuesta del servidor %1 para %2 no es un archivo de calibración (texto plano que empieza por [Settings]) y se ha descartado.</translation>
     </message>
@@ -442,6 +434,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The key proving this program&apos;s interrupted writes its own cannot be kept in %1. It is held until the program ends: a write cut short from now on is not proven this program&apos;s own after a restart.</source>
         <translation>La clave que demuestra que las escrituras interrumpidas son del propio programa no se puede guardar en %1. Se conserva hasta que el programa termine: una escritura interrumpida a partir de ahora no se podrá demostrar como propia del programa tras un reinicio.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 was not read: its data file %2 cannot be read.</source>
+        <translation>El registrador en %1 no se ha leído: su archivo de datos %2 no se puede leer.</translation>
     </message>
 </context>
 <context>
@@ -954,6 +950,13 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 to %2</source>
         <translation>%1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Tipo de registrador erróneo. Plantilla=%1</translation>
     </message>
 </context>
 <context>
@@ -1924,6 +1927,14 @@ Conserva su contenido anterior; el último cambio de los usuarios no se ha guard
         <source>Securing the stored passwords of the users...</source>
         <translation>Protegiendo las contraseñas guardadas de los usuarios...</translation>
     </message>
+    <message>
+        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
+        <translation>%1 contiene una copia de seguridad cuya actualización se interrumpió: se ha leído la copia de seguridad anterior, a partir de los archivos que nombra su diario.</translation>
+    </message>
+    <message>
+        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
+        <translation>%1 contiene una copia de seguridad cuya actualización se interrumpió: se ha leído la copia de seguridad nueva, a partir de los archivos que nombra su diario.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2000,6 +2011,41 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
         <translation>Este campo solo admite letras latinas (el juego Latin-1: A-Z, dígitos y letras acentuadas de Europa occidental).</translation>
+    </message>
+</context>
+<context>
+    <name>JournalNotice</name>
+    <message>
+        <source>%1 records a write of this program&apos;s files that was cut short, but this installation cannot prove that it wrote it (its key was lost, or another installation wrote it).</source>
+        <translation>%1 registra una escritura de archivos de este programa que se interrumpió, pero esta instalación no puede probar que la escribió (se perdió su clave, u otra instalación la escribió).</translation>
+    </message>
+    <message>
+        <source>%1 records a write of this program&apos;s files that was cut short, but the files it names were changed since.</source>
+        <translation>%1 registra una escritura de archivos de este programa que se interrumpió, pero los archivos que nombra han cambiado desde entonces.</translation>
+    </message>
+    <message>
+        <source>%1 bears the name of a journal of this program, but it is none that this program can follow.</source>
+        <translation>%1 lleva el nombre de un diario de este programa, pero no es ninguno que este programa pueda seguir.</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was put back from %2, which held its earlier content.</source>
+        <translation>Faltaba %1: se ha repuesto a partir de %2, que contenía su contenido anterior.</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was put back from %2, which held its new content.</source>
+        <translation>Faltaba %1: se ha repuesto a partir de %2, que contenía su contenido nuevo.</translation>
+    </message>
+    <message>
+        <source>The earlier content of %1 is kept in %2.</source>
+        <translation>El contenido anterior de %1 se conserva en %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the journal and every temporary file beside it were kept.</source>
+        <translation>No se ha cambiado nada: se han conservado el diario y todos los archivos temporales junto a él.</translation>
+    </message>
+    <message>
+        <source>Nothing else was changed: the journal and the other temporary files beside it were kept.</source>
+        <translation>No se ha cambiado nada más: se han conservado el diario y los demás archivos temporales junto a él.</translation>
     </message>
 </context>
 <context>
@@ -3489,13 +3535,6 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager no puede iniciarse: no se puede crear ni escribir su archivo de bloqueo %1. Compruebe que el disco no esté lleno y que su carpeta exista.</translation>
-    </message>
-</context>
-<context>
-    <name>CProduction</name>
-    <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>Tipo de registrador erróneo. Plantilla=%1</translation>
     </message>
 </context>
 </TS>

@@ -334,10 +334,6 @@ p, li { white-space: pre-wrap; }
         <translation>Dates du certificat d&apos;étalonnage mises à jour :</translation>
     </message>
     <message>
-        <source>The logger&apos;s data file %1 cannot be read.</source>
-        <translation>Le fichier de données de l&apos;enregistreur %1 ne peut pas être lu.</translation>
-    </message>
-    <message>
         <source>An interrupted write had left the files of the logger volume %1 incomplete: they were made whole again.</source>
         <translation>Une écriture interrompue avait laissé incomplets les fichiers du volume de l&apos;enregistreur %1 : ils ont été complétés à nouveau.</translation>
     </message>
@@ -420,10 +416,6 @@ p, li { white-space: pre-wrap; }
         <translation>Les coefficients d&apos;étalonnage de %1 n&apos;ont pas pu être téléchargés.</translation>
     </message>
     <message>
-        <source>%1 is not a record of the program&apos;s own writes: it and the files it names were left as they are.</source>
-        <translation>%1 n&apos;est pas un journal des écritures du programme : il a été laissé tel quel, avec les fichiers qu&apos;il nomme.</translation>
-    </message>
-    <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>La réponse du serveur %1 pour %2 n&apos;est pas un fichier d&apos;étalonnage (texte brut commençant par [Settings]) et a été écartée.</translation>
     </message>
@@ -442,6 +434,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The key proving this program&apos;s interrupted writes its own cannot be kept in %1. It is held until the program ends: a write cut short from now on is not proven this program&apos;s own after a restart.</source>
         <translation>La clé prouvant que les écritures interrompues sont celles du programme ne peut pas être conservée dans %1. Elle est gardée jusqu&apos;à la fin du programme : une écriture interrompue à partir de maintenant ne pourra pas être prouvée comme la sienne après un redémarrage.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 was not read: its data file %2 cannot be read.</source>
+        <translation>L&apos;enregistreur sur %1 n&apos;a pas été lu : son fichier de données %2 ne peut pas être lu.</translation>
     </message>
 </context>
 <context>
@@ -954,6 +950,13 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 to %2</source>
         <translation>%1 à %2</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Type d&apos;enregistreur erroné. Modèle=%1</translation>
     </message>
 </context>
 <context>
@@ -1924,6 +1927,14 @@ Il garde son contenu précédent ; la dernière modification des utilisateurs n&
         <source>Securing the stored passwords of the users...</source>
         <translation>Sécurisation des mots de passe enregistrés des utilisateurs...</translation>
     </message>
+    <message>
+        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
+        <translation>%1 contient une sauvegarde dont la mise à jour a été interrompue : la sauvegarde précédente a été lue, à partir des fichiers que nomme son journal.</translation>
+    </message>
+    <message>
+        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
+        <translation>%1 contient une sauvegarde dont la mise à jour a été interrompue : la nouvelle sauvegarde a été lue, à partir des fichiers que nomme son journal.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2000,6 +2011,41 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
         <translation>Ce champ n&apos;accepte que des lettres latines (le jeu Latin-1 : A-Z, chiffres et lettres accentuées d&apos;Europe occidentale).</translation>
+    </message>
+</context>
+<context>
+    <name>JournalNotice</name>
+    <message>
+        <source>%1 records a write of this program&apos;s files that was cut short, but this installation cannot prove that it wrote it (its key was lost, or another installation wrote it).</source>
+        <translation>%1 consigne une écriture de fichiers de ce programme qui a été interrompue, mais cette installation ne peut pas prouver qu&apos;elle l&apos;a écrit (sa clé a été perdue, ou une autre installation l&apos;a écrit).</translation>
+    </message>
+    <message>
+        <source>%1 records a write of this program&apos;s files that was cut short, but the files it names were changed since.</source>
+        <translation>%1 consigne une écriture de fichiers de ce programme qui a été interrompue, mais les fichiers qu&apos;il nomme ont été modifiés depuis.</translation>
+    </message>
+    <message>
+        <source>%1 bears the name of a journal of this program, but it is none that this program can follow.</source>
+        <translation>%1 porte le nom d&apos;un journal de ce programme, mais ce n&apos;est aucun journal que ce programme puisse suivre.</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was put back from %2, which held its earlier content.</source>
+        <translation>%1 manquait : il a été remis en place à partir de %2, qui contenait son contenu précédent.</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was put back from %2, which held its new content.</source>
+        <translation>%1 manquait : il a été remis en place à partir de %2, qui contenait son nouveau contenu.</translation>
+    </message>
+    <message>
+        <source>The earlier content of %1 is kept in %2.</source>
+        <translation>Le contenu précédent de %1 est conservé dans %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the journal and every temporary file beside it were kept.</source>
+        <translation>Rien n&apos;a été modifié : le journal et tous les fichiers temporaires à côté de lui ont été conservés.</translation>
+    </message>
+    <message>
+        <source>Nothing else was changed: the journal and the other temporary files beside it were kept.</source>
+        <translation>Rien d&apos;autre n&apos;a été modifié : le journal et les autres fichiers temporaires à côté de lui ont été conservés.</translation>
     </message>
 </context>
 <context>
@@ -3489,13 +3535,6 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager ne peut pas démarrer : son fichier de verrou %1 ne peut pas être créé ou écrit. Vérifiez que le disque n&apos;est pas plein et que son dossier existe.</translation>
-    </message>
-</context>
-<context>
-    <name>CProduction</name>
-    <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>Type d&apos;enregistreur erroné. Modèle=%1</translation>
     </message>
 </context>
 </TS>

@@ -334,10 +334,6 @@ p, li { white-space: pre-wrap; }
         <translation>Date del certificato di taratura aggiornate:</translation>
     </message>
     <message>
-        <source>The logger&apos;s data file %1 cannot be read.</source>
-        <translation>Impossibile leggere il file di dati %1 del logger.</translation>
-    </message>
-    <message>
         <source>An interrupted write had left the files of the logger volume %1 incomplete: they were made whole again.</source>
         <translation>Una scrittura interrotta aveva lasciato incompleti i file del volume del logger %1: sono stati completati di nuovo.</translation>
     </message>
@@ -420,10 +416,6 @@ p, li { white-space: pre-wrap; }
         <translation>Impossibile scaricare i coefficienti di taratura di %1.</translation>
     </message>
     <message>
-        <source>%1 is not a record of the program&apos;s own writes: it and the files it names were left as they are.</source>
-        <translation>%1 non è un registro delle scritture del programma: è stato lasciato com&apos;era, insieme ai file che nomina.</translation>
-    </message>
-    <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>La risposta del server %1 per %2 non è un file di taratura (testo semplice che inizia con [Settings]) ed è stata scartata.</translation>
     </message>
@@ -442,6 +434,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The key proving this program&apos;s interrupted writes its own cannot be kept in %1. It is held until the program ends: a write cut short from now on is not proven this program&apos;s own after a restart.</source>
         <translation>La chiave che prova che le scritture interrotte sono del programma non può essere conservata in %1. Viene tenuta fino alla chiusura del programma: una scrittura interrotta da ora in poi non potrà essere provata come sua dopo un riavvio.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 was not read: its data file %2 cannot be read.</source>
+        <translation>Il logger su %1 non è stato letto: il suo file di dati %2 non può essere letto.</translation>
     </message>
 </context>
 <context>
@@ -954,6 +950,13 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 to %2</source>
         <translation>%1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Tipo di logger errato. Modello=%1</translation>
     </message>
 </context>
 <context>
@@ -1924,6 +1927,14 @@ Conserva il contenuto precedente; l&apos;ultima modifica agli utenti non è salv
         <source>Securing the stored passwords of the users...</source>
         <translation>Protezione delle password memorizzate degli utenti...</translation>
     </message>
+    <message>
+        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
+        <translation>%1 contiene un backup il cui aggiornamento è stato interrotto: è stato letto il backup precedente, dai file che il suo giornale nomina.</translation>
+    </message>
+    <message>
+        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
+        <translation>%1 contiene un backup il cui aggiornamento è stato interrotto: è stato letto il backup nuovo, dai file che il suo giornale nomina.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2000,6 +2011,41 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
         <translation>Questo campo accetta solo lettere latine (il set Latin-1: A-Z, cifre e lettere accentate dell&apos;Europa occidentale).</translation>
+    </message>
+</context>
+<context>
+    <name>JournalNotice</name>
+    <message>
+        <source>%1 records a write of this program&apos;s files that was cut short, but this installation cannot prove that it wrote it (its key was lost, or another installation wrote it).</source>
+        <translation>%1 registra una scrittura di file di questo programma che è stata interrotta, ma questa installazione non può provare di averla scritta (la sua chiave è andata persa, oppure l&apos;ha scritta un&apos;altra installazione).</translation>
+    </message>
+    <message>
+        <source>%1 records a write of this program&apos;s files that was cut short, but the files it names were changed since.</source>
+        <translation>%1 registra una scrittura di file di questo programma che è stata interrotta, ma i file che nomina sono stati modificati da allora.</translation>
+    </message>
+    <message>
+        <source>%1 bears the name of a journal of this program, but it is none that this program can follow.</source>
+        <translation>%1 porta il nome di un giornale di questo programma, ma non è nessuno che questo programma possa seguire.</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was put back from %2, which held its earlier content.</source>
+        <translation>%1 mancava: è stato rimesso al suo posto da %2, che conteneva il suo contenuto precedente.</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was put back from %2, which held its new content.</source>
+        <translation>%1 mancava: è stato rimesso al suo posto da %2, che conteneva il suo contenuto nuovo.</translation>
+    </message>
+    <message>
+        <source>The earlier content of %1 is kept in %2.</source>
+        <translation>Il contenuto precedente di %1 è conservato in %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the journal and every temporary file beside it were kept.</source>
+        <translation>Non è stato modificato nulla: il giornale e tutti i file temporanei accanto a esso sono stati conservati.</translation>
+    </message>
+    <message>
+        <source>Nothing else was changed: the journal and the other temporary files beside it were kept.</source>
+        <translation>Non è stato modificato nient&apos;altro: il giornale e gli altri file temporanei accanto a esso sono stati conservati.</translation>
     </message>
 </context>
 <context>
@@ -3489,13 +3535,6 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager non può avviarsi: il file di blocco %1 non può essere creato o scritto. Verificate che il disco non sia pieno e che la sua cartella esista.</translation>
-    </message>
-</context>
-<context>
-    <name>CProduction</name>
-    <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>Tipo di logger errato. Modello=%1</translation>
     </message>
 </context>
 </TS>

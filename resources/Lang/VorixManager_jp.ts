@@ -334,10 +334,6 @@ p, li { white-space: pre-wrap; }
         <translation>校正証明書の日付を更新しました:</translation>
     </message>
     <message>
-        <source>The logger&apos;s data file %1 cannot be read.</source>
-        <translation>ロガーのデータファイル %1 を読み込めません。</translation>
-    </message>
-    <message>
         <source>An interrupted write had left the files of the logger volume %1 incomplete: they were made whole again.</source>
         <translation>書き込みの中断により、ロガーボリューム %1 のファイルが不完全になっていました。完全な状態に戻しました。</translation>
     </message>
@@ -420,10 +416,6 @@ p, li { white-space: pre-wrap; }
         <translation>%1 の校正係数をダウンロードできませんでした。</translation>
     </message>
     <message>
-        <source>%1 is not a record of the program&apos;s own writes: it and the files it names were left as they are.</source>
-        <translation>%1 はこのプログラム自身の書き込みの記録ではありません。これとその中に記されたファイルはそのままにしました。</translation>
-    </message>
-    <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>%2 に対するサーバーの応答 %1 は校正ファイル([Settings] で始まるプレーンテキスト)ではないため破棄しました。</translation>
     </message>
@@ -442,6 +434,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The key proving this program&apos;s interrupted writes its own cannot be kept in %1. It is held until the program ends: a write cut short from now on is not proven this program&apos;s own after a restart.</source>
         <translation>中断された書き込みがこのプログラム自身のものであることを証明する鍵を %1 に保存できません。鍵はプログラムの終了まで保持されます。今後中断された書き込みは、再起動後にはこのプログラム自身のものと証明できません。</translation>
+    </message>
+    <message>
+        <source>The logger on %1 was not read: its data file %2 cannot be read.</source>
+        <translation>%1 のロガーは読み込まれませんでした。そのデータファイル %2 を読み込めません。</translation>
     </message>
 </context>
 <context>
@@ -954,6 +950,13 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 to %2</source>
         <translation>%1 ～ %2</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>ロガーの種類が違います。テンプレート=%1</translation>
     </message>
 </context>
 <context>
@@ -1924,6 +1927,14 @@ It keeps its earlier content; the last change to the users is not saved.</source
         <source>Securing the stored passwords of the users...</source>
         <translation>保存されているユーザーのパスワードを保護しています...</translation>
     </message>
+    <message>
+        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
+        <translation>%1 には更新が中断されたバックアップがあります。そのジャーナルが示すファイルから、以前のバックアップを読み込みました。</translation>
+    </message>
+    <message>
+        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
+        <translation>%1 には更新が中断されたバックアップがあります。そのジャーナルが示すファイルから、新しいバックアップを読み込みました。</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2000,6 +2011,41 @@ Enter old password and two times the new one.</source>
     <message>
         <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
         <translation>このフィールドにはラテン文字のみ入力できます（Latin-1 文字セット：A-Z、数字、西ヨーロッパのアクセント付き文字）。</translation>
+    </message>
+</context>
+<context>
+    <name>JournalNotice</name>
+    <message>
+        <source>%1 records a write of this program&apos;s files that was cut short, but this installation cannot prove that it wrote it (its key was lost, or another installation wrote it).</source>
+        <translation>%1 には、このプログラムのファイルへの書き込みが中断されたことが記録されていますが、このインストールがそれを書いたことを証明できません(鍵が失われたか、別のインストールが書きました)。</translation>
+    </message>
+    <message>
+        <source>%1 records a write of this program&apos;s files that was cut short, but the files it names were changed since.</source>
+        <translation>%1 には、このプログラムのファイルへの書き込みが中断されたことが記録されていますが、そこに記されたファイルはその後変更されています。</translation>
+    </message>
+    <message>
+        <source>%1 bears the name of a journal of this program, but it is none that this program can follow.</source>
+        <translation>%1 はこのプログラムのジャーナルの名前を持っていますが、このプログラムが従うことのできるジャーナルではありません。</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was put back from %2, which held its earlier content.</source>
+        <translation>%1 がありませんでした。以前の内容を保持していた %2 から元に戻しました。</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was put back from %2, which held its new content.</source>
+        <translation>%1 がありませんでした。新しい内容を保持していた %2 から元に戻しました。</translation>
+    </message>
+    <message>
+        <source>The earlier content of %1 is kept in %2.</source>
+        <translation>%1 の以前の内容は %2 に保管されています。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the journal and every temporary file beside it were kept.</source>
+        <translation>何も変更していません。ジャーナルとその横のすべての一時ファイルを残しました。</translation>
+    </message>
+    <message>
+        <source>Nothing else was changed: the journal and the other temporary files beside it were kept.</source>
+        <translation>ほかには何も変更していません。ジャーナルとその横のほかの一時ファイルを残しました。</translation>
     </message>
 </context>
 <context>
@@ -3489,13 +3535,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager を起動できません: ロックファイル %1 を作成または書き込みできません。ディスクがいっぱいでないこと、およびそのフォルダーが存在することを確認してください。</translation>
-    </message>
-</context>
-<context>
-    <name>CProduction</name>
-    <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>ロガーの種類が違います。テンプレート=%1</translation>
     </message>
 </context>
 </TS>

@@ -334,10 +334,6 @@ p, li { white-space: pre-wrap; }
         <translation>Data van het kalibratiecertificaat bijgewerkt:</translation>
     </message>
     <message>
-        <source>The logger&apos;s data file %1 cannot be read.</source>
-        <translation>Het gegevensbestand %1 van de logger kan niet worden gelezen.</translation>
-    </message>
-    <message>
         <source>An interrupted write had left the files of the logger volume %1 incomplete: they were made whole again.</source>
         <translation>Een onderbroken schrijfactie had de bestanden van het loggervolume %1 onvolledig achtergelaten: ze zijn weer volledig gemaakt.</translation>
     </message>
@@ -420,10 +416,6 @@ p, li { white-space: pre-wrap; }
         <translation>De kalibratiecoëfficiënten voor %1 konden niet worden gedownload.</translation>
     </message>
     <message>
-        <source>%1 is not a record of the program&apos;s own writes: it and the files it names were left as they are.</source>
-        <translation>%1 is geen registratie van de eigen schrijfacties van het programma: het en de bestanden die het noemt zijn gelaten zoals ze waren.</translation>
-    </message>
-    <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>Het antwoord van de server %1 voor %2 is geen kalibratiebestand (platte tekst die begint met [Settings]) en is verworpen.</translation>
     </message>
@@ -442,6 +434,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The key proving this program&apos;s interrupted writes its own cannot be kept in %1. It is held until the program ends: a write cut short from now on is not proven this program&apos;s own after a restart.</source>
         <translation>De sleutel die bewijst dat onderbroken schrijfacties van het programma zelf zijn, kan niet in %1 worden bewaard. Hij wordt vastgehouden tot het programma eindigt: een schrijfactie die vanaf nu wordt onderbroken, kan na een herstart niet als die van het programma worden bewezen.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 was not read: its data file %2 cannot be read.</source>
+        <translation>De logger op %1 is niet gelezen: zijn gegevensbestand %2 kan niet worden gelezen.</translation>
     </message>
 </context>
 <context>
@@ -954,6 +950,13 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 to %2</source>
         <translation>%1 tot %2</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Verkeerd loggertype. Sjabloon=%1</translation>
     </message>
 </context>
 <context>
@@ -1924,6 +1927,14 @@ Het behoudt zijn eerdere inhoud; de laatste wijziging aan de gebruikers is niet 
         <source>Securing the stored passwords of the users...</source>
         <translation>De opgeslagen wachtwoorden van de gebruikers worden beveiligd...</translation>
     </message>
+    <message>
+        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
+        <translation>%1 bevat een back-up waarvan het bijwerken werd afgebroken: de eerdere back-up is gelezen, uit de bestanden die zijn journaal noemt.</translation>
+    </message>
+    <message>
+        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
+        <translation>%1 bevat een back-up waarvan het bijwerken werd afgebroken: de nieuwe back-up is gelezen, uit de bestanden die zijn journaal noemt.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2000,6 +2011,41 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
         <translation>Dit veld bevat alleen Latijnse letters (de Latin-1-tekenset: A-Z, cijfers en West-Europese letters met accenten).</translation>
+    </message>
+</context>
+<context>
+    <name>JournalNotice</name>
+    <message>
+        <source>%1 records a write of this program&apos;s files that was cut short, but this installation cannot prove that it wrote it (its key was lost, or another installation wrote it).</source>
+        <translation>%1 legt een afgebroken schrijfactie van bestanden van dit programma vast, maar deze installatie kan niet bewijzen dat zij die schreef (haar sleutel ging verloren, of een andere installatie schreef die).</translation>
+    </message>
+    <message>
+        <source>%1 records a write of this program&apos;s files that was cut short, but the files it names were changed since.</source>
+        <translation>%1 legt een afgebroken schrijfactie van bestanden van dit programma vast, maar de bestanden die het noemt zijn sindsdien gewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 bears the name of a journal of this program, but it is none that this program can follow.</source>
+        <translation>%1 draagt de naam van een journaal van dit programma, maar is er geen dat dit programma kan volgen.</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was put back from %2, which held its earlier content.</source>
+        <translation>%1 ontbrak: het is teruggezet uit %2, dat de eerdere inhoud ervan bevatte.</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was put back from %2, which held its new content.</source>
+        <translation>%1 ontbrak: het is teruggezet uit %2, dat de nieuwe inhoud ervan bevatte.</translation>
+    </message>
+    <message>
+        <source>The earlier content of %1 is kept in %2.</source>
+        <translation>De eerdere inhoud van %1 is bewaard in %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the journal and every temporary file beside it were kept.</source>
+        <translation>Er is niets gewijzigd: het journaal en alle tijdelijke bestanden ernaast zijn bewaard.</translation>
+    </message>
+    <message>
+        <source>Nothing else was changed: the journal and the other temporary files beside it were kept.</source>
+        <translation>Verder is er niets gewijzigd: het journaal en de overige tijdelijke bestanden ernaast zijn bewaard.</translation>
     </message>
 </context>
 <context>
@@ -3489,13 +3535,6 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager kan niet starten: het vergrendelingsbestand %1 kan niet worden aangemaakt of geschreven. Controleer of de schijf niet vol is en of de map bestaat.</translation>
-    </message>
-</context>
-<context>
-    <name>CProduction</name>
-    <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>Verkeerd loggertype. Sjabloon=%1</translation>
     </message>
 </context>
 </TS>

@@ -334,10 +334,6 @@ p, li { white-space: pre-wrap; }
         <translation>Zaktualizowano daty certyfikatu kalibracji:</translation>
     </message>
     <message>
-        <source>The logger&apos;s data file %1 cannot be read.</source>
-        <translation>Nie można odczytać pliku danych rejestratora %1.</translation>
-    </message>
-    <message>
         <source>An interrupted write had left the files of the logger volume %1 incomplete: they were made whole again.</source>
         <translation>Przerwany zapis pozostawił niekompletne pliki na woluminie rejestratora %1: zostały ponownie uzupełnione.</translation>
     </message>
@@ -420,10 +416,6 @@ p, li { white-space: pre-wrap; }
         <translation>Nie udało się pobrać współczynników kalibracji rejestratora %1.</translation>
     </message>
     <message>
-        <source>%1 is not a record of the program&apos;s own writes: it and the files it names were left as they are.</source>
-        <translation>%1 nie jest zapisem własnych operacji zapisu programu: pozostawiono go oraz wymienione w nim pliki bez zmian.</translation>
-    </message>
-    <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>Odpowiedź serwera %1 dla %2 nie jest plikiem kalibracji (zwykły tekst zaczynający się od [Settings]) i została odrzucona.</translation>
     </message>
@@ -442,6 +434,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The key proving this program&apos;s interrupted writes its own cannot be kept in %1. It is held until the program ends: a write cut short from now on is not proven this program&apos;s own after a restart.</source>
         <translation>Klucza potwierdzającego, że przerwane zapisy pochodzą od programu, nie można przechować w %1. Jest on przechowywany do zakończenia programu: zapisu przerwanego od teraz nie będzie można po ponownym uruchomieniu potwierdzić jako zapisu programu.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 was not read: its data file %2 cannot be read.</source>
+        <translation>Rejestrator na %1 nie został odczytany: nie można odczytać jego pliku danych %2.</translation>
     </message>
 </context>
 <context>
@@ -954,6 +950,13 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 to %2</source>
         <translation>%1 do %2</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Błędny typ rejestratora. Szablon=%1</translation>
     </message>
 </context>
 <context>
@@ -1924,6 +1927,14 @@ Zachowuje on wcześniejszą zawartość; ostatnia zmiana użytkowników nie zost
         <source>Securing the stored passwords of the users...</source>
         <translation>Zabezpieczanie zapisanych haseł użytkowników...</translation>
     </message>
+    <message>
+        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
+        <translation>%1 zawiera kopię zapasową, której odświeżanie zostało przerwane: odczytano wcześniejszą kopię zapasową, z plików wymienionych w jej dzienniku.</translation>
+    </message>
+    <message>
+        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
+        <translation>%1 zawiera kopię zapasową, której odświeżanie zostało przerwane: odczytano nową kopię zapasową, z plików wymienionych w jej dzienniku.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2000,6 +2011,41 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
         <translation>To pole przyjmuje tylko litery łacińskie (zestaw Latin-1: A-Z, cyfry i akcentowane litery zachodnioeuropejskie).</translation>
+    </message>
+</context>
+<context>
+    <name>JournalNotice</name>
+    <message>
+        <source>%1 records a write of this program&apos;s files that was cut short, but this installation cannot prove that it wrote it (its key was lost, or another installation wrote it).</source>
+        <translation>%1 zapisuje przerwany zapis plików tego programu, ale ta instalacja nie może dowieść, że to ona go zapisała (jej klucz został utracony albo zapisała go inna instalacja).</translation>
+    </message>
+    <message>
+        <source>%1 records a write of this program&apos;s files that was cut short, but the files it names were changed since.</source>
+        <translation>%1 zapisuje przerwany zapis plików tego programu, ale wymienione w nim pliki zostały od tego czasu zmienione.</translation>
+    </message>
+    <message>
+        <source>%1 bears the name of a journal of this program, but it is none that this program can follow.</source>
+        <translation>%1 nosi nazwę dziennika tego programu, ale nie jest żadnym dziennikiem, za którym ten program może podążyć.</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was put back from %2, which held its earlier content.</source>
+        <translation>Brakowało %1: przywrócono go z %2, który zawierał jego wcześniejszą zawartość.</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was put back from %2, which held its new content.</source>
+        <translation>Brakowało %1: przywrócono go z %2, który zawierał jego nową zawartość.</translation>
+    </message>
+    <message>
+        <source>The earlier content of %1 is kept in %2.</source>
+        <translation>Wcześniejsza zawartość %1 jest przechowywana w %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the journal and every temporary file beside it were kept.</source>
+        <translation>Niczego nie zmieniono: dziennik i wszystkie pliki tymczasowe obok niego zostały zachowane.</translation>
+    </message>
+    <message>
+        <source>Nothing else was changed: the journal and the other temporary files beside it were kept.</source>
+        <translation>Niczego więcej nie zmieniono: dziennik i pozostałe pliki tymczasowe obok niego zostały zachowane.</translation>
     </message>
 </context>
 <context>
@@ -3489,13 +3535,6 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Nie można uruchomić Talverin Manager: nie można utworzyć ani zapisać pliku blokady %1. Sprawdź, czy dysk nie jest pełny i czy jego folder istnieje.</translation>
-    </message>
-</context>
-<context>
-    <name>CProduction</name>
-    <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>Błędny typ rejestratora. Szablon=%1</translation>
     </message>
 </context>
 </TS>

@@ -334,10 +334,6 @@ p, li { white-space: pre-wrap; }
         <translation>Datas do certificado de calibração atualizadas:</translation>
     </message>
     <message>
-        <source>The logger&apos;s data file %1 cannot be read.</source>
-        <translation>Não é possível ler o arquivo de dados %1 do registrador.</translation>
-    </message>
-    <message>
         <source>An interrupted write had left the files of the logger volume %1 incomplete: they were made whole again.</source>
         <translation>Uma gravação interrompida havia deixado incompletos os arquivos do volume do registrador %1: eles foram completados novamente.</translation>
     </message>
@@ -420,10 +416,6 @@ p, li { white-space: pre-wrap; }
         <translation>Não foi possível baixar os coeficientes de calibração de %1.</translation>
     </message>
     <message>
-        <source>%1 is not a record of the program&apos;s own writes: it and the files it names were left as they are.</source>
-        <translation>%1 não é um registo das escritas do próprio programa: ele e os ficheiros que indica foram deixados como estavam.</translation>
-    </message>
-    <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>A resposta do servidor %1 para %2 não é um arquivo de calibração (texto simples que começa com [Settings]) e foi descartada.</translation>
     </message>
@@ -442,6 +434,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The key proving this program&apos;s interrupted writes its own cannot be kept in %1. It is held until the program ends: a write cut short from now on is not proven this program&apos;s own after a restart.</source>
         <translation>A chave que prova que as escritas interrompidas são do próprio programa não pode ser guardada em %1. É mantida até o programa terminar: uma escrita interrompida a partir de agora não poderá ser provada como do programa após um reinício.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 was not read: its data file %2 cannot be read.</source>
+        <translation>O registrador em %1 não foi lido: o seu arquivo de dados %2 não pode ser lido.</translation>
     </message>
 </context>
 <context>
@@ -954,6 +950,13 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 to %2</source>
         <translation>%1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Tipo de registrador errado. Modelo=%1</translation>
     </message>
 </context>
 <context>
@@ -1924,6 +1927,14 @@ Ele mantém o conteúdo anterior; a última alteração dos usuários não foi s
         <source>Securing the stored passwords of the users...</source>
         <translation>Protegendo as senhas armazenadas dos usuários...</translation>
     </message>
+    <message>
+        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
+        <translation>%1 contém um backup cuja atualização foi interrompida: o backup anterior foi lido, a partir dos arquivos que o seu diário indica.</translation>
+    </message>
+    <message>
+        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
+        <translation>%1 contém um backup cuja atualização foi interrompida: o backup novo foi lido, a partir dos arquivos que o seu diário indica.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2000,6 +2011,41 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
         <translation>Este campo aceita apenas letras latinas (o conjunto Latin-1: A-Z, dígitos e letras acentuadas da Europa Ocidental).</translation>
+    </message>
+</context>
+<context>
+    <name>JournalNotice</name>
+    <message>
+        <source>%1 records a write of this program&apos;s files that was cut short, but this installation cannot prove that it wrote it (its key was lost, or another installation wrote it).</source>
+        <translation>%1 registra uma gravação de arquivos deste programa que foi interrompida, mas esta instalação não pode provar que a escreveu (a sua chave foi perdida, ou outra instalação a escreveu).</translation>
+    </message>
+    <message>
+        <source>%1 records a write of this program&apos;s files that was cut short, but the files it names were changed since.</source>
+        <translation>%1 registra uma gravação de arquivos deste programa que foi interrompida, mas os arquivos que indica foram alterados desde então.</translation>
+    </message>
+    <message>
+        <source>%1 bears the name of a journal of this program, but it is none that this program can follow.</source>
+        <translation>%1 tem o nome de um diário deste programa, mas não é nenhum que este programa possa seguir.</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was put back from %2, which held its earlier content.</source>
+        <translation>%1 estava em falta: foi reposto a partir de %2, que continha o seu conteúdo anterior.</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was put back from %2, which held its new content.</source>
+        <translation>%1 estava em falta: foi reposto a partir de %2, que continha o seu conteúdo novo.</translation>
+    </message>
+    <message>
+        <source>The earlier content of %1 is kept in %2.</source>
+        <translation>O conteúdo anterior de %1 está guardado em %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the journal and every temporary file beside it were kept.</source>
+        <translation>Nada foi alterado: o diário e todos os arquivos temporários ao lado dele foram mantidos.</translation>
+    </message>
+    <message>
+        <source>Nothing else was changed: the journal and the other temporary files beside it were kept.</source>
+        <translation>Nada mais foi alterado: o diário e os outros arquivos temporários ao lado dele foram mantidos.</translation>
     </message>
 </context>
 <context>
@@ -3489,13 +3535,6 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>O Talverin Manager não pode iniciar: o arquivo de bloqueio %1 não pode ser criado ou gravado. Verifique se o disco não está cheio e se a pasta dele existe.</translation>
-    </message>
-</context>
-<context>
-    <name>CProduction</name>
-    <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>Tipo de registrador errado. Modelo=%1</translation>
     </message>
 </context>
 </TS>

@@ -334,10 +334,6 @@ p, li { white-space: pre-wrap; }
         <translation>Đã cập nhật ngày trên giấy chứng nhận hiệu chuẩn:</translation>
     </message>
     <message>
-        <source>The logger&apos;s data file %1 cannot be read.</source>
-        <translation>Không thể đọc tệp dữ liệu %1 của bộ ghi.</translation>
-    </message>
-    <message>
         <source>An interrupted write had left the files of the logger volume %1 incomplete: they were made whole again.</source>
         <translation>Một lần ghi bị gián đoạn đã để lại các tệp của ổ đĩa bộ ghi %1 không hoàn chỉnh: chúng đã được khôi phục hoàn chỉnh.</translation>
     </message>
@@ -420,10 +416,6 @@ p, li { white-space: pre-wrap; }
         <translation>Không thể tải xuống các hệ số hiệu chuẩn của %1.</translation>
     </message>
     <message>
-        <source>%1 is not a record of the program&apos;s own writes: it and the files it names were left as they are.</source>
-        <translation>%1 không phải là bản ghi các lần ghi của chính chương trình: tệp này và các tệp mà nó nêu được giữ nguyên.</translation>
-    </message>
-    <message>
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>Phản hồi %1 của máy chủ cho %2 không phải là tệp hiệu chuẩn (văn bản thuần bắt đầu bằng [Settings]) và đã bị loại bỏ.</translation>
     </message>
@@ -442,6 +434,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The key proving this program&apos;s interrupted writes its own cannot be kept in %1. It is held until the program ends: a write cut short from now on is not proven this program&apos;s own after a restart.</source>
         <translation>Không thể lưu khóa chứng minh các lần ghi bị gián đoạn là của chính chương trình vào %1. Khóa được giữ cho đến khi chương trình kết thúc: một lần ghi bị gián đoạn từ bây giờ sẽ không thể được chứng minh là của chương trình sau khi khởi động lại.</translation>
+    </message>
+    <message>
+        <source>The logger on %1 was not read: its data file %2 cannot be read.</source>
+        <translation>Bộ ghi trên %1 chưa được đọc: không thể đọc tệp dữ liệu %2 của nó.</translation>
     </message>
 </context>
 <context>
@@ -954,6 +950,13 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 to %2</source>
         <translation>%1 đến %2</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Sai loại thiết bị ghi. Mẫu=%1</translation>
     </message>
 </context>
 <context>
@@ -1924,6 +1927,14 @@ Tệp vẫn giữ nội dung trước đó; thay đổi cuối cùng đối vớ
         <source>Securing the stored passwords of the users...</source>
         <translation>Đang bảo vệ các mật khẩu đã lưu của người dùng...</translation>
     </message>
+    <message>
+        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
+        <translation>%1 chứa một bản sao lưu mà việc làm mới đã bị gián đoạn: bản sao lưu trước đó đã được đọc, từ các tệp mà nhật ký của nó nêu.</translation>
+    </message>
+    <message>
+        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
+        <translation>%1 chứa một bản sao lưu mà việc làm mới đã bị gián đoạn: bản sao lưu mới đã được đọc, từ các tệp mà nhật ký của nó nêu.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2000,6 +2011,41 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
         <translation>Trường này chỉ chứa chữ cái Latinh (bộ Latin-1: A-Z, chữ số và chữ cái có dấu Tây Âu).</translation>
+    </message>
+</context>
+<context>
+    <name>JournalNotice</name>
+    <message>
+        <source>%1 records a write of this program&apos;s files that was cut short, but this installation cannot prove that it wrote it (its key was lost, or another installation wrote it).</source>
+        <translation>%1 ghi lại một lần ghi các tệp của chương trình này đã bị gián đoạn, nhưng bản cài đặt này không thể chứng minh rằng chính nó đã ghi (khóa của nó đã bị mất, hoặc một bản cài đặt khác đã ghi).</translation>
+    </message>
+    <message>
+        <source>%1 records a write of this program&apos;s files that was cut short, but the files it names were changed since.</source>
+        <translation>%1 ghi lại một lần ghi các tệp của chương trình này đã bị gián đoạn, nhưng các tệp mà nó nêu đã bị thay đổi kể từ đó.</translation>
+    </message>
+    <message>
+        <source>%1 bears the name of a journal of this program, but it is none that this program can follow.</source>
+        <translation>%1 mang tên một nhật ký của chương trình này, nhưng không phải là nhật ký nào mà chương trình này có thể làm theo.</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was put back from %2, which held its earlier content.</source>
+        <translation>%1 bị thiếu: đã được đặt lại từ %2, tệp chứa nội dung trước đó của nó.</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was put back from %2, which held its new content.</source>
+        <translation>%1 bị thiếu: đã được đặt lại từ %2, tệp chứa nội dung mới của nó.</translation>
+    </message>
+    <message>
+        <source>The earlier content of %1 is kept in %2.</source>
+        <translation>Nội dung trước đó của %1 được giữ trong %2.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the journal and every temporary file beside it were kept.</source>
+        <translation>Không có gì bị thay đổi: nhật ký và mọi tệp tạm bên cạnh nó đều được giữ lại.</translation>
+    </message>
+    <message>
+        <source>Nothing else was changed: the journal and the other temporary files beside it were kept.</source>
+        <translation>Không có gì khác bị thay đổi: nhật ký và các tệp tạm khác bên cạnh nó đều được giữ lại.</translation>
     </message>
 </context>
 <context>
@@ -3489,13 +3535,6 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Không thể khởi động Talverin Manager: không thể tạo hoặc ghi tệp khóa %1. Hãy kiểm tra xem đĩa có bị đầy không và thư mục của nó có tồn tại không.</translation>
-    </message>
-</context>
-<context>
-    <name>CProduction</name>
-    <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>Sai loại thiết bị ghi. Mẫu=%1</translation>
     </message>
 </context>
 </TS>

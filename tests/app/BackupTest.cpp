@@ -1,12 +1,30 @@
 #include "common/UserFiles.h"
 
 #include "common/DiskFaults.h"
+#include "common/Journals.h"
 #include "common/TestRegistry.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// The bytes this process has read from files so far, as the system counts them.
+qint64 BytesReadSoFar()
+{
+    QFile io("/proc/self/io");
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar: "))
+            return line.mid(7).toLongLong();
+    }
+    return -1;
+}
+
+} // namespace
 
 // Backup of the user folder with its checksum and manifest, and the restore that checks them.
 class BackupTest : public QObject
@@ -205,17 +223,34 @@ private slots:
 
     // A kill after any change to the disk while a backup is refreshed in the folder of an
     // earlier one, on a folder with hard links and on one without (FAT): the folder then holds
-    // the earlier backup or the new one, whole and restorable, and no temporary file.
+    // the earlier backup or the new one, whole and restorable, and no temporary file. When the
+    // key that proves the journal is lost or another installation's, the folder may keep a
+    // half-replaced backup, with its journal and copies: the earlier backup or the new one is
+    // still restored whole, and no file is missing.
     void refreshCutShortLeavesAWholeBackup_data()
     {
         QTest::addColumn<bool>("links");
-        QTest::newRow("hard links") << true;
-        QTest::newRow("no hard links") << false;
+        QTest::addColumn<int>("fate");
+        // A deleted key and another installation's fare alike: each is tried on one folder.
+        const QList<std::pair<bool, JournalKey::Fate>> rows{{true, JournalKey::Fate::Kept},
+                                                            {false, JournalKey::Fate::Kept},
+                                                            {true, JournalKey::Fate::Deleted},
+                                                            {false, JournalKey::Fate::Replaced}};
+        for (const auto &[links, fate] : rows)
+            QTest::addRow("%s, %s", links ? "hard links" : "no hard links", JournalKey::Name(fate))
+                << links << int(fate);
     }
     void refreshCutShortLeavesAWholeBackup()
     {
         QFETCH(bool, links);
+        QFETCH(int, fate);
+        const bool kept = JournalKey::Fate(fate) == JournalKey::Fate::Kept;
         using Files = QMap<QString, QByteArray>;
+        const auto copiesOf = [](Files files) {
+            files.remove("manifest.sha256");
+            files.remove("check.txt");
+            return files;
+        };
         QTemporaryDir backup;
         QTemporaryDir fresh;
         StartedUserStore admin;
@@ -226,8 +261,12 @@ private slots:
         QVERIFY(admin.Save(admin.uaFile));
         QVERIFY(admin.Backup(fresh.path()));
         const Files later = FilesIn(fresh.path());
+        // The user folder the new backup is made of, without what the audit trail says later.
+        const Files userFolder = FilesIn(admin.uaDir);
         bool stopped = true;
         for (int stop = 1; stopped; ++stop) {
+            for (auto file = userFolder.cbegin(); file != userFolder.cend(); ++file)
+                QVERIFY(WriteAll(admin.uaDir + "/" + file.key(), file.value()));
             QVERIFY(QDir(backup.path()).removeRecursively() && QDir().mkpath(backup.path()));
             for (auto file = earlier.cbegin(); file != earlier.cend(); ++file)
                 QVERIFY(WriteAll(backup.filePath(file.key()), file.value()));
@@ -236,14 +275,65 @@ private slots:
                 admin.Backup(backup.path());
                 stopped = killed.Stopped();
             }
+            QVERIFY(JournalKey::Meet(JournalKey::Fate(fate)));
             const DiskFaults restarted(links);
-            QVERIFY(admin.CheckRestoreIntegrity(backup.path()));
-            const Files recovered = FilesIn(backup.path());
-            QVERIFY2(recovered == earlier || recovered == later,
-                     AfterStop(stop, recovered).constData());
+            const QByteArray after = AfterStop(stop, FilesIn(backup.path()));
+            QVERIFY2(UserStore::HasManifest(backup.path()), after);
+            UserStore::BackupFiles files;
+            QVERIFY2(admin.ReadBackup(backup.path(), UserStore::ManifestRequired, files).isEmpty(),
+                     after);
+            QVERIFY2(files == copiesOf(earlier) || files == copiesOf(later), after);
+            Files recovered = FilesIn(backup.path());
+            if (kept)
+                QVERIFY2(recovered == earlier || recovered == later, after);
+            for (auto file = later.cbegin(); file != later.cend(); ++file)
+                QVERIFY2(recovered.value(file.key()) == file.value() ||
+                             recovered.value(file.key()) == earlier.value(file.key(), "(none)") ||
+                             (!earlier.contains(file.key()) && !recovered.contains(file.key())),
+                         after);
             if (!stopped)
                 QCOMPARE(recovered, later);
         }
+    }
+
+    // A restore reads only the files the manifest lists, and sizes them all up before it reads
+    // any: a large file that is no part of the backup, or listed files too large together, are
+    // refused unread.
+    void restoreReadsOnlyWhatTheBackupHolds_data()
+    {
+        QTest::addColumn<QStringList>("listed"); // added to the manifest
+        QTest::addColumn<QStringList>("large");  // 150 MB each, sparse
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("a large file not listed")
+            << QStringList() << QStringList("Quarterly report.txt")
+            << "Quarterly report.txt is not listed in the manifest.";
+        const QStringList days{"VorixManagerAudit-200101.txt", "VorixManagerAudit-200102.txt"};
+        QTest::newRow("listed files too large together")
+            << days << days
+            << "VorixManagerAudit-200102.txt is too large for a backup of the user folder.";
+    }
+    void restoreReadsOnlyWhatTheBackupHolds()
+    {
+        QFETCH(QStringList, listed);
+        QFETCH(QStringList, large);
+        QFETCH(QString, problem);
+        QTemporaryDir backup;
+        StartedUserStore admin;
+        FillUserFolder(admin);
+        QVERIFY(admin.Backup(backup.path()));
+        QByteArray manifest = ReadWholeFile(backup.filePath("manifest.sha256"));
+        for (const QString &name : listed)
+            manifest += QByteArray(64, 'a') + "  " + name.toUtf8() + "\n";
+        QVERIFY(WriteAll(backup.filePath("manifest.sha256"), manifest));
+        for (const QString &name : large) {
+            QFile file(backup.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(150) << 20));
+        }
+        const qint64 before = BytesReadSoFar();
+        QVERIFY(before >= 0);
+        UserStore::BackupFiles files;
+        QCOMPARE(admin.ReadBackup(backup.path(), UserStore::ManifestRequired, files), problem);
+        QVERIFY(BytesReadSoFar() - before < (qint64(4) << 20));
     }
 
     void emptyFolderIsNoBackup()

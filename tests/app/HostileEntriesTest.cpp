@@ -227,7 +227,14 @@ private slots:
         if (name == "LOG.PDF")
             QVERIFY(QFile::remove(folder + "/LOG.PDF"));
         QVERIFY(Plant(folder, name, Kind(kind), target));
+        // Whatever its type, an entry with a journal's name keeps the temporary files beside it:
+        // one of them may hold the earlier content of a file.
+        const bool journal = name.endsWith(".set") || name.endsWith(".undo");
+        if (journal)
+            QVERIFY(WriteAll(folder + "/.talverin-0000000d", "a new file of a set") &&
+                    WriteAll(folder + "/.talverin-0000000d~", "an earlier file of a set"));
         QMap<QString, QByteArray> before = Snapshot(folder);
+        const QString journalPath = QDir::cleanPath(folder + "/" + name);
 
         Returns([&] {
             switch (role) {
@@ -235,9 +242,9 @@ private slots:
                 const LoggerVolume::Scan scan = LoggerVolume::ScanVolumes(17);
                 QCOMPARE(scan.dataFile, data);
                 QVERIFY(scan.repaired.isEmpty());
-                if (Kind(kind) == Kind::ForgedJournal)
-                    QCOMPARE(QDir::cleanPath(scan.leftAlone.value(0)),
-                             QDir::cleanPath(folder + "/" + name));
+                QCOMPARE(scan.leftAlone.size(), journal ? 1 : 0);
+                if (journal)
+                    QCOMPARE(QDir::cleanPath(scan.leftAlone.first().journal), journalPath);
                 QVERIFY(LoggerVolume::ScanVolumes(17).leftAlone.isEmpty());
                 QVERIFY(!LoggerPdfFile::CreatedAt(data, "File Created at:").isValid());
                 if (name == "LOG.PDF")
@@ -260,9 +267,12 @@ private slots:
             }
         });
 
-        if (Kind(kind) == Kind::ForgedJournal && role != Volume)
-            QVERIFY(admin.ReadAuditTrail(QDate::currentDate())
-                        .contains("Backup folder: " + folder + "/" + name + " is not a record"));
+        // Told once, in the audit trail where the user store is concerned.
+        if (role != Volume)
+            QCOMPARE(admin.ReadAuditTrail(QDate::currentDate())
+                         .count((role == UserFolderRole ? "User folder: " : "Backup folder: ") +
+                                journalPath + " "),
+                     journal ? 1 : 0);
         QMap<QString, QByteArray> after = Snapshot(folder);
         // A regular file bearing a temporary file's name that no journal needs is a leftover.
         if (Kind(kind) == Kind::Sparse && name == ".talverin-0000000a")

@@ -114,8 +114,9 @@ private slots:
 
         Plug(content);
         QVERIFY(App().loggers.isEmpty());
-        QCOMPARE(Status(), QString("The logger's data file %1 cannot be read.")
-                               .arg(volumes->Root("TakLcd") + "LOG.VXL"));
+        QCOMPARE(Status(), QString("The logger on %1 was not read: its data file LOG.VXL cannot be "
+                                   "read.")
+                               .arg(QDir::cleanPath(volumes->Root("TakLcd"))));
         QCOMPARE(SavedFiles(), saved);
     }
 

@@ -1,5 +1,6 @@
 #include "common/DiskFaults.h"
 #include "common/FakeVolumes.h"
+#include "common/Journals.h"
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
@@ -12,6 +13,7 @@
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <memory>
@@ -354,6 +356,102 @@ private slots:
         QCOMPARE(window.statusBar()->currentMessage(),
                  "An interrupted write had left the files of the logger volume " + root +
                      " incomplete: they were made whole again.");
+    }
+
+    // The same configuration cut short at any point, on a FAT volume and one with hard links,
+    // then the key that proves the program's journals kept, deleted or another installation's
+    // (the stick read elsewhere): the logger is shown with a whole data file, old or new, and
+    // when the volume holds the new one beside a kept earlier one, the status line names the
+    // file that holds the earlier data.
+    void volumeCutShortIsShownWhateverBecameOfTheKey_data()
+    {
+        QTest::addColumn<bool>("links");
+        QTest::addColumn<int>("fate");
+        // The key kept on a volume with hard links: see LoggerVolumeTest.
+        const QList<std::pair<bool, JournalKey::Fate>> rows{{false, JournalKey::Fate::Kept},
+                                                            {false, JournalKey::Fate::Deleted},
+                                                            {true, JournalKey::Fate::Replaced}};
+        for (const auto &[links, fate] : rows)
+            QTest::addRow("%s, %s", links ? "hard links" : "FAT", JournalKey::Name(fate))
+                << links << int(fate);
+    }
+    void volumeCutShortIsShownWhateverBecameOfTheKey()
+    {
+        QFETCH(bool, links);
+        QFETCH(int, fate);
+        const QByteArray oldImage = OnVolume(LoggerFile(17, "LC000001"));
+        const QByteArray newImage = OnVolume(LoggerFile(17, "LC000002"));
+        MainWindow window;
+        CMainApp *shown = window.mainApp;
+        shown->timer1Sec->stop();
+        shown->settings.flagAutoUpgradeDisable = true;
+        std::optional<FakeVolumes> volumes;
+        bool stopped = true;
+        bool told = false;
+        for (int stop = 1; stopped; ++stop) {
+            volumes.reset();
+            volumes.emplace();
+            const QString data = volumes->Plug("TakLcd", "LOG.VXL", oldImage);
+            const QString report = volumes->Plug("TakLcd", "LOG.PDF", "old report");
+            volumes->Plug("TakLcd", "NOTES.TXT", "the user's notes");
+            {
+                const DiskFaults killed(links, stop);
+                HeldVolumeWrites held(data);
+                held.Hold();
+                LoggerVolume::WriteFile(data, newImage);
+                LoggerVolume::WriteFile(report, "new report");
+                held.Commit();
+                stopped = killed.Stopped();
+            }
+            QVERIFY(JournalKey::Meet(JournalKey::Fate(fate)));
+            const DiskFaults restarted(links);
+            window.statusBar()->clearMessage();
+            shown->Timer1Sec();
+
+            const QString root = volumes->Root("TakLcd");
+            const QByteArray after = AfterStop(stop, FilesIn(root));
+            QVERIFY2(shown->loggers.size() == 1, after);
+            const QString serial = shown->loggers.first().serial;
+            QVERIFY2(serial == "LC000001" || serial == "LC000002", after);
+            const QByteArray image = ReadWholeFile(data);
+            QVERIFY2(image == (serial == "LC000001" ? oldImage : newImage), after);
+            QVERIFY2(
+                QList<QByteArray>({"old report", "new report"}).contains(ReadWholeFile(report)),
+                after);
+            QCOMPARE(ReadWholeFile(root + "NOTES.TXT"), QByteArray("the user's notes"));
+            if (image == newImage) {
+                const QMap<QString, QByteArray> files = FilesIn(root);
+                const QString earlier = files.key(oldImage);
+                QVERIFY2(earlier.isEmpty() ||
+                             window.statusBar()->currentMessage().contains(
+                                 "The earlier content of LOG.VXL is kept in " + earlier + "."),
+                         after);
+                told = told || !earlier.isEmpty();
+            }
+            volumes->Unplug("TakLcd");
+            shown->Timer1Sec();
+            QVERIFY(shown->loggers.isEmpty());
+        }
+        QCOMPARE(told, JournalKey::Fate(fate) != JournalKey::Fate::Kept);
+    }
+
+    // Two volumes of one family, the first with a data file that cannot be read: the poll goes
+    // on to the second and shows its logger, and names the one it could not read.
+    void damagedDataFileHidesNoOtherVolumeOfTheFamily()
+    {
+        FakeVolumes volumes;
+        volumes.Plug("Pendra", "LOG.VXL", OnVolume(LoggerFile(17, "LC000001")).left(1400));
+        const QString sound =
+            volumes.Plug("TakLcd", "LOG.VXL", OnVolume(LoggerFile(17, "LC000002")));
+        QSignalSpy status(app.get(), &CMainApp::ActionStatus);
+        app->Timer1Sec();
+        QCOMPARE(app->loggers.size(), 1);
+        QCOMPARE(app->loggers.first().serial, QString("LC000002"));
+        QCOMPARE(app->loggers.first().filePath, sound);
+        QCOMPARE(status.size(), 1);
+        QCOMPARE(status.first().first().toString(),
+                 "The logger on " + QDir::cleanPath(volumes.Root("Pendra")) +
+                     " was not read: its data file LOG.VXL cannot be read.");
     }
 
     void realTimerFindsLogger()

@@ -50,6 +50,8 @@ private slots:
                                                 << "file" << true << false;
         QTest::newRow("upper-case digits") << ".talverin-0A1B2C3D"
                                            << "file" << true << false;
+        QTest::newRow("a name alike, ending in a line end") << ".talverin-0a1b2c3d\n"
+                                                            << "file" << true << false;
         QTest::newRow("a file of the user's") << "Report.pdf"
                                               << "file" << true << false;
         QTest::newRow("a copy a journal needs") << ".talverin-00000001"

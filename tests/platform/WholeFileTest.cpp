@@ -1,16 +1,14 @@
 #include "common/DiskFaults.h"
 #include "common/FakeVolumes.h"
 #include "common/FileSizeLimit.h"
+#include "common/Journals.h"
 #include "common/TestRegistry.h"
 
 #include "platform/WholeFile.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageAuthenticationCode>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -63,40 +61,6 @@ Files RecoveredAfterStop(const Files &earlier, const Files &later, bool links, i
     const DiskFaults restarted(links);
     WholeFile::Recover(folder.path(), AnyName, WholeFile::Folder::Outside);
     return FilesIn(folder.path());
-}
-
-// Where the installation keeps the key of its journals' proofs.
-QString KeyFile()
-{
-    return QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + "/Talverin/Talverin Manager.key";
-}
-
-QByteArray RandomKey()
-{
-    QByteArray key(32, Qt::Uninitialized);
-    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(key.data()), 8);
-    return key;
-}
-
-QByteArray Sha256(const QByteArray &bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
-
-// A journal of a set cut short in the documented layout: the head line, per file whether its
-// target was there, the file written beside it, the target, the SHA-256 of the new file and of
-// the earlier one; then "proof" and the HMAC-SHA256 of those lines under key (none when empty).
-QByteArray Journal(const Files &earlier, const Files &later, const QByteArray &key)
-{
-    QByteArray text = "talverin-set\n";
-    char written = 'a';
-    for (auto file = later.cbegin(); file != later.cend(); ++file, ++written)
-        text += "1 .talverin-0000000" + QByteArray(1, written) + " " + file.key().toUtf8() + " " +
-                Sha256(file.value()) + " " + Sha256(earlier.value(file.key())) + "\n";
-    if (key.isEmpty())
-        return text;
-    return text + "proof " +
-           QMessageAuthenticationCode::hash(text, key, QCryptographicHash::Sha256).toHex() + "\n";
 }
 
 } // namespace
@@ -184,17 +148,8 @@ private slots:
         QTest::addColumn<Files>("later");
         const Files userFile{{".ua.bin", "earlier users"}};
         const Files newUserFile{{".ua.bin", "later users"}};
-        const Files volume{{"LOG.VXL", "earlier image"}, {"LOG.PDF", "earlier report"}};
-        const Files newVolume{{"LOG.VXL", "later image"}, {"LOG.PDF", "later report"}};
-        const Files backup{{"ua.bin", "earlier users"},
-                           {"VorixManagerAudit-200518.txt", "earlier day"},
-                           {"check.txt", "FFFFFED9"},
-                           {"manifest.sha256", "earlier manifest"}};
-        const Files newBackup{{"ua.bin", "later users"},
-                              {"VorixManagerAudit-200518.txt", "later day"},
-                              {"VorixManagerAudit-200519.txt", "new day"},
-                              {"check.txt", "FFFFFE00"},
-                              {"manifest.sha256", "later manifest"}};
+        const auto [volume, newVolume] = VolumeSet();
+        const auto [backup, newBackup] = BackupSet();
         for (const bool links : {true, false}) {
             const char *folder = links ? "hard links" : "no hard links";
             QTest::addRow("user file, %s", folder) << links << userFile << newUserFile;
@@ -292,31 +247,31 @@ private slots:
         QTemporaryDir volume;
         const Files earlier{{"LOG.PDF", "earlier report"}, {"LOG.VXL", "earlier image"}};
         const Files later{{"LOG.PDF", "later report"}, {"LOG.VXL", "later image"}};
-        const QByteArray key = RandomKey();
-        QVERIFY(QDir().mkpath(QFileInfo(KeyFile()).path()));
-        QVERIFY(Place(KeyFile(), key, 0600));
+        const QByteArray key = JournalKey::Random();
+        QVERIFY(QDir().mkpath(QFileInfo(JournalKey::File()).path()));
+        QVERIFY(Place(JournalKey::File(), key, 0600));
         char written = 'a';
         for (auto file = later.cbegin(); file != later.cend(); ++file, ++written) {
             QVERIFY(Place(volume.filePath(file.key()), earlier.value(file.key()), 0600));
             QVERIFY(Place(volume.filePath(".talverin-0000000" + QString(QChar(written))),
                           file.value(), 0600));
         }
-        QByteArray journal = Journal(earlier, later,
-                                     proof == "none"        ? QByteArray()
-                                     : proof == "other key" ? RandomKey()
-                                                            : key);
+        QByteArray journal = DocumentedJournal(earlier, later,
+                                               proof == "none"        ? QByteArray()
+                                               : proof == "other key" ? JournalKey::Random()
+                                                                      : key);
         if (proof == "changed line") {
             QList<QByteArray> lines = journal.split('\n');
             lines.swapItemsAt(1, 2);
             journal = lines.join('\n');
         }
         if (proof == "key lost")
-            QVERIFY(QFile::remove(KeyFile()));
+            QVERIFY(QFile::remove(JournalKey::File()));
         const QString journalPath = volume.filePath(".talverin-0000000c.set");
         QVERIFY(Place(journalPath, journal, 0600));
         const Files before = FilesIn(volume.path());
 
-        QStringList leftAlone;
+        QList<WholeFile::LeftAlone> leftAlone;
         QCOMPARE(WholeFile::Recover(volume.path(), AnyName, WholeFile::Folder(folder), &leftAlone),
                  followed);
 
@@ -325,7 +280,8 @@ private slots:
             QVERIFY(leftAlone.isEmpty());
         } else {
             QCOMPARE(FilesIn(volume.path()), before);
-            QCOMPARE(leftAlone, QStringList(journalPath));
+            QCOMPARE(leftAlone.size(), 1);
+            QCOMPARE(leftAlone.first().journal, journalPath);
         }
     }
 
@@ -333,16 +289,16 @@ private slots:
     // journals of later sets carry proofs under the same key.
     void keyIsMadeOnceAndKeptPrivate()
     {
-        QFile::remove(KeyFile());
+        QFile::remove(JournalKey::File());
         QTemporaryDir folder;
         const QList<WholeFile::Content> set{{folder.filePath("LOG.VXL"), "image"},
                                             {folder.filePath("LOG.PDF"), "report"}};
         QVERIFY(WholeFile::WriteAll(set));
-        const QByteArray key = ReadAll(KeyFile());
+        const QByteArray key = ReadAll(JournalKey::File());
         QCOMPARE(key.size(), 32);
-        QCOMPARE(ModeOf(KeyFile()), mode_t(0600));
+        QCOMPARE(ModeOf(JournalKey::File()), mode_t(0600));
         QVERIFY(WholeFile::WriteAll(set));
-        QCOMPARE(ReadAll(KeyFile()), key);
+        QCOMPARE(ReadAll(JournalKey::File()), key);
     }
 
     // Files of ours beside the temporary ones are never taken for them.

@@ -2,6 +2,7 @@
 
 #include "common/DialogAnswerer.h"
 #include "common/DiskFaults.h"
+#include "common/Journals.h"
 #include "common/TestRegistry.h"
 
 #include <QCryptographicHash>
@@ -150,22 +151,32 @@ private slots:
     }
 
     // A kill after any change to the disk while the users are saved, or restored from a backup,
-    // on a folder with hard links and on one without (FAT): the next start finds every earlier
-    // user or every later one, no temporary copy is left, and no "admin" without a password is
-    // made.
+    // on a folder with hard links and on one without (FAT), whatever became of the key that
+    // proves the program's journals: the next start finds every earlier user or every later
+    // one, no temporary copy is left, and no "admin" without a password is made.
     void usersOutliveACrashAtAnyPoint_data()
     {
         QTest::addColumn<bool>("links");
         QTest::addColumn<bool>("restore");
-        QTest::newRow("save, hard links") << true << false;
-        QTest::newRow("save, no hard links") << false << false;
-        QTest::newRow("restore, hard links") << true << true;
-        QTest::newRow("restore, no hard links") << false << true;
+        QTest::addColumn<int>("fate");
+        // The user folder is the program's own: its journals are followed whatever became of
+        // the key, here another installation's.
+        const QList<std::tuple<bool, bool, JournalKey::Fate>> rows{
+            {true, false, JournalKey::Fate::Kept},
+            {false, false, JournalKey::Fate::Kept},
+            {true, true, JournalKey::Fate::Kept},
+            {false, true, JournalKey::Fate::Kept},
+            {false, true, JournalKey::Fate::Replaced}};
+        for (const auto &[links, restore, fate] : rows)
+            QTest::addRow("%s, %s, %s", restore ? "restore" : "save",
+                          links ? "hard links" : "no hard links", JournalKey::Name(fate))
+                << links << restore << int(fate);
     }
     void usersOutliveACrashAtAnyPoint()
     {
         QFETCH(bool, links);
         QFETCH(bool, restore);
+        QFETCH(int, fate);
         const QList<UserRecord> earlier = {MakeUser("admin", UserRecord::Admin, "Admin12", "0"),
                                            MakeUser("ann", UserRecord::Viewer, "Secret1", "1")};
         const QList<UserRecord> later =
@@ -188,6 +199,7 @@ private slots:
                     admin.Save(admin.uaFile);
                 stopped = killed.Stopped();
             }
+            QVERIFY(JournalKey::Meet(JournalKey::Fate(fate)));
             const DiskFaults restarted(links);
             CUserAdmin admin(nullptr);
             const QStringList names = NamesOf(admin.users);

@@ -1,0 +1,51 @@
+#include "app/JournalNotice.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString NameOf(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
+} // namespace
+
+// What the journal is, its path to be filled in.
+QString JournalNotice::FoundText(const WholeFile::LeftAlone &found)
+{
+    switch (found.kind) {
+    case WholeFile::LeftAlone::Kind::Unproven:
+        return tr("%1 records a write of this program's files that was cut short, but this "
+                  "installation cannot prove that it wrote it (its key was lost, or another "
+                  "installation wrote it).");
+    case WholeFile::LeftAlone::Kind::Changed:
+        return tr("%1 records a write of this program's files that was cut short, but the files "
+                  "it names were changed since.");
+    case WholeFile::LeftAlone::Kind::Foreign:
+        break;
+    }
+    return tr("%1 bears the name of a journal of this program, but it is none that this program "
+              "can follow.");
+}
+
+QString JournalNotice::Text(const WholeFile::LeftAlone &found)
+{
+    QStringList sentences{FoundText(found).arg(QDir::toNativeSeparators(found.journal))};
+    for (const WholeFile::SetCopy &copy : found.putBack)
+        sentences.append((copy.earlier ? tr("%1 was missing: it was put back from %2, which held "
+                                            "its earlier content.")
+                                       : tr("%1 was missing: it was put back from %2, which held "
+                                            "its new content."))
+                             .arg(NameOf(copy.target), NameOf(copy.path)));
+    for (const WholeFile::SetCopy &copy : found.earlier)
+        sentences.append(tr("The earlier content of %1 is kept in %2.")
+                             .arg(NameOf(copy.target), NameOf(copy.path)));
+    sentences.append(found.putBack.isEmpty()
+                         ? tr("Nothing was changed: the journal and every temporary file beside "
+                              "it were kept.")
+                         : tr("Nothing else was changed: the journal and the other temporary "
+                              "files beside it were kept."));
+    return sentences.join(' ');
+}

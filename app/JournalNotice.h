@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/WholeFile.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+// What the user is told of a journal that is not followed (WholeFile::LeftAlone), in plain
+// words: what was found, what was put back and where the earlier content of a file is kept.
+class JournalNotice
+{
+    Q_DECLARE_TR_FUNCTIONS(JournalNotice)
+
+public:
+    static QString Text(const WholeFile::LeftAlone &found);
+
+private:
+    static QString FoundText(const WholeFile::LeftAlone &found);
+};
