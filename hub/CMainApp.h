@@ -136,6 +136,8 @@ public slots:
 
 private:
     void ShowServerStatus(const QString &text);
+    // Says that the server cannot be reached, once until it answers again.
+    void TellServerUnreachable();
     // Why the downloader dropped the last reply, unless that reply's request was given up.
     void ShowDropReason(const QString &reason);
     void DropReply();
@@ -162,4 +164,6 @@ private:
 
     // The ticket of the last reply that came for a request given up.
     quint64 givenUpTicket = 0;
+    // The status line has said that the server cannot be reached, and it has not answered since.
+    bool serverUnreachableTold = false;
 };

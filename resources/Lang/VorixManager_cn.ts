@@ -423,6 +423,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>伺服器的回覆 %1(給 %2)不是校準文件(以 [Settings] 開頭的純文字),已被捨棄。</translation>
     </message>
+    <message>
+        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
+        <translation>無法連線至伺服器 %1：無法取得更新，也無法取得已連接記錄器的校準證書。若要在沒有伺服器的情況下工作，請在偏好設置中勾選「%2」。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -934,6 +938,25 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 to %2</source>
         <translation>%1 至 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>記錄器類型錯誤。範本=%1</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user has no right to configure loggers.</source>
+        <translation>生產已停止：使用者無權配置記錄器。</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user logged out.</source>
+        <translation>生產已停止：使用者已登出。</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user was logged out automatically.</source>
+        <translation>生產已停止：使用者已被自動登出。</translation>
     </message>
 </context>
 <context>
@@ -3461,13 +3484,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager 無法啟動：無法建立或寫入其鎖定文件 %1。請檢查磁碟是否已滿，以及其所在文件夾是否存在。</translation>
-    </message>
-</context>
-<context>
-    <name>CProduction</name>
-    <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>記錄器類型錯誤。範本=%1</translation>
     </message>
 </context>
 </TS>

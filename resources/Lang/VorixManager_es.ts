@@ -423,6 +423,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>La respuesta del servidor %1 para %2 no es un archivo de calibración (texto plano que empieza por [Settings]) y se ha descartado.</translation>
     </message>
+    <message>
+        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
+        <translation>No se puede acceder al servidor %1: no se pueden obtener ni las actualizaciones ni los certificados de calibración de los registradores conectados. Para trabajar sin el servidor, marque «%2» en las preferencias.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -934,6 +938,25 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 to %2</source>
         <translation>%1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Tipo de registrador erróneo. Plantilla=%1</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user has no right to configure loggers.</source>
+        <translation>Producción detenida: el usuario no tiene derecho a configurar registradores.</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user logged out.</source>
+        <translation>Producción detenida: el usuario cerró la sesión.</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user was logged out automatically.</source>
+        <translation>Producción detenida: se cerró automáticamente la sesión del usuario.</translation>
     </message>
 </context>
 <context>
@@ -3461,13 +3484,6 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager no puede iniciarse: no se puede crear ni escribir su archivo de bloqueo %1. Compruebe que el disco no esté lleno y que su carpeta exista.</translation>
-    </message>
-</context>
-<context>
-    <name>CProduction</name>
-    <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>Tipo de registrador erróneo. Plantilla=%1</translation>
     </message>
 </context>
 </TS>

@@ -423,6 +423,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>La risposta del server %1 per %2 non è un file di taratura (testo semplice che inizia con [Settings]) ed è stata scartata.</translation>
     </message>
+    <message>
+        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
+        <translation>Il server %1 non è raggiungibile: non è possibile ottenere né gli aggiornamenti né i certificati di taratura dei logger collegati. Per lavorare senza il server, selezionare &quot;%2&quot; nelle preferenze.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -934,6 +938,25 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 to %2</source>
         <translation>%1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Tipo di logger errato. Modello=%1</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user has no right to configure loggers.</source>
+        <translation>Produzione interrotta: l&apos;utente non ha il diritto di configurare i logger.</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user logged out.</source>
+        <translation>Produzione interrotta: l&apos;utente si è disconnesso.</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user was logged out automatically.</source>
+        <translation>Produzione interrotta: l&apos;utente è stato disconnesso automaticamente.</translation>
     </message>
 </context>
 <context>
@@ -3461,13 +3484,6 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager non può avviarsi: il file di blocco %1 non può essere creato o scritto. Verificate che il disco non sia pieno e che la sua cartella esista.</translation>
-    </message>
-</context>
-<context>
-    <name>CProduction</name>
-    <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>Tipo di logger errato. Modello=%1</translation>
     </message>
 </context>
 </TS>

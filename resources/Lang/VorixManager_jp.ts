@@ -423,6 +423,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>%2 に対するサーバーの応答 %1 は校正ファイル([Settings] で始まるプレーンテキスト)ではないため破棄しました。</translation>
     </message>
+    <message>
+        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
+        <translation>サーバー %1 に接続できません。更新も、接続されたロガーの校正証明書も取得できません。サーバーなしで作業するには、環境設定で「%2」をオンにしてください。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -934,6 +938,25 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 to %2</source>
         <translation>%1 ～ %2</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>ロガーの種類が違います。テンプレート=%1</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user has no right to configure loggers.</source>
+        <translation>生産を停止しました：ユーザーにはロガーを設定する権限がありません。</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user logged out.</source>
+        <translation>生産を停止しました：ユーザーがログアウトしました。</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user was logged out automatically.</source>
+        <translation>生産を停止しました：ユーザーは自動的にログアウトされました。</translation>
     </message>
 </context>
 <context>
@@ -3461,13 +3484,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager を起動できません: ロックファイル %1 を作成または書き込みできません。ディスクがいっぱいでないこと、およびそのフォルダーが存在することを確認してください。</translation>
-    </message>
-</context>
-<context>
-    <name>CProduction</name>
-    <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>ロガーの種類が違います。テンプレート=%1</translation>
     </message>
 </context>
 </TS>

@@ -423,6 +423,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>Odpowiedź serwera %1 dla %2 nie jest plikiem kalibracji (zwykły tekst zaczynający się od [Settings]) i została odrzucona.</translation>
     </message>
+    <message>
+        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
+        <translation>Nie można połączyć się z serwerem %1: nie można pobrać ani aktualizacji, ani certyfikatów kalibracji podłączonych rejestratorów. Aby pracować bez serwera, zaznacz „%2” w preferencjach.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -934,6 +938,25 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 to %2</source>
         <translation>%1 do %2</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Błędny typ rejestratora. Szablon=%1</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user has no right to configure loggers.</source>
+        <translation>Produkcja zatrzymana: użytkownik nie ma prawa do konfigurowania rejestratorów.</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user logged out.</source>
+        <translation>Produkcja zatrzymana: użytkownik się wylogował.</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user was logged out automatically.</source>
+        <translation>Produkcja zatrzymana: użytkownik został automatycznie wylogowany.</translation>
     </message>
 </context>
 <context>
@@ -3461,13 +3484,6 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Nie można uruchomić Talverin Manager: nie można utworzyć ani zapisać pliku blokady %1. Sprawdź, czy dysk nie jest pełny i czy jego folder istnieje.</translation>
-    </message>
-</context>
-<context>
-    <name>CProduction</name>
-    <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>Błędny typ rejestratora. Szablon=%1</translation>
     </message>
 </context>
 </TS>

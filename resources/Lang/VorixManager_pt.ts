@@ -423,6 +423,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>A resposta do servidor %1 para %2 não é um arquivo de calibração (texto simples que começa com [Settings]) e foi descartada.</translation>
     </message>
+    <message>
+        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
+        <translation>Não é possível acessar o servidor %1: não é possível obter nem as atualizações nem os certificados de calibração dos registradores conectados. Para trabalhar sem o servidor, marque &quot;%2&quot; nas preferências.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -934,6 +938,25 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 to %2</source>
         <translation>%1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Tipo de registrador errado. Modelo=%1</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user has no right to configure loggers.</source>
+        <translation>Produção interrompida: o usuário não tem permissão para configurar registradores.</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user logged out.</source>
+        <translation>Produção interrompida: o usuário saiu da sessão.</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user was logged out automatically.</source>
+        <translation>Produção interrompida: o usuário foi desconectado automaticamente.</translation>
     </message>
 </context>
 <context>
@@ -3461,13 +3484,6 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>O Talverin Manager não pode iniciar: o arquivo de bloqueio %1 não pode ser criado ou gravado. Verifique se o disco não está cheio e se a pasta dele existe.</translation>
-    </message>
-</context>
-<context>
-    <name>CProduction</name>
-    <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>Tipo de registrador errado. Modelo=%1</translation>
     </message>
 </context>
 </TS>
