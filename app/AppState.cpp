@@ -4,12 +4,23 @@
 #include "app/LanguageSetting.h"
 
 #include <QDir>
+#include <QTimeZone>
 #include <utility>
 
 namespace {
 
 constexpr int kTemplateButtonCount = 30;
 const QRectF kDefaultLegend(0.8, 0.0, 1.2, 0.4);
+// The loggers' clock zone where the computer names none that is known.
+const char *const kFallbackZone = "Europe/Paris";
+
+// The zone the computer names for its own clock (TZ, or the system's setting).
+QString ComputerZone()
+{
+    const QByteArray id = QTimeZone::systemTimeZoneId();
+    return !id.isEmpty() && QTimeZone(id).isValid() ? QString::fromLatin1(id)
+                                                    : QString(kFallbackZone);
+}
 
 } // namespace
 
@@ -50,7 +61,7 @@ void AppState::SetHomeWhenUnset()
 {
     if (settings.HomePath.isEmpty()) {
         settings.HomePath = QDir::homePath();
-        settings.timeZone = "Europe/Paris";
+        settings.timeZone = ComputerZone();
     }
 }
 

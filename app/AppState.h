@@ -46,7 +46,8 @@ public:
 
     // The settings as the program has them before the store is read.
     void SetStartValues();
-    // The user's home folder and the default zone when the store named no home folder.
+    // The user's home folder, and the computer's zone for the loggers' clock, when the store named
+    // no home folder (at the first start).
     void SetHomeWhenUnset();
 
     void InitChineseLabels();

@@ -5,6 +5,7 @@
 #include "loggers/ModelDispatch.h"
 #include "loggers/ModelTraits.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 
 namespace {
@@ -19,28 +20,26 @@ template <typename Model> SavedRecording RecordingOfModel(const Model &model, qu
     recording.serial =
         ImageBytes::Text(model.image, IdentityOf(modelCode).serial, Vxl::serialWidth);
     recording.trip = ImageBytes::U16(model.image, Vxl::tripsUsedOffset);
-    recording.window = VxlFile::WindowOn(model.image, layout);
     // Under a window the image holds the window's count and start; the whole recording's are kept.
-    const int count =
-        recording.window ? model.savedCount : ImageBytes::U16(model.image, Vxl::countOffset);
-    recording.start = recording.window ? model.savedStart
-                                       : model.image.mid(Vxl::startTimeOffset, kClockRecordBytes);
+    const bool window = VxlFile::WindowOn(model.image, layout);
+    const int count = window ? model.savedCount : ImageBytes::U16(model.image, Vxl::countOffset);
+    recording.start =
+        window ? model.savedStart : model.image.mid(Vxl::startTimeOffset, kClockRecordBytes);
     recording.samples =
         qMin(count, VxlFile::UnitsPresent(model.rawFile, layout.sampleStart, layout.unitBytes));
+    recording.readings = QCryptographicHash::hash(
+        model.rawFile.mid(layout.sampleStart, recording.samples * layout.unitBytes),
+        QCryptographicHash::Sha256);
     return recording;
 }
 
 } // namespace
 
-bool SavedRecording::SameRecordingAs(const SavedRecording &other) const
+bool SavedRecording::SameReadingsAs(const SavedRecording &other) const
 {
     return modelCode != 0 && modelCode == other.modelCode && serial == other.serial &&
-           trip == other.trip && start == other.start;
-}
-
-bool SavedRecording::MayBeReplacedBy(const SavedRecording &newer) const
-{
-    return SameRecordingAs(newer) && samples <= newer.samples && !window;
+           trip == other.trip && start == other.start && samples == other.samples &&
+           readings == other.readings;
 }
 
 SavedRecording RecordingOf(LoggerRecord &record)

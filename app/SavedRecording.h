@@ -6,22 +6,18 @@
 class AppState;
 struct LoggerRecord;
 
-// What an automatic save needs to know of a recording to decide whether a saved file may be
-// replaced by it.
+// What an automatic save needs to know of a recording to tell whether a saved file holds it.
 struct SavedRecording
 {
     quint16 modelCode = 0;
     QString serial;
     quint16 trip = 0;
-    QByteArray start; // the start clock record of the whole recording
-    int samples = 0;  // sample units present
-    bool window = false;
+    QByteArray start;    // the start clock record of the whole recording
+    int samples = 0;     // sample units present
+    QByteArray readings; // SHA-256 of the sample units present
 
-    // Same logger, trip and start: a later download of the same recording.
-    bool SameRecordingAs(const SavedRecording &other) const;
-    // The file holding this recording may give way to newer: the same recording, no more samples
-    // and no report window.
-    bool MayBeReplacedBy(const SavedRecording &newer) const;
+    // Same logger, trip and start, and the same readings: the same recording read again.
+    bool SameReadingsAs(const SavedRecording &other) const;
 };
 
 // The recording of a record of a .vxl family; modelCode 0 for any other record.

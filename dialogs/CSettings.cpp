@@ -85,10 +85,15 @@ CSettings::CSettings(PreferencesOwner *owner, SettingsRecord *settings, LoggerRe
     ui->m_tabWidgetSettings->removeTab(ui->m_tabWidgetSettings->indexOf(ui->m_tabCalibration));
     ui->m_tabWidgetSettings->removeTab(ui->m_tabWidgetSettings->indexOf(ui->m_tabAdmin));
 
-    const QList<QByteArray> zones = QTimeZone::availableTimeZoneIds();
+    QList<QByteArray> zones = QTimeZone::availableTimeZoneIds();
+    // A zone the list knows by another name (the computer's "Etc/UTC", an older name) is listed
+    // too, so that the stored zone stays the one shown.
+    const QByteArray storedZone = settings->timeZone.toLatin1();
+    if (!zones.contains(storedZone) && QTimeZone(storedZone).isValid())
+        zones.insert(std::lower_bound(zones.begin(), zones.end(), storedZone), storedZone);
     for (const QByteArray &id : zones)
         ui->m_comboBoxTimeZone->addItem(QString::fromLatin1(id));
-    const int stored = zones.indexOf(settings->timeZone.toLatin1());
+    const int stored = zones.indexOf(storedZone);
     if (stored >= 0)
         ui->m_comboBoxTimeZone->setCurrentIndex(stored);
     ui->m_comboBoxStartButtonDelay->clear();

@@ -79,8 +79,9 @@ public:
     };
     // Saves the record's files chosen by the automatic-saving options whose extension (".vxl",
     // ".txt", ".csv", ".pdf", ".jpg") is permitted; the files written. Every file holds this
-    // record alone, whichever logger is shown. A file whose content a file of the logger's trip
-    // holds already is not written again.
+    // record alone, whichever logger is shown. A set of the logger's trip whose data file holds
+    // the same recording is not written again (it only gets the files it lacks), nor is a file
+    // whose bytes a file of the trip holds already; nothing is ever written over a saved file.
     QStringList AutoSave(LoggerRecord &record,
                          const std::function<bool(const QString &extension)> &permitted,
                          const AutoSaveProducts &products);
@@ -138,6 +139,8 @@ public slots:
 
 private:
     void ShowServerStatus(const QString &text);
+    // Says that the server cannot be reached, once until it answers again.
+    void TellServerUnreachable();
     // Why the downloader dropped the last reply, unless that reply's request was given up.
     void ShowDropReason(const QString &reason);
     // Drops the last reply; gone: the record whose removal gave up its request.
@@ -158,11 +161,13 @@ private:
                            ServerRequests::FollowUps sent);
     void AskServerAboutCalibration(const LoggerRecord &record);
     void SaveLegendIfMoved();
-    // Where an automatic save of record writes its files: base, or base with " (2)", " (3)"...
-    // beside a set that holds another recording (message then says so); empty, with message,
-    // when nothing is to be saved.
-    QString AutoSaveBase(LoggerRecord &record, const QString &base, QString &message);
+    // Where an automatic save writes the files of a recording no saved set holds: base, or base
+    // with " (2)", " (3)"... beside the sets there are (message then says so); empty, with
+    // message, when nothing is to be saved (an empty recording beside a set of its trip).
+    QString AutoSaveBase(bool empty, const QString &base, QString &message);
 
     // The ticket of the last reply that came for a request given up.
     quint64 givenUpTicket = 0;
+    // The status line has said that the server cannot be reached, and it has not answered since.
+    bool serverUnreachableTold = false;
 };

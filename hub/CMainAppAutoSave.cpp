@@ -59,17 +59,42 @@ QString FileName(const QString &path)
     return QFileInfo(path).fileName();
 }
 
-// The file of the trip in folder that holds bytes already: named as the trip, with or without a
-// time stamp and a copy number, with the extension; empty when there is none.
-QString SavedCopy(const QString &folder, const QString &trip, const QString &extension,
-                  const QByteArray &bytes)
+// The regular files of a trip in folder: named as the trip, with or without a time stamp and a
+// copy number, with an extension automatic saving writes.
+QFileInfoList TripFiles(const QString &folder, const QString &trip)
 {
+    QStringList extensions;
+    for (const Output &output : kOutputs)
+        extensions << QRegularExpression::escape(output.extension);
     const QRegularExpression name("^" + QRegularExpression::escape(trip) +
-                                  "(_\\d{8}_\\d{6})?( \\(\\d+\\))?" +
-                                  QRegularExpression::escape(extension) + "$");
-    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files | QDir::NoSymLinks)) {
+                                  "(_\\d{8}_\\d{6})?( \\(\\d+\\))?(" + extensions.join('|') + ")$");
+    QFileInfoList files;
+    for (const QFileInfo &file :
+         QDir(folder).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name))
+        if (name.match(file.fileName()).hasMatch())
+            files << file;
+    return files;
+}
+
+// The trip's set whose data file holds recording already, without its extension; empty when
+// there is none.
+QString SetHolding(const QFileInfoList &tripFiles, const SavedRecording &recording, AppState *owner)
+{
+    for (const QFileInfo &file : tripFiles) {
+        SavedRecording saved;
+        if (file.fileName().endsWith(".vxl") && ReadSavedRecording(file.filePath(), owner, saved) &&
+            saved.SameReadingsAs(recording))
+            return file.filePath().chopped(int(qstrlen(".vxl")));
+    }
+    return QString();
+}
+
+// The trip's file with the extension that holds bytes already; empty when there is none.
+QString SavedCopy(const QFileInfoList &tripFiles, const QString &extension, const QByteArray &bytes)
+{
+    for (const QFileInfo &file : tripFiles) {
         QByteArray saved;
-        if (file.size() == bytes.size() && name.match(file.fileName()).hasMatch() &&
+        if (file.fileName().endsWith(extension) && file.size() == bytes.size() &&
             WholeFile::Read(file.filePath(), saved) && saved == bytes)
             return file.filePath();
     }
@@ -78,21 +103,17 @@ QString SavedCopy(const QString &folder, const QString &trip, const QString &ext
 
 } // namespace
 
-QString CMainApp::AutoSaveBase(LoggerRecord &record, const QString &base, QString &message)
+QString CMainApp::AutoSaveBase(bool empty, const QString &base, QString &message)
 {
-    const SavedRecording recording = RecordingOf(record);
     for (int copy = 1; copy <= kMostCopies; ++copy) {
         const QString candidate = copy == 1 ? base : QString("%1 (%2)").arg(base).arg(copy);
-        SavedRecording saved;
         const bool exists = FileSetExists(candidate);
-        if (exists && recording.samples == 0) {
+        if (exists && empty) {
             message = tr("The recording is empty and was not saved: %1 exists already.")
                           .arg(FileName(base));
             return QString();
         }
-        // A set without a data file cannot be shown to hold this recording: it is kept.
-        if (exists && !(ReadSavedRecording(candidate + ".vxl", this, saved) &&
-                        saved.MayBeReplacedBy(recording)))
+        if (exists)
             continue;
         if (copy > 1)
             message = tr("The saved files %1 were kept; this download was saved as %2.")
@@ -168,12 +189,21 @@ QStringList CMainApp::AutoSave(LoggerRecord &record,
     // One time stamp for the whole set, so that its files share one name.
     if (Automation::IsSet(options, Automation::TimeStampInNames))
         base += QDateTime::currentDateTime().toString("_yyyyMMdd_hhmmss");
+    // A set of the trip whose data file holds this recording keeps its files and gets those it
+    // lacks; any other download goes beside the trip's sets, never over them.
+    const QFileInfoList tripFiles = TripFiles(folder, trip);
+    const SavedRecording recording = RecordingOf(record);
+    const QString held = SetHolding(tripFiles, recording, this);
     QString message;
-    base = AutoSaveBase(record, base, message);
+    base = held.isEmpty() ? AutoSaveBase(recording.samples == 0, base, message) : held;
     if (base.isEmpty()) {
         emit FileStatus(message, kFailureSeconds);
         return {};
     }
+    QStringList heldFiles;
+    if (!held.isEmpty())
+        for (const QFileInfo &file : tripFiles)
+            heldFiles << file.filePath();
 
     // Each file is made in a scratch folder first: one whose content a file of the trip holds
     // already is not written again.
@@ -202,15 +232,19 @@ QStringList CMainApp::AutoSave(LoggerRecord &record,
     QStringList failed;
     for (const Output &output : chosen) {
         const QString path = base + output.extension;
-        const QString made = scratch.filePath(QString("made") + output.extension);
-        QByteArray bytes;
-        const bool madeWhole =
-            scratch.isValid() && make(output.bit, made) && WholeFile::Read(made, bytes);
-        // The file that holds this output: one of the trip's already, or the one written now.
-        QString saved = madeWhole ? SavedCopy(folder, trip, output.extension, bytes) : QString();
-        if (madeWhole && saved.isEmpty() && WholeFile::Write(path, bytes)) {
-            written << path;
-            saved = path;
+        // The file that holds this output: the held set's own, one of the trip's with the same
+        // content, or the one written now.
+        QString saved = heldFiles.contains(path) ? path : QString();
+        if (saved.isEmpty()) {
+            const QString made = scratch.filePath(QString("made") + output.extension);
+            QByteArray bytes;
+            const bool madeWhole =
+                scratch.isValid() && make(output.bit, made) && WholeFile::Read(made, bytes);
+            saved = madeWhole ? SavedCopy(tripFiles, output.extension, bytes) : QString();
+            if (madeWhole && saved.isEmpty() && WholeFile::Write(path, bytes)) {
+                written << path;
+                saved = path;
+            }
         }
         // The model names the file it was saved in, never the scratch copy.
         if (output.bit == Automation::SaveVxl)

@@ -7,6 +7,7 @@
 #include "loggers/ModelDispatch.h"
 #include "platform/ServerAddress.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -24,12 +25,44 @@ const char *const kLeftoverUpgradeTool = "vUpgrade.exe";
 constexpr int kHttpOk = 200;
 constexpr int kHttpNotFound = 404;
 constexpr int kStatusSeconds = 10;
+// No HTTP status at all: the server was not reached, or its reply was cut off.
+constexpr int kNoAnswer = 0;
+
+// The requests a logger sends by itself when it is read, which nobody waits for: their failure
+// to reach the server is told once for all of them.
+bool SentByItself(const ServerRequests::Request &request)
+{
+    switch (request.kind) {
+    case Request::CalCertificate:
+        return !request.followUps;
+    case Request::CalCertRecord:
+    case Request::CalCoef:
+        return true;
+    case Request::CalCertUpdate:
+        return !(request.followUps & ServerRequests::DatesSent);
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
 void CMainApp::ShowServerStatus(const QString &text)
 {
     emit RoutineStatus(text, kStatusSeconds);
+}
+
+void CMainApp::TellServerUnreachable()
+{
+    if (serverUnreachableTold)
+        return;
+    serverUnreachableTold = true;
+    ShowServerStatus(
+        tr("The server %1 cannot be reached: neither updates nor the calibration certificates of "
+           "the loggers plugged can be fetched. To work without the server, tick \"%2\" in the "
+           "preferences.")
+            .arg(ServerAddress::Get(),
+                 QCoreApplication::translate("CSettings", "Auto. Upgrade Disable")));
 }
 
 QString CMainApp::UpgradeFolder()
@@ -88,16 +121,24 @@ void CMainApp::ReceivedData(QByteArray *body, CDownloader::Request request, int 
         RecordKey removed;
         return DropReply(requests->RemovedWith(downloader->ticket, &removed) ? &removed : nullptr);
     }
+    if (status != kNoAnswer)
+        serverUnreachableTold = false;
     const bool ok = status == kHttpOk;
     if (request == Request::VersionText) {
         if (ok)
             CheckVersion(*body);
+        else if (status == kNoAnswer)
+            TellServerUnreachable();
         return;
     }
     LoggerRecord *record = FindRecord(asked.record);
     if (record == nullptr) {
         requests->Settle(asked, ServerRequests::Outcome::GivenUp);
         return DropReply(&asked.record);
+    }
+    if (status == kNoAnswer && SentByItself(asked)) {
+        requests->Settle(asked, ServerRequests::Outcome::Failed);
+        return TellServerUnreachable();
     }
     switch (request) {
     case Request::CalCoef:

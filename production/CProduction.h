@@ -56,6 +56,18 @@ public:
 
     // A logger is in the chain, from its start to its log row.
     bool HasLoggerInHand() const { return loggerInHand; }
+
+    // Why a production run stops before it is switched off.
+    enum class StopCause
+    {
+        NoConfigureRight, // the user logged in may not configure loggers
+        Logout,           // the user logged out
+        AutomaticLogout,  // the automatic logout ended the user's session
+    };
+    // Stops a running production: the logger in hand gets its error row naming the cause, the
+    // template buttons are released and the run switch is cleared; the status line and a box
+    // say why in the interface's language. Nothing happens while production is off.
+    void Stop(StopCause cause);
     // The data file of the logger in hand while the chain awaits its restart and it is back on
     // its volume but not read yet, when it is of the family of modelCode; empty otherwise. The
     // poll reads it there, whatever else of its family is connected.
@@ -166,7 +178,6 @@ private:
     void TurnOff(LoggerRecord *record);
     void Complete(LoggerRecord *record);
     void Abandon(const QString &reason);
-    void StopWithoutConfigureRight();
     QString ResultText(LoggerRecord *record);
     bool HoldsConfiguration(LoggerRecord *record);
 

@@ -46,7 +46,8 @@ void CProduction::Step(int newState)
         return;
     }
     if (!AccessRights::Of(*owner->userStore).Allows(Right::Configure))
-        return StopWithoutConfigureRight();
+        return Stop(owner->userStore->IsLoggedIn() ? StopCause::NoConfigureRight
+                                                   : StopCause::Logout);
     if (owner->loggers.isEmpty()) {
         if (state == ProductionState::Finished) {
             window->UpdateTemplateButtons(owner->currentTemplateButton);
@@ -280,19 +281,32 @@ void CProduction::Warn(const QString &text)
     QMessageBox::warning(window->DialogParent(), DialogTitle(), text, QMessageBox::Ok);
 }
 
-// Only a user who may configure loggers runs a production: for any other the template buttons
-// are released and the run switch is cleared.
-void CProduction::StopWithoutConfigureRight()
+// Only a user who may configure loggers runs a production: it stops when that user leaves or
+// another takes over. The production log keeps its English, as for every step.
+void CProduction::Stop(StopCause cause)
 {
-    const QString reason = "Production stopped: the user has no right to configure loggers.";
+    if (!Option(StressTestEnable) || window == nullptr)
+        return;
+    const char *reason = nullptr;
+    switch (cause) {
+    case StopCause::NoConfigureRight:
+        reason = QT_TR_NOOP("Production stopped: the user has no right to configure loggers.");
+        break;
+    case StopCause::Logout:
+        reason = QT_TR_NOOP("Production stopped: the user logged out.");
+        break;
+    case StopCause::AutomaticLogout:
+        reason = QT_TR_NOOP("Production stopped: the user was logged out automatically.");
+        break;
+    }
     arrivals.clear();
     if (loggerInHand)
         Abandon(reason);
     state = ProductionState::Idle;
     window->UpdateTemplateButtons(-1);
     ProductionOption::Set(settings->prodStatus, StressTestEnable, false);
-    Show(reason);
-    Warn(reason);
+    Show(tr(reason));
+    Warn(tr(reason));
 }
 
 void CProduction::Fail(const QString &reason)

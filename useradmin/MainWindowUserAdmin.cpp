@@ -262,7 +262,8 @@ void MainWindow::ServeLogoutRequest()
     }
     if (CloseOpenDialogs())
         return;
-    if (admin->logoutTimedOut)
+    const bool automatic = admin->logoutTimedOut;
+    if (automatic)
         WriteAudit("Auto Logout");
     admin->SetCurrentUser(-1);
     admin->logoutRequest = false;
@@ -271,11 +272,13 @@ void MainWindow::ServeLogoutRequest()
     CloseAllFiles();
     for (LoggerRecord &record : mainApp->loggers)
         record.removeFlag = 1;
-    // The template editing ends with the user who started it.
+    // The template editing ends with the user who started it, and so does a production.
     if (ui->m_checkBoxTemplateButtonAdmin->isChecked()) {
         ui->m_checkBoxTemplateButtonAdmin->setChecked(false);
         UpdateTemplateButtons(-1);
     }
+    production->Stop(automatic ? CProduction::StopCause::AutomaticLogout
+                               : CProduction::StopCause::Logout);
     UpdateUserAdminUi();
 }
 

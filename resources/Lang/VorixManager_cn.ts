@@ -439,6 +439,10 @@ p, li { white-space: pre-wrap; }
         <source>The logger on %1 was not read: its data file %2 cannot be read.</source>
         <translation>%1 上的記錄器未被讀取：無法讀取其數據文件 %2。</translation>
     </message>
+    <message>
+        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
+        <translation>無法連線至伺服器 %1：無法取得更新，也無法取得已連接記錄器的校準證書。若要在沒有伺服器的情況下工作，請在偏好設置中勾選「%2」。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -957,6 +961,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Logger Type Error. Template=%1</source>
         <translation>記錄器類型錯誤。範本=%1</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user has no right to configure loggers.</source>
+        <translation>生產已停止：使用者無權配置記錄器。</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user logged out.</source>
+        <translation>生產已停止：使用者已登出。</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user was logged out automatically.</source>
+        <translation>生產已停止：使用者已被自動登出。</translation>
     </message>
 </context>
 <context>

@@ -439,6 +439,10 @@ p, li { white-space: pre-wrap; }
         <source>The logger on %1 was not read: its data file %2 cannot be read.</source>
         <translation>Der Logger auf %1 wurde nicht gelesen: Seine Datendatei %2 kann nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
+        <translation>Der Server %1 ist nicht erreichbar: Weder Updates noch die Kalibrierzertifikate der angeschlossenen Logger können abgerufen werden. Um ohne Server zu arbeiten, aktivieren Sie „%2“ in den Einstellungen.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -957,6 +961,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Logger Type Error. Template=%1</source>
         <translation>Falscher Loggertyp. Vorlage=%1</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user has no right to configure loggers.</source>
+        <translation>Produktion gestoppt: Der Benutzer hat kein Recht, Logger zu konfigurieren.</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user logged out.</source>
+        <translation>Produktion gestoppt: Der Benutzer hat sich abgemeldet.</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user was logged out automatically.</source>
+        <translation>Produktion gestoppt: Der Benutzer wurde automatisch abgemeldet.</translation>
     </message>
 </context>
 <context>

@@ -439,6 +439,10 @@ p, li { white-space: pre-wrap; }
         <source>The logger on %1 was not read: its data file %2 cannot be read.</source>
         <translation>L&apos;enregistreur sur %1 n&apos;a pas été lu : son fichier de données %2 ne peut pas être lu.</translation>
     </message>
+    <message>
+        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
+        <translation>Le serveur %1 est injoignable : ni les mises à jour ni les certificats d&apos;étalonnage des enregistreurs branchés ne peuvent être obtenus. Pour travailler sans le serveur, cochez « %2 » dans les préférences.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -957,6 +961,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Logger Type Error. Template=%1</source>
         <translation>Type d&apos;enregistreur erroné. Modèle=%1</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user has no right to configure loggers.</source>
+        <translation>Production arrêtée : l&apos;utilisateur n&apos;a pas le droit de configurer les enregistreurs.</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user logged out.</source>
+        <translation>Production arrêtée : l&apos;utilisateur s&apos;est déconnecté.</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user was logged out automatically.</source>
+        <translation>Production arrêtée : l&apos;utilisateur a été déconnecté automatiquement.</translation>
     </message>
 </context>
 <context>

@@ -439,6 +439,10 @@ p, li { white-space: pre-wrap; }
         <source>The logger on %1 was not read: its data file %2 cannot be read.</source>
         <translation>Il logger su %1 non è stato letto: il suo file di dati %2 non può essere letto.</translation>
     </message>
+    <message>
+        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
+        <translation>Il server %1 non è raggiungibile: non è possibile ottenere né gli aggiornamenti né i certificati di taratura dei logger collegati. Per lavorare senza il server, selezionare &quot;%2&quot; nelle preferenze.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -957,6 +961,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Logger Type Error. Template=%1</source>
         <translation>Tipo di logger errato. Modello=%1</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user has no right to configure loggers.</source>
+        <translation>Produzione interrotta: l&apos;utente non ha il diritto di configurare i logger.</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user logged out.</source>
+        <translation>Produzione interrotta: l&apos;utente si è disconnesso.</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user was logged out automatically.</source>
+        <translation>Produzione interrotta: l&apos;utente è stato disconnesso automaticamente.</translation>
     </message>
 </context>
 <context>

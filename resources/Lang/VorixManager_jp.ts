@@ -439,6 +439,10 @@ p, li { white-space: pre-wrap; }
         <source>The logger on %1 was not read: its data file %2 cannot be read.</source>
         <translation>%1 のロガーは読み込まれませんでした。そのデータファイル %2 を読み込めません。</translation>
     </message>
+    <message>
+        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
+        <translation>サーバー %1 に接続できません。更新も、接続されたロガーの校正証明書も取得できません。サーバーなしで作業するには、環境設定で「%2」をオンにしてください。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -957,6 +961,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Logger Type Error. Template=%1</source>
         <translation>ロガーの種類が違います。テンプレート=%1</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user has no right to configure loggers.</source>
+        <translation>生産を停止しました：ユーザーにはロガーを設定する権限がありません。</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user logged out.</source>
+        <translation>生産を停止しました：ユーザーがログアウトしました。</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user was logged out automatically.</source>
+        <translation>生産を停止しました：ユーザーは自動的にログアウトされました。</translation>
     </message>
 </context>
 <context>

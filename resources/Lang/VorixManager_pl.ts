@@ -439,6 +439,10 @@ p, li { white-space: pre-wrap; }
         <source>The logger on %1 was not read: its data file %2 cannot be read.</source>
         <translation>Rejestrator na %1 nie został odczytany: nie można odczytać jego pliku danych %2.</translation>
     </message>
+    <message>
+        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
+        <translation>Nie można połączyć się z serwerem %1: nie można pobrać ani aktualizacji, ani certyfikatów kalibracji podłączonych rejestratorów. Aby pracować bez serwera, zaznacz „%2” w preferencjach.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -957,6 +961,18 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Logger Type Error. Template=%1</source>
         <translation>Błędny typ rejestratora. Szablon=%1</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user has no right to configure loggers.</source>
+        <translation>Produkcja zatrzymana: użytkownik nie ma prawa do konfigurowania rejestratorów.</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user logged out.</source>
+        <translation>Produkcja zatrzymana: użytkownik się wylogował.</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user was logged out automatically.</source>
+        <translation>Produkcja zatrzymana: użytkownik został automatycznie wylogowany.</translation>
     </message>
 </context>
 <context>

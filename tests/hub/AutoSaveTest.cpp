@@ -91,12 +91,14 @@ QMap<QString, quint64> FileIdentities(const QString &folder)
     return files;
 }
 
-// The shown logger's two samples as the downloaded file holds them: a recording worth keeping.
-void GiveSamples(CMainApp &app)
+// The shown logger's samples as the downloaded file holds them (two unless told): a recording
+// worth keeping.
+void GiveSamples(CMainApp &app, quint16 count = 2)
 {
-    VisitVxlModel(app.loggers.last(), [](auto &logger) {
+    VisitVxlModel(app.loggers.last(), [count](auto &logger) {
         const VxlLayout layout = LayoutOf(logger);
-        logger.rawFile = QByteArray(layout.sampleStart + 2 * layout.unitBytes, '\x01');
+        logger.rawFile = QByteArray(layout.sampleStart + count * layout.unitBytes, '\x01');
+        ImageBytes::SetU16(logger.image, 64, count);
     });
 }
 
@@ -273,11 +275,12 @@ private slots:
         MainWindow window;
         ShowLoggerSavingEveryFile(window, home.path());
         GiveSamples(*window.mainApp);
-        // The earlier download of the same recording, which a new save may replace.
+        // The earlier download of the trip, then a longer recording of it, to go beside.
         SaveAutomatically(window);
         QMap<QString, QByteArray> earlier;
         for (const QString &name : kEveryName)
             earlier[name] = ReadWholeFile(home.filePath(name));
+        GiveSamples(*window.mainApp, 3);
         {
             const FileSizeLimit fullDisk(64);
             QVERIFY(fullDisk.active);
@@ -289,7 +292,8 @@ private slots:
         for (const QString &name : kEveryName) {
             QVERIFY2(earlier[name].size() > 64, qPrintable(name));
             QCOMPARE(ReadWholeFile(home.filePath(name)), earlier[name]);
-            QVERIFY2(message.contains(home.filePath(name)), qPrintable(name));
+            const QString beside = QString(name).replace("_0003", "_0003 (2)");
+            QVERIFY2(message.contains(home.filePath(beside)), qPrintable(message));
         }
     }
 

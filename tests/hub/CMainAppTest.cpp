@@ -1,6 +1,7 @@
 #include "common/AsAnyUser.h"
 #include "common/DialogAnswerer.h"
 #include "common/Entries.h"
+#include "common/LocalZone.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
@@ -13,8 +14,10 @@
 #include "platform/JournalProof.h"
 #include "platform/SettingsStore.h"
 #include "platform/WholeFile.h"
+#include "ui_MainWindow.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -56,7 +59,6 @@ private slots:
         QCOMPARE(settings.language, 3);
         QCOMPARE(settings.mktActivationEvergy, 83.1447);
         QCOMPARE(settings.HomePath, QDir::homePath());
-        QCOMPARE(settings.timeZone, QString("Europe/Paris"));
         QCOMPARE(settings.templateButtons.size(), 30);
         QCOMPARE(settings.startButtonDelay, 12);
         QCOMPARE(settings.plotLegendPosition, QRectF(0.8, 0.0, 1.2, 0.4));
@@ -67,6 +69,41 @@ private slots:
         QCOMPARE(TestSupport::StoredSetting("automtion").toInt(), 1);
         QCOMPARE(TestSupport::StoredSetting("language").toInt(), 3);
         QCOMPARE(TestSupport::StoredSetting("HomePath").toString(), QDir::homePath());
+    }
+
+    // The loggers' clock zone of the first start is the computer's, which the preferences show;
+    // a later start keeps the stored zone whatever the computer's.
+    void firstStartTakesTheComputersZone_data()
+    {
+        QTest::addColumn<QByteArray>("computer");
+        QTest::addColumn<QString>("zone");
+        QTest::newRow("Vietnam") << QByteArray("Asia/Ho_Chi_Minh") << "Asia/Ho_Chi_Minh";
+        QTest::newRow("New York, named after a colon")
+            << QByteArray(":America/New_York") << "America/New_York";
+        QTest::newRow("a name the zone list lacks") << QByteArray("Etc/UTC") << "Etc/UTC";
+        QTest::newRow("a zone nobody knows") << QByteArray("Mars/Olympus_Mons") << "Europe/Paris";
+    }
+    void firstStartTakesTheComputersZone()
+    {
+        QFETCH(QByteArray, computer);
+        QFETCH(QString, zone);
+        {
+            const LocalZone local(computer);
+            MainWindow window;
+            QCOMPARE(window.mainApp->settings.timeZone, zone);
+            QCOMPARE(TestSupport::StoredSetting("timeZone").toString(), zone);
+            QString shown;
+            DialogAnswerer answerer;
+            answerer.Next<CSettings>([&shown](CSettings *dialog) {
+                shown = dialog->findChild<QComboBox *>("m_comboBoxTimeZone")->currentText();
+                dialog->reject();
+            });
+            window.Form()->m_actionPreferences->trigger();
+            QCOMPARE(shown, zone);
+        }
+        const LocalZone moved("Asia/Tokyo");
+        MainWindow later;
+        QCOMPARE(later.mainApp->settings.timeZone, zone);
     }
 
     void logoutTimeBelowOneMinuteBecomesThree_data()

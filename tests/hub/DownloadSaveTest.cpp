@@ -211,84 +211,102 @@ private slots:
         Start();
         App().Timer1Sec();
         window->Timer();
-        FileSet files = SavedFiles();
-        for (const QString &name : reassessed.keys())
-            QCOMPARE(files.take(name), reassessed.value(name));
-        // The download's text and CSV are those the kept set holds already: only its data file
-        // goes beside it.
-        QCOMPARE(files.keys(), QStringList{"AB123456_0003 (2).vxl"});
+        // The reassessed data file holds the whole recording the logger gives again: nothing is
+        // written.
+        QCOMPARE(SavedFiles(), reassessed);
         QCOMPARE(reassessed.value("AB123456_0003.csv").count("\r\n"), 3001);
-        QCOMPARE(Status(), QString("The saved files AB123456_0003 were kept; this download was "
-                                   "saved as AB123456_0003 (2)."));
+        QCOMPARE(Status(), QString());
     }
 
-    // Files already in the output folder, then a download of trip 3: the set it is written as.
-    void savedSetIsReplacedOnlyByTheSameRecording_data()
+    // Files already in the output folder, then a download of trip 3: the set its files go to,
+    // and what the status line says. A set whose data file holds the same recording gets only
+    // the files it lacks; every other download goes beside the trip's sets. No file there is
+    // ever written over.
+    void savedFilesAreNeverWrittenOver_data()
     {
         QTest::addColumn<FileSet>("existing");
         QTest::addColumn<QByteArray>("download");
         QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("status");
         const QByteArray trip = TakLcdTrip(3000).Bytes();
         const QByteArray later = TakLcdTrip(3100).Bytes();
+        const QString kept = "The saved files AB123456_0003 were kept; this download was saved "
+                             "as %1.";
         QTest::newRow("same trip again")
-            << FileSet{{"AB123456_0003.vxl", trip}} << trip << "AB123456_0003";
+            << FileSet{{"AB123456_0003.vxl", trip}} << trip << "AB123456_0003" << QString();
+        QTest::newRow("same trip downloaded at another time")
+            << FileSet{{"AB123456_0003.vxl",
+                        TakLcdTrip(3000).Trailer(kLoggerFileStart.addDays(3), "").Bytes()}}
+            << trip << "AB123456_0003" << QString();
+        QTest::newRow("same trip in a time-stamped set")
+            << FileSet{{"AB123456_0003_20250604_101500.vxl", trip}} << trip
+            << "AB123456_0003_20250604_101500" << QString();
         QTest::newRow("same trip with more samples")
             << FileSet{{"AB123456_0003.vxl", trip}, {"AB123456_0003.pdf", "report"}} << later
-            << "AB123456_0003";
+            << "AB123456_0003 (2)" << kept.arg("AB123456_0003 (2)");
         QTest::newRow("same trip with fewer samples")
-            << FileSet{{"AB123456_0003.vxl", later}} << trip << "AB123456_0003 (2)";
+            << FileSet{{"AB123456_0003.vxl", later}} << trip << "AB123456_0003 (2)"
+            << kept.arg("AB123456_0003 (2)");
+        QTest::newRow("same samples, other readings")
+            << FileSet{{"AB123456_0003.vxl", TakLcdTrip(3000).U16(1000, 0x0999).Bytes()}} << trip
+            << "AB123456_0003 (2)" << kept.arg("AB123456_0003 (2)");
         QTest::newRow("another start")
             << FileSet{{"AB123456_0003.vxl",
                         TakLcdTrip(3000).Time(48, kLoggerFileStart.addDays(-9)).Bytes()}}
-            << trip << "AB123456_0003 (2)";
+            << trip << "AB123456_0003 (2)" << kept.arg("AB123456_0003 (2)");
         QTest::newRow("another trip")
             << FileSet{{"AB123456_0003.vxl", TakLcdTrip(3000).U16(4, 2).Bytes()}} << trip
-            << "AB123456_0003 (2)";
+            << "AB123456_0003 (2)" << kept.arg("AB123456_0003 (2)");
         QTest::newRow("another logger")
             << FileSet{{"AB123456_0003.vxl", TakLcdTrip(3000, "CD654321").Bytes()}} << trip
-            << "AB123456_0003 (2)";
-        QTest::newRow("report window")
+            << "AB123456_0003 (2)" << kept.arg("AB123456_0003 (2)");
+        QTest::newRow("report window over the same samples")
             << FileSet{{"AB123456_0003.vxl",
                         TakLcdTrip(3000).U8(windowFlagsOffset, 1).U16(280, 5).U16(282, 90).Bytes()}}
-            << later << "AB123456_0003 (2)";
+            << trip << "AB123456_0003" << QString();
+        QTest::newRow("report window over fewer samples")
+            << FileSet{{"AB123456_0003.vxl",
+                        TakLcdTrip(3000).U8(windowFlagsOffset, 1).U16(280, 5).U16(282, 90).Bytes()}}
+            << later << "AB123456_0003 (2)" << kept.arg("AB123456_0003 (2)");
         QTest::newRow("no data file to compare")
-            << FileSet{{"AB123456_0003.csv", "#;Elapsed\r\n"}} << trip << "AB123456_0003 (2)";
+            << FileSet{{"AB123456_0003.csv", "#;Elapsed\r\n"}} << trip << "AB123456_0003 (2)"
+            << kept.arg("AB123456_0003 (2)");
         QTest::newRow("unreadable data file")
-            << FileSet{{"AB123456_0003.vxl", trip.left(1)}} << trip << "AB123456_0003 (2)";
+            << FileSet{{"AB123456_0003.vxl", trip.left(1)}} << trip << "AB123456_0003 (2)"
+            << kept.arg("AB123456_0003 (2)");
         QTest::newRow("first copy taken too")
             << FileSet{{"AB123456_0003.jpg", "picture"}, {"AB123456_0003 (2).txt", "text"}} << trip
-            << "AB123456_0003 (3)";
+            << "AB123456_0003 (3)" << kept.arg("AB123456_0003 (3)");
         QTest::newRow("first copy holds the same trip")
+            << FileSet{{"AB123456_0003.jpg", "picture"}, {"AB123456_0003 (2).vxl", trip}} << trip
+            << "AB123456_0003 (2)" << QString();
+        QTest::newRow("first copy holds a shorter recording")
             << FileSet{{"AB123456_0003.jpg", "picture"}, {"AB123456_0003 (2).vxl", trip}} << later
-            << "AB123456_0003 (2)";
+            << "AB123456_0003 (3)" << kept.arg("AB123456_0003 (3)");
     }
-    void savedSetIsReplacedOnlyByTheSameRecording()
+    void savedFilesAreNeverWrittenOver()
     {
         QFETCH(FileSet, existing);
         QFETCH(QByteArray, download);
         QFETCH(QString, written);
+        QFETCH(QString, status);
         WriteFiles(existing);
         Plug(OnVolume(download));
         FileSet files = SavedFiles();
+        // Every file there was stays as it was.
+        for (auto file = existing.cbegin(); file != existing.cend(); ++file)
+            QCOMPARE(files.take(file.key()), file.value());
         const int samples = quint8(download.at(64)) + 256 * quint8(download.at(65));
         const QStringList saved{written + ".csv", written + ".txt", written + ".vxl"};
         QCOMPARE(files.value(saved.at(0)).count("\r\n"), samples + 1);
         QVERIFY(files.contains(saved.at(1)));
-        QCOMPARE(ImageBytes::U16(files.value(saved.at(2)), 64), quint16(samples));
-        // Every other file, of a kept set or of a replaced set that this save does not write,
-        // stays as it was.
+        // A set that holds the recording keeps its own data file.
+        if (!existing.contains(saved.at(2)))
+            QCOMPARE(ImageBytes::U16(files.value(saved.at(2)), 64), quint16(samples));
         for (const QString &name : saved)
             files.remove(name);
-        for (const QString &name : existing.keys())
-            if (!saved.contains(name))
-                QCOMPARE(files.take(name), existing.value(name));
         QVERIFY2(files.isEmpty(), qPrintable(files.keys().join(", ")));
-        if (written == "AB123456_0003")
-            QCOMPARE(Status(), QString());
-        else
-            QCOMPARE(Status(), QString("The saved files AB123456_0003 were kept; this download "
-                                       "was saved as %1.")
-                                   .arg(written));
+        QCOMPARE(Status(), status);
     }
 };
 
