@@ -131,23 +131,24 @@ signals:
 public slots:
     void Timer();
     void Timer1Sec();
-    void ReceivedData(QByteArray *body, CDownloader::Request request, int status);
+    void ReceivedData(const CDownloader::Reply &reply);
 
 private:
     void ShowServerStatus(const QString &text);
-    // Why the downloader dropped the last reply, unless that reply's request was given up.
-    void ShowDropReason(const QString &reason);
-    void DropReply();
+    // Why the downloader dropped the reply, unless its request was given up.
+    void ShowDropReason(const CDownloader::Reply &dropped);
+    void DropReply(const CDownloader::Reply &dropped);
     void RemoveLeftoverUpgradeTool();
     bool ReadCalibrationReply(const QString &text, const LoggerRecord &record,
                               CalibrationRecord *calibration);
-    void ReceivedCalCoef(const QByteArray &body, bool ok, LoggerRecord &record,
+    void ReceivedCalCoef(const CDownloader::Reply &reply, bool ok, LoggerRecord &record,
                          const ServerRequests::Request &request);
     void ReceivedCalCertificate(const QByteArray &body, bool ok, LoggerRecord &record,
                                 const ServerRequests::Request &request);
     void ReceivedCalFile(const QByteArray &body, int status, LoggerRecord &record,
                          const ServerRequests::Request &request);
-    void ReceivedCalCertRecord(const QByteArray &body, bool ok, const LoggerRecord &record);
+    void ReceivedCalCertRecord(const CDownloader::Reply &reply, bool ok,
+                               const LoggerRecord &record);
     void ReceivedCalCertUpdate(bool ok, const LoggerRecord &record,
                                const ServerRequests::Request &request);
     void SendCalCertUpdate(const LoggerRecord &record, const QString &fields,
