@@ -1,20 +1,11 @@
 #include "app/CDownloader.h"
 
-#include "app/ReplyReader.h"
+#include "app/HttpGet.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QTimer>
-#include <QUrl>
 #include <QUrlQuery>
 
 namespace {
 
-const char *const kRequestProperty = "serverRequest";
-const char *const kTicketProperty = "serverTicket";
-const char *const kLoggerProperty = "serverLogger";
-const char *const kDropReasonProperty = "dropReason";
 constexpr qint64 kBytesPerKb = 1024;
 
 QString RefusalText(ReplyBody::Refusal refusal, qint64 limit)
@@ -34,11 +25,7 @@ QString RefusalText(ReplyBody::Refusal refusal, qint64 limit)
 
 } // namespace
 
-CDownloader::CDownloader(QObject *parent)
-    : QObject(parent), manager(new QNetworkAccessManager(this))
-{
-    connect(manager, &QNetworkAccessManager::finished, this, &CDownloader::Read);
-}
+CDownloader::CDownloader(QObject *parent) : QObject(parent) {}
 
 quint64 CDownloader::Download(const QString &url)
 {
@@ -47,18 +34,24 @@ quint64 CDownloader::Download(const QString &url)
 
 quint64 CDownloader::Download(const QString &url, Request request, const QString &logger)
 {
-    QNetworkRequest networkRequest(QUrl(url, QUrl::TolerantMode));
-    networkRequest.setTransferTimeout(timeoutMs);
-    ReplyReader::AskForPlainBody(networkRequest);
-    QNetworkReply *reply = manager->get(networkRequest);
-    reply->setProperty(kRequestProperty, QVariant::fromValue(request));
-    reply->setProperty(kTicketProperty, ++lastTicket);
-    reply->setProperty(kLoggerProperty, logger);
-    new ReplyReader(reply, ReplyLimit(request));
-    QTimer::singleShot(deadlineMs, reply, [this, reply]() {
-        Drop(reply, tr("The server's reply did not arrive in time and was dropped."));
-    });
-    return lastTicket;
+    Reply reply;
+    reply.request = request;
+    reply.ticket = ++lastTicket;
+    reply.url = QUrl(url, QUrl::TolerantMode);
+    reply.logger = logger;
+    auto *get = new HttpGet(reply.url, ReplyLimit(request), timeoutMs, deadlineMs, this);
+    connect(get, &HttpGet::Ended, this, [this, get, reply]() { Hand(get, reply); });
+    return reply.ticket;
+}
+
+QList<QUrl> CDownloader::InFlight() const
+{
+    QList<QUrl> urls;
+    for (const HttpGet *get : findChildren<HttpGet *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!get->IsEnded())
+            urls.append(get->Url());
+    }
+    return urls;
 }
 
 qint64 CDownloader::ReplyLimit(Request request)
@@ -69,14 +62,6 @@ qint64 CDownloader::ReplyLimit(Request request)
     default:
         return kTextReplyLimit;
     }
-}
-
-void CDownloader::Drop(QNetworkReply *reply, const QString &reason)
-{
-    if (reply->isFinished())
-        return;
-    reply->setProperty(kDropReasonProperty, reason);
-    reply->abort();
 }
 
 CDownloader::Request CDownloader::RequestOf(const QUrl &url)
@@ -97,23 +82,16 @@ CDownloader::Request CDownloader::RequestOf(const QUrl &url)
     return Request::Unknown;
 }
 
-void CDownloader::Read(QNetworkReply *reply)
+// The reply is a value of its own, so a reply handed on while another one's handler runs an
+// event loop leaves that one's untouched.
+void CDownloader::Hand(HttpGet *get, Reply reply)
 {
-    reply->deleteLater();
-    const Request request = reply->property(kRequestProperty).value<Request>();
-    auto *reader = reply->findChild<ReplyReader *>(QString(), Qt::FindDirectChildrenOnly);
-    const QByteArray body = reader->TakeBody();
-    QString dropReason = reply->property(kDropReasonProperty).toString();
-    if (dropReason.isEmpty())
-        dropReason = RefusalText(reader->Refused(), ReplyLimit(request));
-    int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (!dropReason.isEmpty() || (reply->error() != QNetworkReply::NoError && status == 200))
-        status = 0;
-    buffer = status != 0 ? body : QByteArray();
-    url = reply->url();
-    ticket = reply->property(kTicketProperty).toULongLong();
-    logger = reply->property(kLoggerProperty).toString();
-    emit DataReadyRead(&buffer, request, status);
-    if (!dropReason.isEmpty())
-        emit ReplyDropped(dropReason);
+    get->deleteLater();
+    reply.dropReason = get->IsLate()
+                           ? tr("The server's reply did not arrive in time and was dropped.")
+                           : RefusalText(get->Refused(), ReplyLimit(reply.request));
+    reply.status = reply.dropReason.isEmpty() ? get->Status() : 0;
+    if (reply.status != 0)
+        reply.body = get->TakeBody();
+    emit ReplyArrived(reply);
 }

@@ -1,17 +1,17 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+class HttpGet;
 
-// HTTP client for the maker's server: plain GET requests, each reply handed on
-// whole together with the request that asked for it (its kind, ticket and URL). A reply larger
-// than its request's limit (ReplyReader), or not complete by the deadline, is dropped as a
-// failed one.
+// HTTP client for the maker's server: plain GET requests, each on a connection of its own
+// (HttpGet), each reply handed on whole in one signal together with the request that asked for
+// it. A reply larger than its request's limit (its header included), unreadable, or not
+// complete by the deadline, is dropped as a failed one; other requests go on meanwhile.
 class CDownloader : public QObject
 {
     Q_OBJECT
@@ -29,10 +29,28 @@ public:
     };
     Q_ENUM(Request)
 
+    // A reply with the request it answers.
+    struct Reply
+    {
+        Request request = Request::Unknown;
+        // The ticket Download() gave the request, its address, and the logger it was sent for
+        // (empty for none).
+        quint64 ticket = 0;
+        QUrl url;
+        QString logger;
+        // The HTTP status (200 for a complete body), 0 when the transfer failed, timed out or
+        // was dropped.
+        int status = 0;
+        // What the server sent; empty unless status is set.
+        QByteArray body;
+        // Why the reply was dropped; empty when it was not.
+        QString dropReason;
+    };
+
     static constexpr int kDefaultTimeoutMs = 30000;
     static constexpr int kDefaultDeadlineMs = 120000;
-    // Largest replies taken, counted after any inflation: a text (version text, calibration
-    // files and records), the calibration certificate.
+    // Largest replies taken, header included, the body counted after any inflation: a text
+    // (version text, calibration files and records), the calibration certificate.
     static constexpr qint64 kTextReplyLimit = 256 * 1024;
     static constexpr qint64 kCertificateReplyLimit = 16 * 1024 * 1024;
 
@@ -46,31 +64,17 @@ public:
     void SetTimeout(int milliseconds) { timeoutMs = milliseconds; }
     // Longest time for a whole reply.
     void SetDeadline(int milliseconds) { deadlineMs = milliseconds; }
+    // The addresses of the requests whose replies have not yet been handed on.
+    QList<QUrl> InFlight() const;
 
     static Request RequestOf(const QUrl &url);
     static qint64 ReplyLimit(Request request);
 
-    QByteArray buffer;
-    // The address and the ticket of the request that the last reply answered, and the logger it
-    // was sent for (empty for none).
-    QUrl url;
-    quint64 ticket = 0;
-    QString logger;
-    QNetworkAccessManager *manager;
-
 signals:
-    // status: the HTTP status (200 for a complete body), 0 when the transfer failed
-    // or timed out; body holds what the server sent (empty when nothing came).
-    void DataReadyRead(QByteArray *body, CDownloader::Request request, int status);
-    // Why a reply was dropped (after its DataReadyRead with status 0); url, ticket and logger
-    // still name its request.
-    void ReplyDropped(const QString &reason);
-
-private slots:
-    void Read(QNetworkReply *reply);
+    void ReplyArrived(const CDownloader::Reply &reply);
 
 private:
-    void Drop(QNetworkReply *reply, const QString &reason);
+    void Hand(HttpGet *get, Reply reply);
 
     quint64 lastTicket = 0;
     int timeoutMs = kDefaultTimeoutMs;

@@ -22,7 +22,11 @@ struct ReplyBody::Inflater
     Inflater &operator=(const Inflater &) = delete;
 
     z_stream stream{};
+    // The compressed bytes taken; the stream reads its last avail_in bytes.
+    QByteArray input;
     bool ready = false;
+    // The last step filled its whole output, or left input: another step is due.
+    bool more = false;
     bool ended = false;
 };
 
@@ -41,50 +45,56 @@ bool ReplyBody::Take(const QByteArray &bytes)
 {
     if (refusal != Refusal::None)
         return false;
-    received += bytes.size();
-    if (OverLimit(received))
-        Refuse(Refusal::TooLarge);
-    else if (inflater != nullptr)
-        Inflate(bytes);
-    else
+    received = received || !bytes.isEmpty();
+    if (inflater == nullptr) {
         body += bytes;
+        if (body.size() > limit)
+            Refuse(Refusal::TooLarge);
+        return refusal == Refusal::None;
+    }
+    if (!inflater->ready) {
+        Refuse(Refusal::Unreadable);
+        return false;
+    }
+    z_stream &stream = inflater->stream;
+    inflater->input = inflater->input.right(int(stream.avail_in)) + bytes;
+    stream.next_in = reinterpret_cast<Bytef *>(inflater->input.data());
+    stream.avail_in = uInt(inflater->input.size());
+    inflater->more = !inflater->ended;
+    Inflate();
     return refusal == Refusal::None;
 }
 
-// Inflates step by step, so that the body never grows more than one step past its limit. Bytes
-// after the end of the compressed data are ignored.
-void ReplyBody::Inflate(const QByteArray &compressed)
+bool ReplyBody::Inflating() const
 {
-    if (!inflater->ready) {
-        Refuse(Refusal::Unreadable);
+    return inflater != nullptr && inflater->more;
+}
+
+// Inflates at most one step into the body's end. Bytes after the end of the compressed data are
+// ignored.
+void ReplyBody::Inflate()
+{
+    if (!Inflating())
         return;
-    }
     z_stream &stream = inflater->stream;
-    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compressed.constData()));
-    stream.avail_in = uInt(compressed.size());
-    char step[kStep];
-    while (!inflater->ended && (stream.avail_in > 0 || stream.avail_out == 0)) {
-        stream.next_out = reinterpret_cast<Bytef *>(step);
-        stream.avail_out = kStep;
-        const int result = inflate(&stream, Z_NO_FLUSH);
-        if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) {
-            Refuse(Refusal::Unreadable);
-            return;
-        }
-        body.append(step, kStep - int(stream.avail_out));
-        if (OverLimit(body.size())) {
-            Refuse(Refusal::TooLarge);
-            return;
-        }
-        if (result == Z_BUF_ERROR)
-            return;
-        inflater->ended = result == Z_STREAM_END;
-    }
+    const int before = body.size();
+    body.resize(before + kStep);
+    stream.next_out = reinterpret_cast<Bytef *>(body.data() + before);
+    stream.avail_out = kStep;
+    const int result = inflate(&stream, Z_NO_FLUSH);
+    body.resize(before + kStep - int(stream.avail_out));
+    if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR)
+        return Refuse(Refusal::Unreadable);
+    if (body.size() > limit)
+        return Refuse(Refusal::TooLarge);
+    inflater->ended = result == Z_STREAM_END;
+    inflater->more =
+        result == Z_OK && (stream.avail_in > 0 || stream.avail_out == 0) && !inflater->ended;
 }
 
 void ReplyBody::Finish()
 {
-    if (inflater != nullptr && !inflater->ended && received > 0)
+    if (inflater != nullptr && !inflater->ended && received)
         Refuse(Refusal::Unreadable);
 }
 

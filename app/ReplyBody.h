@@ -4,8 +4,9 @@
 #include <memory>
 
 // A server reply's body, decoded as its bytes arrive and kept within a limit. A body sent
-// compressed (Content-Encoding gzip or deflate) is inflated in small steps, so that neither the
-// bytes received nor the body grow more than a few kilobytes past the limit before it is refused.
+// compressed (Content-Encoding gzip or deflate) is inflated one step at a time: each call
+// inflates at most kStep bytes, so that the reader can return to the event loop between steps
+// and the body grows at most one step past its limit before it is refused.
 class ReplyBody
 {
 public:
@@ -13,11 +14,13 @@ public:
     {
         None,
         TooLarge,
-        // An encoding other than gzip and deflate, or compressed data that is damaged or cut.
+        // An encoding other than gzip and deflate, compressed data that is damaged or cut, or a
+        // reply whose status line, header or chunks cannot be read.
         Unreadable,
     };
 
-    // Bytes inflated at a time: the most the body grows past its limit.
+    // Bytes inflated at a time: the most the body grows past its limit, and the most one call
+    // inflates.
     static constexpr int kStep = 16 * 1024;
 
     // contentEncoding: the reply's Content-Encoding header, empty when it has none.
@@ -26,24 +29,25 @@ public:
     ReplyBody(const ReplyBody &) = delete;
     ReplyBody &operator=(const ReplyBody &) = delete;
 
-    // Takes the next bytes received; false once the body is refused.
+    // Takes the next bytes of the body as sent; a compressed body inflates the first step of
+    // them. False once the body is refused.
     bool Take(const QByteArray &received);
+    // Compressed bytes taken are left to inflate: Inflate() does the next step.
+    bool Inflating() const;
+    void Inflate();
     // The reply is complete: a compressed body must have reached its end.
     void Finish();
-    // A body refused for another reason (an announced length over the limit).
+    // A body refused for another reason (a reply over its limit).
     void Refuse(Refusal why);
     Refusal Refused() const { return refusal; }
     // The whole body; empty once it was refused.
     QByteArray TakeBody();
 
 private:
-    void Inflate(const QByteArray &compressed);
-    bool OverLimit(qint64 size) const { return size > limit; }
-
     struct Inflater;
 
     const qint64 limit;
-    qint64 received = 0;
+    bool received = false;
     std::unique_ptr<Inflater> inflater;
     QByteArray body;
     Refusal refusal = Refusal::None;

@@ -98,8 +98,8 @@ CMainApp::CMainApp(QWidget *window, UserStore *userStore)
     sound = new SoundPlayer;
     downloader = new CDownloader(this);
     requests = std::make_unique<ServerRequests>(downloader);
-    connect(downloader, &CDownloader::DataReadyRead, this, &CMainApp::ReceivedData);
-    connect(downloader, &CDownloader::ReplyDropped, this, &CMainApp::ShowDropReason);
+    connect(downloader, &CDownloader::ReplyArrived, this, &CMainApp::ReceivedData);
+    connect(downloader, &CDownloader::ReplyArrived, this, &CMainApp::ShowDropReason);
 
     userStore->enabled = settings.modeUAEnable != 0;
     if (settings.UserAdminLogoutTime <= 0)

@@ -135,26 +135,27 @@ signals:
 public slots:
     void Timer();
     void Timer1Sec();
-    void ReceivedData(QByteArray *body, CDownloader::Request request, int status);
+    void ReceivedData(const CDownloader::Reply &reply);
 
 private:
     void ShowServerStatus(const QString &text);
     // Says that the server cannot be reached, once until it answers again.
     void TellServerUnreachable();
-    // Why the downloader dropped the last reply, unless that reply's request was given up.
-    void ShowDropReason(const QString &reason);
-    // Drops the last reply; gone: the record whose removal gave up its request.
-    void DropReply(const RecordKey *gone = nullptr);
+    // Why the downloader dropped the reply, unless its request was given up.
+    void ShowDropReason(const CDownloader::Reply &dropped);
+    // Drops the reply; gone: the record whose removal gave up its request.
+    void DropReply(const CDownloader::Reply &dropped, const RecordKey *gone = nullptr);
     void RemoveLeftoverUpgradeTool();
     bool ReadCalibrationReply(const QString &text, const LoggerRecord &record,
                               CalibrationRecord *calibration);
-    void ReceivedCalCoef(const QByteArray &body, bool ok, LoggerRecord &record,
+    void ReceivedCalCoef(const CDownloader::Reply &reply, bool ok, LoggerRecord &record,
                          const ServerRequests::Request &request);
     void ReceivedCalCertificate(const QByteArray &body, bool ok, LoggerRecord &record,
                                 const ServerRequests::Request &request);
     void ReceivedCalFile(const QByteArray &body, int status, LoggerRecord &record,
                          const ServerRequests::Request &request);
-    void ReceivedCalCertRecord(const QByteArray &body, bool ok, const LoggerRecord &record);
+    void ReceivedCalCertRecord(const CDownloader::Reply &reply, bool ok,
+                               const LoggerRecord &record);
     void ReceivedCalCertUpdate(bool ok, const LoggerRecord &record,
                                const ServerRequests::Request &request);
     void SendCalCertUpdate(const LoggerRecord &record, const QString &fields,

@@ -77,11 +77,13 @@ void CMainApp::SendCalCertUpdate(const LoggerRecord &record, const QString &fiel
 }
 
 // The server keeps the logger's description: a record that holds another one is updated.
-void CMainApp::ReceivedCalCertRecord(const QByteArray &body, bool ok, const LoggerRecord &record)
+void CMainApp::ReceivedCalCertRecord(const CDownloader::Reply &reply, bool ok,
+                                     const LoggerRecord &record)
 {
     QString text;
-    if (!ok || !ServerText::ToPlainText(body, text) || !ServerText::IsCertificateRecord(text) ||
-        record.serial != ServerText::SerialOfRecordRequest(downloader->url))
+    if (!ok || !ServerText::ToPlainText(reply.body, text) ||
+        !ServerText::IsCertificateRecord(text) ||
+        record.serial != ServerText::SerialOfRecordRequest(reply.url))
         return;
     QString description;
     for (QString part : text.split(ServerText::kRecordSeparator)) {

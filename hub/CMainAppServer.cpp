@@ -113,20 +113,22 @@ void CMainApp::CheckVersion(const QByteArray &body)
 // asked for is listed (the same reading of its logger: a unit read afresh under the same serial is
 // another record); the handlers act on that record, whichever is current, and do what the request
 // asked of its reply.
-void CMainApp::ReceivedData(QByteArray *body, CDownloader::Request request, int status)
+void CMainApp::ReceivedData(const CDownloader::Reply &reply)
 {
+    const Request request = reply.request;
+    const int status = reply.status;
     ServerRequests::Request asked;
-    const bool taken = requests->Take(request, downloader->ticket, &asked);
+    const bool taken = requests->Take(request, reply.ticket, &asked);
     if (!taken) {
         RecordKey removed;
-        return DropReply(requests->RemovedWith(downloader->ticket, &removed) ? &removed : nullptr);
+        return DropReply(reply, requests->RemovedWith(reply.ticket, &removed) ? &removed : nullptr);
     }
     if (status != kNoAnswer)
         serverUnreachableTold = false;
     const bool ok = status == kHttpOk;
     if (request == Request::VersionText) {
         if (ok)
-            CheckVersion(*body);
+            CheckVersion(reply.body);
         else if (status == kNoAnswer)
             TellServerUnreachable();
         return;
@@ -134,7 +136,7 @@ void CMainApp::ReceivedData(QByteArray *body, CDownloader::Request request, int 
     LoggerRecord *record = FindRecord(asked.record);
     if (record == nullptr) {
         requests->Settle(asked, ServerRequests::Outcome::GivenUp);
-        return DropReply(&asked.record);
+        return DropReply(reply, &asked.record);
     }
     if (status == kNoAnswer && SentByItself(asked)) {
         requests->Settle(asked, ServerRequests::Outcome::Failed);
@@ -142,15 +144,15 @@ void CMainApp::ReceivedData(QByteArray *body, CDownloader::Request request, int 
     }
     switch (request) {
     case Request::CalCoef:
-        return ReceivedCalCoef(*body, ok, *record, asked);
+        return ReceivedCalCoef(reply, ok, *record, asked);
     case Request::CalCertificate:
-        return ReceivedCalCertificate(*body, ok, *record, asked);
+        return ReceivedCalCertificate(reply.body, ok, *record, asked);
     case Request::CalCertRecord:
-        return ReceivedCalCertRecord(*body, ok, *record);
+        return ReceivedCalCertRecord(reply, ok, *record);
     case Request::CalCertUpdate:
         return ReceivedCalCertUpdate(ok, *record, asked);
     case Request::CalFile:
-        return ReceivedCalFile(*body, status, *record, asked);
+        return ReceivedCalFile(reply.body, status, *record, asked);
     default:
         return;
     }
@@ -159,11 +161,11 @@ void CMainApp::ReceivedData(QByteArray *body, CDownloader::Request request, int 
 // A reply to a request given up (time-out, its record removed, a newer request) changes nothing;
 // it is named with the logger its request was for, and a reply whose record has gone says whether
 // that logger left or was read afresh since.
-void CMainApp::DropReply(const RecordKey *gone)
+void CMainApp::DropReply(const CDownloader::Reply &dropped, const RecordKey *gone)
 {
-    givenUpTicket = downloader->ticket;
-    const QString reply = downloader->url.fileName();
-    const QString logger = downloader->logger;
+    givenUpTicket = dropped.ticket;
+    const QString reply = dropped.url.fileName();
+    const QString logger = dropped.logger;
     if (gone != nullptr && FindRecord(*gone) == nullptr) {
         const bool readAfresh =
             std::any_of(loggers.cbegin(), loggers.cend(),
@@ -188,12 +190,13 @@ void CMainApp::DropReply(const RecordKey *gone)
 }
 
 // Names the reply, and the logger it was asked for.
-void CMainApp::ShowDropReason(const QString &reason)
+void CMainApp::ShowDropReason(const CDownloader::Reply &dropped)
 {
-    if (downloader->ticket == givenUpTicket)
+    const QString reason = dropped.dropReason;
+    if (reason.isEmpty() || dropped.ticket == givenUpTicket)
         return;
-    const QString reply = downloader->url.fileName();
-    const QString logger = downloader->logger;
+    const QString reply = dropped.url.fileName();
+    const QString logger = dropped.logger;
     ShowServerStatus(logger.isEmpty() ? tr("Reply %1: %2").arg(reply, reason)
                                       : tr("Logger %1, reply %2: %3").arg(logger, reply, reason));
 }
@@ -227,7 +230,7 @@ bool CMainApp::ReadCalibrationReply(const QString &text, const LoggerRecord &rec
 
 // The file's coefficients, point count and dates go into the oTub's image, which the next
 // configuration writes to it.
-void CMainApp::ReceivedCalCoef(const QByteArray &body, bool ok, LoggerRecord &record,
+void CMainApp::ReceivedCalCoef(const CDownloader::Reply &reply, bool ok, LoggerRecord &record,
                                const ServerRequests::Request &request)
 {
     QString text;
@@ -238,11 +241,11 @@ void CMainApp::ReceivedCalCoef(const QByteArray &body, bool ok, LoggerRecord &re
             tr("The calibration coefficients for %1 could not be downloaded.").arg(record.serial));
         return;
     }
-    if (!body.startsWith("[Settings]") || !ServerText::ToPlainText(body, text)) {
+    if (!reply.body.startsWith("[Settings]") || !ServerText::ToPlainText(reply.body, text)) {
         requests->Settle(request, ServerRequests::Outcome::Failed);
         ShowServerStatus(tr("The server's reply %1 for %2 is no calibration file (plain text "
                             "starting with [Settings]) and was dropped.")
-                             .arg(downloader->url.fileName(), record.serial));
+                             .arg(reply.url.fileName(), record.serial));
         return;
     }
     if (!ReadCalibrationReply(text, record, &calibration)) {

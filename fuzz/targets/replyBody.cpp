@@ -1,6 +1,6 @@
-// Fuzz target: a server reply's body decoded as it arrives, within a limit. The first byte
-// picks the Content-Encoding, the second the size of the pieces the body comes in, the rest is
-// the body as sent.
+// Fuzz target: a server reply's body decoded as it arrives, within a limit, each piece inflated
+// step by step before the next is taken. The first byte picks the Content-Encoding, the second
+// the size of the pieces the body comes in, the rest is the body as sent.
 #include "app/ReplyBody.h"
 #include "common/Deflate.h"
 #include "fuzz/FuzzSupport.h"
@@ -20,6 +20,8 @@ void Run(const uint8_t *data, size_t size)
     ReplyBody body(kEncodings[data[0] % std::size(kEncodings)], kLimit);
     for (int offset = 0; offset < sent.size() && body.Take(sent.mid(offset, piece));
          offset += piece) {
+        while (body.Inflating())
+            body.Inflate();
     }
     body.Finish();
     const QByteArray whole = body.TakeBody();

@@ -22,21 +22,25 @@ CMainApp &App()
         app->loggers.append(record);
         app->currentLogger = 0;
         app->settings.modeCalUpdateEnable = 0;
-        app->downloader->url =
-            QUrl(ServerAddress::Get() + "/update.php?set=PATH=/var/www/html/Talverin/calCert/"
-                                        " SERIAL=F1000001 GET");
         return app;
     }();
     return *app;
 }
 
 // Hands the body on as the reply to an open request for the fuzzed logger.
-void Answer(CMainApp &app, Request kind, QByteArray &body, int status)
+void Answer(CMainApp &app, Request kind, const QByteArray &body, int status)
 {
     static quint64 ticket = quint64(1) << 62;
-    app.requests->Opened(kind, ++ticket, RecordKey::Of(app.loggers.first()));
-    app.downloader->ticket = ticket;
-    app.ReceivedData(&body, kind, status);
+    CDownloader::Reply reply;
+    reply.request = kind;
+    reply.ticket = ++ticket;
+    reply.url = QUrl(ServerAddress::Get() +
+                     "/update.php?set=PATH=/var/www/html/Talverin/calCert/ SERIAL=F1000001 GET");
+    reply.logger = app.loggers.first().serial;
+    reply.status = status;
+    reply.body = body;
+    app.requests->Opened(kind, reply.ticket, RecordKey::Of(app.loggers.first()));
+    app.ReceivedData(reply);
 }
 
 void Run(const uint8_t *data, size_t size)
@@ -44,7 +48,7 @@ void Run(const uint8_t *data, size_t size)
     if (size < 2)
         return;
     CMainApp &app = App();
-    QByteArray body(reinterpret_cast<const char *>(data) + 2, int(size) - 2);
+    const QByteArray body(reinterpret_cast<const char *>(data) + 2, int(size) - 2);
     const int status = kStatuses[data[1] % std::size(kStatuses)];
     switch (data[0] % 3) {
     case 0: {

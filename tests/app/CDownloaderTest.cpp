@@ -4,42 +4,35 @@
 
 #include "app/CDownloader.h"
 
+#include <QEventLoop>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSignalSpy>
+#include <QSslConfiguration>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <zlib.h>
 
 namespace {
 
 const char *const kTooLarge = "^The server's reply was larger than \\d+ KB and was dropped\\.$";
-const char *const kUnreadable = "The server's reply came in a form that cannot be read and was "
-                                "dropped.";
+const char *const kUnreadable = "^The server's reply came in a form that cannot be read and was "
+                                "dropped\\.$";
+const char *const kLate = "^The server's reply did not arrive in time and was dropped\\.$";
+const char *const kNoReason = "^$";
 
-// A gzip body of about 1 MB that inflates to mebibytes MiB of zeros. After a full flush every
-// further MiB deflates to the same bytes, so they are repeated instead of compressed; the trailer
-// carries the CRC-32 and size of the whole.
-QByteArray GzipBomb(int mebibytes)
+// The limits the README gives: 256 KB for a text, 16 MB for a calibration certificate.
+constexpr qint64 kTextLimit = 256 * 1024;
+constexpr qint64 kCertificateLimit = 16 * 1024 * 1024;
+
+const char *const kSecondPath = "/bramo/calCert/second.ini";
+const QByteArray kSecondBody = "[Settings]\r\nsensorId=S-2\r\n";
+
+// Header lines of filler, 64 bytes each, of at least bytes in all.
+QByteArray FillerLines(qint64 bytes)
 {
-    const QByteArray zeros(1 << 20, '\0');
-    z_stream stream{};
-    deflateInit2(&stream, 9, Z_DEFLATED, 15 + 16, 9, Z_DEFAULT_STRATEGY);
-    QByteArray gzip = DeflateStep(stream, zeros, Z_FULL_FLUSH);
-    const QByteArray repeated = DeflateStep(stream, zeros, Z_FULL_FLUSH);
-    for (int i = 1; i < mebibytes; ++i)
-        gzip += repeated;
-    gzip += DeflateStep(stream, QByteArray(), Z_FINISH).chopped(8);
-    deflateEnd(&stream);
-    const uLong zerosCrc = crc32(0, reinterpret_cast<const Bytef *>(zeros.constData()), 1u << 20);
-    uLong crc = zerosCrc;
-    for (int i = 1; i < mebibytes; ++i)
-        crc = crc32_combine(crc, zerosCrc, 1 << 20);
-    const quint32 size = quint32(quint64(mebibytes) << 20);
-    for (const quint32 word : {quint32(crc), size})
-        for (int shift = 0; shift < 32; shift += 8)
-            gzip.append(char(word >> shift));
-    return gzip;
+    const QByteArray line = "X-Filler: " + QByteArray(52, 'x') + "\r\n";
+    return line.repeated(int((bytes + line.size() - 1) / line.size()));
 }
 
 } // namespace
@@ -51,24 +44,25 @@ class CDownloaderTest : public QObject
 private:
     TestHttpServer server;
 
-    struct Received
+    // The reply to a request for url, sent for logger.
+    static CDownloader::Reply Fetch(CDownloader &downloader, const QString &url,
+                                    const QString &logger = QString())
     {
-        QByteArray body;
-        CDownloader::Request request;
-        int status;
-    };
-
-    Received Fetch(CDownloader &downloader, const QString &url)
-    {
-        Received received{QByteArray(), CDownloader::Request::Unknown, -1};
-        connect(&downloader, &CDownloader::DataReadyRead, this,
-                [&received](QByteArray *body, CDownloader::Request request, int status) {
-                    received = {*body, request, status};
-                });
-        downloader.Download(url);
-        if (!QTest::qWaitFor([&received]() { return received.status != -1; }, 10000))
+        CDownloader::Reply received;
+        bool arrived = false;
+        quint64 ticket = 0;
+        const auto connection =
+            connect(&downloader, &CDownloader::ReplyArrived, [&](const CDownloader::Reply &reply) {
+                if (reply.ticket != ticket)
+                    return;
+                received = reply;
+                arrived = true;
+            });
+        ticket =
+            downloader.Download(url, CDownloader::RequestOf(QUrl(url, QUrl::TolerantMode)), logger);
+        if (!QTest::qWaitFor([&arrived]() { return arrived; }, 10000))
             qWarning("no reply");
-        downloader.disconnect(this);
+        disconnect(connection);
         return received;
     }
 
@@ -79,6 +73,7 @@ private slots:
         server.Serve("/app/Windows/TalverinUpdate.txt", "Ver=1.20.10\nnotes");
         server.Serve("/bramo/calCert/garbage.ini", QByteArray("\x00\xff\x13garbage", 10));
         server.Serve("/bramo/calCert/broken.ini", "server error", 500);
+        server.Serve(kSecondPath, kSecondBody);
         server.Stall("/bramo/calCert/slow.ini");
         const QByteArray megabyte(1024 * 1024, 'x');
         server.Serve("/app/Windows/huge/TalverinUpdate.txt", megabyte);
@@ -133,11 +128,47 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(int, status);
         CDownloader downloader;
-        const Received received = Fetch(downloader, server.BaseUrl() + path);
+        const CDownloader::Reply received = Fetch(downloader, server.BaseUrl() + path, "TK1");
         QCOMPARE(received.status, status);
         QCOMPARE(received.body, body);
         QCOMPARE(received.request, CDownloader::RequestOf(QUrl(path)));
-        QCOMPARE(downloader.buffer, body);
+        QCOMPARE(received.url, QUrl(server.BaseUrl() + path));
+        QCOMPARE(received.logger, QString("TK1"));
+        QCOMPARE(received.dropReason, QString());
+    }
+
+    // A reply that arrives while another reply's handler runs an event loop is handed whole to
+    // its own handler, and leaves the other's reply as it was.
+    void replyInsideAnotherReplysHandlerIsHandedWhole()
+    {
+        server.Stall("/bramo/calCert/B.ini");
+        server.Serve("/bramo/calCert/A.ini", "[Settings]\r\nsensorId=A\r\n");
+        server.Serve("/bramo/calCert/B.ini", "[Settings]\r\nsensorId=B\r\n");
+        CDownloader downloader;
+        QList<CDownloader::Reply> handled;
+        connect(&downloader, &CDownloader::ReplyArrived, this,
+                [&](const CDownloader::Reply &reply) {
+                    if (reply.logger == "A1") {
+                        QEventLoop loop;
+                        connect(&downloader, &CDownloader::ReplyArrived, &loop, &QEventLoop::quit);
+                        server.Release("/bramo/calCert/B.ini");
+                        loop.exec();
+                    }
+                    handled.append(reply);
+                });
+        const quint64 a = downloader.Download(server.BaseUrl() + "/bramo/calCert/A.ini",
+                                              CDownloader::Request::CalFile, "A1");
+        const quint64 b = downloader.Download(server.BaseUrl() + "/bramo/calCert/B.ini",
+                                              CDownloader::Request::CalFile, "B2");
+        QVERIFY(QTest::qWaitFor([&handled]() { return handled.size() == 2; }, 10000));
+        QCOMPARE(handled.at(0).ticket, b);
+        QCOMPARE(handled.at(0).logger, QString("B2"));
+        QCOMPARE(handled.at(0).url.path(), QString("/bramo/calCert/B.ini"));
+        QCOMPARE(handled.at(0).body, QByteArray("[Settings]\r\nsensorId=B\r\n"));
+        QCOMPARE(handled.at(1).ticket, a);
+        QCOMPARE(handled.at(1).logger, QString("A1"));
+        QCOMPARE(handled.at(1).url.path(), QString("/bramo/calCert/A.ini"));
+        QCOMPARE(handled.at(1).body, QByteArray("[Settings]\r\nsensorId=A\r\n"));
     }
 
     void blanksInTheQueryAreSentEncoded()
@@ -154,11 +185,86 @@ private slots:
         const quint16 port = closed.serverPort();
         closed.close();
         CDownloader downloader;
-        const Received received =
+        const CDownloader::Reply received =
             Fetch(downloader, QString("http://127.0.0.1:%1/bramo/calCert/A1.ini").arg(port));
         QCOMPARE(received.status, 0);
         QVERIFY(received.body.isEmpty());
         QCOMPARE(received.request, CDownloader::Request::CalFile);
+    }
+
+    // Replies as a server may frame them: the body's end given by its length, its last chunk or
+    // the connection's end; a redirect is a reply of its own, not followed. A reply cut short
+    // fails; one whose framing cannot be read is dropped and said.
+    void repliesAreReadAsFramed_data()
+    {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("reason");
+        const QByteArray text = "[Settings]\r\nsensorId=S-41\r\n";
+        QTest::newRow("length") << "HTTP/1.1 200 OK\r\nContent-Length: 27\r\n\r\n" + text << 200
+                                << text << kNoReason;
+        QTest::newRow("length, more sent") << "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n" + text
+                                           << 200 << text.left(10) << kNoReason;
+        QTest::newRow("lines ended by LF alone")
+            << "HTTP/1.0 200 OK\nContent-Length: 27\n\n" + text << 200 << text << kNoReason;
+        QTest::newRow("to the connection's end")
+            << "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + text << 200 << text << kNoReason;
+        QTest::newRow("chunks")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nc;name=value\r\n"
+                          "[Settings]\r\n\r\nF\r\nsensorId=S-41\r\n\r\n0\r\nX-Sum: 1\r\n\r\n")
+            << 200 << text << kNoReason;
+        QTest::newRow("chunks compressed")
+            << "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nContent-Encoding: gzip\r\n\r\n" +
+                   QByteArray::number(Deflated(text, 15 + 16).size(), 16) + "\r\n" +
+                   Deflated(text, 15 + 16) + "\r\n0\r\n\r\n"
+            << 200 << text << kNoReason;
+        QTest::newRow("redirect")
+            << QByteArray("HTTP/1.1 301 Moved Permanently\r\nLocation: /bramo/calCert/second.ini"
+                          "\r\nContent-Length: 5\r\n\r\nmoved")
+            << 301 << QByteArray("moved") << kNoReason;
+        QTest::newRow("cut before its length")
+            << "HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\n" + text << 0 << QByteArray()
+            << kNoReason;
+        QTest::newRow("cut before its last chunk")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nabcde\r\n")
+            << 0 << QByteArray() << kNoReason;
+        QTest::newRow("cut in the header")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-") << 0 << QByteArray() << kNoReason;
+        QTest::newRow("no status line")
+            << "[Settings]\r\n\r\n" + text << 0 << QByteArray() << kUnreadable;
+        QTest::newRow("chunk size no number")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nab\r\n0\r\n"
+                          "\r\n")
+            << 0 << QByteArray() << kUnreadable;
+        QTest::newRow("two lengths")
+            << "HTTP/1.1 200 OK\r\nContent-Length: 27\r\nContent-Length: 28\r\n\r\n" + text << 0
+            << QByteArray() << kUnreadable;
+        QTest::newRow("transfer coding unknown")
+            << "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip, chunked\r\n\r\n" + text << 0
+            << QByteArray() << kUnreadable;
+        QTest::newRow("length over the limit")
+            << "HTTP/1.1 200 OK\r\nContent-Length: 262145\r\n\r\n" + text << 0 << QByteArray()
+            << kTooLarge;
+        QTest::newRow("chunk over the limit")
+            << "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n40001\r\n" + text << 0
+            << QByteArray() << kTooLarge;
+    }
+    void repliesAreReadAsFramed()
+    {
+        QFETCH(QByteArray, sent);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, reason);
+        server.ServeRaw("/bramo/calCert/framed.ini", sent);
+        CDownloader downloader;
+        const CDownloader::Reply received =
+            Fetch(downloader, server.BaseUrl() + "/bramo/calCert/framed.ini");
+        QCOMPARE(received.status, status);
+        QCOMPARE(received.body, body);
+        QVERIFY2(QRegularExpression(reason).match(received.dropReason).hasMatch(),
+                 qPrintable(received.dropReason));
+        QCOMPARE(server.targets.last(), QString("/bramo/calCert/framed.ini"));
     }
 
     void replyAboveItsLimitIsDropped_data()
@@ -177,15 +283,13 @@ private slots:
         QFETCH(QString, path);
         QFETCH(bool, dropped);
         CDownloader downloader;
-        QSignalSpy reasons(&downloader, &CDownloader::ReplyDropped);
-        const Received received = Fetch(downloader, server.BaseUrl() + path);
+        const CDownloader::Reply received = Fetch(downloader, server.BaseUrl() + path);
         QCOMPARE(received.status, dropped ? 0 : 200);
         QCOMPARE(received.body.size(), dropped ? 0 : 1024 * 1024);
-        QCOMPARE(reasons.size(), dropped ? 1 : 0);
-        if (dropped)
-            QVERIFY2(
-                QRegularExpression(kTooLarge).match(reasons.first().first().toString()).hasMatch(),
-                qPrintable(reasons.first().first().toString()));
+        QVERIFY2(QRegularExpression(dropped ? kTooLarge : kNoReason)
+                     .match(received.dropReason)
+                     .hasMatch(),
+                 qPrintable(received.dropReason));
     }
 
     // A body sent compressed although none was asked for is inflated; one that cannot be is
@@ -208,6 +312,8 @@ private slots:
         QTest::newRow("cut gzip") << QByteArray("gzip") << gzip.left(gzip.size() / 2)
                                   << QByteArray();
         QTest::newRow("text called gzip") << QByteArray("gzip") << text << QByteArray();
+        QTest::newRow("raw deflate")
+            << QByteArray("deflate") << Deflated(text, -15) << QByteArray();
     }
     void compressedRepliesAreInflated()
     {
@@ -216,69 +322,145 @@ private slots:
         QFETCH(QByteArray, body);
         server.ServeEncoded("/bramo/calCert/packed.ini", sent, encoding);
         CDownloader downloader;
-        QSignalSpy reasons(&downloader, &CDownloader::ReplyDropped);
-        const Received received = Fetch(downloader, server.BaseUrl() + "/bramo/calCert/packed.ini");
+        const CDownloader::Reply received =
+            Fetch(downloader, server.BaseUrl() + "/bramo/calCert/packed.ini");
         QCOMPARE(received.body, body);
         QCOMPARE(received.status, body.isEmpty() ? 0 : 200);
-        QCOMPARE(reasons.size(), body.isEmpty() ? 1 : 0);
-        if (body.isEmpty())
-            QCOMPARE(reasons.first().first().toString(), QString(kUnreadable));
+        QVERIFY2(QRegularExpression(body.isEmpty() ? kUnreadable : kNoReason)
+                     .match(received.dropReason)
+                     .hasMatch(),
+                 qPrintable(received.dropReason));
     }
 
-    // A gzip body of about 1 MB that inflates to 1.1 GiB, for every kind of reply: it is dropped
-    // at its kind's limit, and the peak memory of the process that asked for it grows by much
-    // less than 100 MB.
-    void inflatingReplyStaysWithinItsLimit_data()
+    // Every kind of request against a server that sends a header that never ends, a header over
+    // the reply's limit, or a bomb (about 200 KB, under every limit, that inflates to 200 MiB) in
+    // each encoding, all six kinds at once: each request ends, at its limit or at its deadline,
+    // and says why; a second request asked for meanwhile gets its reply; and the process's peak
+    // memory grows by much less than 100 MB.
+    void hostileRepliesEndAndOthersGoOn_data()
     {
-        QTest::addColumn<QString>("target");
-        QTest::newRow("version text") << "/app/Windows/bomb/TalverinUpdate.txt";
-        QTest::newRow("certificate record")
-            << "/update.php?set=PATH=/var/www/html/Talverin/calCert/ SERIAL=A1 GET";
-        QTest::newRow("certificate update") << "/update.php?set=AwKx%PLUS%y/==";
-        QTest::newRow("calibration file") << "/bramo/calCert/bomb.ini";
-        QTest::newRow("certificate") << "/bramo/calCert/CalCert_BOMB_Latest.pdf";
-        QTest::newRow("coefficients") << "/Talverin/calCoef/0000000100000002.ini";
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("deadlineMs");
+        QTest::addColumn<QString>("reason");
+        const int long_ = 120000;
+        QTest::newRow("endless header lines") << "lines" << long_ << kTooLarge;
+        QTest::newRow("endless header line") << "line" << long_ << kTooLarge;
+        QTest::newRow("endless header lines slowly") << "slowly" << 300 << kLate;
+        QTest::newRow("header over the limit") << "over" << long_ << kTooLarge;
+        QTest::newRow("header within the limit") << "within" << long_ << kNoReason;
+        QTest::newRow("gzip bomb") << "gzip" << long_ << kTooLarge;
+        QTest::newRow("zlib bomb") << "zlib" << long_ << kTooLarge;
+        QTest::newRow("raw deflate bomb") << "raw" << long_ << kUnreadable;
     }
-    void inflatingReplyStaysWithinItsLimit()
+    void hostileRepliesEndAndOthersGoOn()
     {
-        QFETCH(QString, target);
-        static const QByteArray bomb = GzipBomb(1100);
-        server.ServeEncoded(QUrl(target).path(), bomb, "gzip");
+        QFETCH(QString, name);
+        QFETCH(int, deadlineMs);
+        QFETCH(QString, reason);
+        struct Kind
+        {
+            QString pattern;
+            qint64 limit;
+        };
+        const Kind kinds[] = {
+            {"/app/Windows/%1/TalverinUpdate.txt", kTextLimit},
+            {"/%1/update.php?set=PATH=/var/www/html/Talverin/calCert/ SERIAL=A1 GET", kTextLimit},
+            {"/%1/update.php?set=AwKx%PLUS%y/==", kTextLimit},
+            {"/bramo/calCert/%1.ini", kTextLimit},
+            {"/bramo/calCert/CalCert_%1_Latest.pdf", kCertificateLimit},
+            {"/Talverin/calCoef/%1.ini", kTextLimit},
+        };
+        static const QByteArray bombs[] = {DeflateBomb(15 + 16, 200), DeflateBomb(15, 200),
+                                           DeflateBomb(-15, 200)};
+        QStringList arguments{QString::number(deadlineMs),
+                              server.BaseUrl() + "/app/Windows/TalverinUpdate.txt",
+                              server.BaseUrl() + kSecondPath};
+        for (const Kind &kind : kinds) {
+            const QString target = kind.pattern.arg(name);
+            const QString path = QUrl(target).path();
+            const QByteArray header = "HTTP/1.1 200 OK\r\n";
+            if (name == "lines" || name == "line" || name == "slowly")
+                server.SendEndlessHeader(path, name == "line", name == "slowly" ? 5 : 0);
+            else if (name == "over" || name == "within")
+                server.ServeRaw(path,
+                                header + FillerLines(name == "over" ? kind.limit : kind.limit / 2) +
+                                    "Content-Length: 2\r\n\r\nok");
+            else
+                server.ServeEncoded(path, bombs[QStringList{"gzip", "zlib", "raw"}.indexOf(name)],
+                                    name == "gzip" ? "gzip" : "deflate");
+            arguments.append(server.BaseUrl() + target);
+        }
         QProcess probe;
-        probe.start(TALVERIN_REPLY_PROBE, {server.BaseUrl() + "/app/Windows/TalverinUpdate.txt",
-                                           server.BaseUrl() + target});
-        QVERIFY(
-            QTest::qWaitFor([&probe] { return probe.state() == QProcess::NotRunning; }, 120000));
+        // The address sanitizer keeps freed memory in quarantine, which would count as grown.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("ASAN_OPTIONS", "detect_leaks=0:quarantine_size_mb=0");
+        probe.setProcessEnvironment(environment);
+        // The server answers from this thread: it waits in an event loop, never asleep.
+        QEventLoop serving;
+        connect(&probe, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &serving,
+                &QEventLoop::quit);
+        QTimer::singleShot(120000, &serving, &QEventLoop::quit);
+        probe.start(TALVERIN_REPLY_PROBE, arguments);
+        serving.exec();
+        QCOMPARE(probe.state(), QProcess::NotRunning);
         QCOMPARE(probe.exitCode(), 0);
         const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split('\n');
-        QVERIFY2(lines.size() >= 2, qPrintable(lines.join('|')));
-        QVERIFY2(QRegularExpression(kTooLarge).match(lines.at(1)).hasMatch(),
-                 qPrintable(lines.at(1)));
-        const long grownKb = lines.at(0).toLong();
-        QVERIFY2(grownKb < 100 * 1024, qPrintable(lines.at(0)));
+        QVERIFY2(lines.size() >= 2 + int(std::size(kinds)), qPrintable(lines.join('|')));
+        QVERIFY2(lines.at(0).toLong() < 100 * 1024, qPrintable(lines.at(0)));
+        QCOMPARE(lines.at(1), QString("200 %1").arg(kSecondBody.size()));
+        for (int i = 0; i < int(std::size(kinds)); ++i)
+            QVERIFY2(QRegularExpression(reason).match(lines.at(2 + i)).hasMatch(),
+                     qPrintable(kinds[i].pattern.arg(name) + ": " + lines.at(2 + i)));
     }
 
     void tricklingReplyEndsAtTheDeadline()
     {
         CDownloader downloader;
         downloader.SetDeadline(300);
-        QSignalSpy reasons(&downloader, &CDownloader::ReplyDropped);
-        const Received received =
+        const CDownloader::Reply received =
             Fetch(downloader, server.BaseUrl() + "/bramo/calCert/trickle.ini");
         QCOMPARE(received.status, 0);
         QVERIFY(received.body.isEmpty());
-        QCOMPARE(reasons.size(), 1);
-        QCOMPARE(reasons.first().first().toString(),
-                 QString("The server's reply did not arrive in time and was dropped."));
+        QVERIFY2(QRegularExpression(kLate).match(received.dropReason).hasMatch(),
+                 qPrintable(received.dropReason));
     }
 
     void stalledReplyTimesOut()
     {
         CDownloader downloader;
         downloader.SetTimeout(200);
-        const Received received = Fetch(downloader, server.BaseUrl() + "/bramo/calCert/slow.ini");
+        const CDownloader::Reply received =
+            Fetch(downloader, server.BaseUrl() + "/bramo/calCert/slow.ini");
         QCOMPARE(received.status, 0);
         QVERIFY(received.body.isEmpty());
+    }
+
+    // Over TLS, a reply comes only from a server whose certificate is trusted.
+    void encryptedRepliesNeedATrustedServer_data()
+    {
+        QTest::addColumn<bool>("trusted");
+        QTest::newRow("trusted") << true;
+        QTest::newRow("not trusted") << false;
+    }
+    void encryptedRepliesNeedATrustedServer()
+    {
+        QFETCH(bool, trusted);
+        TestHttpServer tls;
+        QVERIFY(tls.StartEncrypted());
+        tls.Serve("/bramo/calCert/A1.ini", kSecondBody);
+        const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration configuration = before;
+        if (trusted)
+            configuration.addCaCertificate(TestHttpServer::Certificate());
+        QSslConfiguration::setDefaultConfiguration(configuration);
+        CDownloader downloader;
+        const CDownloader::Reply received =
+            Fetch(downloader, tls.BaseUrl() + "/bramo/calCert/A1.ini");
+        QSslConfiguration::setDefaultConfiguration(before);
+        QVERIFY(tls.BaseUrl().startsWith("https://"));
+        QCOMPARE(received.status, trusted ? 200 : 0);
+        QCOMPARE(received.body, trusted ? kSecondBody : QByteArray());
+        QCOMPARE(tls.targets, trusted ? QStringList{"/bramo/calCert/A1.ini"} : QStringList());
     }
 };
 

@@ -327,10 +327,13 @@ void Meddler::ReplyFor(const char *action, int status)
     const RecordKey shown = current != nullptr ? RecordKey::Of(*current) : RecordKey();
     const int other = OtherLogger();
     const QString serial = app.loggers.value(other).serial;
-    server.Serve("/bramo/calCert/" + serial + ".ini", CalibrationReply(), status);
-    server.Serve("/bramo/calCert/CalCert_" + serial + "_Latest.pdf", CertificateReply(), status);
+    const QString file = "/bramo/calCert/" + serial + ".ini";
+    const QString certificate = "/bramo/calCert/CalCert_" + serial + "_Latest.pdf";
+    server.Serve(file, CalibrationReply(), status);
+    server.Serve(certificate, CertificateReply(), status);
     Click(other);
-    AwaitReply([this, action] { window.findChild<QAction *>(action)->trigger(); });
+    AwaitReply({file, certificate},
+               [this, action] { window.findChild<QAction *>(action)->trigger(); });
     done << QString("%1 answered %2 for %3").arg(action).arg(status).arg(serial);
     const int back = app.IndexOfRecord(shown);
     if (back >= 0 && back != app.currentLogger)
@@ -347,18 +350,21 @@ void Meddler::PlugOTubAskingForCoefficients()
                                    "calCoeff1=1.7\n");
     VxlBuilder file = LoggerFileBuilder(33, "OTB00002");
     file.U8(120, 0).U32(128, 0x0000BEEF).U32(132, 0x00000002);
-    AwaitReply([this, &file] {
+    AwaitReply({kCoefficientPath}, [this, &file] {
         Plug("uJar", OnVolume(file.Bytes()));
         Poll();
     });
     done << "coefficients answered";
 }
 
-void Meddler::AwaitReply(const std::function<void()> &ask)
+void Meddler::AwaitReply(const QStringList &paths, const std::function<void()> &ask)
 {
     int replies = 0;
-    const QMetaObject::Connection counting = connect(
-        window.mainApp->downloader, &CDownloader::DataReadyRead, this, [&replies] { ++replies; });
+    const QMetaObject::Connection counting =
+        connect(window.mainApp->downloader, &CDownloader::ReplyArrived, this,
+                [&replies, &paths](const CDownloader::Reply &reply) {
+                    replies += paths.contains(reply.url.path()) ? 1 : 0;
+                });
     ask();
     const bool answered = QTest::qWaitFor([&replies] { return replies > 0; }, 10000);
     disconnect(counting);
@@ -429,7 +435,7 @@ void Meddler::AnswerOwnLogger()
         done << "missed its own request";
         return;
     }
-    AwaitReply([this] { server.Release(heldPath); });
+    AwaitReply({heldPath}, [this] { server.Release(heldPath); });
     done << "answered " + heldPath;
     if (meddling != OwnGetSetConfigure)
         return;

@@ -101,7 +101,9 @@ private:
     // The calibration action on another logger, clicked in the tree, whose reply is awaited.
     void ReplyFor(const char *action, int status);
     void PlugOTubAskingForCoefficients();
-    void AwaitReply(const std::function<void()> &ask);
+    // Asks, and waits for a reply to one of paths: the replies of other requests still on their
+    // way do not count.
+    void AwaitReply(const QStringList &paths, const std::function<void()> &ask);
     // The record of the act's logger; null when none is listed.
     const LoggerRecord *InHand() const;
     // Sends the own-side request with its reply held; Meddle releases it.

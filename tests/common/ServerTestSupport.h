@@ -6,7 +6,6 @@
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 
-#include <QNetworkReply>
 #include <QStatusBar>
 #include <QTest>
 
@@ -18,7 +17,7 @@ class ReplyCounter : public QObject
 public:
     explicit ReplyCounter(CDownloader *downloader)
     {
-        connect(downloader, &CDownloader::DataReadyRead, this, [this]() { ++count; });
+        connect(downloader, &CDownloader::ReplyArrived, this, [this]() { ++count; });
     }
     bool WaitFor(int replies) const
     {
@@ -41,7 +40,7 @@ inline std::unique_ptr<MainWindow> StartWithServer(const TestHttpServer &server,
 
 inline bool HasRequestInFlight(const CMainApp &app)
 {
-    return !app.downloader->manager->findChildren<QNetworkReply *>().isEmpty();
+    return !app.downloader->InFlight().isEmpty();
 }
 
 inline QString StatusText(MainWindow &window)

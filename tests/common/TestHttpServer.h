@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+#include <QSslCertificate>
 #include <QStringList>
 #include <QTcpServer>
 
@@ -12,7 +13,8 @@ class QTcpSocket;
 
 // A small HTTP server on 127.0.0.1 for the server-client tests. Paths not
 // served answer "404 Not Found"; stalled paths are read but never answered;
-// dripped paths announce a body length and send one byte at a time.
+// dripped paths announce a body length and send one byte at a time; raw paths
+// answer bytes given whole; endless paths send a header that never ends.
 class TestHttpServer : public QObject
 {
     Q_OBJECT
@@ -21,7 +23,10 @@ public:
     explicit TestHttpServer(QObject *parent = nullptr);
 
     bool Start();
-    // "http://127.0.0.1:<port>"
+    // Serves over TLS, under a certificate of its own for 127.0.0.1 (Certificate()).
+    bool StartEncrypted();
+    static QSslCertificate Certificate();
+    // "http://127.0.0.1:<port>", "https://…" once encrypted
     QString BaseUrl() const;
     void Serve(const QString &path, const QByteArray &body, int status = 200);
     // Answers path with body sent as it is, under the Content-Encoding header given.
@@ -33,6 +38,12 @@ public:
     void Release(const QString &path);
     // Answers path with a body of announced length, sending one byte every interval.
     void Drip(const QString &path, qint64 announcedLength, int intervalMs);
+    // Answers path with reply sent as it is, status line and header included, then closes.
+    void ServeRaw(const QString &path, const QByteArray &reply);
+    // Answers path with a status line and a header that never ends: header lines of filler
+    // (oneLine: a single line that never ends), as fast as the client reads them (intervalMs 0)
+    // or a line's worth every interval.
+    void SendEndlessHeader(const QString &path, bool oneLine, int intervalMs);
 
     // Request targets (path and query as sent), oldest first.
     QStringList targets;
@@ -55,12 +66,33 @@ private:
         int intervalMs;
     };
 
+    struct Endless
+    {
+        bool oneLine;
+        int intervalMs;
+    };
+
+    // Hands on each connection, over TLS once encrypted.
+    class Listener : public QTcpServer
+    {
+    public:
+        bool encrypted = false;
+
+    protected:
+        void incomingConnection(qintptr descriptor) override;
+    };
+
+    // Takes path off the raw, dripping and endless paths.
+    void Forget(const QString &path);
     void Answer(QTcpSocket *socket, const QString &target);
     static void StartDripping(QTcpSocket *socket, const Dripping &drip);
+    static void StartEndless(QTcpSocket *socket, const Endless &endless);
 
-    QTcpServer server;
+    Listener server;
     QHash<QString, Route> routes;
     QSet<QString> stalled;
     QMultiHash<QString, QPointer<QTcpSocket>> waiting;
     QHash<QString, Dripping> dripping;
+    QHash<QString, QByteArray> raw;
+    QHash<QString, Endless> endless;
 };

@@ -9,6 +9,7 @@
 
 #include <QDateEdit>
 #include <QDir>
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -402,6 +403,77 @@ private slots:
                                "unit read since gets nothing of it.");
         else
             QCOMPARE(StatusText(*window), DroppedText(name, logger));
+    }
+
+    // Whatever the server sends, every kind of request ends, at its limit or at its deadline,
+    // and the status line names the reply, the logger it was asked for and why it was dropped;
+    // a request for another logger asked for meanwhile gets its reply. All kinds at once.
+    void endlessRepliesAreDroppedAndTold_data()
+    {
+        QTest::addColumn<bool>("slowly");
+        QTest::newRow("header without end") << false;
+        QTest::newRow("header without end, slowly") << true;
+    }
+    void endlessRepliesAreDroppedAndTold()
+    {
+        QFETCH(bool, slowly);
+        const QString tooLarge = "The server's reply was larger than %1 KB and was dropped.";
+        const QString late = "The server's reply did not arrive in time and was dropped.";
+        const struct
+        {
+            Request kind;
+            QString target;
+            QString told;
+            QString limit;
+        } kinds[] = {
+            {Request::VersionText, kVersionPath, "Reply TalverinUpdate.txt: ", "256"},
+            {Request::CalCertRecord,
+             "/update.php?set=PATH=/var/www/html/Talverin/calCert/ SERIAL=TK2A0042 GET",
+             "Logger TK2A0042, reply update.php: ", "256"},
+            {Request::CalCertUpdate,
+             "/update.php?set=AwKx%PLUS%y/==", "Logger TK2A0042, reply update.php: ", "256"},
+            {Request::CalFile, "/bramo/calCert/TK2A0042.ini",
+             "Logger TK2A0042, reply TK2A0042.ini: ", "256"},
+            {Request::CalCertificate, "/bramo/calCert/CalCert_TK2A0042_Latest.pdf",
+             "Logger TK2A0042, reply CalCert_TK2A0042_Latest.pdf: ", "16384"},
+            {Request::CalCoef, "/Talverin/calCoef/0000ABCD0000EF01.ini",
+             "Logger TK2A0042, reply 0000ABCD0000EF01.ini: ", "256"},
+        };
+        server.Serve("/bramo/calCert/TK9Z0999.ini", "[Settings]\nsensorId=TK9Z0999\n");
+        const auto window = Start();
+        CMainApp *app = window->mainApp;
+        app->downloader->SetDeadline(slowly ? 300 : 120000);
+        const LoggerIdentity logger = AddLogger(*app, "TK2A0042");
+        const LoggerIdentity other = LoggerIdentity::Of(app->loggers.last());
+        QStringList told;
+        connect(app, &CMainApp::RoutineStatus, this,
+                [&told](const QString &text) { told.append(text); });
+        // The server answers from this thread: the test waits in an event loop, never asleep.
+        QEventLoop waiting;
+        int replies = 0;
+        connect(app->downloader, &CDownloader::ReplyArrived, &waiting, [&]() {
+            if (++replies == int(std::size(kinds)) + 1)
+                waiting.quit();
+        });
+        QTimer::singleShot(60000, &waiting, &QEventLoop::quit);
+        for (const auto &kind : kinds) {
+            server.SendEndlessHeader(QUrl(kind.target).path(), false, slowly ? 5 : 0);
+            app->requests->Send(server.BaseUrl() + kind.target, kind.kind,
+                                kind.kind == Request::VersionText ? LoggerIdentity() : logger,
+                                ServerRequests::Awaited);
+        }
+        const quint64 second =
+            app->requests->Send(server.BaseUrl() + "/bramo/calCert/TK9Z0999.ini", Request::CalFile,
+                                other, ServerRequests::Awaited);
+        waiting.exec();
+        disconnect(app, nullptr, this, nullptr);
+        QCOMPARE(replies, int(std::size(kinds)) + 1);
+        QCOMPARE(app->requests->TakeOutcome(second), ServerRequests::Outcome::Found);
+        QVERIFY(!HasRequestInFlight(*app));
+        for (const auto &kind : kinds) {
+            const QString text = kind.told + (slowly ? late : tooLarge.arg(kind.limit));
+            QVERIFY2(told.contains(text), qPrintable(text + "\n" + told.join('\n')));
+        }
     }
 
     void certificateReplies_data()

@@ -757,7 +757,7 @@ private slots:
                      "%PDF-1.4\n(Calibrated:) Tj (01-02-2024) Tj (Due:) Tj (01-02-2025) Tj\n");
         ui->m_dateEditConfCalDate->setDate(QDate(2030, 5, 6));
         int replies = 0;
-        connect(app.downloader, &CDownloader::DataReadyRead, this, [&replies] { ++replies; });
+        connect(app.downloader, &CDownloader::ReplyArrived, this, [&replies] { ++replies; });
         app.RequestCalCertificate(*app.CurrentRecord(),
                                   asked ? ServerRequests::FollowUps(ServerRequests::ShowDates)
                                         : ServerRequests::FollowUps());
@@ -815,10 +815,11 @@ private slots:
         bench.Edit(true);
         ui->m_checkBoxConfStatementOfAccuracy->setChecked(true);
         int replies = 0;
-        connect(app.downloader, &CDownloader::DataReadyRead, this, [&] {
-            if (held.contains(app.downloader->url.path()))
-                ++replies;
-        });
+        connect(app.downloader, &CDownloader::ReplyArrived, this,
+                [&](const CDownloader::Reply &reply) {
+                    if (held.contains(reply.url.path()))
+                        ++replies;
+                });
         app.timer1Sec->start();
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);

@@ -12,8 +12,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMap>
-#include <QNetworkReply>
 #include <QTest>
+#include <QUrl>
 #include <functional>
 
 inline constexpr int kChainOptions =
@@ -145,8 +145,8 @@ struct Line
     // Whether a request is on its way whose answer is not held back.
     bool AwaitsReply() const
     {
-        for (const QNetworkReply *reply : app->downloader->manager->findChildren<QNetworkReply *>())
-            if (!stalled.contains(reply->url().path()))
+        for (const QUrl &url : app->downloader->InFlight())
+            if (!stalled.contains(url.path()))
                 return true;
         return false;
     }

@@ -1,13 +1,18 @@
 // A child process of the server-client tests, so that their own memory does not blur the figure:
-// fetches a first URL to set the network layer up, then the URL under test through CDownloader,
-// and prints how much the process's peak resident memory grew while that reply arrived, then
-// why the reply was dropped (nothing when it was not):
+// fetches a first URL to set the network layer up, then, through CDownloader with the deadline
+// given (in milliseconds), a second URL together with the URLs under test, all asked for at
+// once. It prints how much the process's peak resident memory grew until every reply was in,
+// the second reply's status and size, and for each URL under test why its reply was dropped
+// (an empty line when it was not):
 //   <kilobytes>
+//   <status> <bytes>
 //   <reason>
+//   …
 #include "app/CDownloader.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QHash>
 #include <cstdio>
 #include <sys/resource.h>
 
@@ -20,20 +25,20 @@ long PeakKilobytes()
     return usage.ru_maxrss;
 }
 
-// The reason the reply was dropped; empty when it was handed on.
-QString Fetch(CDownloader &downloader, const QString &url)
+// Waits until the replies of every ticket asked for have arrived; their replies by ticket.
+QHash<quint64, CDownloader::Reply> Await(CDownloader &downloader, const QList<quint64> &tickets)
 {
-    QString reason;
+    QHash<quint64, CDownloader::Reply> replies;
     QEventLoop loop;
-    const auto dropped = QObject::connect(&downloader, &CDownloader::ReplyDropped,
-                                          [&reason](const QString &why) { reason = why; });
-    const auto done =
-        QObject::connect(&downloader, &CDownloader::DataReadyRead, &loop, &QEventLoop::quit);
-    downloader.Download(url);
+    const auto arrived = QObject::connect(&downloader, &CDownloader::ReplyArrived, &loop,
+                                          [&](const CDownloader::Reply &reply) {
+                                              replies.insert(reply.ticket, reply);
+                                              if (replies.size() == tickets.size())
+                                                  loop.quit();
+                                          });
     loop.exec();
-    QObject::disconnect(dropped);
-    QObject::disconnect(done);
-    return reason;
+    QObject::disconnect(arrived);
+    return replies;
 }
 
 } // namespace
@@ -41,15 +46,24 @@ QString Fetch(CDownloader &downloader, const QString &url)
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
-    const QStringList urls = application.arguments().mid(1);
-    if (urls.size() != 2) {
-        std::fprintf(stderr, "usage: %s <first url> <url under test>\n", argv[0]);
+    const QStringList arguments = application.arguments().mid(1);
+    if (arguments.size() < 4) {
+        std::fprintf(stderr, "usage: %s <deadline> <first url> <second url> <url under test>...\n",
+                     argv[0]);
         return 2;
     }
     CDownloader downloader;
-    Fetch(downloader, urls.at(0));
+    Await(downloader, {downloader.Download(arguments.at(1))});
+    downloader.SetDeadline(arguments.at(0).toInt());
     const long before = PeakKilobytes();
-    const QString reason = Fetch(downloader, urls.at(1));
-    std::printf("%ld\n%s\n", PeakKilobytes() - before, qPrintable(reason));
+    const quint64 second = downloader.Download(arguments.at(2));
+    QList<quint64> tickets{second};
+    for (const QString &url : arguments.mid(3))
+        tickets.append(downloader.Download(url));
+    const QHash<quint64, CDownloader::Reply> replies = Await(downloader, tickets);
+    std::printf("%ld\n%d %d\n", PeakKilobytes() - before, replies.value(second).status,
+                int(replies.value(second).body.size()));
+    for (const quint64 ticket : tickets.mid(1))
+        std::printf("%s\n", qPrintable(replies.value(ticket).dropReason));
     return 0;
 }

@@ -1,0 +1,88 @@
+#include "common/Deflate.h"
+#include "common/TestRegistry.h"
+
+#include "app/ReplyReader.h"
+
+#include <QTest>
+
+namespace {
+
+// The limits the README gives: 256 KB for a text, 16 MB for a calibration certificate.
+constexpr qint64 kTextLimit = 256 * 1024;
+constexpr qint64 kCertificateLimit = 16 * 1024 * 1024;
+// The most a reply inflates at one turn of the event loop.
+constexpr qint64 kStepBytes = 16 * 1024;
+
+} // namespace
+
+// The reader's work per call is bounded, whatever a call is given; the downloader calls it once
+// per turn of the event loop. And every byte of the reply counts against the limit, the
+// header's too.
+class ReplyReaderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A bomb of about 200 KB that inflates to 200 MiB, its whole reply taken in one call: each
+    // call inflates at most a step, so reaching the limit takes at least the limit's worth of
+    // calls, after which it is refused.
+    void bombInflatesAStepPerCall_data()
+    {
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::addColumn<int>("windowBits");
+        QTest::addColumn<qint64>("limit");
+        QTest::newRow("gzip, text") << QByteArray("gzip") << 15 + 16 << kTextLimit;
+        QTest::newRow("gzip, certificate") << QByteArray("gzip") << 15 + 16 << kCertificateLimit;
+        QTest::newRow("zlib, text") << QByteArray("deflate") << 15 << kTextLimit;
+        QTest::newRow("zlib, certificate") << QByteArray("deflate") << 15 << kCertificateLimit;
+    }
+    void bombInflatesAStepPerCall()
+    {
+        QFETCH(QByteArray, encoding);
+        QFETCH(int, windowBits);
+        QFETCH(qint64, limit);
+        const QByteArray bomb = DeflateBomb(windowBits, 200);
+        ReplyReader reader(limit);
+        reader.Take("HTTP/1.1 200 OK\r\nContent-Encoding: " + encoding +
+                    "\r\nContent-Length: " + QByteArray::number(bomb.size()) + "\r\n\r\n" + bomb);
+        qint64 calls = 1;
+        for (; reader.Inflating(); ++calls)
+            reader.Inflate();
+        QVERIFY(reader.Done());
+        QCOMPARE(reader.Refused(), ReplyBody::Refusal::TooLarge);
+        QVERIFY2(calls >= limit / kStepBytes, qPrintable(QString::number(calls)));
+    }
+
+    // A reply of exactly the limit, header and body, is taken; a byte more is refused, whether
+    // it is in the header or in the body.
+    void headerCountsAgainstTheLimit_data()
+    {
+        QTest::addColumn<int>("headerExtra");
+        QTest::addColumn<int>("bodyExtra");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("exactly the limit") << 0 << 0 << true;
+        QTest::newRow("a byte more in the header") << 1 << 0 << false;
+        QTest::newRow("a byte more in the body") << 0 << 1 << false;
+    }
+    void headerCountsAgainstTheLimit()
+    {
+        QFETCH(int, headerExtra);
+        QFETCH(int, bodyExtra);
+        QFETCH(bool, taken);
+        const QByteArray body(1000 + bodyExtra, 'b');
+        QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) +
+                           "\r\nX-Filler: ";
+        reply += QByteArray(int(kTextLimit) - reply.size() - 1000 - 4 + headerExtra, 'x');
+        reply += "\r\n\r\n" + body;
+        QCOMPARE(reply.size(), int(kTextLimit) + headerExtra + bodyExtra);
+        ReplyReader reader(kTextLimit);
+        for (int at = 0; at < reply.size(); at += int(kStepBytes))
+            reader.Take(reply.mid(at, int(kStepBytes)));
+        QCOMPARE(reader.Complete(), taken);
+        QCOMPARE(reader.Refused(), taken ? ReplyBody::Refusal::None : ReplyBody::Refusal::TooLarge);
+        QCOMPARE(reader.TakeBody(), taken ? body : QByteArray());
+    }
+};
+
+TALVERIN_TEST(ReplyReaderTest)
+#include "ReplyReaderTest.moc"
