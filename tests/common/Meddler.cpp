@@ -480,7 +480,7 @@ void Meddler::Replug()
                  : "missed the unit plugged on " + inHand);
     if (heldPath.isEmpty())
         return;
-    AwaitReply([this] { server.Release(heldPath); });
+    AwaitReply({heldPath}, [this] { server.Release(heldPath); });
     done << "answered " + heldPath;
 }
 

@@ -443,8 +443,8 @@ private slots:
         const auto window = Start();
         CMainApp *app = window->mainApp;
         app->downloader->SetDeadline(slowly ? 300 : 120000);
-        const LoggerIdentity logger = AddLogger(*app, "TK2A0042");
-        const LoggerIdentity other = LoggerIdentity::Of(app->loggers.last());
+        const RecordKey logger = AddLogger(*app, "TK2A0042");
+        const RecordKey other = RecordKey::Of(app->loggers.last());
         QStringList told;
         connect(app, &CMainApp::RoutineStatus, this,
                 [&told](const QString &text) { told.append(text); });
@@ -459,7 +459,7 @@ private slots:
         for (const auto &kind : kinds) {
             server.SendEndlessHeader(QUrl(kind.target).path(), false, slowly ? 5 : 0);
             app->requests->Send(server.BaseUrl() + kind.target, kind.kind,
-                                kind.kind == Request::VersionText ? LoggerIdentity() : logger,
+                                kind.kind == Request::VersionText ? RecordKey() : logger,
                                 ServerRequests::Awaited);
         }
         const quint64 second =
