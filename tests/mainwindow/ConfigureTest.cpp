@@ -35,6 +35,24 @@
 #include <memory>
 #include <sys/mount.h>
 
+namespace {
+
+// Configures the logger with a description that reads as one of the logger PDF's placeholders,
+// typed as a user types it, without programmed start or stop: the configuration fails.
+void ConfigureWithPlaceholderDescription(PluggedLogger &logger)
+{
+    logger.ui->m_checkBoxConfStartTime->setChecked(false);
+    logger.ui->m_checkBoxConfStopTime->setChecked(false);
+    QLineEdit *description = logger.ui->m_lineEditConfDeviceDescription;
+    description->setFocus();
+    description->selectAll();
+    QTest::keyClicks(description, "HMax.000011");
+    logger.ui->m_checkBoxConfStartTime->setFocus();
+    logger.ui->m_actionProgramLogger->trigger();
+}
+
+} // namespace
+
 class ConfigureTest : public QObject
 {
     Q_OBJECT
@@ -242,16 +260,9 @@ private slots:
     void placeholderLikeTextIsNamed()
     {
         PluggedLogger logger("TakLcd", 17);
-        logger.ui->m_checkBoxConfStartTime->setChecked(false);
-        logger.ui->m_checkBoxConfStopTime->setChecked(false);
         const QByteArray before = ReadWholeFile(logger.dataFile);
-        QLineEdit *description = logger.ui->m_lineEditConfDeviceDescription;
-        description->setFocus();
-        description->selectAll();
-        QTest::keyClicks(description, "HMax.000011");
-        logger.ui->m_checkBoxConfStartTime->setFocus();
 
-        logger.ui->m_actionProgramLogger->trigger();
+        ConfigureWithPlaceholderDescription(logger);
 
         QCOMPARE(logger.Bar()->format(),
                  "Configuration failed: preparing the logger PDF: The logger PDF does not hold its "
@@ -282,15 +293,8 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         FitWindowInto(&window, available);
-        logger.ui->m_checkBoxConfStartTime->setChecked(false);
-        logger.ui->m_checkBoxConfStopTime->setChecked(false);
-        QLineEdit *description = logger.ui->m_lineEditConfDeviceDescription;
-        description->setFocus();
-        description->selectAll();
-        QTest::keyClicks(description, "HMax.000011");
-        logger.ui->m_checkBoxConfStartTime->setFocus();
 
-        logger.ui->m_actionProgramLogger->trigger();
+        ConfigureWithPlaceholderDescription(logger);
         QCoreApplication::processEvents();
 
         QProgressBar *bar = logger.Bar();

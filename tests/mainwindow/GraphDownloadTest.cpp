@@ -3,6 +3,7 @@
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "mainwindow/PlotMarks.h"
 
 #include "app/LanguageSetting.h"
 #include "dialogs/CSettings.h"
@@ -31,17 +32,6 @@ QByteArray RisingTrip()
         temperatures << quint16(501 + 2 * i);
     VxlBuilder file = LoggerFileBuilder(17, "AB123456", temperatures);
     return OnVolume(file.Bytes());
-}
-
-// The text of the graph's statistics mark that starts with prefix ("Max:", "Avg:").
-QString MarkText(QCustomPlot *graph, const QString &prefix)
-{
-    for (int i = 0; i < graph->itemCount(); ++i) {
-        const auto *text = qobject_cast<QCPItemText *>(graph->item(i));
-        if (text != nullptr && text->text().startsWith(prefix))
-            return text->text();
-    }
-    return QString();
 }
 
 // The statistics table's cell of the first logger: column 1 the maximum, 3 the average.

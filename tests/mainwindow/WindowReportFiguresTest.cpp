@@ -3,6 +3,7 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "mainwindow/DownloadDesk.h"
+#include "mainwindow/PlotMarks.h"
 
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
@@ -381,17 +382,6 @@ QStringList DataRowTimes(const QTableWidget &table)
             times << item->text();
     }
     return times;
-}
-
-// The text of the graph's statistics mark that starts with prefix ("Max:").
-QString MarkText(QCustomPlot *graph, const QString &prefix)
-{
-    for (int i = 0; i < graph->itemCount(); ++i) {
-        const auto *text = qobject_cast<QCPItemText *>(graph->item(i));
-        if (text != nullptr && text->text().startsWith(prefix))
-            return text->text();
-    }
-    return QString();
 }
 
 // The date and time of each reading in a CSV export ("dd/MM/yyyy" and "hh:mm:ss" columns).
