@@ -8,8 +8,10 @@
 #include "dialogs/PreferencesOwner.h"
 #include "dialogs/WholeLabels.h"
 #include "loggers/ImageBytes.h"
+#include "loggers/LoggerDateTime.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/WindowFit.h"
+#include "platform/LocalTime.h"
 #include "report/RecordGraphInfo.h"
 #include "ui_CSettings.h"
 
@@ -369,10 +371,10 @@ void CSettings::ShowRanges()
     if (const ReportGraphRange *range = Range()) {
         ui->m_checkBoxManualRange1->setChecked(range->pdfRange1Set);
         ui->m_checkBoxManualRange2->setChecked(range->pdfRange2Set);
-        ui->m_dateTimeEditPdfRangeStartX1->setDateTime(range->pdfRangeStartX1);
-        ui->m_dateTimeEditPdfRangeEndX1->setDateTime(range->pdfRangeEndX1);
-        ui->m_dateTimeEditPdfRangeStartX2->setDateTime(range->pdfRangeStartX2);
-        ui->m_dateTimeEditPdfRangeEndX2->setDateTime(range->pdfRangeEndX2);
+        ui->m_dateTimeEditPdfRangeStartX1->setDateTime(LocalTime::Figures(range->pdfRangeStartX1));
+        ui->m_dateTimeEditPdfRangeEndX1->setDateTime(LocalTime::Figures(range->pdfRangeEndX1));
+        ui->m_dateTimeEditPdfRangeStartX2->setDateTime(LocalTime::Figures(range->pdfRangeStartX2));
+        ui->m_dateTimeEditPdfRangeEndX2->setDateTime(LocalTime::Figures(range->pdfRangeEndX2));
         // Graph 1 shows temperatures in the dialog's unit, its spin boxes stop at the sensor's.
         ui->m_spinBoxPdfRangeMaxY1->setMaximum(
             ReportGraphRange::ShownSensorLimit(1, true, *logger, celsius));
@@ -988,10 +990,11 @@ void CSettings::SetRangeTime(int graph, bool start, const QDateTime &value)
     if (range == nullptr)
         return;
     (graph == 1 ? range->pdfRange1Set : range->pdfRange2Set) = true;
+    const QDateTime instant = LoggerLocalTime(value.date(), value.time());
     if (graph == 1)
-        (start ? range->pdfRangeStartX1 : range->pdfRangeEndX1) = value;
+        (start ? range->pdfRangeStartX1 : range->pdfRangeEndX1) = instant;
     else
-        (start ? range->pdfRangeStartX2 : range->pdfRangeEndX2) = value;
+        (start ? range->pdfRangeStartX2 : range->pdfRangeEndX2) = instant;
 }
 
 void CSettings::SetRangeValue(int graph, bool max, int value)

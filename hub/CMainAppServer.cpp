@@ -218,7 +218,8 @@ bool CMainApp::ReadCalibrationReply(const QString &text, const LoggerRecord &rec
         return false;
     }
     if (!CalibrationImage::Holds(read)) {
-        ShowServerStatus(tr("Calibration ERROR: %1 points, a logger holds at most %2.")
+        ShowServerStatus(tr("Calibration ERROR for %1: %2 points, a logger holds at most %3.")
+                             .arg(record.serial)
                              .arg(read.calNbPoint)
                              .arg(CalibrationImage::kMaxPoints));
         return false;

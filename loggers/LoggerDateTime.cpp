@@ -1,5 +1,7 @@
 #include "loggers/LoggerDateTime.h"
 
+#include "platform/LocalTime.h"
+
 namespace {
 
 quint8 ToBcd(int value)
@@ -63,16 +65,11 @@ QDateTime BcdFields(quint32 word0, quint32 word1)
     return QDateTime(date, time, Qt::UTC);
 }
 
-int LocalOffsetAt(qint64 secsSinceEpoch)
-{
-    return QDateTime::fromSecsSinceEpoch(secsSinceEpoch, Qt::LocalTime).offsetFromUtc();
-}
-
 // True when the local clock shows the wall time (seconds of its fields read as UTC) at that
 // offset.
 bool LocalShowsAt(qint64 wallClock, int offset)
 {
-    return LocalOffsetAt(wallClock - offset) == offset;
+    return LocalTime::OffsetAt(wallClock - offset) == offset;
 }
 
 } // namespace
@@ -81,10 +78,10 @@ LoggerClock LoggerClock::Showing(const QDate &date, const QTime &time)
 {
     const qint64 wallClock = QDateTime(date, time, Qt::UTC).toSecsSinceEpoch();
     // A day either side of the wall time lies clear of the change it may sit on.
-    const int before = LocalOffsetAt(wallClock - kDay);
+    const int before = LocalTime::OffsetAt(wallClock - kDay);
     if (LocalShowsAt(wallClock, before))
         return LoggerClock(before);
-    const int after = LocalOffsetAt(wallClock + kDay);
+    const int after = LocalTime::OffsetAt(wallClock + kDay);
     return LoggerClock(LocalShowsAt(wallClock, after) ? after : before);
 }
 
@@ -92,7 +89,7 @@ QDateTime LoggerClock::Read(const QDate &date, const QTime &time) const
 {
     if (!date.isValid() || !time.isValid())
         return QDateTime();
-    return QDateTime(date, time, Qt::OffsetFromUTC, offsetFromUtc).toLocalTime();
+    return LocalTime::Of(QDateTime(date, time, Qt::OffsetFromUTC, offsetFromUtc));
 }
 
 QDateTime LoggerClock::Shown(const QDateTime &instant) const
@@ -102,7 +99,7 @@ QDateTime LoggerClock::Shown(const QDateTime &instant) const
 
 LoggerClock LoggerClock::AnchoredAt(const QDateTime &instant) const
 {
-    for (const int offset : {offsetFromUtc, instant.toLocalTime().offsetFromUtc()}) {
+    for (const int offset : {offsetFromUtc, LocalTime::OffsetAt(instant.toSecsSinceEpoch())}) {
         const QDateTime word = instant.toOffsetFromUtc(offset);
         if (Showing(word.date(), word.time()).offsetFromUtc == offset)
             return LoggerClock(offset);

@@ -16,7 +16,8 @@ public:
     // The clock that shows date and time, its offset chosen by the rule above.
     static LoggerClock Showing(const QDate &date, const QTime &time);
 
-    // The instant at which this clock shows date and time, in local time; invalid when either is.
+    // The instant at which this clock shows date and time, as the computer's local time shows it
+    // (LocalTime::Of); invalid when either is.
     QDateTime Read(const QDate &date, const QTime &time) const;
     // The instant as this clock shows it: its date() and time() are the clock's word.
     QDateTime Shown(const QDateTime &instant) const;

@@ -4,6 +4,7 @@
 #include "loggers/Fahrenheit.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/VxlFile.h"
+#include "platform/LocalTime.h"
 
 #include <cmath>
 
@@ -48,8 +49,8 @@ QDateTime ReportGraph::TripTimeAt(const QByteArray &image, int k)
 
 QDateTime ReportGraph::TripTimeAt(const QDateTime &start, const QDateTime &stop, int k)
 {
-    const qint32 seconds = qint32(start.secsTo(stop));
-    return start.addSecs(qint64(seconds) * k / kTripDivisions);
+    const qint64 seconds = start.secsTo(stop);
+    return LocalTime::Of(start.addSecs(seconds * k / kTripDivisions));
 }
 
 int ReportGraph::PageValue(int word, int pageValue, int largest)

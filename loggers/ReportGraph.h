@@ -36,7 +36,8 @@ struct ReportGraph
     QString histogramMaxText;
     QString histogramBandText;
 
-    // The trip's start plus k twelfths of its duration (image start 48, stop 56).
+    // The trip's start plus k twelfths of its duration (image start 48, stop 56), in local time
+    // (LocalTime::Of).
     static QDateTime TripTimeAt(const QByteArray &image, int k);
     static QDateTime TripTimeAt(const QDateTime &start, const QDateTime &stop, int k);
 

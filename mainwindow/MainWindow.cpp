@@ -9,6 +9,7 @@
 #include "hub/CMainApp.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/StatusMessages.h"
+#include "mainwindow/StatusProgress.h"
 #include "mainwindow/WindowFit.h"
 #include "production/CProduction.h"
 #include "ui_MainWindow.h"
@@ -19,7 +20,6 @@
 #include <QDir>
 #include <QLayout>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
@@ -34,8 +34,6 @@ constexpr int kCalDateDaysBack = 10;
 constexpr int kDisconnectCountdown = 5;
 const char *const kRedChunk = " QProgressBar::chunk { background: red; }";
 const char *const kGreenChunk = " QProgressBar::chunk { background: rgb(0,200,0); }";
-// Room around the progress bar's text, in average characters.
-constexpr int kProgressTextPadding = 4;
 
 } // namespace
 
@@ -50,12 +48,11 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     KeepLabelsWhole(ui->m_configure);
 
     progressCountdown = 0;
-    progressBar = new QProgressBar(this);
+    progressBar = new StatusProgress(this);
     ui->statusBar->addPermanentWidget(progressBar, 0);
     progressBar->setMinimum(0);
     progressBar->setMaximum(100);
     progressBar->setAlignment(Qt::AlignCenter);
-    progressBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     statusMessages = new StatusMessages(ui->statusBar);
 
     // The user store loads before the hub's timers run (converting an older file lets events
@@ -103,6 +100,7 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
         widget->updateGeometry();
     for (QLayout *layout : findChildren<QLayout *>())
         layout->invalidate();
+    SizeToShownPage(ui->m_tabWidget);
     ScrollForm();
     FitToScreen(QSize(width(), kWindowHeight));
     ui->m_treeWidgetLogger->resize(kTreeWidth, ui->m_treeWidgetLogger->height());
@@ -385,15 +383,10 @@ void MainWindow::ShowRoutineStatus(const QString &text, int seconds)
     statusMessages->ShowRoutine(text, seconds);
 }
 
-// The bar is as wide as its text and no wider: the rest of the status bar is the message's.
+// The bar is as wide as its text where the status bar has the room: the rest is the message's.
 void MainWindow::SetProgressText(const QString &text)
 {
-    progressBar->setFormat(text);
-    const QFontMetrics metrics = progressBar->fontMetrics();
-    progressBar->setMinimumWidth(text.isEmpty()
-                                     ? 0
-                                     : metrics.horizontalAdvance(text) +
-                                           kProgressTextPadding * metrics.averageCharWidth());
+    progressBar->ShowText(text);
 }
 
 void MainWindow::SetProgress(int value, int countdown)

@@ -38,9 +38,9 @@ class QDragEnterEvent;
 class QDropEvent;
 struct AccessRights;
 enum class Right;
-class QProgressBar;
 class QTimer;
 class StatusMessages;
+class StatusProgress;
 class Ui_MainWindow;
 
 // The application's top-level window. Work that must not run inside a slot or a
@@ -679,5 +679,5 @@ protected:
     Ui_MainWindow *ui;
     QTimer *timer = nullptr;
     QTimer *timer1s = nullptr;
-    QProgressBar *progressBar = nullptr;
+    StatusProgress *progressBar = nullptr;
 };

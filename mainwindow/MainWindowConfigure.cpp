@@ -10,13 +10,13 @@
 #include "loggers/ModelDispatch.h"
 #include "loggers/VxlFile.h"
 #include "loggers/form/ConfigPage.h"
+#include "mainwindow/StatusProgress.h"
 #include "pdf/CPdf.h"
 #include "platform/WholeFile.h"
 #include "ui_MainWindow.h"
 
 #include <QDir>
 #include <QMessageBox>
-#include <QProgressBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <memory>

@@ -5,13 +5,13 @@
 #include "loggers/ModelDispatch.h"
 #include "loggers/form/ConfigPage.h"
 #include "mainwindow/AccessGates.h"
+#include "mainwindow/StatusProgress.h"
 #include "production/ProductionOptions.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QProgressBar>
 
 namespace {
 

@@ -2,7 +2,9 @@
 
 #include "app/AccessRights.h"
 #include "hub/CMainApp.h"
+#include "loggers/LoggerDateTime.h"
 #include "loggers/ModelDispatch.h"
+#include "platform/LocalTime.h"
 #include "report/RecordGraphInfo.h"
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
@@ -147,7 +149,7 @@ void MainWindow::SetReassessmentEnd(bool start)
 void MainWindow::ShowReassessmentTime(QDateTimeEdit *edit, const QDateTime &time)
 {
     flagUpdating = 1;
-    edit->setDateTime(time);
+    edit->setDateTime(LocalTime::Figures(time));
     flagUpdating = 0;
 }
 
@@ -221,7 +223,9 @@ void MainWindow::ReassessmentTimeChanged(bool start, const QDateTime &dateTime)
         LoggerRecord &record = mainApp->loggers[index];
         if (record.interval == 0)
             return true;
-        const qint64 typed = record.startTime.secsTo(dateTime) / qint64(record.interval);
+        const qint64 typed =
+            record.startTime.secsTo(LoggerLocalTime(dateTime.date(), dateTime.time())) /
+            qint64(record.interval);
         ReassessmentWindow window = ReassessmentWindowOf(record);
         int &end = start ? window.start : window.stop;
         end = start ? ClampedStart(record, typed, window.stop)

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTabWidget>
 
 namespace {
 
@@ -50,6 +51,35 @@ public:
 
 private:
     QSize bound{QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+};
+
+// Gives the page shown its size policy and every other page an ignored one, which layouts leave
+// out of their sizes.
+class ShownPageSize : public QObject
+{
+public:
+    explicit ShownPageSize(QTabWidget *tabs) : QObject(tabs), tabs(tabs)
+    {
+        connect(tabs, &QTabWidget::currentChanged, this, &ShownPageSize::Apply);
+        Apply();
+    }
+
+private:
+    void Apply()
+    {
+        const QSizePolicy ignored(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        for (int i = 0; i < tabs->count(); ++i) {
+            QWidget *page = tabs->widget(i);
+            if (!policies.contains(page))
+                policies.insert(page, page->sizePolicy());
+            page->setSizePolicy(page == tabs->currentWidget() ? policies.value(page) : ignored);
+        }
+        tabs->updateGeometry();
+    }
+
+    QTabWidget *tabs;
+    // Each page's own size policy, by the page; pages live as long as the tabs.
+    QHash<const QWidget *, QSizePolicy> policies;
 };
 
 void ApplyLayout(QWidget *window)
@@ -138,4 +168,9 @@ void ScrollInPlace(QWidget *content)
     auto *area = new BoundedScrollArea;
     delete content->parentWidget()->layout()->replaceWidget(content, area);
     ScrollInside(area, content);
+}
+
+void SizeToShownPage(QTabWidget *tabs)
+{
+    new ShownPageSize(tabs);
 }

@@ -5,6 +5,7 @@
 #include <QSize>
 
 class QScrollArea;
+class QTabWidget;
 class QWidget;
 
 // The geometry (without its frame) of a window that would like the size wanted on a screen
@@ -32,3 +33,7 @@ void ScrollInside(QScrollArea *area, QWidget *content);
 // Puts content, a widget of its parent's layout, into such a scroll area in its place; it keeps
 // its whole size in the window until FitWindowInto gives it less.
 void ScrollInPlace(QWidget *content);
+
+// Makes tabs ask for the room of the page they show, not for that of their largest page: what a
+// small screen scrolls is then only what the page shown cannot hold.
+void SizeToShownPage(QTabWidget *tabs);

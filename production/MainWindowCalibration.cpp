@@ -81,7 +81,8 @@ bool MainWindow::SetCalibrationToLogger(LoggerRecord &record, const CalibrationR
     if (!Permits(Right::Configure))
         return false;
     if (!CalibrationImage::Holds(calibration)) {
-        ShowStatus(tr("Calibration ERROR: %1 points, a logger holds at most %2.")
+        ShowStatus(tr("Calibration ERROR for %1: %2 points, a logger holds at most %3.")
+                       .arg(record.serial)
                        .arg(calibration.calNbPoint)
                        .arg(CalibrationImage::kMaxPoints),
                    kStatusSeconds);

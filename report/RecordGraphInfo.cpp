@@ -4,6 +4,7 @@
 #include "loggers/ModelDispatch.h"
 #include "loggers/ModelTraits.h"
 #include "loggers/VxlFile.h"
+#include "report/RecordImage.h"
 
 #include <algorithm>
 #include <type_traits>
@@ -93,4 +94,15 @@ std::optional<ReportFrame> ReportFrameOf(LoggerRecord &record)
         }
     }
     return frame;
+}
+
+QDateTime UnstartedTripTime(const LoggerRecord &record)
+{
+    const RecordImage image(record);
+    if (image.U8(Vxl::statusFlagsOffset) & Vxl::startAtSet) {
+        const QDateTime programmed = image.ClockTime(Vxl::startAtOffset);
+        if (programmed.isValid())
+            return programmed;
+    }
+    return DownloadTime(record);
 }

@@ -38,3 +38,7 @@ struct ReportFrame
 };
 // None for a record of no .vxl family.
 std::optional<ReportFrame> ReportFrameOf(LoggerRecord &record);
+
+// The time a trip that never started is shown at: its programmed start when one is set, else when
+// it was read from the logger; invalid when neither is known.
+QDateTime UnstartedTripTime(const LoggerRecord &record);

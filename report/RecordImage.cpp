@@ -1,11 +1,13 @@
 #include "report/RecordImage.h"
 
 #include "loggers/ImageBytes.h"
+#include "loggers/LoggerDateTime.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/ModelTraits.h"
 #include "loggers/TakLcdMuImage.h"
 #include "loggers/TakMuImage.h"
 #include "loggers/VxlFile.h"
+#include "platform/LocalTime.h"
 
 namespace {
 
@@ -89,5 +91,11 @@ int HumidityBlock(int modelCode)
 QDateTime DownloadTime(const LoggerRecord &record)
 {
     const VxlData *data = ModelData(record);
-    return data != nullptr ? data->downloadTime : QDateTime();
+    if (data == nullptr || !data->downloadTime.isValid())
+        return QDateTime();
+    const QDateTime &stored = data->downloadTime;
+    // A local time keeps the figures it was stored with: they are read as any local time is.
+    if (stored.timeSpec() == Qt::LocalTime)
+        return LoggerLocalTime(stored.date(), stored.time());
+    return LocalTime::Of(stored);
 }

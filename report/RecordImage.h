@@ -34,5 +34,6 @@ bool HasHumidity(const LoggerRecord &record);
 bool HasSecondChannel(const LoggerRecord &record);
 // Base of the humidity channel block, 0 for a family without one.
 int HumidityBlock(int modelCode);
-// When the recording was read from the logger; invalid when unknown.
+// When the recording was read from the logger, in local time (LocalTime::Of); invalid when
+// unknown.
 QDateTime DownloadTime(const LoggerRecord &record);

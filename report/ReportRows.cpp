@@ -7,10 +7,10 @@
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelTraits.h"
 #include "loggers/VxlFile.h"
+#include "platform/LocalTime.h"
 #include "report/RecordImage.h"
 
 #include <QCoreApplication>
-#include <QTimeZone>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -49,40 +49,6 @@ QString RawText(double value, quint32 mask)
 {
     return QString::number(quint32(qint64(value)) & mask);
 }
-
-// Local times of a recording's samples: the UTC offsets of the start time's
-// zone are read once for the whole span, not looked up per sample.
-class SampleClock
-{
-public:
-    SampleClock(const QDateTime &start, qint64 lastSecs) : valid(start.isValid())
-    {
-        if (!valid)
-            return;
-        offset = start.offsetFromUtc();
-        if (start.timeSpec() == Qt::LocalTime || start.timeSpec() == Qt::TimeZone) {
-            const QDateTime last = QDateTime::fromSecsSinceEpoch(lastSecs, Qt::UTC);
-            for (const QTimeZone::OffsetData &change : start.timeZone().transitions(start, last))
-                transitions.push_back({change.atUtc.toSecsSinceEpoch(), change.offsetFromUtc});
-        }
-    }
-
-    // Sample times must not decrease from one call to the next.
-    QDateTime At(qint64 secs)
-    {
-        if (!valid)
-            return QDateTime();
-        while (next < transitions.size() && transitions[next].first <= secs)
-            offset = transitions[next++].second;
-        return QDateTime::fromSecsSinceEpoch(secs, Qt::OffsetFromUTC, offset);
-    }
-
-private:
-    bool valid;
-    int offset = 0;
-    std::vector<std::pair<qint64, int>> transitions;
-    size_t next = 0;
-};
 
 // Texts and colours of one channel's values by the alarm limits of its channel.
 class ValueRule
@@ -194,13 +160,13 @@ bool CollectSamples(const LoggerRecord &record, const SettingsRecord &settings, 
     const ValueRule secondRule(record, settings, 2, raw, SecondMask(record.modelCode), false);
     logger.interval = interval;
     logger.times.reserve(count);
+    const bool timed = record.startTime.isValid();
     const qint64 start = record.startTime.toSecsSinceEpoch();
-    SampleClock clock(record.startTime, start + (count - 1) * interval);
     entry.samples.reserve(count);
     for (int index = 0; index < count; ++index) {
         const qint64 offset = index * interval;
         DataSample sample;
-        sample.time = clock.At(start + offset);
+        sample.time = timed ? LocalTime::At(start + offset) : QDateTime();
         sample.elapsed = kElapsedBase.addSecs(offset);
         logger.times.push_back(start + offset);
         if (humidity && index < second.size()) {

@@ -3,12 +3,15 @@
 #include "app/SettingsBits.h"
 #include "app/SettingsRecord.h"
 #include "loggers/Fahrenheit.h"
+#include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelTraits.h"
 #include "loggers/SampleStatistics.h"
+#include "platform/LocalTime.h"
 #include "platform/WholeFile.h"
 #include "report/RecordGraphInfo.h"
 #include "views/FittedLegend.h"
+#include "views/FittedMarks.h"
 
 #include <qcustomplot.h>
 
@@ -53,15 +56,53 @@ bool DrawsSecondChannel(const LoggerRecord &record)
            record.hasChannel2 && ChannelShown(record, 1);
 }
 
+// The one value of every drawn reading; none when the readings differ or none is drawn.
+std::optional<double> FlatValue(const LoggerRecord &record)
+{
+    const int samples = int(record.recordCount / std::max<quint32>(record.wordsPerSample, 1));
+    std::optional<double> value;
+    auto scan = [&](int channel) {
+        const QList<double> values = record.channelValues.value(channel);
+        for (int i = 0; i < std::min(samples, int(values.size())); ++i) {
+            if (value && *value != values.at(i))
+                return false;
+            value = values.at(i);
+        }
+        return true;
+    };
+    if (record.hasChannel1 && ChannelShown(record, 0) && !scan(0))
+        return std::nullopt;
+    if (DrawsSecondChannel(record) && !scan(1))
+        return std::nullopt;
+    return value;
+}
+
 double LocalOrigin2000()
 {
-    return double(quint32(QDateTime(QDate(2000, 1, 1), QTime(0, 0)).toSecsSinceEpoch()));
+    return double(LoggerLocalTime(QDate(2000, 1, 1), QTime(0, 0)).toSecsSinceEpoch());
+}
+
+// A key of the time axis (seconds since 1970) as local time.
+QDateTime KeyTime(double key)
+{
+    return LocalTime::At(qint64(std::floor(key)));
 }
 
 QString FormatTime(double seconds, const QString &format)
 {
-    return QDateTime::fromSecsSinceEpoch(qint64(seconds)).toString(format);
+    return KeyTime(seconds).toString(format);
 }
+
+// Time labels in local time at every date (LocalTime), where the library's own labels take
+// Qt's local time.
+class LocalTimeTicker : public QCPAxisTickerDateTime
+{
+protected:
+    QString getTickLabel(double tick, const QLocale &, QChar, int) override
+    {
+        return FormatTime(tick, dateTimeFormat());
+    }
+};
 
 QString TwoDecimals(double value)
 {
@@ -195,9 +236,9 @@ void CPlot::Draw(QList<LoggerRecord> *loggers, QList<int> *selection, QCustomPlo
                 latest = origin + longest;
             }
             if (settings->zoomFitToScreen) {
-                const QPair<int, int> fitted = FindMinMax(&record, 5);
-                valueHigh = std::max(valueHigh, double(fitted.first));
-                valueLow = std::min(valueLow, double(fitted.second));
+                const QCPRange fitted = FittedValueRange(record);
+                valueHigh = std::max(valueHigh, fitted.upper);
+                valueLow = std::min(valueLow, fitted.lower);
             } else {
                 const QCPRange sensor = SensorValueRange(record);
                 valueLow = std::min(valueLow, sensor.lower);
@@ -286,12 +327,12 @@ void CPlot::StyleAxes(const LoggerRecord &record, SettingsRecord *settings)
         axis->grid()->setVisible(settings->gridWidth != 0);
         axis->setTickLabelFont(tickFont);
     }
-    QSharedPointer<QCPAxisTickerDateTime> ticker(new QCPAxisTickerDateTime);
-    ticker->setDateTimeSpec(Qt::LocalTime);
+    QSharedPointer<QCPAxisTickerDateTime> ticker(new LocalTimeTicker);
     const bool synchronised =
         loggerCount >= 2 && DataStatus::IsSet(settings->dataStatus, DataStatus::SyncFirstRecord);
     ticker->setDateTimeFormat(synchronised ? "dd hh:mm:ss" : "hh:mm:ss\ndd/MM/yy");
     customPlot->xAxis->setTicker(ticker);
+    customPlot->xAxis->setTickLabels(true);
 
     customPlot->xAxis->setLabel(QObject::tr("Date & Time"));
     QString valueLabel = QObject::tr("Temperature (°C)");
@@ -313,27 +354,43 @@ QCPRange CPlot::SensorValueRange(const LoggerRecord &record) const
     return QCPRange(low - 0.001, high + 0.001);
 }
 
+QCPRange CPlot::FittedValueRange(LoggerRecord &record)
+{
+    constexpr int step = 5;
+    const QPair<int, int> fitted = FindMinMax(&record, step);
+    const std::optional<double> flat = FlatValue(record);
+    QCPRange range(fitted.second, fitted.first);
+    if (!flat)
+        return range;
+    // A flat trace on a bound, or within a tenth of a step of it, gets a step more on that side.
+    constexpr double nearEdge = step / 10.0;
+    if (range.upper - *flat < nearEdge)
+        range.upper += step;
+    if (*flat - range.lower < nearEdge)
+        range.lower -= step;
+    return range;
+}
+
 void CPlot::FrameEmptyTrip(LoggerRecord &record)
 {
-    double first = double(record.startTime.toSecsSinceEpoch());
-    double last = first;
-    QCPRange values = SensorValueRange(record);
     const std::optional<ReportFrame> frame = ReportFrameOf(record);
-    if (frame && frame->first.isValid()) {
-        first = double(frame->first.toSecsSinceEpoch());
-        last = frame->last.isValid() ? double(frame->last.toSecsSinceEpoch()) : first;
-        values = QCPRange(frame->valueLow, frame->valueHigh);
-    } else if (!record.startTime.isValid()) {
-        return;
-    }
-    if (last <= first) {
+    QDateTime first = frame ? frame->first : QDateTime();
+    QDateTime last = frame && frame->last.isValid() ? frame->last : first;
+    if (!first.isValid())
+        first = last = record.startTime.isValid() ? record.startTime : UnstartedTripTime(record);
+    // Without a time of its own the trip's axis names none.
+    customPlot->xAxis->setTickLabels(first.isValid());
+    double from = first.isValid() ? double(first.toSecsSinceEpoch()) : 0.0;
+    double to = last.isValid() ? double(last.toSecsSinceEpoch()) : from;
+    if (to <= from) {
         // A minute when the interval is not known.
         const double interval = record.interval != 0 ? record.interval : 60.0;
-        last = first + interval;
-        first -= interval;
+        to = from + interval;
+        from -= interval;
     }
-    customPlot->xAxis->setRange(first, last);
-    customPlot->yAxis->setRange(values);
+    customPlot->xAxis->setRange(from, to);
+    customPlot->yAxis->setRange(frame ? QCPRange(frame->valueLow, frame->valueHigh)
+                                      : SensorValueRange(record));
 }
 
 void CPlot::Decorate(LoggerRecord &record, SettingsRecord *settings)
@@ -642,9 +699,9 @@ void CPlot::DrawBookmarks(LoggerRecord *record, QCustomPlot *plotWidget, Setting
         low = std::min(low, double(record->channelInfo[2].rangeLow));
         high = std::max(high, double(record->channelInfo[2].rangeHigh));
     }
-    const quint32 start = quint32(record->startTime.toSecsSinceEpoch());
+    const double start = double(record->startTime.toSecsSinceEpoch());
     for (int i = 0; i < std::min<int>(record->bookmarkCount, 8); ++i) {
-        const double x = double(start + quint32(record->bookmarks[i]) * record->interval);
+        const double x = start + double(record->bookmarks[i]) * record->interval;
         auto *line = new QCPItemLine(plotWidget);
         line->setPen(SolidPen(Qt::red, 3));
         line->start->setCoords(x, low);
@@ -793,6 +850,9 @@ void CPlot::DrawMinMax(LoggerRecord &record, QCustomPlot *plotWidget, SettingsRe
             AddMarkerLabel(UnitRule("Avg: " + TwoDecimals(average) + kCelsius, record, channel),
                            avgPlace, settings);
     }
+    FittedMarks::Keep(
+        customPlot,
+        {{maxText, maxArrow, maxPlace}, {minText, minArrow, 0.0}, {avgText, nullptr, avgPlace}});
     FittedLegend::KeepClearOf(customPlot, {maxText, minText, avgText, maxArrow, minArrow});
 }
 

@@ -45,6 +45,9 @@ public:
     void DrawBookmarks(LoggerRecord *record, QCustomPlot *customPlot, SettingsRecord *settings);
     // (upper bound, lower bound) of the value axis fitted to the data in steps of `step`.
     QPair<int, int> FindMinMax(LoggerRecord *record, int step);
+    // The value axis fitted to the data: FindMinMax's in steps of 5, and a step more on the side
+    // of a bound that a flat trace would lie on.
+    QCPRange FittedValueRange(LoggerRecord &record);
 
     void ZoomStatistics(LoggerRecord &record, int channel);
     void DrawMinMax(LoggerRecord &record, QCustomPlot *customPlot, SettingsRecord *settings,
@@ -88,7 +91,8 @@ private:
     QCPRange SensorValueRange(const LoggerRecord &record) const;
     // The axes of a trip without readings: those of its report's graph page, the trip's start to
     // its stop across; a trip of no length, or of a family without a report graph, is shown one
-    // logging interval to either side of its start.
+    // logging interval to either side of its start. A trip that never started is shown at its
+    // programmed start or its download time, or without time labels when neither is known.
     void FrameEmptyTrip(LoggerRecord &record);
     // Alarm lines or bands and bookmarks of the one drawn record.
     void Decorate(LoggerRecord &record, SettingsRecord *settings);

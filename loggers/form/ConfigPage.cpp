@@ -13,6 +13,7 @@
 #include "loggers/LoggerRecord.h"
 #include "loggers/VxlFile.h"
 #include "loggers/form/FieldTextValidator.h"
+#include "platform/LocalTime.h"
 #include "platform/ServerAddress.h"
 #include "ui_MainWindow.h"
 
@@ -48,7 +49,7 @@ quint16 ClampedU16(qint64 value)
 void SetIfValid(QDateTimeEdit *edit, const QDateTime &value)
 {
     if (value.isValid())
-        edit->setDateTime(value);
+        edit->setDateTime(LocalTime::Figures(value));
 }
 
 } // namespace
@@ -505,9 +506,9 @@ void ShowReassessmentWindow(Ui_MainWindow *ui, const QByteArray &image, const Wi
     const QSignalBlocker startBlocker(ui->m_dateTimeEditReassessmentStart);
     const QSignalBlocker stopBlocker(ui->m_dateTimeEditReassessmentStop);
     ui->m_dateTimeEditReassessmentStart->setDateTime(
-        record.startTime.addSecs(qint64(first) * record.interval));
+        LocalTime::Figures(record.startTime.addSecs(qint64(first) * record.interval)));
     ui->m_dateTimeEditReassessmentStop->setDateTime(
-        record.startTime.addSecs(qint64(last) * record.interval));
+        LocalTime::Figures(record.startTime.addSecs(qint64(last) * record.interval)));
 }
 
 void ShowTrips(Ui_MainWindow *ui, const QByteArray &image, bool current, bool maximum)

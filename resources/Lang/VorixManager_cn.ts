@@ -384,8 +384,8 @@ p, li { white-space: pre-wrap; }
         <translation>%1 的校準文件未指明有效的傳感器 ID。</translation>
     </message>
     <message>
-        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
-        <translation>校準錯誤: %1 個點，記錄器最多只能保存 %2 個。</translation>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>%1 的校準錯誤: %2 個點，記錄器最多只能保存 %3 個。</translation>
     </message>
     <message>
         <source>The calibration certificate of %1 could not be downloaded.</source>
@@ -3182,8 +3182,8 @@ Enter old password and two times the new one.</source>
         <translation>從服務器獲取校準文件: </translation>
     </message>
     <message>
-        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
-        <translation>校準錯誤: %1 個點，記錄器最多只能保存 %2 個。</translation>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>%1 的校準錯誤: %2 個點，記錄器最多只能保存 %3 個。</translation>
     </message>
     <message>
         <source>Set Calibration to the logger: </source>

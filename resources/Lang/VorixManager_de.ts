@@ -384,8 +384,8 @@ p, li { white-space: pre-wrap; }
         <translation>Die Kalibrierdatei für %1 nennt keine gültige Sensor-ID.</translation>
     </message>
     <message>
-        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
-        <translation>Kalibrierungsfehler: %1 Punkte, ein Logger fasst höchstens %2.</translation>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>Kalibrierungsfehler bei %1: %2 Punkte, ein Logger fasst höchstens %3.</translation>
     </message>
     <message>
         <source>The calibration certificate of %1 could not be downloaded.</source>
@@ -3182,8 +3182,8 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Kalibrierdatei vom Server abrufen: </translation>
     </message>
     <message>
-        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
-        <translation>Kalibrierungsfehler: %1 Punkte, ein Logger fasst höchstens %2.</translation>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>Kalibrierungsfehler bei %1: %2 Punkte, ein Logger fasst höchstens %3.</translation>
     </message>
     <message>
         <source>Set Calibration to the logger: </source>

@@ -384,8 +384,8 @@ p, li { white-space: pre-wrap; }
         <translation>Kalibreringsfilen til %1 angiver intet gyldigt sensor-ID.</translation>
     </message>
     <message>
-        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
-        <translation>Kalibreringsfejl: %1 punkter, en logger kan højst rumme %2.</translation>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>Kalibreringsfejl for %1: %2 punkter, en logger kan højst rumme %3.</translation>
     </message>
     <message>
         <source>The calibration certificate of %1 could not be downloaded.</source>
@@ -3182,8 +3182,8 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Hent kalibreringsfil fra serveren: </translation>
     </message>
     <message>
-        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
-        <translation>Kalibreringsfejl: %1 punkter, en logger kan højst rumme %2.</translation>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>Kalibreringsfejl for %1: %2 punkter, en logger kan højst rumme %3.</translation>
     </message>
     <message>
         <source>Set Calibration to the logger: </source>

@@ -384,8 +384,8 @@ p, li { white-space: pre-wrap; }
         <translation>El archivo de calibración de %1 no indica ningún ID de sensor válido.</translation>
     </message>
     <message>
-        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
-        <translation>ERROR de calibración: %1 puntos; un registrador admite como máximo %2.</translation>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>ERROR de calibración de %1: %2 puntos; un registrador admite como máximo %3.</translation>
     </message>
     <message>
         <source>The calibration certificate of %1 could not be downloaded.</source>
@@ -3182,8 +3182,8 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>Obtener archivo de calibración del servidor: </translation>
     </message>
     <message>
-        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
-        <translation>ERROR de calibración: %1 puntos; un registrador admite como máximo %2.</translation>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>ERROR de calibración de %1: %2 puntos; un registrador admite como máximo %3.</translation>
     </message>
     <message>
         <source>Set Calibration to the logger: </source>

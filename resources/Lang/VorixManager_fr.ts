@@ -384,8 +384,8 @@ p, li { white-space: pre-wrap; }
         <translation>Le fichier d&apos;étalonnage de %1 ne désigne aucun identifiant de capteur valide.</translation>
     </message>
     <message>
-        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
-        <translation>ERREUR d&apos;étalonnage : %1 points, un enregistreur en accepte au plus %2.</translation>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>ERREUR d&apos;étalonnage de %1 : %2 points, un enregistreur en accepte au plus %3.</translation>
     </message>
     <message>
         <source>The calibration certificate of %1 could not be downloaded.</source>
@@ -3182,8 +3182,8 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Récupération du fichier d&apos;étalonnage depuis le serveur : </translation>
     </message>
     <message>
-        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
-        <translation>ERREUR d&apos;étalonnage : %1 points, un enregistreur en accepte au plus %2.</translation>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>ERREUR d&apos;étalonnage de %1 : %2 points, un enregistreur en accepte au plus %3.</translation>
     </message>
     <message>
         <source>Set Calibration to the logger: </source>

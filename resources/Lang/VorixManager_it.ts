@@ -384,8 +384,8 @@ p, li { white-space: pre-wrap; }
         <translation>Il file di taratura di %1 non indica alcun ID sensore valido.</translation>
     </message>
     <message>
-        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
-        <translation>ERRORE di taratura: %1 punti, un logger ne contiene al massimo %2.</translation>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>ERRORE di taratura per %1: %2 punti, un logger ne contiene al massimo %3.</translation>
     </message>
     <message>
         <source>The calibration certificate of %1 could not be downloaded.</source>
@@ -3182,8 +3182,8 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Scarica il file di taratura dal server: </translation>
     </message>
     <message>
-        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
-        <translation>ERRORE di taratura: %1 punti, un logger ne contiene al massimo %2.</translation>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>ERRORE di taratura per %1: %2 punti, un logger ne contiene al massimo %3.</translation>
     </message>
     <message>
         <source>Set Calibration to the logger: </source>

@@ -384,8 +384,8 @@ p, li { white-space: pre-wrap; }
         <translation>%1 の校正ファイルに有効なセンサー ID が指定されていません。</translation>
     </message>
     <message>
-        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
-        <translation>校正エラー: %1 ポイントありますが、ロガーが保持できるのは最大 %2 ポイントです。</translation>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>%1 の校正エラー: %2 ポイントありますが、ロガーが保持できるのは最大 %3 ポイントです。</translation>
     </message>
     <message>
         <source>The calibration certificate of %1 could not be downloaded.</source>
@@ -3182,8 +3182,8 @@ Enter old password and two times the new one.</source>
         <translation>サーバーから校正ファイルを取得: </translation>
     </message>
     <message>
-        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
-        <translation>校正エラー: %1 ポイントありますが、ロガーが保持できるのは最大 %2 ポイントです。</translation>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>%1 の校正エラー: %2 ポイントありますが、ロガーが保持できるのは最大 %3 ポイントです。</translation>
     </message>
     <message>
         <source>Set Calibration to the logger: </source>

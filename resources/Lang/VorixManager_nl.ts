@@ -384,8 +384,8 @@ p, li { white-space: pre-wrap; }
         <translation>Het kalibratiebestand voor %1 noemt geen geldige sensor-ID.</translation>
     </message>
     <message>
-        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
-        <translation>Kalibratiefout: %1 punten, een logger bevat maximaal %2.</translation>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>Kalibratiefout voor %1: %2 punten, een logger bevat maximaal %3.</translation>
     </message>
     <message>
         <source>The calibration certificate of %1 could not be downloaded.</source>
@@ -3182,8 +3182,8 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Kalibratiebestand van de server ophalen: </translation>
     </message>
     <message>
-        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
-        <translation>Kalibratiefout: %1 punten, een logger bevat maximaal %2.</translation>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>Kalibratiefout voor %1: %2 punten, een logger bevat maximaal %3.</translation>
     </message>
     <message>
         <source>Set Calibration to the logger: </source>

@@ -384,8 +384,8 @@ p, li { white-space: pre-wrap; }
         <translation>Plik kalibracji rejestratora %1 nie zawiera prawidłowego ID czujnika.</translation>
     </message>
     <message>
-        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
-        <translation>BŁĄD kalibracji: %1 punktów, rejestrator mieści najwyżej %2.</translation>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>BŁĄD kalibracji rejestratora %1: %2 punktów, rejestrator mieści najwyżej %3.</translation>
     </message>
     <message>
         <source>The calibration certificate of %1 could not be downloaded.</source>
@@ -3182,8 +3182,8 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Pobieranie pliku kalibracji z serwera: </translation>
     </message>
     <message>
-        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
-        <translation>BŁĄD kalibracji: %1 punktów, rejestrator mieści najwyżej %2.</translation>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>BŁĄD kalibracji rejestratora %1: %2 punktów, rejestrator mieści najwyżej %3.</translation>
     </message>
     <message>
         <source>Set Calibration to the logger: </source>

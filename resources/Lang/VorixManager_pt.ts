@@ -384,8 +384,8 @@ p, li { white-space: pre-wrap; }
         <translation>O arquivo de calibração de %1 não indica nenhum ID de sensor válido.</translation>
     </message>
     <message>
-        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
-        <translation>ERRO de calibração: %1 pontos, um registrador comporta no máximo %2.</translation>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>ERRO de calibração de %1: %2 pontos, um registrador comporta no máximo %3.</translation>
     </message>
     <message>
         <source>The calibration certificate of %1 could not be downloaded.</source>
@@ -3182,8 +3182,8 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>Obter arquivo de calibração do servidor: </translation>
     </message>
     <message>
-        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
-        <translation>ERRO de calibração: %1 pontos, um registrador comporta no máximo %2.</translation>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>ERRO de calibração de %1: %2 pontos, um registrador comporta no máximo %3.</translation>
     </message>
     <message>
         <source>Set Calibration to the logger: </source>

@@ -384,8 +384,8 @@ p, li { white-space: pre-wrap; }
         <translation>Tệp hiệu chuẩn của %1 không chỉ định ID cảm biến hợp lệ.</translation>
     </message>
     <message>
-        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
-        <translation>LỖI hiệu chuẩn: %1 điểm, một bộ ghi chỉ chứa tối đa %2 điểm.</translation>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>LỖI hiệu chuẩn của %1: %2 điểm, một bộ ghi chỉ chứa tối đa %3 điểm.</translation>
     </message>
     <message>
         <source>The calibration certificate of %1 could not be downloaded.</source>
@@ -3182,8 +3182,8 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Lấy tệp hiệu chuẩn từ máy chủ: </translation>
     </message>
     <message>
-        <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
-        <translation>LỖI hiệu chuẩn: %1 điểm, một bộ ghi chỉ chứa tối đa %2 điểm.</translation>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>LỖI hiệu chuẩn của %1: %2 điểm, một bộ ghi chỉ chứa tối đa %3 điểm.</translation>
     </message>
     <message>
         <source>Set Calibration to the logger: </source>

@@ -215,7 +215,7 @@ private slots:
             << "The calibration file for TK2A0042 names no valid sensor id.";
         QTest::newRow("eight points")
             << "eight" << QByteArray("[Settings]\nsensorId=S8\ncalNbPoint=8\n") << 200 << failed
-            << "Calibration ERROR: 8 points, a logger holds at most 7.";
+            << "Calibration ERROR for TK2A0042: 8 points, a logger holds at most 7.";
         QTest::newRow("server error")
             << "error" << QByteArray("sensorId=A") << 500 << failed << notDownloaded;
         QTest::newRow("timeout") << "slow" << QByteArray() << 0 << failed << notDownloaded;

@@ -115,6 +115,21 @@ private slots:
         QTest::newRow("St John's 01:30 autumn is summer time")
             << "America/St_Johns" << QDate(2026, 11, 1) << QTime(1, 30) << false
             << QDateTime(QDate(2026, 11, 1), QTime(4, 0), Qt::UTC) << QTime(1, 30);
+        // Past 2037 the zone's rules go on: Paris springs forward on 28/03/2038, Sydney on
+        // 03/10/2038 (02:00 AEST to 03:00 AEDT) and falls back on 04/04/2038 (03:00 AEDT to 02:00
+        // AEST).
+        QTest::newRow("Paris 02:30 in 2038")
+            << "Europe/Paris" << QDate(2038, 3, 28) << QTime(2, 30) << true
+            << QDateTime(QDate(2038, 3, 28), QTime(1, 30), Qt::UTC) << QTime(3, 30);
+        QTest::newRow("Sydney 02:30 spring 2038")
+            << "Australia/Sydney" << QDate(2038, 10, 3) << QTime(2, 30) << true
+            << QDateTime(QDate(2038, 10, 2), QTime(16, 30), Qt::UTC) << QTime(3, 30);
+        QTest::newRow("Sydney 02:30 autumn 2038 is summer time")
+            << "Australia/Sydney" << QDate(2038, 4, 4) << QTime(2, 30) << false
+            << QDateTime(QDate(2038, 4, 3), QTime(15, 30), Qt::UTC) << QTime(2, 30);
+        QTest::newRow("Paris 12:00 summer 2090")
+            << "Europe/Paris" << QDate(2090, 7, 14) << QTime(12, 0) << false
+            << QDateTime(QDate(2090, 7, 14), QTime(10, 0), Qt::UTC) << QTime(12, 0);
     }
     void clockChangeTimes()
     {
@@ -125,7 +140,7 @@ private slots:
         QFETCH(QDateTime, instant);
         QFETCH(QTime, shown);
         const LocalZone local(zone.toLatin1());
-        QCOMPARE(QDateTime(date, time, Qt::LocalTime).isValid(), !missing);
+        QCOMPARE(LocalTimeShown(date, time), !missing);
         const auto bcd = [](int v) { return quint8(v / 10 * 16 + v % 10); };
         const quint8 record[8] = {bcd(date.year() - 2000), 0,
                                   bcd(date.day()),         bcd(date.month()),
@@ -168,6 +183,14 @@ private slots:
             << "America/St_Johns" << QDateTime(QDate(2026, 11, 1), QTime(0, 30), Qt::UTC)
             << QDateTime(QDate(2026, 11, 1), QTime(3, 0), Qt::UTC)
             << QDateTime(QDate(2026, 11, 1), QTime(3, 0), Qt::UTC);
+        QTest::newRow("Paris across spring 2038")
+            << "Europe/Paris" << QDateTime(QDate(2038, 3, 28), QTime(1, 30), Qt::UTC)
+            << QDateTime(QDate(2038, 3, 28), QTime(4, 0), Qt::UTC)
+            << QDateTime(QDate(2038, 3, 28), QTime(0, 30), Qt::UTC);
+        QTest::newRow("Sydney across autumn 2038")
+            << "Australia/Sydney" << QDateTime(QDate(2038, 4, 4), QTime(1, 30), Qt::UTC)
+            << QDateTime(QDate(2038, 4, 4), QTime(4, 0), Qt::UTC)
+            << QDateTime(QDate(2038, 4, 3), QTime(14, 30), Qt::UTC);
     }
     void wordsOfOneClock()
     {

@@ -5,6 +5,7 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
+#include "app/InterfaceTranslators.h"
 #include "app/LanguageSetting.h"
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
@@ -13,6 +14,7 @@
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/WindowFit.h"
 #include "pdf/CPdf.h"
 #include "ui_MainWindow.h"
 
@@ -32,6 +34,24 @@
 #include <QTreeWidget>
 #include <memory>
 #include <sys/mount.h>
+
+namespace {
+
+// Configures the logger with a description that reads as one of the logger PDF's placeholders,
+// typed as a user types it, without programmed start or stop: the configuration fails.
+void ConfigureWithPlaceholderDescription(PluggedLogger &logger)
+{
+    logger.ui->m_checkBoxConfStartTime->setChecked(false);
+    logger.ui->m_checkBoxConfStopTime->setChecked(false);
+    QLineEdit *description = logger.ui->m_lineEditConfDeviceDescription;
+    description->setFocus();
+    description->selectAll();
+    QTest::keyClicks(description, "HMax.000011");
+    logger.ui->m_checkBoxConfStartTime->setFocus();
+    logger.ui->m_actionProgramLogger->trigger();
+}
+
+} // namespace
 
 class ConfigureTest : public QObject
 {
@@ -240,21 +260,57 @@ private slots:
     void placeholderLikeTextIsNamed()
     {
         PluggedLogger logger("TakLcd", 17);
-        logger.ui->m_checkBoxConfStartTime->setChecked(false);
-        logger.ui->m_checkBoxConfStopTime->setChecked(false);
         const QByteArray before = ReadWholeFile(logger.dataFile);
-        QLineEdit *description = logger.ui->m_lineEditConfDeviceDescription;
-        description->setFocus();
-        description->selectAll();
-        QTest::keyClicks(description, "HMax.000011");
-        logger.ui->m_checkBoxConfStartTime->setFocus();
 
-        logger.ui->m_actionProgramLogger->trigger();
+        ConfigureWithPlaceholderDescription(logger);
 
         QCOMPARE(logger.Bar()->format(),
                  "Configuration failed: preparing the logger PDF: The logger PDF does not hold its "
                  "placeholders: the description \"HMax.000011\" reads as one.");
         QCOMPARE(ReadWholeFile(logger.dataFile), before);
+    }
+
+    // On the small screens users have, a failed configuration's red text stays inside its bar and
+    // the bar inside the window, which stays inside the screen: a text too long for the bar is cut
+    // with an ellipsis and shown whole in the bar's tool tip.
+    void failureTextStaysInItsBox_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QRect>("available");
+        for (const int language : {kLanguageEnglish, kLanguageDanish})
+            for (const QRect &screen : {QRect(0, 0, 1366, 728), QRect(0, 0, 1024, 728)})
+                QTest::addRow("language %d, %dx768", language, screen.width())
+                    << language << screen;
+    }
+    void failureTextStaysInItsBox()
+    {
+        QFETCH(int, language);
+        QFETCH(QRect, available);
+        InterfaceTranslators translators;
+        translators.Install(language);
+        PluggedLogger logger("TakLcd", 17);
+        MainWindow &window = logger.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        FitWindowInto(&window, available);
+
+        ConfigureWithPlaceholderDescription(logger);
+        QCoreApplication::processEvents();
+
+        QProgressBar *bar = logger.Bar();
+        const QString failure = bar->format();
+        QVERIFY2(failure.contains("HMax.000011"), qPrintable(failure));
+        QVERIFY(bar->styleSheet().contains("red"));
+        QVERIFY2(available.contains(window.frameGeometry()),
+                 qPrintable(QString("window %1 wide").arg(window.frameGeometry().width())));
+        const QRect box(bar->mapTo(&window, QPoint(0, 0)), bar->size());
+        QVERIFY2(window.rect().contains(box),
+                 qPrintable(QString("bar ends at %1 of %2").arg(box.right()).arg(window.width())));
+        const QString shown = bar->text();
+        QVERIFY2(bar->fontMetrics().horizontalAdvance(shown) < bar->width(), qPrintable(shown));
+        QVERIFY(shown == failure ||
+                (shown.endsWith(QChar(0x2026)) && failure.startsWith(shown.chopped(1))));
+        QCOMPARE(bar->toolTip(), failure);
     }
 
     // A configuration that cannot be written whole leaves every file of the logger as it was.

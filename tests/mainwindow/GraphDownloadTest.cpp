@@ -1,13 +1,16 @@
 #include "common/FakeVolumes.h"
+#include "common/LocalZone.h"
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "mainwindow/PlotMarks.h"
 
 #include "app/LanguageSetting.h"
 #include "dialogs/CSettings.h"
 #include "hub/CMainApp.h"
 #include "loggers/CTakLcd.h"
 #include "mainwindow/MainWindow.h"
+#include "report/RecordImage.h"
 #include "ui_MainWindow.h"
 
 #include <qcustomplot.h>
@@ -29,17 +32,6 @@ QByteArray RisingTrip()
         temperatures << quint16(501 + 2 * i);
     VxlBuilder file = LoggerFileBuilder(17, "AB123456", temperatures);
     return OnVolume(file.Bytes());
-}
-
-// The text of the graph's statistics mark that starts with prefix ("Max:", "Avg:").
-QString MarkText(QCustomPlot *graph, const QString &prefix)
-{
-    for (int i = 0; i < graph->itemCount(); ++i) {
-        const auto *text = qobject_cast<QCPItemText *>(graph->item(i));
-        if (text != nullptr && text->text().startsWith(prefix))
-            return text->text();
-    }
-    return QString();
 }
 
 // The statistics table's cell of the first logger: column 1 the maximum, 3 the average.
@@ -64,6 +56,30 @@ bool DarkColumn(const QImage &image, int x, int top, int bottom)
     for (int y = top + 2; y <= bottom - 2; ++y)
         dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
     return dark * 10 >= (bottom - top - 3) * 8;
+}
+
+// The families and their volume labels.
+const QList<QPair<int, QString>> kFamilies{
+    {17, "TakLcd"}, {18, "TakLcdMu"}, {16, "TakMu"}, {33, "oTub"}};
+
+// What of the graph's items lies outside its axis rectangle: texts and lines as laid out now.
+QStringList ItemsOutside(QCustomPlot *graph)
+{
+    const QRectF axes = QRectF(graph->axisRect()->rect()).adjusted(-1, -1, 1, 1);
+    QStringList outside;
+    for (int i = 0; i < graph->itemCount(); ++i) {
+        if (const auto *text = qobject_cast<QCPItemText *>(graph->item(i))) {
+            if (!axes.contains(
+                    QRectF(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition())
+                        .normalized()))
+                outside << text->text();
+        } else if (const auto *line = qobject_cast<QCPItemLine *>(graph->item(i))) {
+            if (!axes.contains(line->start->pixelPosition()) ||
+                !axes.contains(line->end->pixelPosition()))
+                outside << QString("line at %1").arg(line->start->value());
+        }
+    }
+    return outside;
 }
 
 } // namespace
@@ -255,6 +271,71 @@ private slots:
             for (int x = titleRect.left(); x <= titleRect.right(); ++x)
                 dark += qGray(picture.pixel(x, y)) < 100 ? 1 : 0;
         QVERIFY(dark > 50);
+    }
+    // A trip without readings is framed as its report frames it, -40 .. 80 °C in twelve
+    // divisions, about the time it is waiting for (its programmed start) or the time it was read,
+    // never at 1970; a trip of one reading is drawn across one interval on its sensor's range.
+    // In every family, in the window and in the saved picture.
+    void degenerateTripsAreFramed_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("trip");
+        for (const auto &[model, label] : kFamilies)
+            for (const char *trip :
+                 {"never started", "waiting for its programmed start", "one reading"})
+                QTest::addRow("%s %s", qPrintable(label), trip) << model << label << QString(trip);
+    }
+    void degenerateTripsAreFramed()
+    {
+        QFETCH(int, model);
+        QFETCH(QString, label);
+        QFETCH(QString, trip);
+        const bool oneReading = trip == "one reading";
+        const bool programmed = trip == "waiting for its programmed start";
+        VxlBuilder file = LoggerFileBuilder(quint16(model), "AB123456",
+                                            oneReading ? QList<quint16>{2150} : QList<quint16>{});
+        file.U16(74, quint16(-40)).U16(76, 80);
+        const QDateTime programmedStart(QDate(2027, 1, 4), QTime(8, 30));
+        if (!oneReading) // a logger that never started holds no start time
+            file.bytes.replace(48, 8, QByteArray(8, '\0'));
+        if (programmed)
+            file.U8(8, 0x08).Time(24, programmedStart);
+        Download(ui->m_graph, label, OnVolume(file.Bytes()));
+        const LoggerRecord &record = app->loggers.first();
+        QCOMPARE(record.recordCount > 0, oneReading);
+        QCustomPlot *graph = ui->m_widgetGraph;
+
+        const QDateTime shown = oneReading   ? kLoggerFileStart
+                                : programmed ? programmedStart
+                                             : DownloadTime(record);
+        QVERIFY(shown.isValid());
+        auto check = [&](const QString &where) {
+            const QCPRange times = graph->xAxis->range();
+            const double at = double(shown.toSecsSinceEpoch());
+            QVERIFY2(times.lower <= at && at <= times.upper, qPrintable(where));
+            QVERIFY2(times.size() <= 2 * 60 + 1, qPrintable(where));
+            QVERIFY2(graph->xAxis->tickLabels(), qPrintable(where));
+            const QVector<double> ticks = graph->xAxis->tickVector();
+            QVERIFY2(!ticks.isEmpty(), qPrintable(where));
+            for (int i = 0; i < ticks.size(); ++i)
+                QCOMPARE(graph->xAxis->tickVectorLabels().at(i),
+                         LocalWallText(qint64(ticks.at(i)), "%H:%M:%S\n%d/%m/%y"));
+            const QCPRange values = graph->yAxis->range();
+            QCOMPARE(values.lower, oneReading ? -40.001 : -40.0);
+            QCOMPARE(values.upper, oneReading ? 80.001 : 80.0);
+            QCOMPARE(graph->graphCount() > 0 ? graph->graph(0)->dataCount() : 0,
+                     oneReading ? 2 : 0);
+            const QStringList outside = ItemsOutside(graph);
+            QVERIFY2(outside.isEmpty(), qPrintable(where + ": " + outside.join(", ")));
+        };
+        graph->replot();
+        check("window");
+        QTemporaryDir folder;
+        QVERIFY(window->SaveGraphJpg(folder.filePath("graph.jpg")));
+        QCOMPARE(QImage(folder.filePath("graph.jpg")).size(), QSize(1024, 768));
+        // The plot keeps the picture's layout until it is drawn again.
+        check("picture");
     }
 };
 

@@ -3,12 +3,15 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "mainwindow/DownloadDesk.h"
+#include "mainwindow/PlotMarks.h"
 
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "report/LoggerFigures.h"
 #include "report/RecordImage.h"
 #include "ui_MainWindow.h"
+
+#include <qcustomplot.h>
 
 #include <QDir>
 #include <QProcess>
@@ -368,6 +371,19 @@ QList<QStringList> TimeAxes(const QString &path)
     return axes;
 }
 
+// The date and time of each reading in the Data tab's rows ("dd/MM/yyyy hh:mm:ss").
+QStringList DataRowTimes(const QTableWidget &table)
+{
+    const QRegularExpression dateTime("^\\d{2}/\\d{2}/\\d{4} \\d{2}:\\d{2}:\\d{2}$");
+    QStringList times;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const QTableWidgetItem *item = table.item(row, 2);
+        if (item != nullptr && dateTime.match(item->text()).hasMatch())
+            times << item->text();
+    }
+    return times;
+}
+
 // The date and time of each reading in a CSV export ("dd/MM/yyyy" and "hh:mm:ss" columns).
 QStringList ExportedTimes(const QString &path)
 {
@@ -606,12 +622,26 @@ private slots:
              at(2026, 3, 8, 5, 0), "08/03/26 01:30:00", "08/03/26 05:00:00"},
             {"St John's across autumn", "America/St_Johns", at(2026, 11, 1, 0, 30), 1800, 6,
              at(2026, 11, 1, 3, 0), "01/11/26 00:30:00", "01/11/26 02:00:00"},
+            // Past 2037 the zone's rules go on. Paris: 28/03/2038 02:00 CET becomes 03:00 CEST.
+            // Sydney: 04/04/2038 03:00 AEDT (+11) becomes 02:00 AEST (+10); 03/10/2038 02:00 AEST
+            // becomes 03:00 AEDT.
+            {"Paris across spring 2038", "Europe/Paris", at(2038, 3, 28, 1, 30), 1800, 8,
+             at(2038, 3, 28, 0, 30), "28/03/38 01:30:00", "28/03/38 06:00:00"},
+            {"Sydney across autumn 2038", "Australia/Sydney", at(2038, 4, 4, 1, 30), 1800, 6,
+             at(2038, 4, 3, 14, 30), "04/04/38 01:30:00", "04/04/38 03:00:00"},
+            {"Sydney across spring 2038", "Australia/Sydney", at(2038, 10, 3, 1, 30), 1800, 6,
+             at(2038, 10, 2, 15, 30), "03/10/38 01:30:00", "03/10/38 05:00:00"},
         };
         for (const int model : kAllModels)
-            for (const Case &c : cases)
+            for (const Case &c : cases) {
+                // Past 2037 the TakLcd and the oTub, whose stop time has its own rule, are enough:
+                // the other families read their times as the TakLcd does.
+                if (c.word.date().year() > 2037 && model != 17 && model != 33)
+                    continue;
                 QTest::addRow("%s %s", qPrintable(VolumeLabel(model)), c.name)
                     << c.zone << model << c.word << c.interval << c.readings << c.utc
                     << QString(c.started) << QString(c.stopped);
+            }
     }
     void tripTimesKeepTheirOrderAcrossClockChanges()
     {
@@ -626,6 +656,7 @@ private slots:
         const LocalZone local(zone);
         DownloadDesk desk;
         desk.app.settings.csvSepIndex = 1;
+        desk.app.settings.showStatistics = true;
         QList<quint16> temperatures;
         for (int i = 0; i < readings; ++i)
             temperatures << quint16(2000 + 10 * i);
@@ -646,7 +677,7 @@ private slots:
         for (int i = 0; i < readings; ++i) {
             const qint64 expected = startUtc.toSecsSinceEpoch() + qint64(i) * interval;
             QCOMPARE(qint64(times.at(i)), expected);
-            readingTexts << QDateTime::fromSecsSinceEpoch(expected).toString("dd/MM/yyyy hh:mm:ss");
+            readingTexts << LocalWallText(expected, "%d/%m/%Y %H:%M:%S");
         }
         // The window's figures: start and stop are the first and last reading.
         const RecordImage image(record);
@@ -668,6 +699,7 @@ private slots:
 
         ui->m_actionSavePdfFile->trigger();
         ui->m_actionSaveExcelFile->trigger();
+        ui->m_actionSaveTextFile->trigger();
         const QStringList pdf = desk.Saved("*.pdf");
         QCOMPARE(pdf.size(), 1);
         const QMap<QString, QString> paper = ReportFigures(pdf.first()).value(1);
@@ -681,13 +713,29 @@ private slots:
         for (const QStringList &axis : axes)
             for (int k = 0; k <= 12; ++k) {
                 const qint64 span = qint64(readings - 1) * interval;
-                const QDateTime tick =
-                    QDateTime::fromSecsSinceEpoch(qint64(times.first()) + span * k / 12);
-                QCOMPARE(axis.at(k), tick.toString("hh:mm:ss"));
+                QCOMPARE(axis.at(k),
+                         LocalWallText(qint64(times.first()) + span * k / 12, "%H:%M:%S"));
             }
+        // The rows of the Data tab, the CSV and the text export.
+        QCOMPARE(DataRowTimes(*ui->m_tableWidgetTable), readingTexts);
         const QStringList csv = desk.Saved("*.csv");
         QCOMPARE(csv.size(), 1);
         QCOMPARE(ExportedTimes(csv.first()), readingTexts);
+        const QStringList text = desk.Saved("*.txt");
+        QCOMPARE(text.size(), 1);
+        QCOMPARE(ExportedTimes(text.first()), readingTexts);
+        // The graph's time axis and its marks.
+        ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+        QCustomPlot *graph = ui->m_widgetGraph;
+        graph->replot();
+        const QVector<double> ticks = graph->xAxis->tickVector();
+        QVERIFY(!ticks.isEmpty());
+        for (int i = 0; i < ticks.size(); ++i)
+            QCOMPARE(graph->xAxis->tickVectorLabels().at(i),
+                     LocalWallText(qint64(ticks.at(i)), "%H:%M:%S\n%d/%m/%y"));
+        QCOMPARE(MarkText(graph, "Max:"), "Max:" + readingTexts.last().mid(11) + " " +
+                                              QString::number(20.0 + 0.1 * (readings - 1), 'f', 2) +
+                                              "°C");
     }
 };
 

@@ -1,3 +1,4 @@
+#include "common/LocalZone.h"
 #include "common/TestRegistry.h"
 #include "pdf/PdfFixture.h"
 
@@ -71,6 +72,53 @@ private slots:
         QTEST(record.takLcd->graphMin, "graphMin");
         QTEST(record.takLcd->graphMax, "graphMax");
         QTEST(record.takLcd->graphStep, "graphStep");
+    }
+
+    // The time axis's labels are the trip's start plus k twelfths of it, for trips of any length
+    // the logger's clock holds (years 2000 to 2099): they never run backwards.
+    void tripTimesOfLongTrips_data()
+    {
+        QTest::addColumn<QDateTime>("startWord");
+        QTest::addColumn<QDateTime>("stopWord");
+        const auto at = [](int y, int mo, int d, int h) {
+            return QDateTime(QDate(y, mo, d), QTime(h, 0), Qt::UTC);
+        };
+        QTest::newRow("one day") << at(2024, 5, 1, 8) << at(2024, 5, 2, 8);
+        QTest::newRow("60 years") << at(2030, 1, 1, 0) << at(2090, 1, 1, 0);
+        // 2^31 seconds are 68 years, 18 days and some hours.
+        QTest::newRow("68 years and a month") << at(2001, 1, 1, 0) << at(2069, 2, 1, 0);
+        QTest::newRow("99 years") << at(2000, 1, 1, 0) << at(2099, 12, 31, 23);
+    }
+    void tripTimesOfLongTrips()
+    {
+        QFETCH(QDateTime, startWord);
+        QFETCH(QDateTime, stopWord);
+        const LocalZone paris("Europe/Paris");
+        PdfFixture fixture;
+        LoggerRecord &record = fixture.AddLogger(17, {1, 2});
+        QByteArray &image = PdfFixture::Image(record);
+        // The clock words (BCD: year - 2000, unused, day, month, hour, weekday, second, minute).
+        const auto word = [](const QDateTime &t) {
+            const auto bcd = [](int v) { return char(v / 10 * 16 + v % 10); };
+            const char bytes[8] = {bcd(t.date().year() - 2000), 0,
+                                   bcd(t.date().day()),         bcd(t.date().month()),
+                                   bcd(t.time().hour()),        char(t.date().dayOfWeek()),
+                                   bcd(t.time().second()),      bcd(t.time().minute())};
+            return QByteArray(bytes, 8);
+        };
+        image.replace(48, 8, word(startWord));
+        image.replace(56, 8, word(stopWord));
+        const CTakLcd &model = *record.takLcd;
+        const QDateTime first = model.TripTimeAt(0);
+        QCOMPARE(first.date(), startWord.date());
+        QCOMPARE(first.time(), startWord.time());
+        const qint64 span = startWord.secsTo(stopWord);
+        for (int k = 1; k <= 12; ++k) {
+            const QDateTime tick = model.TripTimeAt(k);
+            QCOMPARE(first.secsTo(tick), span * k / 12);
+            QVERIFY(model.TripTimeAt(k - 1) < tick);
+        }
+        QCOMPARE(model.TripTimeAt(12).date(), stopWord.date());
     }
 
     void sensorRangeScaleWithoutSamples()

@@ -67,7 +67,8 @@ private slots:
         Coefficients(bench.app->settings.cal, 8);
         bench.window->SetCalibrationToLogger();
         QCOMPARE(bench.Image(), before);
-        QVERIFY(StatusText(*bench.window).contains("ERROR"));
+        QCOMPARE(StatusText(*bench.window),
+                 QString("Calibration ERROR for LMG30007: 8 points, a logger holds at most 7."));
     }
 
     void humidityCoefficients_data()

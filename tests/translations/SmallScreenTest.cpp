@@ -22,7 +22,10 @@
 #include "useradmin/CUserAdminNewPass.h"
 #include "useradmin/CUserAdminPass.h"
 
+#include <qcustomplot.h>
+
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <cstring>
 #include <functional>
@@ -192,6 +195,43 @@ private slots:
                         faults << QString("language %1, %2 on %3: %4")
                                       .arg(language)
                                       .arg(family, small.name, fault);
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // The Graph tab shows the whole plot with its axes without scrolling the window, after the
+    // tallest tab was shown: the window does not keep that tab's height.
+    void graphTabShowsTheWholePlot()
+    {
+        QStringList faults;
+        for (int language = 0; language < kLanguageCount; ++language) {
+            LanguageBench bench(language);
+            MainWindow &window = *bench.window;
+            window.Timer();
+            Ui_MainWindow *ui = window.Form();
+            QCustomPlot *graph = ui->m_widgetGraph;
+            auto *scroll = qobject_cast<QScrollArea *>(window.centralWidget());
+            QVERIFY(scroll != nullptr);
+            for (const SmallScreen &small : kSmallScreens) {
+                ui->m_tabWidget->setCurrentWidget(ui->m_configure);
+                ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+                QStringList found =
+                    FitFaults(&window, kDesignedWindow, small.available, *ui->m_graph);
+                graph->replot();
+                const QRect shown(graph->mapTo(scroll->viewport(), QPoint(0, 0)), graph->size());
+                if (!scroll->viewport()->rect().contains(shown))
+                    found << QString("plot at %1,%2 %3x%4 outside the %5x%6 view")
+                                 .arg(shown.x())
+                                 .arg(shown.y())
+                                 .arg(shown.width())
+                                 .arg(shown.height())
+                                 .arg(scroll->viewport()->width())
+                                 .arg(scroll->viewport()->height());
+                if (!graph->rect().contains(graph->axisRect()->outerRect()))
+                    found << "axes outside the plot";
+                for (const QString &fault : qAsConst(found))
+                    faults << QString("language %1 on %2: %3").arg(language).arg(small.name, fault);
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -86,6 +87,38 @@ int MarkPixelsUnder(QCustomPlot &plot, const QRect &rect, const QSize &size)
         for (int x = qMax(0, rect.left()); x <= qMin(rect.right(), image.width() - 1); ++x)
             count += MarkColoured(image.pixel(x, y)) ? 1 : 0;
     return count;
+}
+
+// What of the plot's items lies outside its axis rectangle, and which marked point lies under a
+// mark's text: texts, arrows (their whole leader) and lines, as laid out now.
+QStringList ItemsOutsideOrCovering(QCustomPlot &plot)
+{
+    const QRectF axes = QRectF(plot.axisRect()->rect()).adjusted(-1, -1, 1, 1);
+    QStringList faults;
+    QList<QRectF> texts;
+    for (QCPItemText *text : ItemsOf<QCPItemText>(plot)) {
+        const QRectF rect =
+            QRectF(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition()).normalized();
+        texts << rect;
+        if (!axes.contains(rect))
+            faults << "text \"" + text->text() + "\" outside";
+    }
+    for (QCPItemCurve *arrow : ItemsOf<QCPItemCurve>(plot)) {
+        QPainterPath leader(arrow->start->pixelPosition());
+        leader.cubicTo(arrow->startDir->pixelPosition(), arrow->endDir->pixelPosition(),
+                       arrow->end->pixelPosition());
+        if (!axes.contains(leader.boundingRect()))
+            faults << QString("arrow to %1 outside").arg(arrow->end->value());
+        // A point on a text's edge lies under it as well.
+        for (const QRectF &text : qAsConst(texts))
+            if (text.adjusted(-2, -2, 2, 2).contains(arrow->end->pixelPosition()))
+                faults << QString("point %1 under a text").arg(arrow->end->value());
+    }
+    for (QCPItemLine *line : ItemsOf<QCPItemLine>(plot))
+        if (!axes.contains(line->start->pixelPosition()) ||
+            !axes.contains(line->end->pixelPosition()))
+            faults << QString("line at %1 outside").arg(line->start->value());
+    return faults;
 }
 
 // A turn of the mouse wheel by steps notches at pos, as the widget receives it.
@@ -711,10 +744,15 @@ private slots:
         const QImage picture(path, "JPG");
         QCOMPARE(picture.size(), QSize(1024, 768));
         QCOMPARE(widget->axisRect()->outerRect().right(), 1023);
-        // The head of the arrow on the peak shows in the picture.
+        // The head of the arrow on the peak shows in the picture, on the side the arrow comes
+        // from.
         const QPoint marked = PixelOf(*widget, times[peak], values[peak]);
+        const QCPItemCurve *peakArrow = ItemsOf<QCPItemCurve>(*widget).first();
+        QCOMPARE(peakArrow->end->value(), values[peak]);
+        const int from =
+            peakArrow->endDir->pixelPosition().y() > marked.y() ? marked.y() + 10 : marked.y() - 10;
         int head = 0;
-        for (int y = marked.y() - 10; y <= marked.y(); ++y)
+        for (int y = qMin(from, marked.y()); y <= qMax(from, marked.y()); ++y)
             for (int x = marked.x() - 4; x <= marked.x() + 4; ++x)
                 head += picture.rect().contains(x, y) && MarkColoured(picture.pixel(x, y)) ? 1 : 0;
         QVERIFY(head > 0);
@@ -754,6 +792,105 @@ private slots:
             QCOMPARE(texts.size(), 1);
             QVERIFY2(texts[0]->text().endsWith(unit), qPrintable(texts[0]->text()));
         }
+    }
+
+    // Degenerate recordings keep their readings in sight: a flat trace lies inside its value axis,
+    // every mark's text lies whole inside the plot and clear of the points marked, and the arrow
+    // to a point near the top comes from below; in the window and in the saved picture.
+    void marksAndTracesInsideThePlot_data()
+    {
+        QTest::addColumn<QVector<double>>("values");
+        QTest::addColumn<bool>("fit");
+        QTest::addColumn<bool>("legend");
+        QTest::addColumn<double>("lower");
+        QTest::addColumn<double>("upper");
+        QTest::addColumn<bool>("fromBelow"); // the Max arrow reaches its point from below
+        QVector<double> peak(50, 20.0);
+        peak[35] = 80.0; // the sensor's top, 0.7 across
+        QVector<double> ramp(50);
+        for (int i = 0; i < ramp.size(); ++i)
+            ramp[i] = 31.0 + i; // 80.00 at the right edge
+        QTest::newRow("all equal, fitted")
+            << QVector<double>(30, 20.0) << true << true << 15.0 << 25.0 << false;
+        QTest::newRow("all zero, fitted")
+            << QVector<double>(30, 0.0) << true << true << -5.0 << 5.0 << false;
+        QTest::newRow("all equal below zero, fitted")
+            << QVector<double>(30, -5.0) << true << true << -10.0 << 0.0 << false;
+        QTest::newRow("maximum at the top, 0.7 across")
+            << peak << false << true << -40.001 << 80.001 << true;
+        QTest::newRow("maximum at the top right, legend hidden")
+            << ramp << false << false << -40.001 << 80.001 << true;
+        QTest::newRow("legend hidden")
+            << PlotFixture::Wave(100) << false << false << -40.001 << 80.001 << false;
+    }
+    void marksAndTracesInsideThePlot()
+    {
+        QFETCH(QVector<double>, values);
+        QFETCH(bool, fit);
+        QFETCH(bool, legend);
+        QFETCH(double, lower);
+        QFETCH(double, upper);
+        QFETCH(bool, fromBelow);
+        settings.zoomFitToScreen = fit;
+        settings.showLegends = legend;
+        settings.showStatistics = true;
+        // A range another logger left on the axis is not kept.
+        widget->yAxis->setRange(100, 200);
+        loggers << PlotFixture::Record(17, values);
+        selection << 0;
+        Draw();
+        LoggerRecord &record = loggers[0];
+        plot->ZoomStatistics(record, 0);
+        plot->DrawMinMax(record, widget.get(), &settings, 0, true);
+        QCOMPARE(widget->yAxis->range().lower, lower);
+        QCOMPARE(widget->yAxis->range().upper, upper);
+        const QList<QCPItemText *> maxTexts = TextsStartingWith(*widget, "Max:");
+        QCOMPARE(maxTexts.size(), 1);
+        const double maximum = *std::max_element(values.begin(), values.end());
+        QCOMPARE(maxTexts[0]->text().section(' ', -1), QString::number(maximum, 'f', 2) + "°C");
+        QCPItemCurve *maxArrow = nullptr;
+        for (QCPItemCurve *arrow : ItemsOf<QCPItemCurve>(*widget))
+            if (arrow->end->value() == maximum)
+                maxArrow = arrow;
+        QVERIFY(maxArrow != nullptr);
+
+        auto check = [&](const QString &where) {
+            const QStringList faults = ItemsOutsideOrCovering(*widget);
+            QVERIFY2(faults.isEmpty(), qPrintable(where + ": " + faults.join(", ")));
+            const QPointF point = maxArrow->end->pixelPosition();
+            const QPointF towards = maxArrow->endDir->pixelPosition();
+            QVERIFY2((towards.y() > point.y()) == fromBelow, qPrintable(where));
+            // The trace lies inside the value axis, off its edges.
+            const QRect axes = widget->axisRect()->rect();
+            for (const double value : values) {
+                const double y = widget->yAxis->coordToPixel(value);
+                QVERIFY2(y > axes.top() + (fromBelow ? -1 : 2) && y < axes.bottom() - 2,
+                         qPrintable(where + QString(": %1 at %2").arg(value).arg(y)));
+            }
+        };
+        widget->replot();
+        check("window");
+        QTemporaryDir dir;
+        QVERIFY(CPlot::SaveImage(widget.get(), dir.filePath("graph.jpg")));
+        // The plot keeps the picture's layout until it is drawn again.
+        QCOMPARE(widget->axisRect()->outerRect().right(), 1023);
+        check("picture");
+    }
+
+    // A trip without readings whose start, programmed start and download time are all unknown
+    // names no time on its axis, on its sensor's range; the next drawing names its times again.
+    void tripWithoutAnyTimeNamesNone()
+    {
+        loggers << PlotFixture::Record(17, {});
+        loggers[0].startTime = QDateTime();
+        selection << 0;
+        Draw();
+        QVERIFY(!widget->xAxis->tickLabels());
+        QCOMPARE(widget->yAxis->range().lower, -40.001);
+        QCOMPARE(widget->yAxis->range().upper, 80.001);
+        loggers[0] = PlotFixture::Record(17, PlotFixture::Wave(10));
+        Draw();
+        QVERIFY(widget->xAxis->tickLabels());
     }
 
     void fewerThanTwoSamplesNeverCrash()
