@@ -359,11 +359,14 @@ void Meddler::PlugOTubAskingForCoefficients()
 
 void Meddler::AwaitReply(const QStringList &paths, const std::function<void()> &ask)
 {
+    // Only the local server's replies count: a request sent before the server was set up goes
+    // elsewhere and its reply names the same path.
+    const int port = QUrl(server.BaseUrl()).port();
     int replies = 0;
     const QMetaObject::Connection counting =
         connect(window.mainApp->downloader, &CDownloader::ReplyArrived, this,
-                [&replies, &paths](const CDownloader::Reply &reply) {
-                    replies += paths.contains(reply.url.path()) ? 1 : 0;
+                [&replies, &paths, port](const CDownloader::Reply &reply) {
+                    replies += reply.url.port() == port && paths.contains(reply.url.path()) ? 1 : 0;
                 });
     ask();
     const bool answered = QTest::qWaitFor([&replies] { return replies > 0; }, 10000);
