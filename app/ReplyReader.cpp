@@ -77,7 +77,8 @@ int ReplyReader::ReadLine(const QByteArray &bytes, int at)
 
 void ReplyReader::TakeLine(const QByteArray &text)
 {
-    static const QRegularExpression statusLine("^HTTP/1\\.[0-9] ([0-9]{3})( .*)?$");
+    // A status is three digits, its first naming its class, 1 to 5.
+    static const QRegularExpression statusLine("^HTTP/1\\.[0-9] ([1-5][0-9]{2})( .*)?$");
     switch (part) {
     case Part::StatusLine: {
         const QRegularExpressionMatch match = statusLine.match(QString::fromLatin1(text));

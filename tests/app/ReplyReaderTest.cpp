@@ -82,6 +82,32 @@ private slots:
         QCOMPARE(reader.Refused(), taken ? ReplyBody::Refusal::None : ReplyBody::Refusal::TooLarge);
         QCOMPARE(reader.TakeBody(), taken ? body : QByteArray());
     }
+
+    // A status line is read only with a status of the five classes; any other reply is refused
+    // whole, whatever its body.
+    void statusOutsideTheClassesIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("statusLine");
+        QTest::addColumn<int>("status");
+        QTest::newRow("200") << QByteArray("HTTP/1.1 200 OK") << 200;
+        QTest::newRow("599") << QByteArray("HTTP/1.0 599 Odd") << 599;
+        QTest::newRow("002") << QByteArray("HTTP/1.1 002 OK") << 0;
+        QTest::newRow("099") << QByteArray("HTTP/1.1 099 OK") << 0;
+        QTest::newRow("600") << QByteArray("HTTP/1.1 600 OK") << 0;
+    }
+    void statusOutsideTheClassesIsRefused()
+    {
+        QFETCH(QByteArray, statusLine);
+        QFETCH(int, status);
+        ReplyReader reader(kTextLimit);
+        reader.Take(statusLine + "\r\nContent-Length: 2\r\n\r\nok");
+        QCOMPARE(reader.Complete(), status != 0);
+        QCOMPARE(reader.Refused(),
+                 status != 0 ? ReplyBody::Refusal::None : ReplyBody::Refusal::Unreadable);
+        if (status != 0)
+            QCOMPARE(reader.Status(), status);
+        QCOMPARE(reader.TakeBody(), status != 0 ? QByteArray("ok") : QByteArray());
+    }
 };
 
 TALVERIN_TEST(ReplyReaderTest)
