@@ -89,6 +89,14 @@ int AppState::IndexOfLogger(const LoggerIdentity &identity) const
     return -1;
 }
 
+int AppState::FirstShowable() const
+{
+    for (int i = 0; i < loggers.size(); ++i)
+        if (!loggers.at(i).passwordPending)
+            return i;
+    return -1;
+}
+
 LoggerRecord *AppState::FindRecord(const RecordKey &key)
 {
     for (LoggerRecord &record : loggers) {

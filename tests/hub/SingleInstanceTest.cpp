@@ -4,6 +4,7 @@
 #include "common/TestSupport.h"
 
 #include "hub/SecondInstance.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/InstanceLock.h"
 #include "platform/SettingsStore.h"
 
@@ -286,7 +287,7 @@ private slots:
     {
         DialogAnswerer answerer;
         answerer.Press(QMessageBox::Ok);
-        ReportLockRefusal(AlreadyRunningText(), true);
+        MainWindow::TellStartRefused(AlreadyRunningText());
         QCOMPARE(answerer.texts, QStringList(AlreadyRunningText()));
     }
 
