@@ -74,16 +74,16 @@ const LoggerRecord *AppState::CurrentRecord() const
     return &loggers.at(currentLogger);
 }
 
-LoggerRecord *AppState::FindLogger(const LoggerIdentity &identity)
+LoggerRecord *AppState::FindRecord(const RecordKey &key)
 {
-    const int index = IndexOfLogger(identity);
+    const int index = IndexOfRecord(key);
     return index >= 0 ? &loggers[index] : nullptr;
 }
 
-int AppState::IndexOfLogger(const LoggerIdentity &identity) const
+int AppState::IndexOfRecord(const RecordKey &key) const
 {
     for (int i = 0; i < loggers.size(); ++i) {
-        if (identity.Names(loggers.at(i)))
+        if (key.Names(loggers.at(i)))
             return i;
     }
     return -1;
@@ -95,15 +95,6 @@ int AppState::FirstShowable() const
         if (!loggers.at(i).passwordPending)
             return i;
     return -1;
-}
-
-LoggerRecord *AppState::FindRecord(const RecordKey &key)
-{
-    for (LoggerRecord &record : loggers) {
-        if (key.Names(record))
-            return &record;
-    }
-    return nullptr;
 }
 
 bool AppState::IsLoggerConnected(quint16 modelCode) const

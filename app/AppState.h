@@ -3,7 +3,6 @@
 #include "app/CjkLabel.h"
 #include "app/ServerRequests.h"
 #include "app/SettingsRecord.h"
-#include "loggers/LoggerIdentity.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/RecordKey.h"
 
@@ -63,11 +62,9 @@ public:
     // The record of the current logger; null when none is current.
     LoggerRecord *CurrentRecord();
     const LoggerRecord *CurrentRecord() const;
-    // The record of the logger with that identity; null when it is not in the list.
-    LoggerRecord *FindLogger(const LoggerIdentity &identity);
-    int IndexOfLogger(const LoggerIdentity &identity) const;
-    // The record that key names, of its generation; null when it is not in the list.
+    // The record that key names, of its generation; null (-1) when it is not in the list.
     LoggerRecord *FindRecord(const RecordKey &key);
+    int IndexOfRecord(const RecordKey &key) const;
     // True when a record of the model code with dataValid set is in the list.
     bool IsLoggerConnected(quint16 modelCode) const;
     // The index of the first record that may be shown (its password not pending); -1 for none.

@@ -2,19 +2,26 @@
 
 #include <algorithm>
 
-quint64 ServerRequests::Send(const QString &url, CDownloader::Request kind,
-                             const LoggerIdentity &logger, FollowUps followUps)
+namespace {
+
+// How many requests given up with their record are remembered for their late replies.
+constexpr int kRemovedKept = 32;
+
+} // namespace
+
+quint64 ServerRequests::Send(const QString &url, CDownloader::Request kind, const RecordKey &record,
+                             FollowUps followUps)
 {
-    const quint64 ticket = downloader->Download(url, kind, logger.serial);
-    Opened(kind, ticket, logger, followUps);
+    const quint64 ticket = downloader->Download(url, kind, record.logger.serial);
+    Opened(kind, ticket, record, followUps);
     return ticket;
 }
 
-void ServerRequests::Opened(CDownloader::Request kind, quint64 ticket, const LoggerIdentity &logger,
+void ServerRequests::Opened(CDownloader::Request kind, quint64 ticket, const RecordKey &record,
                             FollowUps followUps)
 {
-    GiveUp(kind, logger);
-    open.append({kind, ticket, logger, followUps});
+    GiveUp(kind, record);
+    open.append({kind, ticket, record, followUps});
 }
 
 // An awaited request stays Open until its outcome is settled, whatever the reply's handler does
@@ -29,7 +36,7 @@ bool ServerRequests::Take(CDownloader::Request kind, quint64 ticket, Request *re
     *request = *found;
     open.erase(found);
     if (request->followUps & Awaited)
-        settled.append({ticket, request->logger, Outcome::Open, CalibrationRecord()});
+        settled.append({ticket, request->record, Outcome::Open, CalibrationRecord()});
     return true;
 }
 
@@ -80,28 +87,45 @@ bool ServerRequests::IsOpen(CDownloader::Request kind) const
                        [kind](const Request &request) { return request.kind == kind; });
 }
 
-bool ServerRequests::IsOpen(CDownloader::Request kind, const LoggerIdentity &logger) const
+bool ServerRequests::IsOpen(CDownloader::Request kind, const RecordKey &record) const
 {
     return std::any_of(open.cbegin(), open.cend(), [&](const Request &request) {
-        return request.kind == kind && request.logger == logger;
+        return request.kind == kind && request.record == record;
     });
 }
 
-void ServerRequests::GiveUp(CDownloader::Request kind, const LoggerIdentity &logger)
+void ServerRequests::GiveUp(CDownloader::Request kind, const RecordKey &record)
 {
     open.erase(std::remove_if(open.begin(), open.end(),
                               [&](const Request &request) {
-                                  return request.kind == kind && request.logger == logger;
+                                  return request.kind == kind && request.record == record;
                               }),
                open.end());
 }
 
-void ServerRequests::GiveUpAll(const LoggerIdentity &logger)
+void ServerRequests::GiveUpAll(const RecordKey &record)
 {
+    for (const Request &request : open) {
+        if (request.record == record)
+            removed.append({request.ticket, record});
+    }
+    if (removed.size() > kRemovedKept)
+        removed.remove(0, removed.size() - kRemovedKept);
     open.erase(std::remove_if(open.begin(), open.end(),
-                              [&](const Request &request) { return request.logger == logger; }),
+                              [&](const Request &request) { return request.record == record; }),
                open.end());
     settled.erase(std::remove_if(settled.begin(), settled.end(),
-                                 [&](const Settled &kept) { return kept.logger == logger; }),
+                                 [&](const Settled &kept) { return kept.record == record; }),
                   settled.end());
+}
+
+bool ServerRequests::RemovedWith(quint64 ticket, RecordKey *record) const
+{
+    for (const Removed &given : removed) {
+        if (given.ticket == ticket) {
+            *record = given.record;
+            return true;
+        }
+    }
+    return false;
 }

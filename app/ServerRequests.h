@@ -2,16 +2,17 @@
 
 #include "app/CDownloader.h"
 #include "app/CalibrationRecord.h"
-#include "loggers/LoggerIdentity.h"
+#include "loggers/RecordKey.h"
 
 #include <QFlags>
 #include <QVector>
 
-// The server requests awaiting their reply, each bound to the logger it was sent for and to what
-// its reply is to do for that logger: at most one per kind and logger, a newer one giving up the
-// older. A reply is taken only for a request that is still open; the reply of a request given up
-// (time-out, the logger gone, a newer request) finds none. A request that someone awaits keeps
-// its outcome, and the calibration it brought, until that one takes it.
+// The server requests awaiting their reply, each bound to the record of the logger it was sent for
+// (its key: identity and generation) and to what its reply is to do for that record: at most one
+// per kind and record, a newer one giving up the older. A reply is taken only for a request that
+// is still open; the reply of a request given up (time-out, its record removed, a newer request)
+// finds none. A request that someone awaits keeps its outcome, and the calibration it brought,
+// until that one takes it.
 class ServerRequests
 {
 public:
@@ -49,17 +50,17 @@ public:
     {
         CDownloader::Request kind;
         quint64 ticket;
-        LoggerIdentity logger;
+        RecordKey record;
         FollowUps followUps;
     };
 
     explicit ServerRequests(CDownloader *downloader) : downloader(downloader) {}
 
-    // Sends the request for logger (empty for a request of no logger); its ticket.
+    // Sends the request for the record (empty for a request of no logger); its ticket.
     quint64 Send(const QString &url, CDownloader::Request kind,
-                 const LoggerIdentity &logger = LoggerIdentity(), FollowUps followUps = {});
+                 const RecordKey &record = RecordKey(), FollowUps followUps = {});
     // Keeps the request sent with ticket open.
-    void Opened(CDownloader::Request kind, quint64 ticket, const LoggerIdentity &logger,
+    void Opened(CDownloader::Request kind, quint64 ticket, const RecordKey &record,
                 FollowUps followUps = {});
     // Takes the open request of kind that the reply with ticket answers; false, with request
     // untouched, when there is none.
@@ -73,23 +74,33 @@ public:
     // Nobody awaits the request sent with ticket any more: given up when it is open.
     void Forget(quint64 ticket);
     bool IsOpen(CDownloader::Request kind) const;
-    bool IsOpen(CDownloader::Request kind, const LoggerIdentity &logger) const;
-    void GiveUp(CDownloader::Request kind, const LoggerIdentity &logger);
-    // Gives up every request of a logger that has gone.
-    void GiveUpAll(const LoggerIdentity &logger);
+    bool IsOpen(CDownloader::Request kind, const RecordKey &record) const;
+    void GiveUp(CDownloader::Request kind, const RecordKey &record);
+    // Gives up every request of a record that was removed.
+    void GiveUpAll(const RecordKey &record);
+    // The record whose removal gave up the request sent with ticket; false when its request was
+    // not given up so, or so long ago that it is no longer known.
+    bool RemovedWith(quint64 ticket, RecordKey *record) const;
 
 private:
     struct Settled
     {
         quint64 ticket;
-        LoggerIdentity logger;
+        RecordKey record;
         Outcome outcome;
         CalibrationRecord calibration;
+    };
+    struct Removed
+    {
+        quint64 ticket;
+        RecordKey record;
     };
 
     CDownloader *downloader;
     QVector<Request> open;
     QVector<Settled> settled;
+    // The latest requests given up with their record, so that a late reply can say why.
+    QVector<Removed> removed;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(ServerRequests::FollowUps)

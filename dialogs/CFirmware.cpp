@@ -90,12 +90,12 @@ int CFirmware::LetterOffset(quint16 modelCode)
 
 LoggerRecord *CFirmware::LiveRecord() const
 {
-    return mainWindow->mainApp->FindLogger(bound);
+    return mainWindow->mainApp->FindRecord(bound);
 }
 
 void CFirmware::Bind(const LoggerRecord *logger)
 {
-    bound = LoggerIdentity::Of(*logger);
+    bound = RecordKey::Of(*logger);
 }
 
 void CFirmware::SetFirmwareFile(const QString &path)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "loggers/FirmwareFile.h"
-#include "loggers/LoggerIdentity.h"
+#include "loggers/RecordKey.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -80,7 +80,8 @@ private slots:
 private:
     // Offset of the firmware version letter in the configuration image of the model code.
     static int LetterOffset(quint16 modelCode);
-    // The bound logger, found by its identity; null once the poll removed it.
+    // The bound logger, found by its record's key; null once its record was removed (a unit read
+    // afresh in its place is another record).
     LoggerRecord *LiveRecord() const;
     void Bind(const LoggerRecord *logger);
     // The connected logger the upgrade started with (same model code and serial number).
@@ -116,7 +117,7 @@ private:
     std::unique_ptr<Ui::CFirmware> ui;
     // The logger the dialog is for: while idle the window's current one, from the upgrade's start
     // the one it started with.
-    LoggerIdentity bound;
+    RecordKey bound;
     quint16 upgradeModel = 0;
     QString upgradeSerial;
     QElapsedTimer waitClock;

@@ -206,7 +206,7 @@ void CFirmware::StartUpgrade()
     }
     // The configuration tab's content, when it shows this logger, goes into the backup now.
     std::optional<LoggerAct> act = mainWindow->TakeShownLogger();
-    if (act && act->record.logger != bound)
+    if (act && act->record != bound)
         act.reset();
     upgradeModel = logger->modelCode;
     upgradeSerial = logger->serial;

@@ -51,10 +51,12 @@ public:
     // Private folder where earlier versions kept a downloaded upgrade tool.
     static QString UpgradeFolder();
 
-    // Drops the records whose data file is gone or whose removal flag is set.
+    // Drops the records whose data file is gone, whose volume's root was removed, moved or
+    // replaced since they were read, or whose removal flag is set.
     void CheckDisconnected();
-    // Drops record index; the first remaining record whose password is not pending becomes
-    // current, or none.
+    // The one way a record leaves the list (a close, an unplug, a volume replaced, a refused
+    // password): its server requests are given up, the window drops its follow-ups, and the first
+    // remaining record whose password is not pending becomes current, or none.
     void RemoveRecord(int index);
     void DropFromSelection(int index);
 
@@ -113,8 +115,8 @@ signals:
     void FileStatus(const QString &text, int seconds);
     // The poll read a newly plugged logger, now the current one unless its password is pending.
     void LoggerRead(const LoggerRecord &record);
-    // A logger's record was removed; another one, or none, is current.
-    void LoggerRemoved();
+    // The record key names was removed; another one, or none, is current.
+    void LoggerRemoved(const RecordKey &key);
     // A warning a user must read: the settings store's problem at the start, a reply that
     // cannot be used. Told once the emitter has returned, so that no box opens inside a reply's
     // handler.
@@ -146,7 +148,8 @@ private:
     void ShowServerStatus(const QString &text);
     // Why the downloader dropped the last reply, unless that reply's request was given up.
     void ShowDropReason(const QString &reason);
-    void DropReply();
+    // Drops the last reply; gone: the record whose removal gave up its request.
+    void DropReply(const RecordKey *gone = nullptr);
     void RemoveLeftoverUpgradeTool();
     bool ReadCalibrationReply(const QString &text, const LoggerRecord &record,
                               CalibrationRecord *calibration);

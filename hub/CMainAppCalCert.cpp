@@ -22,7 +22,7 @@ bool CMainApp::RequestCalCertRecord(const LoggerRecord &record)
         return false;
     requests->Send(ServerAddress::Get() + kCalCertQuery +
                        " SERIAL=" + ServerText::QuerySerial(record.serial) + " GET",
-                   Request::CalCertRecord, LoggerIdentity::Of(record));
+                   Request::CalCertRecord, RecordKey::Of(record));
     return true;
 }
 
@@ -30,14 +30,14 @@ quint64 CMainApp::RequestCalibrationFile(const LoggerRecord &record,
                                          ServerRequests::FollowUps followUps)
 {
     return requests->Send(ServerText::CalibrationFileUrl(SafeFileNameComponent(record.serial)),
-                          Request::CalFile, LoggerIdentity::Of(record), followUps);
+                          Request::CalFile, RecordKey::Of(record), followUps);
 }
 
 quint64 CMainApp::RequestCalCertificate(const LoggerRecord &record,
                                         ServerRequests::FollowUps followUps)
 {
     return requests->Send(ServerText::CertificateUrl(SafeFileNameComponent(record.serial)),
-                          Request::CalCertificate, LoggerIdentity::Of(record), followUps);
+                          Request::CalCertificate, RecordKey::Of(record), followUps);
 }
 
 void CMainApp::UpdateCalCertDates(const LoggerRecord &record, int days)
@@ -72,7 +72,7 @@ void CMainApp::SendCalCertUpdate(const LoggerRecord &record, const QString &fiel
     const int query = url.indexOf(kSetMarker) + int(qstrlen(kSetMarker));
     QString cipherText = cipher->EncryptToString(url.mid(query));
     cipherText.replace("+", "%PLUS%");
-    requests->Send(url.left(query) + cipherText, Request::CalCertUpdate, LoggerIdentity::Of(record),
+    requests->Send(url.left(query) + cipherText, Request::CalCertUpdate, RecordKey::Of(record),
                    sent);
 }
 

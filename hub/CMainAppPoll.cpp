@@ -52,6 +52,8 @@ bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, Lo
         if (model->dataFilePath.isEmpty())
             return false;
     }
+    // Bound before it is read: a volume replaced meanwhile ends the record at once.
+    const SeenFolder root = LoggerVolume::SeeRoot(model->dataFilePath);
     if (!model->ReadRaw(model->dataFilePath)) {
         emit app.ActionStatus(
             CMainApp::tr("The logger's data file %1 cannot be read.").arg(model->dataFilePath),
@@ -64,6 +66,7 @@ bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, Lo
     model->ToRecording(&record);
     record.passwordPending = !record.password.isEmpty();
     record.filePath = model->dataFilePath;
+    record.volumeRoot = root;
     model->Statistics(&record, false);
     return true;
 }
@@ -120,7 +123,8 @@ void CMainApp::CheckDisconnected()
         return;
     for (int i = 0; i < loggers.size();) {
         const LoggerRecord &record = loggers.at(i);
-        if (!record.dataValid || (QFileInfo::exists(record.filePath) && !record.removeFlag)) {
+        if (!record.dataValid || (QFileInfo::exists(record.filePath) && !record.removeFlag &&
+                                  LoggerVolume::StillRoot(record.volumeRoot))) {
             ++i;
             continue;
         }
@@ -129,14 +133,15 @@ void CMainApp::CheckDisconnected()
     }
 }
 
-// The server requests of the logger are given up with it.
+// The server requests of the record are given up with it.
 void CMainApp::RemoveRecord(int index)
 {
-    requests->GiveUpAll(LoggerIdentity::Of(loggers.at(index)));
+    const RecordKey key = RecordKey::Of(loggers.at(index));
+    requests->GiveUpAll(key);
     loggers.removeAt(index);
     DropFromSelection(index);
     currentLogger = FirstShowable();
-    emit LoggerRemoved();
+    emit LoggerRemoved(key);
 }
 
 // Keeps the selection pointing at the same records after record "index" is removed.

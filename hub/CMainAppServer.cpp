@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
 
 using Request = CDownloader::Request;
 
@@ -61,25 +62,28 @@ void CMainApp::CheckVersion(const QByteArray &body)
         emit NewVersionAnnounced(serverVersion);
 }
 
-// Every reply is taken only for the open request it answers, and only while the logger it was
-// asked for is connected; the handlers act on that logger, whichever is current, and do what
-// the request asked of its reply.
+// Every reply is taken only for the open request it answers, and only while the record it was
+// asked for is listed (the same reading of its logger: a unit read afresh under the same serial is
+// another record); the handlers act on that record, whichever is current, and do what the request
+// asked of its reply.
 void CMainApp::ReceivedData(QByteArray *body, CDownloader::Request request, int status)
 {
     ServerRequests::Request asked;
     const bool taken = requests->Take(request, downloader->ticket, &asked);
-    if (!taken)
-        return DropReply();
+    if (!taken) {
+        RecordKey removed;
+        return DropReply(requests->RemovedWith(downloader->ticket, &removed) ? &removed : nullptr);
+    }
     const bool ok = status == kHttpOk;
     if (request == Request::VersionText) {
         if (ok)
             CheckVersion(*body);
         return;
     }
-    LoggerRecord *record = FindLogger(asked.logger);
+    LoggerRecord *record = FindRecord(asked.record);
     if (record == nullptr) {
         requests->Settle(asked, ServerRequests::Outcome::GivenUp);
-        return DropReply();
+        return DropReply(&asked.record);
     }
     switch (request) {
     case Request::CalCoef:
@@ -97,13 +101,28 @@ void CMainApp::ReceivedData(QByteArray *body, CDownloader::Request request, int 
     }
 }
 
-// A reply to a request given up (time-out, its logger gone, a newer request) changes nothing;
-// it is named with the logger its request was for.
-void CMainApp::DropReply()
+// A reply to a request given up (time-out, its record removed, a newer request) changes nothing;
+// it is named with the logger its request was for, and a reply whose record has gone says whether
+// that logger left or was read afresh since.
+void CMainApp::DropReply(const RecordKey *gone)
 {
     givenUpTicket = downloader->ticket;
     const QString reply = downloader->url.fileName();
     const QString logger = downloader->logger;
+    if (gone != nullptr && FindRecord(*gone) == nullptr) {
+        const bool readAfresh =
+            std::any_of(loggers.cbegin(), loggers.cend(),
+                        [gone](const LoggerRecord &record) { return gone->logger.Names(record); });
+        ShowServerStatus(
+            readAfresh ? tr("The server's reply %1 for logger %2 was dropped: it was asked for "
+                            "before that logger was read afresh, and the unit read since gets "
+                            "nothing of it.")
+                             .arg(reply, gone->logger.serial)
+                       : tr("The server's reply %1 for logger %2 was dropped: that logger was "
+                            "disconnected or closed.")
+                             .arg(reply, gone->logger.serial));
+        return;
+    }
     ShowServerStatus(
         logger.isEmpty()
             ? tr("The server's reply %1 came after its request was given up and was dropped.")

@@ -74,7 +74,7 @@ void CoTub::FetchCalCoef(const LoggerRecord &record)
     if (path.isEmpty() || !owner || !owner->requests)
         return;
     owner->requests->Send(ServerAddress::Get() + "/" + path, CDownloader::Request::CalCoef,
-                          LoggerIdentity::Of(record), ServerRequests::ApplyCalibration);
+                          RecordKey::Of(record), ServerRequests::ApplyCalibration);
 }
 
 bool CoTub::ParseFirmware(const QString &path)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "loggers/ChannelInfo.h"
+#include "platform/SeenFolder.h"
 
 #include <QDateTime>
 #include <QList>
@@ -81,6 +82,9 @@ struct LoggerRecord
     quint32 recordCount = 0;
     quint32 wordsPerSample = 0;
     QString filePath;
+    // The root of the logger's volume as the poll found it when it read the record: a root
+    // removed, moved or replaced since ends the record. Empty for a file opened or a new record.
+    SeenFolder volumeRoot;
     QDateTime pdfCreatedTime;
     quint8 channelShown[3] = {1, 1, 1}; // per curve: 1 = drawn (the device tree's check boxes)
 };

@@ -145,14 +145,20 @@ RootNames ListRoot(const QString &root, const QString &suffix)
     return names;
 }
 
+// The notices of the volumes' roots, for the program's life.
+FolderChanges &RootChanges()
+{
+    static FolderChanges changes;
+    return changes;
+}
+
 // The names of a volume's root as its last listing found them while nothing was made, removed or
 // renamed there since; a root whose entries may have changed is listed afresh.
 RootNames LookAtRoot(const QString &root, const QString &suffix)
 {
-    static FolderChanges changes;
     static QHash<QString, RootNames> looked;
     const QString key = root + '\n' + suffix;
-    if (changes.Changed(root) || !looked.contains(key))
+    if (RootChanges().Changed(root) || !looked.contains(key))
         looked.insert(key, ListRoot(root, suffix));
     return looked.value(key);
 }
@@ -200,6 +206,16 @@ LoggerVolume::Scan LoggerVolume::ScanVolumes(quint16 modelCode, const QList<Volu
             break;
     }
     return scan;
+}
+
+SeenFolder LoggerVolume::SeeRoot(const QString &dataFile)
+{
+    return RootChanges().See(QFileInfo(dataFile).absolutePath());
+}
+
+bool LoggerVolume::StillRoot(const SeenFolder &root)
+{
+    return root.IsEmpty() || RootChanges().StillSeen(root);
 }
 
 QString LoggerVolume::TemporaryFolder()

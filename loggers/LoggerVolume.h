@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/SeenFolder.h"
 #include "platform/Volumes.h"
 
 #include <QByteArray>
@@ -47,6 +48,12 @@ public:
     // temporary copy is removed whatever the outcome. While a HeldVolumeWrites holds the writes,
     // the file beside waits for its commit.
     static bool WriteFile(const QString &path, const QByteArray &data);
+    // The root of the volume that holds the data file (the folder it lies in) as it is now: the
+    // poll binds the record it reads from there to it.
+    static SeenFolder SeeRoot(const QString &dataFile);
+    // Whether the root is still the volume a record was read from: not removed, moved, unmounted
+    // or replaced since; true for a record bound to none (a file opened, a new record).
+    static bool StillRoot(const SeenFolder &root);
     // The application's private folder for temporary copies; created when missing.
     static QString TemporaryFolder();
     // Whether path names a file below the root of a mounted logger volume,

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "loggers/LoggerIdentity.h"
+#include "loggers/RecordKey.h"
 
 #include <QList>
+#include <algorithm>
 
 // What the window still has to do for a logger the poll read or a file it opened: ask its
-// password, show it, set its alarm times, save its download. Each entry names its record by
-// identity and generation and is served on that record alone, whichever logger is shown then;
-// an entry whose record has gone is dropped.
+// password, show it, set its alarm times, save its download. Each entry names its record by its
+// key (identity and generation) and is served on that record alone, whichever logger is shown
+// then; the entry of a record removed is dropped.
 class FollowUps
 {
 public:
@@ -21,14 +22,10 @@ public:
 
     struct Entry
     {
-        LoggerIdentity logger;
-        quint64 generation = 0;
+        RecordKey record;
         quint8 kinds = 0;
 
-        bool Names(const LoggerRecord &record) const
-        {
-            return logger.Names(record) && record.generation == generation;
-        }
+        bool Names(const LoggerRecord &listed) const { return record.Names(listed); }
     };
 
     // Adds kinds to the record's entry, or an entry for it.
@@ -38,7 +35,7 @@ public:
             entry->kinds |= kinds;
             return;
         }
-        entries.append({LoggerIdentity::Of(record), record.generation, kinds});
+        entries.append({RecordKey::Of(record), kinds});
     }
     // Takes kinds off the record's entry; an entry left with none is dropped.
     void Drop(const LoggerRecord &record, quint8 kinds)
@@ -66,6 +63,13 @@ public:
             if ((entry.kinds & kinds) != 0)
                 return true;
         return false;
+    }
+    // Drops the entry of the record key names, which was removed.
+    void DropRecord(const RecordKey &key)
+    {
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [&key](const Entry &entry) { return entry.record == key; }),
+                      entries.end());
     }
     const QList<Entry> &Entries() const { return entries; }
     void DropEntry(int index) { entries.removeAt(index); }

@@ -353,14 +353,8 @@ void MainWindow::Timer1s()
 {
     if (progressCountdown != 0 && --progressCountdown == 0)
         CompleteProgress();
-    if (calDateCountdown != 0 && --calDateCountdown == 0) {
-        const LoggerRecord *record = mainApp->FindLogger(calDateLogger);
-        if (record != nullptr && record->dataValid != 0)
-            mainApp->RequestCalCertificate(*record, ServerRequests::ConfigureAfterDates |
-                                                        ServerRequests::ShowDates);
-        else
-            ShowNotConfigured(calDateLogger.serial);
-    }
+    if (calDateCountdown != 0 && --calDateCountdown == 0)
+        FollowDatesUpdate();
 }
 
 // After a configuration: the bar turns green at 100 % and asks to unplug the logger.

@@ -2,7 +2,6 @@
 
 #include "app/ServerRequests.h"
 #include "dialogs/PreferencesOwner.h"
-#include "loggers/LoggerIdentity.h"
 #include "mainwindow/FollowUps.h"
 #include "mainwindow/LoggerAct.h"
 #include "production/ProductionOptions.h"
@@ -75,6 +74,7 @@ public:
     // The act's record found again by its identity and generation; null when it was
     // disconnected or closed, or a unit was read afresh in its place.
     LoggerRecord *FindAgain(const LoggerAct &act);
+    LoggerRecord *FindAgain(const RecordKey &key);
     // The act's tab content onto image, field by field: a field that changed in image since the
     // act took the tab keeps what image holds, and a box names the fields not written.
     QByteArray ApplyTabEdits(const LoggerAct &act, const QByteArray &image);
@@ -116,9 +116,9 @@ public:
     quint8 flagTracerRedraw = 0;
     quint8 flagEditText = 0;
     int calDateCountdown = 0;
-    // The logger whose certificate dates were sent: its certificate is asked for at the count's
-    // end.
-    LoggerIdentity calDateLogger;
+    // The record of the logger whose certificate dates were sent: its certificate is asked for at
+    // the count's end, while that record is listed.
+    RecordKey calDateRecord;
     int calState = 0;
     // The calibration tab's get, set and configure sequence: its logger and the configuration
     // tab's content as the button was clicked, and the ticket of its request (0 when the
@@ -129,8 +129,9 @@ public:
     // Logger index and record count the data table was last filled for.
     int lastTableLogger = -1;
     int lastTableCount = -1;
-    // Model objects of the selection the data table was last filled for.
-    QList<const void *> lastTableModels;
+    // The generations of the selection's records the data table was last filled for: a record
+    // read afresh is another, wherever its model object lies.
+    QList<quint64> lastTableRecords;
 
     // Device tree, selection and the views rebuilt from them.
     void UpdateDeviceTree(int index);
@@ -154,7 +155,7 @@ public:
     // Opens a saved report in the desktop's viewer; says so in the status bar when it cannot.
     void OpenPdfReport(const QString &path);
     void ForgetReportTable();
-    QList<const void *> SelectedModels() const;
+    QList<quint64> SelectedGenerations() const;
     // The data table shows the selection as it is now.
     bool ReportTableIsCurrent() const;
     // The graph as a JPEG image; false when there is none or it could not be written.
@@ -228,6 +229,10 @@ public:
     // A configuration that was to follow for the logger with serial was not run: another logger
     // is shown.
     void ShowNotConfigured(const QString &serial);
+    // The end of the dates update's count: the certificate of its record is asked for, and the
+    // logger configured after its dates; nothing, and the status line says why, when the record
+    // has gone.
+    void FollowDatesUpdate();
     // What the replies of the server bring for a logger, as its request asked; nothing, said in
     // the status line, when its record has gone since.
     void TakeCalibrationFile(const RecordKey &key, const CalibrationRecord &calibration,
@@ -514,7 +519,7 @@ private:
     // what the server's replies brought.
     void ConnectHub();
     void ShowNewLogger(const LoggerRecord &record);
-    void ShowLoggersLeft();
+    void ShowLoggersLeft(const RecordKey &removed);
     void TellVolumeRepaired(const QString &root, const QString &message);
     void TellWarning(const QString &text);
     void TellDamagedPreferences(const QStringList &keys);

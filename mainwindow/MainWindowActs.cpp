@@ -5,6 +5,7 @@
 
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
+#include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
 #include "ui_MainWindow.h"
 
@@ -54,12 +55,19 @@ std::optional<LoggerAct> MainWindow::TakeShownLogger()
 }
 
 // A record of another generation under the same identity is a unit read afresh, not the act's.
-// A connected logger whose data file has gone is gone, though its record may still be listed
-// while a configuration runs.
+// A connected logger whose data file or volume has gone is gone, though its record may still be
+// listed until the next poll tick or while a configuration runs: a volume put in the place of its
+// own is another logger's.
 LoggerRecord *MainWindow::FindAgain(const LoggerAct &act)
 {
-    LoggerRecord *record = mainApp->FindRecord(act.record);
-    if (record == nullptr || (record->dataValid && !QFileInfo::exists(record->filePath)))
+    return FindAgain(act.record);
+}
+
+LoggerRecord *MainWindow::FindAgain(const RecordKey &key)
+{
+    LoggerRecord *record = mainApp->FindRecord(key);
+    if (record == nullptr || (record->dataValid && (!QFileInfo::exists(record->filePath) ||
+                                                    !LoggerVolume::StillRoot(record->volumeRoot))))
         return nullptr;
     return record;
 }

@@ -3,7 +3,6 @@
 #include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/LoggerRecord.h"
-#include "loggers/ModelDispatch.h"
 #include "loggers/ModelTraits.h"
 #include "loggers/TakLcdImage.h"
 #include "loggers/TakLcdMuImage.h"
@@ -259,7 +258,7 @@ void MainWindow::FillReportTable()
     const LoggerRecord *record = mainApp->CurrentRecord();
     lastTableLogger = mainApp->currentLogger;
     lastTableCount = record != nullptr ? record->recordCount : -1;
-    lastTableModels = SelectedModels();
+    lastTableRecords = SelectedGenerations();
 }
 
 const QList<DataRow> &MainWindow::ReportDataRows()
@@ -272,24 +271,25 @@ void MainWindow::ForgetReportTable()
 {
     lastTableLogger = -1;
     lastTableCount = -1;
-    lastTableModels.clear();
+    lastTableRecords.clear();
 }
 
-QList<const void *> MainWindow::SelectedModels() const
+QList<quint64> MainWindow::SelectedGenerations() const
 {
-    QList<const void *> models;
+    QList<quint64> generations;
     for (int index : mainApp->selectedLoggers)
-        models << (index >= 0 && index < mainApp->loggers.size()
-                       ? ModelIdentity(mainApp->loggers.at(index))
-                       : nullptr);
-    return models;
+        generations << (index >= 0 && index < mainApp->loggers.size()
+                            ? mainApp->loggers.at(index).generation
+                            : 0);
+    return generations;
 }
 
 bool MainWindow::ReportTableIsCurrent() const
 {
     const LoggerRecord *record = mainApp->CurrentRecord();
     return record != nullptr && lastTableLogger == mainApp->currentLogger &&
-           quint32(lastTableCount) == record->recordCount && lastTableModels == SelectedModels();
+           quint32(lastTableCount) == record->recordCount &&
+           lastTableRecords == SelectedGenerations();
 }
 
 void MainWindow::on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem *item, int column)

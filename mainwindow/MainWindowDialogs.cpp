@@ -28,7 +28,7 @@ void MainWindow::AskLoggerPassword(const LoggerRecord &record)
         followUps.Drop(record, FollowUps::AskPassword);
         return;
     }
-    const FollowUps::Entry asked{LoggerIdentity::Of(record), record.generation, 0};
+    const FollowUps::Entry asked{RecordKey::Of(record), 0};
     passAskOpen = true;
     CPassAsk prompt(this, record.password, false);
     prompt.NameProtected(record.serial, record.filePath);
@@ -88,9 +88,14 @@ void MainWindow::on_m_actionPreferences_triggered()
         return;
     SettingsRecord &settings = mainApp->settings;
     const bool celsius = settings.modeCelsius;
-    LoggerRecord *record = mainApp->CurrentRecord();
+    // The dialog lets the poll in, which may remove the current record: it edits the report
+    // ranges of a copy, whose model object is the record's while that is listed.
+    const LoggerRecord *current = mainApp->CurrentRecord();
+    std::optional<LoggerRecord> shown;
+    if (current != nullptr)
+        shown = *current;
     {
-        CSettings dialog(this, &settings, record);
+        CSettings dialog(this, &settings, shown ? &*shown : nullptr);
         dialog.exec();
     }
     CFile::SaveSettings(&settings);

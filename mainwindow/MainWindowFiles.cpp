@@ -257,18 +257,16 @@ void MainWindow::on_m_actionNew_Tak_triggered()
 
 void MainWindow::on_m_actionNew_Tor_triggered() {}
 
+// A record closed leaves as an unplugged one does: its server requests and follow-ups end with
+// it. A logger still plugged in is read again by the next poll tick, as another record.
 void MainWindow::on_m_actionCloseCurrentFile_triggered()
 {
     if (mainApp->CurrentRecord() == nullptr || !Permits(Right::Open))
         return;
-    mainApp->loggers.removeAt(mainApp->currentLogger);
+    mainApp->RemoveRecord(mainApp->currentLogger);
     mainApp->selectedLoggers.clear();
-    if (mainApp->loggers.isEmpty()) {
-        mainApp->currentLogger = -1;
-    } else {
-        mainApp->currentLogger = 0;
-        mainApp->selectedLoggers = {0};
-    }
+    if (mainApp->currentLogger >= 0)
+        mainApp->selectedLoggers = {mainApp->currentLogger};
     RefreshUi();
     UpdateGraphs();
     FillReportTable();
@@ -282,7 +280,8 @@ void MainWindow::on_m_actionCloseAllFiles_triggered()
 
 void MainWindow::CloseAllFiles()
 {
-    mainApp->loggers.clear();
+    while (!mainApp->loggers.isEmpty())
+        mainApp->RemoveRecord(mainApp->loggers.size() - 1);
     mainApp->currentLogger = -1;
     mainApp->selectedLoggers.clear();
     RefreshUi();

@@ -95,8 +95,10 @@ void MainWindow::ShowNewLogger(const LoggerRecord &record)
     followUps.Ask(record, kinds);
 }
 
-void MainWindow::ShowLoggersLeft()
+// Nothing is left to do for the record removed; the window shows what is left.
+void MainWindow::ShowLoggersLeft(const RecordKey &removed)
 {
+    followUps.DropRecord(removed);
     RefreshUi();
     UpdateGraphs();
     UpdateReportTable(mainApp->currentLogger);

@@ -151,9 +151,9 @@ void MainWindow::on_m_actionSave_As_triggered()
     const std::optional<LoggerAct> act = TakeShownLogger();
     if (!act || !Permits(Right::Save))
         return;
-    QList<LoggerIdentity> selection;
+    QList<RecordKey> selection;
     for (int index : mainApp->selectedLoggers)
-        selection << LoggerIdentity::Of(mainApp->loggers.at(index));
+        selection << RecordKey::Of(mainApp->loggers.at(index));
     const QString offered = mainApp->OutputFolder() + "/" +
                             SafeFileNameComponent(ui->m_lineEditConfDeviceSerial->text()) +
                             TimeStamp() + ".vxl";
@@ -167,15 +167,30 @@ void MainWindow::on_m_actionSave_As_triggered()
     LoggerRecord *record = FindAgain(*act);
     if (record == nullptr)
         return SayGone(*act);
-    const int index = mainApp->IndexOfLogger(act->record.logger);
+    const QString lower = name.toLower();
+    const bool text = lower.endsWith(".txt") || lower.endsWith(".csv");
+    // A text export holds the selection of the click or nothing: a record of it gone, or read
+    // afresh, is said by name.
     QList<int> selected;
-    for (const LoggerIdentity &logger : selection)
-        if (mainApp->IndexOfLogger(logger) >= 0)
-            selected << mainApp->IndexOfLogger(logger);
+    QStringList gone;
+    for (const RecordKey &key : selection) {
+        const int listed = mainApp->IndexOfRecord(key);
+        if (listed >= 0 && FindAgain(key) != nullptr)
+            selected << listed;
+        else
+            gone << key.logger.serial;
+    }
+    if (text && !gone.isEmpty()) {
+        ReportSaved(name, false,
+                    tr("the selection changed meanwhile: %1 was disconnected, closed or read "
+                       "afresh")
+                        .arg(gone.join(", ")));
+        return;
+    }
+    const int index = mainApp->IndexOfRecord(act->record);
     const bool shown = record == FormRecord();
     const QString remembered = record->filePath;
     record->filePath = name;
-    const QString lower = name.toLower();
     const bool pdf = lower.endsWith(".pdf");
     bool written = false;
     bool attempted = false;
@@ -185,11 +200,10 @@ void MainWindow::on_m_actionSave_As_triggered()
         const QByteArray live = model.image;
         model.image = ApplyTabEdits(*act, live);
         AuditUserAction("Save file: " + name);
-        attempted =
-            lower.endsWith(".vxl") || lower.endsWith(".txt") || lower.endsWith(".csv") || pdf;
+        attempted = lower.endsWith(".vxl") || text || pdf;
         if (lower.endsWith(".vxl"))
             written = model.WriteFile(name);
-        else if (lower.endsWith(".txt") || lower.endsWith(".csv"))
+        else if (text)
             written = ExportSelection(name, selected);
         else if (pdf)
             written = WritePdfReport(index, name);

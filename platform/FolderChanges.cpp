@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -10,6 +11,19 @@ namespace {
 // What changes a folder's list of entries, or the folder itself.
 constexpr uint32_t kWatched = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF |
                               IN_MOVE_SELF | IN_UNMOUNT | IN_ONLYDIR;
+// What ends a watch: its folder removed, moved or unmounted, and the end of the watch itself.
+constexpr uint32_t kEnded = IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT | IN_IGNORED;
+
+// The folder's device and inode; false when it cannot be looked at.
+bool Stat(const QString &folder, quint64 *device, quint64 *inode)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(folder).constData(), &info) != 0)
+        return false;
+    *device = quint64(info.st_dev);
+    *inode = quint64(info.st_ino);
+    return true;
+}
 
 } // namespace
 
@@ -42,6 +56,29 @@ bool FolderChanges::Changed(const QString &folder)
     return !same;
 }
 
+SeenFolder FolderChanges::See(const QString &folder)
+{
+    SeenFolder seen;
+    seen.path = folder;
+    ReadNotices();
+    seen.look = ++looks;
+    if (notices >= 0)
+        seen.watch = ::inotify_add_watch(notices, QFile::encodeName(folder).constData(), kWatched);
+    seen.present = Stat(folder, &seen.device, &seen.inode);
+    return seen;
+}
+
+bool FolderChanges::StillSeen(const SeenFolder &seen)
+{
+    ReadNotices();
+    if (seen.watch >= 0 && ended.value(seen.watch) > seen.look)
+        return false;
+    quint64 device = 0;
+    quint64 inode = 0;
+    return seen.present && Stat(seen.path, &device, &inode) && device == seen.device &&
+           inode == seen.inode;
+}
+
 // A lost notice may have been anyone's: every folder then counts as changed.
 void FolderChanges::ReadNotices()
 {
@@ -51,10 +88,13 @@ void FolderChanges::ReadNotices()
         for (ssize_t offset = 0; offset < size;) {
             const auto *notice = reinterpret_cast<const inotify_event *>(batch + offset);
             offset += ssize_t(sizeof(inotify_event) + notice->len);
-            if (notice->mask & IN_Q_OVERFLOW)
+            if (notice->mask & IN_Q_OVERFLOW) {
                 watches.clear();
-            else
-                changed.insert(notice->wd);
+                continue;
+            }
+            changed.insert(notice->wd);
+            if (notice->mask & kEnded)
+                ended.insert(notice->wd, ++looks);
         }
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SeenFolder.h"
+
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -21,6 +23,12 @@ public:
     // folder put in the place of the one looked at before, and when the folder cannot be watched
     // (notices lost included).
     bool Changed(const QString &folder);
+    // The folder as it is now, watched from now on.
+    SeenFolder See(const QString &folder);
+    // Whether the folder at seen's path is still the one seen: not removed, moved or unmounted
+    // since (its watch's notice of its own end), and no other put in its place (its device and
+    // inode; alone where the folder could not be watched or notices were lost).
+    bool StillSeen(const SeenFolder &seen);
 
 private:
     void ReadNotices();
@@ -28,4 +36,9 @@ private:
     int notices = -1;
     QHash<QString, int> watches; // each folder looked at, with its watch
     QSet<int> changed;           // the watches noticed since their folder's last look
+    // The watches whose folder was removed, moved or unmounted, with the number of the notice's
+    // look: a few bytes per folder gone, kept, since the system never gives their numbers to
+    // other watches soon. A folder moved away and back keeps its watch.
+    QHash<int, quint64> ended;
+    quint64 looks = 0;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/SettingsRecord.h"
-#include "loggers/LoggerIdentity.h"
 #include "loggers/LoggerRecord.h"
+#include "loggers/RecordKey.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionStates.h"
 
@@ -113,9 +113,12 @@ private:
     bool Option(ProductionOption::Bit option) const;
     void RunState(LoggerRecord *record);
 
-    // The logger in the chain and the loggers waiting for it, known by their identities.
+    // The logger in the chain and the loggers waiting for it, known by their records' keys: a
+    // unit read afresh in the place of the one in hand is another logger, but for its restart
+    // while one is awaited (its reset, a firmware upgrade): a record read with the identity it
+    // restarts with once its own has gone.
     void NoteArrival();
-    bool IsInHand(const LoggerIdentity &logger) const;
+    bool IsInHand(const RecordKey &key) const;
     // Takes the first waiting logger still connected into the chain; false when none is.
     bool TakeArrival();
     // The record of the logger in hand and its index; null (-1) while it is not connected.
@@ -172,15 +175,17 @@ private:
     int waitedTicks = 0;
     // The production serial went into the logger in hand and its configuration was written.
     bool serialWritten = false;
-    // The logger in the chain, from its start to its log row: its identity, and the one it
-    // restarts with once its configuration (and serial) is written.
+    // The logger in the chain, from its start to its log row: its record (as it entered, or as
+    // read since its latest restart), and the identity it restarts with (its configuration's
+    // serial once written), while a restart is awaited.
     bool loggerInHand = false;
-    LoggerIdentity identity;
+    RecordKey inHandKey;
     LoggerIdentity restarted;
+    bool awaitingRestart = false;
     LoggerRecord inHand;
     QByteArray enteredImage;
     // Loggers found while another was in the chain, in the order they came.
-    QList<LoggerIdentity> arrivals;
+    QList<RecordKey> arrivals;
     // The image written to the logger in hand, which its restart must give back.
     QByteArray configuredImage;
     // The private folder of the logger in hand's reference PDF, from its configuration to its

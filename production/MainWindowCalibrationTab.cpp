@@ -118,19 +118,19 @@ void MainWindow::on_m_pushButtonCalOpen_clicked()
     OpenCalibrationFile(mainApp->settings.CalHomePath);
 }
 
-// The file goes into the logger shown when the action was asked for, found again by its
-// identity once the file dialog has closed.
+// The file goes into the record shown when the action was asked for, found again by its key once
+// the file dialog has closed.
 void MainWindow::on_m_actionOpenCalibrationFile_triggered()
 {
     const LoggerRecord *asked = mainApp->CurrentRecord();
-    const LoggerIdentity logger = asked != nullptr ? LoggerIdentity::Of(*asked) : LoggerIdentity();
+    const RecordKey key = asked != nullptr ? RecordKey::Of(*asked) : RecordKey();
     if (!Permits(Right::Configure) || !OpenCalibrationFile(mainApp->settings.HomePath) ||
-        mainApp->settings.calFileName.isEmpty() || logger.IsEmpty())
+        mainApp->settings.calFileName.isEmpty() || key.IsEmpty())
         return;
-    LoggerRecord *record = mainApp->FindLogger(logger);
+    LoggerRecord *record = FindAgain(key);
     if (record == nullptr) {
         ShowStatus(tr("The logger %1 is no longer connected: nothing was written to it.")
-                       .arg(logger.serial),
+                       .arg(key.logger.serial),
                    kStatusSeconds);
         return;
     }
@@ -182,8 +182,26 @@ void MainWindow::on_m_pushButtonCalDateUpdate_clicked()
     if (record == nullptr || !Permits(Right::Configure))
         return;
     mainApp->UpdateCalCertDates(*record, ui->m_comboBoxCalDateUpdate->currentIndex());
-    calDateLogger = LoggerIdentity::Of(*record);
+    calDateRecord = RecordKey::Of(*record);
     calDateCountdown = 2;
+}
+
+// The certificate is asked for the record whose dates were sent, never for a unit read since in
+// its place: that one's readings stay as they are.
+void MainWindow::FollowDatesUpdate()
+{
+    const LoggerRecord *record = FindAgain(calDateRecord);
+    if (record == nullptr) {
+        ShowStatus(tr("%1 was disconnected, closed or read afresh after its dates were sent: its "
+                      "certificate was not asked for and nothing was configured.")
+                       .arg(calDateRecord.logger.serial),
+                   kStatusSeconds);
+        return;
+    }
+    if (record->dataValid == 0)
+        return ShowNotConfigured(record->serial);
+    mainApp->RequestCalCertificate(*record,
+                                   ServerRequests::ConfigureAfterDates | ServerRequests::ShowDates);
 }
 
 void MainWindow::on_m_tabWidgetCalibration_currentChanged(int)

@@ -273,7 +273,8 @@ void CProduction::RecheckVersion()
     state = ProductionState::Failed;
 }
 
-// The dialog runs the upgrade while the logger restarts; the chain is parked meanwhile.
+// The dialog runs the upgrade while the logger restarts; the chain is parked meanwhile and takes
+// the restarted logger, read under the same identity, as the one in hand.
 void CProduction::UpgradeFirmware(LoggerRecord *record)
 {
     if (!Option(ProductionOption::UpgradeFirmware) || record == nullptr) {
@@ -282,6 +283,10 @@ void CProduction::UpgradeFirmware(LoggerRecord *record)
     }
     Show("Upgrade Firmware");
     state = ProductionState::Idle;
+    restarted = inHandKey.logger;
+    awaitingRestart = true;
     window->RunFirmwareUpgrade(record, settings->prodFirmwarePath);
+    restarted = LoggerIdentity();
+    awaitingRestart = false;
     state = ProductionState::RecheckVersion;
 }

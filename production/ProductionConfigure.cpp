@@ -157,7 +157,7 @@ void CProduction::WriteConfiguration(LoggerRecord *record)
         return;
     // The window shows the logger in hand.
     const std::optional<LoggerAct> shown = window->TakeShownLogger();
-    if (!shown || shown->record.logger != identity)
+    if (!shown || shown->record != inHandKey)
         return Fail("Configure Logger: ERROR");
     VisitTakModel(*record, [this](auto &model) {
         if constexpr (!std::is_same_v<std::decay_t<decltype(model)>, CTakLcd>) {
@@ -183,7 +183,8 @@ void CProduction::WriteConfiguration(LoggerRecord *record)
     VisitTakModel(held, [this](auto &model) { configuredImage = model.image; });
     serialWritten = Option(SerialNumber) || Option(BarcodeReader);
     const int serial = ProductionImage::OffsetsFor(held.modelCode).serial;
-    restarted = {ImageBytes::Text(configuredImage, serial, Vxl::serialWidth), identity.filePath};
+    restarted = {ImageBytes::Text(configuredImage, serial, Vxl::serialWidth),
+                 inHandKey.logger.filePath};
 }
 
 QString CProduction::ReferencePdf() const
@@ -205,6 +206,10 @@ void CProduction::ResetLogger(LoggerRecord *record)
     VisitTakModel(*record, [&](auto &model) { reset = model.ResetLogger(record); });
     if (!reset)
         return Fail("Reset Logger: ERROR");
+    // Without a configuration written it restarts as it was.
+    if (restarted.IsEmpty())
+        restarted = inHandKey.logger;
+    awaitingRestart = true;
     state = ProductionState::WaitForLoggerToLeave;
 }
 
@@ -229,6 +234,7 @@ void CProduction::CheckRestartedLogger(LoggerRecord *record)
             Fail("Wait for Logger to reboot: ERROR (time-out)");
         return;
     }
+    awaitingRestart = false;
     state = ProductionState::TurnOffLogger;
     if (!FamilyMatches(Names::Checks, record))
         return;
@@ -256,7 +262,7 @@ void CProduction::CheckRestartedLogger(LoggerRecord *record)
 bool CProduction::ConfigureAgain()
 {
     const std::optional<LoggerAct> act = window->TakeShownLogger();
-    return act && IsInHand(act->record.logger) && window->ConfigureLogger(*act);
+    return act && IsInHand(act->record) && window->ConfigureLogger(*act);
 }
 
 // The image written in the configuration step is the reference (the template with the

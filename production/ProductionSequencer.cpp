@@ -27,7 +27,7 @@ void CProduction::Timer()
     Step(ProductionState::Idle);
 }
 
-// The chain acts on the logger in hand only, found by its identity: a logger found meanwhile
+// The chain acts on the logger in hand only, found by its record's key: a logger found meanwhile
 // waits for its turn, and the chain of a logger that leaves ends with its error row.
 void CProduction::Step(int newState)
 {
@@ -80,29 +80,35 @@ void CProduction::Step(int newState)
         waitedTicks = 0;
 }
 
+// The logger just read: the restart of the one in hand, or a logger waiting for its turn.
 void CProduction::NoteArrival()
 {
     const LoggerRecord *record = owner->CurrentRecord();
     if (record == nullptr)
         return;
-    const LoggerIdentity logger = LoggerIdentity::Of(*record);
-    if (!IsInHand(logger) && !arrivals.contains(logger))
-        arrivals.append(logger);
+    const RecordKey key = RecordKey::Of(*record);
+    if (loggerInHand && awaitingRestart && key.logger == restarted &&
+        owner->IndexOfRecord(inHandKey) < 0) {
+        inHandKey = key;
+        return;
+    }
+    if (!IsInHand(key) && !arrivals.contains(key))
+        arrivals.append(key);
 }
 
-// The logger in hand is the same after its restart, with the configuration written to it.
-bool CProduction::IsInHand(const LoggerIdentity &logger) const
+bool CProduction::IsInHand(const RecordKey &key) const
 {
-    return loggerInHand && (logger == identity || logger == restarted);
+    return loggerInHand && key == inHandKey;
 }
 
 bool CProduction::TakeArrival()
 {
     while (!arrivals.isEmpty()) {
-        identity = arrivals.takeFirst();
-        if (owner->FindLogger(identity) == nullptr)
+        inHandKey = arrivals.takeFirst();
+        if (owner->FindRecord(inHandKey) == nullptr)
             continue;
         restarted = LoggerIdentity();
+        awaitingRestart = false;
         loggerInHand = true;
         state = ProductionState::Start;
         return true;
@@ -118,22 +124,20 @@ LoggerRecord *CProduction::InHand()
 
 int CProduction::IndexInHand() const
 {
-    if (!loggerInHand)
-        return -1;
-    const int index = owner->IndexOfLogger(identity);
-    return index >= 0 || restarted.IsEmpty() ? index : owner->IndexOfLogger(restarted);
+    return loggerInHand ? owner->IndexOfRecord(inHandKey) : -1;
 }
 
 QString CProduction::AwaitedDataFile(quint16 modelCode) const
 {
-    if (restarted.IsEmpty() || inHand.modelCode != modelCode || IndexInHand() >= 0 ||
-        !QFileInfo::exists(identity.filePath))
+    const QString &dataFile = restarted.filePath;
+    if (!awaitingRestart || restarted.IsEmpty() || inHand.modelCode != modelCode ||
+        IndexInHand() >= 0 || !QFileInfo::exists(dataFile))
         return QString();
     for (const LoggerRecord &record : owner->loggers) {
-        if (record.filePath == identity.filePath)
+        if (record.filePath == dataFile)
             return QString();
     }
-    return identity.filePath;
+    return dataFile;
 }
 
 LoggerRecord CProduction::AsLastKnown() const

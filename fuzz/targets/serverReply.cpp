@@ -34,7 +34,7 @@ CMainApp &App()
 void Answer(CMainApp &app, Request kind, QByteArray &body, int status)
 {
     static quint64 ticket = quint64(1) << 62;
-    app.requests->Opened(kind, ++ticket, LoggerIdentity::Of(app.loggers.first()));
+    app.requests->Opened(kind, ++ticket, RecordKey::Of(app.loggers.first()));
     app.downloader->ticket = ticket;
     app.ReceivedData(&body, kind, status);
 }

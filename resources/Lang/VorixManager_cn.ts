@@ -423,6 +423,14 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>伺服器的回覆 %1(給 %2)不是校準文件(以 [Settings] 開頭的純文字),已被捨棄。</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply %1 for logger %2 was dropped: it was asked for before that logger was read afresh, and the unit read since gets nothing of it.</source>
+        <translation>伺服器對記錄器 %2 的回覆 %1 已被捨棄：它是在該記錄器重新讀取之前請求的，之後讀取的裝置不會收到其中任何內容。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was disconnected or closed.</source>
+        <translation>伺服器對記錄器 %2 的回覆 %1 已被捨棄：該記錄器已斷開連接或已關閉。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3408,6 +3416,14 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>此次下載的數據均未保存: %1</translation>
+    </message>
+    <message>
+        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
+        <translation>選取的項目在此期間已變更：%1 已斷開連接、已關閉或已重新讀取</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
+        <translation>%1 在其日期送出後已斷開連接、已關閉或已重新讀取：未請求其校準證書，也未進行任何配置。</translation>
     </message>
 </context>
 <context>

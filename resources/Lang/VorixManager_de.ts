@@ -423,6 +423,14 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>Die Antwort des Servers %1 für %2 ist keine Kalibrierdatei (reiner Text, der mit [Settings] beginnt) und wurde verworfen.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply %1 for logger %2 was dropped: it was asked for before that logger was read afresh, and the unit read since gets nothing of it.</source>
+        <translation>Die Antwort des Servers %1 für den Logger %2 wurde verworfen: Sie wurde angefordert, bevor dieser Logger neu eingelesen wurde, und die seitdem eingelesene Einheit erhält nichts davon.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was disconnected or closed.</source>
+        <translation>Die Antwort des Servers %1 für den Logger %2 wurde verworfen: Dieser Logger wurde getrennt oder geschlossen.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3408,6 +3416,14 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
     <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>Von diesem Download wurde nichts gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
+        <translation>die Auswahl hat sich inzwischen geändert: %1 wurde getrennt, geschlossen oder neu eingelesen</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
+        <translation>%1 wurde getrennt, geschlossen oder neu eingelesen, nachdem seine Datumsangaben gesendet worden waren: Sein Kalibrierzertifikat wurde nicht angefordert, und es wurde nichts konfiguriert.</translation>
     </message>
 </context>
 <context>

@@ -423,6 +423,14 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>La respuesta del servidor %1 para %2 no es un archivo de calibración (texto plano que empieza por [Settings]) y se ha descartado.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply %1 for logger %2 was dropped: it was asked for before that logger was read afresh, and the unit read since gets nothing of it.</source>
+        <translation>La respuesta del servidor %1 para el registrador %2 se ha descartado: se solicitó antes de que ese registrador se volviera a leer, y la unidad leída desde entonces no recibe nada de ella.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was disconnected or closed.</source>
+        <translation>La respuesta del servidor %1 para el registrador %2 se ha descartado: ese registrador se desconectó o se cerró.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3408,6 +3416,14 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
     <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>No se ha guardado nada de esta descarga: %1</translation>
+    </message>
+    <message>
+        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
+        <translation>la selección ha cambiado entretanto: %1 se desconectó, se cerró o se volvió a leer</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
+        <translation>%1 se desconectó, se cerró o se volvió a leer después de enviarse sus fechas: no se solicitó su certificado de calibración y no se ha configurado nada.</translation>
     </message>
 </context>
 <context>

@@ -423,6 +423,14 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>La risposta del server %1 per %2 non è un file di taratura (testo semplice che inizia con [Settings]) ed è stata scartata.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply %1 for logger %2 was dropped: it was asked for before that logger was read afresh, and the unit read since gets nothing of it.</source>
+        <translation>La risposta del server %1 per il logger %2 è stata scartata: era stata richiesta prima che quel logger venisse riletto, e l&apos;unità letta da allora non ne riceve nulla.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was disconnected or closed.</source>
+        <translation>La risposta del server %1 per il logger %2 è stata scartata: quel logger è stato scollegato o chiuso.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3408,6 +3416,14 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
     <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>Nulla di questo scaricamento è stato salvato: %1</translation>
+    </message>
+    <message>
+        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
+        <translation>la selezione è cambiata nel frattempo: %1 è stato scollegato, chiuso o riletto</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
+        <translation>%1 è stato scollegato, chiuso o riletto dopo l&apos;invio delle sue date: il suo certificato di taratura non è stato richiesto e non è stato configurato nulla.</translation>
     </message>
 </context>
 <context>

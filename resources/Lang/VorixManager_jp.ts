@@ -423,6 +423,14 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>%2 に対するサーバーの応答 %1 は校正ファイル([Settings] で始まるプレーンテキスト)ではないため破棄しました。</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply %1 for logger %2 was dropped: it was asked for before that logger was read afresh, and the unit read since gets nothing of it.</source>
+        <translation>ロガー %2 に対するサーバーの応答 %1 は破棄しました: このロガーが読み込み直される前に要求されたもので、その後に読み込まれたユニットには何も渡されません。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was disconnected or closed.</source>
+        <translation>ロガー %2 に対するサーバーの応答 %1 は破棄しました: このロガーは取り外されたか閉じられました。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3408,6 +3416,14 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>このダウンロードは何も保存されていません: %1</translation>
+    </message>
+    <message>
+        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
+        <translation>その間に選択が変わりました: %1 は取り外されたか、閉じられたか、読み込み直されました</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
+        <translation>%1 は日付の送信後に取り外されたか、閉じられたか、読み込み直されました: 校正証明書は要求されず、何も設定されませんでした。</translation>
     </message>
 </context>
 <context>

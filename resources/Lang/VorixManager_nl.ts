@@ -423,6 +423,14 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>Het antwoord van de server %1 voor %2 is geen kalibratiebestand (platte tekst die begint met [Settings]) en is verworpen.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply %1 for logger %2 was dropped: it was asked for before that logger was read afresh, and the unit read since gets nothing of it.</source>
+        <translation>Het antwoord van de server %1 voor logger %2 is verworpen: het werd opgevraagd voordat die logger opnieuw werd ingelezen, en de sindsdien ingelezen eenheid krijgt er niets van.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was disconnected or closed.</source>
+        <translation>Het antwoord van de server %1 voor logger %2 is verworpen: die logger is losgekoppeld of gesloten.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3408,6 +3416,14 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
     <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>Niets van deze download is opgeslagen: %1</translation>
+    </message>
+    <message>
+        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
+        <translation>de selectie is intussen veranderd: %1 is losgekoppeld, gesloten of opnieuw ingelezen</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
+        <translation>%1 is losgekoppeld, gesloten of opnieuw ingelezen nadat de datums waren verzonden: het kalibratiecertificaat is niet opgevraagd en er is niets geconfigureerd.</translation>
     </message>
 </context>
 <context>

@@ -423,6 +423,14 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>Odpowiedź serwera %1 dla %2 nie jest plikiem kalibracji (zwykły tekst zaczynający się od [Settings]) i została odrzucona.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply %1 for logger %2 was dropped: it was asked for before that logger was read afresh, and the unit read since gets nothing of it.</source>
+        <translation>Odpowiedź serwera %1 dla rejestratora %2 została odrzucona: zażądano jej, zanim ten rejestrator został ponownie odczytany, a urządzenie odczytane od tamtej pory nic z niej nie otrzymuje.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was disconnected or closed.</source>
+        <translation>Odpowiedź serwera %1 dla rejestratora %2 została odrzucona: ten rejestrator został odłączony lub zamknięty.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3408,6 +3416,14 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
     <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>Nic z tego pobrania nie zostało zapisane: %1</translation>
+    </message>
+    <message>
+        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
+        <translation>zaznaczenie zmieniło się w międzyczasie: %1 został odłączony, zamknięty lub ponownie odczytany</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
+        <translation>%1 został odłączony, zamknięty lub ponownie odczytany po wysłaniu jego dat: nie zażądano jego certyfikatu kalibracji i niczego nie skonfigurowano.</translation>
     </message>
 </context>
 <context>

@@ -423,6 +423,14 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
         <translation>Phản hồi %1 của máy chủ cho %2 không phải là tệp hiệu chuẩn (văn bản thuần bắt đầu bằng [Settings]) và đã bị loại bỏ.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply %1 for logger %2 was dropped: it was asked for before that logger was read afresh, and the unit read since gets nothing of it.</source>
+        <translation>Phản hồi %1 của máy chủ cho bộ ghi %2 đã bị loại bỏ: nó được yêu cầu trước khi bộ ghi đó được đọc lại, và thiết bị được đọc sau đó không nhận được gì từ nó.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was disconnected or closed.</source>
+        <translation>Phản hồi %1 của máy chủ cho bộ ghi %2 đã bị loại bỏ: bộ ghi đó đã bị ngắt kết nối hoặc bị đóng.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3408,6 +3416,14 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
     <message>
         <source>Nothing of this download was saved: %1</source>
         <translation>Không có gì từ lần tải xuống này được lưu: %1</translation>
+    </message>
+    <message>
+        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
+        <translation>vùng chọn đã thay đổi trong lúc đó: %1 đã bị ngắt kết nối, bị đóng hoặc được đọc lại</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
+        <translation>%1 đã bị ngắt kết nối, bị đóng hoặc được đọc lại sau khi các ngày của nó được gửi: giấy chứng nhận hiệu chuẩn của nó không được yêu cầu và không có gì được cấu hình.</translation>
     </message>
 </context>
 <context>

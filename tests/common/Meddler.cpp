@@ -84,12 +84,19 @@ QString SensorId(const QByteArray &image)
 
 const QList<Meddler::Meddling> Meddler::kAll = {
     PlugOthers, UnplugInHand, ClickOther, Certificate, CalibrationFile, Coefficients, NotFound};
-const QList<Meddler::Meddling> Meddler::kOwnSide = {OwnCertificate,   OwnCalibrationFile,
-                                                    OwnDatesFollowUp, OwnGetSetConfigure,
-                                                    ReplugDuplicate,  ReplugMoreReadings};
+const QList<Meddler::Meddling> Meddler::kOwnSide = {
+    OwnCertificate,     OwnCalibrationFile, OwnDatesFollowUp,  OwnGetSetConfigure, ReplugDuplicate,
+    ReplugMoreReadings, CloseDuplicate,     CloseAllDuplicate, SwapWithinTick};
 const QByteArray Meddler::kCertificateDates = QByteArray::fromHex("010218010219");
 const QList<float> Meddler::kOwnCoefficients = {1, 2, 3};
 const QByteArray Meddler::kCalibrationFileDates = QByteArray::fromHex("020118020119");
+
+bool Meddler::ReadsAfresh(Meddling meddling)
+{
+    return meddling == ReplugDuplicate || meddling == ReplugMoreReadings ||
+           meddling == CloseDuplicate || meddling == CloseAllDuplicate ||
+           meddling == SwapWithinTick;
+}
 
 QString Meddler::Name(Meddling meddling)
 {
@@ -122,6 +129,12 @@ QString Meddler::Name(Meddling meddling)
         return "a duplicate of its logger plugged in its place";
     case ReplugMoreReadings:
         return "its logger plugged again with more readings";
+    case CloseDuplicate:
+        return "its logger closed, a duplicate read in its place";
+    case CloseAllDuplicate:
+        return "all closed, a duplicate read in its logger's place";
+    case SwapWithinTick:
+        return "a duplicate's volume put in its place within a tick";
     }
     return QString();
 }
@@ -130,6 +143,8 @@ Meddler::Meddler(MainWindow &window, FakeVolumes &volumes, TestHttpServer &serve
                  DialogAnswerer &answerer)
     : window(window), volumes(volumes), server(server), answerer(answerer)
 {
+    connect(window.mainApp, &CMainApp::RoutineStatus, this,
+            [this](const QString &text) { told << text; });
     answerer.beforeAnswer = [this](QDialog *) {
         if (!active || busy)
             return;
@@ -145,7 +160,7 @@ Meddler::~Meddler()
 
 void Meddler::Run(Meddling chosen, const QString &inHandLabel, const std::function<void()> &act)
 {
-    if (chosen != meddling || inHandLabel != inHand)
+    if (inHandLabel != inHand || (chosen != meddling && !ReadsAfresh(chosen)))
         heldPath.clear();
     meddling = chosen;
     inHand = inHandLabel;
@@ -212,6 +227,9 @@ void Meddler::Meddle()
         break;
     case ReplugDuplicate:
     case ReplugMoreReadings:
+    case CloseDuplicate:
+    case CloseAllDuplicate:
+    case SwapWithinTick:
         if (!std::exchange(ownDone, true))
             Replug();
         break;
@@ -306,8 +324,7 @@ void Meddler::ReplyFor(const char *action, int status)
 {
     CMainApp &app = *window.mainApp;
     const LoggerRecord *current = app.CurrentRecord();
-    const LoggerIdentity shown =
-        current != nullptr ? LoggerIdentity::Of(*current) : LoggerIdentity();
+    const RecordKey shown = current != nullptr ? RecordKey::Of(*current) : RecordKey();
     const int other = OtherLogger();
     const QString serial = app.loggers.value(other).serial;
     server.Serve("/bramo/calCert/" + serial + ".ini", CalibrationReply(), status);
@@ -315,7 +332,7 @@ void Meddler::ReplyFor(const char *action, int status)
     Click(other);
     AwaitReply([this, action] { window.findChild<QAction *>(action)->trigger(); });
     done << QString("%1 answered %2 for %3").arg(action).arg(status).arg(serial);
-    const int back = app.IndexOfLogger(shown);
+    const int back = app.IndexOfRecord(shown);
     if (back >= 0 && back != app.currentLogger)
         Click(back);
 }
@@ -397,7 +414,7 @@ void Meddler::AskAhead(Meddling chosen, const QString &inHandLabel)
         break;
     case OwnDatesFollowUp:
         // The dates were sent; the certificate is asked for when the count ends.
-        window.calDateLogger = LoggerIdentity::Of(*own);
+        window.calDateRecord = RecordKey::Of(*own);
         window.calDateCountdown = 1;
         window.Timer1s();
         break;
@@ -423,7 +440,9 @@ void Meddler::AnswerOwnLogger()
                                   : "missed the end of get, set and configure");
 }
 
-// The poll drops the pulled logger's record and reads the unit plugged in its place afresh.
+// The poll drops the pulled (or closed) logger's record and reads the unit plugged in its place
+// afresh; a reply held for the act's logger then arrives. A duplicate oTub is calibrated and
+// names another sensor.
 void Meddler::Replug()
 {
     const LoggerRecord *own = InHand();
@@ -433,20 +452,49 @@ void Meddler::Replug()
     }
     const quint16 model = own->modelCode;
     const QByteArray serial = own->serial.toLatin1();
+    const quint64 generation = own->generation;
+    CloseInHand();
     volumes.Unplug(inHand);
-    Poll();
+    if (meddling != SwapWithinTick)
+        Poll();
     const QList<quint16> readings =
-        meddling == ReplugDuplicate
-            ? QList<quint16>{1900, 1910}
-            : QList<quint16>{2150, 2160, 2170, 2180, 2190, 2200, 2210, 2220};
+        meddling == ReplugMoreReadings
+            ? QList<quint16>{2150, 2160, 2170, 2180, 2190, 2200, 2210, 2220}
+            : QList<quint16>{1900, 1910};
     VxlBuilder file = LoggerFileBuilder(model, serial, readings);
     file.U8(8, 0x02).U16(6, 0xFFFF).U16(model == 16 ? 330 : 288, 300);
+    if (model == 33)
+        file.U32(128, 0x0000BEEF).U32(132, 0x0000000B);
     replugged = OnVolume(file.Bytes());
     volumes.Plug(inHand, "LOG.VXL", replugged);
     QDir().mkpath(volumes.Root(inHand) + "SYSTEM");
     Poll();
     const LoggerRecord *fresh = InHand();
-    done << (fresh != nullptr && fresh->recordCount == quint32(readings.size())
+    done << (fresh != nullptr && fresh->generation != generation &&
+                     fresh->recordCount == quint32(readings.size())
                  ? QString("replugged %1 with %2 readings").arg(inHand).arg(readings.size())
                  : "missed the unit plugged on " + inHand);
+    if (heldPath.isEmpty())
+        return;
+    AwaitReply([this] { server.Release(heldPath); });
+    done << "answered " + heldPath;
+}
+
+void Meddler::CloseInHand()
+{
+    if (meddling == CloseAllDuplicate) {
+        window.findChild<QAction *>("m_actionCloseAllFiles")->trigger();
+        done << (window.mainApp->loggers.isEmpty() ? "closed all" : "missed closing all");
+        return;
+    }
+    if (meddling != CloseDuplicate)
+        return;
+    CMainApp &app = *window.mainApp;
+    int own = 0;
+    while (own < app.loggers.size() && &app.loggers.at(own) != InHand())
+        ++own;
+    if (app.currentLogger != own)
+        Click(own);
+    window.findChild<QAction *>("m_actionCloseCurrentFile")->trigger();
+    done << (InHand() == nullptr ? "closed " + inHand : "missed closing " + inHand);
 }

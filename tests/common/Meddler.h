@@ -44,10 +44,18 @@ public:
                             // the poll asks when it reads an uncalibrated oTub, arrives
         ReplugDuplicate,    // its logger pulled, another unit with the same serial plugged
         ReplugMoreReadings, // its logger pulled and plugged again with more readings
+        CloseDuplicate,     // its logger closed with File > Close, another unit with the same
+                            // serial plugged in its place and read
+        CloseAllDuplicate,  // the same after File > Close All
+        SwapWithinTick,     // its volume replaced by another same-serial unit's before the
+                            // poll's next tick
     };
     static const QList<Meddling> kAll;
     // The own side of a Tak logger; an oTub's is OwnCoefficients.
     static const QList<Meddling> kOwnSide;
+    // Whether the meddling reads another unit in the place of the act's logger. A reply for the
+    // act's logger asked ahead (AskAhead) then arrives after the unit was read.
+    static bool ReadsAfresh(Meddling meddling);
     // What an own-side reply brings: the certificate's dates (day, month, year - 2000; calibrated
     // then due) and the calibration file's coefficients.
     static const QByteArray kCertificateDates;
@@ -77,6 +85,8 @@ public:
     QByteArray replugged;
     // What it did, in order, for a failure's message; Missed() when any of it did not happen.
     QStringList done;
+    // What the hub told on the status line meanwhile, in order.
+    QStringList told;
     bool Missed() const;
 
 private:
@@ -98,6 +108,8 @@ private:
     void AskForOwnLogger();
     void AnswerOwnLogger();
     void Replug();
+    // Closes the act's logger as the meddling does it.
+    void CloseInHand();
 
     MainWindow &window;
     FakeVolumes &volumes;

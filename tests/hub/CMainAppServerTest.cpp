@@ -31,14 +31,14 @@ LoggerRecord Record(const QString &serial)
 // A logger in the application's list for which a request is sent, and a second logger after it
 // that is the current one, so a reply acting on the current logger instead of its own shows; the
 // poll, which would find no volume for either, is stopped.
-LoggerIdentity AddLogger(CMainApp &app, const QString &serial)
+RecordKey AddLogger(CMainApp &app, const QString &serial)
 {
     app.timer1Sec->stop();
     const LoggerRecord record = Record(serial);
     app.loggers.append(record);
     app.loggers.append(Record("TK9Z0999"));
     app.currentLogger = app.loggers.size() - 1;
-    return LoggerIdentity::Of(record);
+    return RecordKey::Of(record);
 }
 
 } // namespace
@@ -120,7 +120,7 @@ private slots:
     {
         const auto window = Start();
         CMainApp *app = window->mainApp;
-        const LoggerIdentity logger = AddLogger(*app, "TK2A0042");
+        const RecordKey logger = AddLogger(*app, "TK2A0042");
         app->requests->Opened(Request::CalFile, 1000, logger);
         app->updateLines = QStringList{"old"};
         app->CheckUpdate();
@@ -236,7 +236,7 @@ private slots:
         // Only the stalled reply waits for the deadline; a loaded machine may answer slowly.
         app->downloader->SetTimeout(name == "slow" ? 300 : 60000);
         const CalibrationRecord before = app->settings.cal;
-        const LoggerIdentity logger = AddLogger(*app, "TK2A0042");
+        const RecordKey logger = AddLogger(*app, "TK2A0042");
         const quint64 ticket =
             app->requests->Send(server.BaseUrl() + path, Request::CalFile, logger,
                                 ServerRequests::ShowCalibration | ServerRequests::Awaited);
@@ -362,6 +362,9 @@ private slots:
         QTest::newRow("logger gone") << "logger gone"
                                      << "absent.ini"
                                      << "TK2A0042";
+        QTest::newRow("logger read afresh") << "logger read afresh"
+                                            << "absent.ini"
+                                            << "TK2A0042";
         QTest::newRow("never asked") << "never asked"
                                      << "absent.ini" << QString();
     }
@@ -373,7 +376,7 @@ private slots:
         const auto window = Start();
         CMainApp *app = window->mainApp;
         app->downloader->SetDeadline(300);
-        const LoggerIdentity asker = AddLogger(*app, "TK2A0042");
+        const RecordKey asker = AddLogger(*app, "TK2A0042");
         const QString url = server.BaseUrl() + "/bramo/calCert/" + name;
         const quint64 ticket =
             how == "never asked"
@@ -381,12 +384,24 @@ private slots:
                 : app->requests->Send(url, Request::CalFile, asker, ServerRequests::Awaited);
         if (how == "given up")
             app->requests->GiveUp(Request::CalFile, asker);
-        if (how == "logger gone")
+        if (how.startsWith("logger"))
             app->RemoveRecord(0);
+        // The same unit, or one with its serial on its volume, read again: another record.
+        if (how == "logger read afresh")
+            app->loggers.append(Record("TK2A0042"));
         ReplyCounter replies(app->downloader);
         QVERIFY(replies.WaitFor(1));
         QCOMPARE(app->requests->TakeOutcome(ticket), ServerRequests::Outcome::GivenUp);
-        QCOMPARE(StatusText(*window), DroppedText(name, logger));
+        const QString dropped =
+            "The server's reply " + name + " for logger " + logger + " was dropped: ";
+        if (how == "logger gone")
+            QCOMPARE(StatusText(*window), dropped + "that logger was disconnected or closed.");
+        else if (how == "logger read afresh")
+            QCOMPARE(StatusText(*window),
+                     dropped + "it was asked for before that logger was read afresh, and the "
+                               "unit read since gets nothing of it.");
+        else
+            QCOMPARE(StatusText(*window), DroppedText(name, logger));
     }
 
     void certificateReplies_data()

@@ -130,6 +130,67 @@ private slots:
         QCOMPARE(app->loggers.first().serial, QString("LC000002"));
     }
 
+    // A record is bound to the volume it was read from: a volume put in its place under the same
+    // label before the next tick (removed and made again, or moved away and another moved in)
+    // ends the record, whatever the serial on it, and the logger there is read on the tick after
+    // as a new record; the same volume whose data file was written meanwhile keeps its record.
+    void volumePutInThePlaceOfAnotherIsReadAfresh_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QByteArray>("serial"); // of the unit put in its place
+        QTest::addColumn<bool>("readAfresh");
+        QTest::newRow("removed and made again, another serial")
+            << "made again" << QByteArray("LC000002") << true;
+        QTest::newRow("removed and made again, the same serial")
+            << "made again" << QByteArray("LC000001") << true;
+        QTest::newRow("moved away, another moved in")
+            << "moved in" << QByteArray("LC000001") << true;
+        QTest::newRow("data file written on the same volume")
+            << "written" << QByteArray("LC000001") << false;
+    }
+    void volumePutInThePlaceOfAnotherIsReadAfresh()
+    {
+        QFETCH(QString, how);
+        QFETCH(QByteArray, serial);
+        QFETCH(bool, readAfresh);
+        FakeVolumes volumes;
+        volumes.Plug("TakLcd", "LOG.VXL", OnVolume(LoggerFile(17, "LC000001")));
+        app->Timer1Sec();
+        QCOMPARE(app->loggers.size(), 1);
+        const RecordKey first = RecordKey::Of(app->loggers.first());
+        QList<RecordKey> removed;
+        connect(app.get(), &CMainApp::LoggerRemoved, this,
+                [&removed](const RecordKey &key) { removed << key; });
+        const QByteArray other = OnVolume(LoggerFileBuilder(17, serial, {1900, 1910}).Bytes());
+        if (how == "made again") {
+            volumes.Unplug("TakLcd");
+            volumes.Plug("TakLcd", "LOG.VXL", other);
+        } else if (how == "moved in") {
+            volumes.Plug("incoming", "LOG.VXL", other);
+            QVERIFY(QDir().rename(volumes.Root("TakLcd"), volumes.Path() + "/away"));
+            QVERIFY(QDir().rename(volumes.Root("incoming"), volumes.Root("TakLcd")));
+        } else {
+            volumes.Plug("TakLcd", "LOG.VXL", other);
+        }
+
+        app->Timer1Sec();
+        app->Timer1Sec();
+
+        QCOMPARE(app->loggers.size(), 1);
+        const LoggerRecord &listed = app->loggers.first();
+        if (!readAfresh) {
+            QVERIFY(removed.isEmpty());
+            QVERIFY(first.Names(listed));
+            return;
+        }
+        QCOMPARE(removed.size(), 1);
+        QVERIFY(removed.first() == first);
+        QVERIFY(listed.generation != first.generation);
+        QCOMPARE(listed.serial, QString::fromLatin1(serial));
+        QCOMPARE(listed.recordCount, 2u);
+        QCOMPARE(app->currentLogger, 0);
+    }
+
     void openFileOfFamilyKeepsLoggerUndetected()
     {
         FakeVolumes volumes;
@@ -202,7 +263,7 @@ private slots:
         app->Timer1Sec();
         QCOMPARE(app->loggers.size(), 1);
         QCOMPARE(app->requests->IsOpen(CDownloader::Request::CalCertRecord,
-                                       LoggerIdentity::Of(app->loggers.first())),
+                                       RecordKey::Of(app->loggers.first())),
                  requested != 0);
     }
 
@@ -214,7 +275,7 @@ private slots:
         volumes.Plug("oTub", "LOG.VXL", file);
         app->Timer1Sec();
         QVERIFY(app->requests->IsOpen(CDownloader::Request::CalCoef,
-                                      LoggerIdentity::Of(app->loggers.first())));
+                                      RecordKey::Of(app->loggers.first())));
     }
 
     void tellsMainWindowAndSwitchesTab_data()

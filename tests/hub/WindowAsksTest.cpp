@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace {
 
@@ -52,8 +53,10 @@ struct TwoLoggers
     }
     LoggerRecord &Record(const QString &serial)
     {
-        return app.loggers[app.IndexOfLogger(
-            {serial, serial == "TKA00001" ? dataFile : volumes.Root("TakLcd") + "LOG.VXL"})];
+        auto found =
+            std::find_if(app.loggers.begin(), app.loggers.end(),
+                         [&serial](const LoggerRecord &record) { return record.serial == serial; });
+        return *found;
     }
     QByteArray Dates(const QString &serial)
     {

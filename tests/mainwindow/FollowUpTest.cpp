@@ -68,6 +68,24 @@ QString OnlyFile(const QString &folder, const QString &prefix, const QString &su
     return names.size() == 1 ? QDir(folder).filePath(names.first()) : QString();
 }
 
+// A window that saves each download's .vxl and .csv into a home folder of its own; the poll
+// stopped.
+struct SavingWindow
+{
+    SavingWindow()
+    {
+        app.timer1Sec->stop();
+        app.settings.HomePath = home.path();
+        app.settings.subFolder = 0;
+        app.settings.automtion = kSaveVxlAndCsv;
+    }
+
+    QTemporaryDir home;
+    FakeVolumes volumes;
+    MainWindow window;
+    CMainApp &app = *window.mainApp;
+};
+
 QByteArray Read(const QString &path)
 {
     QFile file(path);
@@ -185,18 +203,41 @@ private slots:
         QCOMPARE(QDir(home.path()).entryList({"MU000001_*"}, QDir::Files).size(), 2);
     }
 
+    // A logger closed with File > Close before its follow-ups were served takes them with it at
+    // once; the same unit read again by the next poll tick is another record, shown and saved
+    // once, as its own.
+    void closedLoggerTakesItsFollowUpsWithIt()
+    {
+        SavingWindow saving;
+        CMainApp &app = saving.app;
+        MainWindow &window = saving.window;
+        saving.volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(LoggerFile(18, "MU000001")));
+        app.Timer1Sec();
+        QCOMPARE(window.followUps.Entries().size(), 1);
+        const quint64 closed = app.loggers.first().generation;
+
+        window.Form()->m_actionCloseCurrentFile->trigger();
+
+        QVERIFY(app.loggers.isEmpty());
+        QVERIFY(window.followUps.Entries().isEmpty());
+        app.Timer1Sec();
+        window.Timer();
+        QCOMPARE(app.loggers.size(), 1);
+        QVERIFY(app.loggers.first().generation != closed);
+        QVERIFY(window.followUps.Entries().isEmpty());
+        QCOMPARE(window.Form()->m_lineEditConfDeviceSerial->text(), QString("MU000001"));
+        QCOMPARE(QDir(saving.home.path()).entryList({"MU000001_*"}, QDir::Files).size(), 2);
+    }
+
     // A refused prompt closes the protected logger and drops what was to follow for it: nothing
     // of it is saved, and the logger shown meanwhile keeps its image.
     void refusedPromptDropsItsFollowUps()
     {
-        QTemporaryDir home;
-        FakeVolumes volumes;
-        MainWindow window;
-        CMainApp &app = *window.mainApp;
-        app.timer1Sec->stop();
-        app.settings.HomePath = home.path();
-        app.settings.subFolder = 0;
-        app.settings.automtion = kSaveVxlAndCsv;
+        SavingWindow saving;
+        CMainApp &app = saving.app;
+        MainWindow &window = saving.window;
+        FakeVolumes &volumes = saving.volumes;
+        const QTemporaryDir &home = saving.home;
         volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(LoggerFile(18, "MU000001")));
         app.Timer1Sec();
         window.Timer();

@@ -7,6 +7,7 @@
 #include "common/TestSupport.h"
 
 #include "dialogs/CLcdMenu.h"
+#include "dialogs/CSettings.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 
@@ -14,10 +15,13 @@
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -80,9 +84,12 @@ QList<float> OTubCoefficients(const QByteArray &image)
     return coefficients;
 }
 
-bool IsReplug(Meddler::Meddling meddling)
+// Whether a reply for the act's logger, asked before the meddling, comes after the unit read in
+// its place.
+bool RepliesAfterClose(Meddler::Meddling meddling)
 {
-    return meddling == Meddler::ReplugDuplicate || meddling == Meddler::ReplugMoreReadings;
+    return meddling == Meddler::CloseDuplicate || meddling == Meddler::CloseAllDuplicate ||
+           meddling == Meddler::SwapWithinTick;
 }
 
 // The act's TakLcdMu "CF000001" shown with the description typed into the tab, a TakMu
@@ -325,9 +332,11 @@ private slots:
     // calibration file, a certificate whose dates configure it, the calibration tab's get, set
     // and configure) stays in its record and in what the act writes, beside the tab's content
     // the act took; a unit read afresh in its place (a duplicate, or the same unit with more
-    // readings) is not the act's logger: nothing is written, and the act says its logger has
-    // gone. A unit swapped while a configuration run writes is not read before the run ends, so
-    // Program Logger, whose first turn is inside its run, is not replugged.
+    // readings; after a File > Close or Close All, or its volume replaced within a poll tick) is
+    // not the act's logger: nothing is written, the act says its logger has gone, and a
+    // calibration file asked for the act's logger before reaches not that unit, which the status
+    // line says. A unit swapped while a configuration run writes is not read before the run
+    // ends, so Program Logger, whose first turn is inside its run, is not replugged; it is closed.
     void actKeepsWhatReachedItsOwnLogger_data()
     {
         QTest::addColumn<Act>("act");
@@ -340,7 +349,10 @@ private slots:
             const bool writesTab =
                 act == Act::Configure || act == Act::Program || act == Act::SaveAs;
             for (Meddler::Meddling meddling : Meddler::kOwnSide) {
-                if (IsReplug(meddling) ? act == Act::Program : !writesTab)
+                const bool swapped = Meddler::ReadsAfresh(meddling) &&
+                                     meddling != Meddler::CloseDuplicate &&
+                                     meddling != Meddler::CloseAllDuplicate;
+                if (Meddler::ReadsAfresh(meddling) ? swapped && act == Act::Program : !writesTab)
                     continue;
                 QTest::addRow("%s, %s", name, qPrintable(Meddler::Name(meddling)))
                     << act << meddling;
@@ -361,8 +373,10 @@ private slots:
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
         Meddler meddler(bench.window, bench.volumes, server, answerer);
-        if (!IsReplug(meddling))
+        if (!Meddler::ReadsAfresh(meddling))
             meddler.AskAhead(meddling, "TakLcdMu");
+        else if (RepliesAfterClose(meddling))
+            meddler.AskAhead(Meddler::OwnCalibrationFile, "TakLcdMu");
         bench.Edit(act == Act::Configure);
 
         meddler.Run(meddling, "TakLcdMu",
@@ -376,18 +390,26 @@ private slots:
         const LoggerRecord *logger = bench.ActLogger();
         QVERIFY2(logger != nullptr, qPrintable(meddled));
         const QByteArray image = ActBench::ImageOf(*logger);
-        if (IsReplug(meddling)) {
+        if (Meddler::ReadsAfresh(meddling)) {
             const QString goneText =
                 "CF000001 was disconnected or closed: nothing was written to it.";
-            if (act == Act::Configure)
+            if (act == Act::Configure || act == Act::Program)
                 QCOMPARE(bench.Bar()->format(), "Configuration failed: " + goneText);
             else
                 QCOMPARE(answerer.texts.value(answerer.texts.size() - 1), goneText);
             QCOMPARE(volume, meddler.replugged);
             QVERIFY(!QFile::exists(saved));
-            QCOMPARE(logger->recordCount, meddling == Meddler::ReplugDuplicate ? 2u : 8u);
+            QCOMPARE(logger->recordCount, meddling == Meddler::ReplugMoreReadings ? 8u : 2u);
             QCOMPARE(Description(image), QString());
             QVERIFY(logger->password.isEmpty());
+            if (RepliesAfterClose(meddling)) {
+                QCOMPARE(Coefficients(image), Coefficients(meddler.replugged));
+                QVERIFY2(meddler.told.contains(
+                             "The server's reply CF000001.ini for logger CF000001 was dropped: it "
+                             "was asked for before that logger was read afresh, and the unit read "
+                             "since gets nothing of it."),
+                         qPrintable(meddler.told.join('\n')));
+            }
             return;
         }
         const bool dates =
@@ -457,6 +479,206 @@ private slots:
             QCOMPARE(volume, volumeBefore);
         else
             QCOMPARE(bench.Bar()->value(), 75);
+    }
+
+    // An uncalibrated oTub's coefficient file, asked for its sensor as the poll asks when it reads
+    // it and held by the server, comes after the oTub was closed (File > Close or Close All) and
+    // another oTub with the same serial, naming another sensor, was read on its volume: the
+    // coefficients reach that unit neither in its record nor, through the next Program Logger,
+    // on its volume, and the status line says which reply was dropped and why.
+    void closedOTubsCoefficientsReachNoOtherUnit_data()
+    {
+        QTest::addColumn<Meddler::Meddling>("meddling");
+        QTest::newRow("File > Close") << Meddler::CloseDuplicate;
+        QTest::newRow("Close All") << Meddler::CloseAllDuplicate;
+    }
+    void closedOTubsCoefficientsReachNoOtherUnit()
+    {
+        QFETCH(Meddler::Meddling, meddling);
+        ActBench bench(server, ActBench::UncalibratedOTub());
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        Meddler meddler(bench.window, bench.volumes, server, answerer);
+        meddler.AskAhead(Meddler::OwnCoefficients, "uJar");
+
+        meddler.Run(meddling, "uJar", [] { QCoreApplication::processEvents(); });
+
+        QVERIFY2(!meddler.Missed(), qPrintable(meddler.done.join(", ")));
+        QVERIFY2(meddler.told.contains("The server's reply 0000BEEF00000003.ini for logger "
+                                       "CF000001 was dropped: it was asked for before that logger "
+                                       "was read afresh, and the unit read since gets nothing of "
+                                       "it."),
+                 qPrintable(meddler.told.join('\n')));
+        const LoggerRecord *other = bench.ActLogger();
+        QVERIFY(other != nullptr);
+        const QList<float> own = OTubCoefficients(meddler.replugged);
+        QVERIFY(own != Meddler::kOwnCoefficients);
+        QCOMPARE(OTubCoefficients(ActBench::ImageOf(*other)), own);
+        int index = 0;
+        while (&bench.window.mainApp->loggers.at(index) != other)
+            ++index;
+        QTreeWidget *tree = bench.ui->m_treeWidgetLogger;
+        tree->setCurrentItem(tree->topLevelItem(index));
+        bench.window.Timer();
+        QCOMPARE(bench.window.mainApp->CurrentRecord(), other);
+        bench.ui->m_checkBoxConfStartDelay->setChecked(true);
+
+        bench.ui->m_actionProgramLogger->trigger();
+
+        QCOMPARE(bench.Bar()->value(), 75);
+        const QByteArray volume = ReadWholeFile(bench.dataFile);
+        QCOMPARE(OTubCoefficients(volume), own);
+        QCOMPARE(volume.mid(kOTubCalPoints, 7), meddler.replugged.mid(kOTubCalPoints, 7));
+        QCOMPARE(meddler.OtherVolumes(), meddler.untouched);
+    }
+
+    // The dates update asks, two seconds after it sent the dates, for the certificate of the
+    // logger it sent them for and configures that logger after its dates. A unit read meanwhile
+    // in its place (another with the same serial, or the same one read again after File > Close)
+    // is not that logger: nothing is asked for it or configured, its readings stay on its volume,
+    // and the status line says why. The window's own timers count the seconds.
+    void datesUpdateFollowsOnlyItsOwnRecord_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<int>("readingsKept");
+        QTest::newRow("nothing") << "nothing" << 0;
+        QTest::newRow("another unit in its place") << "another unit" << 2;
+        QTest::newRow("closed and read again") << "closed" << 3;
+    }
+    void datesUpdateFollowsOnlyItsOwnRecord()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(int, readingsKept);
+        ActBench bench(server, true);
+        CMainApp &app = *bench.window.mainApp;
+        Ui_MainWindow *ui = bench.ui;
+        server.Serve("/bramo/calCert/CalCert_CF000001_Latest.pdf",
+                     "%PDF-1.4\n(Calibrated:) Tj (01-02-2024) Tj (Due:) Tj (01-02-2025) Tj\n");
+        app.settings.modeCalDateUpdateEnable = 1;
+        app.settings.flagAutoUpgradeDisable = false;
+        // A logger read asks for its certificate record, not for its certificate.
+        app.settings.modeCalUpdateEnable = 1;
+        bench.window.RefreshUi();
+        QStringList shown;
+        connect(bench.window.statusBar(), &QStatusBar::messageChanged, this,
+                [&shown](const QString &text) { shown << text; });
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        const QMap<QString, QByteArray> other = FilesIn(bench.volumes.Root("TakMu"));
+
+        // Nothing lets events through from the click until the unit is read: the window's timer
+        // counts the two seconds after it.
+        ui->m_pushButtonCalDateUpdate->click();
+        if (meanwhile == "another unit") {
+            bench.volumes.Unplug("TakLcdMu");
+            VxlBuilder file = LoggerFileBuilder(18, "CF000001", {1900, 1910});
+            file.U8(3, 0x17).U8(8, 0x02).U16(6, 0xFFFF).U16(288, 300);
+            bench.volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(file.Bytes()));
+            QDir().mkpath(bench.volumes.Root("TakLcdMu") + "SYSTEM");
+        } else if (meanwhile == "closed") {
+            ui->m_actionCloseCurrentFile->trigger();
+        }
+        app.Timer1Sec();
+        app.Timer1Sec();
+        bench.window.Timer();
+        QCOMPARE(app.CurrentRecord()->serial, QString("CF000001"));
+        const quint16 readings = ImageBytes::U16(ReadWholeFile(bench.dataFile), 64);
+        QVERIFY(QTest::qWaitFor([&bench] { return bench.window.calDateCountdown == 0; }, 10000));
+        const bool asked = app.requests->IsOpen(CDownloader::Request::CalCertificate);
+
+        if (meanwhile == "nothing") {
+            QVERIFY(asked);
+            QVERIFY(QTest::qWaitFor([&bench] { return bench.Bar()->value() == 75; }, 10000));
+        } else {
+            QVERIFY(!asked);
+            QVERIFY2(shown.contains("CF000001 was disconnected, closed or read afresh after its "
+                                    "dates were sent: its certificate was not asked for and "
+                                    "nothing was configured."),
+                     qPrintable(shown.join('\n')));
+            QCOMPARE(readings, quint16(readingsKept));
+        }
+        QCOMPARE(ImageBytes::U16(ReadWholeFile(bench.dataFile), 64), quint16(readingsKept));
+        QCOMPARE(FilesIn(bench.volumes.Root("TakMu")), other);
+    }
+
+    // Save As exports the selection of its click: when a unit with the same serial was read in
+    // the place of a selected logger while the file was chosen, the text export writes nothing
+    // and says which logger left the selection; the new unit is not exported untold.
+    void saveAsExportsTheSelectionOfItsClickOrNothing_data()
+    {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("selection as clicked") << false;
+        QTest::newRow("a selected logger read afresh") << true;
+    }
+    void saveAsExportsTheSelectionOfItsClickOrNothing()
+    {
+        QFETCH(bool, replaced);
+        ActBench bench(server);
+        CMainApp &app = *bench.window.mainApp;
+        QTreeWidget *tree = bench.ui->m_treeWidgetLogger;
+        const QPoint inName(tree->header()->sectionViewportPosition(0) + 40,
+                            tree->visualItemRect(tree->topLevelItem(0)).center().y());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, inName);
+        tree->topLevelItem(1)->setSelected(true);
+        bench.window.Timer();
+        QCOMPARE(app.selectedLoggers, (QList<int>{0, 1}));
+        QCOMPARE(app.CurrentRecord()->serial, QString("TMU00004"));
+        const QString saved = bench.home.filePath("both.csv");
+        const QMap<QString, QByteArray> takMu = FilesIn(bench.volumes.Root("TakMu"));
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        answerer.beforeAnswer = [&](QDialog *) {
+            if (!replaced || !QDir(bench.volumes.Root("TakLcdMu")).exists())
+                return;
+            bench.volumes.Unplug("TakLcdMu");
+            bench.volumes.Plug("TakLcdMu", "LOG.VXL",
+                               OnVolume(LoggerFileBuilder(18, "CF000001", {1900, 1910}).Bytes()));
+            app.Timer1Sec();
+            app.Timer1Sec();
+        };
+        answerer.ChooseFile(saved);
+
+        bench.ui->m_actionSave_As->trigger();
+
+        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(FilesIn(bench.volumes.Root("TakMu")), takMu);
+        if (!replaced) {
+            QVERIFY(QFile::exists(saved));
+            QVERIFY(answerer.texts.isEmpty());
+            return;
+        }
+        QVERIFY(!QFile::exists(saved));
+        QCOMPARE(answerer.texts,
+                 QStringList{"Cannot write " + QDir::toNativeSeparators(saved) +
+                             ": the selection changed meanwhile: CF000001 was disconnected, "
+                             "closed or read afresh"});
+        QCOMPARE(ImageBytes::U16(ReadWholeFile(bench.dataFile), 64), quint16(2));
+    }
+
+    // The preferences dialog edits the report ranges of the logger shown when it opened; the
+    // logger unplugged while it is open, and its record dropped by the poll, leaves the dialog
+    // working on what it took, and nothing of it reaches the logger read afterwards.
+    void preferencesOutliveTheirLogger()
+    {
+        ActBench bench(server);
+        CMainApp &app = *bench.window.mainApp;
+        const QList<QByteArray> othersBefore = bench.OtherImages();
+        DialogAnswerer answerer;
+        answerer.Next<CSettings>([&](CSettings *dialog) {
+            bench.volumes.Unplug("TakLcdMu");
+            app.Timer1Sec();
+            QVERIFY(bench.ActLogger() == nullptr);
+            dialog->findChild<QPushButton *>("m_pushButtonPdfRangeGetFromGraph1")->click();
+            dialog->findChild<QSpinBox *>("m_spinBoxPdfRangeMaxY1")->setValue(33);
+            dialog->accept();
+        });
+
+        bench.ui->m_actionPreferences->trigger();
+
+        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(app.loggers.size(), 1);
+        QCOMPARE(bench.OtherImages(), othersBefore);
+        QVERIFY(!app.loggers.first().takMu->pdfRange1Set);
     }
 
     // The configuration tab stores into the record it shows, not into the one just made current:

@@ -105,7 +105,7 @@ private slots:
         window.OpenCommandLineFile(path);
         QCOMPARE(window.mainApp->loggers.size(), 1);
         QVERIFY(window.mainApp->requests->IsOpen(CDownloader::Request::CalCoef,
-                                                 LoggerIdentity::Of(window.mainApp->loggers[0])));
+                                                 RecordKey::Of(window.mainApp->loggers[0])));
     }
 
     // Told only when the download was to be saved: with automatic saving off nothing is missed.

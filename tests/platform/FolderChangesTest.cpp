@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -18,6 +19,19 @@ bool MakeFile(const QString &path, const QByteArray &bytes = "x")
 }
 
 using Change = std::function<bool(const QString &folder, const QString &outside)>;
+
+// A folder "volume" holding OLD.TXT and a folder "outside" beside it, in a temporary folder.
+struct TwoFolders
+{
+    QTemporaryDir base;
+    const QString folder = base.filePath("volume");
+    const QString outside = base.filePath("outside");
+
+    bool Make()
+    {
+        return QDir().mkpath(folder) && QDir().mkpath(outside) && MakeFile(folder + "/OLD.TXT");
+    }
+};
 
 } // namespace
 
@@ -91,17 +105,82 @@ private slots:
     {
         QFETCH(Change, change);
         QFETCH(bool, noticed);
-        QTemporaryDir base;
-        const QString folder = base.filePath("volume");
-        const QString outside = base.filePath("outside");
-        QVERIFY(QDir().mkpath(folder) && QDir().mkpath(outside));
-        QVERIFY(MakeFile(folder + "/OLD.TXT"));
+        TwoFolders folders;
+        QVERIFY(folders.Make());
+        const QString &folder = folders.folder;
+        const QString &outside = folders.outside;
         FolderChanges changes;
         QVERIFY(changes.Changed(folder));
         QVERIFY(changes.Changed(outside));
         QVERIFY(change(folder, outside));
         QCOMPARE(changes.Changed(folder), noticed);
         QVERIFY(!changes.Changed(folder));
+    }
+
+    // A folder seen once is still the one at its path until it is removed, moved or unmounted,
+    // or another is put in its place; what is made or written inside it changes nothing of that.
+    void aFolderSeenIsToldFromOnePutInItsPlace_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<bool>("still");
+        QTest::newRow("nothing") << Change([](const QString &, const QString &) { return true; })
+                                 << true;
+        QTest::newRow("files made and written inside")
+            << Change([](const QString &folder, const QString &) {
+                   return MakeFile(folder + "/LOG.VXL") && MakeFile(folder + "/OLD.TXT", "new") &&
+                          QDir(folder).mkdir("SYSTEM");
+               })
+            << true;
+        QTest::newRow("removed") << Change([](const QString &folder, const QString &) {
+            return QDir(folder).removeRecursively();
+        }) << false;
+        QTest::newRow("removed and made again")
+            << Change([](const QString &folder, const QString &) {
+                   return QDir(folder).removeRecursively() && QDir().mkpath(folder) &&
+                          MakeFile(folder + "/OLD.TXT");
+               })
+            << false;
+        QTest::newRow("moved away, another moved in") << Change([](const QString &folder,
+                                                                   const QString &outside) {
+            return QDir().rename(folder, outside + "/away") && QDir().mkpath(outside + "/other") &&
+                   QDir().rename(outside + "/other", folder);
+        }) << false;
+        QTest::newRow("moved away and back")
+            << Change([](const QString &folder, const QString &outside) {
+                   return QDir().rename(folder, outside + "/away") &&
+                          QDir().rename(outside + "/away", folder);
+               })
+            << false;
+    }
+    void aFolderSeenIsToldFromOnePutInItsPlace()
+    {
+        QFETCH(Change, change);
+        QFETCH(bool, still);
+        TwoFolders folders;
+        QVERIFY(folders.Make());
+        const QString &folder = folders.folder;
+        FolderChanges changes;
+        QVERIFY(changes.Changed(folder));
+        const SeenFolder seen = changes.See(folder);
+        QVERIFY(changes.StillSeen(seen));
+
+        QVERIFY(change(folder, folders.outside));
+
+        QCOMPARE(changes.StillSeen(seen), still);
+        QCOMPARE(changes.StillSeen(seen), still);
+        // The folder at the path now, seen afresh, is the one seen from then on.
+        if (QFileInfo::exists(folder))
+            QVERIFY(changes.StillSeen(changes.See(folder)));
+    }
+
+    void aFolderThatCannotBeSeenIsNeverStillSeen()
+    {
+        QTemporaryDir base;
+        FolderChanges changes;
+        const SeenFolder missing = changes.See(base.filePath("missing"));
+        QVERIFY(!changes.StillSeen(missing));
+        QVERIFY(QDir().mkpath(base.filePath("missing")));
+        QVERIFY(!changes.StillSeen(missing));
     }
 
     void aFolderThatCannotBeWatchedIsAlwaysChanged()

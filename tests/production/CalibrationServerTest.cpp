@@ -399,14 +399,14 @@ private slots:
     void certificateCountdownAsksForTheLatestCertificate()
     {
         CalibrationWindow bench(server, 18, "LM/1");
-        bench.window->calDateLogger = LoggerIdentity::Of(*bench.app->CurrentRecord());
+        bench.window->calDateRecord = RecordKey::Of(*bench.app->CurrentRecord());
         bench.window->calDateCountdown = 2;
         bench.window->Timer1s();
         QVERIFY(server.targets.isEmpty() || !server.targets.last().contains("CalCert_"));
         ReplyCounter replies(bench.app->downloader);
         bench.window->Timer1s();
         QVERIFY(bench.app->requests->IsOpen(CDownloader::Request::CalCertificate,
-                                            LoggerIdentity::Of(bench.app->loggers[0])));
+                                            RecordKey::Of(bench.app->loggers[0])));
         QVERIFY(replies.WaitFor(1));
         QCOMPARE(server.targets.last(), QString("/bramo/calCert/CalCert_LM_1_Latest.pdf"));
     }

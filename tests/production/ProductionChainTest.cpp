@@ -180,7 +180,71 @@ private slots:
                  qPrintable(rows.first().value(11)));
         QCOMPARE(rows.first().value(12), QString("ERROR"));
         if (late)
-            QCOMPARE(status, DroppedText(held.section('/', -1), serial));
+            QCOMPARE(status, "The server's reply " + held.section('/', -1) + " for logger " +
+                                 serial + " was dropped: that logger was disconnected or closed.");
+    }
+
+    // A unit with the same serial put on the volume of the logger in hand within one poll tick
+    // is another logger: the chain of the one in hand ends with its error row and writes nothing
+    // to the new unit, whose request, held for the one in hand, reaches it not (the status line
+    // says why); the new unit then goes through a chain of its own.
+    void loggerReplacedInAStepEndsItsChainAlone_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("asking for the calibration") << 810 << QString() << "Get Calibration";
+        QTest::newRow("calibration file awaited")
+            << 812 << CalibrationPath("LMF30007") << "Get Calibration";
+        QTest::newRow("configuring") << 850 << QString() << "Configure Logger";
+    }
+    void loggerReplacedInAStepEndsItsChainAlone()
+    {
+        QFETCH(int, step);
+        QFETCH(QString, held);
+        QFETCH(QString, name);
+        const auto release = qScopeGuard([this, held] {
+            if (!held.isEmpty())
+                server.Release(held);
+        });
+        Line line(server, 18);
+        if (!held.isEmpty())
+            line.Stall(held);
+        line.Plug();
+        QVERIFY(line.RunTo(step));
+
+        QVERIFY(QDir(line.volumes.Root(line.label)).removeRecursively());
+        line.PlugLogger(line.label, line.loggerSerial);
+        line.ChangeFile("LOG.VXL", [](QByteArray &bytes) { bytes[64] = 2; });
+        const Files replaced = line.VolumeFiles();
+        line.app->Timer1Sec();
+        line.app->Timer1Sec();
+        QString status;
+        if (!held.isEmpty()) {
+            ReplyCounter replies(line.app->downloader);
+            line.Release(held);
+            QVERIFY(replies.WaitFor(1));
+            status = StatusText(*line.window);
+        }
+        QVERIFY(line.Run([&line] { return RowWritten(line); }));
+
+        QCOMPARE(line.VolumeFiles(), replaced);
+        const QStringList row = line.LogRows().first();
+        QCOMPARE(row.mid(1, 2), (QStringList{"TakLcdMu", "LMF30007"}));
+        QVERIFY2(row.value(11).endsWith("Logger removed at " + name), qPrintable(row.value(11)));
+        QCOMPARE(row.value(12), QString("ERROR"));
+        if (!held.isEmpty())
+            QCOMPARE(status, "The server's reply LMF30007.ini for logger LMF30007 was dropped: it "
+                             "was asked for before that logger was read afresh, and the unit read "
+                             "since gets nothing of it.");
+        QVERIFY(line.RunTo(910));
+        line.Unplug();
+        QVERIFY(line.RunTo(920));
+        line.PlugAgain();
+        QVERIFY(line.RunTo(0));
+        QCOMPARE(line.LogRows().size(), 2);
+        QCOMPARE(line.LogRows().last().mid(2, 1), QStringList{"LMG30041"});
+        QCOMPARE(line.LogRows().last().value(12), QString("YES"));
     }
 
     void doubleCheckWithAnotherLoggerConnectedEndsInOneYesRow()
