@@ -338,14 +338,6 @@ p, li { white-space: pre-wrap; }
         <translation>中斷的寫入使記錄器卷 %1 上的文件不完整：已將其恢復完整。</translation>
     </message>
     <message>
-        <source>This new version is available: </source>
-        <translation>有新版本可用: </translation>
-    </message>
-    <message>
-        <source>Do you want this upgrade ?</source>
-        <translation>是否進行此升級？</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>記錄為空，未儲存：%1 已存在。</translation>
     </message>
@@ -360,16 +352,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The server&apos;s reply %1 for logger %2 came after its request was given up and was dropped.</source>
         <translation>伺服器對記錄器 %2 的回覆 %1 在其請求已放棄後才送達，已被捨棄。</translation>
-    </message>
-    <message>
-        <source>The settings store held damaged values for these preferences; their defaults were taken:
-%1</source>
-        <translation>設定存儲中以下偏好設定的值已損壞；已採用其預設值：
-%1</translation>
-    </message>
-    <message>
-        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
-        <translation>若要升級到版本 %1，請從您的發行版套件或本專案的發行版本安裝。本程式不會自行下載或啟動升級。</translation>
     </message>
     <message>
         <source>The calibration certificate of %1 could not be updated.</source>
@@ -491,6 +473,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>OK</source>
         <translation>確定</translation>
+    </message>
+    <message>
+        <source>Logger %1 (%2)</source>
+        <translation>記錄器 %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -942,6 +928,13 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 to %2</source>
         <translation>%1 至 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>記錄器類型錯誤。範本=%1</translation>
     </message>
 </context>
 <context>
@@ -1988,6 +1981,89 @@ Enter old password and two times the new one.</source>
     <message>
         <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
         <translation>此字段只能包含拉丁字母（Latin-1 字符集：A-Z、数字和西欧带重音字母）。</translation>
+    </message>
+</context>
+<context>
+    <name>ImageField</name>
+    <message>
+        <source>alarm level</source>
+        <translation>警報值</translation>
+    </message>
+    <message>
+        <source>alarm delay</source>
+        <translation>警報延時</translation>
+    </message>
+    <message>
+        <source>alarm total time</source>
+        <translation>警報累計時間</translation>
+    </message>
+    <message>
+        <source>alarm and calibration switches</source>
+        <translation>警報與校準開關</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>位元組 %1</translation>
+    </message>
+    <message>
+        <source>device name</source>
+        <translation>裝置名稱</translation>
+    </message>
+    <message>
+        <source>serial number</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>calibration date</source>
+        <translation>校準日期</translation>
+    </message>
+    <message>
+        <source>calibration due date</source>
+        <translation>校準到期日</translation>
+    </message>
+    <message>
+        <source>start and stop options</source>
+        <translation>開始與停止選項</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>選項</translation>
+    </message>
+    <message>
+        <source>recording interval</source>
+        <translation>記錄間隔</translation>
+    </message>
+    <message>
+        <source>start delay</source>
+        <translation>延時開啓</translation>
+    </message>
+    <message>
+        <source>stop delay</source>
+        <translation>延時停止</translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation>開始時間</translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation>停止時間</translation>
+    </message>
+    <message>
+        <source>start temperature delay</source>
+        <translation>開始溫度延時</translation>
+    </message>
+    <message>
+        <source>start temperature</source>
+        <translation>開始溫度</translation>
     </message>
 </context>
 <context>
@@ -3425,6 +3501,28 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
         <translation>%1 在其日期送出後已斷開連接、已關閉或已重新讀取：未請求其校準證書，也未進行任何配置。</translation>
     </message>
+    <message>
+        <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
+        <translation>%1:這些欄位在此期間已變更並保留其新值;您在其中輸入的內容未被寫入:%2</translation>
+    </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>設定存儲中以下偏好設定的值已損壞；已採用其預設值：
+%1</translation>
+    </message>
+    <message>
+        <source>This new version is available: </source>
+        <translation>有新版本可用: </translation>
+    </message>
+    <message>
+        <source>Do you want this upgrade ?</source>
+        <translation>是否進行此升級？</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>若要升級到版本 %1，請從您的發行版套件或本專案的發行版本安裝。本程式不會自行下載或啟動升級。</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>
@@ -3477,13 +3575,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager 無法啟動：無法建立或寫入其鎖定文件 %1。請檢查磁碟是否已滿，以及其所在文件夾是否存在。</translation>
-    </message>
-</context>
-<context>
-    <name>CProduction</name>
-    <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>記錄器類型錯誤。範本=%1</translation>
     </message>
 </context>
 </TS>

@@ -338,14 +338,6 @@ p, li { white-space: pre-wrap; }
         <translation>Ein unterbrochener Schreibvorgang hatte die Dateien des Logger-Laufwerks %1 unvollständig hinterlassen: Sie wurden wieder vervollständigt.</translation>
     </message>
     <message>
-        <source>This new version is available: </source>
-        <translation>Diese neue Version ist verfügbar: </translation>
-    </message>
-    <message>
-        <source>Do you want this upgrade ?</source>
-        <translation>Möchten Sie dieses Upgrade durchführen?</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>Die Aufzeichnung ist leer und wurde nicht gespeichert: %1 ist bereits vorhanden.</translation>
     </message>
@@ -360,16 +352,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The server&apos;s reply %1 for logger %2 came after its request was given up and was dropped.</source>
         <translation>Die Antwort des Servers %1 für den Logger %2 kam, nachdem die Anfrage aufgegeben worden war, und wurde verworfen.</translation>
-    </message>
-    <message>
-        <source>The settings store held damaged values for these preferences; their defaults were taken:
-%1</source>
-        <translation>Der Einstellungsspeicher enthielt beschädigte Werte für diese Einstellungen; ihre Standardwerte wurden übernommen:
-%1</translation>
-    </message>
-    <message>
-        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
-        <translation>Um auf Version %1 zu aktualisieren, installieren Sie sie aus den Paketen Ihrer Distribution oder aus dem Release des Projekts. Das Programm lädt selbst kein Upgrade herunter und startet keines.</translation>
     </message>
     <message>
         <source>The calibration certificate of %1 could not be updated.</source>
@@ -491,6 +473,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Logger %1 (%2)</source>
+        <translation>Datenlogger %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -942,6 +928,13 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 to %2</source>
         <translation>%1 bis %2</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Falscher Loggertyp. Vorlage=%1</translation>
     </message>
 </context>
 <context>
@@ -1988,6 +1981,89 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
         <translation>Dieses Feld fasst nur lateinische Buchstaben (den Latin-1-Zeichensatz: A-Z, Ziffern und westeuropäische Buchstaben mit Akzent).</translation>
+    </message>
+</context>
+<context>
+    <name>ImageField</name>
+    <message>
+        <source>alarm level</source>
+        <translation>Alarmgrenze</translation>
+    </message>
+    <message>
+        <source>alarm delay</source>
+        <translation>Alarmverzögerung</translation>
+    </message>
+    <message>
+        <source>alarm total time</source>
+        <translation>Alarm-Gesamtzeit</translation>
+    </message>
+    <message>
+        <source>alarm and calibration switches</source>
+        <translation>Alarm- und Kalibrierschalter</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>Byte %1</translation>
+    </message>
+    <message>
+        <source>device name</source>
+        <translation>Gerätename</translation>
+    </message>
+    <message>
+        <source>serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>calibration date</source>
+        <translation>Kalibrierdatum</translation>
+    </message>
+    <message>
+        <source>calibration due date</source>
+        <translation>Kalibrierung fällig am</translation>
+    </message>
+    <message>
+        <source>start and stop options</source>
+        <translation>Start- und Stoppoptionen</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>recording interval</source>
+        <translation>Aufzeichnungsintervall</translation>
+    </message>
+    <message>
+        <source>start delay</source>
+        <translation>Startverzögerung</translation>
+    </message>
+    <message>
+        <source>stop delay</source>
+        <translation>Stoppverzögerung</translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation>Startzeit</translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation>Stoppzeit</translation>
+    </message>
+    <message>
+        <source>start temperature delay</source>
+        <translation>Verzögerung der Starttemperatur</translation>
+    </message>
+    <message>
+        <source>start temperature</source>
+        <translation>Starttemperatur</translation>
     </message>
 </context>
 <context>
@@ -3425,6 +3501,28 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
         <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
         <translation>%1 wurde getrennt, geschlossen oder neu eingelesen, nachdem seine Datumsangaben gesendet worden waren: Sein Kalibrierzertifikat wurde nicht angefordert, und es wurde nichts konfiguriert.</translation>
     </message>
+    <message>
+        <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
+        <translation>%1: Diese Felder wurden inzwischen geändert und behalten ihren neuen Wert; was Sie in ihnen eingegeben haben, wurde nicht geschrieben: %2</translation>
+    </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>Der Einstellungsspeicher enthielt beschädigte Werte für diese Einstellungen; ihre Standardwerte wurden übernommen:
+%1</translation>
+    </message>
+    <message>
+        <source>This new version is available: </source>
+        <translation>Diese neue Version ist verfügbar: </translation>
+    </message>
+    <message>
+        <source>Do you want this upgrade ?</source>
+        <translation>Möchten Sie dieses Upgrade durchführen?</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>Um auf Version %1 zu aktualisieren, installieren Sie sie aus den Paketen Ihrer Distribution oder aus dem Release des Projekts. Das Programm lädt selbst kein Upgrade herunter und startet keines.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>
@@ -3477,13 +3575,6 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager kann nicht starten: Die Sperrdatei %1 kann nicht angelegt oder geschrieben werden. Prüfen Sie, ob der Datenträger voll ist und ob ihr Ordner existiert.</translation>
-    </message>
-</context>
-<context>
-    <name>CProduction</name>
-    <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>Falscher Loggertyp. Vorlage=%1</translation>
     </message>
 </context>
 </TS>

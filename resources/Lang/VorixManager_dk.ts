@@ -338,14 +338,6 @@ p, li { white-space: pre-wrap; }
         <translation>En afbrudt skrivning havde efterladt filerne på loggerens drev %1 ufuldstændige: de er gjort hele igen.</translation>
     </message>
     <message>
-        <source>This new version is available: </source>
-        <translation>Denne nye version er tilgængelig: </translation>
-    </message>
-    <message>
-        <source>Do you want this upgrade ?</source>
-        <translation>Vil du installere denne opgradering?</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>Optagelsen er tom og blev ikke gemt: %1 findes allerede.</translation>
     </message>
@@ -360,16 +352,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The server&apos;s reply %1 for logger %2 came after its request was given up and was dropped.</source>
         <translation>Serverens svar %1 til logger %2 kom, efter at anmodningen var opgivet, og blev kasseret.</translation>
-    </message>
-    <message>
-        <source>The settings store held damaged values for these preferences; their defaults were taken:
-%1</source>
-        <translation>Indstillingslageret indeholdt beskadigede værdier for disse præferencer; deres standardværdier er taget i brug:
-%1</translation>
-    </message>
-    <message>
-        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
-        <translation>For at opgradere til version %1 skal du installere den fra din distributions pakker eller fra projektets udgivelse. Programmet henter og starter ikke selv en opgradering.</translation>
     </message>
     <message>
         <source>The calibration certificate of %1 could not be updated.</source>
@@ -491,6 +473,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Logger %1 (%2)</source>
+        <translation>Datalogger %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -942,6 +928,13 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 to %2</source>
         <translation>%1 til %2</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Forkert loggertype. Skabelon=%1</translation>
     </message>
 </context>
 <context>
@@ -1988,6 +1981,89 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
         <translation>Dette felt kan kun indeholde latinske bogstaver (Latin-1-tegnsættet: A-Z, cifre og vesteuropæiske bogstaver med accent).</translation>
+    </message>
+</context>
+<context>
+    <name>ImageField</name>
+    <message>
+        <source>alarm level</source>
+        <translation>alarmgrænse</translation>
+    </message>
+    <message>
+        <source>alarm delay</source>
+        <translation>alarmforsinkelse</translation>
+    </message>
+    <message>
+        <source>alarm total time</source>
+        <translation>samlet alarmtid</translation>
+    </message>
+    <message>
+        <source>alarm and calibration switches</source>
+        <translation>alarm- og kalibreringskontakter</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>byte nr. %1</translation>
+    </message>
+    <message>
+        <source>device name</source>
+        <translation>enhedsnavn</translation>
+    </message>
+    <message>
+        <source>serial number</source>
+        <translation>serienummer</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>beskrivelse</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>adgangskode</translation>
+    </message>
+    <message>
+        <source>calibration date</source>
+        <translation>kalibreringsdato</translation>
+    </message>
+    <message>
+        <source>calibration due date</source>
+        <translation>kalibreringens forfaldsdato</translation>
+    </message>
+    <message>
+        <source>start and stop options</source>
+        <translation>start- og stopindstillinger</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>indstillinger</translation>
+    </message>
+    <message>
+        <source>recording interval</source>
+        <translation>registreringsinterval</translation>
+    </message>
+    <message>
+        <source>start delay</source>
+        <translation>startforsinkelse</translation>
+    </message>
+    <message>
+        <source>stop delay</source>
+        <translation>stopforsinkelse</translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation>starttid</translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation>stoptid</translation>
+    </message>
+    <message>
+        <source>start temperature delay</source>
+        <translation>forsinkelse for starttemperatur</translation>
+    </message>
+    <message>
+        <source>start temperature</source>
+        <translation>starttemperatur</translation>
     </message>
 </context>
 <context>
@@ -3425,6 +3501,28 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
         <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
         <translation>%1 blev frakoblet, lukket eller læst på ny, efter at dens datoer var sendt: dens kalibreringscertifikat blev ikke hentet, og intet blev konfigureret.</translation>
     </message>
+    <message>
+        <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
+        <translation>%1: Disse felter er ændret i mellemtiden og beholder deres nye værdi; det, du indtastede i dem, blev ikke skrevet: %2</translation>
+    </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>Indstillingslageret indeholdt beskadigede værdier for disse præferencer; deres standardværdier er taget i brug:
+%1</translation>
+    </message>
+    <message>
+        <source>This new version is available: </source>
+        <translation>Denne nye version er tilgængelig: </translation>
+    </message>
+    <message>
+        <source>Do you want this upgrade ?</source>
+        <translation>Vil du installere denne opgradering?</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>For at opgradere til version %1 skal du installere den fra din distributions pakker eller fra projektets udgivelse. Programmet henter og starter ikke selv en opgradering.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>
@@ -3477,13 +3575,6 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager kan ikke starte: låsefilen %1 kan ikke oprettes eller skrives. Kontrollér, at disken ikke er fuld, og at dens mappe findes.</translation>
-    </message>
-</context>
-<context>
-    <name>CProduction</name>
-    <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>Forkert loggertype. Skabelon=%1</translation>
     </message>
 </context>
 </TS>

@@ -338,14 +338,6 @@ p, li { white-space: pre-wrap; }
         <translation>Una escritura interrumpida había dejado incompletos los archivos del volumen del registrador %1: se han vuelto a completar.</translation>
     </message>
     <message>
-        <source>This new version is available: </source>
-        <translation>Hay una nueva versión disponible: </translation>
-    </message>
-    <message>
-        <source>Do you want this upgrade ?</source>
-        <translation>¿Desea realizar esta actualización?</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>La grabación está vacía y no se ha guardado: %1 ya existe.</translation>
     </message>
@@ -360,16 +352,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The server&apos;s reply %1 for logger %2 came after its request was given up and was dropped.</source>
         <translation>La respuesta del servidor %1 para el registrador %2 llegó después de abandonarse su solicitud y se ha descartado.</translation>
-    </message>
-    <message>
-        <source>The settings store held damaged values for these preferences; their defaults were taken:
-%1</source>
-        <translation>El almacén de configuración contenía valores dañados para estas preferencias; se tomaron sus valores predeterminados:
-%1</translation>
-    </message>
-    <message>
-        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
-        <translation>Para actualizar a la versión %1, instálela desde los paquetes de su distribución o desde la versión publicada del proyecto. El programa no descarga ni inicia ninguna actualización por sí mismo.</translation>
     </message>
     <message>
         <source>The calibration certificate of %1 could not be updated.</source>
@@ -491,6 +473,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Logger %1 (%2)</source>
+        <translation>Registrador %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -942,6 +928,13 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 to %2</source>
         <translation>%1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Tipo de registrador erróneo. Plantilla=%1</translation>
     </message>
 </context>
 <context>
@@ -1988,6 +1981,89 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
         <translation>Este campo solo admite letras latinas (el juego Latin-1: A-Z, dígitos y letras acentuadas de Europa occidental).</translation>
+    </message>
+</context>
+<context>
+    <name>ImageField</name>
+    <message>
+        <source>alarm level</source>
+        <translation>nivel de alarma</translation>
+    </message>
+    <message>
+        <source>alarm delay</source>
+        <translation>retardo de alarma</translation>
+    </message>
+    <message>
+        <source>alarm total time</source>
+        <translation>tiempo total de alarma</translation>
+    </message>
+    <message>
+        <source>alarm and calibration switches</source>
+        <translation>interruptores de alarma y calibración</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>byte n.º %1</translation>
+    </message>
+    <message>
+        <source>device name</source>
+        <translation>nombre del dispositivo</translation>
+    </message>
+    <message>
+        <source>serial number</source>
+        <translation>número de serie</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>descripción</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>contraseña</translation>
+    </message>
+    <message>
+        <source>calibration date</source>
+        <translation>fecha de calibración</translation>
+    </message>
+    <message>
+        <source>calibration due date</source>
+        <translation>fecha de próxima calibración</translation>
+    </message>
+    <message>
+        <source>start and stop options</source>
+        <translation>opciones de inicio y parada</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>opciones</translation>
+    </message>
+    <message>
+        <source>recording interval</source>
+        <translation>intervalo de registro</translation>
+    </message>
+    <message>
+        <source>start delay</source>
+        <translation>retardo de inicio</translation>
+    </message>
+    <message>
+        <source>stop delay</source>
+        <translation>retardo de parada</translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation>hora de inicio</translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation>hora de parada</translation>
+    </message>
+    <message>
+        <source>start temperature delay</source>
+        <translation>retardo de la temperatura de inicio</translation>
+    </message>
+    <message>
+        <source>start temperature</source>
+        <translation>temperatura de inicio</translation>
     </message>
 </context>
 <context>
@@ -3425,6 +3501,28 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
         <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
         <translation>%1 se desconectó, se cerró o se volvió a leer después de enviarse sus fechas: no se solicitó su certificado de calibración y no se ha configurado nada.</translation>
     </message>
+    <message>
+        <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
+        <translation>%1: estos campos cambiaron mientras tanto y conservan su nuevo valor; lo que usted introdujo en ellos no se escribió: %2</translation>
+    </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>El almacén de configuración contenía valores dañados para estas preferencias; se tomaron sus valores predeterminados:
+%1</translation>
+    </message>
+    <message>
+        <source>This new version is available: </source>
+        <translation>Hay una nueva versión disponible: </translation>
+    </message>
+    <message>
+        <source>Do you want this upgrade ?</source>
+        <translation>¿Desea realizar esta actualización?</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>Para actualizar a la versión %1, instálela desde los paquetes de su distribución o desde la versión publicada del proyecto. El programa no descarga ni inicia ninguna actualización por sí mismo.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>
@@ -3477,13 +3575,6 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager no puede iniciarse: no se puede crear ni escribir su archivo de bloqueo %1. Compruebe que el disco no esté lleno y que su carpeta exista.</translation>
-    </message>
-</context>
-<context>
-    <name>CProduction</name>
-    <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>Tipo de registrador erróneo. Plantilla=%1</translation>
     </message>
 </context>
 </TS>

@@ -338,14 +338,6 @@ p, li { white-space: pre-wrap; }
         <translation>Une écriture interrompue avait laissé incomplets les fichiers du volume de l&apos;enregistreur %1 : ils ont été complétés à nouveau.</translation>
     </message>
     <message>
-        <source>This new version is available: </source>
-        <translation>Cette nouvelle version est disponible : </translation>
-    </message>
-    <message>
-        <source>Do you want this upgrade ?</source>
-        <translation>Voulez-vous effectuer cette mise à jour ?</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>L&apos;enregistrement est vide et n&apos;a pas été sauvegardé : %1 existe déjà.</translation>
     </message>
@@ -360,16 +352,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The server&apos;s reply %1 for logger %2 came after its request was given up and was dropped.</source>
         <translation>La réponse du serveur %1 pour l&apos;enregistreur %2 est arrivée après l&apos;abandon de sa requête et a été écartée.</translation>
-    </message>
-    <message>
-        <source>The settings store held damaged values for these preferences; their defaults were taken:
-%1</source>
-        <translation>Le magasin des paramètres contenait des valeurs endommagées pour ces préférences ; leurs valeurs par défaut ont été prises :
-%1</translation>
-    </message>
-    <message>
-        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
-        <translation>Pour passer à la version %1, installez-la depuis les paquets de votre distribution ou depuis la version publiée du projet. Le programme ne télécharge ni ne lance lui-même de mise à niveau.</translation>
     </message>
     <message>
         <source>The calibration certificate of %1 could not be updated.</source>
@@ -491,6 +473,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Logger %1 (%2)</source>
+        <translation>Enregistreur %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -942,6 +928,13 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 to %2</source>
         <translation>%1 à %2</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Type d&apos;enregistreur erroné. Modèle=%1</translation>
     </message>
 </context>
 <context>
@@ -1988,6 +1981,89 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
         <translation>Ce champ n&apos;accepte que des lettres latines (le jeu Latin-1 : A-Z, chiffres et lettres accentuées d&apos;Europe occidentale).</translation>
+    </message>
+</context>
+<context>
+    <name>ImageField</name>
+    <message>
+        <source>alarm level</source>
+        <translation>seuil d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>alarm delay</source>
+        <translation>délai d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>alarm total time</source>
+        <translation>durée totale d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>alarm and calibration switches</source>
+        <translation>commutateurs d&apos;alarme et d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>octet %1</translation>
+    </message>
+    <message>
+        <source>device name</source>
+        <translation>nom de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>serial number</source>
+        <translation>numéro de série</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>description</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>mot de passe</translation>
+    </message>
+    <message>
+        <source>calibration date</source>
+        <translation>date d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>calibration due date</source>
+        <translation>date du prochain étalonnage</translation>
+    </message>
+    <message>
+        <source>start and stop options</source>
+        <translation>options de démarrage et d&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>options</translation>
+    </message>
+    <message>
+        <source>recording interval</source>
+        <translation>intervalle d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>start delay</source>
+        <translation>délai de démarrage</translation>
+    </message>
+    <message>
+        <source>stop delay</source>
+        <translation>délai d&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation>heure de démarrage</translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation>heure d&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>start temperature delay</source>
+        <translation>délai de la température de démarrage</translation>
+    </message>
+    <message>
+        <source>start temperature</source>
+        <translation>température de démarrage</translation>
     </message>
 </context>
 <context>
@@ -3425,6 +3501,28 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
         <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
         <translation>%1 a été déconnecté, fermé ou relu après l&apos;envoi de ses dates : son certificat d&apos;étalonnage n&apos;a pas été demandé et rien n&apos;a été configuré.</translation>
     </message>
+    <message>
+        <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
+        <translation>%1 : ces champs ont changé entre-temps et gardent leur nouvelle valeur ; ce que vous y avez saisi n&apos;a pas été écrit : %2</translation>
+    </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>Le magasin des paramètres contenait des valeurs endommagées pour ces préférences ; leurs valeurs par défaut ont été prises :
+%1</translation>
+    </message>
+    <message>
+        <source>This new version is available: </source>
+        <translation>Cette nouvelle version est disponible : </translation>
+    </message>
+    <message>
+        <source>Do you want this upgrade ?</source>
+        <translation>Voulez-vous effectuer cette mise à jour ?</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>Pour passer à la version %1, installez-la depuis les paquets de votre distribution ou depuis la version publiée du projet. Le programme ne télécharge ni ne lance lui-même de mise à niveau.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>
@@ -3477,13 +3575,6 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager ne peut pas démarrer : son fichier de verrou %1 ne peut pas être créé ou écrit. Vérifiez que le disque n&apos;est pas plein et que son dossier existe.</translation>
-    </message>
-</context>
-<context>
-    <name>CProduction</name>
-    <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>Type d&apos;enregistreur erroné. Modèle=%1</translation>
     </message>
 </context>
 </TS>

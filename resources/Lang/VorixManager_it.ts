@@ -338,14 +338,6 @@ p, li { white-space: pre-wrap; }
         <translation>Una scrittura interrotta aveva lasciato incompleti i file del volume del logger %1: sono stati completati di nuovo.</translation>
     </message>
     <message>
-        <source>This new version is available: </source>
-        <translation>È disponibile questa nuova versione: </translation>
-    </message>
-    <message>
-        <source>Do you want this upgrade ?</source>
-        <translation>Eseguire questo aggiornamento?</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>La registrazione è vuota e non è stata salvata: %1 esiste già.</translation>
     </message>
@@ -360,16 +352,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The server&apos;s reply %1 for logger %2 came after its request was given up and was dropped.</source>
         <translation>La risposta del server %1 per il logger %2 è arrivata dopo che la richiesta era stata abbandonata ed è stata scartata.</translation>
-    </message>
-    <message>
-        <source>The settings store held damaged values for these preferences; their defaults were taken:
-%1</source>
-        <translation>L&apos;archivio delle impostazioni conteneva valori danneggiati per queste preferenze; sono stati presi i valori predefiniti:
-%1</translation>
-    </message>
-    <message>
-        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
-        <translation>Per passare alla versione %1, installarla dai pacchetti della propria distribuzione o dalla release del progetto. Il programma non scarica né avvia da sé alcun aggiornamento.</translation>
     </message>
     <message>
         <source>The calibration certificate of %1 could not be updated.</source>
@@ -491,6 +473,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Logger %1 (%2)</source>
+        <translation>Registratore %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -942,6 +928,13 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 to %2</source>
         <translation>%1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Tipo di logger errato. Modello=%1</translation>
     </message>
 </context>
 <context>
@@ -1988,6 +1981,89 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
         <translation>Questo campo accetta solo lettere latine (il set Latin-1: A-Z, cifre e lettere accentate dell&apos;Europa occidentale).</translation>
+    </message>
+</context>
+<context>
+    <name>ImageField</name>
+    <message>
+        <source>alarm level</source>
+        <translation>soglia di allarme</translation>
+    </message>
+    <message>
+        <source>alarm delay</source>
+        <translation>ritardo di allarme</translation>
+    </message>
+    <message>
+        <source>alarm total time</source>
+        <translation>tempo totale di allarme</translation>
+    </message>
+    <message>
+        <source>alarm and calibration switches</source>
+        <translation>interruttori di allarme e taratura</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>byte n. %1</translation>
+    </message>
+    <message>
+        <source>device name</source>
+        <translation>nome del dispositivo</translation>
+    </message>
+    <message>
+        <source>serial number</source>
+        <translation>numero di serie</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>descrizione</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>password</translation>
+    </message>
+    <message>
+        <source>calibration date</source>
+        <translation>data di taratura</translation>
+    </message>
+    <message>
+        <source>calibration due date</source>
+        <translation>data della prossima taratura</translation>
+    </message>
+    <message>
+        <source>start and stop options</source>
+        <translation>opzioni di avvio e arresto</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>opzioni</translation>
+    </message>
+    <message>
+        <source>recording interval</source>
+        <translation>intervallo di registrazione</translation>
+    </message>
+    <message>
+        <source>start delay</source>
+        <translation>ritardo di avvio</translation>
+    </message>
+    <message>
+        <source>stop delay</source>
+        <translation>ritardo di arresto</translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation>ora di avvio</translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation>ora di arresto</translation>
+    </message>
+    <message>
+        <source>start temperature delay</source>
+        <translation>ritardo della temperatura di avvio</translation>
+    </message>
+    <message>
+        <source>start temperature</source>
+        <translation>temperatura di avvio</translation>
     </message>
 </context>
 <context>
@@ -3425,6 +3501,28 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
         <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
         <translation>%1 è stato scollegato, chiuso o riletto dopo l&apos;invio delle sue date: il suo certificato di taratura non è stato richiesto e non è stato configurato nulla.</translation>
     </message>
+    <message>
+        <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
+        <translation>%1: questi campi sono cambiati nel frattempo e mantengono il nuovo valore; quanto inserito in essi non è stato scritto: %2</translation>
+    </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>L&apos;archivio delle impostazioni conteneva valori danneggiati per queste preferenze; sono stati presi i valori predefiniti:
+%1</translation>
+    </message>
+    <message>
+        <source>This new version is available: </source>
+        <translation>È disponibile questa nuova versione: </translation>
+    </message>
+    <message>
+        <source>Do you want this upgrade ?</source>
+        <translation>Eseguire questo aggiornamento?</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>Per passare alla versione %1, installarla dai pacchetti della propria distribuzione o dalla release del progetto. Il programma non scarica né avvia da sé alcun aggiornamento.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>
@@ -3477,13 +3575,6 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager non può avviarsi: il file di blocco %1 non può essere creato o scritto. Verificate che il disco non sia pieno e che la sua cartella esista.</translation>
-    </message>
-</context>
-<context>
-    <name>CProduction</name>
-    <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>Tipo di logger errato. Modello=%1</translation>
     </message>
 </context>
 </TS>

@@ -338,14 +338,6 @@ p, li { white-space: pre-wrap; }
         <translation>書き込みの中断により、ロガーボリューム %1 のファイルが不完全になっていました。完全な状態に戻しました。</translation>
     </message>
     <message>
-        <source>This new version is available: </source>
-        <translation>新しいバージョンが利用可能です: </translation>
-    </message>
-    <message>
-        <source>Do you want this upgrade ?</source>
-        <translation>このアップグレードを実行しますか？</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>記録が空のため保存しませんでした: %1 は既に存在します。</translation>
     </message>
@@ -360,16 +352,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The server&apos;s reply %1 for logger %2 came after its request was given up and was dropped.</source>
         <translation>ロガー %2 に対するサーバーの応答 %1 は要求の取り消し後に届いたため破棄しました。</translation>
-    </message>
-    <message>
-        <source>The settings store held damaged values for these preferences; their defaults were taken:
-%1</source>
-        <translation>設定ストアにあった次の設定の値が破損していたため、既定値を使用しました:
-%1</translation>
-    </message>
-    <message>
-        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
-        <translation>バージョン %1 にアップグレードするには、ご使用のディストリビューションのパッケージまたはプロジェクトのリリースからインストールしてください。このプログラムはアップグレードを自らダウンロードしたり起動したりしません。</translation>
     </message>
     <message>
         <source>The calibration certificate of %1 could not be updated.</source>
@@ -491,6 +473,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Logger %1 (%2)</source>
+        <translation>ロガー %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -942,6 +928,13 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 to %2</source>
         <translation>%1 ～ %2</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>ロガーの種類が違います。テンプレート=%1</translation>
     </message>
 </context>
 <context>
@@ -1988,6 +1981,89 @@ Enter old password and two times the new one.</source>
     <message>
         <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
         <translation>このフィールドにはラテン文字のみ入力できます（Latin-1 文字セット：A-Z、数字、西ヨーロッパのアクセント付き文字）。</translation>
+    </message>
+</context>
+<context>
+    <name>ImageField</name>
+    <message>
+        <source>alarm level</source>
+        <translation>アラームしきい値</translation>
+    </message>
+    <message>
+        <source>alarm delay</source>
+        <translation>アラーム遅延</translation>
+    </message>
+    <message>
+        <source>alarm total time</source>
+        <translation>アラーム累計時間</translation>
+    </message>
+    <message>
+        <source>alarm and calibration switches</source>
+        <translation>アラームと校正のスイッチ</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>バイト %1</translation>
+    </message>
+    <message>
+        <source>device name</source>
+        <translation>デバイス名</translation>
+    </message>
+    <message>
+        <source>serial number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>説明</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>calibration date</source>
+        <translation>校正日</translation>
+    </message>
+    <message>
+        <source>calibration due date</source>
+        <translation>校正期限</translation>
+    </message>
+    <message>
+        <source>start and stop options</source>
+        <translation>開始と停止のオプション</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>recording interval</source>
+        <translation>記録間隔</translation>
+    </message>
+    <message>
+        <source>start delay</source>
+        <translation>開始遅延</translation>
+    </message>
+    <message>
+        <source>stop delay</source>
+        <translation>停止遅延</translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation>開始時間</translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation>停止時間</translation>
+    </message>
+    <message>
+        <source>start temperature delay</source>
+        <translation>開始温度の遅延</translation>
+    </message>
+    <message>
+        <source>start temperature</source>
+        <translation>開始温度</translation>
     </message>
 </context>
 <context>
@@ -3425,6 +3501,28 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
         <translation>%1 は日付の送信後に取り外されたか、閉じられたか、読み込み直されました: 校正証明書は要求されず、何も設定されませんでした。</translation>
     </message>
+    <message>
+        <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
+        <translation>%1: これらのフィールドはその間に変更され、新しい値が保持されます。入力した内容は書き込まれませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>設定ストアにあった次の設定の値が破損していたため、既定値を使用しました:
+%1</translation>
+    </message>
+    <message>
+        <source>This new version is available: </source>
+        <translation>新しいバージョンが利用可能です: </translation>
+    </message>
+    <message>
+        <source>Do you want this upgrade ?</source>
+        <translation>このアップグレードを実行しますか？</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>バージョン %1 にアップグレードするには、ご使用のディストリビューションのパッケージまたはプロジェクトのリリースからインストールしてください。このプログラムはアップグレードを自らダウンロードしたり起動したりしません。</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>
@@ -3477,13 +3575,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager を起動できません: ロックファイル %1 を作成または書き込みできません。ディスクがいっぱいでないこと、およびそのフォルダーが存在することを確認してください。</translation>
-    </message>
-</context>
-<context>
-    <name>CProduction</name>
-    <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>ロガーの種類が違います。テンプレート=%1</translation>
     </message>
 </context>
 </TS>

@@ -338,14 +338,6 @@ p, li { white-space: pre-wrap; }
         <translation>Een onderbroken schrijfactie had de bestanden van het loggervolume %1 onvolledig achtergelaten: ze zijn weer volledig gemaakt.</translation>
     </message>
     <message>
-        <source>This new version is available: </source>
-        <translation>Deze nieuwe versie is beschikbaar: </translation>
-    </message>
-    <message>
-        <source>Do you want this upgrade ?</source>
-        <translation>Wilt u deze upgrade uitvoeren?</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>De registratie is leeg en is niet opgeslagen: %1 bestaat al.</translation>
     </message>
@@ -360,16 +352,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The server&apos;s reply %1 for logger %2 came after its request was given up and was dropped.</source>
         <translation>Het antwoord van de server %1 voor logger %2 kwam nadat het verzoek was opgegeven en is verworpen.</translation>
-    </message>
-    <message>
-        <source>The settings store held damaged values for these preferences; their defaults were taken:
-%1</source>
-        <translation>De instellingenopslag bevatte beschadigde waarden voor deze voorkeuren; hun standaardwaarden zijn genomen:
-%1</translation>
-    </message>
-    <message>
-        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
-        <translation>Installeer versie %1 vanuit de pakketten van uw distributie of vanuit de release van het project om te upgraden. Het programma downloadt of start zelf geen upgrade.</translation>
     </message>
     <message>
         <source>The calibration certificate of %1 could not be updated.</source>
@@ -491,6 +473,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Logger %1 (%2)</source>
+        <translation>Datalogger %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -942,6 +928,13 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 to %2</source>
         <translation>%1 tot %2</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Verkeerd loggertype. Sjabloon=%1</translation>
     </message>
 </context>
 <context>
@@ -1988,6 +1981,89 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
         <translation>Dit veld bevat alleen Latijnse letters (de Latin-1-tekenset: A-Z, cijfers en West-Europese letters met accenten).</translation>
+    </message>
+</context>
+<context>
+    <name>ImageField</name>
+    <message>
+        <source>alarm level</source>
+        <translation>alarmgrens</translation>
+    </message>
+    <message>
+        <source>alarm delay</source>
+        <translation>alarmvertraging</translation>
+    </message>
+    <message>
+        <source>alarm total time</source>
+        <translation>totale alarmtijd</translation>
+    </message>
+    <message>
+        <source>alarm and calibration switches</source>
+        <translation>alarm- en kalibratieschakelaars</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>byte nr. %1</translation>
+    </message>
+    <message>
+        <source>device name</source>
+        <translation>apparaatnaam</translation>
+    </message>
+    <message>
+        <source>serial number</source>
+        <translation>serienummer</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>beschrijving</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>wachtwoord</translation>
+    </message>
+    <message>
+        <source>calibration date</source>
+        <translation>kalibratiedatum</translation>
+    </message>
+    <message>
+        <source>calibration due date</source>
+        <translation>vervaldatum kalibratie</translation>
+    </message>
+    <message>
+        <source>start and stop options</source>
+        <translation>start- en stopopties</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>opties</translation>
+    </message>
+    <message>
+        <source>recording interval</source>
+        <translation>registratie-interval</translation>
+    </message>
+    <message>
+        <source>start delay</source>
+        <translation>startvertraging</translation>
+    </message>
+    <message>
+        <source>stop delay</source>
+        <translation>stopvertraging</translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation>starttijd</translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation>stoptijd</translation>
+    </message>
+    <message>
+        <source>start temperature delay</source>
+        <translation>vertraging starttemperatuur</translation>
+    </message>
+    <message>
+        <source>start temperature</source>
+        <translation>starttemperatuur</translation>
     </message>
 </context>
 <context>
@@ -3425,6 +3501,28 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
         <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
         <translation>%1 is losgekoppeld, gesloten of opnieuw ingelezen nadat de datums waren verzonden: het kalibratiecertificaat is niet opgevraagd en er is niets geconfigureerd.</translation>
     </message>
+    <message>
+        <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
+        <translation>%1: deze velden zijn intussen gewijzigd en behouden hun nieuwe waarde; wat u erin hebt ingevoerd, is niet geschreven: %2</translation>
+    </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>De instellingenopslag bevatte beschadigde waarden voor deze voorkeuren; hun standaardwaarden zijn genomen:
+%1</translation>
+    </message>
+    <message>
+        <source>This new version is available: </source>
+        <translation>Deze nieuwe versie is beschikbaar: </translation>
+    </message>
+    <message>
+        <source>Do you want this upgrade ?</source>
+        <translation>Wilt u deze upgrade uitvoeren?</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>Installeer versie %1 vanuit de pakketten van uw distributie of vanuit de release van het project om te upgraden. Het programma downloadt of start zelf geen upgrade.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>
@@ -3477,13 +3575,6 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager kan niet starten: het vergrendelingsbestand %1 kan niet worden aangemaakt of geschreven. Controleer of de schijf niet vol is en of de map bestaat.</translation>
-    </message>
-</context>
-<context>
-    <name>CProduction</name>
-    <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>Verkeerd loggertype. Sjabloon=%1</translation>
     </message>
 </context>
 </TS>

@@ -338,14 +338,6 @@ p, li { white-space: pre-wrap; }
         <translation>Przerwany zapis pozostawił niekompletne pliki na woluminie rejestratora %1: zostały ponownie uzupełnione.</translation>
     </message>
     <message>
-        <source>This new version is available: </source>
-        <translation>Dostępna jest nowa wersja: </translation>
-    </message>
-    <message>
-        <source>Do you want this upgrade ?</source>
-        <translation>Czy chcesz przeprowadzić tę aktualizację?</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>Zapis jest pusty i nie został zachowany: %1 już istnieje.</translation>
     </message>
@@ -360,16 +352,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The server&apos;s reply %1 for logger %2 came after its request was given up and was dropped.</source>
         <translation>Odpowiedź serwera %1 dla rejestratora %2 nadeszła po rezygnacji z żądania i została odrzucona.</translation>
-    </message>
-    <message>
-        <source>The settings store held damaged values for these preferences; their defaults were taken:
-%1</source>
-        <translation>Magazyn ustawień zawierał uszkodzone wartości tych preferencji; przyjęto ich wartości domyślne:
-%1</translation>
-    </message>
-    <message>
-        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
-        <translation>Aby zaktualizować do wersji %1, zainstaluj ją z pakietów swojej dystrybucji lub z wydania projektu. Program sam nie pobiera ani nie uruchamia aktualizacji.</translation>
     </message>
     <message>
         <source>The calibration certificate of %1 could not be updated.</source>
@@ -491,6 +473,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Logger %1 (%2)</source>
+        <translation>Rejestrator %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -942,6 +928,13 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 to %2</source>
         <translation>%1 do %2</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Błędny typ rejestratora. Szablon=%1</translation>
     </message>
 </context>
 <context>
@@ -1988,6 +1981,89 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
         <translation>To pole przyjmuje tylko litery łacińskie (zestaw Latin-1: A-Z, cyfry i akcentowane litery zachodnioeuropejskie).</translation>
+    </message>
+</context>
+<context>
+    <name>ImageField</name>
+    <message>
+        <source>alarm level</source>
+        <translation>próg alarmu</translation>
+    </message>
+    <message>
+        <source>alarm delay</source>
+        <translation>opóźnienie alarmu</translation>
+    </message>
+    <message>
+        <source>alarm total time</source>
+        <translation>łączny czas alarmu</translation>
+    </message>
+    <message>
+        <source>alarm and calibration switches</source>
+        <translation>przełączniki alarmów i kalibracji</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>bajt %1</translation>
+    </message>
+    <message>
+        <source>device name</source>
+        <translation>nazwa urządzenia</translation>
+    </message>
+    <message>
+        <source>serial number</source>
+        <translation>numer seryjny</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>opis</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>hasło</translation>
+    </message>
+    <message>
+        <source>calibration date</source>
+        <translation>data kalibracji</translation>
+    </message>
+    <message>
+        <source>calibration due date</source>
+        <translation>termin kalibracji</translation>
+    </message>
+    <message>
+        <source>start and stop options</source>
+        <translation>opcje startu i stopu</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>opcje</translation>
+    </message>
+    <message>
+        <source>recording interval</source>
+        <translation>interwał zapisu</translation>
+    </message>
+    <message>
+        <source>start delay</source>
+        <translation>opóźnienie startu</translation>
+    </message>
+    <message>
+        <source>stop delay</source>
+        <translation>opóźnienie stopu</translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation>czas startu</translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation>czas stopu</translation>
+    </message>
+    <message>
+        <source>start temperature delay</source>
+        <translation>opóźnienie temperatury startu</translation>
+    </message>
+    <message>
+        <source>start temperature</source>
+        <translation>temperatura startu</translation>
     </message>
 </context>
 <context>
@@ -3425,6 +3501,28 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
         <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
         <translation>%1 został odłączony, zamknięty lub ponownie odczytany po wysłaniu jego dat: nie zażądano jego certyfikatu kalibracji i niczego nie skonfigurowano.</translation>
     </message>
+    <message>
+        <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
+        <translation>%1: te pola zmieniły się w międzyczasie i zachowują nową wartość; to, co w nich wpisano, nie zostało zapisane: %2</translation>
+    </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>Magazyn ustawień zawierał uszkodzone wartości tych preferencji; przyjęto ich wartości domyślne:
+%1</translation>
+    </message>
+    <message>
+        <source>This new version is available: </source>
+        <translation>Dostępna jest nowa wersja: </translation>
+    </message>
+    <message>
+        <source>Do you want this upgrade ?</source>
+        <translation>Czy chcesz przeprowadzić tę aktualizację?</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>Aby zaktualizować do wersji %1, zainstaluj ją z pakietów swojej dystrybucji lub z wydania projektu. Program sam nie pobiera ani nie uruchamia aktualizacji.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>
@@ -3477,13 +3575,6 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Nie można uruchomić Talverin Manager: nie można utworzyć ani zapisać pliku blokady %1. Sprawdź, czy dysk nie jest pełny i czy jego folder istnieje.</translation>
-    </message>
-</context>
-<context>
-    <name>CProduction</name>
-    <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>Błędny typ rejestratora. Szablon=%1</translation>
     </message>
 </context>
 </TS>

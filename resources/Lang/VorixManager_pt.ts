@@ -338,14 +338,6 @@ p, li { white-space: pre-wrap; }
         <translation>Uma gravação interrompida havia deixado incompletos os arquivos do volume do registrador %1: eles foram completados novamente.</translation>
     </message>
     <message>
-        <source>This new version is available: </source>
-        <translation>Esta nova versão está disponível: </translation>
-    </message>
-    <message>
-        <source>Do you want this upgrade ?</source>
-        <translation>Deseja fazer esta atualização?</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>A gravação está vazia e não foi salva: %1 já existe.</translation>
     </message>
@@ -360,16 +352,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The server&apos;s reply %1 for logger %2 came after its request was given up and was dropped.</source>
         <translation>A resposta do servidor %1 para o registrador %2 chegou depois de o pedido ter sido abandonado e foi descartada.</translation>
-    </message>
-    <message>
-        <source>The settings store held damaged values for these preferences; their defaults were taken:
-%1</source>
-        <translation>O armazenamento de configurações continha valores danificados para estas preferências; foram adotados os valores padrão:
-%1</translation>
-    </message>
-    <message>
-        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
-        <translation>Para atualizar para a versão %1, instale-a a partir dos pacotes da sua distribuição ou da versão publicada do projeto. O programa não baixa nem inicia uma atualização por conta própria.</translation>
     </message>
     <message>
         <source>The calibration certificate of %1 could not be updated.</source>
@@ -491,6 +473,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Logger %1 (%2)</source>
+        <translation>Registrador %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -942,6 +928,13 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 to %2</source>
         <translation>%1 a %2</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Tipo de registrador errado. Modelo=%1</translation>
     </message>
 </context>
 <context>
@@ -1988,6 +1981,89 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
         <translation>Este campo aceita apenas letras latinas (o conjunto Latin-1: A-Z, dígitos e letras acentuadas da Europa Ocidental).</translation>
+    </message>
+</context>
+<context>
+    <name>ImageField</name>
+    <message>
+        <source>alarm level</source>
+        <translation>nível de alarme</translation>
+    </message>
+    <message>
+        <source>alarm delay</source>
+        <translation>atraso de alarme</translation>
+    </message>
+    <message>
+        <source>alarm total time</source>
+        <translation>tempo total de alarme</translation>
+    </message>
+    <message>
+        <source>alarm and calibration switches</source>
+        <translation>chaves de alarme e calibração</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>byte n.º %1</translation>
+    </message>
+    <message>
+        <source>device name</source>
+        <translation>nome do dispositivo</translation>
+    </message>
+    <message>
+        <source>serial number</source>
+        <translation>número de série</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>descrição</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>senha</translation>
+    </message>
+    <message>
+        <source>calibration date</source>
+        <translation>data de calibração</translation>
+    </message>
+    <message>
+        <source>calibration due date</source>
+        <translation>data da próxima calibração</translation>
+    </message>
+    <message>
+        <source>start and stop options</source>
+        <translation>opções de início e parada</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>opções</translation>
+    </message>
+    <message>
+        <source>recording interval</source>
+        <translation>intervalo de registro</translation>
+    </message>
+    <message>
+        <source>start delay</source>
+        <translation>atraso de início</translation>
+    </message>
+    <message>
+        <source>stop delay</source>
+        <translation>atraso de parada</translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation>hora de início</translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation>hora de parada</translation>
+    </message>
+    <message>
+        <source>start temperature delay</source>
+        <translation>atraso da temperatura de início</translation>
+    </message>
+    <message>
+        <source>start temperature</source>
+        <translation>temperatura de início</translation>
     </message>
 </context>
 <context>
@@ -3425,6 +3501,28 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
         <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
         <translation>%1 foi desconectado, fechado ou lido novamente depois de suas datas serem enviadas: seu certificado de calibração não foi pedido e nada foi configurado.</translation>
     </message>
+    <message>
+        <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
+        <translation>%1: estes campos foram alterados entretanto e mantêm o novo valor; o que você digitou neles não foi gravado: %2</translation>
+    </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>O armazenamento de configurações continha valores danificados para estas preferências; foram adotados os valores padrão:
+%1</translation>
+    </message>
+    <message>
+        <source>This new version is available: </source>
+        <translation>Esta nova versão está disponível: </translation>
+    </message>
+    <message>
+        <source>Do you want this upgrade ?</source>
+        <translation>Deseja fazer esta atualização?</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>Para atualizar para a versão %1, instale-a a partir dos pacotes da sua distribuição ou da versão publicada do projeto. O programa não baixa nem inicia uma atualização por conta própria.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>
@@ -3477,13 +3575,6 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>O Talverin Manager não pode iniciar: o arquivo de bloqueio %1 não pode ser criado ou gravado. Verifique se o disco não está cheio e se a pasta dele existe.</translation>
-    </message>
-</context>
-<context>
-    <name>CProduction</name>
-    <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>Tipo de registrador errado. Modelo=%1</translation>
     </message>
 </context>
 </TS>

@@ -338,14 +338,6 @@ p, li { white-space: pre-wrap; }
         <translation>Một lần ghi bị gián đoạn đã để lại các tệp của ổ đĩa bộ ghi %1 không hoàn chỉnh: chúng đã được khôi phục hoàn chỉnh.</translation>
     </message>
     <message>
-        <source>This new version is available: </source>
-        <translation>Đã có phiên bản mới: </translation>
-    </message>
-    <message>
-        <source>Do you want this upgrade ?</source>
-        <translation>Bạn có muốn nâng cấp không?</translation>
-    </message>
-    <message>
         <source>The recording is empty and was not saved: %1 exists already.</source>
         <translation>Bản ghi trống và không được lưu: %1 đã tồn tại.</translation>
     </message>
@@ -360,16 +352,6 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The server&apos;s reply %1 for logger %2 came after its request was given up and was dropped.</source>
         <translation>Phản hồi %1 của máy chủ cho bộ ghi %2 đến sau khi yêu cầu đã bị hủy bỏ và đã bị loại bỏ.</translation>
-    </message>
-    <message>
-        <source>The settings store held damaged values for these preferences; their defaults were taken:
-%1</source>
-        <translation>Kho cài đặt chứa giá trị bị hỏng cho các tùy chọn sau; đã dùng giá trị mặc định của chúng:
-%1</translation>
-    </message>
-    <message>
-        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
-        <translation>Để nâng cấp lên phiên bản %1, hãy cài đặt từ các gói của bản phân phối hoặc từ bản phát hành của dự án. Chương trình không tự tải xuống hay khởi chạy bản nâng cấp.</translation>
     </message>
     <message>
         <source>The calibration certificate of %1 could not be updated.</source>
@@ -491,6 +473,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Logger %1 (%2)</source>
+        <translation>Thiết bị ghi %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -942,6 +928,13 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>%1 to %2</source>
         <translation>%1 đến %2</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>Sai loại thiết bị ghi. Mẫu=%1</translation>
     </message>
 </context>
 <context>
@@ -1988,6 +1981,89 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
         <translation>Trường này chỉ chứa chữ cái Latinh (bộ Latin-1: A-Z, chữ số và chữ cái có dấu Tây Âu).</translation>
+    </message>
+</context>
+<context>
+    <name>ImageField</name>
+    <message>
+        <source>alarm level</source>
+        <translation>ngưỡng cảnh báo</translation>
+    </message>
+    <message>
+        <source>alarm delay</source>
+        <translation>độ trễ cảnh báo</translation>
+    </message>
+    <message>
+        <source>alarm total time</source>
+        <translation>tổng thời gian cảnh báo</translation>
+    </message>
+    <message>
+        <source>alarm and calibration switches</source>
+        <translation>công tắc cảnh báo và hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>byte số %1</translation>
+    </message>
+    <message>
+        <source>device name</source>
+        <translation>tên thiết bị</translation>
+    </message>
+    <message>
+        <source>serial number</source>
+        <translation>số sê-ri</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>mô tả</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>mật khẩu</translation>
+    </message>
+    <message>
+        <source>calibration date</source>
+        <translation>ngày hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>calibration due date</source>
+        <translation>hạn hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>start and stop options</source>
+        <translation>tùy chọn bắt đầu và dừng</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>tùy chọn</translation>
+    </message>
+    <message>
+        <source>recording interval</source>
+        <translation>khoảng thời gian ghi</translation>
+    </message>
+    <message>
+        <source>start delay</source>
+        <translation>độ trễ bắt đầu</translation>
+    </message>
+    <message>
+        <source>stop delay</source>
+        <translation>độ trễ dừng</translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation>giờ bắt đầu</translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation>giờ dừng</translation>
+    </message>
+    <message>
+        <source>start temperature delay</source>
+        <translation>độ trễ nhiệt độ bắt đầu</translation>
+    </message>
+    <message>
+        <source>start temperature</source>
+        <translation>nhiệt độ bắt đầu</translation>
     </message>
 </context>
 <context>
@@ -3425,6 +3501,28 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
         <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
         <translation>%1 đã bị ngắt kết nối, bị đóng hoặc được đọc lại sau khi các ngày của nó được gửi: giấy chứng nhận hiệu chuẩn của nó không được yêu cầu và không có gì được cấu hình.</translation>
     </message>
+    <message>
+        <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
+        <translation>%1: các trường này đã thay đổi trong lúc đó và giữ giá trị mới; những gì bạn đã nhập vào chúng không được ghi: %2</translation>
+    </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
+%1</source>
+        <translation>Kho cài đặt chứa giá trị bị hỏng cho các tùy chọn sau; đã dùng giá trị mặc định của chúng:
+%1</translation>
+    </message>
+    <message>
+        <source>This new version is available: </source>
+        <translation>Đã có phiên bản mới: </translation>
+    </message>
+    <message>
+        <source>Do you want this upgrade ?</source>
+        <translation>Bạn có muốn nâng cấp không?</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>Để nâng cấp lên phiên bản %1, hãy cài đặt từ các gói của bản phân phối hoặc từ bản phát hành của dự án. Chương trình không tự tải xuống hay khởi chạy bản nâng cấp.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>
@@ -3477,13 +3575,6 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Không thể khởi động Talverin Manager: không thể tạo hoặc ghi tệp khóa %1. Hãy kiểm tra xem đĩa có bị đầy không và thư mục của nó có tồn tại không.</translation>
-    </message>
-</context>
-<context>
-    <name>CProduction</name>
-    <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>Sai loại thiết bị ghi. Mẫu=%1</translation>
     </message>
 </context>
 </TS>
