@@ -100,6 +100,14 @@ int AppState::IndexOfRecord(const RecordKey &key) const
     return -1;
 }
 
+int AppState::FirstShowable() const
+{
+    for (int i = 0; i < loggers.size(); ++i)
+        if (!loggers.at(i).passwordPending)
+            return i;
+    return -1;
+}
+
 bool AppState::IsLoggerConnected(quint16 modelCode) const
 {
     for (const LoggerRecord &record : loggers) {

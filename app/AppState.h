@@ -68,12 +68,15 @@ public:
     int IndexOfRecord(const RecordKey &key) const;
     // True when a record of the model code with dataValid set is in the list.
     bool IsLoggerConnected(quint16 modelCode) const;
+    // The index of the first record that may be shown (its password not pending); -1 for none.
+    int FirstShowable() const;
 
     // The server requests awaiting their replies, each bound to its logger; null without a
     // downloader.
     std::unique_ptr<ServerRequests> requests;
     SettingsRecord settings;
     QList<LoggerRecord> loggers;
+    // Never a record whose password is pending.
     int currentLogger = -1;
     QList<int> selectedLoggers;
     QList<CjkLabel> cjkLabels;

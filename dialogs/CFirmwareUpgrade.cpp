@@ -223,7 +223,7 @@ void CFirmware::StartUpgrade()
     bool flagSet = false;
     VisitVxlModel(*logger, [&](auto &model) {
         if (act)
-            model.image = act->tab.AppliedTo(model.image);
+            model.image = mainWindow->ApplyTabEdits(*act, model.image);
         ImageBytes::SetU8(model.image, Vxl::firmwareMajorOffset, quint8(newVersion.major));
         ImageBytes::SetU8(model.image, Vxl::firmwareMinorOffset, quint8(newVersion.minor));
         ImageBytes::SetU8(model.image, LetterOffset(upgradeModel),

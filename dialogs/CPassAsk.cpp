@@ -4,6 +4,8 @@
 #include "mainwindow/WindowFit.h"
 #include "ui_CPassAsk.h"
 
+#include <QDir>
+
 CPassAsk::CPassAsk(QWidget *parent, const QString &expected, bool hideTitle)
     : CPassAsk(
           parent,
@@ -16,6 +18,7 @@ CPassAsk::CPassAsk(QWidget *parent, std::function<bool(const QString &)> matches
     : QDialog(parent), hideTitle(hideTitle), matches(std::move(matches)), ui(new Ui::CPassAsk)
 {
     ui->setupUi(this);
+    ui->m_labelProtected->hide();
     KeepOnScreen(this);
     setWindowTitle(DialogTitle());
     CheckPassword();
@@ -29,6 +32,12 @@ void CPassAsk::CheckPassword()
     ui->m_labelPass->setVisible(ok);
     ui->m_pushButtonOk->setEnabled(ok);
     ui->m_labelTitle->setVisible(!hideTitle);
+}
+
+void CPassAsk::NameProtected(const QString &serial, const QString &path)
+{
+    ui->m_labelProtected->setText(tr("Logger %1 (%2)").arg(serial, QDir::toNativeSeparators(path)));
+    ui->m_labelProtected->show();
 }
 
 void CPassAsk::on_m_lineEditPassword_textChanged(const QString &)

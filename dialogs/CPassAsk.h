@@ -21,6 +21,8 @@ public:
     ~CPassAsk() override;
 
     void CheckPassword();
+    // Names the logger or file the password is asked for, below the title.
+    void NameProtected(const QString &serial, const QString &path);
 
     bool ok = false;
     bool hideTitle;

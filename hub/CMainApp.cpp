@@ -4,13 +4,10 @@
 #include "app/CFile.h"
 #include "app/PreferenceDefaults.h"
 #include "app/UserStore.h"
-#include "dialogs/DialogTitle.h"
-#include "dialogs/PreferenceNames.h"
 #include "platform/JournalProof.h"
 #include "platform/SoundPlayer.h"
 
 #include <QDir>
-#include <QMessageBox>
 #include <QNetworkInterface>
 #include <QTimer>
 #include <QtDebug>
@@ -20,18 +17,6 @@ namespace {
 constexpr int kSoundInterval = 500;
 constexpr int kPollInterval = 1000;
 const QString kNoHardwareAddress = QStringLiteral("00:00:00:00:00:00");
-
-// Damaged values of the settings store, named as the preferences dialog names them.
-QString DamagedPreferencesText(const QStringList &keys)
-{
-    QStringList names;
-    for (const QString &key : keys)
-        names.append(PreferenceName(key));
-    names.removeDuplicates();
-    return CMainApp::tr("The settings store held damaged values for these preferences; their "
-                        "defaults were taken:\n%1")
-        .arg(names.join("\n"));
-}
 
 // What the user must know of the key that proves the program's interrupted writes its own.
 QString KeyProblemText(const JournalProof::Keeping &keeping)
@@ -53,14 +38,6 @@ QString KeyProblemText(const JournalProof::Keeping &keeping)
     return QString();
 }
 
-// A box not waited for: the start goes on behind it.
-void ShowStartWarning(QWidget *window, const QString &text)
-{
-    auto *box = new QMessageBox(QMessageBox::Warning, DialogTitle(), text, QMessageBox::Ok, window);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-}
-
 bool SameRect(const QRectF &a, const QRectF &b)
 {
     return qFuzzyCompare(a.x(), b.x()) && qFuzzyCompare(a.y(), b.y()) &&
@@ -69,29 +46,28 @@ bool SameRect(const QRectF &a, const QRectF &b)
 
 } // namespace
 
-CMainApp::CMainApp(QWidget *window, UserStore *userStore)
-    : QObject(window), window(window), userStore(userStore)
+CMainApp::CMainApp(QObject *parent, UserStore *userStore) : QObject(parent), userStore(userStore)
 {
     SetStartValues();
     SettingsRecord defaults = settings;
     PreferenceDefaults::SetDefaults(&defaults);
     file = new CFile(this);
     QStringList dropped;
-    QString storeProblem = file->LoadSettings(&settings, &dropped);
+    const QString storeProblem = file->LoadSettings(&settings, &dropped);
     if (!storeProblem.isEmpty())
         qWarning().noquote() << storeProblem;
     if (!dropped.isEmpty() && !settings.appVersion.isEmpty()) {
         CFile::TakeValues(&settings, defaults, dropped);
         CFile::SaveSettings(&settings);
-        storeProblem = DamagedPreferencesText(dropped);
+        TellOnceRunning([this, dropped] { emit PreferencesDamaged(dropped); });
+    } else if (!storeProblem.isEmpty()) {
+        TellOnceRunning([this, storeProblem] { emit Warning(storeProblem); });
     }
     const QString keyProblem = KeyProblemText(JournalProof::KeepKey());
-    if (!keyProblem.isEmpty())
+    if (!keyProblem.isEmpty()) {
         qWarning().noquote() << keyProblem;
-    QStringList startProblems{storeProblem, keyProblem};
-    startProblems.removeAll(QString());
-    if (!startProblems.isEmpty() && window)
-        ShowStartWarning(window, startProblems.join("\n\n"));
+        TellOnceRunning([this, keyProblem] { emit Warning(keyProblem); });
+    }
     SetHomeWhenUnset();
     RemoveLeftoverUpgradeTool();
     cipher = new CCipher(settings.cipherKey);
@@ -127,6 +103,13 @@ CMainApp::~CMainApp()
     SaveLegendIfMoved();
     delete sound;
     delete cipher;
+}
+
+// What the start found is told once the event loop runs: whoever built the hub has connected to
+// it by then, and the start goes on behind it.
+void CMainApp::TellOnceRunning(const std::function<void()> &tell)
+{
+    QMetaObject::invokeMethod(this, tell, Qt::QueuedConnection);
 }
 
 // The legend is the one setting not saved when it changes: it is stored at exit.

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/CDownloader.h"
+#include "loggers/RecordKey.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -12,14 +13,13 @@
 class CCipher;
 class CFile;
 class QTimer;
-class QWidget;
 class SoundPlayer;
 class UserStore;
 
 // The application object: the state every window shares and the long-lived
-// objects that work on it. Created once by the main window, its parent. It tells the window
-// what happened through its signals and knows no more of the window than a widget its message
-// boxes belong to. Of the user store, which whoever builds the hub gives it and keeps until the
+// objects that work on it. Created once by the main window, its parent. It opens no box and
+// knows no window: what a user must be told or asked it emits, and whoever listens (the window)
+// tells or asks it. Of the user store, which whoever builds the hub gives it and keeps until the
 // hub has gone, it takes the logout's count, whether a user is logged in, the logout's audit
 // line and the user folder that no save may write into.
 class CMainApp : public QObject, public AppState
@@ -27,7 +27,7 @@ class CMainApp : public QObject, public AppState
     Q_OBJECT
 
 public:
-    CMainApp(QWidget *window, UserStore *userStore);
+    CMainApp(QObject *parent, UserStore *userStore);
     ~CMainApp() override;
 
     void PlaySound(const QString &path);
@@ -56,7 +56,7 @@ public:
     void CheckDisconnected();
     // The one way a record leaves the list (a close, an unplug, a volume replaced, a refused
     // password): its server requests are given up, the window drops its follow-ups, and the first
-    // remaining record becomes current.
+    // remaining record whose password is not pending becomes current, or none.
     void RemoveRecord(int index);
     void DropFromSelection(int index);
 
@@ -90,8 +90,6 @@ public:
     // The data file at which a step awaits the restart of its logger of a family; empty for none.
     std::function<QString(quint16 modelCode)> awaitedRestart;
 
-    // The window the hub's message boxes belong to; null without one.
-    QWidget *const window;
     QTimer *timer = nullptr;
     QTimer *timer1Sec = nullptr;
     CFile *file = nullptr;
@@ -116,20 +114,29 @@ signals:
     void RoutineStatus(const QString &text, int seconds);
     void ActionStatus(const QString &text, int seconds);
     void FileStatus(const QString &text, int seconds);
-    // The poll read a newly plugged logger, now the current one.
+    // The poll read a newly plugged logger, now the current one unless its password is pending.
     void LoggerRead(const LoggerRecord &record);
     // The record key names was removed; another one, or none, is current.
     void LoggerRemoved(const RecordKey &key);
+    // A warning a user must read: the settings store's problem at the start, a reply that
+    // cannot be used. Told once the emitter has returned, so that no box opens inside a reply's
+    // handler.
+    void Warning(const QString &text);
+    // The settings store held damaged values for these keys; their defaults were taken. Emitted
+    // once the event loop runs, after whoever built the hub has connected to it.
+    void PreferencesDamaged(const QStringList &keys);
+    // The server announces another version than this one; the user may ask how to get it.
+    void NewVersionAnnounced(const QString &version);
     // A calibration file found for the record's logger, with what its request asked of it.
-    void CalibrationFileArrived(LoggerRecord &record, const CalibrationRecord &calibration,
+    void CalibrationFileArrived(const RecordKey &record, const CalibrationRecord &calibration,
                                 ServerRequests::FollowUps followUps);
     // Coefficients found for the record's oTub, to go into its image.
-    void CoefficientsArrived(LoggerRecord &record, const CalibrationRecord &calibration);
+    void CoefficientsArrived(const RecordKey &record, const CalibrationRecord &calibration);
     // An interrupted write had left a logger volume's files incomplete; they were made whole.
     void VolumeRepaired(const QString &root, const QString &message);
     // A certificate's dates, written into the record's image, with what its request asked of
     // them (shown in the configuration tab, the logger configured after them).
-    void CertificateDatesArrived(LoggerRecord &record, const QDate &calibrated, const QDate &due,
+    void CertificateDatesArrived(const RecordKey &record, const QDate &calibrated, const QDate &due,
                                  ServerRequests::FollowUps followUps);
 
 public slots:
@@ -138,6 +145,7 @@ public slots:
     void ReceivedData(const CDownloader::Reply &reply);
 
 private:
+    void TellOnceRunning(const std::function<void()> &tell);
     void ShowServerStatus(const QString &text);
     // Says that the server cannot be reached, once until it answers again.
     void TellServerUnreachable();
@@ -172,3 +180,8 @@ private:
     // The status line has said that the server cannot be reached, and it has not answered since.
     bool serverUnreachableTold = false;
 };
+
+// What the signals carry to a listener that takes them once the hub's handler has returned.
+Q_DECLARE_METATYPE(RecordKey)
+Q_DECLARE_METATYPE(CalibrationRecord)
+Q_DECLARE_METATYPE(ServerRequests::FollowUps)

@@ -75,6 +75,7 @@ bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, Lo
     record.*slot = model;
     record.modelCode = Model::modelCode;
     model->ToRecording(&record);
+    record.passwordPending = !record.password.isEmpty();
     record.filePath = model->dataFilePath;
     record.volumeRoot = root;
     model->Statistics(&record, false);
@@ -84,7 +85,8 @@ bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, Lo
 } // namespace
 
 // One poll tick: at most one newly plugged logger is read, in the family order
-// 17, 18, 16, 33; a tick without one drops the records whose logger is gone.
+// 17, 18, 16, 33, and becomes the current one unless its password is still to be typed; a tick
+// without one drops the records whose logger is gone.
 void CMainApp::Timer1Sec()
 {
     if (settings.modeUAEnable != 0) {
@@ -106,7 +108,8 @@ void CMainApp::Timer1Sec()
         return;
     }
     loggers.append(record);
-    currentLogger = loggers.size() - 1;
+    if (!record.passwordPending)
+        currentLogger = loggers.size() - 1;
     if (!settings.flagAutoUpgradeDisable)
         AskServerAboutCalibration(record);
     emit LoggerRead(loggers.last());
@@ -148,7 +151,7 @@ void CMainApp::RemoveRecord(int index)
     requests->GiveUpAll(key);
     loggers.removeAt(index);
     DropFromSelection(index);
-    currentLogger = loggers.isEmpty() ? -1 : 0;
+    currentLogger = FirstShowable();
     emit LoggerRemoved(key);
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/CFile.h"
 #include "app/ServerText.h"
-#include "dialogs/DialogTitle.h"
 #include "loggers/CalibrationImage.h"
 #include "loggers/ModelDispatch.h"
 #include "platform/ServerAddress.h"
@@ -10,7 +9,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <algorithm>
@@ -83,6 +81,7 @@ void CMainApp::CheckUpdate()
     requests->Send(ServerAddress::Get() + kVersionTextPath, Request::VersionText);
 }
 
+// Another version than this one is told; the window asks the user about it.
 void CMainApp::CheckVersion(const QByteArray &body)
 {
     updateLines = QString::fromUtf8(body).split('\n');
@@ -92,21 +91,8 @@ void CMainApp::CheckVersion(const QByteArray &body)
         return;
     serverVersionNumber = packed;
     appVersionNumber = ServerText::PackedVersion(TALVERIN_VERSION);
-    if (serverVersionNumber == appVersionNumber)
-        return;
-    const auto answer =
-        QMessageBox::question(window, DialogTitle(),
-                              tr("This new version is available: ") + serverVersion + "\n " +
-                                  tr("Do you want this upgrade ?"),
-                              QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
-    if (answer != QMessageBox::Ok)
-        return;
-    QMessageBox::information(
-        window, DialogTitle(),
-        tr("To upgrade to version %1, install it from your distribution's packages or from the "
-           "project's release. The program does not download or start an upgrade itself.")
-            .arg(serverVersion),
-        QMessageBox::Ok);
+    if (serverVersionNumber != appVersionNumber)
+        emit NewVersionAnnounced(serverVersion);
 }
 
 // Every reply is taken only for the open request it answers, and only while the record it was
@@ -255,7 +241,7 @@ void CMainApp::ReceivedCalCoef(const CDownloader::Reply &reply, bool ok, LoggerR
     }
     requests->Settle(request, ServerRequests::Outcome::Found, calibration);
     if (request.followUps & ServerRequests::ApplyCalibration)
-        emit CoefficientsArrived(record, calibration);
+        emit CoefficientsArrived(RecordKey::Of(record), calibration);
 }
 
 // The certificate's dates go into its logger's image; the window shows them, and runs a
@@ -273,16 +259,14 @@ void CMainApp::ReceivedCalCertificate(const QByteArray &body, bool ok, LoggerRec
     }
     if (!ServerText::CalibrationDates(QString::fromUtf8(body), &calibrated, &due)) {
         requests->Settle(request, ServerRequests::Outcome::Failed);
-        QMessageBox::warning(
-            window, DialogTitle(),
-            tr("The calibration dates of %1 from the server cannot be read.").arg(record.serial),
-            QMessageBox::Ok);
+        emit Warning(
+            tr("The calibration dates of %1 from the server cannot be read.").arg(record.serial));
         return;
     }
     if (QByteArray *image = ModelImage(record))
         CalibrationImage::WriteDates(*image, record.modelCode, calibrated, due);
     requests->Settle(request, ServerRequests::Outcome::Found);
-    emit CertificateDatesArrived(record, calibrated, due, request.followUps);
+    emit CertificateDatesArrived(RecordKey::Of(record), calibrated, due, request.followUps);
 }
 
 // Any failure is the request's outcome, so that nothing goes on with another calibration.
@@ -308,5 +292,5 @@ void CMainApp::ReceivedCalFile(const QByteArray &body, int status, LoggerRecord 
         return;
     }
     requests->Settle(request, ServerRequests::Outcome::Found, calibration);
-    emit CalibrationFileArrived(record, calibration, request.followUps);
+    emit CalibrationFileArrived(RecordKey::Of(record), calibration, request.followUps);
 }

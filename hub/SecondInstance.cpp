@@ -1,11 +1,8 @@
 #include "hub/SecondInstance.h"
 
-#include "dialogs/DialogTitle.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <cstdio>
 
 QString AlreadyRunningText()
@@ -33,12 +30,10 @@ QString LockRefusalText(QLockFile::LockError error, const QString &lockPath)
     }
 }
 
-void ReportLockRefusal(const QString &text, bool withMessageBox)
+void ReportLockRefusal(const QString &text)
 {
     std::fprintf(stderr, "%s\n", qPrintable(text));
     std::fflush(stderr);
-    if (withMessageBox)
-        QMessageBox::warning(nullptr, DialogTitle(), text);
 }
 
 bool HasScreen()

@@ -24,7 +24,10 @@ int main(int argc, char *argv[])
     language.Install(ReadLanguageSetting());
     InstanceLock instance;
     if (!instance.TryLock()) {
-        ReportLockRefusal(LockRefusalText(instance.Error(), InstanceLock::Path()), HasScreen());
+        const QString refusal = LockRefusalText(instance.Error(), InstanceLock::Path());
+        ReportLockRefusal(refusal);
+        if (HasScreen())
+            MainWindow::TellStartRefused(refusal);
         return 1;
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "loggers/ImageField.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -36,6 +38,29 @@ constexpr quint8 calibrationPresent = 0x80;
 // the high bit of the calibration point count.
 constexpr quint8 noCalibrationEntry = 0x20;
 constexpr quint8 calibrationPointHigh = 0x40;
+
+// The block's fields that the configuration tab writes, at their offsets from the block's base:
+// per level (HH first) its threshold, consecutive and total delays, and the enable byte, whose
+// other bits a calibration sets.
+constexpr const char *levelNames[] = {"HH", "H", "L", "LL"};
+constexpr const char *thresholdName = QT_TRANSLATE_NOOP("ImageField", "alarm level");
+constexpr const char *delayName = QT_TRANSLATE_NOOP("ImageField", "alarm delay");
+constexpr const char *totalName = QT_TRANSLATE_NOOP("ImageField", "alarm total time");
+constexpr ImageField tabFields[] = {
+    {thresholds, 2, thresholdName, levelNames[0]},
+    {thresholds + 2, 2, thresholdName, levelNames[1]},
+    {thresholds + 4, 2, thresholdName, levelNames[2]},
+    {thresholds + 6, 2, thresholdName, levelNames[3]},
+    {consecutiveDelays, 2, delayName, levelNames[0]},
+    {consecutiveDelays + 2, 2, delayName, levelNames[1]},
+    {consecutiveDelays + 4, 2, delayName, levelNames[2]},
+    {consecutiveDelays + 6, 2, delayName, levelNames[3]},
+    {totalDelays, 2, totalName, levelNames[0]},
+    {totalDelays + 2, 2, totalName, levelNames[1]},
+    {totalDelays + 4, 2, totalName, levelNames[2]},
+    {totalDelays + 6, 2, totalName, levelNames[3]},
+    {enable, 1, QT_TRANSLATE_NOOP("ImageField", "alarm and calibration switches")},
+};
 } // namespace ChannelBlock
 
 struct ReassessmentOptions

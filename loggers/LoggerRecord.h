@@ -64,6 +64,9 @@ struct LoggerRecord
     QString deviceName;
     QString description;
     QString password;
+    // Read with a password not typed yet: never the current record nor selected, and nothing of
+    // it shown but its serial, until its password is typed.
+    bool passwordPending = false;
     quint16 firmwareVersion = 0;
     quint32 interval = 0;
     quint8 hasChannel1 = 0;

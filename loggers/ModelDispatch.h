@@ -4,9 +4,16 @@
 #include "loggers/CTakLcdMu.h"
 #include "loggers/CTakMu.h"
 #include "loggers/CTor.h"
+#include "loggers/ChannelReassessment.h"
 #include "loggers/CoTub.h"
 #include "loggers/LoggerRecord.h"
+#include "loggers/OTubImage.h"
+#include "loggers/TakLcdImage.h"
+#include "loggers/TakLcdMuImage.h"
+#include "loggers/TakMuImage.h"
 
+#include <QVector>
+#include <iterator>
 #include <memory>
 
 class AppState;
@@ -63,6 +70,37 @@ inline VxlLayout LayoutOf(const CTakLcdMu &model)
 template <typename Model> VxlLayout LayoutOf(const Model &)
 {
     return Model::layout;
+}
+
+// The fields the configuration tab writes into an image of a .vxl family: the shared head's, those
+// of each alarm channel block at its base, and the family's own.
+template <std::size_t Own, std::size_t Blocks>
+QVector<ImageField> TabFields(const ImageField (&own)[Own], const int (&alarmBlocks)[Blocks])
+{
+    QVector<ImageField> fields(std::begin(Vxl::tabFields), std::end(Vxl::tabFields));
+    for (const int base : alarmBlocks)
+        for (ImageField field : ChannelBlock::tabFields) {
+            field.offset += base;
+            fields.append(field);
+        }
+    fields.append(QVector<ImageField>(std::begin(own), std::end(own)));
+    return fields;
+}
+inline QVector<ImageField> TabFieldsOf(const CTakLcd &)
+{
+    return TabFields(TakLcdImage::tabFields, TakLcdImage::alarmBlocks);
+}
+inline QVector<ImageField> TabFieldsOf(const CTakLcdMu &)
+{
+    return TabFields(TakLcdMuImage::tabFields, TakLcdMuImage::alarmBlocks);
+}
+inline QVector<ImageField> TabFieldsOf(const CTakMu &)
+{
+    return TabFields(TakMuImage::tabFields, TakMuImage::alarmBlocks);
+}
+inline QVector<ImageField> TabFieldsOf(const CoTub &)
+{
+    return TabFields(OTubImage::tabFields, OTubImage::alarmBlocks);
 }
 
 // The model object of a record, as an identity that survives moves in the logger list.

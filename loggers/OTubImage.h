@@ -1,5 +1,8 @@
 #pragma once
 
+#include "loggers/ImageField.h"
+#include "loggers/VxlFile.h"
+
 #include <QtGlobal>
 
 // Configuration image of the oTub family: the first 796 bytes of its data file and of every
@@ -42,5 +45,16 @@ constexpr int pdfGraphHeight = 604;         // u16 plot height of the logger PDF
 constexpr int pdfPage = 614;                // page block of the logger PDF
 constexpr int pdfBarLength = 730;           // u16 of the logger PDF's bars
 constexpr int pdfMarkerSize = 787;          // u8 of the logger PDF's bookmark markers
+
+// The family's own fields that the configuration tab writes, and the bases of its alarm channel
+// blocks: with Vxl::tabFields and ChannelBlock::tabFields at each base, every field the tab
+// writes into the image.
+constexpr ImageField tabFields[] = {
+    {deviceName, Vxl::deviceNameWidth, FieldName::deviceName},
+    {serial, Vxl::serialWidth, FieldName::serial},
+    {description, Vxl::descriptionWidth, FieldName::description},
+    {password, Vxl::passwordWidth, FieldName::password},
+};
+constexpr int alarmBlocks[] = {Vxl::temperatureBlock, secondTemperatureBlock};
 
 } // namespace OTubImage

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "loggers/ImageField.h"
+#include "loggers/VxlFile.h"
+
 #include <QtGlobal>
 
 // Configuration image of the TakLcd family: the first 512 bytes of its data file and of every
@@ -41,5 +44,18 @@ constexpr int pdfTripsRemainingWidth = 510; // u8, last width
 
 // Value of configState once a configuration was written.
 constexpr quint8 configuredState = 2;
+
+// The family's own fields that the configuration tab writes, and the bases of its alarm channel
+// blocks: with Vxl::tabFields and ChannelBlock::tabFields at each base, every field the tab
+// writes into the image.
+constexpr ImageField tabFields[] = {
+    {calDate, 3, FieldName::calDate},
+    {calDue, 3, FieldName::calDue},
+    {deviceName, Vxl::deviceNameWidth, FieldName::deviceName},
+    {serial, Vxl::serialWidth, FieldName::serial},
+    {description, Vxl::descriptionWidth, FieldName::description},
+    {password, Vxl::passwordWidth, FieldName::password},
+};
+constexpr int alarmBlocks[] = {Vxl::temperatureBlock};
 
 } // namespace TakLcdImage

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "loggers/ImageField.h"
+#include "loggers/VxlFile.h"
+
 #include <QtGlobal>
 
 // Configuration image of the TakLcdMu family: the first 876 bytes of its data file and of every
@@ -56,5 +59,18 @@ constexpr quint8 configuredState = 2;
 constexpr quint8 layoutRestartButton = 0x10;
 // Bit of the option flags: an external probe.
 constexpr quint8 externalProbe = 0x20;
+
+// The family's own fields that the configuration tab writes, and the bases of its alarm channel
+// blocks: with Vxl::tabFields and ChannelBlock::tabFields at each base, every field the tab
+// writes into the image.
+constexpr ImageField tabFields[] = {
+    {calDate, 3, FieldName::calDate},
+    {calDue, 3, FieldName::calDue},
+    {deviceName, Vxl::deviceNameWidth, FieldName::deviceName},
+    {serial, Vxl::serialWidth, FieldName::serial},
+    {description, Vxl::descriptionWidth, FieldName::description},
+    {password, Vxl::passwordWidth, FieldName::password},
+};
+constexpr int alarmBlocks[] = {Vxl::temperatureBlock, humidityBlock};
 
 } // namespace TakLcdMuImage

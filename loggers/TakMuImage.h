@@ -1,5 +1,8 @@
 #pragma once
 
+#include "loggers/ImageField.h"
+#include "loggers/VxlFile.h"
+
 #include <QtGlobal>
 
 // Configuration image of the TakMu family: the first 764 bytes of its data file and of every
@@ -46,5 +49,18 @@ constexpr int reassessLast = 762;             // u16
 
 // Bit of the record layout byte beyond Vxl's: the LED lights on demand.
 constexpr quint8 layoutLedOnDemand = 0x10;
+
+// The family's own fields that the configuration tab writes, and the bases of its alarm channel
+// blocks: with Vxl::tabFields and ChannelBlock::tabFields at each base, every field the tab
+// writes into the image.
+constexpr ImageField tabFields[] = {
+    {calDate, 3, FieldName::calDate},
+    {calDue, 3, FieldName::calDue},
+    {deviceName, Vxl::deviceNameWidth, FieldName::deviceName},
+    {serial, Vxl::serialWidth, FieldName::serial},
+    {description, Vxl::descriptionWidth, FieldName::description},
+    {password, Vxl::passwordWidth, FieldName::password},
+};
+constexpr int alarmBlocks[] = {Vxl::temperatureBlock, humidityBlock};
 
 } // namespace TakMuImage

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "loggers/ImageField.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/VxlData.h"
 
@@ -88,6 +89,19 @@ constexpr quint8 manualRestart = 0x20;
 constexpr quint8 windowApplied = 0x01;
 // Far beyond the largest recording (1024 + 4 x 65535 bytes) and its note.
 constexpr qint64 maxFileBytes = 16 * 1024 * 1024;
+// The head's fields that the configuration tab writes.
+constexpr ImageField tabFields[] = {
+    {statusFlagsOffset, 1, QT_TRANSLATE_NOOP("ImageField", "start and stop options")},
+    {optionFlagsOffset, 1, QT_TRANSLATE_NOOP("ImageField", "options")},
+    {layoutOffset, 1, QT_TRANSLATE_NOOP("ImageField", "options")},
+    {intervalOffset, 4, QT_TRANSLATE_NOOP("ImageField", "recording interval")},
+    {startDelayOffset, 4, QT_TRANSLATE_NOOP("ImageField", "start delay")},
+    {stopDelayOffset, 4, QT_TRANSLATE_NOOP("ImageField", "stop delay")},
+    {startAtOffset, 8, QT_TRANSLATE_NOOP("ImageField", "start time")},
+    {stopAtOffset, 8, QT_TRANSLATE_NOOP("ImageField", "stop time")},
+    {startTempDelayOffset, 2, QT_TRANSLATE_NOOP("ImageField", "start temperature delay")},
+    {startTempOffset, 2, QT_TRANSLATE_NOOP("ImageField", "start temperature")},
+};
 } // namespace Vxl
 
 namespace VxlFile {

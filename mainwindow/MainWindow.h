@@ -55,6 +55,8 @@ public:
     ~MainWindow() override;
 
     void OpenCommandLineFile(const QString &path);
+    // The start refused (another run holds the lock), told in a box of no window.
+    static void TellStartRefused(const QString &text);
     // A status-bar message of the user's own action: it replaces whatever stands there.
     void ShowStatus(const QString &text, int seconds);
     // What happened to the user's files: it stands for its seconds, at least
@@ -73,8 +75,12 @@ public:
     // disconnected or closed, or a unit was read afresh in its place.
     LoggerRecord *FindAgain(const LoggerAct &act);
     LoggerRecord *FindAgain(const RecordKey &key);
+    // The act's tab content onto image, field by field: a field that changed in image since the
+    // act took the tab keeps what image holds, and a box names the fields not written.
+    QByteArray ApplyTabEdits(const LoggerAct &act, const QByteArray &image);
     // That the act's logger has gone and nothing was written to it, naming the logger.
     static QString GoneText(const LoggerAct &act);
+    static QString GoneText(const QString &name);
     void SayGone(const LoggerAct &act);
     // Writes the configuration the act took into its logger with its own PDF; false, with
     // "Configuration failed: " and the step on the progress bar, at the first failing step or
@@ -83,9 +89,9 @@ public:
     // A logger's certificate dates into the configuration tab while it shows that record: all of
     // them when the user asked for the certificate (ShowDates), else those the user has not
     // edited. The logger is then configured when its request asks for it
-    // (ConfigureAfterDates); while the tab shows another record nothing is configured, and the
-    // status line says so.
-    void SetCalibrationDates(LoggerRecord &record, const QDate &calibrated, const QDate &due,
+    // (ConfigureAfterDates); while the tab shows another record, or when the record has gone,
+    // nothing is configured, and the status line says so.
+    void SetCalibrationDates(const RecordKey &key, const QDate &calibrated, const QDate &due,
                              ServerRequests::FollowUps followUps);
     bool IsCalReportMode() const;
     // The form; include "ui_MainWindow.h" only in .cpp files.
@@ -227,10 +233,11 @@ public:
     // logger configured after its dates; nothing, and the status line says why, when the record
     // has gone.
     void FollowDatesUpdate();
-    // What the replies of the server bring for a logger, as its request asked.
-    void TakeCalibrationFile(LoggerRecord &record, const CalibrationRecord &calibration,
+    // What the replies of the server bring for a logger, as its request asked; nothing, said in
+    // the status line, when its record has gone since.
+    void TakeCalibrationFile(const RecordKey &key, const CalibrationRecord &calibration,
                              ServerRequests::FollowUps followUps);
-    void TakeCoefficients(LoggerRecord &record, const CalibrationRecord &calibration);
+    void TakeCoefficients(const RecordKey &key, const CalibrationRecord &calibration);
     // Production: the sequencer's checks and the production status line.
     bool CheckProdVersion() const override;
     void SetConfPassword(const QString &text) override;
@@ -514,6 +521,9 @@ private:
     void ShowNewLogger(const LoggerRecord &record);
     void ShowLoggersLeft(const RecordKey &removed);
     void TellVolumeRepaired(const QString &root, const QString &message);
+    void TellWarning(const QString &text);
+    void TellDamagedPreferences(const QStringList &keys);
+    void OfferNewVersion(const QString &version);
     // The tab the preferences choose for a newly read logger.
     void SwitchTabForNewLogger();
     // The configuration run: the steps of the record's model, run until the first failure.
@@ -564,6 +574,9 @@ private:
     bool RefusesOutput(const QString &path);
 
     const void *passwordRecord = nullptr;
+    // The logger read or opened last while its password is pending: it is shown once the
+    // password is typed, unless the user chose another logger meanwhile.
+    RecordKey shownOnceAnswered;
     // The password prompt is open; the timer does not open a second one.
     bool passAskOpen = false;
 

@@ -45,7 +45,7 @@ std::optional<LoggerAct> MainWindow::TakeShownLogger()
     VisitVxlModel(*record, [&](auto &model) {
         const QByteArray image = model.image;
         model.UiToConfig(ui);
-        act.tab = ImageEdits::Between(image, model.image);
+        act.tab = ImageEdits::Between(image, model.image, TabFieldsOf(model));
         model.image = image;
     });
     act.turnOff = ui->m_checkBoxConfTurnOff->isChecked();
@@ -72,9 +72,25 @@ LoggerRecord *MainWindow::FindAgain(const RecordKey &key)
     return record;
 }
 
+QByteArray MainWindow::ApplyTabEdits(const LoggerAct &act, const QByteArray &image)
+{
+    QStringList kept;
+    const QByteArray edited = act.tab.AppliedTo(image, &kept);
+    if (!kept.isEmpty())
+        TellWarning(tr("%1: these fields changed meanwhile and keep their new value; what you "
+                       "entered in them was not written: %2")
+                        .arg(act.name, kept.join(", ")));
+    return edited;
+}
+
 QString MainWindow::GoneText(const LoggerAct &act)
 {
-    return tr("%1 was disconnected or closed: nothing was written to it.").arg(act.name);
+    return GoneText(act.name);
+}
+
+QString MainWindow::GoneText(const QString &name)
+{
+    return tr("%1 was disconnected or closed: nothing was written to it.").arg(name);
 }
 
 void MainWindow::SayGone(const LoggerAct &act)

@@ -74,8 +74,9 @@ void MainWindow::StartOptionClicked(QCheckBox *box)
         return;
     }
     const bool on = box->isChecked();
+    // What the user typed is stored before the refresh shows the record again.
+    StoreConfiguration();
     QByteArray *image = FormImage();
-    const bool atTime = box == ui->m_checkBoxConfStartTime;
     if (image) {
         if (box == ui->m_checkBoxConfStartDelay)
             ConfigPage::SetBit(*image, Vxl::statusFlagsOffset, 1, on);
@@ -87,13 +88,7 @@ void MainWindow::StartOptionClicked(QCheckBox *box)
             ConfigPage::SetBit(*image, Vxl::statusFlagsOffset, 3, on);
         }
     }
-    if (atTime) {
-        RefreshUi();
-        StoreConfiguration();
-    } else {
-        StoreConfiguration();
-        RefreshUi();
-    }
+    RefreshUi();
 }
 
 void MainWindow::on_m_checkBoxConfStartDelay_clicked()
@@ -185,12 +180,21 @@ void MainWindow::on_m_dateTimeEditConfInterval_editingFinished()
     UpdateAlarmTimes();
 }
 
+// The time goes into its edit and the image alone: nothing refills the tab, whose other fields
+// keep what the user typed.
 void MainWindow::WriteImageTime(int offset, const QDateTime &value)
 {
-    QByteArray *image = FormImage();
-    if (image)
-        VxlFile::SetBcdTime(*image, offset, value);
-    RefreshUi();
+    QDateTimeEdit *edit = offset == Vxl::startAtOffset ? ui->m_dateTimeEditConfStartTime
+                                                       : ui->m_dateTimeEditConfStopTime;
+    const quint8 previous = flagUpdating;
+    flagUpdating = 1;
+    edit->setDateTime(value);
+    flagUpdating = previous;
+    if (LoggerRecord *record = FormRecord())
+        VisitVxlModel(*record, [&](auto &model) {
+            VxlFile::SetBcdTime(model.image, offset, value);
+            model.shownValues.Take(edit);
+        });
 }
 
 void MainWindow::StartOrStopTimeChanged(bool start, QDateTime value)
@@ -266,6 +270,7 @@ void MainWindow::on_m_lineEditConfCurrentTrip_textChanged(const QString &text)
         return;
     quint16 value = 0;
     TripText(text, value);
+    StoreConfiguration();
     ImageBytes::SetU16(*image, Vxl::tripsUsedOffset, value);
     RefreshUi();
 }
@@ -280,6 +285,7 @@ void MainWindow::on_m_lineEditConfMaxTrip_textChanged(const QString &text)
         ui->m_lineEditConfMaxTrip->setText("65535");
         return;
     }
+    StoreConfiguration();
     ImageBytes::SetU16(*image, Vxl::tripsAllowedOffset, value);
     RefreshUi();
 }

@@ -98,7 +98,7 @@ bool MainWindow::ConfigureLogger(const LoggerAct &act, const QString &referenceP
     QByteArray *image = ModelImage(record);
     if (record.tor || image == nullptr)
         return false;
-    *image = act.tab.AppliedTo(*image);
+    *image = ApplyTabEdits(act, *image);
     mainApp->configuringLogger = true;
     configuredName = act.name;
     ShowStatus(tr("Configure Logger: ") + act.name, 4);
@@ -268,17 +268,23 @@ void MainWindow::SetTakMuOptionBits(QByteArray &image) const
     ConfigPage::SetBit(image, Vxl::layoutOffset, 7, settings.forceLcdOn);
 }
 
-void MainWindow::SetCalibrationDates(LoggerRecord &record, const QDate &calibrated,
+void MainWindow::SetCalibrationDates(const RecordKey &key, const QDate &calibrated,
                                      const QDate &due, ServerRequests::FollowUps followUps)
 {
     const bool configure = followUps & ServerRequests::ConfigureAfterDates;
-    if (&record != FormRecord()) {
+    LoggerRecord *record = mainApp->FindRecord(key);
+    if (record == nullptr) {
         if (configure)
-            ShowNotConfigured(record.serial);
+            ShowStatus(GoneText(key.logger.serial), kNotConfiguredSeconds);
+        return;
+    }
+    if (record != FormRecord()) {
+        if (configure)
+            ShowNotConfigured(record->serial);
         return;
     }
     const bool asked = followUps & ServerRequests::ShowDates;
-    VisitVxlModel(record, [&](auto &model) {
+    VisitVxlModel(*record, [&](auto &model) {
         for (const auto &[edit, date] : {std::make_pair(ui->m_dateEditConfCalDate, calibrated),
                                          std::make_pair(ui->m_dateEditConfCalDue, due)}) {
             if (!asked && model.shownValues.Changed(edit))

@@ -116,8 +116,15 @@ void MainWindow::UpdateDeviceTree(int index)
             tree->setColumnWidth(column, kColumnWidths[column]);
         const QList<LoggerRecord> loggers = mainApp->loggers;
         for (const LoggerRecord &record : loggers) {
-            const TreeRow row = RowOf(record);
             auto *top = new QTreeWidgetItem(tree);
+            if (record.passwordPending) {
+                // Listed by its serial alone, and neither selectable nor opened, until its
+                // password is typed.
+                top->setText(kSerialColumn, record.serial);
+                top->setFlags(Qt::NoItemFlags);
+                continue;
+            }
+            const TreeRow row = RowOf(record);
             top->setText(0, row.type);
             top->setText(kSerialColumn, row.serial);
             if (row.showLeds)
@@ -140,8 +147,9 @@ void MainWindow::UpdateDeviceTree(int index)
         const bool single = mainApp->selectedLoggers.size() <= 1;
         if (!calReport && single && index < tree->topLevelItemCount())
             tree->setCurrentItem(tree->topLevelItem(index));
-        if (calReport && single && tree->topLevelItemCount() > 0)
-            tree->setCurrentItem(tree->topLevelItem(0));
+        const int first = mainApp->FirstShowable();
+        if (calReport && single && first >= 0 && first < tree->topLevelItemCount())
+            tree->setCurrentItem(tree->topLevelItem(first));
     } else if (mainApp) {
         ui->m_pushButtonCalSet->setChecked(false);
         ForgetReportTable();
@@ -299,10 +307,13 @@ void MainWindow::on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem *item, int co
     PlotSelected(&mainApp->selectedLoggers, true);
 }
 
+// The user's choice: a logger whose password is pending is not shown over it once answered.
 void MainWindow::on_m_treeWidgetLogger_itemSelectionChanged()
 {
-    if (!flagUpdating && !mainApp->loggers.isEmpty())
-        UpdateSelectedLoggers();
+    if (flagUpdating || mainApp->loggers.isEmpty())
+        return;
+    shownOnceAnswered = RecordKey();
+    UpdateSelectedLoggers();
 }
 
 void MainWindow::on_m_treeWidgetLogger_pressed(const QModelIndex &index)

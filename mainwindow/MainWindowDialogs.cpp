@@ -16,9 +16,12 @@
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
 
-// The password of a logger or file is asked once, whichever logger is shown; a refused or
-// cancelled prompt closes the record (a logger still plugged in is read again by the next poll
-// tick).
+// The password of a logger or file is asked once, whichever logger is shown; the prompt names
+// it. Until it is typed the record is not shown; once it is, the record becomes the current one
+// when it was the last one read and the user has not chosen another meanwhile, or when none is
+// current.
+// A refused or cancelled prompt closes the record (a logger still plugged in is read again by the
+// next poll tick).
 void MainWindow::AskLoggerPassword(const LoggerRecord &record)
 {
     if (record.password.isEmpty()) {
@@ -28,18 +31,23 @@ void MainWindow::AskLoggerPassword(const LoggerRecord &record)
     const FollowUps::Entry asked{RecordKey::Of(record), 0};
     passAskOpen = true;
     CPassAsk prompt(this, record.password, false);
+    prompt.NameProtected(record.serial, record.filePath);
     prompt.exec();
     passAskOpen = false;
 
     LoggerRecord *answered = FollowedRecord(asked);
     if (answered == nullptr)
         return;
+    const int index = IndexOfModel(mainApp->loggers, ModelIdentity(*answered));
     if (!prompt.ok) {
         followUps.Drop(*answered, 0xFF);
-        mainApp->RemoveRecord(IndexOfModel(mainApp->loggers, ModelIdentity(*answered)));
+        mainApp->RemoveRecord(index);
         return;
     }
     followUps.Drop(*answered, FollowUps::AskPassword);
+    answered->passwordPending = false;
+    if (shownOnceAnswered == RecordKey::Of(*answered) || mainApp->CurrentRecord() == nullptr)
+        mainApp->currentLogger = index;
     if (answered == mainApp->CurrentRecord()) {
         flagUpdating = 1;
         ui->m_lineEditConfPassword->setText(answered->password);
@@ -59,6 +67,8 @@ void MainWindow::on_m_pushButtonConfPassword_clicked()
     if (record == nullptr)
         return SayGone(*act);
     if (record == FormRecord()) {
+        // What the user typed in the tab is stored before the refresh below shows the record.
+        StoreConfiguration();
         flagUpdating = 1;
         ui->m_lineEditConfPassword->setText(dialog.password);
         flagUpdating = 0;

@@ -97,11 +97,14 @@ void MainWindow::OpenLoggerFiles(const QStringList &paths)
         record.filePath = path;
         record.dataValid = 0;
         record.fromFile = 1;
+        record.passwordPending = !record.password.isEmpty();
         mainApp->loggers.append(record);
-        mainApp->currentLogger = mainApp->loggers.size() - 1;
+        if (!record.passwordPending)
+            mainApp->currentLogger = mainApp->loggers.size() - 1;
         LoggerRecord &added = mainApp->loggers.last();
         followUps.Ask(added, FollowUps::Refresh |
                                  (added.password.isEmpty() ? 0 : int(FollowUps::AskPassword)));
+        shownOnceAnswered = added.passwordPending ? RecordKey::Of(added) : RecordKey();
         VisitVxlModel(added, [&](auto &model) { model.Statistics(&added, reassessment); });
         if (added.oTub)
             added.oTub->FetchCalCoef(added);

@@ -1,23 +1,85 @@
 // What the application object tells the window: status news, a logger read or removed, a
-// logger volume repaired.
+// logger volume repaired, what a server reply brought, and what a user must be told or asked.
 #include "mainwindow/MainWindow.h"
 
 #include "app/SettingsBits.h"
+#include "dialogs/DialogTitle.h"
+#include "dialogs/PreferenceNames.h"
 #include "hub/CMainApp.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 
+#include <QMessageBox>
+
+// Status news shows at once. What opens a box or acts on a logger is queued: it runs once the
+// hub's handler has returned, so that no box and no act nests inside a reply's handler, and a
+// reply that comes while such a box is open is handled whole.
 void MainWindow::ConnectHub()
 {
+    qRegisterMetaType<RecordKey>();
+    qRegisterMetaType<CalibrationRecord>();
+    qRegisterMetaType<ServerRequests::FollowUps>();
     connect(mainApp, &CMainApp::RoutineStatus, this, &MainWindow::ShowRoutineStatus);
     connect(mainApp, &CMainApp::ActionStatus, this, &MainWindow::ShowStatus);
     connect(mainApp, &CMainApp::FileStatus, this, &MainWindow::ShowFileStatus);
     connect(mainApp, &CMainApp::LoggerRead, this, &MainWindow::ShowNewLogger);
     connect(mainApp, &CMainApp::LoggerRemoved, this, &MainWindow::ShowLoggersLeft);
-    connect(mainApp, &CMainApp::CalibrationFileArrived, this, &MainWindow::TakeCalibrationFile);
-    connect(mainApp, &CMainApp::CoefficientsArrived, this, &MainWindow::TakeCoefficients);
-    connect(mainApp, &CMainApp::CertificateDatesArrived, this, &MainWindow::SetCalibrationDates);
     connect(mainApp, &CMainApp::VolumeRepaired, this, &MainWindow::TellVolumeRepaired);
+    constexpr Qt::ConnectionType afterHandler = Qt::QueuedConnection;
+    connect(mainApp, &CMainApp::CalibrationFileArrived, this, &MainWindow::TakeCalibrationFile,
+            afterHandler);
+    connect(mainApp, &CMainApp::CoefficientsArrived, this, &MainWindow::TakeCoefficients,
+            afterHandler);
+    connect(mainApp, &CMainApp::CertificateDatesArrived, this, &MainWindow::SetCalibrationDates,
+            afterHandler);
+    connect(mainApp, &CMainApp::Warning, this, &MainWindow::TellWarning, afterHandler);
+    connect(mainApp, &CMainApp::PreferencesDamaged, this, &MainWindow::TellDamagedPreferences,
+            afterHandler);
+    connect(mainApp, &CMainApp::NewVersionAnnounced, this, &MainWindow::OfferNewVersion,
+            afterHandler);
+}
+
+// A box not waited for: what goes on goes on behind it.
+void MainWindow::TellWarning(const QString &text)
+{
+    auto *box = new QMessageBox(QMessageBox::Warning, DialogTitle(), text, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+// The damaged values are named as the preferences dialog names them.
+void MainWindow::TellDamagedPreferences(const QStringList &keys)
+{
+    QStringList names;
+    for (const QString &key : keys)
+        names.append(PreferenceName(key));
+    names.removeDuplicates();
+    TellWarning(tr("The settings store held damaged values for these preferences; their defaults "
+                   "were taken:\n%1")
+                    .arg(names.join("\n")));
+}
+
+// The program never fetches or starts an upgrade: an accepted offer is told how to get it.
+void MainWindow::OfferNewVersion(const QString &version)
+{
+    const auto answer = QMessageBox::question(
+        this, DialogTitle(),
+        tr("This new version is available: ") + version + "\n " + tr("Do you want this upgrade ?"),
+        QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+    if (answer != QMessageBox::Ok)
+        return;
+    QMessageBox::information(
+        this, DialogTitle(),
+        tr("To upgrade to version %1, install it from your distribution's packages or from the "
+           "project's release. The program does not download or start an upgrade itself.")
+            .arg(version),
+        QMessageBox::Ok);
+}
+
+// Without a window to belong to: the program does not start.
+void MainWindow::TellStartRefused(const QString &text)
+{
+    QMessageBox::warning(nullptr, DialogTitle(), text);
 }
 
 // The new logger's password is asked for, and it is shown and its download saved, on the next
@@ -29,6 +91,7 @@ void MainWindow::ShowNewLogger(const LoggerRecord &record)
     quint8 kinds = FollowUps::Refresh | FollowUps::AlarmTimes | FollowUps::AutoSave;
     if (!record.password.isEmpty())
         kinds |= FollowUps::AskPassword;
+    shownOnceAnswered = record.passwordPending ? RecordKey::Of(record) : RecordKey();
     followUps.Ask(record, kinds);
 }
 

@@ -198,7 +198,7 @@ void MainWindow::on_m_actionSave_As_triggered()
         // The file holds the tab's content on the logger's image as it is now; the record keeps
         // its own image, which is put back before any event can look at it.
         const QByteArray live = model.image;
-        model.image = act->tab.AppliedTo(live);
+        model.image = ApplyTabEdits(*act, live);
         AuditUserAction("Save file: " + name);
         attempted = lower.endsWith(".vxl") || text || pdf;
         if (lower.endsWith(".vxl"))

@@ -97,13 +97,16 @@ bool MainWindow::SetCalibrationToLogger(LoggerRecord &record, const CalibrationR
     return true;
 }
 
-void MainWindow::TakeCalibrationFile(LoggerRecord &record, const CalibrationRecord &calibration,
+void MainWindow::TakeCalibrationFile(const RecordKey &key, const CalibrationRecord &calibration,
                                      ServerRequests::FollowUps followUps)
 {
+    LoggerRecord *record = mainApp->FindRecord(key);
+    if (record == nullptr)
+        return ShowStatus(GoneText(key.logger.serial), kStatusSeconds);
     if (followUps & ServerRequests::ShowCalibration)
         ShowCalibration(calibration);
     if (!(followUps & ServerRequests::ApplyCalibration) ||
-        !SetCalibrationToLogger(record, calibration))
+        !SetCalibrationToLogger(*record, calibration))
         return;
     QMessageBox::information(this, DialogTitle(),
                              tr("New calibration coeficient have been downloaded and will be "
@@ -111,9 +114,12 @@ void MainWindow::TakeCalibrationFile(LoggerRecord &record, const CalibrationReco
                              QMessageBox::Ok);
 }
 
-void MainWindow::TakeCoefficients(LoggerRecord &record, const CalibrationRecord &calibration)
+void MainWindow::TakeCoefficients(const RecordKey &key, const CalibrationRecord &calibration)
 {
-    if (!SetCalibrationToLogger(record, calibration))
+    LoggerRecord *record = mainApp->FindRecord(key);
+    if (record == nullptr)
+        return ShowStatus(GoneText(key.logger.serial), kStatusSeconds);
+    if (!SetCalibrationToLogger(*record, calibration))
         return;
     QMessageBox::information(
         this, DialogTitle(),

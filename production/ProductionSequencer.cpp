@@ -155,7 +155,9 @@ void CProduction::ShowInHand()
     const int index = IndexInHand();
     if (index < 0 || owner->currentLogger == index)
         return;
-    owner->currentLogger = index;
+    // A logger whose password is pending is shown once it is typed.
+    if (!owner->loggers.at(index).passwordPending)
+        owner->currentLogger = index;
     window->LoggerFollowUps().Ask(owner->loggers.at(index), FollowUps::Refresh);
 }
 

@@ -370,6 +370,8 @@ void Meddler::AwaitReply(const QStringList &paths, const std::function<void()> &
                 });
     ask();
     const bool answered = QTest::qWaitFor([&replies] { return replies > 0; }, 10000);
+    // What the window does with the reply once the hub's handler has returned is part of it.
+    QCoreApplication::sendPostedEvents();
     disconnect(counting);
     if (!answered)
         done << "no reply came";

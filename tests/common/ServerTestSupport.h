@@ -19,9 +19,13 @@ public:
     {
         connect(downloader, &CDownloader::ReplyArrived, this, [this]() { ++count; });
     }
+    // Once the replies are handled, what the hub told of them is taken too: the window takes it
+    // after the hub's handler has returned (its boxes, its acts), from the events posted then.
     bool WaitFor(int replies) const
     {
-        return QTest::qWaitFor([this, replies]() { return count >= replies; }, 10000);
+        const bool handled = QTest::qWaitFor([this, replies]() { return count >= replies; }, 10000);
+        QCoreApplication::sendPostedEvents();
+        return handled;
     }
     int count = 0;
 };

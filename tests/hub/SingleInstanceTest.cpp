@@ -5,6 +5,7 @@
 #include "common/TestSupport.h"
 
 #include "hub/SecondInstance.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/InstanceLock.h"
 #include "platform/SettingsStore.h"
 
@@ -274,7 +275,7 @@ private slots:
     {
         DialogAnswerer answerer;
         answerer.Press(QMessageBox::Ok);
-        ReportLockRefusal(AlreadyRunningText(), true);
+        MainWindow::TellStartRefused(AlreadyRunningText());
         QCOMPARE(answerer.texts, QStringList(AlreadyRunningText()));
     }
 

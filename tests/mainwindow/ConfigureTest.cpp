@@ -124,6 +124,67 @@ private slots:
         QCOMPARE(logger.Bar()->value(), 100);
     }
 
+    // A description typed, then the programmed start (stop) time moved a year on with the
+    // keyboard: the tab keeps the description, and Configure writes it with the new time. The
+    // TakLcdMu keeps its description at 198, its start time at 24 and its stop time at 32
+    // (year - 2000, day, month, hour, minute in BCD at bytes 0, 2, 3, 4 and 7), and the start
+    // and stop at those times in bits 3 and 4 of byte 8.
+    void timeChangeKeepsTheTypedDescription_data()
+    {
+        QTest::addColumn<bool>("start");
+        QTest::newRow("start time") << true;
+        QTest::newRow("stop time") << false;
+    }
+    void timeChangeKeepsTheTypedDescription()
+    {
+        QFETCH(bool, start);
+        QTemporaryDir home;
+        FakeVolumes volumes;
+        VxlBuilder file = LoggerFileBuilder(18, "CF000001");
+        file.U8(8, start ? 0x08 : 0x12).U16(6, 0xFFFF).U16(288, 300);
+        file.Time(start ? 24 : 32, QDateTime(QDate(2030, 6, 1), QTime(10, 0)));
+        const QString dataFile = volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(file.Bytes()));
+        QDir().mkpath(volumes.Root("TakLcdMu") + "SYSTEM");
+        MainWindow window;
+        CMainApp &app = *window.mainApp;
+        app.timer1Sec->stop();
+        app.settings.HomePath = home.path();
+        app.settings.automtion = 0;
+        app.Timer1Sec();
+        window.Timer();
+        Ui_MainWindow *ui = window.Form();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QDateTimeEdit *edit =
+            start ? ui->m_dateTimeEditConfStartTime : ui->m_dateTimeEditConfStopTime;
+        QCOMPARE(edit->dateTime(), QDateTime(QDate(2030, 6, 1), QTime(10, 0)));
+        QLineEdit *description = ui->m_lineEditConfDeviceDescription;
+        description->setFocus();
+        description->selectAll();
+        QTest::keyClicks(description, "Typed 5");
+
+        edit->setFocus();
+        edit->setCurrentSection(QDateTimeEdit::YearSection);
+        QTest::keyClick(edit, Qt::Key_Up);
+        QCOMPARE(edit->dateTime(), QDateTime(QDate(2031, 6, 1), QTime(10, 0)));
+        QCOMPARE(description->text(), QString("Typed 5"));
+
+        DialogAnswerer answerer;
+        if (!start)
+            answerer.Press(QMessageBox::Ok);
+        QTest::mouseClick(ui->m_pushButtonConfigureLogger, Qt::LeftButton);
+        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(window.statusBar()->findChild<QProgressBar *>()->value(), 75);
+        const QByteArray written = ReadWholeFile(dataFile);
+        QCOMPARE(ImageBytes::Text(written, 198, 33), QString("Typed 5"));
+        const QByteArray time = written.mid(start ? 24 : 32, 8);
+        QCOMPARE(time.at(0), char(0x31));
+        QCOMPARE(time.at(2), char(0x01));
+        QCOMPARE(time.at(3), char(0x06));
+        QCOMPARE(time.at(4), char(0x10));
+        QCOMPARE(time.at(7), char(0x00));
+    }
+
     // The bar asks to disconnect the logger that was configured, whichever is shown by then.
     void readyNamesTheConfiguredLogger()
     {

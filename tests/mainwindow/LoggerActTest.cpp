@@ -12,6 +12,7 @@
 #include "loggers/ModelDispatch.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -733,6 +734,55 @@ private slots:
         QCOMPARE(FilesIn(bench.volumes.Root("TakMu")), other);
     }
 
+    // A field is one edit: the tab's calibration date (15/02/2024 moved to 15/03/2024, its
+    // month byte alone) and the logger's own certificate (01/02/2024, its day byte alone),
+    // which arrives while the act waits, meet on the same three bytes at 153. The logger keeps
+    // the certificate's date whole, not a date of neither, and the user is told which field of
+    // the tab was not written.
+    void tabEditAndReplyOnTheSameField_data()
+    {
+        QTest::addColumn<Act>("act");
+        QTest::newRow("Configure") << Act::Configure;
+        QTest::newRow("Save As") << Act::SaveAs;
+    }
+    void tabEditAndReplyOnTheSameField()
+    {
+        QFETCH(Act, act);
+        ActBench bench(server);
+        VxlBuilder file = LoggerFileBuilder(18, "CF000001");
+        file.U8(8, 0x02).U16(6, 0xFFFF).U16(288, 300);
+        file.U8(153, 0x0f).U8(154, 0x02).U8(155, 0x18).U8(156, 0x0f).U8(157, 0x02).U8(158, 0x19);
+        bench.Replug("TakLcdMu", file);
+        QTreeWidget *tree = bench.ui->m_treeWidgetLogger;
+        tree->setCurrentItem(tree->topLevelItem(bench.window.mainApp->loggers.size() - 1));
+        QCOMPARE(bench.window.mainApp->CurrentRecord()->serial, QString("CF000001"));
+        QDateEdit *calDate = bench.ui->m_dateEditConfCalDate;
+        QCOMPARE(calDate->date(), QDate(2024, 2, 15));
+        const QString saved = bench.home.filePath("saved.vxl");
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        Meddler meddler(bench.window, bench.volumes, server, answerer);
+        meddler.AskAhead(Meddler::OwnCertificate, "TakLcdMu");
+        bench.Edit(act == Act::Configure);
+        calDate->setFocus();
+        calDate->setCurrentSection(QDateTimeEdit::MonthSection);
+        QTest::keyClick(calDate, Qt::Key_Up);
+        QCOMPARE(calDate->date(), QDate(2024, 3, 15));
+
+        meddler.Run(Meddler::OwnCertificate, "TakLcdMu",
+                    [&] { bench.Perform(act, answerer, saved, QString()); });
+
+        QVERIFY2(!meddler.Missed(), qPrintable(meddler.done.join(", ")));
+        const QString told = "CF000001: these fields changed meanwhile and keep their new value; "
+                             "what you entered in them was not written: calibration date";
+        QVERIFY2(QTest::qWaitFor([&] { return answerer.texts.contains(told); }, 10000),
+                 qPrintable(answerer.texts.join("\n")));
+        QCOMPARE(answerer.Pending(), 0);
+        const QByteArray written = ReadWholeFile(act == Act::SaveAs ? saved : bench.dataFile);
+        QCOMPARE(written.mid(kCalDates, 6).toHex(), Meddler::kCertificateDates.toHex());
+        QCOMPARE(Description(written), QString(kTyped));
+    }
+
     // A certificate the user asked for replaces the tab's dates; one the poll asked for shows
     // only the dates the user has not edited, and the user's edit reaches the logger.
     void certificateDatesReplaceOnlyWhatTheUserLeft_data()
@@ -763,6 +813,8 @@ private slots:
                                         : ServerRequests::FollowUps());
         QVERIFY(QTest::qWaitFor([&replies] { return replies > 0; }, 10000));
         disconnect(app.downloader, nullptr, this, nullptr);
+        // The window takes the dates once the hub's handler has returned.
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(ui->m_dateEditConfCalDate->date(), shownDate);
         QCOMPARE(ui->m_dateEditConfCalDue->date(), QDate(2025, 2, 1));
         DialogAnswerer answerer;

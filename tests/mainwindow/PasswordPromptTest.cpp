@@ -13,10 +13,14 @@
 #include "ui_MainWindow.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 
@@ -51,9 +55,116 @@ void AnswerPrompt(DialogAnswerer &answers, Answer answer)
     });
 }
 
+// A password as a logger's image holds it: each byte with its bits 0 and 7 exchanged, then all
+// eight bits inverted, ended by a zero byte.
+QByteArray ScrambledPassword(const QByteArray &password)
+{
+    QByteArray bytes;
+    for (const char letter : password) {
+        const auto byte = quint8(letter);
+        const auto swapped = quint8((byte & 0x7E) | ((byte & 0x01) << 7) | ((byte & 0x80) >> 7));
+        bytes.append(char(~swapped));
+    }
+    return bytes + '\0';
+}
+
+struct Protected
+{
+    QString label;
+    quint16 model;
+    QByteArray serial;
+    QByteArray description;
+};
+
+// A TakLcd and a TakLcdMu protected by the password "Secret": their description at 198, their
+// password at 231.
+const Protected kFirst{"TakLcd", 17, "PW000001", "Cold room A"};
+const Protected kSecond{"TakLcdMu", 18, "PW000002", "Cold room B"};
+// A TakMu without a password.
+const Protected kOpen{"TakMu", 16, "SH000003", ""};
+
+QByteArray DataFileOf(const Protected &logger)
+{
+    VxlBuilder file = LoggerFileBuilder(logger.model, logger.serial);
+    if (!logger.description.isEmpty()) {
+        file.Text(198, logger.description);
+        const QByteArray password = ScrambledPassword("Secret");
+        for (int i = 0; i < password.size(); ++i)
+            file.U8(231 + i, quint8(password.at(i)));
+    }
+    return OnVolume(file.Bytes());
+}
+
+// Looks every 10 ms of the event loop, as a user would, for a protected logger whose password
+// the test has not typed yet: it must be neither the current record nor selected, not in the
+// configuration tab, and in the device tree neither selectable nor opened.
+class PendingWatch : public QObject
+{
+public:
+    explicit PendingWatch(MainWindow &window) : window(window)
+    {
+        connect(&timer, &QTimer::timeout, this, [this] { Look(); });
+        timer.start(10);
+    }
+    // The password of the record of that generation was typed.
+    void Typed(quint64 generation) { typed.insert(generation); }
+    // Until the watch has looked count times more.
+    bool LookAgain(int count)
+    {
+        const int until = looks + count;
+        return QTest::qWaitFor([this, until] { return looks >= until; }, 10000);
+    }
+
+    int looks = 0;
+    QStringList shown;
+
+private:
+    void Look()
+    {
+        const CMainApp &app = *window.mainApp;
+        Ui_MainWindow *ui = window.Form();
+        for (int i = 0; i < app.loggers.size(); ++i) {
+            const LoggerRecord &record = app.loggers.at(i);
+            const Protected *logger = record.serial == kFirst.serial    ? &kFirst
+                                      : record.serial == kSecond.serial ? &kSecond
+                                                                        : nullptr;
+            if (logger == nullptr || typed.contains(record.generation))
+                continue;
+            const QTreeWidgetItem *item = ui->m_treeWidgetLogger->topLevelItem(i);
+            const QStringList seen = {
+                app.currentLogger == i ? "current" : "",
+                app.selectedLoggers.contains(i) ? "selected" : "",
+                ui->m_lineEditConfDeviceSerial->text() == record.serial ? "serial in the tab" : "",
+                ui->m_lineEditConfDeviceDescription->text() == logger->description
+                    ? "description in the tab"
+                    : "",
+                item != nullptr && (item->childCount() > 0 || item->isSelected() ||
+                                    (item->flags() & Qt::ItemIsSelectable))
+                    ? "opened in the tree"
+                    : ""};
+            for (const QString &what : seen)
+                if (!what.isEmpty())
+                    shown << record.serial + ": " + what;
+        }
+        ++looks;
+    }
+
+    MainWindow &window;
+    QTimer timer;
+    QSet<quint64> typed;
+};
+
+enum class Inside
+{
+    FirstCancelled, // two protected loggers plugged together, the first prompt cancelled
+    ShownUnplugged, // the logger shown unplugged inside the prompt
+    ShownReplugged, // the logger shown pulled and plugged again inside the prompt
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(Inside)
 
 // A password-protected logger or file is shown only after its password is typed.
 class PasswordPromptTest : public QObject
@@ -104,6 +215,104 @@ private slots:
         app.Timer1Sec(); // still plugged: read again and asked again
         QCOMPARE(app.loggers.size(), 1);
         QVERIFY(window.followUps.Waiting(app.loggers.first(), FollowUps::AskPassword));
+    }
+
+    // No record whose password is pending is ever shown, whatever happens inside its prompt:
+    // the one shown unplugged or plugged again, two protected loggers plugged together and the
+    // first prompt cancelled. The prompt names its logger; once its password is typed, the
+    // logger is shown unless another logger was read or chosen meanwhile.
+    void pendingPasswordHidesItsRecord_data()
+    {
+        QTest::addColumn<Inside>("inside");
+        QTest::addColumn<QString>("shownAtEnd");
+        QTest::newRow("two plugged together, the first cancelled")
+            << Inside::FirstCancelled << QString(kSecond.serial);
+        QTest::newRow("the shown logger unplugged inside the prompt")
+            << Inside::ShownUnplugged << QString(kFirst.serial);
+        QTest::newRow("the shown logger replugged inside the prompt")
+            << Inside::ShownReplugged << QString(kOpen.serial);
+    }
+    void pendingPasswordHidesItsRecord()
+    {
+        QFETCH(Inside, inside);
+        QFETCH(QString, shownAtEnd);
+        QTemporaryDir home;
+        FakeVolumes volumes;
+        MainWindow window;
+        CMainApp &app = *window.mainApp;
+        app.timer1Sec->stop();
+        app.settings.HomePath = home.path();
+        app.settings.automtion = 0;
+        Ui_MainWindow *ui = window.Form();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PendingWatch watch(window);
+        const auto plug = [&](const Protected &logger) {
+            volumes.Plug(logger.label, "LOG.VXL", DataFileOf(logger));
+            app.Timer1Sec();
+        };
+        // The window's own timer opens the prompts while the watch looks: their answers are
+        // queued before any logger is plugged.
+        QStringList named;
+        const auto promptFor = [&](const Protected &logger, Answer answer) {
+            return [&, logger, answer](CPassAsk *prompt) {
+                named << prompt->findChild<QLabel *>("m_labelProtected")->text();
+                QVERIFY(watch.LookAgain(3));
+                if (inside == Inside::ShownUnplugged || inside == Inside::ShownReplugged) {
+                    volumes.Unplug(kOpen.label);
+                    app.Timer1Sec();
+                    QVERIFY(watch.LookAgain(3));
+                }
+                if (inside == Inside::ShownReplugged) {
+                    plug(kOpen);
+                    QVERIFY(watch.LookAgain(3));
+                }
+                for (const LoggerRecord &record : app.loggers)
+                    if (answer == Answer::Right && record.serial == logger.serial)
+                        watch.Typed(record.generation);
+                prompt->findChild<QLineEdit *>("m_lineEditPassword")
+                    ->setText(answer == Answer::Right ? "Secret" : "");
+                if (answer == Answer::Right)
+                    QTest::mouseClick(prompt->findChild<QPushButton *>("m_pushButtonOk"),
+                                      Qt::LeftButton);
+                else
+                    QTest::keyClick(prompt, Qt::Key_Escape);
+            };
+        };
+        DialogAnswerer answers;
+        if (inside == Inside::FirstCancelled) {
+            answers.Next<CPassAsk>(promptFor(kFirst, Answer::Escape));
+            answers.Next<CPassAsk>(promptFor(kSecond, Answer::Right));
+        } else {
+            answers.Next<CPassAsk>(promptFor(kFirst, Answer::Right));
+        }
+        if (inside == Inside::FirstCancelled) {
+            plug(kFirst);
+            plug(kSecond);
+        } else {
+            plug(kOpen);
+            window.Timer();
+            QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), QString(kOpen.serial));
+            plug(kFirst);
+        }
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return answers.Pending() == 0 &&
+                       !window.followUps.Waiting(FollowUps::AskPassword) &&
+                       !window.followUps.Waiting(FollowUps::Refresh);
+            },
+            10000));
+        QVERIFY(watch.LookAgain(3));
+
+        QVERIFY2(watch.shown.isEmpty(), qPrintable(watch.shown.join("; ")));
+        QStringList expectedNames = {"Logger PW000001 (" + volumes.Root(kFirst.label) + "LOG.VXL)"};
+        if (inside == Inside::FirstCancelled)
+            expectedNames << "Logger PW000002 (" + volumes.Root(kSecond.label) + "LOG.VXL)";
+        QCOMPARE(named, expectedNames);
+        QVERIFY(app.CurrentRecord() != nullptr);
+        QCOMPARE(app.CurrentRecord()->serial, shownAtEnd);
+        QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), shownAtEnd);
+        QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), app.loggers.size());
     }
 
     void refusedFileIsClosedAndNotAskedAgain()

@@ -1,6 +1,6 @@
 #include "common/TestRegistry.h"
 
-#include "hub/CMessage.h"
+#include "dialogs/CMessage.h"
 
 #include <QLabel>
 #include <QTest>
