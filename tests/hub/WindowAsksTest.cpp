@@ -168,7 +168,7 @@ private slots:
                         handledAtConfigure = replies.count;
                 });
         if (readAfresh)
-            connect(bench.app.downloader, &CDownloader::DataReadyRead, this, [&bench] {
+            connect(bench.app.downloader, &CDownloader::ReplyArrived, this, [&bench] {
                 bench.volumes.Unplug("TakLcdMu");
                 bench.app.Timer1Sec();
                 bench.Plug();
