@@ -467,7 +467,9 @@ private:
     QStringList DrawLoggerGraph(int x, int y, int w, int h, const QString &title, int *values,
                                 int count, int rangeLow, int rangeHigh, const LoggerGraph &graph);
     struct TemplateLayout;
+    // A Latin-1 text field of a template's image, and its description in the field's encoding.
     QString TemplateText(const QByteArray &image, int offset, int width) const;
+    QString TemplateDescription(const QByteArray &image, const TemplateLayout &layout) const;
     // The range row: the temperature range in the display unit, or the humidity range of a
     // humidity page that shows it.
     QString RangeRow(const QByteArray &image, const TemplateLayout &layout) const;

@@ -1978,8 +1978,36 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
 <context>
     <name>FieldTextValidator</name>
     <message>
-        <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
-        <translation>Este campo solo admite letras latinas (el juego Latin-1: A-Z, dígitos y letras acentuadas de Europa occidental).</translation>
+        <source>&quot;%1&quot; is not a Latin-1 letter.</source>
+        <translation>&quot;%1&quot; no es una letra Latin-1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is printed by no font of this computer.</source>
+        <translation>Ninguna fuente de este equipo imprime &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not fit.</source>
+        <translation>&quot;%1&quot; no cabe.</translation>
+    </message>
+    <message>
+        <source>The field holds %1 letters; %2 are left.</source>
+        <translation>El campo admite %1 letras; quedan %2.</translation>
+    </message>
+    <message>
+        <source>The field holds %1 bytes; %2 are left.</source>
+        <translation>El campo admite %1 bytes; quedan %2.</translation>
+    </message>
+    <message>
+        <source>Left out: &quot;%1&quot;.</source>
+        <translation>Omitido: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>This field holds %1 Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+        <translation>Este campo admite %1 letras latinas (el juego Latin-1: A-Z, dígitos y letras acentuadas de Europa occidental).</translation>
+    </message>
+    <message>
+        <source>This field holds %1 bytes of text: a letter takes one to four.</source>
+        <translation>Este campo admite %1 bytes de texto: cada letra ocupa de uno a cuatro.</translation>
     </message>
 </context>
 <context>

@@ -1978,8 +1978,36 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
 <context>
     <name>FieldTextValidator</name>
     <message>
-        <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
-        <translation>Ce champ n&apos;accepte que des lettres latines (le jeu Latin-1 : A-Z, chiffres et lettres accentuées d&apos;Europe occidentale).</translation>
+        <source>&quot;%1&quot; is not a Latin-1 letter.</source>
+        <translation>« %1 » n&apos;est pas une lettre Latin-1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is printed by no font of this computer.</source>
+        <translation>Aucune police de cet ordinateur n&apos;imprime « %1 ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not fit.</source>
+        <translation>« %1 » ne tient plus.</translation>
+    </message>
+    <message>
+        <source>The field holds %1 letters; %2 are left.</source>
+        <translation>Le champ contient %1 lettres ; il en reste %2.</translation>
+    </message>
+    <message>
+        <source>The field holds %1 bytes; %2 are left.</source>
+        <translation>Le champ contient %1 octets ; il en reste %2.</translation>
+    </message>
+    <message>
+        <source>Left out: &quot;%1&quot;.</source>
+        <translation>Omis : « %1 ».</translation>
+    </message>
+    <message>
+        <source>This field holds %1 Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+        <translation>Ce champ contient %1 lettres latines (le jeu Latin-1 : A-Z, chiffres et lettres accentuées d&apos;Europe occidentale).</translation>
+    </message>
+    <message>
+        <source>This field holds %1 bytes of text: a letter takes one to four.</source>
+        <translation>Ce champ contient %1 octets de texte : une lettre en occupe un à quatre.</translation>
     </message>
 </context>
 <context>

@@ -1978,8 +1978,36 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
 <context>
     <name>FieldTextValidator</name>
     <message>
-        <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
-        <translation>Dit veld bevat alleen Latijnse letters (de Latin-1-tekenset: A-Z, cijfers en West-Europese letters met accenten).</translation>
+        <source>&quot;%1&quot; is not a Latin-1 letter.</source>
+        <translation>&quot;%1&quot; is geen Latin-1-letter.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is printed by no font of this computer.</source>
+        <translation>Geen lettertype op deze computer drukt &quot;%1&quot; af.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not fit.</source>
+        <translation>&quot;%1&quot; past niet meer.</translation>
+    </message>
+    <message>
+        <source>The field holds %1 letters; %2 are left.</source>
+        <translation>Het veld bevat %1 letters; er zijn er nog %2 over.</translation>
+    </message>
+    <message>
+        <source>The field holds %1 bytes; %2 are left.</source>
+        <translation>Het veld bevat %1 bytes; er zijn er nog %2 over.</translation>
+    </message>
+    <message>
+        <source>Left out: &quot;%1&quot;.</source>
+        <translation>Weggelaten: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>This field holds %1 Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+        <translation>Dit veld bevat %1 Latijnse letters (de Latin-1-tekenset: A-Z, cijfers en West-Europese letters met accenten).</translation>
+    </message>
+    <message>
+        <source>This field holds %1 bytes of text: a letter takes one to four.</source>
+        <translation>Dit veld bevat %1 bytes tekst: een letter neemt er één tot vier in.</translation>
     </message>
 </context>
 <context>

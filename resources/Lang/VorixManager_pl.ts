@@ -1978,8 +1978,36 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
 <context>
     <name>FieldTextValidator</name>
     <message>
-        <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
-        <translation>To pole przyjmuje tylko litery łacińskie (zestaw Latin-1: A-Z, cyfry i akcentowane litery zachodnioeuropejskie).</translation>
+        <source>&quot;%1&quot; is not a Latin-1 letter.</source>
+        <translation>&quot;%1&quot; nie jest literą Latin-1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is printed by no font of this computer.</source>
+        <translation>Żadna czcionka tego komputera nie drukuje &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not fit.</source>
+        <translation>&quot;%1&quot; się nie mieści.</translation>
+    </message>
+    <message>
+        <source>The field holds %1 letters; %2 are left.</source>
+        <translation>Pole mieści %1 liter; pozostało %2.</translation>
+    </message>
+    <message>
+        <source>The field holds %1 bytes; %2 are left.</source>
+        <translation>Pole mieści %1 bajtów; pozostało %2.</translation>
+    </message>
+    <message>
+        <source>Left out: &quot;%1&quot;.</source>
+        <translation>Pominięto: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>This field holds %1 Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+        <translation>To pole mieści %1 liter łacińskich (zestaw Latin-1: A-Z, cyfry i akcentowane litery zachodnioeuropejskie).</translation>
+    </message>
+    <message>
+        <source>This field holds %1 bytes of text: a letter takes one to four.</source>
+        <translation>To pole mieści %1 bajtów tekstu: litera zajmuje od jednego do czterech.</translation>
     </message>
 </context>
 <context>

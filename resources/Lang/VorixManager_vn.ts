@@ -1978,8 +1978,36 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
 <context>
     <name>FieldTextValidator</name>
     <message>
-        <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
-        <translation>Trường này chỉ chứa chữ cái Latinh (bộ Latin-1: A-Z, chữ số và chữ cái có dấu Tây Âu).</translation>
+        <source>&quot;%1&quot; is not a Latin-1 letter.</source>
+        <translation>&quot;%1&quot; không phải là chữ cái Latin-1.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is printed by no font of this computer.</source>
+        <translation>Không có phông chữ nào trên máy tính này in được &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not fit.</source>
+        <translation>&quot;%1&quot; không còn chỗ.</translation>
+    </message>
+    <message>
+        <source>The field holds %1 letters; %2 are left.</source>
+        <translation>Trường chứa được %1 chữ cái; còn lại %2.</translation>
+    </message>
+    <message>
+        <source>The field holds %1 bytes; %2 are left.</source>
+        <translation>Trường chứa được %1 byte; còn lại %2.</translation>
+    </message>
+    <message>
+        <source>Left out: &quot;%1&quot;.</source>
+        <translation>Đã bỏ: &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>This field holds %1 Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+        <translation>Trường này chứa được %1 chữ cái Latinh (bộ Latin-1: A-Z, chữ số và chữ cái có dấu Tây Âu).</translation>
+    </message>
+    <message>
+        <source>This field holds %1 bytes of text: a letter takes one to four.</source>
+        <translation>Trường này chứa được %1 byte văn bản: mỗi chữ cái chiếm từ một đến bốn byte.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,106 @@
+#include "common/LoggerFiles.h"
+#include "common/StartedState.h"
+#include "common/TestRegistry.h"
+
+#include "loggers/CTakLcd.h"
+#include "loggers/CTakMu.h"
+#include "loggers/CoTub.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/LoggerRecord.h"
+#include "report/RecordImage.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+// "Maß°C" as a Latin-1 field holds it; the same bytes are also valid UTF-8 ("ß°" reads as the one
+// letter U+07F0 there).
+const QByteArray kLatin1Bytes("\x4D\x61\xDF\xB0\x43");
+const QString kLatin1Text = QString::fromUtf8(u8"Maß°C");
+// "Kho số 2" as a UTF-8 field holds it.
+const QByteArray kUtf8Bytes("Kho s\xE1\xBB\x91 2");
+const QString kUtf8Text = QString::fromUtf8(u8"Kho số 2");
+
+} // namespace
+
+// A text field is read by its own encoding, as the family's image map names it: Latin-1 bytes
+// that happen to be valid UTF-8 are Latin-1 letters in a Latin-1 field, and TakMu's description
+// is UTF-8; the record, the reports' reading of the image and the field agree.
+class FieldEncodingTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<StartedState> app;
+    QTemporaryDir folder;
+
+    template <class Model> std::shared_ptr<Model> Read(const VxlBuilder &file, LoggerRecord &record)
+    {
+        const QString path = folder.filePath("in.vxl");
+        file.WriteTo(path);
+        auto model = std::make_shared<Model>(app.get());
+        if (!model->ReadFile(path, false))
+            return nullptr;
+        model->ToRecording(&record);
+        return model;
+    }
+
+private slots:
+    void initTestCase() { app = std::make_unique<StartedState>(); }
+
+    void textReadInTheFieldsEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("encoding");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Latin-1 field of UTF-8-valid bytes")
+            << kLatin1Bytes << int(ImageBytes::Encoding::Latin1) << kLatin1Text;
+        QTest::newRow("UTF-8 field") << kUtf8Bytes << int(ImageBytes::Encoding::Utf8) << kUtf8Text;
+        QTest::newRow("UTF-8 field of a stray byte")
+            << QByteArray("Ma\xDF") << int(ImageBytes::Encoding::Utf8)
+            << QString("Ma") + QChar(QChar::ReplacementCharacter);
+    }
+    void textReadInTheFieldsEncoding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, encoding);
+        QFETCH(QString, text);
+        QByteArray image(40, '\0');
+        image.replace(4, bytes.size(), bytes);
+        QCOMPARE(ImageBytes::Text(image, 4, 33, ImageBytes::Encoding(encoding)), text);
+    }
+
+    // The families' files: Latin-1 names and descriptions, TakMu's UTF-8 description.
+    void recordOfAFileHoldsItsTexts()
+    {
+        LoggerRecord takLcd;
+        VxlBuilder takLcdFile = LoggerFileBuilder(17, "AB123456");
+        takLcdFile.Text(164, kLatin1Bytes).Text(198, kLatin1Bytes);
+        QVERIFY(Read<CTakLcd>(takLcdFile, takLcd));
+        QCOMPARE(takLcd.deviceName, kLatin1Text);
+        QCOMPARE(takLcd.description, kLatin1Text);
+
+        LoggerRecord oTub;
+        VxlBuilder oTubFile = LoggerFileBuilder(33, "AB123456");
+        oTubFile.Text(444, kLatin1Bytes).Text(478, kLatin1Bytes);
+        QVERIFY(Read<CoTub>(oTubFile, oTub));
+        QCOMPARE(oTub.deviceName, kLatin1Text);
+        QCOMPARE(oTub.description, kLatin1Text);
+
+        LoggerRecord takMu;
+        VxlBuilder takMuFile = LoggerFileBuilder(16, "AB123456");
+        takMuFile.Text(244, kLatin1Bytes).Text(278, kUtf8Bytes);
+        const auto model = Read<CTakMu>(takMuFile, takMu);
+        QVERIFY(model);
+        QCOMPARE(takMu.deviceName, kLatin1Text);
+        QCOMPARE(takMu.description, kUtf8Text);
+        takMu.takMu = model;
+        const RecordImage image(takMu);
+        QCOMPARE(image.Text(244), kLatin1Text);
+        QCOMPARE(image.Description(278), kUtf8Text);
+    }
+};
+
+TALVERIN_TEST(FieldEncodingTest)
+#include "FieldEncodingTest.moc"
