@@ -2,11 +2,9 @@
 #include "common/StartedState.h"
 #include "common/TestRegistry.h"
 
-#include "loggers/CTakLcd.h"
-#include "loggers/CTakMu.h"
-#include "loggers/CoTub.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
+#include "loggers/ModelDispatch.h"
 #include "report/RecordImage.h"
 
 #include <QTemporaryDir>
@@ -35,17 +33,6 @@ class FieldEncodingTest : public QObject
     std::unique_ptr<StartedState> app;
     QTemporaryDir folder;
 
-    template <class Model> std::shared_ptr<Model> Read(const VxlBuilder &file, LoggerRecord &record)
-    {
-        const QString path = folder.filePath("in.vxl");
-        file.WriteTo(path);
-        auto model = std::make_shared<Model>(app.get());
-        if (!model->ReadFile(path, false))
-            return nullptr;
-        model->ToRecording(&record);
-        return model;
-    }
-
 private slots:
     void initTestCase() { app = std::make_unique<StartedState>(); }
 
@@ -72,33 +59,43 @@ private slots:
     }
 
     // The families' files: Latin-1 names and descriptions, TakMu's UTF-8 description.
+    void recordOfAFileHoldsItsTexts_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("name");
+        QTest::addColumn<int>("description");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("TakLcd") << 17 << 164 << 198 << kLatin1Bytes << kLatin1Text;
+        QTest::newRow("oTub") << 33 << 444 << 478 << kLatin1Bytes << kLatin1Text;
+        QTest::newRow("TakMu") << 16 << 244 << 278 << kUtf8Bytes << kUtf8Text;
+    }
     void recordOfAFileHoldsItsTexts()
     {
-        LoggerRecord takLcd;
-        VxlBuilder takLcdFile = LoggerFileBuilder(17, "AB123456");
-        takLcdFile.Text(164, kLatin1Bytes).Text(198, kLatin1Bytes);
-        QVERIFY(Read<CTakLcd>(takLcdFile, takLcd));
-        QCOMPARE(takLcd.deviceName, kLatin1Text);
-        QCOMPARE(takLcd.description, kLatin1Text);
-
-        LoggerRecord oTub;
-        VxlBuilder oTubFile = LoggerFileBuilder(33, "AB123456");
-        oTubFile.Text(444, kLatin1Bytes).Text(478, kLatin1Bytes);
-        QVERIFY(Read<CoTub>(oTubFile, oTub));
-        QCOMPARE(oTub.deviceName, kLatin1Text);
-        QCOMPARE(oTub.description, kLatin1Text);
-
-        LoggerRecord takMu;
-        VxlBuilder takMuFile = LoggerFileBuilder(16, "AB123456");
-        takMuFile.Text(244, kLatin1Bytes).Text(278, kUtf8Bytes);
-        const auto model = Read<CTakMu>(takMuFile, takMu);
-        QVERIFY(model);
-        QCOMPARE(takMu.deviceName, kLatin1Text);
-        QCOMPARE(takMu.description, kUtf8Text);
-        takMu.takMu = model;
-        const RecordImage image(takMu);
-        QCOMPARE(image.Text(244), kLatin1Text);
-        QCOMPARE(image.Description(278), kUtf8Text);
+        QFETCH(int, model);
+        QFETCH(int, name);
+        QFETCH(int, description);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        const QString path = folder.filePath("in.vxl");
+        QVERIFY(LoggerFileBuilder(quint16(model), "AB123456")
+                    .Text(name, kLatin1Bytes)
+                    .Text(description, bytes)
+                    .WriteTo(path));
+        LoggerRecord record;
+        QVERIFY(CreateModel(record, quint16(model), app.get()));
+        bool read = false;
+        VisitVxlModel(record, [&](auto &logger) {
+            read = logger.ReadFile(path, false);
+            if (read)
+                logger.ToRecording(&record);
+        });
+        QVERIFY(read);
+        QCOMPARE(record.deviceName, kLatin1Text);
+        QCOMPARE(record.description, text);
+        const RecordImage image(record);
+        QCOMPARE(image.Text(name), kLatin1Text);
+        QCOMPARE(image.Description(description), text);
     }
 };
 
