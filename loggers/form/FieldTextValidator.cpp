@@ -41,7 +41,7 @@ FieldTextValidator::FieldTextValidator(QLineEdit *edit, QStatusBar *hints)
 }
 
 void FieldTextValidator::Attach(QLineEdit *edit, ImageBytes::Encoding encoding, int width,
-                                QStatusBar *hints, Use use)
+                                QStatusBar *hints)
 {
     auto *validator =
         qobject_cast<FieldTextValidator *>(const_cast<QValidator *>(edit->validator()));
@@ -51,7 +51,6 @@ void FieldTextValidator::Attach(QLineEdit *edit, ImageBytes::Encoding encoding, 
     }
     validator->encoding = encoding;
     validator->width = width;
-    validator->use = use;
     validator->shown = edit->text();
     edit->setToolTip(validator->Hint());
 }
@@ -78,7 +77,7 @@ FieldTextValidator::Refusal FieldTextValidator::Takes(const QString &letter) con
         return Refusal::Letter;
     if (control || QChar::category(code) == QChar::Other_Surrogate)
         return Refusal::Unprinted;
-    if (use == Use::Printed && !PaperFonts::Drawable(code))
+    if (!PaperFonts::Drawable(code))
         return Refusal::Unprinted;
     return Refusal::None;
 }

@@ -10,7 +10,7 @@ class QStatusBar;
 
 // Keeps a text field of the logger image to what the field holds, as the user types or pastes:
 // a Latin-1 field Latin letters, so many letters; a UTF-8 field any letter, so many bytes (a
-// NUL ends the field, so it holds width - 1); a printed field only letters some font draws
+// NUL ends the field, so it holds width - 1); every field only letters some font draws
 // (PaperFonts). A change takes its letters in order while each is held and fits, and stops at
 // the first that is not, so a paste keeps what fits; a change that takes nothing leaves the text
 // as it was. After a refusal the field takes no later letter typed in its place: once it is full
@@ -24,16 +24,9 @@ class FieldTextValidator : public QValidator
     Q_OBJECT
 
 public:
-    // Whether the field's text is printed (device name, serial, description) or not (password).
-    enum class Use
-    {
-        Printed,
-        Unprinted
-    };
-
     // The edit's validator set to the field: created once, its field changed afterwards.
-    static void Attach(QLineEdit *edit, ImageBytes::Encoding encoding, int width, QStatusBar *hints,
-                       Use use = Use::Printed);
+    static void Attach(QLineEdit *edit, ImageBytes::Encoding encoding, int width,
+                       QStatusBar *hints);
     // The text shown in the edit as the image holds it.
     static void Show(QLineEdit *edit, const QString &text);
 
@@ -61,7 +54,6 @@ private:
 
     ImageBytes::Encoding encoding = ImageBytes::Encoding::Latin1;
     int width = 0;
-    Use use = Use::Printed;
     QPointer<QStatusBar> hints;
     // The edit's text before the change being validated.
     QString shown;
