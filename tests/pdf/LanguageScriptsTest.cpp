@@ -121,8 +121,9 @@ struct ScriptsDocument
     }
 
     static const QString kScriptsUser;
-    PdfFixture fixture;
+    // The users outlive the application that is given them.
     UserStore users;
+    PdfFixture fixture;
     QString path;
     bool written = false;
     QList<PdfLetters::Letter> letters;
