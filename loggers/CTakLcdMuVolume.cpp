@@ -120,5 +120,5 @@ QString CTakLcdMu::PatchPdf(const QString &path)
 {
     return LoggerPdfPatch::PatchTemperatureHumidity(
         path, image, pdfGraphKeys, *owner, Field::pdfSlotsTemperature, Field::pdfSlotsHumidity,
-        Field::deviceName, true);
+        Field::deviceName, ImageBytes::Encoding::Latin1, true);
 }

@@ -122,5 +122,5 @@ QString CTakMu::PatchPdf(const QString &path)
 {
     return LoggerPdfPatch::PatchTemperatureHumidity(
         path, image, pdfGraphKeys, *owner, Field::pdfSlotsTemperature, Field::pdfSlotsHumidity,
-        Field::deviceName, false);
+        Field::deviceName, Field::descriptionEncoding, false);
 }

@@ -1,6 +1,5 @@
 #include "loggers/ImageBytes.h"
 
-#include <QTextCodec>
 #include <algorithm>
 #include <cstring>
 
@@ -122,13 +121,10 @@ QByteArray TextBytes(const QByteArray &bytes, int offset, int width)
     return end < 0 ? field : field.left(end);
 }
 
-QString Text(const QByteArray &bytes, int offset, int width)
+QString Text(const QByteArray &bytes, int offset, int width, Encoding encoding)
 {
     const QByteArray field = TextBytes(bytes, offset, width);
-    QTextCodec::ConverterState state(QTextCodec::ConvertInvalidToNull);
-    const QString utf8 =
-        QTextCodec::codecForName("UTF-8")->toUnicode(field.constData(), field.size(), &state);
-    return state.invalidChars == 0 && state.remainingChars == 0 ? utf8 : QString::fromLatin1(field);
+    return encoding == Encoding::Utf8 ? QString::fromUtf8(field) : QString::fromLatin1(field);
 }
 
 namespace {

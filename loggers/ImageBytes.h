@@ -33,9 +33,9 @@ void Fill(QByteArray &bytes, int offset, int length, quint8 value);
 
 // Bytes from offset up to the first NUL, at most width bytes.
 QByteArray TextBytes(const QByteArray &bytes, int offset, int width);
-// The text of a field: its bytes as UTF-8 where they are valid UTF-8 (what a UTF-8 field
-// holds), else as Latin-1 (every byte a letter, as a Latin-1 field holds it).
-QString Text(const QByteArray &bytes, int offset, int width);
+// The text of a field, its bytes read in the field's encoding (a byte that is no part of a UTF-8
+// letter reads as U+FFFD).
+QString Text(const QByteArray &bytes, int offset, int width, Encoding encoding = Encoding::Latin1);
 // The text cut to width - 1 bytes (at a letter's end), NUL-terminated; the rest of the field is
 // left as it is. Letters the encoding lacks are the caller's to keep out (Holds).
 void SetText(QByteArray &bytes, int offset, int width, const QString &text,

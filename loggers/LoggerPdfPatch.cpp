@@ -260,18 +260,22 @@ QByteArray ShownHex(const QString &label, const AppState *app)
 // search looks for.
 QString PlaceholderFailure(const Plan &plan, const QByteArray &image)
 {
+    using ImageBytes::Encoding;
     const struct
     {
         const char *field;
         int offset;
         int width;
-    } fields[] = {{QT_TRANSLATE_NOOP("LoggerPdf", "device name"), 0, 17},
-                  {QT_TRANSLATE_NOOP("LoggerPdf", "serial number"), 17, 17},
-                  {QT_TRANSLATE_NOOP("LoggerPdf", "description"), 34, 33}};
+        Encoding encoding;
+    } fields[] = {
+        {QT_TRANSLATE_NOOP("LoggerPdf", "device name"), 0, 17, Encoding::Latin1},
+        {QT_TRANSLATE_NOOP("LoggerPdf", "serial number"), 17, 17, Encoding::Latin1},
+        {QT_TRANSLATE_NOOP("LoggerPdf", "description"), 34, 33, plan.descriptionEncoding}};
     for (const auto &field : fields) {
         if (plan.nameOffset < 0)
             break;
-        const QString text = ImageBytes::Text(image, plan.nameOffset + field.offset, field.width);
+        const QString text =
+            ImageBytes::Text(image, plan.nameOffset + field.offset, field.width, field.encoding);
         const QByteArray shown =
             plan.hex ? "<" + AppState::ToHex(text).toLatin1() + ">" : "(" + FileText(text) + ")";
         bool holds = CountPlaceholders(shown, plan.hex) > 0;
@@ -551,7 +555,7 @@ Page MakePage(int base, int tailOffset, const PageOptions &options, const QStrin
 
 QString PatchTemperatureHumidity(const QString &path, QByteArray &image, const QStringList &keys,
                                  const AppState &app, int base, int humidityBase, int nameOffset,
-                                 bool summaryLabel)
+                                 ImageBytes::Encoding descriptionEncoding, bool summaryLabel)
 {
     const bool humidity = ImageBytes::U8(image, Vxl::layoutOffset) & Vxl::layoutHumidity;
     PageOptions options;
@@ -565,7 +569,8 @@ QString PatchTemperatureHumidity(const QString &path, QByteArray &image, const Q
               false,
               PlaceholderCount(options),
               options.hex,
-              nameOffset};
+              nameOffset,
+              descriptionEncoding};
     if (humidity) {
         options.humidity = true;
         options.valueLabels = 11;

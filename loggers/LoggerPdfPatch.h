@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/LanguageSetting.h"
+#include "loggers/ImageBytes.h"
 
 #include <QByteArray>
 #include <QString>
@@ -94,6 +95,7 @@ struct Plan
     int placeholderCount = 0;         // "xx" placeholders the template carries
     bool hex = false;                 // the template's texts are hexadecimal strings
     int nameOffset = -1; // image offset of the device name; serial and description follow it
+    ImageBytes::Encoding descriptionEncoding = ImageBytes::Encoding::Latin1;
 };
 
 // text with each occurrence of from that begins before limit (-1: everywhere) replaced by to,
@@ -145,10 +147,11 @@ Page MakePage(int base, int tailOffset, const PageOptions &options, const QStrin
 // Patches the template of a temperature logger whose records may hold humidity: the
 // temperature page record at base and, when image byte 11 has bit 2, the humidity page record
 // at humidityBase, its searches starting at the temperature page's positions; the device name
-// at nameOffset. On the Chinese path the file time is found after the summary title.
+// at nameOffset, the description after it in its encoding. On the Chinese path the file time is
+// found after the summary title.
 QString PatchTemperatureHumidity(const QString &path, QByteArray &image, const QStringList &keys,
                                  const AppState &app, int base, int humidityBase, int nameOffset,
-                                 bool summaryLabel);
+                                 ImageBytes::Encoding descriptionEncoding, bool summaryLabel);
 
 // Whether the logger PDF of the model takes the Chinese path in the language: CJK fonts, every
 // text a hexadecimal string. Every other template stays on the Latin path.

@@ -65,6 +65,15 @@ struct IdentityFields
     int password;
 };
 
+// How the text field at offset of a family's image keeps its letters: TakMu's description as
+// UTF-8, every other text as Latin-1.
+inline ImageBytes::Encoding TextEncoding(quint16 modelCode, int offset)
+{
+    return modelCode == CTakMu::modelCode && offset == TakMuImage::description
+               ? TakMuImage::descriptionEncoding
+               : ImageBytes::Encoding::Latin1;
+}
+
 inline IdentityFields IdentityOf(quint16 modelCode)
 {
     switch (modelCode) {

@@ -4,6 +4,7 @@
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
+#include "loggers/ModelTraits.h"
 #include "loggers/VxlFile.h"
 
 namespace {
@@ -24,7 +25,8 @@ void FillRecordFromImage(LoggerRecord &record, const VxlData &data, const Identi
     record.modelCode = offsets.modelCode;
     record.deviceName = ImageBytes::Text(image, offsets.deviceName, Vxl::deviceNameWidth);
     record.serial = ImageBytes::Text(image, offsets.serial, Vxl::serialWidth);
-    record.description = ImageBytes::Text(image, offsets.description, Vxl::descriptionWidth);
+    record.description = ImageBytes::Text(image, offsets.description, Vxl::descriptionWidth,
+                                          TextEncoding(offsets.modelCode, offsets.description));
     record.password = Password(image, offsets.password);
     const int base = Vxl::countOffset;
     record.sensorRange[0] = ImageBytes::I16(image, base + ChannelBlock::rangeLow);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "loggers/ImageBytes.h"
 #include "loggers/ImageField.h"
 #include "loggers/VxlFile.h"
 
@@ -28,12 +29,13 @@ constexpr int pdfFileSize = 240;         // u32
 constexpr int deviceName = 244;          // char[17]
 constexpr int serial = 261;              // char[17]
 constexpr int description = 278;         // char[33], UTF-8
-constexpr int password = 311;            // char[17], scrambled
-constexpr int firmwareLetter = 328;      // u8
-constexpr int utcOffsetCode = 329;       // u8
-constexpr int battery = 330;             // u16
-constexpr int pdfKind = 332;             // u8
-constexpr int bookmarkCount = 333;       // u8, then 8 x u16 sample indexes
+constexpr ImageBytes::Encoding descriptionEncoding = ImageBytes::Encoding::Utf8;
+constexpr int password = 311;       // char[17], scrambled
+constexpr int firmwareLetter = 328; // u8
+constexpr int utcOffsetCode = 329;  // u8
+constexpr int battery = 330;        // u16
+constexpr int pdfKind = 332;        // u8
+constexpr int bookmarkCount = 333;  // u8, then 8 x u16 sample indexes
 constexpr int bookmarks = 334;
 constexpr int reserved350 = 350;              // 2 bytes
 constexpr int pdfPlotLeftTemperature = 356;   // u16 x of the temperature page's curve

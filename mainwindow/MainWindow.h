@@ -371,8 +371,6 @@ private slots:
     void on_m_pushButtonConfMaxUnder_clicked();
     void on_m_lineEditConfCurrentTrip_textChanged(const QString &text);
     void on_m_lineEditConfMaxTrip_textChanged(const QString &text);
-    void on_m_lineEditConfDeviceDescription_textChanged(const QString &text);
-    void on_m_lineEditConfDeviceDescription_editingFinished();
     void on_m_lineEditConfDeviceName_editingFinished();
     void on_m_lineEditConfDeviceSerial_editingFinished();
     void on_m_lineEditConfPassword_textChanged(const QString &text);

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int descriptionLength = 32;
 constexpr int passwordLength = 16;
 constexpr int defaultInterval = 5;
 constexpr qint64 longestRecording = 31536000;
@@ -288,21 +287,6 @@ void MainWindow::on_m_lineEditConfMaxTrip_textChanged(const QString &text)
     StoreConfiguration();
     ImageBytes::SetU16(*image, Vxl::tripsAllowedOffset, value);
     RefreshUi();
-}
-
-void MainWindow::on_m_lineEditConfDeviceDescription_textChanged(const QString &text)
-{
-    if (flagUpdating || !FormImage())
-        return;
-    if (text.size() > descriptionLength)
-        ui->m_lineEditConfDeviceDescription->setText(text.left(descriptionLength));
-}
-
-void MainWindow::on_m_lineEditConfDeviceDescription_editingFinished()
-{
-    const QString text = ui->m_lineEditConfDeviceDescription->text();
-    if (text.size() > descriptionLength)
-        ui->m_lineEditConfDeviceDescription->setText(text.left(descriptionLength));
 }
 
 void MainWindow::on_m_lineEditConfDeviceName_editingFinished()

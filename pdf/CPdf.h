@@ -6,8 +6,10 @@
 #include "report/TableRecords.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -258,22 +260,27 @@ private:
     // What ShowTextCjk shows for a text: in a data report as text, in a logger PDF as bytes.
     QString CjkText(const QString &text) const;
     QByteArray CjkBytes(const QString &text) const;
-    // The TrueType fonts of a Vietnamese data report, embedded once per document.
-    void LoadUnicodeFonts();
+    // The installed TrueType set (UnicodeFonts::Installed()) of the index, embedded once per
+    // document: the first set is the Vietnamese data report's font.
+    void LoadUnicodeSet(int set);
     // The user's texts of a document: device name, serial, description, the configuring user's
     // name (their words too, for wrapped lines). Their letters that the font they are drawn in
     // lacks (the page's font, or the font of its script pair's run) are drawn in a font that has
-    // them: Latin-1 in the base-14 fonts, Chinese and Japanese in the CJK fonts, any other in
-    // the embedded TrueType fonts. Every other text keeps the bytes of its font, which in a
-    // logger PDF the patch and the logger's firmware look for. The fonts the texts need are
-    // loaded here: in a logger PDF call it once the document has all its pages, so that
-    // embedded fonts follow every page's content.
+    // them, by the one rule of PaperFonts; a letter no font has is drawn as a blank and keeps
+    // its place in the text layer. Right-to-left letters are drawn in visual order
+    // (VisualText). Every other text keeps the bytes of its font, which in a logger PDF the
+    // patch and the logger's firmware look for: a word of a user text inside a label of the
+    // logger PDF is the label's. The fonts the texts need are loaded here: in a logger PDF call
+    // it once the document has all its pages, so that embedded fonts follow every page's
+    // content.
     void SetUserTexts(const QStringList &texts);
-    void LoadFallbackFonts(QChar letter);
+    void LoadFallbackFonts(uint letter);
     struct FontRun
     {
         QString text;
         HPDF_Font font;
+        // Letters no font has: drawn as blanks in font, the letters in the text layer.
+        bool hidden = false;
     };
     // The runs of a text drawn in current: the runs of current's script pair (or the whole text
     // in current), with the user letters their run's font lacks in fonts that have them.
@@ -287,13 +294,21 @@ private:
         bool italic;
     };
     FontStyle StyleOf(HPDF_Font current) const;
+    // Whether the font draws the character (a letter, a surrogate pair) as itself.
+    bool FontHolds(HPDF_Font target, const QString &character) const;
+    // The font PaperFonts gives the character in the style; null when it gives none or its font
+    // is not loaded.
     HPDF_Font FallbackFont(FontStyle style, const QString &character) const;
-    // The one font that holds a whole user text: the base-14 font of a Latin-1 text, the
-    // embedded TrueType font of one without CJK letters; null when none does.
+    // The one font that holds a whole user text: the base-14 font of a Latin-1 text, the first
+    // embedded TrueType face that has every letter of one without CJK letters; null when none
+    // does.
     HPDF_Font SpanFont(FontStyle style, const QString &span) const;
-    // The embedded TrueType font of the style; null when none is embedded.
-    HPDF_Font UnicodeFont(FontStyle style) const;
-    // Whether runs draw anything in a font other than current.
+    // The face of the style of an embedded TrueType set, or its regular face where the style's
+    // lacks the letter (0: any); null when the set is not embedded or has no such letter.
+    HPDF_Font UnicodeFont(int set, FontStyle style, uint letter = 0) const;
+    // The first embedded TrueType face of the style that has the letter; null when none has.
+    HPDF_Font EmbeddedFontOf(FontStyle style, uint letter) const;
+    // Whether runs draw anything in a font other than current, or hide letters.
     static bool FallsBack(const QList<FontRun> &runs, HPDF_Font current);
     // Shows runs from the target's current font and size; what font stays after them as in
     // ShowText.
@@ -305,8 +320,13 @@ private:
     bool ShowUserText(HPDF_Page target, const QString &shown) const;
     bool UserTextWidth(const QString &shown, float *width) const;
     QStringList userTexts;
+    // The words of the user texts that hold more than one.
+    QStringList userWords;
+    // The labels of a logger PDF drawn so far (LoggerLabel), which keep their bytes.
+    mutable QSet<QString> labelTexts;
     bool chineseFonts = false;
     bool japaneseFonts = false;
+    bool koreanFonts = false;
     // Gives a font of libHaru's UTF-8 encoder a ToUnicode map from each code to itself.
     void MapCodesToThemselves(HPDF_Font target);
     struct UnicodeFontNames
@@ -314,7 +334,11 @@ private:
         const char *regular = nullptr;
         const char *bold = nullptr;
         const char *italic = nullptr;
-    } unicodeFonts;
+    };
+    // The names of the embedded TrueType sets by their index; null names for one not embedded.
+    QVector<UnicodeFontNames> unicodeSets;
+    // The font file of each embedded TrueType font.
+    QHash<HPDF_Font, QString> fontFiles;
     void SetSettingsStroke(const QColor &colour);
     // Text centred on x, through ShowTextCjk when cjk is set, else encoded for the font.
     void ShowCentred(const QString &text, double x, double y, bool cjk = false);
@@ -443,7 +467,9 @@ private:
     QStringList DrawLoggerGraph(int x, int y, int w, int h, const QString &title, int *values,
                                 int count, int rangeLow, int rangeHigh, const LoggerGraph &graph);
     struct TemplateLayout;
+    // A Latin-1 text field of a template's image, and its description in the field's encoding.
     QString TemplateText(const QByteArray &image, int offset, int width) const;
+    QString TemplateDescription(const QByteArray &image, const TemplateLayout &layout) const;
     // The range row: the temperature range in the display unit, or the humidity range of a
     // humidity page that shows it.
     QString RangeRow(const QByteArray &image, const TemplateLayout &layout) const;
@@ -465,7 +491,8 @@ private:
     QString FinishLoggerTemplate(const QString &path);
     // One text object at (x, y), through ShowTextCjk when cjk is set, else encoded for the font.
     void ShowAt(const QString &text, float x, float y, bool cjk = true);
-    // A logger-PDF label: the one text the patch step looks for.
+    // A logger-PDF label: the one text the patch step looks for, kept in labelTexts so that no
+    // user letter is taken from it.
     QString LoggerLabel(const char *source) const;
     // A box text of a logger PDF: its label, but English on the Chinese path when the CJK label
     // table does not hold the whole translation.

@@ -68,6 +68,29 @@ QByteArray IdentityToUnicode()
     return cmap + "endcmap\nCMapName currentdict /CMap defineresource pop\nend\nend\n";
 }
 
+// The content stream of a page, for the marked-content operators libHaru has no call for.
+HPDF_Stream ContentOf(HPDF_Page target)
+{
+    return static_cast<HPDF_PageAttr>(target->attr)->stream;
+}
+
+// The text as a PDF text string in hexadecimal: UTF-16BE after its byte-order mark.
+QByteArray TextString(const QString &text)
+{
+    QByteArray bytes("\xFE\xFF", 2);
+    for (const QChar c : text) {
+        bytes += char(c.unicode() >> 8);
+        bytes += char(c.unicode() & 0xFF);
+    }
+    return "<" + bytes.toHex().toUpper() + ">";
+}
+
+// Blanks standing for the letters of a text, one a letter.
+QString Blanks(const QString &text)
+{
+    return QString(text.toUcs4().size(), ' ');
+}
+
 } // namespace
 
 QDateTime (*CPdf::now)() = &QDateTime::currentDateTime;
@@ -84,10 +107,13 @@ void CPdf::NewDocument()
     error = HPDF_OK;
     pageCount = 0;
     languageScripts = false;
-    unicodeFonts = {};
+    unicodeSets.clear();
+    fontFiles.clear();
     scriptPairs.clear();
     userTexts.clear();
-    chineseFonts = japaneseFonts = false;
+    userWords.clear();
+    labelTexts.clear();
+    chineseFonts = japaneseFonts = koreanFonts = false;
     pdf = HPDF_New(&CPdf::ErrorHandler, this);
     if (pdf == nullptr)
         error = HPDF_FAILD_TO_ALLOC_MEM;
@@ -123,24 +149,34 @@ void CPdf::UseReportFonts()
         HPDF_UseJPFonts(pdf);
         japaneseFonts = true;
     } else if (language == kLanguageVietnamese && languageScripts) {
-        LoadUnicodeFonts();
+        LoadUnicodeSet(0);
     }
 }
 
-void CPdf::LoadUnicodeFonts()
+void CPdf::LoadUnicodeSet(int set)
 {
-    const UnicodeFonts &files = UnicodeFonts::Installed();
-    if (!files.IsComplete())
+    const QList<UnicodeFonts> &installed = UnicodeFonts::Installed();
+    if (set < 0 || set >= installed.size() || unicodeSets.value(set).regular != nullptr)
         return;
-    HPDF_UseUTFEncodings(pdf);
-    // The embedded font programs are compressed; the pages' text stays as it is.
-    HPDF_SetCompressionMode(pdf, HPDF_COMP_METADATA);
-    for (const auto &[file, name] : {std::pair{&files.regular, &unicodeFonts.regular},
-                                     std::pair{&files.bold, &unicodeFonts.bold},
-                                     std::pair{&files.italic, &unicodeFonts.italic}}) {
+    if (unicodeSets.size() <= set)
+        unicodeSets.resize(set + 1);
+    if (std::all_of(unicodeSets.cbegin(), unicodeSets.cend(),
+                    [](const UnicodeFontNames &names) { return names.regular == nullptr; })) {
+        HPDF_UseUTFEncodings(pdf);
+        // The embedded font programs are compressed; the pages' text stays as it is.
+        HPDF_SetCompressionMode(pdf, HPDF_COMP_METADATA);
+    }
+    const UnicodeFonts &files = installed.at(set);
+    UnicodeFontNames &names = unicodeSets[set];
+    for (const auto &[file, name] :
+         {std::pair{&files.regular, &names.regular}, std::pair{&files.bold, &names.bold},
+          std::pair{&files.italic, &names.italic}}) {
         *name = HPDF_LoadTTFontFromFile(pdf, QFile::encodeName(*file).constData(), HPDF_TRUE);
-        if (*name != nullptr)
-            MapCodesToThemselves(HPDF_GetFont(pdf, *name, "UTF-8"));
+        if (*name == nullptr)
+            continue;
+        const HPDF_Font face = HPDF_GetFont(pdf, *name, "UTF-8");
+        fontFiles.insert(face, *file);
+        MapCodesToThemselves(face);
     }
 }
 
@@ -179,9 +215,9 @@ void CPdf::LoadReportFonts()
         font = HPDF_GetFont(pdf, "Courier", "CP1250");
         break;
     case kLanguageVietnamese:
-        if (unicodeFonts.regular != nullptr && unicodeFonts.bold != nullptr) {
-            fontBold = HPDF_GetFont(pdf, unicodeFonts.bold, "UTF-8");
-            font = HPDF_GetFont(pdf, unicodeFonts.regular, "UTF-8");
+        if (unicodeSets.value(0).regular != nullptr && unicodeSets.value(0).bold != nullptr) {
+            fontBold = HPDF_GetFont(pdf, unicodeSets.value(0).bold, "UTF-8");
+            font = HPDF_GetFont(pdf, unicodeSets.value(0).regular, "UTF-8");
             return;
         }
         LoadCourier();
@@ -204,8 +240,8 @@ void CPdf::LoadReportFonts()
 HPDF_Font CPdf::ItalicFont()
 {
     const QByteArray encoding = languageScripts ? EncodingOf(font) : QByteArray();
-    if (encoding == "UTF-8" && unicodeFonts.italic != nullptr)
-        return HPDF_GetFont(pdf, unicodeFonts.italic, "UTF-8");
+    if (encoding == "UTF-8" && unicodeSets.value(0).italic != nullptr)
+        return HPDF_GetFont(pdf, unicodeSets.value(0).italic, "UTF-8");
     return HPDF_GetFont(pdf, "Times-Italic", encoding == "CP1250" ? "CP1250" : "WinAnsiEncoding");
 }
 
@@ -283,7 +319,15 @@ void CPdf::ShowRuns(HPDF_Page target, const QList<FontRun> &runs, FontAfterText 
     for (const FontRun &run : runs) {
         if (HPDF_Page_GetCurrentFont(target) != run.font)
             HPDF_Page_SetFontAndSize(target, run.font, size);
-        HPDF_Page_ShowText(target, EncodedForFont(run.font, run.text).constData());
+        if (!run.hidden) {
+            HPDF_Page_ShowText(target, EncodedForFont(run.font, run.text).constData());
+            continue;
+        }
+        // Letters no font draws stand as blanks; the text layer reads them as they are.
+        const QByteArray span = "/Span << /ActualText " + TextString(run.text) + " >> BDC\012";
+        HPDF_Stream_WriteStr(ContentOf(target), span.constData());
+        HPDF_Page_ShowText(target, EncodedForFont(run.font, Blanks(run.text)).constData());
+        HPDF_Stream_WriteStr(ContentOf(target), "EMC\012");
     }
     // The other font of a script pair may stay for the next text; a user letter's font never
     // does.
@@ -301,7 +345,8 @@ float CPdf::RunsWidth(const QList<FontRun> &runs) const
 {
     float width = 0;
     for (const FontRun &run : runs)
-        width += BytesWidth(page, run.font, EncodedForFont(run.font, run.text));
+        width += BytesWidth(page, run.font,
+                            EncodedForFont(run.font, run.hidden ? Blanks(run.text) : run.text));
     return width;
 }
 

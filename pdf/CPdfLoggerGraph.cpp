@@ -252,7 +252,9 @@ void CPdf::ShowAt(const QString &text, float x, float y, bool cjk)
 
 QString CPdf::LoggerLabel(const char *source) const
 {
-    return LoggerPdfPatch::Label(source, mainApp->settings.language, !latinOnly);
+    const QString label = LoggerPdfPatch::Label(source, mainApp->settings.language, !latinOnly);
+    labelTexts.insert(label);
+    return label;
 }
 
 QString CPdf::LoggerBoxText(const char *source) const
@@ -261,5 +263,8 @@ QString CPdf::LoggerBoxText(const char *source) const
     const bool whole =
         UsesCjkLabels(label) && !MatchCjkLabel(label).bytes.isEmpty() && CjkText(label) == label;
     const bool latin = QString::fromLatin1(label.toLatin1()) == label;
-    return whole || latin ? label : QString::fromUtf8(source);
+    if (whole || latin)
+        return label;
+    labelTexts.insert(QString::fromUtf8(source));
+    return QString::fromUtf8(source);
 }

@@ -8,6 +8,7 @@
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerPdfPatch.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/ModelTraits.h"
 #include "loggers/TakLcdImage.h"
 #include "loggers/TakLcdMuImage.h"
 #include "loggers/TakMuImage.h"
@@ -71,6 +72,13 @@ QString PaddedSeconds(qint64 seconds)
 QString CPdf::TemplateText(const QByteArray &image, int offset, int width) const
 {
     return ImageBytes::Text(image, offset, width);
+}
+
+QString CPdf::TemplateDescription(const QByteArray &image, const TemplateLayout &layout) const
+{
+    const int offset = layout.deviceNameOffset + Vxl::deviceNameWidth + Vxl::serialWidth;
+    return ImageBytes::Text(image, offset, Vxl::descriptionWidth,
+                            TextEncoding(quint16(layout.modelCode), offset));
 }
 
 QString CPdf::RangeRow(const QByteArray &image, const TemplateLayout &layout) const
@@ -229,11 +237,10 @@ QStringList CPdf::AddTemplateBoxes(const QByteArray &image, const TemplateLayout
     const int W = pageWidth;
     const int H = pageHeight;
     const int name = layout.deviceNameOffset;
-    SetUserTexts(
-        {TemplateText(image, name, Vxl::deviceNameWidth),
-         TemplateText(image, name + Vxl::deviceNameWidth, Vxl::serialWidth),
-         TemplateText(image, name + Vxl::deviceNameWidth + Vxl::serialWidth, Vxl::descriptionWidth),
-         mainApp->settings.modeUAEnable != 0 ? ConfiguringUser() : QString()});
+    SetUserTexts({TemplateText(image, name, Vxl::deviceNameWidth),
+                  TemplateText(image, name + Vxl::deviceNameWidth, Vxl::serialWidth),
+                  TemplateDescription(image, layout),
+                  mainApp->settings.modeUAEnable != 0 ? ConfiguringUser() : QString()});
     AddSectionBox(170, H - 40, 200, 142, LoggerLabel("Specification & Configuration"),
                   TemplateSpecification(image, layout), 90, 0, 0, 0, layout.modelCode);
     AddSectionBox(W - 310, H - 40, 275, 55, LoggerLabel(layout.alarmTitle),
@@ -241,9 +248,7 @@ QStringList CPdf::AddTemplateBoxes(const QByteArray &image, const TemplateLayout
     AddSummaryBox(LoggerLabel("Summary / Statistics         File Created at:"), kTime,
                   TemplateSummary(image, layout), layout.modelCode);
     QVector<int> values(ReportGraph::columns);
-    const QString description =
-        TemplateText(image, layout.deviceNameOffset + Vxl::deviceNameWidth + Vxl::serialWidth,
-                     Vxl::descriptionWidth);
+    const QString description = TemplateDescription(image, layout);
     const int low = ImageBytes::I16(image, layout.rangeOffset);
     const int high = ImageBytes::I16(image, layout.rangeOffset + 2);
     if (layout.modelCode == CoTub::modelCode)

@@ -2,7 +2,10 @@
 
 #include "app/LanguageSetting.h"
 #include "hub/CMainApp.h"
+#include "platform/UnicodeFonts.h"
+#include "report/PaperFonts.h"
 #include "report/ScriptText.h"
+#include "report/VisualText.h"
 
 #include <QTextCodec>
 #include <algorithm>
@@ -19,28 +22,47 @@ QByteArray EncodingOfFont(HPDF_Font target)
     return target != nullptr ? QByteArray(HPDF_Font_GetEncodingName(target)) : QByteArray();
 }
 
-// Han, kana and the other letters of the CJK fonts' blocks; every other letter is in the
-// embedded TrueType fonts.
-bool IsIdeographic(QChar c)
+// The length of the letter at in UTF-16 units: two for a surrogate pair.
+int LetterLength(const QString &text, int at)
 {
-    return c.unicode() >= 0x2E80;
+    return text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate()
+               ? 2
+               : 1;
 }
 
-// Whether a font of the encoding draws the character as itself.
-bool EncodingHolds(const QByteArray &encoding, const QString &character)
+uint CodeOf(const QString &character)
 {
-    const ushort code = character.at(0).unicode();
-    if (encoding == "UTF-8")
-        return !IsIdeographic(character.at(0));
-    if (encoding == "WinAnsiEncoding" || encoding.isEmpty())
-        return code < 0x100;
-    QTextCodec *const codec = ScriptText::CodecOfEncoding(encoding);
-    return code < 0x80 || (codec != nullptr && codec->canEncode(character));
+    return character.isEmpty() ? 0 : character.toUcs4().value(0);
 }
 
-bool IsKana(ushort code)
+bool IsCodePage(PaperFonts::Kind kind)
 {
-    return (code >= 0x3040 && code <= 0x30FF) || (code >= 0xFF66 && code <= 0xFF9F);
+    return kind == PaperFonts::Kind::Japanese || kind == PaperFonts::Kind::Chinese ||
+           kind == PaperFonts::Kind::Korean;
+}
+
+// The letters of a text, each a code point.
+QVector<uint> LettersOf(const QString &text)
+{
+    return text.toUcs4();
+}
+
+// Where a text stands in shown: the start and end of each occurrence.
+QVector<QPair<int, int>> Occurrences(const QString &shown, const QString &text)
+{
+    QVector<QPair<int, int>> spans;
+    if (text.isEmpty())
+        return spans;
+    for (int at = shown.indexOf(text); at >= 0; at = shown.indexOf(text, at + 1))
+        spans.append({at, at + text.size()});
+    return spans;
+}
+
+// Whether span lies within a longer other.
+bool Within(const QPair<int, int> &span, const QPair<int, int> &other)
+{
+    return other.first <= span.first && span.second <= other.second &&
+           other.second - other.first > span.second - span.first;
 }
 
 } // namespace
@@ -48,7 +70,7 @@ bool IsKana(ushort code)
 void CPdf::SetUserTexts(const QStringList &texts)
 {
     userTexts.clear();
-    const QByteArray encoding = EncodingOfFont(font);
+    userWords.clear();
     for (const QString &text : texts) {
         if (text.trimmed().isEmpty())
             continue;
@@ -56,33 +78,44 @@ void CPdf::SetUserTexts(const QStringList &texts)
         // A wrapped line may hold a text's words without the rest.
         const QStringList words = text.split(' ', Qt::SkipEmptyParts);
         if (words.size() > 1)
-            userTexts << words;
-        for (const QChar c : text)
-            if (c.unicode() >= 0x100 && !EncodingHolds(encoding, QString(c)))
-                LoadFallbackFonts(c);
+            userWords << words;
+        for (const uint letter : LettersOf(text))
+            if (!FontHolds(font, QString::fromUcs4(&letter, 1)))
+                LoadFallbackFonts(letter);
     }
 }
 
-void CPdf::LoadFallbackFonts(QChar letter)
+void CPdf::LoadFallbackFonts(uint letter)
 {
-    const QString character(letter);
-    if (!IsIdeographic(letter)) {
-        if (unicodeFonts.regular == nullptr)
-            LoadUnicodeFonts();
-    } else if (ScriptText::CodecOfEncoding("90ms-RKSJ-H")->canEncode(character)) {
+    const PaperFonts::Holder holder =
+        PaperFonts::Of(letter, mainApp->settings.language == kLanguageJapanese);
+    switch (holder.kind) {
+    case PaperFonts::Kind::TrueType:
+        LoadUnicodeSet(holder.set);
+        break;
+    case PaperFonts::Kind::Japanese:
         if (!japaneseFonts) {
             HPDF_UseJPEncodings(pdf);
             HPDF_UseJPFonts(pdf);
             japaneseFonts = true;
         }
-    } else if (ScriptText::CodecOfEncoding("GBK-EUC-H")->canEncode(character)) {
+        break;
+    case PaperFonts::Kind::Chinese:
         if (!chineseFonts) {
             HPDF_UseCNSFonts(pdf);
             HPDF_UseCNSEncodings(pdf);
             chineseFonts = true;
         }
-    } else if (unicodeFonts.regular == nullptr) {
-        LoadUnicodeFonts();
+        break;
+    case PaperFonts::Kind::Korean:
+        if (!koreanFonts) {
+            HPDF_UseKREncodings(pdf);
+            HPDF_UseKRFonts(pdf);
+            koreanFonts = true;
+        }
+        break;
+    default:
+        break;
     }
 }
 
@@ -94,24 +127,71 @@ CPdf::FontStyle CPdf::StyleOf(HPDF_Font current) const
             QByteArray(HPDF_Font_GetFontName(latin)).contains("Italic")};
 }
 
+bool CPdf::FontHolds(HPDF_Font target, const QString &character) const
+{
+    const uint code = CodeOf(character);
+    const QByteArray encoding = EncodingOfFont(target);
+    if (encoding == "UTF-8")
+        return fontFiles.contains(target) && UnicodeFonts::Holds(fontFiles.value(target), code);
+    if (encoding == "WinAnsiEncoding" || encoding.isEmpty())
+        return PaperFonts::Of(code).kind == PaperFonts::Kind::Latin1;
+    QTextCodec *const codec = ScriptText::CodecOfEncoding(encoding);
+    return (code >= 0x20 && code < 0x7F) || (codec != nullptr && codec->canEncode(character));
+}
+
 QVector<bool> CPdf::UserLetters(const QString &shown) const
 {
     QVector<bool> users(shown.size(), false);
+    QVector<QPair<int, int>> whole;
     for (const QString &text : qAsConst(userTexts))
-        for (int at = shown.indexOf(text); at >= 0; at = shown.indexOf(text, at + 1))
-            std::fill(users.begin() + at, users.begin() + at + text.size(), true);
+        whole += Occurrences(shown, text);
+    QVector<QPair<int, int>> labels;
+    for (const QString &label : qAsConst(labelTexts))
+        labels += Occurrences(shown, label);
+    auto within = [](const QPair<int, int> &span, const QVector<QPair<int, int>> &others) {
+        return std::any_of(others.cbegin(), others.cend(),
+                           [&span](const QPair<int, int> &other) { return Within(span, other); });
+    };
+    auto mark = [](QVector<bool> &marks, const QPair<int, int> &span) {
+        std::fill(marks.begin() + span.first, marks.begin() + span.second, true);
+    };
+    // A label keeps its letters, but inside a longer user text; a user text inside a longer
+    // label is the label's.
+    QVector<bool> labelled(shown.size(), false);
+    for (const auto &label : qAsConst(labels))
+        if (!within(label, whole))
+            mark(labelled, label);
+    for (const auto &span : qAsConst(whole))
+        if (!within(span, labels))
+            mark(users, span);
+    for (const QString &word : qAsConst(userWords))
+        for (const auto &span : Occurrences(shown, word))
+            if (!std::any_of(labelled.cbegin() + span.first, labelled.cbegin() + span.second,
+                             [](bool label) { return label; }))
+                mark(users, span);
     return users;
 }
 
-QList<CPdf::FontRun> CPdf::TextRuns(HPDF_Font current, const QString &shown) const
+QList<CPdf::FontRun> CPdf::TextRuns(HPDF_Font current, const QString &logical) const
 {
     QList<FontRun> runs;
-    auto append = [&runs](const QString &text, HPDF_Font runFont) {
-        if (runs.isEmpty() || runs.last().font != runFont)
-            runs.append({text, runFont});
+    auto append = [&runs](const QString &text, HPDF_Font runFont, bool hidden = false) {
+        if (runs.isEmpty() || runs.last().font != runFont || runs.last().hidden != hidden)
+            runs.append({text, runFont, hidden});
         else
             runs.last().text += text;
     };
+    // The text in the order it is drawn, its user letters with it.
+    QVector<bool> users = UserLetters(logical);
+    QString shown = logical;
+    if (VisualText::HasRightToLeft(logical)) {
+        const VisualText::Drawn drawn = VisualText::Of(logical, &PaperFonts::Drawable);
+        shown = drawn.text;
+        QVector<bool> moved(shown.size());
+        for (int i = 0; i < shown.size(); ++i)
+            moved[i] = users.at(drawn.source.at(i));
+        users = moved;
+    }
     // The text's own fonts: the runs of its script pair, or current throughout.
     QVector<HPDF_Font> fonts;
     fonts.reserve(shown.size());
@@ -125,26 +205,24 @@ QList<CPdf::FontRun> CPdf::TextRuns(HPDF_Font current, const QString &shown) con
         append(shown, current);
         fonts.fill(current, shown.size());
     }
-    const QVector<bool> users = UserLetters(shown);
     if (current == nullptr || !users.contains(true))
         return runs;
     runs.clear();
     const FontStyle style = StyleOf(current);
-    auto held = [&fonts](int at, const QString &character) {
-        return EncodingHolds(EncodingOfFont(fonts.at(at)), character);
+    auto held = [this, &fonts](int at, const QString &character) {
+        return FontHolds(fonts.at(at), character);
     };
     // A user text whose letters one font holds is drawn whole in it. Of one that no font holds,
-    // the letters of no CJK block are drawn together in the TrueType font where it is embedded:
-    // in the base-14 fonts a string of an accented letter followed by more of the text would
-    // take the blanks that the patch's accent step puts at its end in front of the rest.
-    const HPDF_Font unicode = UnicodeFont(style);
+    // the letters of no CJK font are drawn together in the embedded TrueType fonts: in the
+    // base-14 fonts a string of an accented letter followed by more of the text would take the
+    // blanks that the patch's accent step puts at its end in front of the rest.
     int mixedEnd = -1;
     for (int i = 0; i < shown.size();) {
         if (users.at(i) && (i == 0 || !users.at(i - 1))) {
             int end = i;
             bool spanHeld = true;
-            for (; end < shown.size() && users.at(end); ++end)
-                spanHeld = spanHeld && held(end, QString(shown.at(end)));
+            for (; end < shown.size() && users.at(end); end += LetterLength(shown, end))
+                spanHeld = spanHeld && held(end, shown.mid(end, LetterLength(shown, end)));
             const HPDF_Font spanFont = spanHeld ? nullptr : SpanFont(style, shown.mid(i, end - i));
             if (spanFont != nullptr) {
                 append(shown.mid(i, end - i), spanFont);
@@ -154,14 +232,21 @@ QList<CPdf::FontRun> CPdf::TextRuns(HPDF_Font current, const QString &shown) con
             if (!spanHeld)
                 mixedEnd = end;
         }
-        const int length = shown.at(i).isHighSurrogate() && i + 1 < shown.size() ? 2 : 1;
+        const int length = LetterLength(shown, i);
         const QString character = shown.mid(i, length);
         HPDF_Font runFont = fonts.at(i);
-        if (i < mixedEnd && unicode != nullptr && !IsIdeographic(character.at(0)))
-            runFont = unicode;
+        const uint code = CodeOf(character);
+        const HPDF_Font embedded = i < mixedEnd && !IsCodePage(PaperFonts::Of(code).kind)
+                                       ? EmbeddedFontOf(style, code)
+                                       : nullptr;
+        if (embedded != nullptr)
+            runFont = embedded;
         else if (users.at(i) && !held(i, character))
             runFont = FallbackFont(style, character);
-        append(character, runFont);
+        if (runFont == nullptr)
+            append(character, fonts.at(i), true);
+        else
+            append(character, runFont);
         i += length;
     }
     return runs;
@@ -169,50 +254,79 @@ QList<CPdf::FontRun> CPdf::TextRuns(HPDF_Font current, const QString &shown) con
 
 HPDF_Font CPdf::SpanFont(FontStyle style, const QString &span) const
 {
-    if (std::all_of(span.cbegin(), span.cend(), [](QChar c) { return c.unicode() < 0x100; }))
+    const QVector<uint> letters = LettersOf(span);
+    auto all = [&letters](const std::function<bool(uint)> &test) {
+        return std::all_of(letters.cbegin(), letters.cend(), test);
+    };
+    if (all([](uint letter) { return PaperFonts::Of(letter).kind == PaperFonts::Kind::Latin1; }))
         return FallbackFont(style, span.left(1));
-    const bool ideographic = std::any_of(span.cbegin(), span.cend(), IsIdeographic);
-    if (ideographic || unicodeFonts.regular == nullptr)
+    if (!all([](uint letter) { return !IsCodePage(PaperFonts::Of(letter).kind); }))
         return nullptr;
-    return UnicodeFont(style);
+    for (int set = 0; set < unicodeSets.size(); ++set) {
+        const HPDF_Font face = UnicodeFont(set, style);
+        if (face != nullptr && all([this, face](uint letter) {
+                return UnicodeFonts::Holds(fontFiles.value(face), letter);
+            }))
+            return face;
+    }
+    return nullptr;
 }
 
-HPDF_Font CPdf::UnicodeFont(FontStyle style) const
+HPDF_Font CPdf::UnicodeFont(int set, FontStyle style, uint letter) const
 {
-    const char *name = style.italic ? unicodeFonts.italic
-                       : style.bold ? unicodeFonts.bold
-                                    : unicodeFonts.regular;
-    return name != nullptr ? HPDF_GetFont(pdf, name, "UTF-8") : nullptr;
+    const UnicodeFontNames names = unicodeSets.value(set);
+    const char *name = style.italic ? names.italic : style.bold ? names.bold : names.regular;
+    if (name == nullptr)
+        return nullptr;
+    const HPDF_Font face = HPDF_GetFont(pdf, name, "UTF-8");
+    if (letter == 0 || UnicodeFonts::Holds(fontFiles.value(face), letter))
+        return face;
+    const HPDF_Font regular = HPDF_GetFont(pdf, names.regular, "UTF-8");
+    return UnicodeFonts::Holds(fontFiles.value(regular), letter) ? regular : nullptr;
+}
+
+HPDF_Font CPdf::EmbeddedFontOf(FontStyle style, uint letter) const
+{
+    for (int set = 0; set < unicodeSets.size(); ++set)
+        if (const HPDF_Font face = UnicodeFont(set, style, letter))
+            return face;
+    return nullptr;
 }
 
 HPDF_Font CPdf::FallbackFont(FontStyle style, const QString &character) const
 {
-    const ushort code = character.at(0).unicode();
-    if (code < 0x100)
+    const PaperFonts::Holder holder =
+        PaperFonts::Of(CodeOf(character), mainApp->settings.language == kLanguageJapanese);
+    switch (holder.kind) {
+    case PaperFonts::Kind::Latin1:
         return HPDF_GetFont(pdf,
                             style.italic ? "Times-Italic"
                             : style.bold ? "Courier-Bold"
                                          : "Courier",
                             "WinAnsiEncoding");
-    // Kana, and Han letters in a Japanese interface, in the Japanese font; other Han letters in
-    // the Chinese one.
-    const bool japaneseFirst = mainApp->settings.language == kLanguageJapanese || IsKana(code);
-    for (const bool japanese : {japaneseFirst, !japaneseFirst}) {
-        const QByteArray encoding = japanese ? "90ms-RKSJ-H" : "GBK-EUC-H";
-        if ((japanese ? japaneseFonts : chineseFonts) &&
-            ScriptText::CodecOfEncoding(encoding)->canEncode(character))
-            return HPDF_GetFont(pdf,
-                                japanese ? (style.bold ? "MS-Mincho,Bold" : "MS-Mincho")
-                                         : (style.bold ? "SimHei" : "SimSun"),
-                                encoding.constData());
+    case PaperFonts::Kind::Japanese:
+        return japaneseFonts ? HPDF_GetFont(pdf, style.bold ? "MS-Mincho,Bold" : "MS-Mincho",
+                                            PaperFonts::kJapaneseEncoding)
+                             : nullptr;
+    case PaperFonts::Kind::Chinese:
+        return chineseFonts ? HPDF_GetFont(pdf, style.bold ? "SimHei" : "SimSun",
+                                           PaperFonts::kChineseEncoding)
+                            : nullptr;
+    case PaperFonts::Kind::Korean:
+        return koreanFonts ? HPDF_GetFont(pdf, style.bold ? "DotumChe,Bold" : "DotumChe",
+                                          PaperFonts::kKoreanEncoding)
+                           : nullptr;
+    case PaperFonts::Kind::TrueType:
+        return UnicodeFont(holder.set, style, CodeOf(character));
+    default:
+        return nullptr;
     }
-    return UnicodeFont(style);
 }
 
 bool CPdf::FallsBack(const QList<FontRun> &runs, HPDF_Font current)
 {
     return std::any_of(runs.cbegin(), runs.cend(),
-                       [current](const FontRun &run) { return run.font != current; });
+                       [current](const FontRun &run) { return run.font != current || run.hidden; });
 }
 
 bool CPdf::ShowUserText(HPDF_Page target, const QString &shown) const

@@ -1,8 +1,11 @@
 #include "UnicodeFonts.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QHash>
+#include <QMutex>
 #include <QStandardPaths>
+#include <hpdf.h>
 
 namespace {
 
@@ -18,9 +21,56 @@ const FontSet kSets[] = {
     {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSerif.ttf"},
 };
 
+// The glyph maps of the font files asked about, read by libHaru once per file into a document
+// of their own, which lives as long as the program.
+class GlyphMaps
+{
+public:
+    GlyphMaps() : document(HPDF_New(nullptr, nullptr)) {}
+    ~GlyphMaps() { HPDF_Free(document); }
+    GlyphMaps(const GlyphMaps &) = delete;
+    GlyphMaps &operator=(const GlyphMaps &) = delete;
+
+    bool Holds(const QString &file, quint16 letter)
+    {
+        const QMutexLocker lock(&mutex);
+        Map &map = maps[file];
+        if (!map.read) {
+            map.read = true;
+            // libHaru reads any file it is given as a font: only a real one is handed over.
+            const char *name = document != nullptr && QFile::exists(file)
+                                   ? HPDF_LoadTTFontFromFile(
+                                         document, QFile::encodeName(file).constData(), HPDF_FALSE)
+                                   : nullptr;
+            map.font = name != nullptr ? HPDF_GetFontDef(document, name) : nullptr;
+            if (document != nullptr)
+                HPDF_ResetError(document);
+        }
+        if (map.font == nullptr)
+            return false;
+        const auto known = map.letters.constFind(letter);
+        if (known != map.letters.cend())
+            return *known;
+        const bool held = HPDF_TTFontDef_GetGlyphid(map.font, letter) != 0;
+        map.letters.insert(letter, held);
+        return held;
+    }
+
+private:
+    struct Map
+    {
+        bool read = false;
+        HPDF_FontDef font = nullptr;
+        QHash<quint16, bool> letters;
+    };
+    HPDF_Doc document;
+    QMutex mutex;
+    QHash<QString, Map> maps;
+};
+
 } // namespace
 
-UnicodeFonts UnicodeFonts::Find(const QStringList &folders)
+QList<UnicodeFonts> UnicodeFonts::Find(const QStringList &folders)
 {
     QHash<QString, QString> files;
     for (const QString &folder : folders) {
@@ -31,19 +81,26 @@ UnicodeFonts UnicodeFonts::Find(const QStringList &folders)
                 files.insert(it.fileName(), path);
         }
     }
+    QList<UnicodeFonts> sets;
     for (const FontSet &set : kSets) {
         const UnicodeFonts fonts{files.value(set.regular), files.value(set.bold),
                                  files.value(set.italic)};
         if (fonts.IsComplete())
-            return fonts;
+            sets << fonts;
     }
-    return {};
+    return sets;
 }
 
-const UnicodeFonts &UnicodeFonts::Installed()
+const QList<UnicodeFonts> &UnicodeFonts::Installed()
 {
-    static const UnicodeFonts fonts =
+    static const QList<UnicodeFonts> sets =
         Find(QStandardPaths::standardLocations(QStandardPaths::FontsLocation)
              << QStringLiteral("/usr/local/share/fonts") << QStringLiteral("/usr/share/fonts"));
-    return fonts;
+    return sets;
+}
+
+bool UnicodeFonts::Holds(const QString &file, uint letter)
+{
+    static GlyphMaps maps;
+    return letter > 0 && letter <= 0xFFFF && maps.Holds(file, quint16(letter));
 }

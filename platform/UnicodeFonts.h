@@ -1,10 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
-// TrueType files that hold every Latin letter, Vietnamese included, for text that no base-14
-// code page can show: a fixed-width regular and bold face and an italic one.
+// TrueType files that draw the letters no base-14 code page holds: a regular, a bold and an
+// italic face of one family.
 struct UnicodeFonts
 {
     QString regular;
@@ -13,9 +14,14 @@ struct UnicodeFonts
 
     bool IsComplete() const { return !regular.isEmpty() && !bold.isEmpty() && !italic.isEmpty(); }
 
-    // The first complete set in the folders (Liberation, then DejaVu), searched with their
-    // sub-folders; an empty set when none is complete.
-    static UnicodeFonts Find(const QStringList &folders);
-    // The set installed on this system, looked up once.
-    static const UnicodeFonts &Installed();
+    // Every complete set in the folders, searched with their sub-folders, in the order a letter
+    // looks for its font: Liberation (every Latin letter, Vietnamese included, Greek, Cyrillic,
+    // Hebrew), then DejaVu (Arabic with its joined forms, Armenian, Georgian).
+    static QList<UnicodeFonts> Find(const QStringList &folders);
+    // The sets installed on this system, looked up once.
+    static const QList<UnicodeFonts> &Installed();
+    // Whether the font file has a glyph for the letter as libHaru, which embeds it, finds one:
+    // through its map of the Basic Multilingual Plane, so a letter beyond it has none. False for
+    // a file that is no TrueType font.
+    static bool Holds(const QString &file, uint letter);
 };

@@ -3,6 +3,8 @@
 #include "app/CFile.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
+#include "loggers/ModelTraits.h"
+#include "loggers/VxlFile.h"
 #include "production/ProductionImage.h"
 #include "production/ProductionOptions.h"
 #include "report/CsvRows.h"
@@ -34,9 +36,9 @@ QString PlainText(const QString &text)
     return text;
 }
 
-QString ImageText(const QByteArray &image, int offset)
+QString ImageText(const QByteArray &image, quint16 modelCode, int offset, int width = kTextWidth)
 {
-    return PlainText(QString::fromUtf8(ImageBytes::TextBytes(image, offset, kTextWidth)));
+    return PlainText(ImageBytes::Text(image, offset, width, TextEncoding(modelCode, offset)));
 }
 
 // Quoted when it holds the separator, a quote or a line break.
@@ -72,8 +74,10 @@ QStringList Identity(const LoggerRecord *record)
                 PlainText(record->description), QString()};
     const QByteArray image = ImageOf(*record);
     const ProductionImage::Offsets at = ProductionImage::OffsetsFor(record->modelCode);
-    return {ImageText(image, at.deviceName), ImageText(image, at.serial),
-            ImageText(image, at.description), FirmwareText(image, at.firmwareLetter)};
+    const quint16 model = record->modelCode;
+    return {ImageText(image, model, at.deviceName), ImageText(image, model, at.serial),
+            ImageText(image, model, at.description, Vxl::descriptionWidth),
+            FirmwareText(image, at.firmwareLetter)};
 }
 
 QString YesOrDash(const SettingsRecord &settings, ProductionOption::Bit option)

@@ -27,6 +27,7 @@ RecordImage::RecordImage(const LoggerRecord &record)
 {
     if (const VxlData *data = ModelData(record))
         bytes = data->image;
+    modelCode = record.modelCode;
 }
 
 quint8 RecordImage::U8(int offset) const
@@ -56,12 +57,12 @@ quint32 RecordImage::U32(int offset) const
 
 QString RecordImage::Text(int offset) const
 {
-    return ImageBytes::Text(bytes, offset, kIdentityWidth);
+    return ImageBytes::Text(bytes, offset, kIdentityWidth, TextEncoding(modelCode, offset));
 }
 
 QString RecordImage::Description(int offset) const
 {
-    return ImageBytes::Text(bytes, offset, Vxl::descriptionWidth);
+    return ImageBytes::Text(bytes, offset, Vxl::descriptionWidth, TextEncoding(modelCode, offset));
 }
 
 bool HasHumidity(const LoggerRecord &record)

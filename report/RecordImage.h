@@ -19,13 +19,14 @@ public:
     quint32 U32(int offset) const;
     // The clock word at offset, read by the recording's clock (VxlFile::BcdTime).
     QDateTime ClockTime(int offset) const;
-    // NUL-terminated text of a 17-byte identity field.
+    // NUL-terminated text of a 17-byte identity field, in the field's encoding.
     QString Text(int offset) const;
-    // NUL-terminated text of the description field (up to 32 characters).
+    // NUL-terminated text of the description field (up to 32 bytes), in the field's encoding.
     QString Description(int offset) const;
 
 private:
     QByteArray bytes;
+    quint16 modelCode = 0;
 };
 
 // A TakLcdMu or TakMu logger whose image says it records humidity.

@@ -42,10 +42,13 @@ QTextCodec *CodecOfEncoding(const QByteArray &encoding)
     static QTextCodec *const gbk = QTextCodec::codecForName("GBK");
     static QTextCodec *const shiftJis = QTextCodec::codecForName("Shift-JIS");
     static QTextCodec *const centralEurope = QTextCodec::codecForName("windows-1250");
+    static QTextCodec *const korean = QTextCodec::codecForName("windows-949");
     if (encoding.startsWith("GB"))
         return gbk;
     if (encoding.startsWith("90ms"))
         return shiftJis;
+    if (encoding.startsWith("KSC"))
+        return korean;
     if (encoding == "CP1250")
         return centralEurope;
     return nullptr;
@@ -53,7 +56,7 @@ QTextCodec *CodecOfEncoding(const QByteArray &encoding)
 
 bool IsCjkEncoding(const QByteArray &encoding)
 {
-    return encoding.startsWith("GB") || encoding.startsWith("90ms");
+    return encoding.startsWith("GB") || encoding.startsWith("90ms") || encoding.startsWith("KSC");
 }
 
 QByteArray Encode(const QByteArray &encoding, const QString &text)

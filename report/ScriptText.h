@@ -9,11 +9,11 @@ class QTextCodec;
 // How report texts become the bytes of a PDF font's encoding.
 namespace ScriptText {
 
-// The code page of a libHaru font encoding ("GBK-EUC-H", "90ms-RKSJ-H", "CP1250"); null for
-// "WinAnsiEncoding" (Latin-1) and "UTF-8".
+// The code page of a libHaru font encoding ("GBK-EUC-H", "90ms-RKSJ-H", "KSCms-UHC-H", "CP1250");
+// null for "WinAnsiEncoding" (Latin-1) and "UTF-8".
 QTextCodec *CodecOfEncoding(const QByteArray &encoding);
 
-// The Chinese and Japanese encodings of the CJK fonts.
+// The Chinese, Japanese and Korean encodings of the CJK fonts.
 bool IsCjkEncoding(const QByteArray &encoding);
 
 // The text in the encoding: a CJK code page, a single-byte code page, Latin-1 or UTF-8 (NFC,

@@ -17,7 +17,7 @@ constexpr int enableByte = Vxl::temperatureBlock + ChannelBlock::enable;
 constexpr quint16 cloudMarker = 6815;
 constexpr quint16 resetAlarmsFirmware = 0x0302;
 constexpr TextFields texts = {Image::deviceName, Image::serial, Image::description,
-                              ImageBytes::Encoding::Utf8};
+                              Image::descriptionEncoding};
 constexpr WindowFields window = {Image::reassessWindow, Image::reassessFirst, Image::reassessLast};
 
 bool StatementDevice(const QString &deviceName)

@@ -15,6 +15,11 @@ namespace Image = TorImage;
 
 namespace {
 
+// Tor's texts are Latin-1 fields of 16 bytes, their NUL included.
+constexpr TextFields kTexts = {
+    Image::deviceName, Image::serial,    Image::description, ImageBytes::Encoding::Latin1,
+    Image::textWidth,  Image::textWidth, Image::textWidth};
+
 // The programmed stop is read by the clock of the programmed start.
 std::optional<LoggerClock> ProgrammedClock(const QByteArray &image)
 {
@@ -94,13 +99,7 @@ void CTor::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
         ImageBytes::SetU16(image, Image::rangeLow, static_cast<quint16>(-40));
         ImageBytes::SetU16(image, Image::rangeHigh, 85);
     }
-    GuardTexts(ui, ImageBytes::Encoding::Latin1);
-    ui->m_lineEditConfDeviceName->setText(
-        ImageBytes::Text(image, Image::deviceName, Image::textWidth));
-    ui->m_lineEditConfDeviceSerial->setText(
-        ImageBytes::Text(image, Image::serial, Image::textWidth));
-    ui->m_lineEditConfDeviceDescription->setText(
-        ImageBytes::Text(image, Image::description, Image::textWidth));
+    ShowTexts(ui, image, kTexts);
     record->name = ui->m_lineEditConfDeviceName->text();
 
     const AlarmChannel temperature = Alarms(ui, Channel::IntTemp);

@@ -277,26 +277,27 @@ QString MemoryText(const QString &label, quint16 recorded, quint16 capacity, boo
            QString::asprintf("%d%% %d/%d", percent, recorded, capacity);
 }
 
-void GuardTexts(Ui_MainWindow *ui, ImageBytes::Encoding descriptionEncoding)
+void GuardTexts(Ui_MainWindow *ui, const TextFields &fields)
 {
     using ImageBytes::Encoding;
-    FieldTextValidator::Attach(ui->m_lineEditConfDeviceName, Encoding::Latin1, Vxl::deviceNameWidth,
+    FieldTextValidator::Attach(ui->m_lineEditConfDeviceName, Encoding::Latin1, fields.nameWidth,
                                ui->statusBar);
-    FieldTextValidator::Attach(ui->m_lineEditConfDeviceSerial, Encoding::Latin1, Vxl::serialWidth,
+    FieldTextValidator::Attach(ui->m_lineEditConfDeviceSerial, Encoding::Latin1, fields.serialWidth,
                                ui->statusBar);
-    FieldTextValidator::Attach(ui->m_lineEditConfDeviceDescription, descriptionEncoding,
-                               Vxl::descriptionWidth, ui->statusBar);
+    FieldTextValidator::Attach(ui->m_lineEditConfDeviceDescription, fields.descriptionEncoding,
+                               fields.descriptionWidth, ui->statusBar);
 }
 
 void ShowTexts(Ui_MainWindow *ui, const QByteArray &image, const TextFields &fields)
 {
-    GuardTexts(ui, fields.descriptionEncoding);
-    ui->m_lineEditConfDeviceName->setText(
-        ImageBytes::Text(image, fields.deviceName, Vxl::deviceNameWidth));
-    ui->m_lineEditConfDeviceSerial->setText(
-        ImageBytes::Text(image, fields.serial, Vxl::serialWidth));
-    ui->m_lineEditConfDeviceDescription->setText(
-        ImageBytes::Text(image, fields.description, Vxl::descriptionWidth));
+    GuardTexts(ui, fields);
+    FieldTextValidator::Show(ui->m_lineEditConfDeviceName,
+                             ImageBytes::Text(image, fields.deviceName, fields.nameWidth));
+    FieldTextValidator::Show(ui->m_lineEditConfDeviceSerial,
+                             ImageBytes::Text(image, fields.serial, fields.serialWidth));
+    FieldTextValidator::Show(ui->m_lineEditConfDeviceDescription,
+                             ImageBytes::Text(image, fields.description, fields.descriptionWidth,
+                                              fields.descriptionEncoding));
 }
 
 void StoreTexts(Ui_MainWindow *ui, QByteArray &image, const TextFields &fields,
@@ -304,9 +305,9 @@ void StoreTexts(Ui_MainWindow *ui, QByteArray &image, const TextFields &fields,
 {
     using ImageBytes::Encoding;
     const std::tuple<QLineEdit *, int, int, Encoding> texts[] = {
-        {ui->m_lineEditConfDeviceName, fields.deviceName, Vxl::deviceNameWidth, Encoding::Latin1},
-        {ui->m_lineEditConfDeviceSerial, fields.serial, Vxl::serialWidth, Encoding::Latin1},
-        {ui->m_lineEditConfDeviceDescription, fields.description, Vxl::descriptionWidth,
+        {ui->m_lineEditConfDeviceName, fields.deviceName, fields.nameWidth, Encoding::Latin1},
+        {ui->m_lineEditConfDeviceSerial, fields.serial, fields.serialWidth, Encoding::Latin1},
+        {ui->m_lineEditConfDeviceDescription, fields.description, fields.descriptionWidth,
          fields.descriptionEncoding}};
     for (const auto &[edit, offset, width, encoding] : texts)
         if (shown.Changed(edit))

@@ -3,6 +3,7 @@
 #include "loggers/ImageBytes.h"
 
 #include "loggers/ShownValues.h"
+#include "loggers/VxlFile.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -99,16 +100,20 @@ struct TextFields
     int serial;
     int description;
     ImageBytes::Encoding descriptionEncoding = ImageBytes::Encoding::Latin1;
+    // The fields' widths, their NUL included.
+    int nameWidth = Vxl::deviceNameWidth;
+    int serialWidth = Vxl::serialWidth;
+    int descriptionWidth = Vxl::descriptionWidth;
 };
 
-// The identity texts of the image in their edits, whose validators keep out the letters the
-// fields cannot hold.
+// The identity texts of the image in their edits, as the image holds them, whose validators keep
+// the edits to what the fields hold.
 void ShowTexts(Ui_MainWindow *ui, const QByteArray &image, const TextFields &fields);
 void StoreTexts(Ui_MainWindow *ui, QByteArray &image, const TextFields &fields,
                 const ShownValues &shown);
-// Validators of the identity edits: Latin letters in the name and serial, the description in
-// its field's encoding.
-void GuardTexts(Ui_MainWindow *ui, ImageBytes::Encoding descriptionEncoding);
+// Validators of the identity edits (FieldTextValidator): Latin letters in the name and serial,
+// the description in its field's encoding, each no longer than its field.
+void GuardTexts(Ui_MainWindow *ui, const TextFields &fields);
 // The password scrambled into the field; an empty password empties the field.
 void WritePassword(QByteArray &image, int offset, const QString &password);
 // The password edit written into the field, when it changed.

@@ -2044,6 +2044,38 @@ Enter old password and two times the new one.</source>
             <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
             <translation>此字段只能包含拉丁字母（Latin-1 字符集：A-Z、数字和西欧带重音字母）。</translation>
         </message>
+        <message>
+            <source>"%1" is not a Latin-1 letter.</source>
+            <translation>「%1」不是 Latin-1 字母。</translation>
+        </message>
+        <message>
+            <source>"%1" is printed by no font of this computer.</source>
+            <translation>這台電腦沒有能列印「%1」的字型。</translation>
+        </message>
+        <message>
+            <source>"%1" does not fit.</source>
+            <translation>「%1」放不下。</translation>
+        </message>
+        <message>
+            <source>The field holds %1 letters; %2 are left.</source>
+            <translation>此欄位可容納 %1 個字母；尚餘 %2 個。</translation>
+        </message>
+        <message>
+            <source>The field holds %1 bytes; %2 are left.</source>
+            <translation>此欄位可容納 %1 個位元組；尚餘 %2 個。</translation>
+        </message>
+        <message>
+            <source>Left out: "%1".</source>
+            <translation>已略去：「%1」。</translation>
+        </message>
+        <message>
+            <source>This field holds %1 Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+            <translation>此欄位可容納 %1 個拉丁字母（Latin-1 字元集：A-Z、數字及西歐帶重音字母）。</translation>
+        </message>
+        <message>
+            <source>This field holds %1 bytes of text: a letter takes one to four.</source>
+            <translation>此欄位可容納 %1 個位元組的文字：每個字母佔一至四個位元組。</translation>
+        </message>
     </context>
     <context>
         <name>JournalNotice</name>

@@ -2044,6 +2044,38 @@ Altes Passwort und zweimal das neue eingeben.</translation>
             <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
             <translation>Dieses Feld fasst nur lateinische Buchstaben (den Latin-1-Zeichensatz: A-Z, Ziffern und westeuropäische Buchstaben mit Akzent).</translation>
         </message>
+        <message>
+            <source>"%1" is not a Latin-1 letter.</source>
+            <translation>"%1" ist kein Latin-1-Buchstabe.</translation>
+        </message>
+        <message>
+            <source>"%1" is printed by no font of this computer.</source>
+            <translation>Keine Schrift dieses Computers druckt "%1".</translation>
+        </message>
+        <message>
+            <source>"%1" does not fit.</source>
+            <translation>"%1" passt nicht mehr hinein.</translation>
+        </message>
+        <message>
+            <source>The field holds %1 letters; %2 are left.</source>
+            <translation>Das Feld fasst %1 Zeichen; %2 sind frei.</translation>
+        </message>
+        <message>
+            <source>The field holds %1 bytes; %2 are left.</source>
+            <translation>Das Feld fasst %1 Bytes; %2 sind frei.</translation>
+        </message>
+        <message>
+            <source>Left out: "%1".</source>
+            <translation>Ausgelassen: "%1".</translation>
+        </message>
+        <message>
+            <source>This field holds %1 Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+            <translation>Dieses Feld fasst %1 lateinische Buchstaben (den Latin-1-Zeichensatz: A-Z, Ziffern und westeuropäische Buchstaben mit Akzent).</translation>
+        </message>
+        <message>
+            <source>This field holds %1 bytes of text: a letter takes one to four.</source>
+            <translation>Dieses Feld fasst %1 Bytes Text: ein Buchstabe belegt eins bis vier.</translation>
+        </message>
     </context>
     <context>
         <name>JournalNotice</name>

@@ -2044,6 +2044,38 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
             <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
             <translation>Dette felt kan kun indeholde latinske bogstaver (Latin-1-tegnsættet: A-Z, cifre og vesteuropæiske bogstaver med accent).</translation>
         </message>
+        <message>
+            <source>"%1" is not a Latin-1 letter.</source>
+            <translation>"%1" er ikke et Latin-1-bogstav.</translation>
+        </message>
+        <message>
+            <source>"%1" is printed by no font of this computer.</source>
+            <translation>Ingen skrifttype på denne computer kan udskrive "%1".</translation>
+        </message>
+        <message>
+            <source>"%1" does not fit.</source>
+            <translation>Der er ikke plads til "%1".</translation>
+        </message>
+        <message>
+            <source>The field holds %1 letters; %2 are left.</source>
+            <translation>Feltet rummer %1 bogstaver; %2 er tilbage.</translation>
+        </message>
+        <message>
+            <source>The field holds %1 bytes; %2 are left.</source>
+            <translation>Feltet rummer %1 byte; %2 er tilbage.</translation>
+        </message>
+        <message>
+            <source>Left out: "%1".</source>
+            <translation>Udeladt: "%1".</translation>
+        </message>
+        <message>
+            <source>This field holds %1 Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+            <translation>Dette felt rummer %1 latinske bogstaver (Latin-1-tegnsættet: A-Z, cifre og vesteuropæiske bogstaver med accent).</translation>
+        </message>
+        <message>
+            <source>This field holds %1 bytes of text: a letter takes one to four.</source>
+            <translation>Dette felt rummer %1 byte tekst: et bogstav fylder en til fire.</translation>
+        </message>
     </context>
     <context>
         <name>JournalNotice</name>

@@ -2044,6 +2044,38 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
             <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
             <translation>Este campo solo admite letras latinas (el juego Latin-1: A-Z, dígitos y letras acentuadas de Europa occidental).</translation>
         </message>
+        <message>
+            <source>"%1" is not a Latin-1 letter.</source>
+            <translation>"%1" no es una letra Latin-1.</translation>
+        </message>
+        <message>
+            <source>"%1" is printed by no font of this computer.</source>
+            <translation>Ninguna fuente de este equipo imprime "%1".</translation>
+        </message>
+        <message>
+            <source>"%1" does not fit.</source>
+            <translation>"%1" no cabe.</translation>
+        </message>
+        <message>
+            <source>The field holds %1 letters; %2 are left.</source>
+            <translation>El campo admite %1 letras; quedan %2.</translation>
+        </message>
+        <message>
+            <source>The field holds %1 bytes; %2 are left.</source>
+            <translation>El campo admite %1 bytes; quedan %2.</translation>
+        </message>
+        <message>
+            <source>Left out: "%1".</source>
+            <translation>Omitido: "%1".</translation>
+        </message>
+        <message>
+            <source>This field holds %1 Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+            <translation>Este campo admite %1 letras latinas (el juego Latin-1: A-Z, dígitos y letras acentuadas de Europa occidental).</translation>
+        </message>
+        <message>
+            <source>This field holds %1 bytes of text: a letter takes one to four.</source>
+            <translation>Este campo admite %1 bytes de texto: cada letra ocupa de uno a cuatro.</translation>
+        </message>
     </context>
     <context>
         <name>JournalNotice</name>

@@ -2044,6 +2044,38 @@ Saisissez l'ancien mot de passe puis deux fois le nouveau.</translation>
             <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
             <translation>Ce champ n'accepte que des lettres latines (le jeu Latin-1 : A-Z, chiffres et lettres accentuées d'Europe occidentale).</translation>
         </message>
+        <message>
+            <source>"%1" is not a Latin-1 letter.</source>
+            <translation>« %1 » n'est pas une lettre Latin-1.</translation>
+        </message>
+        <message>
+            <source>"%1" is printed by no font of this computer.</source>
+            <translation>Aucune police de cet ordinateur n'imprime « %1 ».</translation>
+        </message>
+        <message>
+            <source>"%1" does not fit.</source>
+            <translation>« %1 » ne tient plus.</translation>
+        </message>
+        <message>
+            <source>The field holds %1 letters; %2 are left.</source>
+            <translation>Le champ contient %1 lettres ; il en reste %2.</translation>
+        </message>
+        <message>
+            <source>The field holds %1 bytes; %2 are left.</source>
+            <translation>Le champ contient %1 octets ; il en reste %2.</translation>
+        </message>
+        <message>
+            <source>Left out: "%1".</source>
+            <translation>Omis : « %1 ».</translation>
+        </message>
+        <message>
+            <source>This field holds %1 Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+            <translation>Ce champ contient %1 lettres latines (le jeu Latin-1 : A-Z, chiffres et lettres accentuées d'Europe occidentale).</translation>
+        </message>
+        <message>
+            <source>This field holds %1 bytes of text: a letter takes one to four.</source>
+            <translation>Ce champ contient %1 octets de texte : une lettre en occupe un à quatre.</translation>
+        </message>
     </context>
     <context>
         <name>JournalNotice</name>

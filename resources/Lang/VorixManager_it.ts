@@ -2044,6 +2044,38 @@ Inserire la vecchia password e due volte quella nuova.</translation>
             <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
             <translation>Questo campo accetta solo lettere latine (il set Latin-1: A-Z, cifre e lettere accentate dell'Europa occidentale).</translation>
         </message>
+        <message>
+            <source>"%1" is not a Latin-1 letter.</source>
+            <translation>"%1" non è una lettera Latin-1.</translation>
+        </message>
+        <message>
+            <source>"%1" is printed by no font of this computer.</source>
+            <translation>Nessun carattere di questo computer stampa "%1".</translation>
+        </message>
+        <message>
+            <source>"%1" does not fit.</source>
+            <translation>"%1" non ci sta.</translation>
+        </message>
+        <message>
+            <source>The field holds %1 letters; %2 are left.</source>
+            <translation>Il campo contiene %1 lettere; ne restano %2.</translation>
+        </message>
+        <message>
+            <source>The field holds %1 bytes; %2 are left.</source>
+            <translation>Il campo contiene %1 byte; ne restano %2.</translation>
+        </message>
+        <message>
+            <source>Left out: "%1".</source>
+            <translation>Tralasciato: "%1".</translation>
+        </message>
+        <message>
+            <source>This field holds %1 Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+            <translation>Questo campo contiene %1 lettere latine (il set Latin-1: A-Z, cifre e lettere accentate dell'Europa occidentale).</translation>
+        </message>
+        <message>
+            <source>This field holds %1 bytes of text: a letter takes one to four.</source>
+            <translation>Questo campo contiene %1 byte di testo: ogni lettera ne occupa da uno a quattro.</translation>
+        </message>
     </context>
     <context>
         <name>JournalNotice</name>

@@ -2044,6 +2044,38 @@ Enter old password and two times the new one.</source>
             <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
             <translation>このフィールドにはラテン文字のみ入力できます（Latin-1 文字セット：A-Z、数字、西ヨーロッパのアクセント付き文字）。</translation>
         </message>
+        <message>
+            <source>"%1" is not a Latin-1 letter.</source>
+            <translation>「%1」は Latin-1 の文字ではありません。</translation>
+        </message>
+        <message>
+            <source>"%1" is printed by no font of this computer.</source>
+            <translation>このコンピューターには「%1」を印刷できるフォントがありません。</translation>
+        </message>
+        <message>
+            <source>"%1" does not fit.</source>
+            <translation>「%1」は入りきりません。</translation>
+        </message>
+        <message>
+            <source>The field holds %1 letters; %2 are left.</source>
+            <translation>この欄には %1 文字まで入ります。残りは %2 文字です。</translation>
+        </message>
+        <message>
+            <source>The field holds %1 bytes; %2 are left.</source>
+            <translation>この欄には %1 バイトまで入ります。残りは %2 バイトです。</translation>
+        </message>
+        <message>
+            <source>Left out: "%1".</source>
+            <translation>省いた部分：「%1」。</translation>
+        </message>
+        <message>
+            <source>This field holds %1 Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+            <translation>この欄にはラテン文字を %1 文字まで入力できます（Latin-1 文字セット：A-Z、数字、西ヨーロッパのアクセント付き文字）。</translation>
+        </message>
+        <message>
+            <source>This field holds %1 bytes of text: a letter takes one to four.</source>
+            <translation>この欄には %1 バイトの文字が入ります。1 文字は 1～4 バイトです。</translation>
+        </message>
     </context>
     <context>
         <name>JournalNotice</name>

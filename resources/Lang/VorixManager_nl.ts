@@ -2044,6 +2044,38 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
             <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
             <translation>Dit veld bevat alleen Latijnse letters (de Latin-1-tekenset: A-Z, cijfers en West-Europese letters met accenten).</translation>
         </message>
+        <message>
+            <source>"%1" is not a Latin-1 letter.</source>
+            <translation>"%1" is geen Latin-1-letter.</translation>
+        </message>
+        <message>
+            <source>"%1" is printed by no font of this computer.</source>
+            <translation>Geen lettertype op deze computer drukt "%1" af.</translation>
+        </message>
+        <message>
+            <source>"%1" does not fit.</source>
+            <translation>"%1" past niet meer.</translation>
+        </message>
+        <message>
+            <source>The field holds %1 letters; %2 are left.</source>
+            <translation>Het veld bevat %1 letters; er zijn er nog %2 over.</translation>
+        </message>
+        <message>
+            <source>The field holds %1 bytes; %2 are left.</source>
+            <translation>Het veld bevat %1 bytes; er zijn er nog %2 over.</translation>
+        </message>
+        <message>
+            <source>Left out: "%1".</source>
+            <translation>Weggelaten: "%1".</translation>
+        </message>
+        <message>
+            <source>This field holds %1 Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+            <translation>Dit veld bevat %1 Latijnse letters (de Latin-1-tekenset: A-Z, cijfers en West-Europese letters met accenten).</translation>
+        </message>
+        <message>
+            <source>This field holds %1 bytes of text: a letter takes one to four.</source>
+            <translation>Dit veld bevat %1 bytes tekst: een letter neemt er één tot vier in.</translation>
+        </message>
     </context>
     <context>
         <name>JournalNotice</name>

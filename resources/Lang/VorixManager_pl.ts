@@ -2044,6 +2044,38 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
             <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
             <translation>To pole przyjmuje tylko litery łacińskie (zestaw Latin-1: A-Z, cyfry i akcentowane litery zachodnioeuropejskie).</translation>
         </message>
+        <message>
+            <source>"%1" is not a Latin-1 letter.</source>
+            <translation>"%1" nie jest literą Latin-1.</translation>
+        </message>
+        <message>
+            <source>"%1" is printed by no font of this computer.</source>
+            <translation>Żadna czcionka tego komputera nie drukuje "%1".</translation>
+        </message>
+        <message>
+            <source>"%1" does not fit.</source>
+            <translation>"%1" się nie mieści.</translation>
+        </message>
+        <message>
+            <source>The field holds %1 letters; %2 are left.</source>
+            <translation>Pole mieści %1 liter; pozostało %2.</translation>
+        </message>
+        <message>
+            <source>The field holds %1 bytes; %2 are left.</source>
+            <translation>Pole mieści %1 bajtów; pozostało %2.</translation>
+        </message>
+        <message>
+            <source>Left out: "%1".</source>
+            <translation>Pominięto: "%1".</translation>
+        </message>
+        <message>
+            <source>This field holds %1 Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+            <translation>To pole mieści %1 liter łacińskich (zestaw Latin-1: A-Z, cyfry i akcentowane litery zachodnioeuropejskie).</translation>
+        </message>
+        <message>
+            <source>This field holds %1 bytes of text: a letter takes one to four.</source>
+            <translation>To pole mieści %1 bajtów tekstu: litera zajmuje od jednego do czterech.</translation>
+        </message>
     </context>
     <context>
         <name>JournalNotice</name>

@@ -2044,6 +2044,38 @@ Digite a senha antiga e duas vezes a nova.</translation>
             <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
             <translation>Este campo aceita apenas letras latinas (o conjunto Latin-1: A-Z, dígitos e letras acentuadas da Europa Ocidental).</translation>
         </message>
+        <message>
+            <source>"%1" is not a Latin-1 letter.</source>
+            <translation>"%1" não é uma letra Latin-1.</translation>
+        </message>
+        <message>
+            <source>"%1" is printed by no font of this computer.</source>
+            <translation>Nenhuma fonte deste computador imprime "%1".</translation>
+        </message>
+        <message>
+            <source>"%1" does not fit.</source>
+            <translation>"%1" não cabe.</translation>
+        </message>
+        <message>
+            <source>The field holds %1 letters; %2 are left.</source>
+            <translation>O campo comporta %1 letras; restam %2.</translation>
+        </message>
+        <message>
+            <source>The field holds %1 bytes; %2 are left.</source>
+            <translation>O campo comporta %1 bytes; restam %2.</translation>
+        </message>
+        <message>
+            <source>Left out: "%1".</source>
+            <translation>Omitido: "%1".</translation>
+        </message>
+        <message>
+            <source>This field holds %1 Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+            <translation>Este campo comporta %1 letras latinas (o conjunto Latin-1: A-Z, dígitos e letras acentuadas da Europa Ocidental).</translation>
+        </message>
+        <message>
+            <source>This field holds %1 bytes of text: a letter takes one to four.</source>
+            <translation>Este campo comporta %1 bytes de texto: cada letra ocupa de um a quatro.</translation>
+        </message>
     </context>
     <context>
         <name>JournalNotice</name>

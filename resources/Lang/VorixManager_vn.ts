@@ -2044,6 +2044,38 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
             <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
             <translation>Trường này chỉ chứa chữ cái Latinh (bộ Latin-1: A-Z, chữ số và chữ cái có dấu Tây Âu).</translation>
         </message>
+        <message>
+            <source>"%1" is not a Latin-1 letter.</source>
+            <translation>"%1" không phải là chữ cái Latin-1.</translation>
+        </message>
+        <message>
+            <source>"%1" is printed by no font of this computer.</source>
+            <translation>Không có phông chữ nào trên máy tính này in được "%1".</translation>
+        </message>
+        <message>
+            <source>"%1" does not fit.</source>
+            <translation>"%1" không còn chỗ.</translation>
+        </message>
+        <message>
+            <source>The field holds %1 letters; %2 are left.</source>
+            <translation>Trường chứa được %1 chữ cái; còn lại %2.</translation>
+        </message>
+        <message>
+            <source>The field holds %1 bytes; %2 are left.</source>
+            <translation>Trường chứa được %1 byte; còn lại %2.</translation>
+        </message>
+        <message>
+            <source>Left out: "%1".</source>
+            <translation>Đã bỏ: "%1".</translation>
+        </message>
+        <message>
+            <source>This field holds %1 Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+            <translation>Trường này chứa được %1 chữ cái Latinh (bộ Latin-1: A-Z, chữ số và chữ cái có dấu Tây Âu).</translation>
+        </message>
+        <message>
+            <source>This field holds %1 bytes of text: a letter takes one to four.</source>
+            <translation>Trường này chứa được %1 byte văn bản: mỗi chữ cái chiếm từ một đến bốn byte.</translation>
+        </message>
     </context>
     <context>
         <name>JournalNotice</name>

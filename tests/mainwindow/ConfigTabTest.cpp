@@ -290,21 +290,34 @@ private slots:
         QCOMPARE(ImageBytes::U32(image, 16), 300u);
     }
 
+    // A name longer than its field is cut where the field is full, as it is typed and with a
+    // word of what the field holds: the field, the image and the record hold the same name.
     void textsAndPasswordAreStored()
     {
         LoggerRecord &record = NewRecord("m_actionNew_TakLcd");
         QByteArray &image = ImageOf(record);
-        ui->m_lineEditConfDeviceName->setText(QString::fromUtf8("Kühlkette-Nummer-Lang"));
+        QLineEdit *name = ui->m_lineEditConfDeviceName;
+        name->setFocus();
+        name->selectAll();
+        for (const QChar letter : QString::fromUtf8("Kühlkette-Nummer-Lang"))
+            for (const QTest::KeyAction key : {QTest::Press, QTest::Release})
+                QTest::sendKeyEvent(key, name, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+        QCOMPARE(name->text(), QString::fromUtf8("Kühlkette-Nummer"));
+        QVERIFY2(ui->statusBar->currentMessage().contains(
+                     "\"-\" does not fit. The field holds 16 letters; 0 are left."),
+                 qPrintable(ui->statusBar->currentMessage()));
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(record.deviceName, QString::fromUtf8("Kühlkette-Nummer"));
         ui->m_lineEditConfPassword->setText("abc");
         window->StoreConfiguration();
         QCOMPARE(ImageBytes::TextBytes(image, 164, 17), QByteArray("K\xFChlkette-Nummer"));
         QCOMPARE(CMainApp::Unscramble(ImageBytes::TextBytes(image, 231, 17)), QString("abc"));
         window->RefreshUi();
-        QCOMPARE(ui->m_lineEditConfDeviceName->text(), QString::fromUtf8("Kühlkette-Nummer"));
+        QCOMPARE(name->text(), QString::fromUtf8("Kühlkette-Nummer"));
     }
 
     // A letter the field cannot keep is refused as it is typed, and the status line says what
-    // the field holds; a UTF-8 field (TakMu's description) keeps any letter.
+    // the field holds; a UTF-8 field (TakMu's description) keeps any letter while its bytes fit.
     void aLetterTheFieldCannotHoldIsRefusedWithAHint_data()
     {
         QTest::addColumn<QString>("action");
@@ -347,11 +360,17 @@ private slots:
         const QString typed =
             QString::fromUtf8("Kühl") + (takesHan ? QString::fromUtf8("山").repeated(9) : "");
         QCOMPARE(field->text(), typed);
+        const QString message = ui->statusBar->currentMessage();
         if (takesHan) {
-            QVERIFY(ui->statusBar->currentMessage().isEmpty());
+            QVERIFY2(message.contains(QString::fromUtf8("\"山\" does not fit. The field holds 32 "
+                                                        "bytes; 0 are left.")),
+                     qPrintable(message));
+            QVERIFY(field->toolTip().contains("32 bytes"));
         } else {
-            QVERIFY(ui->statusBar->currentMessage().contains("Latin letters only"));
-            QCOMPARE(field->toolTip(), ui->statusBar->currentMessage());
+            QVERIFY2(message.contains(QString::fromUtf8("\"山\" is not a Latin-1 letter.")) &&
+                         message.contains(" letters; ") && message.contains(" are left."),
+                     qPrintable(message));
+            QVERIFY(field->toolTip().contains("Latin letters"));
         }
         window->StoreConfiguration();
         QCOMPARE(ImageBytes::TextBytes(image, offset, 33),

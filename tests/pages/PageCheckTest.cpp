@@ -5,6 +5,7 @@
 #include "app/UserStore.h"
 #include "loggers/LoggerPdfPatch.h"
 
+#include <QSet>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -33,9 +34,14 @@ const QString kAccentedName = QString::fromUtf8("ÆÅØÉÈÊËÌÍÎÏÐÑÒÓ�
 const QString kAccentedDescription = QString::fromUtf8("Kühlraum Süd Außenlager Öl");
 // TakMu's description is UTF-8: Chinese, Vietnamese, Polish and Russian letters, 32 bytes.
 const QString kMixedDescription = QString::fromUtf8("冷库 Kho lạnh Łódź Сад");
-const QString kPolishUser = QString::fromUtf8("Łukasz Żółćński");
-const QString kVietnameseUser = QString::fromUtf8("Nguyễn Văn Thành");
-const QString kJapaneseUser = QString::fromUtf8("山田太郎");
+// The users' names mix scripts: Polish and Korean with Greek, Vietnamese with Armenian, Japanese
+// with Georgian, Hebrew and Arabic.
+const QString kPolishUser = QString::fromUtf8("Łukasz Żółćński 김민준 Ελένη");
+const QString kVietnameseUser = QString::fromUtf8("Nguyễn Văn Thành Դավիթ");
+const QString kJapaneseUser = QString::fromUtf8("山田太郎 ნინო שרה أحمد");
+// The Japanese user's name as the page draws it from left to right: the Hebrew and Arabic words
+// in reverse, in the order a right-to-left reader takes them.
+const QString kJapaneseUserDrawn = QString::fromUtf8("山田太郎 ნინო دمحأ הרש");
 // Readings of the long recording of the second row.
 constexpr int kLongRecording = 1500;
 
@@ -51,6 +57,12 @@ enum class Row
 QString UserOf(int model)
 {
     return model == 16 ? kPolishUser : model == 17 ? kVietnameseUser : kJapaneseUser;
+}
+
+// The user's name of the model as the page draws it.
+QString DrawnUserOf(int model)
+{
+    return model == 16 || model == 17 ? UserOf(model) : kJapaneseUserDrawn;
 }
 
 // The description of the model's recording in the user-text row.
@@ -325,7 +337,9 @@ public:
             const QString path = fixture.folder.filePath(kind.name + ".pdf");
             if (kind.write(fixture, path, language, row) && PdfFixture::QpdfClean(path)) {
                 QList<Page> read = PdfFixture::ReadPages(path);
-                PdfFixture::AddFrames(path, read);
+                const QByteArray plain = PdfFixture::Decompressed(path);
+                PdfFixture::AddFrames(plain, read);
+                PdfFixture::AddLetters(plain, read);
                 pages.insert(kind.name, read);
             }
             if (kind.whole)
@@ -436,6 +450,17 @@ QString Framed(const QRectF &frame)
 QStringList PageFaults(const Page &page, int language, const QString &userLetters = QString())
 {
     QStringList faults;
+    // Every letter in a font that has it: a base-14 font's code page, a CJK font's, the glyphs
+    // of an embedded TrueType font.
+    QSet<QString> lacking;
+    for (const PdfLetters::Letter &letter : page.letters)
+        if (!letter.held)
+            lacking << QString("\"%1\" (U+%2) in %3")
+                           .arg(letter.letter)
+                           .arg(letter.letter.at(0).unicode(), 4, 16, QChar('0'))
+                           .arg(letter.font);
+    for (const QString &letter : qAsConst(lacking))
+        faults << "drawn in a font without it: " + letter;
     const QList<Word> &words = page.words;
     for (int i = 0; i < words.size(); ++i) {
         const Word &word = words.at(i);
@@ -496,9 +521,10 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
-    // The user's own texts, accented, and users of other scripts logged in, with a long
-    // recording: in every kind and language each letter whole, in a font that has it, and each
-    // word inside its page and clear of the others.
+    // The user's own texts, accented, and users of many scripts logged in, with a long
+    // recording: in every kind and language each letter whole, in a font that has it, each
+    // right-to-left word drawn in reverse, and each word inside its page and clear of the
+    // others.
     void userTextsWholeInEveryKind_data() { KindRows(EveryLanguage()); }
     void userTextsWholeInEveryKind()
     {
@@ -508,9 +534,10 @@ private slots:
         QVERIFY2(!pages.isEmpty(), "not written");
         QStringList faults;
         for (int page = 0; page < pages.size(); ++page)
-            for (const QString &fault : PageFaults(pages.at(page), language,
-                                                   kAccentedName + kAccentedDescription +
-                                                       kMixedDescription + UserOf(16) + UserOf(17)))
+            for (const QString &fault :
+                 PageFaults(pages.at(page), language,
+                            kAccentedName + kAccentedDescription + kMixedDescription + UserOf(16) +
+                                UserOf(17) + UserOf(18)))
                 faults << QString("page %1: %2").arg(page + 1).arg(fault);
         // The device name and the configuring user on the first page; the description on the
         // first page and on the last (a reading table's footer, a logger PDF's humidity page).
@@ -520,7 +547,7 @@ private slots:
             whole << WholeText{1, DescriptionOf(model)}
                   << WholeText{int(pages.size()), DescriptionOf(model)};
         if (kind.startsWith("logger PDF") && model != 33)
-            whole << WholeText{1, UserOf(model)};
+            whole << WholeText{1, DrawnUserOf(model)};
         for (const WholeText &text : whole) {
             const QString shown = Unbroken(pages.at(text.page - 1).blocks.join(QString()));
             if (!shown.contains(Unbroken(text.text)))

@@ -161,8 +161,13 @@ private slots:
                                : model == 33
                                    ? fixture.AddLogger(33, Ramp(3), 60, Ramp(3))
                                    : fixture.AddHumidityLogger(quint16(model), Ramp(3), Ramp(3));
-        const QString description = QString::fromUtf8("Kühlhaus Süd, Regal 14 (Impfst.)");
-        ImageBytes::SetText(PdfFixture::Image(record), offset, 33, description);
+        // 32 letters in a Latin-1 field, 32 bytes in TakMu's UTF-8 one.
+        const QString description = QString::fromUtf8(
+            model == 16 ? "Kühlhaus Süd, Regal 14 (Impf.)" : "Kühlhaus Süd, Regal 14 (Impfst.)");
+        // TakMu's description field is UTF-8, every other one Latin-1.
+        ImageBytes::SetText(PdfFixture::Image(record), offset, 33, description,
+                            model == 16 ? ImageBytes::Encoding::Utf8
+                                        : ImageBytes::Encoding::Latin1);
         const QString path = fixture.folder.filePath("description.pdf");
         QVERIFY(fixture.WriteReport(record, path));
         QVERIFY(PdfFixture::Text(path, 1).contains("Description: " + description));

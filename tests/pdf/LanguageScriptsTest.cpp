@@ -1,8 +1,12 @@
 #include "common/TestRegistry.h"
 #include "pdf/PdfFixture.h"
 
+#include "app/UserStore.h"
+
 #include <QTest>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -89,12 +93,61 @@ QHash<uint, uint> ToUnicodeMap(const QString &map)
     return unicode;
 }
 
+// The user's texts of a TakMu logger PDF written in English: a configuring user whose name holds
+// a word of each script the fonts draw, a description the logger's image holds with letters no
+// font draws (Thai, an emoji) beside Latin ones; its path, and the letters its pages draw with
+// their fonts.
+struct ScriptsDocument
+{
+    ScriptsDocument()
+    {
+        fixture.app->settings.modeUAEnable = 1;
+        LoggerRecord &record = fixture.AddHumidityLogger(16, Ramp(10, 4), Ramp(10, 40));
+        // "ไทย 😀 Kho" as the 18 UTF-8 bytes of the description field.
+        const QByteArray description("\xE0\xB9\x84\xE0\xB8\x97\xE0\xB8\xA2 \xF0\x9F\x98\x80 Kho");
+        QByteArray &image = PdfFixture::Image(record);
+        ImageBytes::Fill(image, 278, 33, 0);
+        image.replace(278, description.size(), description);
+        UserRecord user;
+        user.userName = kScriptsUser;
+        users.users = {user};
+        users.SetCurrentUser(0);
+        fixture.app->userStore = &users;
+        path = fixture.folder.filePath("scripts.pdf");
+        written = CPdf(fixture.app.get()).CreateLoggerPdf(&record, path).isEmpty();
+        for (const QList<PdfLetters::Letter> &page :
+             PdfLetters::Read(PdfFixture::Decompressed(path)))
+            letters << page;
+    }
+
+    static const QString kScriptsUser;
+    // The users outlive the application that is given them.
+    UserStore users;
+    PdfFixture fixture;
+    QString path;
+    bool written = false;
+    QList<PdfLetters::Letter> letters;
+};
+
+const QString ScriptsDocument::kScriptsUser =
+    QString::fromUtf8(u8"김민준 Դավիթ ნინო שרה أحمد Ελένη 山田 ＡＢ");
+
 } // namespace
 
 // Data reports in the scripts their languages are written in.
 class LanguageScriptsTest : public QObject
 {
     Q_OBJECT
+
+    std::unique_ptr<ScriptsDocument> scripts;
+
+    // The scripts' document, written at its first use.
+    const ScriptsDocument &Scripts()
+    {
+        if (!scripts)
+            scripts = std::make_unique<ScriptsDocument>();
+        return *scripts;
+    }
 
 private slots:
     void polishLetters()
@@ -162,6 +215,63 @@ private slots:
         for (const char *expected : {u8"Tên thiết bị:", u8"Độ ẩm tối đa:", u8"Thông số & Cấu hình"})
             QVERIFY2(texts.contains(Composed(QString::fromUtf8(expected))),
                      qPrintable(QString::fromUtf8(expected) + " not in: " + texts.join(" | ")));
+    }
+
+    // Every letter of the user's texts is drawn in the first font of the one rule that has it:
+    // Hangul in libHaru's Korean font, Armenian, Georgian and Arabic (in its joined forms) in
+    // DejaVu Sans, Hebrew and Greek in Liberation Mono, Han and full-width letters in the
+    // Chinese font; each font has the letters drawn in it.
+    void userLettersInFontsThatHaveThem_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("font");
+        QTest::newRow("Hangul") << QString::fromUtf8(u8"김민준") << "DotumChe";
+        QTest::newRow("Armenian") << QString::fromUtf8(u8"Դավիթ") << "DejaVuSans";
+        QTest::newRow("Georgian") << QString::fromUtf8(u8"ნინო") << "DejaVuSans";
+        QTest::newRow("Arabic") << QString::fromUtf8(u8"أحمد") << "DejaVuSans";
+        QTest::newRow("Hebrew") << QString::fromUtf8(u8"שרה") << "LiberationMono";
+        QTest::newRow("Greek") << QString::fromUtf8(u8"Ελένη") << "LiberationMono";
+        QTest::newRow("Han") << QString::fromUtf8(u8"山田") << "SimSun";
+        QTest::newRow("full-width Latin") << QString::fromUtf8(u8"ＡＢ") << "SimSun";
+    }
+    void userLettersInFontsThatHaveThem()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, font);
+        const ScriptsDocument &document = Scripts();
+        QVERIFY(document.written);
+        for (const PdfLetters::Letter &letter : document.letters)
+            QVERIFY2(letter.held, qPrintable(letter.letter + " drawn in " + letter.font));
+        // An Arabic letter is drawn in one of its joined forms.
+        for (const uint code : word.toUcs4()) {
+            const QString letter = QString::fromUcs4(&code, 1);
+            QStringList fonts;
+            for (const PdfLetters::Letter &drawn : document.letters)
+                if (drawn.letter == letter || Compatible(drawn.letter) == letter)
+                    fonts << drawn.font;
+            QVERIFY2(!fonts.isEmpty() &&
+                         std::all_of(fonts.cbegin(), fonts.cend(),
+                                     [&font](const QString &name) { return name.contains(font); }),
+                     qPrintable(letter + " drawn in " + fonts.join(", ")));
+        }
+    }
+
+    // Letters no font has, held by the logger's image, are drawn in no font, as blanks, and stay
+    // in the text layer; right-to-left words read as written.
+    void lettersNoFontHasStayInTheTextLayer()
+    {
+        const ScriptsDocument &document = Scripts();
+        QVERIFY(document.written);
+        for (const PdfLetters::Letter &letter : document.letters) {
+            const uint code = letter.letter.toUcs4().value(0);
+            QVERIFY2((code < 0x0E00 || code > 0x0E7F) && !QChar::isSurrogate(code),
+                     qPrintable(letter.letter + " drawn in " + letter.font));
+        }
+        QString text = Compatible(PdfFixture::Text(document.path));
+        text.remove(QChar(0x202B)).remove(QChar(0x202C));
+        for (const char *word : {u8"ไทย", u8"😀", u8"Kho", u8"שרה", u8"أحمد"})
+            QVERIFY2(text.contains(QString::fromUtf8(word)),
+                     qPrintable(QString::fromUtf8(word) + " not in:\n" + text));
     }
 
     void japaneseDescriptionOutsideShiftJis()

@@ -496,6 +496,43 @@ private slots:
         QCOMPARE(text.count("Range:"), 1);
     }
 
+    // A TakMu description of any script the field takes is written in every interface language:
+    // a word it shares with a label of the language ("số" of the Vietnamese "Tổng số bản ghi:")
+    // leaves the label as the patch finds it, and each of its words reaches the patched file, in
+    // a font that has its letters.
+    void descriptionOfAnyScriptWrittenInEveryLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int language = 0; language < kLanguageCount; ++language)
+            QTest::addRow("language %d", language) << language;
+    }
+    void descriptionOfAnyScriptWrittenInEveryLanguage()
+    {
+        QFETCH(int, language);
+        PdfFixture fixture;
+        const Language texts(fixture, language, true);
+        LoggerRecord &record = AddTemplateLogger(fixture, 16, false);
+        QByteArray &image = PdfFixture::Image(record);
+        // "Kho số 2 한 שלום بيت" as its 30 UTF-8 bytes.
+        const QByteArray bytes("Kho s\xE1\xBB\x91 2 \xED\x95\x9C \xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D "
+                               "\xD8\xA8\xD9\x8A\xD8\xAA");
+        ImageBytes::Fill(image, 278, 33, 0);
+        for (int i = 0; i < bytes.size(); ++i)
+            ImageBytes::SetU8(image, 278 + i, quint8(bytes.at(i)));
+        const QString path = fixture.folder.filePath("temp.pdf");
+        CPdf pdf(fixture.app.get());
+        QCOMPARE(pdf.CreateLoggerPdf(&record, path), QString());
+        QCOMPARE(Patch(record, path), QString());
+        QString text = PdfFixture::Text(path).normalized(QString::NormalizationForm_KC);
+        text.remove(QChar(0x202B)).remove(QChar(0x202C));
+        for (const char *word : {u8"Kho", u8"số", u8"한", u8"שלום", u8"بيت"})
+            QVERIFY2(text.contains(QString::fromUtf8(word)),
+                     qPrintable(QString::fromUtf8(word) + " not in:\n" + text));
+        const QString fonts = PdfFixture::Run("pdffonts", {path});
+        for (const char *font : {"DotumChe", "DejaVuSans", "LiberationMono"})
+            QVERIFY2(fonts.contains(font), qPrintable(fonts));
+    }
+
     void unwritableTemplateIsReported()
     {
         PdfFixture fixture;

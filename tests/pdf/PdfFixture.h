@@ -2,6 +2,8 @@
 
 #include "views/TableFixture.h"
 
+#include "pdf/PdfLetters.h"
+
 #include "app/LanguageSetting.h"
 #include "loggers/VxlFile.h"
 #include "pdf/CPdf.h"
@@ -259,6 +261,8 @@ public:
         QStringList blocks;
         // The frames of the boxes drawn on the page, y downwards from its top (AddFrames).
         QList<QRectF> frames;
+        // The letters the page draws and their fonts (AddLetters).
+        QList<PdfLetters::Letter> letters;
     };
 
     // Room a read page is given beyond each edge: pdftotext drops a letter drawn wholly outside
@@ -362,7 +366,7 @@ public:
             const QXmlStreamAttributes a = xml.attributes();
             if (xml.name() == QLatin1String("page")) {
                 pages << Page{
-                    a.value("width").toDouble(), a.value("height").toDouble(), {}, {}, {}};
+                    a.value("width").toDouble(), a.value("height").toDouble(), {}, {}, {}, {}};
             } else if (xml.name() == QLatin1String("block")) {
                 lines.clear();
             } else if (xml.name() == QLatin1String("line")) {
@@ -382,10 +386,14 @@ public:
     // content strokes ("x y w h re" then "S"), read from the document's streams uncompressed.
     static void AddFrames(const QString &path, QList<Page> &pages)
     {
+        AddFrames(Decompressed(path), pages);
+    }
+    static void AddFrames(const QByteArray &decompressed, QList<Page> &pages)
+    {
         static const QRegularExpression stroked(
             "(-?[\\d.]+) (-?[\\d.]+) (-?[\\d.]+) (-?[\\d.]+) re\\nS\\n");
         const QStringList contents =
-            QString::fromLatin1(Decompressed(path)).split("%% Contents for page ");
+            PdfLetters::Detail::Latin1(decompressed).split("%% Contents for page ");
         for (int i = 1; i < contents.size() && i <= pages.size(); ++i) {
             const QString stream = contents.at(i).left(contents.at(i).indexOf("endstream"));
             Page &page = pages[i - 1];
@@ -399,6 +407,15 @@ public:
                                       frame.height());
             }
         }
+    }
+
+    // The letters each page draws and their fonts added to its pages as read, from the
+    // document's streams uncompressed.
+    static void AddLetters(const QByteArray &decompressed, QList<Page> &pages)
+    {
+        const QList<QList<PdfLetters::Letter>> letters = PdfLetters::Read(decompressed);
+        for (int i = 0; i < pages.size() && i < letters.size(); ++i)
+            pages[i].letters = letters.at(i);
     }
 
     // The words of one page (from 1).

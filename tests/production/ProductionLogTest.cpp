@@ -110,6 +110,35 @@ private slots:
         QVERIFY(row.endsWith(separator + "OK" + separator + "YES\r\n"));
     }
 
+    // The description as its field holds it: Latin-1 bytes (that happen to be valid UTF-8) in
+    // TakLcdMu's field, UTF-8 in TakMu's, each up to its 32 bytes.
+    void descriptionReadInItsFieldsEncoding_data()
+    {
+        QTest::addColumn<int>("modelCode");
+        QTest::addColumn<QByteArray>("description");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("Latin-1") << 18 << QByteArray("\x4D\x61\xDF\xB0\x43 K\xFChlraum Nord 12")
+                                 << QString::fromUtf8(u8"Maß°C Kühlraum Nord 12");
+        QTest::newRow("UTF-8") << 16
+                               << QByteArray("Kho l\xE1\xBA\xA1nh s\xE1\xBB\x91 2 \xE2\x80\x93 "
+                                             "v\xE1\xBA\xAF"
+                                             "c")
+                               << QString::fromUtf8(u8"Kho lạnh số 2 – vắc");
+    }
+    void descriptionReadInItsFieldsEncoding()
+    {
+        QFETCH(int, modelCode);
+        QFETCH(QByteArray, description);
+        QFETCH(QString, field);
+        app->settings.csvSepIndex = 1;
+        CProduction production(app.get(), nullptr);
+        LoggerRecord record = Record(quint16(modelCode), description);
+        production.WriteLog(&record, "OK", now);
+        const QStringList lines = LogLines();
+        QVERIFY(lines.size() > 1);
+        QVERIFY2(lines.at(1).contains(";LMG30001;" + field + ";1.20B;"), qPrintable(lines.at(1)));
+    }
+
     // Every row names its logger, whatever device name the production runs with.
     void commaInResultsBecomesBlankAndEveryRowNamesItsLogger_data()
     {

@@ -25,6 +25,9 @@ private slots:
         QTest::newRow("UTF-8 composed")
             << QByteArray("UTF-8") << QString::fromUtf8(u8"e\u0302\u0323\tx")
             << QByteArray("\xE1\xBB\x87 x");
+        QTest::newRow("Korean code page")
+            << QByteArray("KSCms-UHC-H") << QString::fromUtf8(u8"한국 1")
+            << QByteArray("\xC7\xD1\xB1\xB9 1");
         QTest::newRow("GBK tab") << QByteArray("GBK-EUC-H") << QString::fromUtf8(u8"高\t1")
                                  << QByteArray("\xB8\xDF 1");
     }

@@ -1,0 +1,277 @@
+#include "common/TestRegistry.h"
+#include "common/TestSupport.h"
+
+#include "hub/CMainApp.h"
+#include "loggers/ImageBytes.h"
+#include "loggers/ModelDispatch.h"
+#include "mainwindow/MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+// A family's identity fields as its image map documents them: offsets and widths, a NUL
+// included; TakMu's description is UTF-8, every other text Latin-1.
+struct Family
+{
+    const char *name;
+    quint16 model;
+    int deviceName;
+    int description;
+    int nameWidth;
+    int descriptionWidth;
+    bool utf8Description;
+};
+
+const Family kFamilies[] = {
+    {"TakLcd", 17, 164, 198, 17, 33, false}, {"TakLcdMu", 18, 164, 198, 17, 33, false},
+    {"TakMu", 16, 244, 278, 17, 33, true},   {"oTub", 33, 444, 478, 17, 33, false},
+    {"Tor", 32, 608, 640, 16, 16, false},
+};
+
+QByteArray &ImageOf(LoggerRecord &record)
+{
+    static QByteArray none;
+    QByteArray *image = &none;
+    VisitVxlModel(record, [&](auto &model) { image = &model.image; });
+    return *image;
+}
+
+// The image of a record of any family: a .vxl family's model image, or Tor's own bytes.
+QByteArray ImageBytesOf(LoggerRecord &record)
+{
+    if (record.modelCode == 32)
+        return QByteArray(reinterpret_cast<const char *>(record.internal.bytes), 760);
+    return ImageOf(record);
+}
+
+// Letters typed one key at a time, each with its text: a letter beyond the BMP is one key.
+void Type(QLineEdit *field, const QString &text)
+{
+    for (const uint code : text.toUcs4())
+        for (const QTest::KeyAction key : {QTest::Press, QTest::Release})
+            QTest::sendKeyEvent(key, field, Qt::Key_unknown, QString::fromUcs4(&code, 1),
+                                Qt::NoModifier);
+}
+
+// The text pasted through the clipboard and the edit's own shortcut over its whole text.
+void Paste(QLineEdit *field, const QString &text)
+{
+    QApplication::clipboard()->setText(text);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+}
+
+void Clear(QLineEdit *field)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+}
+
+QByteArray Encoded(const QString &text, bool utf8)
+{
+    return utf8 ? text.toUtf8() : text.toLatin1();
+}
+
+} // namespace
+
+// The identity fields of every family hold what they show: a letter the field cannot keep, or
+// one no font prints, is refused as it is typed and a paste keeps what fits, each told with
+// what the field holds and what is left; the logger's image holds the field's text.
+class FieldTextTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> home;
+    std::unique_ptr<MainWindow> window;
+    Ui_MainWindow *ui = nullptr;
+    CMainApp *app = nullptr;
+
+    // A record of the family shown in the configuration tab: a new one, or for Tor a file.
+    LoggerRecord &Shown(const Family &family)
+    {
+        if (family.model == 32) {
+            QByteArray tor(760, '\0');
+            tor[1] = 32;
+            tor[2] = 32;
+            tor[15] = 0x01;
+            tor[168] = char(0x82);
+            const QString path = home->filePath("TOR.vxl");
+            QFile file(path);
+            [&] { QVERIFY(file.open(QIODevice::WriteOnly) && file.write(tor) == tor.size()); }();
+            file.close();
+            window->OpenCommandLineFile(path);
+        } else {
+            window->findChild<QAction *>(QString("m_actionNew_") + family.name)->trigger();
+        }
+        window->Timer();
+        return app->loggers.last();
+    }
+
+private slots:
+    void initTestCase() { TestSupport::StoreOfflineSettings(); }
+
+    void init()
+    {
+        home = std::make_unique<QTemporaryDir>();
+        window = std::make_unique<MainWindow>();
+        ui = window->Form();
+        app = window->mainApp;
+        app->timer1Sec->stop();
+        app->settings.HomePath = home->path();
+        app->settings.subFolder = 0;
+        app->settings.automtion = 0;
+        app->settings.language = 3;
+        app->settings.userMaintenance = 1;
+        app->settings.pdfstatus = 0x01;
+    }
+    // The window stores its settings as it closes: the next test starts from none.
+    void cleanup()
+    {
+        window.reset();
+        home.reset();
+        TestSupport::ClearSettingsStore();
+        TestSupport::StoreOfflineSettings();
+    }
+
+    // Each script typed and pasted into each family's device name (Latin-1) and description
+    // (UTF-8 in TakMu): what the field keeps, what it says, what the image then holds.
+    void scriptsTypedAndPasted_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("latin1Typed");
+        QTest::addColumn<QString>("latin1Pasted");
+        QTest::addColumn<QString>("utf8Typed");
+        QTest::addColumn<QString>("utf8Pasted");
+        auto row = [](const char *name, const char *text, const char *latin1Typed,
+                      const char *latin1Pasted, const char *utf8Typed, const char *utf8Pasted) {
+            QTest::newRow(name) << QString::fromUtf8(text) << QString::fromUtf8(latin1Typed)
+                                << QString::fromUtf8(latin1Pasted) << QString::fromUtf8(utf8Typed)
+                                << QString::fromUtf8(utf8Pasted);
+        };
+        row("Hangul", u8"한국", "", "", u8"한국", u8"한국");
+        row("Arabic", u8"مرحبا", "", "", u8"مرحبا", u8"مرحبا");
+        row("Hebrew", u8"שלום", "", "", u8"שלום", u8"שלום");
+        row("Armenian", u8"Հայաստան", "", "", u8"Հայաստան", u8"Հայաստան");
+        row("Georgian", u8"საქართველო", "", "", u8"საქართველო", u8"საქართველო");
+        row("Greek", u8"Ελλάδα", "", "", u8"Ελλάδα", u8"Ελλάδα");
+        // No installed font has Thai or Devanagari: the word stops where they begin.
+        row("Thai", u8"Kho ไทย", "Kho ", "Kho ", "Kho ", "Kho ");
+        row("Devanagari", u8"Kho हिन्दी", "Kho ", "Kho ", "Kho ", "Kho ");
+        // A combining mark composes with its letter: é is Latin-1, ạ is not.
+        row("combining mark making a Latin-1 letter", u8"Cafe\u0301", u8"Café", u8"Café", u8"Café",
+            u8"Café");
+        row("combining mark beyond Latin-1", u8"Kho la\u0323nh", "Kho la", "Kho l", u8"Kho lạnh",
+            u8"Kho lạnh");
+        row("full-width Latin", u8"ＡＢＣ", "", "", u8"ＡＢＣ", u8"ＡＢＣ");
+        // libHaru draws no letter beyond the Basic Multilingual Plane: a blank ends the refused
+        // word, and the typing goes on after it.
+        row("letter beyond the plane", u8"𠀀 Kho", " Kho", "", " Kho", "");
+        row("emoji", u8"Kho 😀", "Kho ", "Kho ", "Kho ", "Kho ");
+        row("Latin-1 signs", u8"Maß°C", u8"Maß°C", u8"Maß°C", u8"Maß°C", u8"Maß°C");
+    }
+    void scriptsTypedAndPasted()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, latin1Typed);
+        QFETCH(QString, latin1Pasted);
+        QFETCH(QString, utf8Typed);
+        QFETCH(QString, utf8Pasted);
+        for (const Family &family : kFamilies) {
+            LoggerRecord &record = Shown(family);
+            for (const bool description : {false, true}) {
+                const bool utf8 = description && family.utf8Description;
+                QLineEdit *field = description ? ui->m_lineEditConfDeviceDescription
+                                               : ui->m_lineEditConfDeviceName;
+                const int offset = description ? family.description : family.deviceName;
+                const int width = description ? family.descriptionWidth : family.nameWidth;
+                for (const bool pasted : {false, true}) {
+                    const QString where = QString("%1 %2 %3")
+                                              .arg(family.name)
+                                              .arg(description ? "description" : "name")
+                                              .arg(pasted ? "pasted" : "typed");
+                    Clear(field);
+                    ui->statusBar->clearMessage();
+                    if (pasted)
+                        Paste(field, text);
+                    else
+                        Type(field, text);
+                    const QString kept = utf8 ? (pasted ? utf8Pasted : utf8Typed)
+                                              : (pasted ? latin1Pasted : latin1Typed);
+                    QVERIFY2(field->text() == kept, qPrintable(where + ": " + field->text()));
+                    // A refusal names the first letter the field did not take, what the field
+                    // holds and, after a paste, what is left.
+                    const QString composed = text.normalized(QString::NormalizationForm_C);
+                    const QString taken = utf8 ? utf8Pasted : latin1Pasted;
+                    const QString message = ui->statusBar->currentMessage();
+                    if (taken == composed) {
+                        QVERIFY2(message.isEmpty(), qPrintable(where + ": " + message));
+                    } else {
+                        const uint refused = composed.mid(taken.size()).toUcs4().value(0);
+                        const QString room = pasted
+                                                 ? QString("; %1 are left")
+                                                       .arg(width - 1 - Encoded(kept, utf8).size())
+                                                 : QString("holds %1 ").arg(width - 1);
+                        QVERIFY2(message.contains('"' + QString::fromUcs4(&refused, 1) + '"') &&
+                                     message.contains(room),
+                                 qPrintable(where + ": " + message));
+                    }
+                    window->StoreConfiguration();
+                    QVERIFY2(ImageBytes::TextBytes(ImageBytesOf(record), offset, width) ==
+                                 Encoded(kept, utf8),
+                             qPrintable(where));
+                }
+            }
+        }
+    }
+
+    // A full field takes no later letter, even one that would fit: the word is kept cut, never
+    // with letters missing from its middle. An edit elsewhere makes room again.
+    void fullFieldTakesNoLaterLetter()
+    {
+        LoggerRecord &record = Shown(kFamilies[2]);
+        QLineEdit *field = ui->m_lineEditConfDeviceDescription;
+        Clear(field);
+        // 30 bytes before "ừ", which takes three.
+        Type(field, QString::fromUtf8(u8"Kho lạnh số 2 vắc-xin ngừa"));
+        QCOMPARE(field->text(), QString::fromUtf8(u8"Kho lạnh số 2 vắc-xin ng"));
+        const QString message = ui->statusBar->currentMessage();
+        QVERIFY2(message.contains(QString::fromUtf8(u8"\"ừ\"")) &&
+                     message.contains("holds 32 bytes; 2 are left") &&
+                     message.contains("Left out: \"a\""),
+                 qPrintable(message));
+        window->StoreConfiguration();
+        QCOMPARE(ImageBytes::TextBytes(ImageOf(record), 278, 33),
+                 QByteArray("Kho l\xE1\xBA\xA1nh s\xE1\xBB\x91 2 v\xE1\xBA\xAF"
+                            "c-xin ng"));
+        // Room made at the start takes letters there.
+        field->setCursorPosition(0);
+        QTest::keyClick(field, Qt::Key_Delete);
+        Type(field, "K");
+        QCOMPARE(field->text(), QString::fromUtf8(u8"Kho lạnh số 2 vắc-xin ng"));
+    }
+
+    // A Latin-1 field refuses a letter it cannot keep and the rest of its word as they are typed;
+    // the next word is taken.
+    void refusedLetterEndsItsWord()
+    {
+        Shown(kFamilies[0]);
+        QLineEdit *field = ui->m_lineEditConfDeviceName;
+        Clear(field);
+        Type(field, QString::fromUtf8(u8"Kho lạnh 2"));
+        QCOMPARE(field->text(), QString("Kho l 2"));
+        QVERIFY2(ui->statusBar->currentMessage().contains(QString::fromUtf8(u8"\"ạ\"")),
+                 qPrintable(ui->statusBar->currentMessage()));
+    }
+};
+
+TALVERIN_TEST(FieldTextTest)
+#include "FieldTextTest.moc"

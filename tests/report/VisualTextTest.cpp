@@ -1,0 +1,93 @@
+#include "common/TestRegistry.h"
+
+#include "report/VisualText.h"
+
+#include <QTest>
+
+namespace {
+
+QString Letters(std::initializer_list<uint> codes)
+{
+    QString text;
+    for (const uint code : codes)
+        text += QString::fromUcs4(&code, 1);
+    return text;
+}
+
+bool Everything(uint)
+{
+    return true;
+}
+
+} // namespace
+
+// Lines as a page draws them from left to right.
+class VisualTextTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void drawnOrder_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("Latin stays")
+            << QString::fromUtf8(u8"Kho lạnh (2)") << QString::fromUtf8(u8"Kho lạnh (2)");
+        QTest::newRow("Hebrew word") << QString::fromUtf8(u8"שלום") << QString::fromUtf8(u8"םולש");
+        QTest::newRow("Hebrew after a label") << QString::fromUtf8(u8"Description: שלום עולם")
+                                              << QString::fromUtf8(u8"Description: םלוע םולש");
+        QTest::newRow("number between Hebrew words")
+            << QString::fromUtf8(u8"שלום 12.5 עולם") << QString::fromUtf8(u8"םלוע 12.5 םולש");
+        QTest::newRow("number after Hebrew, then Latin")
+            << QString::fromUtf8(u8"שלום 12 Kho") << QString::fromUtf8(u8"12 םולש Kho");
+        QTest::newRow("brackets around Hebrew in Latin")
+            << QString::fromUtf8(u8"Kho (שלום)") << QString::fromUtf8(u8"Kho (םולש)");
+        QTest::newRow("brackets inside Hebrew")
+            << QString::fromUtf8(u8"שלום (עולם)") << QString::fromUtf8(u8"(םלוע) םולש");
+        // Shin with qamats and shin dot, holam on vav: each mark after its letter.
+        QTest::newRow("points stay with their letters")
+            << Letters({0x05E9, 0x05B8, 0x05C1, 0x05DC, 0x05D5, 0x05B9, 0x05DD})
+            << Letters({0x05DD, 0x05D5, 0x05B9, 0x05DC, 0x05E9, 0x05B8, 0x05C1});
+        // Meem initial, reh final, hah initial, beh medial, alef final; in reverse.
+        QTest::newRow("Arabic letters joined")
+            << QString::fromUtf8(u8"مرحبا") << Letters({0xFE8E, 0xFE92, 0xFEA3, 0xFEAE, 0xFEE3});
+        // Seen initial, lam-alef final ligature, meem isolated.
+        QTest::newRow("lam-alef ligature")
+            << QString::fromUtf8(u8"سلام") << Letters({0xFEE1, 0xFEFC, 0xFEB3});
+        QTest::newRow("lam-alef alone") << QString::fromUtf8(u8"لا") << Letters({0xFEFB});
+        QTest::newRow("Arabic digits keep their order")
+            << QString::fromUtf8(u8"باب ١٢")
+            << Letters({0x0661, 0x0662, 0x20, 0xFE8F, 0xFE8E, 0xFE91});
+        QTest::newRow("letter beyond the plane among Hebrew")
+            << QString::fromUtf8(u8"אב 😀 גד") << QString::fromUtf8(u8"דג 😀 בא");
+    }
+    void drawnOrder()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, drawn);
+        const VisualText::Drawn line = VisualText::Of(text, &Everything);
+        QCOMPARE(line.text, drawn);
+        QCOMPARE(line.source.size(), line.text.size());
+    }
+
+    // Each drawn unit names the unit of the text it stands for.
+    void drawnUnitsNameTheirSource()
+    {
+        const QString text = QString::fromUtf8(u8"ab שלום");
+        const VisualText::Drawn line = VisualText::Of(text, &Everything);
+        QCOMPARE(line.source, (QVector<int>{0, 1, 2, 6, 5, 4, 3}));
+        const VisualText::Drawn ligature = VisualText::Of(QString::fromUtf8(u8"لا"), &Everything);
+        QCOMPARE(ligature.source, QVector<int>{0});
+    }
+
+    // A form no font draws leaves the letter as it is.
+    void formsNoFontDrawsStayLetters()
+    {
+        const VisualText::Drawn line =
+            VisualText::Of(QString::fromUtf8(u8"مرحبا"), [](uint code) { return code < 0xFB50; });
+        QCOMPARE(line.text, QString::fromUtf8(u8"ابحرم"));
+    }
+};
+
+TALVERIN_TEST(VisualTextTest)
+#include "VisualTextTest.moc"
