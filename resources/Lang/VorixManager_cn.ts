@@ -1,3713 +1,3675 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
-    <context>
-        <name>AccessRights</name>
-        <message>
-            <source>Nobody is logged in.</source>
-            <translation>沒有用戶登入。</translation>
-        </message>
-        <message>
-            <source>Your access level does not allow opening or closing files.</source>
-            <translation>您的訪問級別不允許打開或關閉文件。</translation>
-        </message>
-        <message>
-            <source>Your access level does not allow saving files.</source>
-            <translation>您的訪問級別不允許保存文件。</translation>
-        </message>
-        <message>
-            <source>Your access level does not allow exporting files.</source>
-            <translation>您的訪問級別不允許導出文件。</translation>
-        </message>
-        <message>
-            <source>Your access level does not allow configuring loggers.</source>
-            <translation>您的訪問級別不允許配置記錄器。</translation>
-        </message>
-        <message>
-            <source>This needs the administrator access level.</source>
-            <translation>此操作需要管理員訪問級別。</translation>
-        </message>
-    </context>
-    <context>
-        <name>CAbout</name>
-        <message>
-            <source>Dialog</source>
-            <translation>Dialog</translation>
-        </message>
-        <message>
-            <source>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+<context>
+    <name>AccessRights</name>
+    <message>
+        <source>Nobody is logged in.</source>
+        <translation>沒有用戶登入。</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow opening or closing files.</source>
+        <translation>您的訪問級別不允許打開或關閉文件。</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow saving files.</source>
+        <translation>您的訪問級別不允許保存文件。</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow exporting files.</source>
+        <translation>您的訪問級別不允許導出文件。</translation>
+    </message>
+    <message>
+        <source>Your access level does not allow configuring loggers.</source>
+        <translation>您的訪問級別不允許配置記錄器。</translation>
+    </message>
+    <message>
+        <source>This needs the administrator access level.</source>
+        <translation>此操作需要管理員訪問級別。</translation>
+    </message>
+</context>
+<context>
+    <name>CAbout</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'.SF NS Text'; font-size:13pt; font-weight:400; font-style:normal;"&gt;
-&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-family:'Monaco'; font-size:12pt;"&gt;1.05.24 - 10/07/2017: First public release: download, graph and data table of TakLcd loggers&lt;br /&gt;1.05.27 - 10/21/2017: Text and CSV export; separator and decimal mark in the preferences&lt;br /&gt;1.05.30 - 11/04/2017: PDF data report with summary, graph and statistics&lt;br /&gt;1.05.33 - 11/18/2017: TakLcdMu loggers: humidity curve and alarms&lt;br /&gt;1.05.36 - 12/02/2017: Device list with several loggers at once&lt;br /&gt;1.06.01 - 12/16/2017: Mean kinetic temperature in the statistics&lt;br /&gt;1.06.04 - 12/30/2017: Automatic saving of a downloaded logger&lt;br /&gt;1.06.07 - 01/13/2018: Configuration tab: start and stop options&lt;br /&gt;1.06.10 - 01/27/2018: Alarm delays and totals per level&lt;br /&gt;1.06.13 - 02/10/2018: Graph themes and colours in the preferences&lt;br /&gt;1.07.01 - 02/24/2018: Faster download of full-memory loggers&lt;br /&gt;1.07.04 - 03/10/2018: Logger clock set in the chosen time zone&lt;br /&gt;1.07.07 - 03/24/2018: Sub-folders by date, serial, name or description&lt;br /&gt;1.07.10 - 04/07/2018: oTub loggers: two temperature channels&lt;br /&gt;1.07.13 - 04/21/2018: Password protection of loggers and files&lt;br /&gt;1.08.01 - 05/05/2018: Statistics table beside the graph&lt;br /&gt;1.08.04 - 05/19/2018: Zoom statistics and minimum/maximum markers&lt;br /&gt;1.08.07 - 06/02/2018: Logger PDF template written at configuration&lt;br /&gt;1.08.10 - 06/16/2018: Firmware upgrade of TakLcd loggers&lt;br /&gt;1.08.13 - 06/30/2018: Firmware upgrade keeps the logger's configuration&lt;br /&gt;1.09.01 - 07/14/2018: Reading pages in the PDF report&lt;br /&gt;1.09.04 - 07/28/2018: Bookmarks shown on the graph and in the report&lt;br /&gt;1.09.07 - 08/11/2018: Multi-logger graph synchronised by date and time&lt;br /&gt;1.09.10 - 08/25/2018: Multi-logger graph synchronised from the first record&lt;br /&gt;1.09.13 - 09/08/2018: Update check at start, can be switched off&lt;br /&gt;1.10.01 - 09/22/2018: Chinese and Japanese labels in the PDF report&lt;br /&gt;1.10.04 - 10/06/2018: Danish, German, French and Dutch translations&lt;br /&gt;1.10.07 - 10/20/2018: Italian, Polish, Portuguese and Spanish translations&lt;br /&gt;1.10.10 - 11/03/2018: Vietnamese translation&lt;br /&gt;1.11.01 - 11/17/2018: TakMu loggers: temperature and humidity&lt;br /&gt;1.11.04 - 12/01/2018: LCD menu options of TakLcdMu loggers&lt;br /&gt;1.11.07 - 12/15/2018: Template buttons for repeated configurations&lt;br /&gt;1.11.10 - 12/29/2018: Template administration behind its own password&lt;br /&gt;1.12.01 - 01/12/2019: Calibration coefficients downloaded for oTub loggers&lt;br /&gt;1.12.04 - 01/27/2019: Calibration certificate link in the PDF report&lt;br /&gt;1.12.07 - 02/10/2019: Reassessment of alarms over a chosen window&lt;br /&gt;1.12.10 - 02/24/2019: Text added to the graph of a saved file&lt;br /&gt;1.13.01 - 03/10/2019: JPG image of the graph saved with the other files&lt;br /&gt;1.13.04 - 03/24/2019: Copy of the graph to the clipboard&lt;br /&gt;1.13.07 - 04/07/2019: Start button delay for TakLcdMu loggers&lt;br /&gt;1.13.10 - 04/21/2019: Trip counters on the configuration tab&lt;br /&gt;1.14.01 - 05/05/2019: Battery level shown for connected loggers&lt;br /&gt;1.14.04 - 05/19/2019: Legend can be moved on the graph&lt;br /&gt;1.14.07 - 06/02/2019: Statement of accuracy for production&lt;br /&gt;1.14.10 - 06/16/2019: Production log per year&lt;br /&gt;1.15.01 - 06/30/2019: User administration with access levels&lt;br /&gt;1.15.04 - 07/14/2019: Daily audit trail of user actions&lt;br /&gt;1.15.07 - 07/28/2019: Automatic logout after a set time&lt;br /&gt;1.15.10 - 08/11/2019: Backup and restore of user files&lt;br /&gt;1.16.01 - 08/25/2019: Password rules and forced password change&lt;br /&gt;1.16.04 - 09/08/2019: Faster drawing of long recordings&lt;br /&gt;1.16.07 - 09/22/2019: Data table colours for alarm values&lt;br /&gt;1.16.10 - 10/06/2019: Fahrenheit throughout graph, tables and reports&lt;br /&gt;1.17.01 - 10/20/2019: Half-hour and quarter-hour time zones&lt;br /&gt;1.17.04 - 11/03/2019: PDF opened after saving when asked&lt;br /&gt;1.17.07 - 11/17/2019: Improved detection of logger volumes&lt;br /&gt;1.17.10 - 12/01/2019: Calibration date update from the certificate server&lt;br /&gt;1.18.01 - 12/15/2019: Heat-treatment protocol report&lt;br /&gt;1.18.04 - 12/29/2019: Quality report for production batches&lt;br /&gt;1.18.07 - 01/12/2020: Firmware files in Intel HEX or image form&lt;br /&gt;1.18.10 - 01/26/2020: Firmware upgrade of TakLcdMu and TakMu loggers&lt;br /&gt;1.19.01 - 02/09/2020: Firmware upgrade of oTub loggers&lt;br /&gt;1.19.04 - 02/23/2020: Logger PDF with humidity graph&lt;br /&gt;1.19.07 - 03/08/2020: Alarm bands drawn filled on the graph&lt;br /&gt;1.19.10 - 03/22/2020: Report graph ranges taken from the graph&lt;br /&gt;1.20.01 - 04/05/2020: Humidity report graph range&lt;br /&gt;1.20.04 - 04/19/2020: Corrections to the CSV export of several loggers&lt;br /&gt;1.20.07 - 05/03/2020: Corrections to the reassessment of humidity alarms&lt;br /&gt;1.20.10 - 05/18/2020: Maintenance release: stability and translation fixes&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd"&gt;
-&lt;html&gt;&lt;head&gt;&lt;meta name="qrichtext" content="1" /&gt;&lt;style type="text/css"&gt;
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;.SF NS Text&apos;; font-size:13pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;Monaco&apos;; font-size:12pt;&quot;&gt;1.05.24 - 10/07/2017: First public release: download, graph and data table of TakLcd loggers&lt;br /&gt;1.05.27 - 10/21/2017: Text and CSV export; separator and decimal mark in the preferences&lt;br /&gt;1.05.30 - 11/04/2017: PDF data report with summary, graph and statistics&lt;br /&gt;1.05.33 - 11/18/2017: TakLcdMu loggers: humidity curve and alarms&lt;br /&gt;1.05.36 - 12/02/2017: Device list with several loggers at once&lt;br /&gt;1.06.01 - 12/16/2017: Mean kinetic temperature in the statistics&lt;br /&gt;1.06.04 - 12/30/2017: Automatic saving of a downloaded logger&lt;br /&gt;1.06.07 - 01/13/2018: Configuration tab: start and stop options&lt;br /&gt;1.06.10 - 01/27/2018: Alarm delays and totals per level&lt;br /&gt;1.06.13 - 02/10/2018: Graph themes and colours in the preferences&lt;br /&gt;1.07.01 - 02/24/2018: Faster download of full-memory loggers&lt;br /&gt;1.07.04 - 03/10/2018: Logger clock set in the chosen time zone&lt;br /&gt;1.07.07 - 03/24/2018: Sub-folders by date, serial, name or description&lt;br /&gt;1.07.10 - 04/07/2018: oTub loggers: two temperature channels&lt;br /&gt;1.07.13 - 04/21/2018: Password protection of loggers and files&lt;br /&gt;1.08.01 - 05/05/2018: Statistics table beside the graph&lt;br /&gt;1.08.04 - 05/19/2018: Zoom statistics and minimum/maximum markers&lt;br /&gt;1.08.07 - 06/02/2018: Logger PDF template written at configuration&lt;br /&gt;1.08.10 - 06/16/2018: Firmware upgrade of TakLcd loggers&lt;br /&gt;1.08.13 - 06/30/2018: Firmware upgrade keeps the logger&apos;s configuration&lt;br /&gt;1.09.01 - 07/14/2018: Reading pages in the PDF report&lt;br /&gt;1.09.04 - 07/28/2018: Bookmarks shown on the graph and in the report&lt;br /&gt;1.09.07 - 08/11/2018: Multi-logger graph synchronised by date and time&lt;br /&gt;1.09.10 - 08/25/2018: Multi-logger graph synchronised from the first record&lt;br /&gt;1.09.13 - 09/08/2018: Update check at start, can be switched off&lt;br /&gt;1.10.01 - 09/22/2018: Chinese and Japanese labels in the PDF report&lt;br /&gt;1.10.04 - 10/06/2018: Danish, German, French and Dutch translations&lt;br /&gt;1.10.07 - 10/20/2018: Italian, Polish, Portuguese and Spanish translations&lt;br /&gt;1.10.10 - 11/03/2018: Vietnamese translation&lt;br /&gt;1.11.01 - 11/17/2018: TakMu loggers: temperature and humidity&lt;br /&gt;1.11.04 - 12/01/2018: LCD menu options of TakLcdMu loggers&lt;br /&gt;1.11.07 - 12/15/2018: Template buttons for repeated configurations&lt;br /&gt;1.11.10 - 12/29/2018: Template administration behind its own password&lt;br /&gt;1.12.01 - 01/12/2019: Calibration coefficients downloaded for oTub loggers&lt;br /&gt;1.12.04 - 01/27/2019: Calibration certificate link in the PDF report&lt;br /&gt;1.12.07 - 02/10/2019: Reassessment of alarms over a chosen window&lt;br /&gt;1.12.10 - 02/24/2019: Text added to the graph of a saved file&lt;br /&gt;1.13.01 - 03/10/2019: JPG image of the graph saved with the other files&lt;br /&gt;1.13.04 - 03/24/2019: Copy of the graph to the clipboard&lt;br /&gt;1.13.07 - 04/07/2019: Start button delay for TakLcdMu loggers&lt;br /&gt;1.13.10 - 04/21/2019: Trip counters on the configuration tab&lt;br /&gt;1.14.01 - 05/05/2019: Battery level shown for connected loggers&lt;br /&gt;1.14.04 - 05/19/2019: Legend can be moved on the graph&lt;br /&gt;1.14.07 - 06/02/2019: Statement of accuracy for production&lt;br /&gt;1.14.10 - 06/16/2019: Production log per year&lt;br /&gt;1.15.01 - 06/30/2019: User administration with access levels&lt;br /&gt;1.15.04 - 07/14/2019: Daily audit trail of user actions&lt;br /&gt;1.15.07 - 07/28/2019: Automatic logout after a set time&lt;br /&gt;1.15.10 - 08/11/2019: Backup and restore of user files&lt;br /&gt;1.16.01 - 08/25/2019: Password rules and forced password change&lt;br /&gt;1.16.04 - 09/08/2019: Faster drawing of long recordings&lt;br /&gt;1.16.07 - 09/22/2019: Data table colours for alarm values&lt;br /&gt;1.16.10 - 10/06/2019: Fahrenheit throughout graph, tables and reports&lt;br /&gt;1.17.01 - 10/20/2019: Half-hour and quarter-hour time zones&lt;br /&gt;1.17.04 - 11/03/2019: PDF opened after saving when asked&lt;br /&gt;1.17.07 - 11/17/2019: Improved detection of logger volumes&lt;br /&gt;1.17.10 - 12/01/2019: Calibration date update from the certificate server&lt;br /&gt;1.18.01 - 12/15/2019: Heat-treatment protocol report&lt;br /&gt;1.18.04 - 12/29/2019: Quality report for production batches&lt;br /&gt;1.18.07 - 01/12/2020: Firmware files in Intel HEX or image form&lt;br /&gt;1.18.10 - 01/26/2020: Firmware upgrade of TakLcdMu and TakMu loggers&lt;br /&gt;1.19.01 - 02/09/2020: Firmware upgrade of oTub loggers&lt;br /&gt;1.19.04 - 02/23/2020: Logger PDF with humidity graph&lt;br /&gt;1.19.07 - 03/08/2020: Alarm bands drawn filled on the graph&lt;br /&gt;1.19.10 - 03/22/2020: Report graph ranges taken from the graph&lt;br /&gt;1.20.01 - 04/05/2020: Humidity report graph range&lt;br /&gt;1.20.04 - 04/19/2020: Corrections to the CSV export of several loggers&lt;br /&gt;1.20.07 - 05/03/2020: Corrections to the reassessment of humidity alarms&lt;br /&gt;1.20.10 - 05/18/2020: Maintenance release: stability and translation fixes&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
-&lt;/style&gt;&lt;/head&gt;&lt;body style=" font-family:'.SF NS Text'; font-size:13pt; font-weight:400; font-style:normal;"&gt;
-&lt;p style=" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;"&gt;&lt;span style=" font-family:'Monaco'; font-size:12pt;"&gt;1.05.24 - 10/07/2017: 首個公開版本: TakLcd記錄器的下載、圖表和數據表&lt;br /&gt;1.05.27 - 10/21/2017: 文本和CSV導出;分隔符和小數點在偏好設置中設定&lt;br /&gt;1.05.30 - 11/04/2017: 附總結、圖表和統計的PDF數據報告&lt;br /&gt;1.05.33 - 11/18/2017: TakLcdMu記錄器: 濕度曲線和警報&lt;br /&gt;1.05.36 - 12/02/2017: 可同時列出多個記錄器的設備列表&lt;br /&gt;1.06.01 - 12/16/2017: 統計中加入平均動力學温度&lt;br /&gt;1.06.04 - 12/30/2017: 自動保存已下載的記錄器&lt;br /&gt;1.06.07 - 01/13/2018: 配置頁: 開始和停止選項&lt;br /&gt;1.06.10 - 01/27/2018: 各級警報的延時和總計&lt;br /&gt;1.06.13 - 02/10/2018: 偏好設置中的圖表主題和顏色&lt;br /&gt;1.07.01 - 02/24/2018: 更快下載記憶體已滿的記錄器&lt;br /&gt;1.07.04 - 03/10/2018: 按所選時區設定記錄器時鐘&lt;br /&gt;1.07.07 - 03/24/2018: 按日期、序列號、名稱或描述建立子資料夾&lt;br /&gt;1.07.10 - 04/07/2018: oTub記錄器: 兩個温度通道&lt;br /&gt;1.07.13 - 04/21/2018: 記錄器和文件的密碼保護&lt;br /&gt;1.08.01 - 05/05/2018: 圖表旁的統計表&lt;br /&gt;1.08.04 - 05/19/2018: 縮放範圍的統計和最小/最大標記&lt;br /&gt;1.08.07 - 06/02/2018: 配置時寫入記錄器PDF模板&lt;br /&gt;1.08.10 - 06/16/2018: TakLcd記錄器的韌體升級&lt;br /&gt;1.08.13 - 06/30/2018: 韌體升級保留記錄器的配置&lt;br /&gt;1.09.01 - 07/14/2018: PDF報告中的讀數頁&lt;br /&gt;1.09.04 - 07/28/2018: 在圖表和報告中顯示書簽&lt;br /&gt;1.09.07 - 08/11/2018: 按日期和時間同步的多記錄器圖表&lt;br /&gt;1.09.10 - 08/25/2018: 從第一筆記錄開始同步的多記錄器圖表&lt;br /&gt;1.09.13 - 09/08/2018: 啓動時檢查更新,可關閉&lt;br /&gt;1.10.01 - 09/22/2018: PDF報告中的中文和日文標籤&lt;br /&gt;1.10.04 - 10/06/2018: 丹麥文、德文、法文和荷蘭文翻譯&lt;br /&gt;1.10.07 - 10/20/2018: 義大利文、波蘭文、葡萄牙文和西班牙文翻譯&lt;br /&gt;1.10.10 - 11/03/2018: 越南文翻譯&lt;br /&gt;1.11.01 - 11/17/2018: TakMu記錄器: 温度和濕度&lt;br /&gt;1.11.04 - 12/01/2018: TakLcdMu記錄器的LCD選單選項&lt;br /&gt;1.11.07 - 12/15/2018: 用於重複配置的模板按鈕&lt;br /&gt;1.11.10 - 12/29/2018: 以專用密碼保護的模板管理&lt;br /&gt;1.12.01 - 01/12/2019: 為oTub記錄器下載校準係數&lt;br /&gt;1.12.04 - 01/27/2019: PDF報告中的校準證書連結&lt;br /&gt;1.12.07 - 02/10/2019: 在所選時段內重新評估警報&lt;br /&gt;1.12.10 - 02/24/2019: 在已保存文件的圖表中添加文字&lt;br /&gt;1.13.01 - 03/10/2019: 圖表的JPG圖片與其他文件一起保存&lt;br /&gt;1.13.04 - 03/24/2019: 將圖表複製到剪貼簿&lt;br /&gt;1.13.07 - 04/07/2019: TakLcdMu記錄器的開始按鈕延時&lt;br /&gt;1.13.10 - 04/21/2019: 配置頁上的行程計數器&lt;br /&gt;1.14.01 - 05/05/2019: 顯示已連接記錄器的電量&lt;br /&gt;1.14.04 - 05/19/2019: 圖例可在圖表上移動&lt;br /&gt;1.14.07 - 06/02/2019: 生產用的精度聲明&lt;br /&gt;1.14.10 - 06/16/2019: 每年的生產記錄&lt;br /&gt;1.15.01 - 06/30/2019: 帶訪問級別的用戶管理&lt;br /&gt;1.15.04 - 07/14/2019: 用戶操作的每日審計追蹤&lt;br /&gt;1.15.07 - 07/28/2019: 設定時間後自動登出&lt;br /&gt;1.15.10 - 08/11/2019: 用戶文件的備份和還原&lt;br /&gt;1.16.01 - 08/25/2019: 密碼規則和強制更改密碼&lt;br /&gt;1.16.04 - 09/08/2019: 更快繪製長時間記錄&lt;br /&gt;1.16.07 - 09/22/2019: 警報值的數據表顏色&lt;br /&gt;1.16.10 - 10/06/2019: 圖表、表格和報告全面支援華氏度&lt;br /&gt;1.17.01 - 10/20/2019: 半小時和一刻鐘的時區&lt;br /&gt;1.17.04 - 11/03/2019: 需要時在保存後打開PDF&lt;br /&gt;1.17.07 - 11/17/2019: 改進記錄器磁碟區的偵測&lt;br /&gt;1.17.10 - 12/01/2019: 從證書服務器更新校準日期&lt;br /&gt;1.18.01 - 12/15/2019: 熱處理規程報告&lt;br /&gt;1.18.04 - 12/29/2019: 生產批次的品質報告&lt;br /&gt;1.18.07 - 01/12/2020: Intel HEX或映像格式的韌體文件&lt;br /&gt;1.18.10 - 01/26/2020: TakLcdMu和TakMu記錄器的韌體升級&lt;br /&gt;1.19.01 - 02/09/2020: oTub記錄器的韌體升級&lt;br /&gt;1.19.04 - 02/23/2020: 帶濕度圖表的記錄器PDF&lt;br /&gt;1.19.07 - 03/08/2020: 在圖表上以填充方式繪製警報帶&lt;br /&gt;1.19.10 - 03/22/2020: 報告的圖表範圍取自圖表&lt;br /&gt;1.20.01 - 04/05/2020: 報告的濕度圖表範圍&lt;br /&gt;1.20.04 - 04/19/2020: 修正多個記錄器的CSV導出&lt;br /&gt;1.20.07 - 05/03/2020: 修正濕度警報的重新評估&lt;br /&gt;1.20.10 - 05/18/2020: 維護版本: 穩定性和翻譯修正&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>Company Name</source>
-            <translation>公司名稱</translation>
-        </message>
-        <message>
-            <source>App Name</source>
-            <translation>應用程式名稱</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
-            <source>Made for the people who keep goods cold, by the Talverin team.</source>
-            <translation>由 Talverin 團隊為保持貨物低溫的人們打造。</translation>
-        </message>
-        <message>
-            <source>Version:</source>
-            <translation>版本:</translation>
-        </message>
-    </context>
-    <context>
-        <name>CDownloader</name>
-        <message>
-            <source>The server's reply was larger than %1 KB and was dropped.</source>
-            <translation>伺服器的回覆超過 %1 KB，已被捨棄。</translation>
-        </message>
-        <message>
-            <source>The server's reply did not arrive in time and was dropped.</source>
-            <translation>伺服器的回覆未及時送達，已被捨棄。</translation>
-        </message>
-        <message>
-            <source>The server's reply came in a form that cannot be read and was dropped.</source>
-            <translation>伺服器的回覆格式無法讀取，已被捨棄。</translation>
-        </message>
-    </context>
-    <context>
-        <name>CFile</name>
-        <message>
-            <source>Date</source>
-            <translation>日期</translation>
-        </message>
-        <message>
-            <source>The settings store could not be read and the default preferences apply; its damaged file is %1.</source>
-            <translation>无法读取设置，将使用默认设置；损坏的文件为 %1。</translation>
-        </message>
-        <message>
-            <source>Unreadable values were dropped from the settings store: %1.</source>
-            <translation>已从设置中删除无法读取的值：%1。</translation>
-        </message>
-        <message>
-            <source>The settings store %1 could not be read nor moved aside: the default preferences apply, and changes to them are not kept while it stays there.</source>
-            <translation>無法讀取設定檔 %1，也無法將其移至一旁：將使用預設設定，且在其留在原處期間，設定的變更不會被保存。</translation>
-        </message>
-    </context>
-    <context>
-        <name>CFirmware</name>
-        <message>
-            <source>Dialog</source>
-            <translation>Dialog</translation>
-        </message>
-        <message>
-            <source>Logger Type:</source>
-            <translation>記錄器類型:</translation>
-        </message>
-        <message>
-            <source>Current Firmware Version:</source>
-            <translation>當前韌體版本:</translation>
-        </message>
-        <message>
-            <source>New Firmware File:</source>
-            <translation>新韌體文件:</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
-            <source>New Firmware Version:</source>
-            <translation>新韌體版本:</translation>
-        </message>
-        <message>
-            <source>Upgrade</source>
-            <translation>升級</translation>
-        </message>
-        <message>
-            <source>Restart</source>
-            <translation>重新啓動</translation>
-        </message>
-        <message>
-            <source>Firmware Upgrade... %1 %2</source>
-            <translation>韌體升級... %1 %2</translation>
-        </message>
-        <message>
-            <source>%1 File Open</source>
-            <translation>%1 打開文件</translation>
-        </message>
-        <message>
-            <source>%1 (*.hex *.vxf)</source>
-            <translation>%1 (*.hex *.vxf)</translation>
-        </message>
-        <message>
-            <source>Wait for Logger to reboot...</source>
-            <translation>等待記錄器重新啓動...</translation>
-        </message>
-        <message>
-            <source>The logger did not answer within %1 s.</source>
-            <translation>記錄器在 %1 s 內沒有響應。</translation>
-        </message>
-        <message>
-            <source>Its configuration is kept in %1.</source>
-            <translation>其配置保存在 %1 中。</translation>
-        </message>
-        <message>
-            <source>No logger is connected.</source>
-            <translation>未連接記錄器。</translation>
-        </message>
-        <message>
-            <source>The firmware file %1 is not a firmware image for this logger.</source>
-            <translation>韌體文件 %1 不是此記錄器的韌體映像。</translation>
-        </message>
-        <message>
-            <source>The configuration backup %1 cannot be written.</source>
-            <translation>無法寫入配置備份 %1。</translation>
-        </message>
-        <message>
-            <source>Reboot Logger</source>
-            <translation>重新啓動記錄器</translation>
-        </message>
-        <message>
-            <source>Prepare Firmware Upgrade</source>
-            <translation>準備韌體升級</translation>
-        </message>
-        <message>
-            <source>The upgrade request cannot be written to the logger.</source>
-            <translation>無法將升級請求寫入記錄器。</translation>
-        </message>
-        <message>
-            <source>The logger was disconnected before the upload.</source>
-            <translation>記錄器在上傳前已斷開。</translation>
-        </message>
-        <message>
-            <source>The firmware file %1 cannot be read.</source>
-            <translation>無法讀取韌體文件 %1。</translation>
-        </message>
-        <message>
-            <source>The firmware file %1 is not a valid Intel HEX file.</source>
-            <translation>韌體文件 %1 不是有效的 Intel HEX 文件。</translation>
-        </message>
-        <message>
-            <source>The firmware file %1 is damaged: its checksum does not match.</source>
-            <translation>韌體文件 %1 已損壞：其校驗和不符。</translation>
-        </message>
-        <message>
-            <source>The firmware file %1 has the wrong size for a firmware image.</source>
-            <translation>韌體文件 %1 的大小不是韌體映像的正確大小。</translation>
-        </message>
-        <message>
-            <source>The firmware file %1 is for another logger model.</source>
-            <translation>韌體文件 %1 適用於其他記錄器型號。</translation>
-        </message>
-        <message>
-            <source>The firmware file %1 holds no firmware version for this logger model.</source>
-            <translation>韌體文件 %1 不包含此記錄器型號的韌體版本。</translation>
-        </message>
-        <message>
-            <source>Upload Firmware...</source>
-            <translation>上傳韌體...</translation>
-        </message>
-        <message>
-            <source>The firmware cannot be written to the logger.</source>
-            <translation>無法將韌體寫入記錄器。</translation>
-        </message>
-        <message>
-            <source>Another logger (%1) was connected; its configuration is left unchanged. The configuration of %2 is kept in %3.</source>
-            <translation>連接了另一個記錄器 (%1)；其配置保持不變。%2 的配置保存在 %3 中。</translation>
-        </message>
-        <message>
-            <source>Reconfigure the logger...</source>
-            <translation>重新配置記錄器...</translation>
-        </message>
-        <message>
-            <source>The configuration backup %1 cannot be read; it is kept.</source>
-            <translation>無法讀取配置備份 %1；備份已保留。</translation>
-        </message>
-        <message>
-            <source>The logger was disconnected before its configuration was written back. The configuration is kept in %1.</source>
-            <translation>記錄器在寫回配置之前已斷開。配置保存在 %1 中。</translation>
-        </message>
-        <message>
-            <source>The configuration cannot be written back to the logger. It is kept in %1.</source>
-            <translation>無法將配置寫回記錄器。配置保存在 %1 中。</translation>
-        </message>
-        <message>
-            <source>Upgrade done...</source>
-            <translation>升級完成...</translation>
-        </message>
-        <message>
-            <source>The firmware file %1 is neither an Intel HEX file (.hex) nor a firmware image (.vxf).</source>
-            <translation>韌體文件 %1 既不是 Intel HEX 文件 (.hex)，也不是韌體映像 (.vxf)。</translation>
-        </message>
-        <message>
-            <source>The firmware file %1 is empty.</source>
-            <translation>韌體文件 %1 是空的。</translation>
-        </message>
-    </context>
-    <context>
-        <name>CLcdMenu</name>
-        <message>
-            <source>Dialog</source>
-            <translation>Dialog</translation>
-        </message>
-        <message>
-            <source>LCD Menu</source>
-            <translation>LCD 菜單</translation>
-        </message>
-        <message>
-            <source>Current Value</source>
-            <translation>當前值</translation>
-        </message>
-        <message>
-            <source>Statistics</source>
-            <translation>統計</translation>
-        </message>
-        <message>
-            <source>MKT</source>
-            <translation>MKT</translation>
-        </message>
-        <message>
-            <source>Alarms</source>
-            <translation>警報</translation>
-        </message>
-        <message>
-            <source># Records</source>
-            <translation>記錄數</translation>
-        </message>
-        <message>
-            <source>Date / Time</source>
-            <translation>日期 / 時間</translation>
-        </message>
-        <message>
-            <source>Battery</source>
-            <translation>電量</translation>
-        </message>
-        <message>
-            <source>Serial #</source>
-            <translation>序列號</translation>
-        </message>
-        <message>
-            <source>Start / Stop</source>
-            <translation>開始 / 停止</translation>
-        </message>
-        <message>
-            <source>Default</source>
-            <translation>默認</translation>
-        </message>
-        <message>
-            <source>LCD Options</source>
-            <translation>LCD 選項</translation>
-        </message>
-        <message>
-            <source>Show Alarms</source>
-            <translation>顯示警報</translation>
-        </message>
-        <message>
-            <source>Alternate Temp./Hum.</source>
-            <translation>温度/濕度交替顯示</translation>
-        </message>
-        <message>
-            <source>Hum. big / Temp. small</source>
-            <translation>濕度大字 / 温度小字</translation>
-        </message>
-    </context>
-    <context>
-        <name>CMainApp</name>
-        <message>
-            <source>Automatic save failed: </source>
-            <translation>自動保存失敗: </translation>
-        </message>
-        <message>
-            <source>Calibration Certificate Description updated:</source>
-            <translation>校準證書描述已更新:</translation>
-        </message>
-        <message>
-            <source>Calibration Certificate Dates updated:</source>
-            <translation>校準證書日期已更新:</translation>
-        </message>
-        <message>
-            <source>An interrupted write had left the files of the logger volume %1 incomplete: they were made whole again.</source>
-            <translation>中斷的寫入使記錄器卷 %1 上的文件不完整：已將其恢復完整。</translation>
-        </message>
-        <message>
-            <source>This new version is available: </source>
-            <translation>有新版本可用: </translation>
-        </message>
-        <message>
-            <source>Do you want this upgrade ?</source>
-            <translation>是否進行此升級？</translation>
-        </message>
-        <message>
-            <source>The recording is empty and was not saved: %1 exists already.</source>
-            <translation>記錄為空，未儲存：%1 已存在。</translation>
-        </message>
-        <message>
-            <source>The saved files %1 were kept; this download was saved as %2.</source>
-            <translation>已保留已儲存的檔案 %1；本次下載已儲存為 %2。</translation>
-        </message>
-        <message>
-            <source>The server's reply %1 came after its request was given up and was dropped.</source>
-            <translation>伺服器的回覆 %1 在其請求已放棄後才送達，已被捨棄。</translation>
-        </message>
-        <message>
-            <source>The server's reply %1 for logger %2 came after its request was given up and was dropped.</source>
-            <translation>伺服器對記錄器 %2 的回覆 %1 在其請求已放棄後才送達，已被捨棄。</translation>
-        </message>
-        <message>
-            <source>The settings store held damaged values for these preferences; their defaults were taken:
-%1</source>
-            <translation>設定存儲中以下偏好設定的值已損壞；已採用其預設值：
-%1</translation>
-        </message>
-        <message>
-            <source>To upgrade to version %1, install it from your distribution's packages or from the project's release. The program does not download or start an upgrade itself.</source>
-            <translation>若要升級到版本 %1，請從您的發行版套件或本專案的發行版本安裝。本程式不會自行下載或啟動升級。</translation>
-        </message>
-        <message>
-            <source>The calibration certificate of %1 could not be updated.</source>
-            <translation>無法更新 %1 的校準證書。</translation>
-        </message>
-        <message>
-            <source>The calibration file for %1 could not be read.</source>
-            <translation>無法讀取 %1 的校準文件。</translation>
-        </message>
-        <message>
-            <source>The calibration file for %1 names no valid sensor id.</source>
-            <translation>%1 的校準文件未指明有效的傳感器 ID。</translation>
-        </message>
-        <message>
-            <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
-            <translation>%1 的校準錯誤: %2 個點，記錄器最多只能保存 %3 個。</translation>
-        </message>
-        <message>
-            <source>The calibration certificate of %1 could not be downloaded.</source>
-            <translation>無法下載 %1 的校準證書。</translation>
-        </message>
-        <message>
-            <source>The calibration dates of %1 from the server cannot be read.</source>
-            <translation>無法讀取服務器上 %1 的校準日期。</translation>
-        </message>
-        <message>
-            <source>The server holds no calibration file for %1.</source>
-            <translation>服務器上未找到 %1 的校準文件。</translation>
-        </message>
-        <message>
-            <source>The calibration file for %1 could not be downloaded.</source>
-            <translation>無法下載 %1 的校準文件。</translation>
-        </message>
-        <message>
-            <source>Reply %1: %2</source>
-            <translation>回覆 %1:%2</translation>
-        </message>
-        <message>
-            <source>Logger %1, reply %2: %3</source>
-            <translation>記錄器 %1,回覆 %2:%3</translation>
-        </message>
-        <message>
-            <source>The calibration coefficients for %1 could not be downloaded.</source>
-            <translation>無法下載 %1 的校準係數。</translation>
-        </message>
-        <message>
-            <source>The server's reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
-            <translation>伺服器的回覆 %1(給 %2)不是校準文件(以 [Settings] 開頭的純文字),已被捨棄。</translation>
-        </message>
-        <message>
-            <source>The server's reply %1 for logger %2 was dropped: it was asked for before that logger was read afresh, and the unit read since gets nothing of it.</source>
-            <translation>伺服器對記錄器 %2 的回覆 %1 已被捨棄：它是在該記錄器重新讀取之前請求的，之後讀取的裝置不會收到其中任何內容。</translation>
-        </message>
-        <message>
-            <source>The server's reply %1 for logger %2 was dropped: that logger was disconnected or closed.</source>
-            <translation>伺服器對記錄器 %2 的回覆 %1 已被捨棄：該記錄器已斷開連接或已關閉。</translation>
-        </message>
-        <message>
-            <source>The file %1 held no key proving this program's interrupted writes its own; it was moved aside as %2, and a new key is kept in its place.</source>
-            <translation>檔案 %1 不含可證明中斷的寫入出自本程式的金鑰；已將其移至 %2，並在原處保存一把新金鑰。</translation>
-        </message>
-        <message>
-            <source>The key proving this program's interrupted writes its own cannot be kept in %1. It is held until the program ends: a write cut short from now on is not proven this program's own after a restart.</source>
-            <translation>無法將證明中斷的寫入出自本程式的金鑰保存在 %1。此金鑰會保留到程式結束為止：從現在起被中斷的寫入，在重新啟動後將無法證明出自本程式。</translation>
-        </message>
-        <message>
-            <source>The logger on %1 was not read: its data file %2 cannot be read.</source>
-            <translation>%1 上的記錄器未被讀取：無法讀取其數據文件 %2。</translation>
-        </message>
-        <message>
-            <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick "%2" in the preferences.</source>
-            <translation>無法連線至伺服器 %1：無法取得更新，也無法取得已連接記錄器的校準證書。若要在沒有伺服器的情況下工作，請在偏好設置中勾選「%2」。</translation>
-        </message>
-        <message>
-            <source>The logger's data file %1 cannot be read.</source>
-            <translation>無法讀取記錄器的數據文件 %1。</translation>
-        </message>
-        <message>
-            <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
-            <translation>校準錯誤: %1 個點，記錄器最多只能保存 %2 個。</translation>
-        </message>
-        <message>
-            <source>%1 is not a record of the program's own writes: it and the files it names were left as they are.</source>
-            <translation>%1 不是本程序自身写入的记录：它及其所列的文件均保持原样。</translation>
-        </message>
-    </context>
-    <context>
-        <name>CMessage</name>
-        <message>
-            <source>Dialog</source>
-            <translation>對話框</translation>
-        </message>
-        <message>
-            <source>TextLabel</source>
-            <translation>TextLabel</translation>
-        </message>
-    </context>
-    <context>
-        <name>CPass</name>
-        <message>
-            <source>Dialog</source>
-            <translation>對話框</translation>
-        </message>
-        <message>
-            <source>No Password</source>
-            <translation>無密碼</translation>
-        </message>
-        <message>
-            <source>Set Password</source>
-            <translation>設置密碼</translation>
-        </message>
-        <message>
-            <source>Password</source>
-            <translation>密碼</translation>
-        </message>
-        <message>
-            <source>Enter new Password</source>
-            <translation>輸入新密碼</translation>
-        </message>
-        <message>
-            <source>Enter new Password again</source>
-            <translation>再次輸入新密碼</translation>
-        </message>
-        <message>
-            <source>Maximum password length: 16 characters</source>
-            <translation>密碼最大長度: 16 個字符</translation>
-        </message>
-    </context>
-    <context>
-        <name>CPassAsk</name>
-        <message>
-            <source>Dialog</source>
-            <translation>對話框</translation>
-        </message>
-        <message>
-            <source>This logger / file is password protected.</source>
-            <translation>此記錄器/文件受密碼保護。</translation>
-        </message>
-        <message>
-            <source>Password:</source>
-            <translation>密碼:</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>確定</translation>
-        </message>
-        <message>
-            <source>Logger %1 (%2)</source>
-            <translation>記錄器 %1 (%2)</translation>
-        </message>
-    </context>
-    <context>
-        <name>CPdf</name>
-        <message>
-            <source>Total Records:</source>
-            <translation>總錄總數</translation>
-        </message>
-        <message>
-            <source>Battery:</source>
-            <translation>電量</translation>
-        </message>
-        <message>
-            <source>EH:</source>
-            <translation>很高:</translation>
-        </message>
-        <message>
-            <source>H:</source>
-            <translation>高:</translation>
-        </message>
-        <message>
-            <source>L:</source>
-            <translation>低:</translation>
-        </message>
-        <message>
-            <source>EL:</source>
-            <translation>很低:</translation>
-        </message>
-        <message>
-            <source>Status:</source>
-            <translation>狀態:</translation>
-        </message>
-        <message>
-            <source>Trip Number:</source>
-            <translation>行程次數</translation>
-        </message>
-        <message>
-            <source>Trips Remaining:</source>
-            <translation>剩餘行程次數</translation>
-        </message>
-        <message>
-            <source>Maximum Humidity:</source>
-            <translation>最大濕度:</translation>
-        </message>
-        <message>
-            <source>Maximum Temperature:</source>
-            <translation>最高温度:</translation>
-        </message>
-        <message>
-            <source>Minimum Humidity:</source>
-            <translation>最小濕度:</translation>
-        </message>
-        <message>
-            <source>Minimum Temperature:</source>
-            <translation>最低温度:</translation>
-        </message>
-        <message>
-            <source>Average Humidity:</source>
-            <translation>平均濕度:</translation>
-        </message>
-        <message>
-            <source>Average Temperature:</source>
-            <translation>平均温度:</translation>
-        </message>
-        <message>
-            <source>Mean Kinetic Temp:</source>
-            <translation>平均活躍温度:</translation>
-        </message>
-        <message>
-            <source>Active Bookmarks:</source>
-            <translation>有效書簽:</translation>
-        </message>
-        <message>
-            <source>Trip Duration:</source>
-            <translation>行程周期:</translation>
-        </message>
-        <message>
-            <source>Time within Spec:</source>
-            <translation>參數内時間:</translation>
-        </message>
-        <message>
-            <source>Started Time:</source>
-            <translation>開始時間:</translation>
-        </message>
-        <message>
-            <source>Stopped Time:</source>
-            <translation>停止時間:</translation>
-        </message>
-        <message>
-            <source>Started by:</source>
-            <translation>啓動者:</translation>
-        </message>
-        <message>
-            <source>Stopped by:</source>
-            <translation>停止者:</translation>
-        </message>
-        <message>
-            <source>Memory Used:</source>
-            <translation>已使用容量:</translation>
-        </message>
-        <message>
-            <source>Summary / Statistics</source>
-            <translation>總結/統計</translation>
-        </message>
-        <message>
-            <source>File Created at:</source>
-            <translation>文件被建於:</translation>
-        </message>
-        <message>
-            <source>Sensor Serial:</source>
-            <translation>傳感器序列號:</translation>
-        </message>
-        <message>
-            <source>EL</source>
-            <translation>很低</translation>
-        </message>
-        <message>
-            <source>L</source>
-            <translation>低</translation>
-        </message>
-        <message>
-            <source>N</source>
-            <translation>中</translation>
-        </message>
-        <message>
-            <source>H</source>
-            <translation>高</translation>
-        </message>
-        <message>
-            <source>EH</source>
-            <translation>很高</translation>
-        </message>
-        <message>
-            <source>ALARM</source>
-            <translation>警報</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>Time/Date (dd/mm/yy)</source>
-            <translation>時間/日期 (dd/mm/yy)</translation>
-        </message>
-        <message>
-            <source>#Readings</source>
-            <translation>#記錄數</translation>
-        </message>
-        <message>
-            <source>Notes:</source>
-            <translation>備註:</translation>
-        </message>
-        <message>
-            <source>Temperature</source>
-            <translation>温度.</translation>
-        </message>
-        <message>
-            <source>Humidity %R.H.</source>
-            <translation>濕度 ％R.H.</translation>
-        </message>
-        <message>
-            <source>The logger PDF could not be drawn.</source>
-            <translation>無法繪製記錄器PDF。</translation>
-        </message>
-        <message>
-            <source>The logger PDF could not be written to %1.</source>
-            <translation>無法將記錄器PDF寫入 %1。</translation>
-        </message>
-        <message>
-            <source>The logger PDF needs a TakLcd logger.</source>
-            <translation>記錄器PDF需要TakLcd記錄器。</translation>
-        </message>
-        <message>
-            <source>Alarms (Time above / below Alarms)</source>
-            <translation>警報（高/低於警報的時間）</translation>
-        </message>
-        <message>
-            <source>The logger PDF needs an oTub logger.</source>
-            <translation>記錄器PDF需要oTub記錄器。</translation>
-        </message>
-        <message>
-            <source>Alarm Status/Statistics</source>
-            <translation>報警狀態/統計</translation>
-        </message>
-        <message>
-            <source>The logger PDF needs a TakLcdMu logger.</source>
-            <translation>記錄器PDF需要TakLcdMu記錄器。</translation>
-        </message>
-        <message>
-            <source>The logger PDF needs a TakMu logger.</source>
-            <translation>記錄器PDF需要TakMu記錄器。</translation>
-        </message>
-        <message>
-            <source>No logger PDF for this logger.</source>
-            <translation>此記錄器沒有記錄器PDF。</translation>
-        </message>
-        <message>
-            <source>Vorix Virus Heat Treat Protocol    File Created:</source>
-            <translation>Vorix 病毒熱處理規程    文件建立:</translation>
-        </message>
-        <message>
-            <source>Quality Report                 File Created at:</source>
-            <translation>品質報告                 文件建立於:</translation>
-        </message>
-        <message>
-            <source>DST</source>
-            <translation>夏令時</translation>
-        </message>
-        <message>
-            <source>Ready</source>
-            <translation>準備</translation>
-        </message>
-        <message>
-            <source>In start delay</source>
-            <translation>處於延時開啓</translation>
-        </message>
-        <message>
-            <source>Recording</source>
-            <translation>正在記錄</translation>
-        </message>
-        <message>
-            <source>Stopped</source>
-            <translation>已停止</translation>
-        </message>
-        <message>
-            <source>Manual</source>
-            <translation>手動</translation>
-        </message>
-        <message>
-            <source>Start timer</source>
-            <translation>開始計時</translation>
-        </message>
-        <message>
-            <source>Low batt.</source>
-            <translation>電池電量低</translation>
-        </message>
-        <message>
-            <source>Memory full</source>
-            <translation>容量已滿</translation>
-        </message>
-        <message>
-            <source>#Records reached</source>
-            <translation>#記錄已滿</translation>
-        </message>
-        <message>
-            <source>Reset</source>
-            <translation>重新設置</translation>
-        </message>
-        <message>
-            <source>Stop  timer</source>
-            <translation>停止計時</translation>
-        </message>
-        <message>
-            <source>Multiple</source>
-            <translation>多次使用</translation>
-        </message>
-        <message>
-            <source>Parameter not set</source>
-            <translation>參數未設置</translation>
-        </message>
-        <message>
-            <source>Device Name:</source>
-            <translation>設備名稱</translation>
-        </message>
-        <message>
-            <source>Device Type:</source>
-            <translation>設備類型</translation>
-        </message>
-        <message>
-            <source>Serial Number:</source>
-            <translation>序列號</translation>
-        </message>
-        <message>
-            <source>Time Zone</source>
-            <translation>時區</translation>
-        </message>
-        <message>
-            <source>Firmware Version:</source>
-            <translation>韌體版本</translation>
-        </message>
-        <message>
-            <source>Temp. Unit:</source>
-            <translation>温度單位</translation>
-        </message>
-        <message>
-            <source>Celsius</source>
-            <translation>攝氏度 °C</translation>
-        </message>
-        <message>
-            <source>Fahrenheit</source>
-            <translation>華氏度 °F</translation>
-        </message>
-        <message>
-            <source>Temp. Range:</source>
-            <translation>温度範圍</translation>
-        </message>
-        <message>
-            <source>Hum. Range:</source>
-            <translation>濕度範圍:</translation>
-        </message>
-        <message>
-            <source>Sampling Rate:</source>
-            <translation>取樣速率</translation>
-        </message>
-        <message>
-            <source>Start Delay:</source>
-            <translation>延時開啓</translation>
-        </message>
-        <message>
-            <source>Start Time:</source>
-            <translation>開啓 時間:</translation>
-        </message>
-        <message>
-            <source>Stop Time:</source>
-            <translation>停止 時間:</translation>
-        </message>
-        <message>
-            <source>Software Version:</source>
-            <translation>軟體版本</translation>
-        </message>
-        <message>
-            <source>Type:</source>
-            <translation>類型</translation>
-        </message>
-        <message>
-            <source>Hum.</source>
-            <translation>濕度</translation>
-        </message>
-        <message>
-            <source>Temp.</source>
-            <translation>温度.</translation>
-        </message>
-        <message>
-            <source>Consecutive</source>
-            <translation>連續</translation>
-        </message>
-        <message>
-            <source>Total</source>
-            <translation>總數</translation>
-        </message>
-        <message>
-            <source>Out of Spec.</source>
-            <translation>超出參數.</translation>
-        </message>
-        <message>
-            <source>not set</source>
-            <translation>未設置</translation>
-        </message>
-        <message>
-            <source>Calibration due:</source>
-            <translation>校準到期:</translation>
-        </message>
-        <message>
-            <source>File Created by:</source>
-            <translation>文件建立:</translation>
-        </message>
-        <message>
-            <source>Calibration Date:</source>
-            <translation>校準日期:</translation>
-        </message>
-        <message>
-            <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</source>
-            <translation>此TakLcd在-40°C至+80°C範圍內的精度為+/-0.3°C (-40°F至+176°F範圍內為+/-0.6°F),解析度為0.01°C (°F),已在Vorix的校準室中校準。</translation>
-        </message>
-        <message>
-            <source>This TakLcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
-            <translation>此TakLcd在-40°C至+80°C範圍內的精度為+/-0.3°C (-40°F至+176°F範圍內為+/-0.6°F),解析度為0.01°C (°F)。</translation>
-        </message>
-        <message>
-            <source>This TakMu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</source>
-            <translation>此TakMu在-40°C至+80°C範圍內的精度為+/-0.3°C (-40°F至+176°F範圍內為+/-0.6°F),解析度為0.01°C (°F),已在Vorix的校準室中校準。</translation>
-        </message>
-        <message>
-            <source>This TakMu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
-            <translation>此TakMu在-40°C至+80°C範圍內的精度為+/-0.3°C (-40°F至+176°F範圍內為+/-0.6°F),解析度為0.01°C (°F)。</translation>
-        </message>
-        <message>
-            <source>Specification &amp; Configuration</source>
-            <translation>參數 &amp; 配置</translation>
-        </message>
-        <message>
-            <source>Summary / Statistics         File Created at:</source>
-            <translation>總結/統計                               文件被建於:</translation>
-        </message>
-        <message>
-            <source>Description:</source>
-            <translation>描述:</translation>
-        </message>
-        <message>
-            <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
-            <translation>所用參考設備可溯源至美國國家標準與技術研究院 (NIST)。設備:</translation>
-        </message>
-        <message>
-            <source>Multi-use Int.Temp.</source>
-            <translation>可重複使用 内部温度</translation>
-        </message>
-        <message>
-            <source>Multi-use Temp/Hum</source>
-            <translation>可重複使用 温度/濕度</translation>
-        </message>
-        <message>
-            <source>Multi-use Ext.Temp.</source>
-            <translation>可重複使用 外部温度</translation>
-        </message>
-        <message>
-            <source>Single use Int.Temp.</source>
-            <translation>一次性使用 内部温度</translation>
-        </message>
-        <message>
-            <source>Multi-use Int.Temp/Hum</source>
-            <translation>可重複使用 内部温度/濕度</translation>
-        </message>
-        <message>
-            <source>Multi-use Smart Logger</source>
-            <translation>可重複使用 智能記錄器</translation>
-        </message>
-        <message>
-            <source>This uJar with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and an resolution of 0.01°C (°F) has been calibrated for temperature in Talverin Recorders Calibration Chamber.</source>
-            <translation>此uJar的精度在-40°C至-10°C為+/-0.5°C,在-10°C至80°C為+/-0.3°C (-40°F至14°F為+/-0.9°F,14°F至176°F為+/-0.6°F),解析度為0.01°C (°F),已在Talverin記錄器校準室中完成温度校準。</translation>
-        </message>
-        <message>
-            <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been tested in the environmental chamber of Vorix.</source>
-            <translation>此TakLcd在-40°C至+80°C範圍內的精度為+/-0.3°C (-40°F至+176°F範圍內為+/-0.6°F),解析度為0.01°C (°F),已在Vorix的環境試驗室中測試。</translation>
-        </message>
-        <message>
-            <source>Elapsed</source>
-            <translation>經過時間</translation>
-        </message>
-        <message>
-            <source>Time</source>
-            <translation>時間</translation>
-        </message>
-        <message>
-            <source>%1 sec</source>
-            <translation>%1 秒</translation>
-        </message>
-        <message>
-            <source>Configured by:</source>
-            <translation>配置者:</translation>
-        </message>
-        <message>
-            <source>Configured on:</source>
-            <translation>配置時間:</translation>
-        </message>
-        <message>
-            <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
-            <translation>此TakLcd在-40°C至+80°C範圍內的精度為+/-0.3°C (-40°F至+176°F範圍內為+/-0.6°F),解析度為0.01°C (°F)。</translation>
-        </message>
-        <message>
-            <source>%1 to %2</source>
-            <translation>%1 至 %2</translation>
-        </message>
-    </context>
-    <context>
-        <name>CProduction</name>
-        <message>
-            <source>Logger Type Error. Template=%1</source>
-            <translation>記錄器類型錯誤。範本=%1</translation>
-        </message>
-        <message>
-            <source>Production stopped: the user has no right to configure loggers.</source>
-            <translation>生產已停止：使用者無權配置記錄器。</translation>
-        </message>
-        <message>
-            <source>Production stopped: the user logged out.</source>
-            <translation>生產已停止：使用者已登出。</translation>
-        </message>
-        <message>
-            <source>Production stopped: the user was logged out automatically.</source>
-            <translation>生產已停止：使用者已被自動登出。</translation>
-        </message>
-    </context>
-    <context>
-        <name>CSettings</name>
-        <message>
-            <source>Dialog</source>
-            <translation>對話框</translation>
-        </message>
-        <message>
-            <source>General</source>
-            <translation>常規</translation>
-        </message>
-        <message>
-            <source>Defaults Settings</source>
-            <translation>默認設置</translation>
-        </message>
-        <message>
-            <source>Home Path</source>
-            <translation>主路徑</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
-            <source>Create sub-folder by:</source>
-            <translation>按以下方式建立子文件夾:</translation>
-        </message>
-        <message>
-            <source>None</source>
-            <translation>無</translation>
-        </message>
-        <message>
-            <source>Date (yyyymmdd)</source>
-            <translation>日期 (yyyymmdd)</translation>
-        </message>
-        <message>
-            <source>Device Name</source>
-            <translation>設備名稱</translation>
-        </message>
-        <message>
-            <source>Serial Number</source>
-            <translation>序列號</translation>
-        </message>
-        <message>
-            <source>Description</source>
-            <translation>描述</translation>
-        </message>
-        <message>
-            <source>Language:</source>
-            <translation>語言:</translation>
-        </message>
-        <message>
-            <source>Time Zone:</source>
-            <translation>時區:</translation>
-        </message>
-        <message>
-            <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-            <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;東部時間 - 安大略省和魁北克省 - 大部分地區&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
-        </message>
-        <message>
-            <source>Current Time at specified location:</source>
-            <translation>指定地點的當前時間:</translation>
-        </message>
-        <message>
-            <source>Temperature Unit:</source>
-            <translation>温度單位:</translation>
-        </message>
-        <message>
-            <source>Excel CSV Separator:</source>
-            <translation>Excel CSV 分隔符:</translation>
-        </message>
-        <message>
-            <source>Excel Decimal:</source>
-            <translation>Excel 小數點:</translation>
-        </message>
-        <message>
-            <source>MKT Activation Energy (kJ/mol):</source>
-            <translation>MKT 活化能 (kJ/mol):</translation>
-        </message>
-        <message>
-            <source>Start Button Delay (sec.)</source>
-            <translation>開始按鈕延時 (秒)</translation>
-        </message>
-        <message>
-            <source>Sound Enable</source>
-            <translation>啓用聲音</translation>
-        </message>
-        <message>
-            <source>Auto. Upgrade Disable</source>
-            <translation>禁用自動升級</translation>
-        </message>
-        <message>
-            <source>Template Button Module</source>
-            <translation>模板按鈕模塊</translation>
-        </message>
-        <message>
-            <source>Calibration Update Module</source>
-            <translation>校準更新模塊</translation>
-        </message>
-        <message>
-            <source>Calibration Date Update Module</source>
-            <translation>校準日期更新模塊</translation>
-        </message>
-        <message>
-            <source>Unlock user maintenance mode</source>
-            <translation>解鎖用戶維護模式</translation>
-        </message>
-        <message>
-            <source>21CFR part 11</source>
-            <translation>21CFR part 11</translation>
-        </message>
-        <message>
-            <source>On Logger Detection</source>
-            <translation>檢測到記錄器時</translation>
-        </message>
-        <message>
-            <source>Set Tab</source>
-            <translation>切換標籤頁</translation>
-        </message>
-        <message>
-            <source>Add date and time to file name.</source>
-            <translation>在文件名中添加日期和時間。</translation>
-        </message>
-        <message>
-            <source>Save VXL</source>
-            <translation>保存 VXL</translation>
-        </message>
-        <message>
-            <source>Save TXT</source>
-            <translation>保存 TXT</translation>
-        </message>
-        <message>
-            <source>Save CSV</source>
-            <translation>保存 CSV</translation>
-        </message>
-        <message>
-            <source>Save PDF</source>
-            <translation>保存 PDF</translation>
-        </message>
-        <message>
-            <source>Open PDF</source>
-            <translation>打開 PDF</translation>
-        </message>
-        <message>
-            <source>Save JPG</source>
-            <translation>保存 JPG</translation>
-        </message>
-        <message>
-            <source>Graph</source>
-            <translation>圖表</translation>
-        </message>
-        <message>
-            <source>Color / Width / Themes</source>
-            <translation>顏色/寬度/主題</translation>
-        </message>
-        <message>
-            <source>Background</source>
-            <translation>背景</translation>
-        </message>
-        <message>
-            <source>Curve</source>
-            <translation>曲線</translation>
-        </message>
-        <message>
-            <source>Curve #2</source>
-            <translation>曲線 #2</translation>
-        </message>
-        <message>
-            <source>Very high alarm</source>
-            <translation>很高警報</translation>
-        </message>
-        <message>
-            <source>High alarm</source>
-            <translation>高警報</translation>
-        </message>
-        <message>
-            <source>Low alarm</source>
-            <translation>低警報</translation>
-        </message>
-        <message>
-            <source>Very low alarm</source>
-            <translation>很低警報</translation>
-        </message>
-        <message>
-            <source>Text</source>
-            <translation>文字</translation>
-        </message>
-        <message>
-            <source>Grid</source>
-            <translation>網格</translation>
-        </message>
-        <message>
-            <source>Theme</source>
-            <translation>主題</translation>
-        </message>
-        <message>
-            <source>Zoom fit to screen</source>
-            <translation>縮放至適合屏幕</translation>
-        </message>
-        <message>
-            <source>Show Statistics</source>
-            <translation>顯示統計</translation>
-        </message>
-        <message>
-            <source>Show Statistics Table</source>
-            <translation>顯示統計表</translation>
-        </message>
-        <message>
-            <source>Show legends</source>
-            <translation>顯示圖例</translation>
-        </message>
-        <message>
-            <source>Serial Number (multi-link)</source>
-            <translation>序列號 (多鏈接)</translation>
-        </message>
-        <message>
-            <source>Style Lines</source>
-            <translation>線條樣式</translation>
-        </message>
-        <message>
-            <source>Style Filled</source>
-            <translation>填充樣式</translation>
-        </message>
-        <message>
-            <source>Data</source>
-            <translation>數據</translation>
-        </message>
-        <message>
-            <source>Data Options:</source>
-            <translation>數據選項:</translation>
-        </message>
-        <message>
-            <source>Add Specifications</source>
-            <translation>添加參數</translation>
-        </message>
-        <message>
-            <source>Add Alarms</source>
-            <translation>添加警報</translation>
-        </message>
-        <message>
-            <source>Add Statistics</source>
-            <translation>添加統計</translation>
-        </message>
-        <message>
-            <source>Add Data</source>
-            <translation>添加數據</translation>
-        </message>
-        <message>
-            <source>Colors Off</source>
-            <translation>關閉顏色</translation>
-        </message>
-        <message>
-            <source>Colored text</source>
-            <translation>彩色文字</translation>
-        </message>
-        <message>
-            <source>Colored background</source>
-            <translation>彩色背景</translation>
-        </message>
-        <message>
-            <source>Multi-link sync. on date and time</source>
-            <translation>多鏈接按日期和時間同步</translation>
-        </message>
-        <message>
-            <source>Multi-link sync. from first record</source>
-            <translation>多鏈接從第一條記錄同步</translation>
-        </message>
-        <message>
-            <source>PDF</source>
-            <translation>PDF</translation>
-        </message>
-        <message>
-            <source>PDF Color / Width</source>
-            <translation>PDF 顏色/寬度</translation>
-        </message>
-        <message>
-            <source>Default</source>
-            <translation>默認</translation>
-        </message>
-        <message>
-            <source>PDF X &amp;&amp; Y ranges</source>
-            <translation>PDF X &amp;&amp; Y 範圍</translation>
-        </message>
-        <message>
-            <source>Internal Temperature</source>
-            <translation>内部温度</translation>
-        </message>
-        <message>
-            <source>Manual Range</source>
-            <translation>手動範圍</translation>
-        </message>
-        <message>
-            <source>Get Range from Graph</source>
-            <translation>從圖表獲取範圍</translation>
-        </message>
-        <message>
-            <source>X Start</source>
-            <translation>X 起點</translation>
-        </message>
-        <message>
-            <source>dd/MM/yyyy hh:mm</source>
-            <translation>dd/MM/yyyy hh:mm</translation>
-        </message>
-        <message>
-            <source>X End</source>
-            <translation>X 終點</translation>
-        </message>
-        <message>
-            <source>Y Max (°C)</source>
-            <translation>Y 最大值 (°C)</translation>
-        </message>
-        <message>
-            <source>Y Min (°C)</source>
-            <translation>Y 最小值 (°C)</translation>
-        </message>
-        <message>
-            <source>Humidity</source>
-            <translation>濕度</translation>
-        </message>
-        <message>
-            <source>Y Max (%R.H.)</source>
-            <translation>Y 最大值 (%R.H.)</translation>
-        </message>
-        <message>
-            <source>Y Min (%R.H.)</source>
-            <translation>Y 最小值 (%R.H.)</translation>
-        </message>
-        <message>
-            <source>PDF Options.</source>
-            <translation>PDF 選項</translation>
-        </message>
-        <message>
-            <source>Add data into the PDF generated by this application</source>
-            <translation>在本應用程序生成的 PDF 中添加數據</translation>
-        </message>
-        <message>
-            <source>Open PDF when created</source>
-            <translation>建立後打開 PDF</translation>
-        </message>
-        <message>
-            <source>Calibration</source>
-            <translation>校準</translation>
-        </message>
-        <message>
-            <source>Settings</source>
-            <translation>設置</translation>
-        </message>
-        <message>
-            <source>Raw Data Mode</source>
-            <translation>原始數據模式</translation>
-        </message>
-        <message>
-            <source>Int. T=Adjusted / Ext. T=Brute</source>
-            <translation>内部 T=已調整 / 外部 T=原始</translation>
-        </message>
-        <message>
-            <source>Force LCD ON</source>
-            <translation>強制 LCD 開啓</translation>
-        </message>
-        <message>
-            <source>Admin</source>
-            <translation>管理</translation>
-        </message>
-        <message>
-            <source>CalCert Server address</source>
-            <translation>CalCert 服務器地址</translation>
-        </message>
-        <message>
-            <source>CalCert FTP user name</source>
-            <translation>CalCert FTP 用戶名</translation>
-        </message>
-        <message>
-            <source>CalCert FTP password</source>
-            <translation>CalCert FTP 密碼</translation>
-        </message>
-        <message>
-            <source>Configure</source>
-            <translation>配置</translation>
-        </message>
-        <message>
-            <source>Daylight time</source>
-            <translation>夏令時</translation>
-        </message>
-        <message>
-            <source>Location:</source>
-            <translation>位置:</translation>
-        </message>
-        <message>
-            <source>Current Time at specified location: </source>
-            <translation>指定地點的當前時間: </translation>
-        </message>
-        <message>
-            <source>Daylight</source>
-            <translation>夏令時</translation>
-        </message>
-        <message>
-            <source>External Temperature</source>
-            <translation>外部温度</translation>
-        </message>
-        <message>
-            <source>Please, restart the application.</source>
-            <translation>請重新啓動應用程序。</translation>
-        </message>
-        <message>
-            <source>%1 Home Path</source>
-            <translation>%1 主路徑</translation>
-        </message>
-        <message>
-            <source>%1 Calibration Path</source>
-            <translation>%1 校準路徑</translation>
-        </message>
-        <message>
-            <source>White</source>
-            <translation>白色</translation>
-        </message>
-        <message>
-            <source>Grey</source>
-            <translation>灰色</translation>
-        </message>
-        <message>
-            <source>Dark</source>
-            <translation>深色</translation>
-        </message>
-        <message>
-            <source>Celsius</source>
-            <translation>攝氏度</translation>
-        </message>
-        <message>
-            <source>Fahrenheit</source>
-            <translation>華氏度</translation>
-        </message>
-        <message>
-            <source>Tab</source>
-            <translation>定位字元</translation>
-        </message>
-        <message>
-            <source>Space</source>
-            <translation>空格</translation>
-        </message>
-    </context>
-    <context>
-        <name>CTable</name>
-        <message>
-            <source>Internal T.</source>
-            <translation>内部温度</translation>
-        </message>
-        <message>
-            <source>External T.</source>
-            <translation>外部温度</translation>
-        </message>
-        <message>
-            <source>Internal R.H.%</source>
-            <translation>内部濕度 %R.H.</translation>
-        </message>
-        <message>
-            <source>Elapsed</source>
-            <translation>經過時間</translation>
-        </message>
-        <message>
-            <source>Time</source>
-            <translation>時間</translation>
-        </message>
-        <message>
-            <source>Extra High Alarm:</source>
-            <translation>很高警報:</translation>
-        </message>
-        <message>
-            <source>Extra High Consecutive delay before alarm:</source>
-            <translation>很高警報前連續延時:</translation>
-        </message>
-        <message>
-            <source>Extra High Total delay before alarm:</source>
-            <translation>很高警報前總延時:</translation>
-        </message>
-        <message>
-            <source>Extra High Out of Specification:</source>
-            <translation>很高超出參數:</translation>
-        </message>
-        <message>
-            <source>High Alarm:</source>
-            <translation>高警報:</translation>
-        </message>
-        <message>
-            <source>High Consecutive delay before alarm:</source>
-            <translation>高警報前連續延時:</translation>
-        </message>
-        <message>
-            <source>High Total delay before alarm:</source>
-            <translation>高警報前總延時:</translation>
-        </message>
-        <message>
-            <source>High Out of Specification:</source>
-            <translation>高超出參數:</translation>
-        </message>
-        <message>
-            <source>Low Alarm:</source>
-            <translation>低警報:</translation>
-        </message>
-        <message>
-            <source>Low Consecutive delay before alarm:</source>
-            <translation>低警報前連續延時:</translation>
-        </message>
-        <message>
-            <source>Low Total delay before alarm:</source>
-            <translation>低警報前總延時:</translation>
-        </message>
-        <message>
-            <source>Low Out of Specification:</source>
-            <translation>低超出參數:</translation>
-        </message>
-        <message>
-            <source>Extra Low Alarm:</source>
-            <translation>很低警報:</translation>
-        </message>
-        <message>
-            <source>Extra Low Consecutive delay before alarm:</source>
-            <translation>很低警報前連續延時:</translation>
-        </message>
-        <message>
-            <source>Extra Low Total delay before alarm:</source>
-            <translation>很低警報前總延時:</translation>
-        </message>
-        <message>
-            <source>Extra Low Out of Specification:</source>
-            <translation>很低超出參數:</translation>
-        </message>
-        <message>
-            <source>not set</source>
-            <translation>未設置</translation>
-        </message>
-        <message>
-            <source>Alarms (Time above / below Alarms)</source>
-            <translation>警報（高/低於警報的時間）</translation>
-        </message>
-        <message>
-            <source>Parameter not set</source>
-            <translation>參數未設置</translation>
-        </message>
-        <message>
-            <source>Device Name:</source>
-            <translation>設備名稱:</translation>
-        </message>
-        <message>
-            <source>Serial Number:</source>
-            <translation>序列號:</translation>
-        </message>
-        <message>
-            <source>Time Zone:</source>
-            <translation>時區:</translation>
-        </message>
-        <message>
-            <source>Firmware Version:</source>
-            <translation>韌體版本:</translation>
-        </message>
-        <message>
-            <source>Description:</source>
-            <translation>描述:</translation>
-        </message>
-        <message>
-            <source>Trip Number:</source>
-            <translation>行程次數:</translation>
-        </message>
-        <message>
-            <source>Trips Remaining:</source>
-            <translation>剩餘行程次數:</translation>
-        </message>
-        <message>
-            <source>Multiple:</source>
-            <translation>多次使用:</translation>
-        </message>
-        <message>
-            <source>Fahrenheit</source>
-            <translation>華氏度</translation>
-        </message>
-        <message>
-            <source>Celsius</source>
-            <translation>攝氏度</translation>
-        </message>
-        <message>
-            <source>Temp. Unit:</source>
-            <translation>温度單位:</translation>
-        </message>
-        <message>
-            <source>Hum. Unit:</source>
-            <translation>濕度單位:</translation>
-        </message>
-        <message>
-            <source>%R.H.</source>
-            <translation>%R.H.</translation>
-        </message>
-        <message>
-            <source>Temp. Range:</source>
-            <translation>温度範圍:</translation>
-        </message>
-        <message>
-            <source>Hum. Range:</source>
-            <translation>濕度範圍:</translation>
-        </message>
-        <message>
-            <source>Battery:</source>
-            <translation>電量:</translation>
-        </message>
-        <message>
-            <source>Total Records:</source>
-            <translation>記錄總數:</translation>
-        </message>
-        <message>
-            <source>Sampling Rate:</source>
-            <translation>取樣速率:</translation>
-        </message>
-        <message>
-            <source>Start Delay:</source>
-            <translation>延時開啓:</translation>
-        </message>
-        <message>
-            <source>Start Time:</source>
-            <translation>開啓時間:</translation>
-        </message>
-        <message>
-            <source>Stop Time:</source>
-            <translation>停止時間:</translation>
-        </message>
-        <message>
-            <source>Recording Duration:</source>
-            <translation>記錄時長:</translation>
-        </message>
-        <message>
-            <source>Calibration Due:</source>
-            <translation>校準到期:</translation>
-        </message>
-        <message>
-            <source>Specification &amp; Configuration</source>
-            <translation>參數與配置</translation>
-        </message>
-        <message>
-            <source>Data</source>
-            <translation>數據</translation>
-        </message>
-        <message>
-            <source>Maximum Temperature:</source>
-            <translation>最高温度:</translation>
-        </message>
-        <message>
-            <source>Minimum Temperature:</source>
-            <translation>最低温度:</translation>
-        </message>
-        <message>
-            <source>Average Temperature:</source>
-            <translation>平均温度:</translation>
-        </message>
-        <message>
-            <source>Mean Kinetic Temperature:</source>
-            <translation>平均活躍温度:</translation>
-        </message>
-        <message>
-            <source>Manual</source>
-            <translation>手動</translation>
-        </message>
-        <message>
-            <source>Start timer</source>
-            <translation>定時開始</translation>
-        </message>
-        <message>
-            <source>Temperature</source>
-            <translation>温度</translation>
-        </message>
-        <message>
-            <source>Low batt.</source>
-            <translation>電量低</translation>
-        </message>
-        <message>
-            <source>Memory full</source>
-            <translation>容量已滿</translation>
-        </message>
-        <message>
-            <source>#Records reached</source>
-            <translation>已達記錄數</translation>
-        </message>
-        <message>
-            <source>Reset</source>
-            <translation>重置</translation>
-        </message>
-        <message>
-            <source>Stop  timer</source>
-            <translation>定時停止</translation>
-        </message>
-        <message>
-            <source>Ready</source>
-            <translation>就緒</translation>
-        </message>
-        <message>
-            <source>In start delay</source>
-            <translation>延時開啓中</translation>
-        </message>
-        <message>
-            <source>Recording</source>
-            <translation>正在記錄</translation>
-        </message>
-        <message>
-            <source>Stopped</source>
-            <translation>已停止</translation>
-        </message>
-        <message>
-            <source>Active Bookmarks:</source>
-            <translation>有效書簽:</translation>
-        </message>
-        <message>
-            <source>Started by:</source>
-            <translation>啓動方式:</translation>
-        </message>
-        <message>
-            <source>Stopped by:</source>
-            <translation>停止方式:</translation>
-        </message>
-        <message>
-            <source>Status:</source>
-            <translation>狀態:</translation>
-        </message>
-        <message>
-            <source>Trip Duration:</source>
-            <translation>行程周期:</translation>
-        </message>
-        <message>
-            <source>Time within Specifications:</source>
-            <translation>參數内時間:</translation>
-        </message>
-        <message>
-            <source>Started Time:</source>
-            <translation>開始時間:</translation>
-        </message>
-        <message>
-            <source>Stopped Time:</source>
-            <translation>停止時間:</translation>
-        </message>
-        <message>
-            <source>Memory Used:</source>
-            <translation>已使用容量:</translation>
-        </message>
-        <message>
-            <source>Downloaded at:</source>
-            <translation>下載時間:</translation>
-        </message>
-        <message>
-            <source>Sensor Serial:</source>
-            <translation>傳感器序列號:</translation>
-        </message>
-        <message>
-            <source>Calibration Date:</source>
-            <translation>校準日期:</translation>
-        </message>
-        <message>
-            <source>Odometer:</source>
-            <translation>里程計:</translation>
-        </message>
-        <message>
-            <source>Summary / Statistics</source>
-            <translation>總結/統計</translation>
-        </message>
-        <message>
-            <source>DST</source>
-            <translation>夏令時</translation>
-        </message>
-    </context>
-    <context>
-        <name>CTakLcd</name>
-        <message>
-            <source>New file...</source>
-            <translation>新文件...</translation>
-        </message>
-        <message>
-            <source>yyyy'd' hh'h'mm'm'ss's'</source>
-            <translation>yyyy'd' hh'h'mm'm'ss's'</translation>
-        </message>
-        <message>
-            <source>Memory Used:</source>
-            <translation>已使用容量:</translation>
-        </message>
-        <message>
-            <source>Configure</source>
-            <translation>配置</translation>
-        </message>
-        <message>
-            <source>Low Batt.</source>
-            <translation>電量低</translation>
-        </message>
-        <message>
-            <source>No more trip available.</source>
-            <translation>已無可用行程。</translation>
-        </message>
-        <message>
-            <source>File Created at:</source>
-            <translation>文件建立時間:</translation>
-        </message>
-    </context>
-    <context>
-        <name>CTakLcdMu</name>
-        <message>
-            <source>New file...</source>
-            <translation>新文件...</translation>
-        </message>
-        <message>
-            <source>yyyy'd' hh'h'mm'm'ss's'</source>
-            <translation>yyyy'd' hh'h'mm'm'ss's'</translation>
-        </message>
-        <message>
-            <source>Ext. Temp.</source>
-            <translation>外部温度</translation>
-        </message>
-        <message>
-            <source>Int. Temp.</source>
-            <translation>内部温度</translation>
-        </message>
-        <message>
-            <source>Memory Used:</source>
-            <translation>已使用容量:</translation>
-        </message>
-        <message>
-            <source>Configure</source>
-            <translation>配置</translation>
-        </message>
-        <message>
-            <source>Low Batt.</source>
-            <translation>電量低</translation>
-        </message>
-        <message>
-            <source>No more trip available.</source>
-            <translation>已無可用行程。</translation>
-        </message>
-    </context>
-    <context>
-        <name>CTakMu</name>
-        <message>
-            <source>yyyy'd' hh'h'mm'm'ss's'</source>
-            <translation>yyyy'd' hh'h'mm'm'ss's'</translation>
-        </message>
-        <message>
-            <source>Memory Used:</source>
-            <translation>已使用容量:</translation>
-        </message>
-        <message>
-            <source>Configure</source>
-            <translation>配置</translation>
-        </message>
-        <message>
-            <source>Low Batt.</source>
-            <translation>電量低</translation>
-        </message>
-        <message>
-            <source>New file...</source>
-            <translation>新文件...</translation>
-        </message>
-        <message>
-            <source>File Created at:</source>
-            <translation>文件建立時間:</translation>
-        </message>
-    </context>
-    <context>
-        <name>CTemplateButton</name>
-        <message>
-            <source>Dialog</source>
-            <translation>對話框</translation>
-        </message>
-        <message>
-            <source>TextLabel</source>
-            <translation>TextLabel</translation>
-        </message>
-        <message>
-            <source>Text:</source>
-            <translation>文字:</translation>
-        </message>
-        <message>
-            <source>Picture:</source>
-            <translation>圖片:</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
-            <source>Template:</source>
-            <translation>模板:</translation>
-        </message>
-        <message>
-            <source>Template #%1</source>
-            <translation>模板 #%1</translation>
-        </message>
-        <message>
-            <source>%1 File Open</source>
-            <translation>%1 打開文件</translation>
-        </message>
-        <message>
-            <source>%1 Template File Open</source>
-            <translation>%1 打開模板文件</translation>
-        </message>
-    </context>
-    <context>
-        <name>CUserAdmin</name>
-        <message>
-            <source>%1 - User: %2
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;.SF NS Text&apos;; font-size:13pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-family:&apos;Monaco&apos;; font-size:12pt;&quot;&gt;1.05.24 - 10/07/2017: 首個公開版本: TakLcd記錄器的下載、圖表和數據表&lt;br /&gt;1.05.27 - 10/21/2017: 文本和CSV導出;分隔符和小數點在偏好設置中設定&lt;br /&gt;1.05.30 - 11/04/2017: 附總結、圖表和統計的PDF數據報告&lt;br /&gt;1.05.33 - 11/18/2017: TakLcdMu記錄器: 濕度曲線和警報&lt;br /&gt;1.05.36 - 12/02/2017: 可同時列出多個記錄器的設備列表&lt;br /&gt;1.06.01 - 12/16/2017: 統計中加入平均動力學温度&lt;br /&gt;1.06.04 - 12/30/2017: 自動保存已下載的記錄器&lt;br /&gt;1.06.07 - 01/13/2018: 配置頁: 開始和停止選項&lt;br /&gt;1.06.10 - 01/27/2018: 各級警報的延時和總計&lt;br /&gt;1.06.13 - 02/10/2018: 偏好設置中的圖表主題和顏色&lt;br /&gt;1.07.01 - 02/24/2018: 更快下載記憶體已滿的記錄器&lt;br /&gt;1.07.04 - 03/10/2018: 按所選時區設定記錄器時鐘&lt;br /&gt;1.07.07 - 03/24/2018: 按日期、序列號、名稱或描述建立子資料夾&lt;br /&gt;1.07.10 - 04/07/2018: oTub記錄器: 兩個温度通道&lt;br /&gt;1.07.13 - 04/21/2018: 記錄器和文件的密碼保護&lt;br /&gt;1.08.01 - 05/05/2018: 圖表旁的統計表&lt;br /&gt;1.08.04 - 05/19/2018: 縮放範圍的統計和最小/最大標記&lt;br /&gt;1.08.07 - 06/02/2018: 配置時寫入記錄器PDF模板&lt;br /&gt;1.08.10 - 06/16/2018: TakLcd記錄器的韌體升級&lt;br /&gt;1.08.13 - 06/30/2018: 韌體升級保留記錄器的配置&lt;br /&gt;1.09.01 - 07/14/2018: PDF報告中的讀數頁&lt;br /&gt;1.09.04 - 07/28/2018: 在圖表和報告中顯示書簽&lt;br /&gt;1.09.07 - 08/11/2018: 按日期和時間同步的多記錄器圖表&lt;br /&gt;1.09.10 - 08/25/2018: 從第一筆記錄開始同步的多記錄器圖表&lt;br /&gt;1.09.13 - 09/08/2018: 啓動時檢查更新,可關閉&lt;br /&gt;1.10.01 - 09/22/2018: PDF報告中的中文和日文標籤&lt;br /&gt;1.10.04 - 10/06/2018: 丹麥文、德文、法文和荷蘭文翻譯&lt;br /&gt;1.10.07 - 10/20/2018: 義大利文、波蘭文、葡萄牙文和西班牙文翻譯&lt;br /&gt;1.10.10 - 11/03/2018: 越南文翻譯&lt;br /&gt;1.11.01 - 11/17/2018: TakMu記錄器: 温度和濕度&lt;br /&gt;1.11.04 - 12/01/2018: TakLcdMu記錄器的LCD選單選項&lt;br /&gt;1.11.07 - 12/15/2018: 用於重複配置的模板按鈕&lt;br /&gt;1.11.10 - 12/29/2018: 以專用密碼保護的模板管理&lt;br /&gt;1.12.01 - 01/12/2019: 為oTub記錄器下載校準係數&lt;br /&gt;1.12.04 - 01/27/2019: PDF報告中的校準證書連結&lt;br /&gt;1.12.07 - 02/10/2019: 在所選時段內重新評估警報&lt;br /&gt;1.12.10 - 02/24/2019: 在已保存文件的圖表中添加文字&lt;br /&gt;1.13.01 - 03/10/2019: 圖表的JPG圖片與其他文件一起保存&lt;br /&gt;1.13.04 - 03/24/2019: 將圖表複製到剪貼簿&lt;br /&gt;1.13.07 - 04/07/2019: TakLcdMu記錄器的開始按鈕延時&lt;br /&gt;1.13.10 - 04/21/2019: 配置頁上的行程計數器&lt;br /&gt;1.14.01 - 05/05/2019: 顯示已連接記錄器的電量&lt;br /&gt;1.14.04 - 05/19/2019: 圖例可在圖表上移動&lt;br /&gt;1.14.07 - 06/02/2019: 生產用的精度聲明&lt;br /&gt;1.14.10 - 06/16/2019: 每年的生產記錄&lt;br /&gt;1.15.01 - 06/30/2019: 帶訪問級別的用戶管理&lt;br /&gt;1.15.04 - 07/14/2019: 用戶操作的每日審計追蹤&lt;br /&gt;1.15.07 - 07/28/2019: 設定時間後自動登出&lt;br /&gt;1.15.10 - 08/11/2019: 用戶文件的備份和還原&lt;br /&gt;1.16.01 - 08/25/2019: 密碼規則和強制更改密碼&lt;br /&gt;1.16.04 - 09/08/2019: 更快繪製長時間記錄&lt;br /&gt;1.16.07 - 09/22/2019: 警報值的數據表顏色&lt;br /&gt;1.16.10 - 10/06/2019: 圖表、表格和報告全面支援華氏度&lt;br /&gt;1.17.01 - 10/20/2019: 半小時和一刻鐘的時區&lt;br /&gt;1.17.04 - 11/03/2019: 需要時在保存後打開PDF&lt;br /&gt;1.17.07 - 11/17/2019: 改進記錄器磁碟區的偵測&lt;br /&gt;1.17.10 - 12/01/2019: 從證書服務器更新校準日期&lt;br /&gt;1.18.01 - 12/15/2019: 熱處理規程報告&lt;br /&gt;1.18.04 - 12/29/2019: 生產批次的品質報告&lt;br /&gt;1.18.07 - 01/12/2020: Intel HEX或映像格式的韌體文件&lt;br /&gt;1.18.10 - 01/26/2020: TakLcdMu和TakMu記錄器的韌體升級&lt;br /&gt;1.19.01 - 02/09/2020: oTub記錄器的韌體升級&lt;br /&gt;1.19.04 - 02/23/2020: 帶濕度圖表的記錄器PDF&lt;br /&gt;1.19.07 - 03/08/2020: 在圖表上以填充方式繪製警報帶&lt;br /&gt;1.19.10 - 03/22/2020: 報告的圖表範圍取自圖表&lt;br /&gt;1.20.01 - 04/05/2020: 報告的濕度圖表範圍&lt;br /&gt;1.20.04 - 04/19/2020: 修正多個記錄器的CSV導出&lt;br /&gt;1.20.07 - 05/03/2020: 修正濕度警報的重新評估&lt;br /&gt;1.20.10 - 05/18/2020: 維護版本: 穩定性和翻譯修正&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>公司名稱</translation>
+    </message>
+    <message>
+        <source>App Name</source>
+        <translation>應用程式名稱</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Made for the people who keep goods cold, by the Talverin team.</source>
+        <translation>由 Talverin 團隊為保持貨物低溫的人們打造。</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>版本:</translation>
+    </message>
+</context>
+<context>
+    <name>CDownloader</name>
+    <message>
+        <source>The server&apos;s reply was larger than %1 KB and was dropped.</source>
+        <translation>伺服器的回覆超過 %1 KB，已被捨棄。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply did not arrive in time and was dropped.</source>
+        <translation>伺服器的回覆未及時送達，已被捨棄。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
+        <translation>伺服器的回覆格式無法讀取，已被捨棄。</translation>
+    </message>
+</context>
+<context>
+    <name>CFile</name>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>The settings store could not be read and the default preferences apply; its damaged file is %1.</source>
+        <translation>无法读取设置，将使用默认设置；损坏的文件为 %1。</translation>
+    </message>
+    <message>
+        <source>Unreadable values were dropped from the settings store: %1.</source>
+        <translation>已从设置中删除无法读取的值：%1。</translation>
+    </message>
+    <message>
+        <source>The settings store %1 could not be read nor moved aside: the default preferences apply, and changes to them are not kept while it stays there.</source>
+        <translation>無法讀取設定檔 %1，也無法將其移至一旁：將使用預設設定，且在其留在原處期間，設定的變更不會被保存。</translation>
+    </message>
+</context>
+<context>
+    <name>CFirmware</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>Logger Type:</source>
+        <translation>記錄器類型:</translation>
+    </message>
+    <message>
+        <source>Current Firmware Version:</source>
+        <translation>當前韌體版本:</translation>
+    </message>
+    <message>
+        <source>New Firmware File:</source>
+        <translation>新韌體文件:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>New Firmware Version:</source>
+        <translation>新韌體版本:</translation>
+    </message>
+    <message>
+        <source>Upgrade</source>
+        <translation>升級</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>重新啓動</translation>
+    </message>
+    <message>
+        <source>Firmware Upgrade... %1 %2</source>
+        <translation>韌體升級... %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 打開文件</translation>
+    </message>
+    <message>
+        <source>%1 (*.hex *.vxf)</source>
+        <translation>%1 (*.hex *.vxf)</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot...</source>
+        <translation>等待記錄器重新啓動...</translation>
+    </message>
+    <message>
+        <source>The logger did not answer within %1 s.</source>
+        <translation>記錄器在 %1 s 內沒有響應。</translation>
+    </message>
+    <message>
+        <source>Its configuration is kept in %1.</source>
+        <translation>其配置保存在 %1 中。</translation>
+    </message>
+    <message>
+        <source>No logger is connected.</source>
+        <translation>未連接記錄器。</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not a firmware image for this logger.</source>
+        <translation>韌體文件 %1 不是此記錄器的韌體映像。</translation>
+    </message>
+    <message>
+        <source>The configuration backup %1 cannot be written.</source>
+        <translation>無法寫入配置備份 %1。</translation>
+    </message>
+    <message>
+        <source>Reboot Logger</source>
+        <translation>重新啓動記錄器</translation>
+    </message>
+    <message>
+        <source>Prepare Firmware Upgrade</source>
+        <translation>準備韌體升級</translation>
+    </message>
+    <message>
+        <source>The upgrade request cannot be written to the logger.</source>
+        <translation>無法將升級請求寫入記錄器。</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected before the upload.</source>
+        <translation>記錄器在上傳前已斷開。</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 cannot be read.</source>
+        <translation>無法讀取韌體文件 %1。</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is not a valid Intel HEX file.</source>
+        <translation>韌體文件 %1 不是有效的 Intel HEX 文件。</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is damaged: its checksum does not match.</source>
+        <translation>韌體文件 %1 已損壞：其校驗和不符。</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 has the wrong size for a firmware image.</source>
+        <translation>韌體文件 %1 的大小不是韌體映像的正確大小。</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is for another logger model.</source>
+        <translation>韌體文件 %1 適用於其他記錄器型號。</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 holds no firmware version for this logger model.</source>
+        <translation>韌體文件 %1 不包含此記錄器型號的韌體版本。</translation>
+    </message>
+    <message>
+        <source>Upload Firmware...</source>
+        <translation>上傳韌體...</translation>
+    </message>
+    <message>
+        <source>The firmware cannot be written to the logger.</source>
+        <translation>無法將韌體寫入記錄器。</translation>
+    </message>
+    <message>
+        <source>Another logger (%1) was connected; its configuration is left unchanged. The configuration of %2 is kept in %3.</source>
+        <translation>連接了另一個記錄器 (%1)；其配置保持不變。%2 的配置保存在 %3 中。</translation>
+    </message>
+    <message>
+        <source>Reconfigure the logger...</source>
+        <translation>重新配置記錄器...</translation>
+    </message>
+    <message>
+        <source>The configuration backup %1 cannot be read; it is kept.</source>
+        <translation>無法讀取配置備份 %1；備份已保留。</translation>
+    </message>
+    <message>
+        <source>The logger was disconnected before its configuration was written back. The configuration is kept in %1.</source>
+        <translation>記錄器在寫回配置之前已斷開。配置保存在 %1 中。</translation>
+    </message>
+    <message>
+        <source>The configuration cannot be written back to the logger. It is kept in %1.</source>
+        <translation>無法將配置寫回記錄器。配置保存在 %1 中。</translation>
+    </message>
+    <message>
+        <source>Upgrade done...</source>
+        <translation>升級完成...</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is neither an Intel HEX file (.hex) nor a firmware image (.vxf).</source>
+        <translation>韌體文件 %1 既不是 Intel HEX 文件 (.hex)，也不是韌體映像 (.vxf)。</translation>
+    </message>
+    <message>
+        <source>The firmware file %1 is empty.</source>
+        <translation>韌體文件 %1 是空的。</translation>
+    </message>
+</context>
+<context>
+    <name>CLcdMenu</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+    <message>
+        <source>LCD Menu</source>
+        <translation>LCD 菜單</translation>
+    </message>
+    <message>
+        <source>Current Value</source>
+        <translation>當前值</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>MKT</source>
+        <translation>MKT</translation>
+    </message>
+    <message>
+        <source>Alarms</source>
+        <translation>警報</translation>
+    </message>
+    <message>
+        <source># Records</source>
+        <translation>記錄數</translation>
+    </message>
+    <message>
+        <source>Date / Time</source>
+        <translation>日期 / 時間</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>電量</translation>
+    </message>
+    <message>
+        <source>Serial #</source>
+        <translation>序列號</translation>
+    </message>
+    <message>
+        <source>Start / Stop</source>
+        <translation>開始 / 停止</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默認</translation>
+    </message>
+    <message>
+        <source>LCD Options</source>
+        <translation>LCD 選項</translation>
+    </message>
+    <message>
+        <source>Show Alarms</source>
+        <translation>顯示警報</translation>
+    </message>
+    <message>
+        <source>Alternate Temp./Hum.</source>
+        <translation>温度/濕度交替顯示</translation>
+    </message>
+    <message>
+        <source>Hum. big / Temp. small</source>
+        <translation>濕度大字 / 温度小字</translation>
+    </message>
+</context>
+<context>
+    <name>CMainApp</name>
+    <message>
+        <source>Automatic save failed: </source>
+        <translation>自動保存失敗: </translation>
+    </message>
+    <message>
+        <source>Calibration Certificate Description updated:</source>
+        <translation>校準證書描述已更新:</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate Dates updated:</source>
+        <translation>校準證書日期已更新:</translation>
+    </message>
+    <message>
+        <source>An interrupted write had left the files of the logger volume %1 incomplete: they were made whole again.</source>
+        <translation>中斷的寫入使記錄器卷 %1 上的文件不完整：已將其恢復完整。</translation>
+    </message>
+    <message>
+        <source>The recording is empty and was not saved: %1 exists already.</source>
+        <translation>記錄為空，未儲存：%1 已存在。</translation>
+    </message>
+    <message>
+        <source>The saved files %1 were kept; this download was saved as %2.</source>
+        <translation>已保留已儲存的檔案 %1；本次下載已儲存為 %2。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 came after its request was given up and was dropped.</source>
+        <translation>伺服器的回覆 %1 在其請求已放棄後才送達，已被捨棄。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for logger %2 came after its request was given up and was dropped.</source>
+        <translation>伺服器對記錄器 %2 的回覆 %1 在其請求已放棄後才送達，已被捨棄。</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be updated.</source>
+        <translation>無法更新 %1 的校準證書。</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be read.</source>
+        <translation>無法讀取 %1 的校準文件。</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 names no valid sensor id.</source>
+        <translation>%1 的校準文件未指明有效的傳感器 ID。</translation>
+    </message>
+    <message>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>%1 的校準錯誤: %2 個點，記錄器最多只能保存 %3 個。</translation>
+    </message>
+    <message>
+        <source>The calibration certificate of %1 could not be downloaded.</source>
+        <translation>無法下載 %1 的校準證書。</translation>
+    </message>
+    <message>
+        <source>The calibration dates of %1 from the server cannot be read.</source>
+        <translation>無法讀取服務器上 %1 的校準日期。</translation>
+    </message>
+    <message>
+        <source>The server holds no calibration file for %1.</source>
+        <translation>服務器上未找到 %1 的校準文件。</translation>
+    </message>
+    <message>
+        <source>The calibration file for %1 could not be downloaded.</source>
+        <translation>無法下載 %1 的校準文件。</translation>
+    </message>
+    <message>
+        <source>Reply %1: %2</source>
+        <translation>回覆 %1:%2</translation>
+    </message>
+    <message>
+        <source>Logger %1, reply %2: %3</source>
+        <translation>記錄器 %1,回覆 %2:%3</translation>
+    </message>
+    <message>
+        <source>The calibration coefficients for %1 could not be downloaded.</source>
+        <translation>無法下載 %1 的校準係數。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for %2 is no calibration file (plain text starting with [Settings]) and was dropped.</source>
+        <translation>伺服器的回覆 %1(給 %2)不是校準文件(以 [Settings] 開頭的純文字),已被捨棄。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for logger %2 was dropped: it was asked for before that logger was read afresh, and the unit read since gets nothing of it.</source>
+        <translation>伺服器對記錄器 %2 的回覆 %1 已被捨棄：它是在該記錄器重新讀取之前請求的，之後讀取的裝置不會收到其中任何內容。</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply %1 for logger %2 was dropped: that logger was disconnected or closed.</source>
+        <translation>伺服器對記錄器 %2 的回覆 %1 已被捨棄：該記錄器已斷開連接或已關閉。</translation>
+    </message>
+    <message>
+        <source>The file %1 held no key proving this program&apos;s interrupted writes its own; it was moved aside as %2, and a new key is kept in its place.</source>
+        <translation>檔案 %1 不含可證明中斷的寫入出自本程式的金鑰；已將其移至 %2，並在原處保存一把新金鑰。</translation>
+    </message>
+    <message>
+        <source>The key proving this program&apos;s interrupted writes its own cannot be kept in %1. It is held until the program ends: a write cut short from now on is not proven this program&apos;s own after a restart.</source>
+        <translation>無法將證明中斷的寫入出自本程式的金鑰保存在 %1。此金鑰會保留到程式結束為止：從現在起被中斷的寫入，在重新啟動後將無法證明出自本程式。</translation>
+    </message>
+    <message>
+        <source>The logger on %1 was not read: its data file %2 cannot be read.</source>
+        <translation>%1 上的記錄器未被讀取：無法讀取其數據文件 %2。</translation>
+    </message>
+    <message>
+        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
+        <translation>無法連線至伺服器 %1：無法取得更新，也無法取得已連接記錄器的校準證書。若要在沒有伺服器的情況下工作，請在偏好設置中勾選「%2」。</translation>
+    </message>
+</context>
+<context>
+    <name>CMessage</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話框</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+</context>
+<context>
+    <name>CPass</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話框</translation>
+    </message>
+    <message>
+        <source>No Password</source>
+        <translation>無密碼</translation>
+    </message>
+    <message>
+        <source>Set Password</source>
+        <translation>設置密碼</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>Enter new Password</source>
+        <translation>輸入新密碼</translation>
+    </message>
+    <message>
+        <source>Enter new Password again</source>
+        <translation>再次輸入新密碼</translation>
+    </message>
+    <message>
+        <source>Maximum password length: 16 characters</source>
+        <translation>密碼最大長度: 16 個字符</translation>
+    </message>
+</context>
+<context>
+    <name>CPassAsk</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話框</translation>
+    </message>
+    <message>
+        <source>This logger / file is password protected.</source>
+        <translation>此記錄器/文件受密碼保護。</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密碼:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Logger %1 (%2)</source>
+        <translation>記錄器 %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>CPdf</name>
+    <message>
+        <source>Total Records:</source>
+        <translation>總錄總數</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>電量</translation>
+    </message>
+    <message>
+        <source>EH:</source>
+        <translation>很高:</translation>
+    </message>
+    <message>
+        <source>H:</source>
+        <translation>高:</translation>
+    </message>
+    <message>
+        <source>L:</source>
+        <translation>低:</translation>
+    </message>
+    <message>
+        <source>EL:</source>
+        <translation>很低:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>狀態:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>行程次數</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>剩餘行程次數</translation>
+    </message>
+    <message>
+        <source>Maximum Humidity:</source>
+        <translation>最大濕度:</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>最高温度:</translation>
+    </message>
+    <message>
+        <source>Minimum Humidity:</source>
+        <translation>最小濕度:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>最低温度:</translation>
+    </message>
+    <message>
+        <source>Average Humidity:</source>
+        <translation>平均濕度:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>平均温度:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temp:</source>
+        <translation>平均活躍温度:</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>有效書簽:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>行程周期:</translation>
+    </message>
+    <message>
+        <source>Time within Spec:</source>
+        <translation>參數内時間:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>開始時間:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>停止時間:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>啓動者:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>停止者:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>已使用容量:</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>總結/統計</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>文件被建於:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>傳感器序列號:</translation>
+    </message>
+    <message>
+        <source>EL</source>
+        <translation>很低</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>EH</source>
+        <translation>很高</translation>
+    </message>
+    <message>
+        <source>ALARM</source>
+        <translation>警報</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Time/Date (dd/mm/yy)</source>
+        <translation>時間/日期 (dd/mm/yy)</translation>
+    </message>
+    <message>
+        <source>#Readings</source>
+        <translation>#記錄數</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>備註:</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度.</translation>
+    </message>
+    <message>
+        <source>Humidity %R.H.</source>
+        <translation>濕度 ％R.H.</translation>
+    </message>
+    <message>
+        <source>The logger PDF could not be drawn.</source>
+        <translation>無法繪製記錄器PDF。</translation>
+    </message>
+    <message>
+        <source>The logger PDF could not be written to %1.</source>
+        <translation>無法將記錄器PDF寫入 %1。</translation>
+    </message>
+    <message>
+        <source>The logger PDF needs a TakLcd logger.</source>
+        <translation>記錄器PDF需要TakLcd記錄器。</translation>
+    </message>
+    <message>
+        <source>Alarms (Time above / below Alarms)</source>
+        <translation>警報（高/低於警報的時間）</translation>
+    </message>
+    <message>
+        <source>The logger PDF needs an oTub logger.</source>
+        <translation>記錄器PDF需要oTub記錄器。</translation>
+    </message>
+    <message>
+        <source>Alarm Status/Statistics</source>
+        <translation>報警狀態/統計</translation>
+    </message>
+    <message>
+        <source>The logger PDF needs a TakLcdMu logger.</source>
+        <translation>記錄器PDF需要TakLcdMu記錄器。</translation>
+    </message>
+    <message>
+        <source>The logger PDF needs a TakMu logger.</source>
+        <translation>記錄器PDF需要TakMu記錄器。</translation>
+    </message>
+    <message>
+        <source>No logger PDF for this logger.</source>
+        <translation>此記錄器沒有記錄器PDF。</translation>
+    </message>
+    <message>
+        <source>Vorix Virus Heat Treat Protocol    File Created:</source>
+        <translation>Vorix 病毒熱處理規程    文件建立:</translation>
+    </message>
+    <message>
+        <source>Quality Report                 File Created at:</source>
+        <translation>品質報告                 文件建立於:</translation>
+    </message>
+    <message>
+        <source>DST</source>
+        <translation>夏令時</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>準備</translation>
+    </message>
+    <message>
+        <source>In start delay</source>
+        <translation>處於延時開啓</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>正在記錄</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>開始計時</translation>
+    </message>
+    <message>
+        <source>Low batt.</source>
+        <translation>電池電量低</translation>
+    </message>
+    <message>
+        <source>Memory full</source>
+        <translation>容量已滿</translation>
+    </message>
+    <message>
+        <source>#Records reached</source>
+        <translation>#記錄已滿</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重新設置</translation>
+    </message>
+    <message>
+        <source>Stop  timer</source>
+        <translation>停止計時</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>多次使用</translation>
+    </message>
+    <message>
+        <source>Parameter not set</source>
+        <translation>參數未設置</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>設備名稱</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>設備類型</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>序列號</translation>
+    </message>
+    <message>
+        <source>Time Zone</source>
+        <translation>時區</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>韌體版本</translation>
+    </message>
+    <message>
+        <source>Temp. Unit:</source>
+        <translation>温度單位</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>攝氏度 °C</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>華氏度 °F</translation>
+    </message>
+    <message>
+        <source>Temp. Range:</source>
+        <translation>温度範圍</translation>
+    </message>
+    <message>
+        <source>Hum. Range:</source>
+        <translation>濕度範圍:</translation>
+    </message>
+    <message>
+        <source>Sampling Rate:</source>
+        <translation>取樣速率</translation>
+    </message>
+    <message>
+        <source>Start Delay:</source>
+        <translation>延時開啓</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>開啓 時間:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>停止 時間:</translation>
+    </message>
+    <message>
+        <source>Software Version:</source>
+        <translation>軟體版本</translation>
+    </message>
+    <message>
+        <source>Type:</source>
+        <translation>類型</translation>
+    </message>
+    <message>
+        <source>Hum.</source>
+        <translation>濕度</translation>
+    </message>
+    <message>
+        <source>Temp.</source>
+        <translation>温度.</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>連續</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>總數</translation>
+    </message>
+    <message>
+        <source>Out of Spec.</source>
+        <translation>超出參數.</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>未設置</translation>
+    </message>
+    <message>
+        <source>Calibration due:</source>
+        <translation>校準到期:</translation>
+    </message>
+    <message>
+        <source>File Created by:</source>
+        <translation>文件建立:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>校準日期:</translation>
+    </message>
+    <message>
+        <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</source>
+        <translation>此TakLcd在-40°C至+80°C範圍內的精度為+/-0.3°C (-40°F至+176°F範圍內為+/-0.6°F),解析度為0.01°C (°F),已在Vorix的校準室中校準。</translation>
+    </message>
+    <message>
+        <source>This TakLcd has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
+        <translation>此TakLcd在-40°C至+80°C範圍內的精度為+/-0.3°C (-40°F至+176°F範圍內為+/-0.6°F),解析度為0.01°C (°F)。</translation>
+    </message>
+    <message>
+        <source>This TakMu with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been calibrated in the calibration chamber of Vorix.</source>
+        <translation>此TakMu在-40°C至+80°C範圍內的精度為+/-0.3°C (-40°F至+176°F範圍內為+/-0.6°F),解析度為0.01°C (°F),已在Vorix的校準室中校準。</translation>
+    </message>
+    <message>
+        <source>This TakMu has an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
+        <translation>此TakMu在-40°C至+80°C範圍內的精度為+/-0.3°C (-40°F至+176°F範圍內為+/-0.6°F),解析度為0.01°C (°F)。</translation>
+    </message>
+    <message>
+        <source>Specification &amp; Configuration</source>
+        <translation>參數 &amp; 配置</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics         File Created at:</source>
+        <translation>總結/統計                               文件被建於:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>描述:</translation>
+    </message>
+    <message>
+        <source>The reference equipment used is traceable to National Institute of Standards and Technology. Device:</source>
+        <translation>所用參考設備可溯源至美國國家標準與技術研究院 (NIST)。設備:</translation>
+    </message>
+    <message>
+        <source>Multi-use Int.Temp.</source>
+        <translation>可重複使用 内部温度</translation>
+    </message>
+    <message>
+        <source>Multi-use Temp/Hum</source>
+        <translation>可重複使用 温度/濕度</translation>
+    </message>
+    <message>
+        <source>Multi-use Ext.Temp.</source>
+        <translation>可重複使用 外部温度</translation>
+    </message>
+    <message>
+        <source>Single use Int.Temp.</source>
+        <translation>一次性使用 内部温度</translation>
+    </message>
+    <message>
+        <source>Multi-use Int.Temp/Hum</source>
+        <translation>可重複使用 内部温度/濕度</translation>
+    </message>
+    <message>
+        <source>Multi-use Smart Logger</source>
+        <translation>可重複使用 智能記錄器</translation>
+    </message>
+    <message>
+        <source>This uJar with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and an resolution of 0.01°C (°F) has been calibrated for temperature in Talverin Recorders Calibration Chamber.</source>
+        <translation>此uJar的精度在-40°C至-10°C為+/-0.5°C,在-10°C至80°C為+/-0.3°C (-40°F至14°F為+/-0.9°F,14°F至176°F為+/-0.6°F),解析度為0.01°C (°F),已在Talverin記錄器校準室中完成温度校準。</translation>
+    </message>
+    <message>
+        <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) has been tested in the environmental chamber of Vorix.</source>
+        <translation>此TakLcd在-40°C至+80°C範圍內的精度為+/-0.3°C (-40°F至+176°F範圍內為+/-0.6°F),解析度為0.01°C (°F),已在Vorix的環境試驗室中測試。</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>經過時間</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Configured by:</source>
+        <translation>配置者:</translation>
+    </message>
+    <message>
+        <source>Configured on:</source>
+        <translation>配置時間:</translation>
+    </message>
+    <message>
+        <source>This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C (+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).</source>
+        <translation>此TakLcd在-40°C至+80°C範圍內的精度為+/-0.3°C (-40°F至+176°F範圍內為+/-0.6°F),解析度為0.01°C (°F)。</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 至 %2</translation>
+    </message>
+</context>
+<context>
+    <name>CProduction</name>
+    <message>
+        <source>Logger Type Error. Template=%1</source>
+        <translation>記錄器類型錯誤。範本=%1</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user has no right to configure loggers.</source>
+        <translation>生產已停止：使用者無權配置記錄器。</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user logged out.</source>
+        <translation>生產已停止：使用者已登出。</translation>
+    </message>
+    <message>
+        <source>Production stopped: the user was logged out automatically.</source>
+        <translation>生產已停止：使用者已被自動登出。</translation>
+    </message>
+</context>
+<context>
+    <name>CSettings</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話框</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常規</translation>
+    </message>
+    <message>
+        <source>Defaults Settings</source>
+        <translation>默認設置</translation>
+    </message>
+    <message>
+        <source>Home Path</source>
+        <translation>主路徑</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Create sub-folder by:</source>
+        <translation>按以下方式建立子文件夾:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Date (yyyymmdd)</source>
+        <translation>日期 (yyyymmdd)</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>設備名稱</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>序列號</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>語言:</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>時區:</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eastern Time - Ontario &amp;amp; Quebec - most locations&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;東部時間 - 安大略省和魁北克省 - 大部分地區&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Current Time at specified location:</source>
+        <translation>指定地點的當前時間:</translation>
+    </message>
+    <message>
+        <source>Temperature Unit:</source>
+        <translation>温度單位:</translation>
+    </message>
+    <message>
+        <source>Excel CSV Separator:</source>
+        <translation>Excel CSV 分隔符:</translation>
+    </message>
+    <message>
+        <source>Excel Decimal:</source>
+        <translation>Excel 小數點:</translation>
+    </message>
+    <message>
+        <source>MKT Activation Energy (kJ/mol):</source>
+        <translation>MKT 活化能 (kJ/mol):</translation>
+    </message>
+    <message>
+        <source>Start Button Delay (sec.)</source>
+        <translation>開始按鈕延時 (秒)</translation>
+    </message>
+    <message>
+        <source>Sound Enable</source>
+        <translation>啓用聲音</translation>
+    </message>
+    <message>
+        <source>Auto. Upgrade Disable</source>
+        <translation>禁用自動升級</translation>
+    </message>
+    <message>
+        <source>Template Button Module</source>
+        <translation>模板按鈕模塊</translation>
+    </message>
+    <message>
+        <source>Calibration Update Module</source>
+        <translation>校準更新模塊</translation>
+    </message>
+    <message>
+        <source>Calibration Date Update Module</source>
+        <translation>校準日期更新模塊</translation>
+    </message>
+    <message>
+        <source>Unlock user maintenance mode</source>
+        <translation>解鎖用戶維護模式</translation>
+    </message>
+    <message>
+        <source>21CFR part 11</source>
+        <translation>21CFR part 11</translation>
+    </message>
+    <message>
+        <source>On Logger Detection</source>
+        <translation>檢測到記錄器時</translation>
+    </message>
+    <message>
+        <source>Set Tab</source>
+        <translation>切換標籤頁</translation>
+    </message>
+    <message>
+        <source>Add date and time to file name.</source>
+        <translation>在文件名中添加日期和時間。</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>保存 VXL</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>保存 TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>保存 CSV</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>保存 PDF</translation>
+    </message>
+    <message>
+        <source>Open PDF</source>
+        <translation>打開 PDF</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>保存 JPG</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>圖表</translation>
+    </message>
+    <message>
+        <source>Color / Width / Themes</source>
+        <translation>顏色/寬度/主題</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Curve</source>
+        <translation>曲線</translation>
+    </message>
+    <message>
+        <source>Curve #2</source>
+        <translation>曲線 #2</translation>
+    </message>
+    <message>
+        <source>Very high alarm</source>
+        <translation>很高警報</translation>
+    </message>
+    <message>
+        <source>High alarm</source>
+        <translation>高警報</translation>
+    </message>
+    <message>
+        <source>Low alarm</source>
+        <translation>低警報</translation>
+    </message>
+    <message>
+        <source>Very low alarm</source>
+        <translation>很低警報</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>網格</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>主題</translation>
+    </message>
+    <message>
+        <source>Zoom fit to screen</source>
+        <translation>縮放至適合屏幕</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>顯示統計</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>顯示統計表</translation>
+    </message>
+    <message>
+        <source>Show legends</source>
+        <translation>顯示圖例</translation>
+    </message>
+    <message>
+        <source>Serial Number (multi-link)</source>
+        <translation>序列號 (多鏈接)</translation>
+    </message>
+    <message>
+        <source>Style Lines</source>
+        <translation>線條樣式</translation>
+    </message>
+    <message>
+        <source>Style Filled</source>
+        <translation>填充樣式</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>數據</translation>
+    </message>
+    <message>
+        <source>Data Options:</source>
+        <translation>數據選項:</translation>
+    </message>
+    <message>
+        <source>Add Specifications</source>
+        <translation>添加參數</translation>
+    </message>
+    <message>
+        <source>Add Alarms</source>
+        <translation>添加警報</translation>
+    </message>
+    <message>
+        <source>Add Statistics</source>
+        <translation>添加統計</translation>
+    </message>
+    <message>
+        <source>Add Data</source>
+        <translation>添加數據</translation>
+    </message>
+    <message>
+        <source>Colors Off</source>
+        <translation>關閉顏色</translation>
+    </message>
+    <message>
+        <source>Colored text</source>
+        <translation>彩色文字</translation>
+    </message>
+    <message>
+        <source>Colored background</source>
+        <translation>彩色背景</translation>
+    </message>
+    <message>
+        <source>Multi-link sync. on date and time</source>
+        <translation>多鏈接按日期和時間同步</translation>
+    </message>
+    <message>
+        <source>Multi-link sync. from first record</source>
+        <translation>多鏈接從第一條記錄同步</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>PDF Color / Width</source>
+        <translation>PDF 顏色/寬度</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默認</translation>
+    </message>
+    <message>
+        <source>PDF X &amp;&amp; Y ranges</source>
+        <translation>PDF X &amp;&amp; Y 範圍</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>内部温度</translation>
+    </message>
+    <message>
+        <source>Manual Range</source>
+        <translation>手動範圍</translation>
+    </message>
+    <message>
+        <source>Get Range from Graph</source>
+        <translation>從圖表獲取範圍</translation>
+    </message>
+    <message>
+        <source>X Start</source>
+        <translation>X 起點</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>X End</source>
+        <translation>X 終點</translation>
+    </message>
+    <message>
+        <source>Y Max (°C)</source>
+        <translation>Y 最大值 (°C)</translation>
+    </message>
+    <message>
+        <source>Y Min (°C)</source>
+        <translation>Y 最小值 (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>濕度</translation>
+    </message>
+    <message>
+        <source>Y Max (%R.H.)</source>
+        <translation>Y 最大值 (%R.H.)</translation>
+    </message>
+    <message>
+        <source>Y Min (%R.H.)</source>
+        <translation>Y 最小值 (%R.H.)</translation>
+    </message>
+    <message>
+        <source>PDF Options.</source>
+        <translation>PDF 選項</translation>
+    </message>
+    <message>
+        <source>Add data into the PDF generated by this application</source>
+        <translation>在本應用程序生成的 PDF 中添加數據</translation>
+    </message>
+    <message>
+        <source>Open PDF when created</source>
+        <translation>建立後打開 PDF</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校準</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設置</translation>
+    </message>
+    <message>
+        <source>Raw Data Mode</source>
+        <translation>原始數據模式</translation>
+    </message>
+    <message>
+        <source>Int. T=Adjusted / Ext. T=Brute</source>
+        <translation>内部 T=已調整 / 外部 T=原始</translation>
+    </message>
+    <message>
+        <source>Force LCD ON</source>
+        <translation>強制 LCD 開啓</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>管理</translation>
+    </message>
+    <message>
+        <source>CalCert Server address</source>
+        <translation>CalCert 服務器地址</translation>
+    </message>
+    <message>
+        <source>CalCert FTP user name</source>
+        <translation>CalCert FTP 用戶名</translation>
+    </message>
+    <message>
+        <source>CalCert FTP password</source>
+        <translation>CalCert FTP 密碼</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Daylight time</source>
+        <translation>夏令時</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>位置:</translation>
+    </message>
+    <message>
+        <source>Current Time at specified location: </source>
+        <translation>指定地點的當前時間: </translation>
+    </message>
+    <message>
+        <source>Daylight</source>
+        <translation>夏令時</translation>
+    </message>
+    <message>
+        <source>External Temperature</source>
+        <translation>外部温度</translation>
+    </message>
+    <message>
+        <source>Please, restart the application.</source>
+        <translation>請重新啓動應用程序。</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 主路徑</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Path</source>
+        <translation>%1 校準路徑</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>攝氏度</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>華氏度</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>定位字元</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>空格</translation>
+    </message>
+</context>
+<context>
+    <name>CTable</name>
+    <message>
+        <source>Internal T.</source>
+        <translation>内部温度</translation>
+    </message>
+    <message>
+        <source>External T.</source>
+        <translation>外部温度</translation>
+    </message>
+    <message>
+        <source>Internal R.H.%</source>
+        <translation>内部濕度 %R.H.</translation>
+    </message>
+    <message>
+        <source>Elapsed</source>
+        <translation>經過時間</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時間</translation>
+    </message>
+    <message>
+        <source>Extra High Alarm:</source>
+        <translation>很高警報:</translation>
+    </message>
+    <message>
+        <source>Extra High Consecutive delay before alarm:</source>
+        <translation>很高警報前連續延時:</translation>
+    </message>
+    <message>
+        <source>Extra High Total delay before alarm:</source>
+        <translation>很高警報前總延時:</translation>
+    </message>
+    <message>
+        <source>Extra High Out of Specification:</source>
+        <translation>很高超出參數:</translation>
+    </message>
+    <message>
+        <source>High Alarm:</source>
+        <translation>高警報:</translation>
+    </message>
+    <message>
+        <source>High Consecutive delay before alarm:</source>
+        <translation>高警報前連續延時:</translation>
+    </message>
+    <message>
+        <source>High Total delay before alarm:</source>
+        <translation>高警報前總延時:</translation>
+    </message>
+    <message>
+        <source>High Out of Specification:</source>
+        <translation>高超出參數:</translation>
+    </message>
+    <message>
+        <source>Low Alarm:</source>
+        <translation>低警報:</translation>
+    </message>
+    <message>
+        <source>Low Consecutive delay before alarm:</source>
+        <translation>低警報前連續延時:</translation>
+    </message>
+    <message>
+        <source>Low Total delay before alarm:</source>
+        <translation>低警報前總延時:</translation>
+    </message>
+    <message>
+        <source>Low Out of Specification:</source>
+        <translation>低超出參數:</translation>
+    </message>
+    <message>
+        <source>Extra Low Alarm:</source>
+        <translation>很低警報:</translation>
+    </message>
+    <message>
+        <source>Extra Low Consecutive delay before alarm:</source>
+        <translation>很低警報前連續延時:</translation>
+    </message>
+    <message>
+        <source>Extra Low Total delay before alarm:</source>
+        <translation>很低警報前總延時:</translation>
+    </message>
+    <message>
+        <source>Extra Low Out of Specification:</source>
+        <translation>很低超出參數:</translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation>未設置</translation>
+    </message>
+    <message>
+        <source>Alarms (Time above / below Alarms)</source>
+        <translation>警報（高/低於警報的時間）</translation>
+    </message>
+    <message>
+        <source>Parameter not set</source>
+        <translation>參數未設置</translation>
+    </message>
+    <message>
+        <source>Device Name:</source>
+        <translation>設備名稱:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>序列號:</translation>
+    </message>
+    <message>
+        <source>Time Zone:</source>
+        <translation>時區:</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>韌體版本:</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>描述:</translation>
+    </message>
+    <message>
+        <source>Trip Number:</source>
+        <translation>行程次數:</translation>
+    </message>
+    <message>
+        <source>Trips Remaining:</source>
+        <translation>剩餘行程次數:</translation>
+    </message>
+    <message>
+        <source>Multiple:</source>
+        <translation>多次使用:</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <translation>華氏度</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <translation>攝氏度</translation>
+    </message>
+    <message>
+        <source>Temp. Unit:</source>
+        <translation>温度單位:</translation>
+    </message>
+    <message>
+        <source>Hum. Unit:</source>
+        <translation>濕度單位:</translation>
+    </message>
+    <message>
+        <source>%R.H.</source>
+        <translation>%R.H.</translation>
+    </message>
+    <message>
+        <source>Temp. Range:</source>
+        <translation>温度範圍:</translation>
+    </message>
+    <message>
+        <source>Hum. Range:</source>
+        <translation>濕度範圍:</translation>
+    </message>
+    <message>
+        <source>Battery:</source>
+        <translation>電量:</translation>
+    </message>
+    <message>
+        <source>Total Records:</source>
+        <translation>記錄總數:</translation>
+    </message>
+    <message>
+        <source>Sampling Rate:</source>
+        <translation>取樣速率:</translation>
+    </message>
+    <message>
+        <source>Start Delay:</source>
+        <translation>延時開啓:</translation>
+    </message>
+    <message>
+        <source>Start Time:</source>
+        <translation>開啓時間:</translation>
+    </message>
+    <message>
+        <source>Stop Time:</source>
+        <translation>停止時間:</translation>
+    </message>
+    <message>
+        <source>Recording Duration:</source>
+        <translation>記錄時長:</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>校準到期:</translation>
+    </message>
+    <message>
+        <source>Specification &amp; Configuration</source>
+        <translation>參數與配置</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>數據</translation>
+    </message>
+    <message>
+        <source>Maximum Temperature:</source>
+        <translation>最高温度:</translation>
+    </message>
+    <message>
+        <source>Minimum Temperature:</source>
+        <translation>最低温度:</translation>
+    </message>
+    <message>
+        <source>Average Temperature:</source>
+        <translation>平均温度:</translation>
+    </message>
+    <message>
+        <source>Mean Kinetic Temperature:</source>
+        <translation>平均活躍温度:</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>Start timer</source>
+        <translation>定時開始</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Low batt.</source>
+        <translation>電量低</translation>
+    </message>
+    <message>
+        <source>Memory full</source>
+        <translation>容量已滿</translation>
+    </message>
+    <message>
+        <source>#Records reached</source>
+        <translation>已達記錄數</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Stop  timer</source>
+        <translation>定時停止</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就緒</translation>
+    </message>
+    <message>
+        <source>In start delay</source>
+        <translation>延時開啓中</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>正在記錄</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Active Bookmarks:</source>
+        <translation>有效書簽:</translation>
+    </message>
+    <message>
+        <source>Started by:</source>
+        <translation>啓動方式:</translation>
+    </message>
+    <message>
+        <source>Stopped by:</source>
+        <translation>停止方式:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>狀態:</translation>
+    </message>
+    <message>
+        <source>Trip Duration:</source>
+        <translation>行程周期:</translation>
+    </message>
+    <message>
+        <source>Time within Specifications:</source>
+        <translation>參數内時間:</translation>
+    </message>
+    <message>
+        <source>Started Time:</source>
+        <translation>開始時間:</translation>
+    </message>
+    <message>
+        <source>Stopped Time:</source>
+        <translation>停止時間:</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>已使用容量:</translation>
+    </message>
+    <message>
+        <source>Downloaded at:</source>
+        <translation>下載時間:</translation>
+    </message>
+    <message>
+        <source>Sensor Serial:</source>
+        <translation>傳感器序列號:</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>校準日期:</translation>
+    </message>
+    <message>
+        <source>Odometer:</source>
+        <translation>里程計:</translation>
+    </message>
+    <message>
+        <source>Summary / Statistics</source>
+        <translation>總結/統計</translation>
+    </message>
+    <message>
+        <source>DST</source>
+        <translation>夏令時</translation>
+    </message>
+</context>
+<context>
+    <name>CTakLcd</name>
+    <message>
+        <source>New file...</source>
+        <translation>新文件...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>已使用容量:</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>電量低</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>已無可用行程。</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>文件建立時間:</translation>
+    </message>
+</context>
+<context>
+    <name>CTakLcdMu</name>
+    <message>
+        <source>New file...</source>
+        <translation>新文件...</translation>
+    </message>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>外部温度</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>内部温度</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>已使用容量:</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>電量低</translation>
+    </message>
+    <message>
+        <source>No more trip available.</source>
+        <translation>已無可用行程。</translation>
+    </message>
+</context>
+<context>
+    <name>CTakMu</name>
+    <message>
+        <source>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yyyy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>已使用容量:</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Low Batt.</source>
+        <translation>電量低</translation>
+    </message>
+    <message>
+        <source>New file...</source>
+        <translation>新文件...</translation>
+    </message>
+    <message>
+        <source>File Created at:</source>
+        <translation>文件建立時間:</translation>
+    </message>
+</context>
+<context>
+    <name>CTemplateButton</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話框</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>文字:</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>圖片:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Template:</source>
+        <translation>模板:</translation>
+    </message>
+    <message>
+        <source>Template #%1</source>
+        <translation>模板 #%1</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 打開文件</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 打開模板文件</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdmin</name>
+    <message>
+        <source>%1 - User: %2
 </source>
-            <translation>%1 - 用戶: %2
+        <translation>%1 - 用戶: %2
 </translation>
-        </message>
-        <message>
-            <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-            <translation>密碼至少需要 6 個字符，其中至少包含 1 個數字和 1 個大寫字母。</translation>
-        </message>
-        <message>
-            <source>%1 is too large for a backup of the user folder.</source>
-            <translation>%1 太大，不可能屬於用戶文件夾的備份。</translation>
-        </message>
-        <message>
-            <source>%1 cannot be read.</source>
-            <translation>無法讀取 %1。</translation>
-        </message>
-        <message>
-            <source>The manifest (%1) cannot be read.</source>
-            <translation>無法讀取清單 (%1)。</translation>
-        </message>
-        <message>
-            <source>The manifest (%1) is damaged.</source>
-            <translation>清單 (%1) 已損壞。</translation>
-        </message>
-        <message>
-            <source>%1 is not listed in the manifest.</source>
-            <translation>%1 未列在清單中。</translation>
-        </message>
-        <message>
-            <source>%1 differs from the copy the manifest lists: it was changed after the backup.</source>
-            <translation>%1 與清單所列的副本不同：它在備份之後被更改過。</translation>
-        </message>
-        <message>
-            <source>%1 is listed in the manifest but missing.</source>
-            <translation>%1 列在清單中，但已缺失。</translation>
-        </message>
-        <message>
-            <source>The checksum file (%1) is missing or cannot be read.</source>
-            <translation>校驗和文件 (%1) 缺失或無法讀取。</translation>
-        </message>
-        <message>
-            <source>The files do not add up to the checksum in %1.</source>
-            <translation>這些文件與 %1 中的校驗和不符。</translation>
-        </message>
-        <message>
-            <source>The backup holds no user file (%1).</source>
-            <translation>該備份中沒有用戶文件 (%1)。</translation>
-        </message>
-        <message>
-            <source>The backup has no manifest (%1).</source>
-            <translation>該備份沒有清單 (%1)。</translation>
-        </message>
-        <message>
-            <source>The user file of this backup (%1) cannot be read.</source>
-            <translation>無法讀取此備份的用戶文件 (%1)。</translation>
-        </message>
-        <message>
-            <source>The files of the backup cannot be written into %1 (is the disk full?). The user folder keeps its earlier files: make room on the disk, then restore again.</source>
-            <translation>無法將備份的文件寫入 %1（磁碟已滿？）。用戶文件夾保留其原有文件：請騰出磁碟空間，然後再次還原。</translation>
-        </message>
-        <message>
-            <source>The user file cannot be written: %1
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>密碼至少需要 6 個字符，其中至少包含 1 個數字和 1 個大寫字母。</translation>
+    </message>
+    <message>
+        <source>%1 is too large for a backup of the user folder.</source>
+        <translation>%1 太大，不可能屬於用戶文件夾的備份。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>無法讀取 %1。</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) cannot be read.</source>
+        <translation>無法讀取清單 (%1)。</translation>
+    </message>
+    <message>
+        <source>The manifest (%1) is damaged.</source>
+        <translation>清單 (%1) 已損壞。</translation>
+    </message>
+    <message>
+        <source>%1 is not listed in the manifest.</source>
+        <translation>%1 未列在清單中。</translation>
+    </message>
+    <message>
+        <source>%1 differs from the copy the manifest lists: it was changed after the backup.</source>
+        <translation>%1 與清單所列的副本不同：它在備份之後被更改過。</translation>
+    </message>
+    <message>
+        <source>%1 is listed in the manifest but missing.</source>
+        <translation>%1 列在清單中，但已缺失。</translation>
+    </message>
+    <message>
+        <source>The checksum file (%1) is missing or cannot be read.</source>
+        <translation>校驗和文件 (%1) 缺失或無法讀取。</translation>
+    </message>
+    <message>
+        <source>The files do not add up to the checksum in %1.</source>
+        <translation>這些文件與 %1 中的校驗和不符。</translation>
+    </message>
+    <message>
+        <source>The backup holds no user file (%1).</source>
+        <translation>該備份中沒有用戶文件 (%1)。</translation>
+    </message>
+    <message>
+        <source>The backup has no manifest (%1).</source>
+        <translation>該備份沒有清單 (%1)。</translation>
+    </message>
+    <message>
+        <source>The user file of this backup (%1) cannot be read.</source>
+        <translation>無法讀取此備份的用戶文件 (%1)。</translation>
+    </message>
+    <message>
+        <source>The files of the backup cannot be written into %1 (is the disk full?). The user folder keeps its earlier files: make room on the disk, then restore again.</source>
+        <translation>無法將備份的文件寫入 %1（磁碟已滿？）。用戶文件夾保留其原有文件：請騰出磁碟空間，然後再次還原。</translation>
+    </message>
+    <message>
+        <source>The user file cannot be written: %1
 It keeps its earlier content; the last change to the users is not saved.</source>
-            <translation>無法寫入用戶文件: %1
+        <translation>無法寫入用戶文件: %1
 文件保留其原有內容；對用戶的最後一次更改未保存。</translation>
-        </message>
-        <message>
-            <source>Securing the stored passwords of the users...</source>
-            <translation>正在保護已儲存的用戶密碼...</translation>
-        </message>
-        <message>
-            <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
-            <translation>%1 中有一份更新被中斷的備份：已從其日誌所列的文件讀取了先前的備份。</translation>
-        </message>
-        <message>
-            <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
-            <translation>%1 中有一份更新被中斷的備份：已從其日誌所列的文件讀取了新的備份。</translation>
-        </message>
-    </context>
-    <context>
-        <name>CUserAdminNewPass</name>
-        <message>
-            <source>Dialog</source>
-            <translation>對話框</translation>
-        </message>
-        <message>
-            <source>User Admin New Password.
+    </message>
+    <message>
+        <source>Securing the stored passwords of the users...</source>
+        <translation>正在保護已儲存的用戶密碼...</translation>
+    </message>
+    <message>
+        <source>%1 holds a backup whose refresh was cut short: the earlier backup was read, from the files its journal names.</source>
+        <translation>%1 中有一份更新被中斷的備份：已從其日誌所列的文件讀取了先前的備份。</translation>
+    </message>
+    <message>
+        <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
+        <translation>%1 中有一份更新被中斷的備份：已從其日誌所列的文件讀取了新的備份。</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdminNewPass</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話框</translation>
+    </message>
+    <message>
+        <source>User Admin New Password.
 Enter old password and two times the new one.</source>
-            <translation>用戶管理 - 新密碼。
+        <translation>用戶管理 - 新密碼。
 請輸入舊密碼，並輸入兩次新密碼。</translation>
-        </message>
-        <message>
-            <source>User name:</source>
-            <translation>用戶名:</translation>
-        </message>
-        <message>
-            <source>Old Password:</source>
-            <translation>舊密碼:</translation>
-        </message>
-        <message>
-            <source>New Password:</source>
-            <translation>新密碼:</translation>
-        </message>
-    </context>
-    <context>
-        <name>CUserAdminPass</name>
-        <message>
-            <source>Dialog</source>
-            <translation>對話框</translation>
-        </message>
-        <message>
-            <source>User Admin Login</source>
-            <translation>用戶管理登錄</translation>
-        </message>
-        <message>
-            <source>User name:</source>
-            <translation>用戶名:</translation>
-        </message>
-        <message>
-            <source>User name</source>
-            <translation>用戶名</translation>
-        </message>
-        <message>
-            <source>Password:</source>
-            <translation>密碼:</translation>
-        </message>
-        <message>
-            <source>Password</source>
-            <translation>密碼</translation>
-        </message>
-    </context>
-    <context>
-        <name>CoTub</name>
-        <message>
-            <source>Memory Used:</source>
-            <translation>已使用容量:</translation>
-        </message>
-    </context>
-    <context>
-        <name>ConfigPage</name>
-        <message>
-            <source>Statement of Accuracy</source>
-            <translation>精度聲明</translation>
-        </message>
-        <message>
-            <source>Calibration Report</source>
-            <translation>校準報告</translation>
-        </message>
-    </context>
-    <context>
-        <name>FieldTextValidator</name>
-        <message>
-            <source>This field holds Latin letters only (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
-            <translation>此字段只能包含拉丁字母（Latin-1 字符集：A-Z、数字和西欧带重音字母）。</translation>
-        </message>
-        <message>
-            <source>"%1" is not a Latin-1 letter.</source>
-            <translation>「%1」不是 Latin-1 字母。</translation>
-        </message>
-        <message>
-            <source>"%1" is printed by no font of this computer.</source>
-            <translation>這台電腦沒有能列印「%1」的字型。</translation>
-        </message>
-        <message>
-            <source>"%1" does not fit.</source>
-            <translation>「%1」放不下。</translation>
-        </message>
-        <message>
-            <source>The field holds %1 letters; %2 are left.</source>
-            <translation>此欄位可容納 %1 個字母；尚餘 %2 個。</translation>
-        </message>
-        <message>
-            <source>The field holds %1 bytes; %2 are left.</source>
-            <translation>此欄位可容納 %1 個位元組；尚餘 %2 個。</translation>
-        </message>
-        <message>
-            <source>Left out: "%1".</source>
-            <translation>已略去：「%1」。</translation>
-        </message>
-        <message>
-            <source>This field holds %1 Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
-            <translation>此欄位可容納 %1 個拉丁字母（Latin-1 字元集：A-Z、數字及西歐帶重音字母）。</translation>
-        </message>
-        <message>
-            <source>This field holds %1 bytes of text: a letter takes one to four.</source>
-            <translation>此欄位可容納 %1 個位元組的文字：每個字母佔一至四個位元組。</translation>
-        </message>
-    </context>
-    <context>
-        <name>JournalNotice</name>
-        <message>
-            <source>%1 records a write of this program's files that was cut short, but this installation cannot prove that it wrote it (its key was lost, or another installation wrote it).</source>
-            <translation>%1 記載了一次被中斷的本程式文件寫入，但本安裝無法證明是它寫入的（其金鑰已遺失，或由另一個安裝寫入）。</translation>
-        </message>
-        <message>
-            <source>%1 records a write of this program's files that was cut short, but the files it names were changed since.</source>
-            <translation>%1 記載了一次被中斷的本程式文件寫入，但其所列的文件此後已被更改。</translation>
-        </message>
-        <message>
-            <source>%1 bears the name of a journal of this program, but it is none that this program can follow.</source>
-            <translation>%1 帶有本程式日誌的名稱，但它不是本程式能夠遵循的日誌。</translation>
-        </message>
-        <message>
-            <source>%1 was missing: it was put back from %2, which held its earlier content.</source>
-            <translation>%1 曾經遺失：已從保存其先前內容的 %2 放回。</translation>
-        </message>
-        <message>
-            <source>%1 was missing: it was put back from %2, which held its new content.</source>
-            <translation>%1 曾經遺失：已從保存其新內容的 %2 放回。</translation>
-        </message>
-        <message>
-            <source>The earlier content of %1 is kept in %2.</source>
-            <translation>%1 的先前內容保存在 %2 中。</translation>
-        </message>
-        <message>
-            <source>Nothing was changed: the journal and every temporary file beside it were kept.</source>
-            <translation>未作任何更改：日誌及其旁邊的所有暫存文件均已保留。</translation>
-        </message>
-        <message>
-            <source>Nothing else was changed: the journal and the other temporary files beside it were kept.</source>
-            <translation>未作其他更改：日誌及其旁邊的其他暫存文件均已保留。</translation>
-        </message>
-    </context>
-    <context>
-        <name>LoggerPdf</name>
-        <message>
-            <source>The logger PDF could not be read.</source>
-            <translation>無法讀取記錄器PDF。</translation>
-        </message>
-        <message>
-            <source>The logger PDF does not hold its placeholders as written.</source>
-            <translation>記錄器PDF未包含寫入時的佔位符。</translation>
-        </message>
-        <message>
-            <source>The logger PDF does not hold its placeholders: the %1 "%2" reads as one.</source>
-            <translation>記錄儀PDF不含其佔位符：%1 "%2" 被讀作佔位符。</translation>
-        </message>
-        <message>
-            <source>device name</source>
-            <translation>設備名稱</translation>
-        </message>
-        <message>
-            <source>serial number</source>
-            <translation>序列號</translation>
-        </message>
-        <message>
-            <source>description</source>
-            <translation>描述</translation>
-        </message>
-        <message>
-            <source>The logger PDF could not be written.</source>
-            <translation>無法寫入記錄器PDF。</translation>
-        </message>
-    </context>
-    <context>
-        <name>MainWindow</name>
-        <message>
-            <source>MainWindow</source>
-            <translation>MainWindow</translation>
-        </message>
-        <message>
-            <source>Home</source>
-            <translation>主頁</translation>
-        </message>
-        <message>
-            <source>Configure</source>
-            <translation>配置</translation>
-        </message>
-        <message>
-            <source>Configuration / Alarms</source>
-            <translation>配置/警報</translation>
-        </message>
-        <message>
-            <source>Int. Temp.</source>
-            <translation>内部温度</translation>
-        </message>
-        <message>
-            <source>Value</source>
-            <translation>數值</translation>
-        </message>
-        <message>
-            <source>Consecutive</source>
-            <translation>連續</translation>
-        </message>
-        <message>
-            <source>Total</source>
-            <translation>總計</translation>
-        </message>
-        <message>
-            <source>Extra high</source>
-            <translation>很高</translation>
-        </message>
-        <message>
-            <source>yy'd' hh'h'mm'm'ss's'</source>
-            <translation>yy'd' hh'h'mm'm'ss's'</translation>
-        </message>
-        <message>
-            <source>High</source>
-            <translation>高</translation>
-        </message>
-        <message>
-            <source>Low</source>
-            <translation>低</translation>
-        </message>
-        <message>
-            <source>Extra low</source>
-            <translation>很低</translation>
-        </message>
-        <message>
-            <source>Int. Hum.</source>
-            <translation>内部濕度</translation>
-        </message>
-        <message>
-            <source>Ext. Temp.</source>
-            <translation>外部温度</translation>
-        </message>
-        <message>
-            <source>Sampling rate</source>
-            <translation>取樣速率</translation>
-        </message>
-        <message>
-            <source>Auto Start Time</source>
-            <translation>自動開始時間</translation>
-        </message>
-        <message>
-            <source>dd/MM/yyyy hh:mm</source>
-            <translation>dd/MM/yyyy hh:mm</translation>
-        </message>
-        <message>
-            <source>Auto Stop Time</source>
-            <translation>自動停止時間</translation>
-        </message>
-        <message>
-            <source>Manual Start with delay</source>
-            <translation>手動延時開始</translation>
-        </message>
-        <message>
-            <source>yy'd' hh'h'mm'm'</source>
-            <translation>yy'd' hh'h'mm'm'</translation>
-        </message>
-        <message>
-            <source>zzz'd' hh'h'mm'm'ss's'</source>
-            <translation>zzz'd' hh'h'mm'm'ss's'</translation>
-        </message>
-        <message>
-            <source>Recording Duration</source>
-            <translation>記錄時長</translation>
-        </message>
-        <message>
-            <source>Max</source>
-            <translation>最大</translation>
-        </message>
-        <message>
-            <source>Auto Start with Temp.</source>
-            <translation>按温度自動開始</translation>
-        </message>
-        <message>
-            <source>with delay</source>
-            <translation>延時</translation>
-        </message>
-        <message>
-            <source>hh'h'mm'm'</source>
-            <translation>hh'h'mm'm'</translation>
-        </message>
-        <message>
-            <source>Stop Button Enable</source>
-            <translation>啓用停止按鈕</translation>
-        </message>
-        <message>
-            <source>Turn OFF</source>
-            <translation>關閉</translation>
-        </message>
-        <message>
-            <source>Manual Restart Enable</source>
-            <translation>啓用手動重新啓動</translation>
-        </message>
-        <message>
-            <source>LED on demand</source>
-            <translation>按需 LED</translation>
-        </message>
-        <message>
-            <source>LCD Menu</source>
-            <translation>LCD 菜單</translation>
-        </message>
-        <message>
-            <source>Statement of Accuracy</source>
-            <translation>精度聲明</translation>
-        </message>
-        <message>
-            <source>Manual Reset Alarms</source>
-            <translation>手動重置警報</translation>
-        </message>
-        <message>
-            <source>General Settings</source>
-            <translation>常規設置</translation>
-        </message>
-        <message>
-            <source>Device Name</source>
-            <translation>設備名稱</translation>
-        </message>
-        <message>
-            <source>Quality Report</source>
-            <translation>質量報告</translation>
-        </message>
-        <message>
-            <source>Firmware Version</source>
-            <translation>韌體版本</translation>
-        </message>
-        <message>
-            <source>Serial Number</source>
-            <translation>序列號</translation>
-        </message>
-        <message>
-            <source>Calibration Certificate</source>
-            <translation>校準證書</translation>
-        </message>
-        <message>
-            <source>Update Calibration Dates</source>
-            <translation>更新校準日期</translation>
-        </message>
-        <message>
-            <source>Current Trip</source>
-            <translation>當前行程</translation>
-        </message>
-        <message>
-            <source>Description</source>
-            <translation>描述</translation>
-        </message>
-        <message>
-            <source>Max. Trip (65535)</source>
-            <translation>最大行程 (65535)</translation>
-        </message>
-        <message>
-            <source>Password</source>
-            <translation>密碼</translation>
-        </message>
-        <message>
-            <source>Edit</source>
-            <translation>編輯</translation>
-        </message>
-        <message>
-            <source>Calibration Date:</source>
-            <translation>校準日期:</translation>
-        </message>
-        <message>
-            <source>dd/MM/yyyy</source>
-            <translation>dd/MM/yyyy</translation>
-        </message>
-        <message>
-            <source>Calibration Due:</source>
-            <translation>校準到期:</translation>
-        </message>
-        <message>
-            <source>Graph</source>
-            <translation>圖表</translation>
-        </message>
-        <message>
-            <source>Add / Edit Text</source>
-            <translation>添加/編輯文字</translation>
-        </message>
-        <message>
-            <source>Done</source>
-            <translation>完成</translation>
-        </message>
-        <message>
-            <source>Statistics</source>
-            <translation>統計</translation>
-        </message>
-        <message>
-            <source>Reassessment</source>
-            <translation>重新評估</translation>
-        </message>
-        <message>
-            <source>Start</source>
-            <translation>開始</translation>
-        </message>
-        <message>
-            <source>dd/MM/yyyy hh:mm:ss</source>
-            <translation>dd/MM/yyyy hh:mm:ss</translation>
-        </message>
-        <message>
-            <source>Stop</source>
-            <translation>停止</translation>
-        </message>
-        <message>
-            <source>Save and Update Data</source>
-            <translation>保存並更新數據</translation>
-        </message>
-        <message>
-            <source>OK</source>
-            <translation>確定</translation>
-        </message>
-        <message>
-            <source>Data</source>
-            <translation>數據</translation>
-        </message>
-        <message>
-            <source>Template</source>
-            <translation>模板</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-        <message>
-            <source>Enter</source>
-            <translation>Enter</translation>
-        </message>
-        <message>
-            <source>Admin</source>
-            <translation>管理</translation>
-        </message>
-        <message>
-            <source>User / Admin</source>
-            <translation>用戶/管理員</translation>
-        </message>
-        <message>
-            <source>Users</source>
-            <translation>用戶</translation>
-        </message>
-        <message>
-            <source>New</source>
-            <translation>新建</translation>
-        </message>
-        <message>
-            <source>Remove</source>
-            <translation>刪除</translation>
-        </message>
-        <message>
-            <source>Username:</source>
-            <translation>用戶名:</translation>
-        </message>
-        <message>
-            <source>First name:</source>
-            <translation>名:</translation>
-        </message>
-        <message>
-            <source>Last name:</source>
-            <translation>姓:</translation>
-        </message>
-        <message>
-            <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-            <translation>密碼至少需要 6 個字符，其中至少包含 1 個數字和 1 個大寫字母。</translation>
-        </message>
-        <message>
-            <source>Re-enter password:</source>
-            <translation>再次輸入密碼:</translation>
-        </message>
-        <message>
-            <source>Employee ID:(1-99)</source>
-            <translation>員工 ID:(1-99)</translation>
-        </message>
-        <message>
-            <source>Account expires:</source>
-            <translation>賬戶到期:</translation>
-        </message>
-        <message>
-            <source>hh:mm dd/MM/yyyy</source>
-            <translation>hh:mm dd/MM/yyyy</translation>
-        </message>
-        <message>
-            <source>Pass. expires (days):</source>
-            <translation>密碼有效期 (天):</translation>
-        </message>
-        <message>
-            <source>Access level:</source>
-            <translation>訪問級別:</translation>
-        </message>
-        <message>
-            <source>Administrator</source>
-            <translation>管理員</translation>
-        </message>
-        <message>
-            <source>Viewer</source>
-            <translation>查看者</translation>
-        </message>
-        <message>
-            <source>Download</source>
-            <translation>下載</translation>
-        </message>
-        <message>
-            <source>Active ?</source>
-            <translation>啓用?</translation>
-        </message>
-        <message>
-            <source>Yes</source>
-            <translation>是</translation>
-        </message>
-        <message>
-            <source>No</source>
-            <translation>否</translation>
-        </message>
-        <message>
-            <source>After the password expires, the account can be unblocked by:</source>
-            <translation>密碼過期後，可由以下人員解鎖賬戶:</translation>
-        </message>
-        <message>
-            <source>User</source>
-            <translation>用戶</translation>
-        </message>
-        <message>
-            <source>General</source>
-            <translation>常規</translation>
-        </message>
-        <message>
-            <source>Time out before logout (min)</source>
-            <translation>自動登出前的超時 (min)</translation>
-        </message>
-        <message>
-            <source>Add message in audit trail</source>
-            <translation>在審計追蹤中添加消息</translation>
-        </message>
-        <message>
-            <source>Add</source>
-            <translation>添加</translation>
-        </message>
-        <message>
-            <source>Audit Trail</source>
-            <translation>審計追蹤</translation>
-        </message>
-        <message>
-            <source>Date:</source>
-            <translation>日期:</translation>
-        </message>
-        <message>
-            <source>Production</source>
-            <translation>生產</translation>
-        </message>
-        <message>
-            <source>Batch Production</source>
-            <translation>批量生產</translation>
-        </message>
-        <message>
-            <source>Enable</source>
-            <translation>啓用</translation>
-        </message>
-        <message>
-            <source>Production Path</source>
-            <translation>生產路徑</translation>
-        </message>
-        <message>
-            <source>Device Type:</source>
-            <translation>設備類型:</translation>
-        </message>
-        <message>
-            <source>Generate</source>
-            <translation>生成</translation>
-        </message>
-        <message>
-            <source>Barcode Reader Enable</source>
-            <translation>啓用條碼閱讀器</translation>
-        </message>
-        <message>
-            <source>Stop Logger</source>
-            <translation>停止記錄器</translation>
-        </message>
-        <message>
-            <source>Save VXL</source>
-            <translation>保存 VXL</translation>
-        </message>
-        <message>
-            <source>Save TXT</source>
-            <translation>保存 TXT</translation>
-        </message>
-        <message>
-            <source>Save CSV</source>
-            <translation>保存 CSV</translation>
-        </message>
-        <message>
-            <source>Save PDF</source>
-            <translation>保存 PDF</translation>
-        </message>
-        <message>
-            <source>Save Logger's PDF</source>
-            <translation>保存記錄器的 PDF</translation>
-        </message>
-        <message>
-            <source>Save JPG</source>
-            <translation>保存 JPG</translation>
-        </message>
-        <message>
-            <source>Check Firm. Version</source>
-            <translation>檢查韌體版本</translation>
-        </message>
-        <message>
-            <source>Get</source>
-            <translation>獲取</translation>
-        </message>
-        <message>
-            <source>Read Sensor (Min/Max, T/H)</source>
-            <translation>讀取傳感器 (最小/最大, T/H)</translation>
-        </message>
-        <message>
-            <source>Check Date and Time &lt;60s</source>
-            <translation>檢查日期和時間 &lt;60s</translation>
-        </message>
-        <message>
-            <source>Turn Off the Logger</source>
-            <translation>關閉記錄器</translation>
-        </message>
-        <message>
-            <source>Clean Calibration</source>
-            <translation>清除校準</translation>
-        </message>
-        <message>
-            <source>Get Calibration from Server</source>
-            <translation>從服務器獲取校準</translation>
-        </message>
-        <message>
-            <source>Rename VXL</source>
-            <translation>重命名 VXL</translation>
-        </message>
-        <message>
-            <source>Create</source>
-            <translation>建立</translation>
-        </message>
-        <message>
-            <source>Double Check</source>
-            <translation>複查</translation>
-        </message>
-        <message>
-            <source>Check History</source>
-            <translation>檢查歷史</translation>
-        </message>
-        <message>
-            <source>Configure the Logger</source>
-            <translation>配置記錄器</translation>
-        </message>
-        <message>
-            <source>Upgrade Firmware</source>
-            <translation>升級韌體</translation>
-        </message>
-        <message>
-            <source>Calibration</source>
-            <translation>校準</translation>
-        </message>
-        <message>
-            <source>Active Adj.</source>
-            <translation>啓用調整</translation>
-        </message>
-        <message>
-            <source>Calibration Points (°C)</source>
-            <translation>校準點 (°C)</translation>
-        </message>
-        <message>
-            <source>Open</source>
-            <translation>打開</translation>
-        </message>
-        <message>
-            <source>Save</source>
-            <translation>保存</translation>
-        </message>
-        <message>
-            <source>Close</source>
-            <translation>關閉</translation>
-        </message>
-        <message>
-            <source>Set</source>
-            <translation>設置</translation>
-        </message>
-        <message>
-            <source>Clr</source>
-            <translation>清除</translation>
-        </message>
-        <message>
-            <source>Get, Set &amp; Configure</source>
-            <translation>獲取、設置和配置</translation>
-        </message>
-        <message>
-            <source>ID:</source>
-            <translation>ID:</translation>
-        </message>
-        <message>
-            <source>MM/dd/yyyy</source>
-            <translation>MM/dd/yyyy</translation>
-        </message>
-        <message>
-            <source># Points:</source>
-            <translation>點數:</translation>
-        </message>
-        <message>
-            <source>Calculate</source>
-            <translation>計算</translation>
-        </message>
-        <message>
-            <source>Temperature</source>
-            <translation>温度</translation>
-        </message>
-        <message>
-            <source>Humidity</source>
-            <translation>濕度</translation>
-        </message>
-        <message>
-            <source>Calibration Information</source>
-            <translation>校準信息</translation>
-        </message>
-        <message>
-            <source>PDF Report</source>
-            <translation>PDF 報告</translation>
-        </message>
-        <message>
-            <source>AutoSync</source>
-            <translation>自動同步</translation>
-        </message>
-        <message>
-            <source>1st Cal.</source>
-            <translation>首次校準</translation>
-        </message>
-        <message>
-            <source>Settings</source>
-            <translation>設置</translation>
-        </message>
-        <message>
-            <source>Vxw Path:</source>
-            <translation>Vxw 路徑:</translation>
-        </message>
-        <message>
-            <source>T.Ref.File:</source>
-            <translation>温度參考文件:</translation>
-        </message>
-        <message>
-            <source>H.Ref.File:</source>
-            <translation>濕度參考文件:</translation>
-        </message>
-        <message>
-            <source>Pdf Path:</source>
-            <translation>PDF 路徑:</translation>
-        </message>
-        <message>
-            <source>Stability +/-(°C):</source>
-            <translation>穩定度 +/-(°C):</translation>
-        </message>
-        <message>
-            <source>#Points:</source>
-            <translation>點數:</translation>
-        </message>
-        <message>
-            <source>Accuracy +/-(°C)</source>
-            <translation>精度 +/-(°C)</translation>
-        </message>
-        <message>
-            <source>Def.</source>
-            <translation>默認</translation>
-        </message>
-        <message>
-            <source>Calc</source>
-            <translation>計算</translation>
-        </message>
-        <message>
-            <source>Adj</source>
-            <translation>調整</translation>
-        </message>
-        <message>
-            <source>PDF</source>
-            <translation>PDF</translation>
-        </message>
-        <message>
-            <source>Auto</source>
-            <translation>自動</translation>
-        </message>
-        <message>
-            <source>Merge</source>
-            <translation>合併</translation>
-        </message>
-        <message>
-            <source>Temp. Path:</source>
-            <translation>温度路徑:</translation>
-        </message>
-        <message>
-            <source>Hum. Path:</source>
-            <translation>濕度路徑:</translation>
-        </message>
-        <message>
-            <source>Final Path:</source>
-            <translation>最終路徑:</translation>
-        </message>
-        <message>
-            <source>Offset</source>
-            <translation>偏移</translation>
-        </message>
-        <message>
-            <source>Debug</source>
-            <translation>調試</translation>
-        </message>
-        <message>
-            <source>SyncTime</source>
-            <translation>同步時間</translation>
-        </message>
-        <message>
-            <source>Show</source>
-            <translation>顯示</translation>
-        </message>
-        <message>
-            <source>Create PDF</source>
-            <translation>建立 PDF</translation>
-        </message>
-        <message>
-            <source>Check Upgrade</source>
-            <translation>檢查升級</translation>
-        </message>
-        <message>
-            <source>Create Statement</source>
-            <translation>建立聲明</translation>
-        </message>
-        <message>
-            <source>Save All Files</source>
-            <translation>保存所有文件</translation>
-        </message>
-        <message>
-            <source>Name:</source>
-            <translation>名稱:</translation>
-        </message>
-        <message>
-            <source>Serial:</source>
-            <translation>序列號:</translation>
-        </message>
-        <message>
-            <source>#</source>
-            <translation>#</translation>
-        </message>
-        <message>
-            <source>Get from Config.</source>
-            <translation>從配置獲取</translation>
-        </message>
-        <message>
-            <source>Statement Batch</source>
-            <translation>批量聲明</translation>
-        </message>
-        <message>
-            <source>Statement from VXL</source>
-            <translation>從 VXL 建立聲明</translation>
-        </message>
-        <message>
-            <source>Statement for Lot</source>
-            <translation>批次聲明</translation>
-        </message>
-        <message>
-            <source>Heat Report</source>
-            <translation>熱處理報告</translation>
-        </message>
-        <message>
-            <source>Check CSV</source>
-            <translation>檢查 CSV</translation>
-        </message>
-        <message>
-            <source>File</source>
-            <translation>文件</translation>
-        </message>
-        <message>
-            <source>Logger</source>
-            <translation>記錄器</translation>
-        </message>
-        <message>
-            <source>Help</source>
-            <translation>幫助</translation>
-        </message>
-        <message>
-            <source>Data Loggers / Files</source>
-            <translation>數據記錄器/文件</translation>
-        </message>
-        <message>
-            <source>Name</source>
-            <translation>名稱</translation>
-        </message>
-        <message>
-            <source>Serial</source>
-            <translation>序列號</translation>
-        </message>
-        <message>
-            <source>Ctrl+O</source>
-            <translation>Ctrl+O</translation>
-        </message>
-        <message>
-            <source>Ctrl+S</source>
-            <translation>Ctrl+S</translation>
-        </message>
-        <message>
-            <source>Save As...</source>
-            <translation>另存為...</translation>
-        </message>
-        <message>
-            <source>About</source>
-            <translation>關於</translation>
-        </message>
-        <message>
-            <source>Quit</source>
-            <translation>退出</translation>
-        </message>
-        <message>
-            <source>Device list</source>
-            <translation>設備列表</translation>
-        </message>
-        <message>
-            <source>debug</source>
-            <translation>調試</translation>
-        </message>
-        <message>
-            <source>TakLcd</source>
-            <translation>TakLcd</translation>
-        </message>
-        <message>
-            <source>Create new TakLcd file</source>
-            <translation>建立新的 TakLcd 文件</translation>
-        </message>
-        <message>
-            <source>Tor</source>
-            <translation>Tor</translation>
-        </message>
-        <message>
-            <source>Create new Tor file</source>
-            <translation>建立新的 Tor 文件</translation>
-        </message>
-        <message>
-            <source>Load Template</source>
-            <translation>載入模板</translation>
-        </message>
-        <message>
-            <source>Preferences...</source>
-            <translation>偏好設置...</translation>
-        </message>
-        <message>
-            <source>Ctrl+P</source>
-            <translation>Ctrl+P</translation>
-        </message>
-        <message>
-            <source>Save Text</source>
-            <translation>保存文本</translation>
-        </message>
-        <message>
-            <source>Save Text File</source>
-            <translation>保存文本文件</translation>
-        </message>
-        <message>
-            <source>Save Excel</source>
-            <translation>保存 Excel</translation>
-        </message>
-        <message>
-            <source>Save Excel File</source>
-            <translation>保存 Excel 文件</translation>
-        </message>
-        <message>
-            <source>Save PDF File</source>
-            <translation>保存 PDF 文件</translation>
-        </message>
-        <message>
-            <source>Firmware</source>
-            <translation>韌體</translation>
-        </message>
-        <message>
-            <source>uJar</source>
-            <translation>uJar</translation>
-        </message>
-        <message>
-            <source>Close this file</source>
-            <translation>關閉此文件</translation>
-        </message>
-        <message>
-            <source>Close All Files</source>
-            <translation>關閉所有文件</translation>
-        </message>
-        <message>
-            <source>User guide</source>
-            <translation>用戶指南</translation>
-        </message>
-        <message>
-            <source>Program Logger</source>
-            <translation>編程記錄器</translation>
-        </message>
-        <message>
-            <source>Calibration Report</source>
-            <translation>校準報告</translation>
-        </message>
-        <message>
-            <source>Get Calibration Dates</source>
-            <translation>獲取校準日期</translation>
-        </message>
-        <message>
-            <source>TakLcdMu</source>
-            <translation>TakLcdMu</translation>
-        </message>
-        <message>
-            <source>TakMu</source>
-            <translation>TakMu</translation>
-        </message>
-        <message>
-            <source>TakLcdMuH</source>
-            <translation>TakLcdMuH</translation>
-        </message>
-        <message>
-            <source>TakMuH</source>
-            <translation>TakMuH</translation>
-        </message>
-        <message>
-            <source>Tak</source>
-            <translation>Tak</translation>
-        </message>
-        <message>
-            <source>Create new Tak file</source>
-            <translation>建立新的 Tak 文件</translation>
-        </message>
-        <message>
-            <source>Set all Calibration Adjust</source>
-            <translation>設置所有校準調整</translation>
-        </message>
-        <message>
-            <source>Reset all Calibration Adjust</source>
-            <translation>重置所有校準調整</translation>
-        </message>
-        <message>
-            <source>Set all First Calibration</source>
-            <translation>設置所有首次校準</translation>
-        </message>
-        <message>
-            <source>Reset all First Calibration</source>
-            <translation>重置所有首次校準</translation>
-        </message>
-        <message>
-            <source>TakLcdMuE</source>
-            <translation>TakLcdMuE</translation>
-        </message>
-        <message>
-            <source>TakLcdMuEL</source>
-            <translation>TakLcdMuEL</translation>
-        </message>
-        <message>
-            <source>PendraSu</source>
-            <translation>PendraSu</translation>
-        </message>
-        <message>
-            <source>PendraMu</source>
-            <translation>PendraMu</translation>
-        </message>
-        <message>
-            <source>uJar11</source>
-            <translation>uJar11</translation>
-        </message>
-        <message>
-            <source>uJar36</source>
-            <translation>uJar36</translation>
-        </message>
-        <message>
-            <source>Get Calibration from Cloud</source>
-            <translation>從雲端獲取校準</translation>
-        </message>
-        <message>
-            <source>Open Calibration File</source>
-            <translation>打開校準文件</translation>
-        </message>
-        <message>
-            <source>Production Tab</source>
-            <translation>生產標籤頁</translation>
-        </message>
-        <message>
-            <source>Export Batch Excel</source>
-            <translation>批量導出 Excel</translation>
-        </message>
-        <message>
-            <source>Export Batch Text</source>
-            <translation>批量導出文本</translation>
-        </message>
-        <message>
-            <source>Export Batch PDF</source>
-            <translation>批量導出 PDF</translation>
-        </message>
-        <message>
-            <source>PendraMuTH</source>
-            <translation>PendraMuTH</translation>
-        </message>
-        <message>
-            <source>PendraRu</source>
-            <translation>PendraRu</translation>
-        </message>
-        <message>
-            <source>PendraRuTH</source>
-            <translation>PendraRuTH</translation>
-        </message>
-        <message>
-            <source>User / Admin Backup</source>
-            <translation>用戶/管理員備份</translation>
-        </message>
-        <message>
-            <source>User / Admin Restore</source>
-            <translation>用戶/管理員還原</translation>
-        </message>
-        <message>
-            <source>Logout</source>
-            <translation>登出</translation>
-        </message>
-        <message>
-            <source>Pendra</source>
-            <translation>Pendra</translation>
-        </message>
-        <message>
-            <source>Today</source>
-            <translation>今天</translation>
-        </message>
-        <message>
-            <source>D-%1</source>
-            <translation>D-%1</translation>
-        </message>
-        <message>
-            <source>This home path doesn't exist: </source>
-            <translation>此主路徑不存在: </translation>
-        </message>
-        <message>
-            <source>Ready, please disconnect logger: </source>
-            <translation>就緒，請斷開記錄器: </translation>
-        </message>
-        <message>
-            <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
-            <translation>請注意，您選擇的開始選項可能發生在到達自動停止時間之後，而自動停止時間會結束記錄。</translation>
-        </message>
-        <message>
-            <source>The autostart timer is past.</source>
-            <translation>自動開始時間已過。</translation>
-        </message>
-        <message>
-            <source>The autostop timer is past.</source>
-            <translation>自動停止時間已過。</translation>
-        </message>
-        <message>
-            <source>Configure Logger: </source>
-            <translation>配置記錄器: </translation>
-        </message>
-        <message>
-            <source>keeping the logger PDF</source>
-            <translation>保留記錄器 PDF</translation>
-        </message>
-        <message>
-            <source>Configuration failed: </source>
-            <translation>配置失敗: </translation>
-        </message>
-        <message>
-            <source>writing the logger PDF</source>
-            <translation>寫入記錄器 PDF</translation>
-        </message>
-        <message>
-            <source>reading the logger PDF</source>
-            <translation>讀取記錄器 PDF</translation>
-        </message>
-        <message>
-            <source>preparing the logger PDF</source>
-            <translation>準備記錄器 PDF</translation>
-        </message>
-        <message>
-            <source>setting the clock</source>
-            <translation>設置時鐘</translation>
-        </message>
-        <message>
-            <source>writing the configuration</source>
-            <translation>寫入配置</translation>
-        </message>
-        <message>
-            <source>copying the logger PDF</source>
-            <translation>複製記錄器 PDF</translation>
-        </message>
-        <message>
-            <source>sending the logger commands</source>
-            <translation>發送記錄器命令</translation>
-        </message>
-        <message>
-            <source>turning the logger off</source>
-            <translation>關閉記錄器</translation>
-        </message>
-        <message>
-            <source>No file written: the serial "%1" gives no file name.</source>
-            <translation>未寫入文件: 序列號 "%1" 無法生成文件名。</translation>
-        </message>
-        <message>
-            <source>Could not write %1</source>
-            <translation>無法寫入 %1</translation>
-        </message>
-        <message>
-            <source>Memory Used:</source>
-            <translation>已使用容量:</translation>
-        </message>
-        <message>
-            <source>Not available: no production history or rename list is kept.</source>
-            <translation>不可用: 未保存生產歷史或重命名列表。</translation>
-        </message>
-        <message>
-            <source>%1 File Open</source>
-            <translation>%1 打開文件</translation>
-        </message>
-        <message>
-            <source>Copy Graph to Clipboard.</source>
-            <translation>複製圖表到剪貼板。</translation>
-        </message>
-        <message>
-            <source>Saved:</source>
-            <translation>已保存:</translation>
-        </message>
-        <message>
-            <source>the folder does not exist</source>
-            <translation>文件夾不存在</translation>
-        </message>
-        <message>
-            <source>the folder is not writable</source>
-            <translation>文件夾不可寫</translation>
-        </message>
-        <message>
-            <source>the file is read-only</source>
-            <translation>文件為只讀</translation>
-        </message>
-        <message>
-            <source>the file could not be written</source>
-            <translation>無法寫入文件</translation>
-        </message>
-        <message>
-            <source>Cannot write %1: %2</source>
-            <translation>無法寫入 %1: %2</translation>
-        </message>
-        <message>
-            <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
-            <translation>%1 (*%2);;文本文件 (*.txt);;Excel 文件 (*.csv);;PDF 文件 (*.pdf)</translation>
-        </message>
-        <message>
-            <source>%1 File Save As...</source>
-            <translation>%1 文件另存為...</translation>
-        </message>
-        <message>
-            <source>no file of this type can be written</source>
-            <translation>無法寫入此類型的文件</translation>
-        </message>
-        <message>
-            <source>No PDF viewer could be started for %1</source>
-            <translation>無法為 %1 啓動 PDF 查看器</translation>
-        </message>
-        <message>
-            <source>The template file cannot be read: %1</source>
-            <translation>無法讀取模板文件: %1</translation>
-        </message>
-        <message>
-            <source>Data Logger</source>
-            <translation>數據記錄器</translation>
-        </message>
-        <message>
-            <source>Get Calibration file from the server: </source>
-            <translation>從服務器獲取校準文件: </translation>
-        </message>
-        <message>
-            <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
-            <translation>%1 的校準錯誤: %2 個點，記錄器最多只能保存 %3 個。</translation>
-        </message>
-        <message>
-            <source>Set Calibration to the logger: </source>
-            <translation>將校準設置到記錄器: </translation>
-        </message>
-        <message>
-            <source>%1 Logger Calibration Path</source>
-            <translation>%1 記錄器校準路徑</translation>
-        </message>
-        <message>
-            <source>%1 Calibration Report Pdf Path</source>
-            <translation>%1 校準報告 PDF 路徑</translation>
-        </message>
-        <message>
-            <source>%1 Reference Calibration File Open</source>
-            <translation>%1 打開參考校準文件</translation>
-        </message>
-        <message>
-            <source>The calibration file could not be saved in: </source>
-            <translation>無法將校準文件保存到: </translation>
-        </message>
-        <message>
-            <source>%1 Calibration Files Open</source>
-            <translation>%1 打開校準文件</translation>
-        </message>
-        <message>
-            <source>The calibration file could not be read: </source>
-            <translation>無法讀取校準文件: </translation>
-        </message>
-        <message>
-            <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
-            <translation>新的校準係數將在下次配置時傳輸到記錄器中。</translation>
-        </message>
-        <message>
-            <source>Clear Calibration from the logger: </source>
-            <translation>清除記錄器中的校準: </translation>
-        </message>
-        <message>
-            <source>Serial Number ERROR: no serial number is left for this month.</source>
-            <translation>序列號錯誤 (ERROR): 本月已無可用的序列號。</translation>
-        </message>
-        <message>
-            <source>%1 Home Path</source>
-            <translation>%1 主路徑</translation>
-        </message>
-        <message>
-            <source>%1 Template File Open</source>
-            <translation>%1 打開模板文件</translation>
-        </message>
-        <message>
-            <source>The audit trail cannot be written: %1</source>
-            <translation>無法寫入審計追蹤: %1</translation>
-        </message>
-        <message>
-            <source>The new password must differ from the previous one.</source>
-            <translation>新密碼必須與舊密碼不同。</translation>
-        </message>
-        <message>
-            <source>%1 %2 User: %3 (#%4)</source>
-            <translation>%1 %2 用戶: %3 (#%4)</translation>
-        </message>
-        <message>
-            <source>%1 Backup Destination Path</source>
-            <translation>%1 備份目標路徑</translation>
-        </message>
-        <message>
-            <source>%1 Restore Path</source>
-            <translation>%1 還原路徑</translation>
-        </message>
-        <message>
-            <source>Warning!
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>用戶名:</translation>
+    </message>
+    <message>
+        <source>Old Password:</source>
+        <translation>舊密碼:</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>新密碼:</translation>
+    </message>
+</context>
+<context>
+    <name>CUserAdminPass</name>
+    <message>
+        <source>Dialog</source>
+        <translation>對話框</translation>
+    </message>
+    <message>
+        <source>User Admin Login</source>
+        <translation>用戶管理登錄</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>用戶名:</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>用戶名</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>密碼:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+</context>
+<context>
+    <name>CoTub</name>
+    <message>
+        <source>Memory Used:</source>
+        <translation>已使用容量:</translation>
+    </message>
+</context>
+<context>
+    <name>ConfigPage</name>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>精度聲明</translation>
+    </message>
+    <message>
+        <source>Calibration Report</source>
+        <translation>校準報告</translation>
+    </message>
+</context>
+<context>
+    <name>FieldTextValidator</name>
+    <message>
+        <source>&quot;%1&quot; is not a Latin-1 letter.</source>
+        <translation>「%1」不是 Latin-1 字母。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is printed by no font of this computer.</source>
+        <translation>這台電腦沒有能列印「%1」的字型。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not fit.</source>
+        <translation>「%1」放不下。</translation>
+    </message>
+    <message>
+        <source>The field holds %1 letters; %2 are left.</source>
+        <translation>此欄位可容納 %1 個字母；尚餘 %2 個。</translation>
+    </message>
+    <message>
+        <source>The field holds %1 bytes; %2 are left.</source>
+        <translation>此欄位可容納 %1 個位元組；尚餘 %2 個。</translation>
+    </message>
+    <message>
+        <source>Left out: &quot;%1&quot;.</source>
+        <translation>已略去：「%1」。</translation>
+    </message>
+    <message>
+        <source>This field holds %1 Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+        <translation>此欄位可容納 %1 個拉丁字母（Latin-1 字元集：A-Z、數字及西歐帶重音字母）。</translation>
+    </message>
+    <message>
+        <source>This field holds %1 bytes of text: a letter takes one to four.</source>
+        <translation>此欄位可容納 %1 個位元組的文字：每個字母佔一至四個位元組。</translation>
+    </message>
+</context>
+<context>
+    <name>ImageField</name>
+    <message>
+        <source>alarm level</source>
+        <translation>警報值</translation>
+    </message>
+    <message>
+        <source>alarm delay</source>
+        <translation>警報延時</translation>
+    </message>
+    <message>
+        <source>alarm total time</source>
+        <translation>警報累計時間</translation>
+    </message>
+    <message>
+        <source>alarm and calibration switches</source>
+        <translation>警報與校準開關</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>位元組 %1</translation>
+    </message>
+    <message>
+        <source>device name</source>
+        <translation>裝置名稱</translation>
+    </message>
+    <message>
+        <source>serial number</source>
+        <translation>序號</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>calibration date</source>
+        <translation>校準日期</translation>
+    </message>
+    <message>
+        <source>calibration due date</source>
+        <translation>校準到期日</translation>
+    </message>
+    <message>
+        <source>start and stop options</source>
+        <translation>開始與停止選項</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>選項</translation>
+    </message>
+    <message>
+        <source>recording interval</source>
+        <translation>記錄間隔</translation>
+    </message>
+    <message>
+        <source>start delay</source>
+        <translation>延時開啓</translation>
+    </message>
+    <message>
+        <source>stop delay</source>
+        <translation>延時停止</translation>
+    </message>
+    <message>
+        <source>start time</source>
+        <translation>開始時間</translation>
+    </message>
+    <message>
+        <source>stop time</source>
+        <translation>停止時間</translation>
+    </message>
+    <message>
+        <source>start temperature delay</source>
+        <translation>開始溫度延時</translation>
+    </message>
+    <message>
+        <source>start temperature</source>
+        <translation>開始溫度</translation>
+    </message>
+</context>
+<context>
+    <name>JournalNotice</name>
+    <message>
+        <source>%1 records a write of this program&apos;s files that was cut short, but this installation cannot prove that it wrote it (its key was lost, or another installation wrote it).</source>
+        <translation>%1 記載了一次被中斷的本程式文件寫入，但本安裝無法證明是它寫入的（其金鑰已遺失，或由另一個安裝寫入）。</translation>
+    </message>
+    <message>
+        <source>%1 records a write of this program&apos;s files that was cut short, but the files it names were changed since.</source>
+        <translation>%1 記載了一次被中斷的本程式文件寫入，但其所列的文件此後已被更改。</translation>
+    </message>
+    <message>
+        <source>%1 bears the name of a journal of this program, but it is none that this program can follow.</source>
+        <translation>%1 帶有本程式日誌的名稱，但它不是本程式能夠遵循的日誌。</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was put back from %2, which held its earlier content.</source>
+        <translation>%1 曾經遺失：已從保存其先前內容的 %2 放回。</translation>
+    </message>
+    <message>
+        <source>%1 was missing: it was put back from %2, which held its new content.</source>
+        <translation>%1 曾經遺失：已從保存其新內容的 %2 放回。</translation>
+    </message>
+    <message>
+        <source>The earlier content of %1 is kept in %2.</source>
+        <translation>%1 的先前內容保存在 %2 中。</translation>
+    </message>
+    <message>
+        <source>Nothing was changed: the journal and every temporary file beside it were kept.</source>
+        <translation>未作任何更改：日誌及其旁邊的所有暫存文件均已保留。</translation>
+    </message>
+    <message>
+        <source>Nothing else was changed: the journal and the other temporary files beside it were kept.</source>
+        <translation>未作其他更改：日誌及其旁邊的其他暫存文件均已保留。</translation>
+    </message>
+</context>
+<context>
+    <name>LoggerPdf</name>
+    <message>
+        <source>The logger PDF could not be read.</source>
+        <translation>無法讀取記錄器PDF。</translation>
+    </message>
+    <message>
+        <source>The logger PDF does not hold its placeholders as written.</source>
+        <translation>記錄器PDF未包含寫入時的佔位符。</translation>
+    </message>
+    <message>
+        <source>The logger PDF does not hold its placeholders: the %1 &quot;%2&quot; reads as one.</source>
+        <translation>記錄儀PDF不含其佔位符：%1 &quot;%2&quot; 被讀作佔位符。</translation>
+    </message>
+    <message>
+        <source>device name</source>
+        <translation>設備名稱</translation>
+    </message>
+    <message>
+        <source>serial number</source>
+        <translation>序列號</translation>
+    </message>
+    <message>
+        <source>description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>The logger PDF could not be written.</source>
+        <translation>無法寫入記錄器PDF。</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>MainWindow</source>
+        <translation>MainWindow</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>主頁</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Configuration / Alarms</source>
+        <translation>配置/警報</translation>
+    </message>
+    <message>
+        <source>Int. Temp.</source>
+        <translation>内部温度</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>數值</translation>
+    </message>
+    <message>
+        <source>Consecutive</source>
+        <translation>連續</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>總計</translation>
+    </message>
+    <message>
+        <source>Extra high</source>
+        <translation>很高</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Extra low</source>
+        <translation>很低</translation>
+    </message>
+    <message>
+        <source>Int. Hum.</source>
+        <translation>内部濕度</translation>
+    </message>
+    <message>
+        <source>Ext. Temp.</source>
+        <translation>外部温度</translation>
+    </message>
+    <message>
+        <source>Sampling rate</source>
+        <translation>取樣速率</translation>
+    </message>
+    <message>
+        <source>Auto Start Time</source>
+        <translation>自動開始時間</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm</source>
+        <translation>dd/MM/yyyy hh:mm</translation>
+    </message>
+    <message>
+        <source>Auto Stop Time</source>
+        <translation>自動停止時間</translation>
+    </message>
+    <message>
+        <source>Manual Start with delay</source>
+        <translation>手動延時開始</translation>
+    </message>
+    <message>
+        <source>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>yy&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</source>
+        <translation>zzz&apos;d&apos; hh&apos;h&apos;mm&apos;m&apos;ss&apos;s&apos;</translation>
+    </message>
+    <message>
+        <source>Recording Duration</source>
+        <translation>記錄時長</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Auto Start with Temp.</source>
+        <translation>按温度自動開始</translation>
+    </message>
+    <message>
+        <source>with delay</source>
+        <translation>延時</translation>
+    </message>
+    <message>
+        <source>hh&apos;h&apos;mm&apos;m&apos;</source>
+        <translation>hh&apos;h&apos;mm&apos;m&apos;</translation>
+    </message>
+    <message>
+        <source>Stop Button Enable</source>
+        <translation>啓用停止按鈕</translation>
+    </message>
+    <message>
+        <source>Turn OFF</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Manual Restart Enable</source>
+        <translation>啓用手動重新啓動</translation>
+    </message>
+    <message>
+        <source>LED on demand</source>
+        <translation>按需 LED</translation>
+    </message>
+    <message>
+        <source>LCD Menu</source>
+        <translation>LCD 菜單</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>精度聲明</translation>
+    </message>
+    <message>
+        <source>Manual Reset Alarms</source>
+        <translation>手動重置警報</translation>
+    </message>
+    <message>
+        <source>General Settings</source>
+        <translation>常規設置</translation>
+    </message>
+    <message>
+        <source>Device Name</source>
+        <translation>設備名稱</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>質量報告</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>韌體版本</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>序列號</translation>
+    </message>
+    <message>
+        <source>Calibration Certificate</source>
+        <translation>校準證書</translation>
+    </message>
+    <message>
+        <source>Update Calibration Dates</source>
+        <translation>更新校準日期</translation>
+    </message>
+    <message>
+        <source>Current Trip</source>
+        <translation>當前行程</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Max. Trip (65535)</source>
+        <translation>最大行程 (65535)</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>Calibration Date:</source>
+        <translation>校準日期:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Calibration Due:</source>
+        <translation>校準到期:</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>圖表</translation>
+    </message>
+    <message>
+        <source>Add / Edit Text</source>
+        <translation>添加/編輯文字</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>Reassessment</source>
+        <translation>重新評估</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy hh:mm:ss</source>
+        <translation>dd/MM/yyyy hh:mm:ss</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Save and Update Data</source>
+        <translation>保存並更新數據</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>數據</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>模板</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>管理</translation>
+    </message>
+    <message>
+        <source>User / Admin</source>
+        <translation>用戶/管理員</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>用戶</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>用戶名:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>名:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>姓:</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>密碼至少需要 6 個字符，其中至少包含 1 個數字和 1 個大寫字母。</translation>
+    </message>
+    <message>
+        <source>Re-enter password:</source>
+        <translation>再次輸入密碼:</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>員工 ID:(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>賬戶到期:</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>密碼有效期 (天):</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>訪問級別:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>管理員</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>查看者</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>啓用?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>密碼過期後，可由以下人員解鎖賬戶:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用戶</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常規</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>自動登出前的超時 (min)</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>在審計追蹤中添加消息</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>審計追蹤</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日期:</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>生產</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>批量生產</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>啓用</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>生產路徑</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>設備類型:</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>生成</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>啓用條碼閱讀器</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>停止記錄器</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>保存 VXL</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>保存 TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>保存 CSV</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>保存 PDF</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>保存記錄器的 PDF</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>保存 JPG</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>檢查韌體版本</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>獲取</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>讀取傳感器 (最小/最大, T/H)</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>檢查日期和時間 &lt;60s</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>關閉記錄器</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>清除校準</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>從服務器獲取校準</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>重命名 VXL</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>建立</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>複查</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>檢查歷史</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>配置記錄器</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>升級韌體</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校準</translation>
+    </message>
+    <message>
+        <source>Active Adj.</source>
+        <translation>啓用調整</translation>
+    </message>
+    <message>
+        <source>Calibration Points (°C)</source>
+        <translation>校準點 (°C)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打開</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>設置</translation>
+    </message>
+    <message>
+        <source>Clr</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Get, Set &amp; Configure</source>
+        <translation>獲取、設置和配置</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source># Points:</source>
+        <translation>點數:</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>計算</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>濕度</translation>
+    </message>
+    <message>
+        <source>Calibration Information</source>
+        <translation>校準信息</translation>
+    </message>
+    <message>
+        <source>PDF Report</source>
+        <translation>PDF 報告</translation>
+    </message>
+    <message>
+        <source>AutoSync</source>
+        <translation>自動同步</translation>
+    </message>
+    <message>
+        <source>1st Cal.</source>
+        <translation>首次校準</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設置</translation>
+    </message>
+    <message>
+        <source>Vxw Path:</source>
+        <translation>Vxw 路徑:</translation>
+    </message>
+    <message>
+        <source>T.Ref.File:</source>
+        <translation>温度參考文件:</translation>
+    </message>
+    <message>
+        <source>H.Ref.File:</source>
+        <translation>濕度參考文件:</translation>
+    </message>
+    <message>
+        <source>Pdf Path:</source>
+        <translation>PDF 路徑:</translation>
+    </message>
+    <message>
+        <source>Stability +/-(°C):</source>
+        <translation>穩定度 +/-(°C):</translation>
+    </message>
+    <message>
+        <source>#Points:</source>
+        <translation>點數:</translation>
+    </message>
+    <message>
+        <source>Accuracy +/-(°C)</source>
+        <translation>精度 +/-(°C)</translation>
+    </message>
+    <message>
+        <source>Def.</source>
+        <translation>默認</translation>
+    </message>
+    <message>
+        <source>Calc</source>
+        <translation>計算</translation>
+    </message>
+    <message>
+        <source>Adj</source>
+        <translation>調整</translation>
+    </message>
+    <message>
+        <source>PDF</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>合併</translation>
+    </message>
+    <message>
+        <source>Temp. Path:</source>
+        <translation>温度路徑:</translation>
+    </message>
+    <message>
+        <source>Hum. Path:</source>
+        <translation>濕度路徑:</translation>
+    </message>
+    <message>
+        <source>Final Path:</source>
+        <translation>最終路徑:</translation>
+    </message>
+    <message>
+        <source>Offset</source>
+        <translation>偏移</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>調試</translation>
+    </message>
+    <message>
+        <source>SyncTime</source>
+        <translation>同步時間</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>顯示</translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation>建立 PDF</translation>
+    </message>
+    <message>
+        <source>Check Upgrade</source>
+        <translation>檢查升級</translation>
+    </message>
+    <message>
+        <source>Create Statement</source>
+        <translation>建立聲明</translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation>保存所有文件</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名稱:</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>序列號:</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Get from Config.</source>
+        <translation>從配置獲取</translation>
+    </message>
+    <message>
+        <source>Statement Batch</source>
+        <translation>批量聲明</translation>
+    </message>
+    <message>
+        <source>Statement from VXL</source>
+        <translation>從 VXL 建立聲明</translation>
+    </message>
+    <message>
+        <source>Statement for Lot</source>
+        <translation>批次聲明</translation>
+    </message>
+    <message>
+        <source>Heat Report</source>
+        <translation>熱處理報告</translation>
+    </message>
+    <message>
+        <source>Check CSV</source>
+        <translation>檢查 CSV</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Logger</source>
+        <translation>記錄器</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>幫助</translation>
+    </message>
+    <message>
+        <source>Data Loggers / Files</source>
+        <translation>數據記錄器/文件</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>Serial</source>
+        <translation>序列號</translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>另存為...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Device list</source>
+        <translation>設備列表</translation>
+    </message>
+    <message>
+        <source>debug</source>
+        <translation>調試</translation>
+    </message>
+    <message>
+        <source>TakLcd</source>
+        <translation>TakLcd</translation>
+    </message>
+    <message>
+        <source>Create new TakLcd file</source>
+        <translation>建立新的 TakLcd 文件</translation>
+    </message>
+    <message>
+        <source>Tor</source>
+        <translation>Tor</translation>
+    </message>
+    <message>
+        <source>Create new Tor file</source>
+        <translation>建立新的 Tor 文件</translation>
+    </message>
+    <message>
+        <source>Load Template</source>
+        <translation>載入模板</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>偏好設置...</translation>
+    </message>
+    <message>
+        <source>Ctrl+P</source>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Save Text</source>
+        <translation>保存文本</translation>
+    </message>
+    <message>
+        <source>Save Text File</source>
+        <translation>保存文本文件</translation>
+    </message>
+    <message>
+        <source>Save Excel</source>
+        <translation>保存 Excel</translation>
+    </message>
+    <message>
+        <source>Save Excel File</source>
+        <translation>保存 Excel 文件</translation>
+    </message>
+    <message>
+        <source>Save PDF File</source>
+        <translation>保存 PDF 文件</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>韌體</translation>
+    </message>
+    <message>
+        <source>uJar</source>
+        <translation>uJar</translation>
+    </message>
+    <message>
+        <source>Close this file</source>
+        <translation>關閉此文件</translation>
+    </message>
+    <message>
+        <source>Close All Files</source>
+        <translation>關閉所有文件</translation>
+    </message>
+    <message>
+        <source>User guide</source>
+        <translation>用戶指南</translation>
+    </message>
+    <message>
+        <source>Program Logger</source>
+        <translation>編程記錄器</translation>
+    </message>
+    <message>
+        <source>Calibration Report</source>
+        <translation>校準報告</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>獲取校準日期</translation>
+    </message>
+    <message>
+        <source>TakLcdMu</source>
+        <translation>TakLcdMu</translation>
+    </message>
+    <message>
+        <source>TakMu</source>
+        <translation>TakMu</translation>
+    </message>
+    <message>
+        <source>TakLcdMuH</source>
+        <translation>TakLcdMuH</translation>
+    </message>
+    <message>
+        <source>TakMuH</source>
+        <translation>TakMuH</translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>Create new Tak file</source>
+        <translation>建立新的 Tak 文件</translation>
+    </message>
+    <message>
+        <source>Set all Calibration Adjust</source>
+        <translation>設置所有校準調整</translation>
+    </message>
+    <message>
+        <source>Reset all Calibration Adjust</source>
+        <translation>重置所有校準調整</translation>
+    </message>
+    <message>
+        <source>Set all First Calibration</source>
+        <translation>設置所有首次校準</translation>
+    </message>
+    <message>
+        <source>Reset all First Calibration</source>
+        <translation>重置所有首次校準</translation>
+    </message>
+    <message>
+        <source>TakLcdMuE</source>
+        <translation>TakLcdMuE</translation>
+    </message>
+    <message>
+        <source>TakLcdMuEL</source>
+        <translation>TakLcdMuEL</translation>
+    </message>
+    <message>
+        <source>PendraSu</source>
+        <translation>PendraSu</translation>
+    </message>
+    <message>
+        <source>PendraMu</source>
+        <translation>PendraMu</translation>
+    </message>
+    <message>
+        <source>uJar11</source>
+        <translation>uJar11</translation>
+    </message>
+    <message>
+        <source>uJar36</source>
+        <translation>uJar36</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Cloud</source>
+        <translation>從雲端獲取校準</translation>
+    </message>
+    <message>
+        <source>Open Calibration File</source>
+        <translation>打開校準文件</translation>
+    </message>
+    <message>
+        <source>Production Tab</source>
+        <translation>生產標籤頁</translation>
+    </message>
+    <message>
+        <source>Export Batch Excel</source>
+        <translation>批量導出 Excel</translation>
+    </message>
+    <message>
+        <source>Export Batch Text</source>
+        <translation>批量導出文本</translation>
+    </message>
+    <message>
+        <source>Export Batch PDF</source>
+        <translation>批量導出 PDF</translation>
+    </message>
+    <message>
+        <source>PendraMuTH</source>
+        <translation>PendraMuTH</translation>
+    </message>
+    <message>
+        <source>PendraRu</source>
+        <translation>PendraRu</translation>
+    </message>
+    <message>
+        <source>PendraRuTH</source>
+        <translation>PendraRuTH</translation>
+    </message>
+    <message>
+        <source>User / Admin Backup</source>
+        <translation>用戶/管理員備份</translation>
+    </message>
+    <message>
+        <source>User / Admin Restore</source>
+        <translation>用戶/管理員還原</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>登出</translation>
+    </message>
+    <message>
+        <source>Pendra</source>
+        <translation>Pendra</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>D-%1</source>
+        <translation>D-%1</translation>
+    </message>
+    <message>
+        <source>This home path doesn&apos;t exist: </source>
+        <translation>此主路徑不存在: </translation>
+    </message>
+    <message>
+        <source>Ready, please disconnect logger: </source>
+        <translation>就緒，請斷開記錄器: </translation>
+    </message>
+    <message>
+        <source>Be aware that you have chosen Start option(s) that may occur after the Auto Stop Time is reached, which ends the recording.</source>
+        <translation>請注意，您選擇的開始選項可能發生在到達自動停止時間之後，而自動停止時間會結束記錄。</translation>
+    </message>
+    <message>
+        <source>The autostart timer is past.</source>
+        <translation>自動開始時間已過。</translation>
+    </message>
+    <message>
+        <source>The autostop timer is past.</source>
+        <translation>自動停止時間已過。</translation>
+    </message>
+    <message>
+        <source>Configure Logger: </source>
+        <translation>配置記錄器: </translation>
+    </message>
+    <message>
+        <source>keeping the logger PDF</source>
+        <translation>保留記錄器 PDF</translation>
+    </message>
+    <message>
+        <source>Configuration failed: </source>
+        <translation>配置失敗: </translation>
+    </message>
+    <message>
+        <source>writing the logger PDF</source>
+        <translation>寫入記錄器 PDF</translation>
+    </message>
+    <message>
+        <source>reading the logger PDF</source>
+        <translation>讀取記錄器 PDF</translation>
+    </message>
+    <message>
+        <source>preparing the logger PDF</source>
+        <translation>準備記錄器 PDF</translation>
+    </message>
+    <message>
+        <source>setting the clock</source>
+        <translation>設置時鐘</translation>
+    </message>
+    <message>
+        <source>writing the configuration</source>
+        <translation>寫入配置</translation>
+    </message>
+    <message>
+        <source>copying the logger PDF</source>
+        <translation>複製記錄器 PDF</translation>
+    </message>
+    <message>
+        <source>sending the logger commands</source>
+        <translation>發送記錄器命令</translation>
+    </message>
+    <message>
+        <source>turning the logger off</source>
+        <translation>關閉記錄器</translation>
+    </message>
+    <message>
+        <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
+        <translation>未寫入文件: 序列號 &quot;%1&quot; 無法生成文件名。</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>無法寫入 %1</translation>
+    </message>
+    <message>
+        <source>Memory Used:</source>
+        <translation>已使用容量:</translation>
+    </message>
+    <message>
+        <source>Not available: no production history or rename list is kept.</source>
+        <translation>不可用: 未保存生產歷史或重命名列表。</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 打開文件</translation>
+    </message>
+    <message>
+        <source>Copy Graph to Clipboard.</source>
+        <translation>複製圖表到剪貼板。</translation>
+    </message>
+    <message>
+        <source>Saved:</source>
+        <translation>已保存:</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>文件夾不存在</translation>
+    </message>
+    <message>
+        <source>the folder is not writable</source>
+        <translation>文件夾不可寫</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>文件為只讀</translation>
+    </message>
+    <message>
+        <source>the file could not be written</source>
+        <translation>無法寫入文件</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>無法寫入 %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 (*%2);;Text files (*.txt);;Excel files (*.csv);;PDF files (*.pdf)</source>
+        <translation>%1 (*%2);;文本文件 (*.txt);;Excel 文件 (*.csv);;PDF 文件 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>%1 File Save As...</source>
+        <translation>%1 文件另存為...</translation>
+    </message>
+    <message>
+        <source>no file of this type can be written</source>
+        <translation>無法寫入此類型的文件</translation>
+    </message>
+    <message>
+        <source>No PDF viewer could be started for %1</source>
+        <translation>無法為 %1 啓動 PDF 查看器</translation>
+    </message>
+    <message>
+        <source>The template file cannot be read: %1</source>
+        <translation>無法讀取模板文件: %1</translation>
+    </message>
+    <message>
+        <source>Data Logger</source>
+        <translation>數據記錄器</translation>
+    </message>
+    <message>
+        <source>Get Calibration file from the server: </source>
+        <translation>從服務器獲取校準文件: </translation>
+    </message>
+    <message>
+        <source>Calibration ERROR for %1: %2 points, a logger holds at most %3.</source>
+        <translation>%1 的校準錯誤: %2 個點，記錄器最多只能保存 %3 個。</translation>
+    </message>
+    <message>
+        <source>Set Calibration to the logger: </source>
+        <translation>將校準設置到記錄器: </translation>
+    </message>
+    <message>
+        <source>%1 Logger Calibration Path</source>
+        <translation>%1 記錄器校準路徑</translation>
+    </message>
+    <message>
+        <source>%1 Calibration Report Pdf Path</source>
+        <translation>%1 校準報告 PDF 路徑</translation>
+    </message>
+    <message>
+        <source>%1 Reference Calibration File Open</source>
+        <translation>%1 打開參考校準文件</translation>
+    </message>
+    <message>
+        <source>The calibration file could not be saved in: </source>
+        <translation>無法將校準文件保存到: </translation>
+    </message>
+    <message>
+        <source>%1 Calibration Files Open</source>
+        <translation>%1 打開校準文件</translation>
+    </message>
+    <message>
+        <source>The calibration file could not be read: </source>
+        <translation>無法讀取校準文件: </translation>
+    </message>
+    <message>
+        <source>New calibration coeficient will be transfered into the logger during the next configuration.</source>
+        <translation>新的校準係數將在下次配置時傳輸到記錄器中。</translation>
+    </message>
+    <message>
+        <source>Clear Calibration from the logger: </source>
+        <translation>清除記錄器中的校準: </translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR: no serial number is left for this month.</source>
+        <translation>序列號錯誤 (ERROR): 本月已無可用的序列號。</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 主路徑</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 打開模板文件</translation>
+    </message>
+    <message>
+        <source>The audit trail cannot be written: %1</source>
+        <translation>無法寫入審計追蹤: %1</translation>
+    </message>
+    <message>
+        <source>The new password must differ from the previous one.</source>
+        <translation>新密碼必須與舊密碼不同。</translation>
+    </message>
+    <message>
+        <source>%1 %2 User: %3 (#%4)</source>
+        <translation>%1 %2 用戶: %3 (#%4)</translation>
+    </message>
+    <message>
+        <source>%1 Backup Destination Path</source>
+        <translation>%1 備份目標路徑</translation>
+    </message>
+    <message>
+        <source>%1 Restore Path</source>
+        <translation>%1 還原路徑</translation>
+    </message>
+    <message>
+        <source>Warning!
 
 Password incorrect, please retry...</source>
-            <translation>警告！
+        <translation>警告！
 
 密碼錯誤，請重試...</translation>
-        </message>
-        <message>
-            <source>This user name is taken: </source>
-            <translation>此用戶名已被使用: </translation>
-        </message>
-        <message>
-            <source>The last active administrator must stay one.</source>
-            <translation>最後一個有效的管理員必須保持管理員身份。</translation>
-        </message>
-        <message>
-            <source>The last active administrator cannot be deactivated.</source>
-            <translation>無法停用最後一個有效的管理員。</translation>
-        </message>
-        <message>
-            <source>The last active administrator cannot be removed.</source>
-            <translation>無法刪除最後一個有效的管理員。</translation>
-        </message>
-        <message>
-            <source>The user who is logged in cannot be removed.</source>
-            <translation>無法刪除當前已登錄的用戶。</translation>
-        </message>
-        <message>
-            <source>The automatic logout needs a time of at least 1 minute.</source>
-            <translation>自動登出時間至少需要 1 分鐘。</translation>
-        </message>
-        <message>
-            <source>Change time out: %1 min</source>
-            <translation>更改超時: %1 min</translation>
-        </message>
-        <message>
-            <source>Could not read %1</source>
-            <translation>無法讀取 %1</translation>
-        </message>
-        <message>
-            <source>Could not copy %1 to the logger.</source>
-            <translation>無法將 %1 複製到記錄器。</translation>
-        </message>
-        <message>
-            <source>Could not set the logger's clock.</source>
-            <translation>無法設置記錄器的時鐘。</translation>
-        </message>
-        <message>
-            <source>Ready: Connect a logger...</source>
-            <translation>就緒：請連接記錄器...</translation>
-        </message>
-        <message>
-            <source>Ready: Connect a %1...</source>
-            <translation>就緒：請連接 %1...</translation>
-        </message>
-        <message>
-            <source>Select a Template</source>
-            <translation>請選擇模板</translation>
-        </message>
-        <message>
-            <source>Not opened: %1 is not a regular file.</source>
-            <translation>未開啟：%1 不是一般檔案。</translation>
-        </message>
-        <message>
-            <source>the name is a symbolic link, which is never followed</source>
-            <translation>該名稱是符號連結，程式從不跟隨</translation>
-        </message>
-        <message>
-            <source>Nothing of this download was saved. Choose another folder as "%1" in %2, or connect the drive that holds this one; then save the download with %3.</source>
-            <translation>此次下載的數據均未保存。請在 %2 中將另一個文件夾設為"%1"，或連接存放該文件夾的驅動器；然後用 %3 保存此次下載。</translation>
-        </message>
-        <message>
-            <source>the logger's volume has no folder %1</source>
-            <translation>記錄器的卷中沒有文件夾 %1</translation>
-        </message>
-        <message>
-            <source>Zoom Fit to Screen</source>
-            <translation>縮放至適合螢幕</translation>
-        </message>
-        <message>
-            <source>Reset Zoom</source>
-            <translation>重設縮放</translation>
-        </message>
-        <message>
-            <source>Show Statistics</source>
-            <translation>顯示統計</translation>
-        </message>
-        <message>
-            <source>Show Legends</source>
-            <translation>顯示圖例</translation>
-        </message>
-        <message>
-            <source>Show Statistics Table</source>
-            <translation>顯示統計表</translation>
-        </message>
-        <message>
-            <source>Capture Graph</source>
-            <translation>擷取圖表</translation>
-        </message>
-        <message>
-            <source>Set Graph's range to Temperature PDF</source>
-            <translation>將圖表範圍設為温度PDF</translation>
-        </message>
-        <message>
-            <source>Set Graph's range to Humidity PDF</source>
-            <translation>將圖表範圍設為濕度PDF</translation>
-        </message>
-        <message>
-            <source>Set Report Start</source>
-            <translation>設定報告開始</translation>
-        </message>
-        <message>
-            <source>Set Report Stop</source>
-            <translation>設定報告結束</translation>
-        </message>
-        <message>
-            <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
-            <translation>(此日的前 %1 個位元組未在此顯示;完整記錄位於 %2)</translation>
-        </message>
-        <message>
-            <source>The user file cannot be read. It has been kept as:
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>此用戶名已被使用: </translation>
+    </message>
+    <message>
+        <source>The last active administrator must stay one.</source>
+        <translation>最後一個有效的管理員必須保持管理員身份。</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be deactivated.</source>
+        <translation>無法停用最後一個有效的管理員。</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be removed.</source>
+        <translation>無法刪除最後一個有效的管理員。</translation>
+    </message>
+    <message>
+        <source>The user who is logged in cannot be removed.</source>
+        <translation>無法刪除當前已登錄的用戶。</translation>
+    </message>
+    <message>
+        <source>The automatic logout needs a time of at least 1 minute.</source>
+        <translation>自動登出時間至少需要 1 分鐘。</translation>
+    </message>
+    <message>
+        <source>Change time out: %1 min</source>
+        <translation>更改超時: %1 min</translation>
+    </message>
+    <message>
+        <source>Could not read %1</source>
+        <translation>無法讀取 %1</translation>
+    </message>
+    <message>
+        <source>Could not copy %1 to the logger.</source>
+        <translation>無法將 %1 複製到記錄器。</translation>
+    </message>
+    <message>
+        <source>Could not set the logger&apos;s clock.</source>
+        <translation>無法設置記錄器的時鐘。</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a logger...</source>
+        <translation>就緒：請連接記錄器...</translation>
+    </message>
+    <message>
+        <source>Ready: Connect a %1...</source>
+        <translation>就緒：請連接 %1...</translation>
+    </message>
+    <message>
+        <source>Select a Template</source>
+        <translation>請選擇模板</translation>
+    </message>
+    <message>
+        <source>Not opened: %1 is not a regular file.</source>
+        <translation>未開啟：%1 不是一般檔案。</translation>
+    </message>
+    <message>
+        <source>the name is a symbolic link, which is never followed</source>
+        <translation>該名稱是符號連結，程式從不跟隨</translation>
+    </message>
+    <message>
+        <source>Nothing of this download was saved. Choose another folder as &quot;%1&quot; in %2, or connect the drive that holds this one; then save the download with %3.</source>
+        <translation>此次下載的數據均未保存。請在 %2 中將另一個文件夾設為&quot;%1&quot;，或連接存放該文件夾的驅動器；然後用 %3 保存此次下載。</translation>
+    </message>
+    <message>
+        <source>the logger&apos;s volume has no folder %1</source>
+        <translation>記錄器的卷中沒有文件夾 %1</translation>
+    </message>
+    <message>
+        <source>Zoom Fit to Screen</source>
+        <translation>縮放至適合螢幕</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>重設縮放</translation>
+    </message>
+    <message>
+        <source>Show Statistics</source>
+        <translation>顯示統計</translation>
+    </message>
+    <message>
+        <source>Show Legends</source>
+        <translation>顯示圖例</translation>
+    </message>
+    <message>
+        <source>Show Statistics Table</source>
+        <translation>顯示統計表</translation>
+    </message>
+    <message>
+        <source>Capture Graph</source>
+        <translation>擷取圖表</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Temperature PDF</source>
+        <translation>將圖表範圍設為温度PDF</translation>
+    </message>
+    <message>
+        <source>Set Graph&apos;s range to Humidity PDF</source>
+        <translation>將圖表範圍設為濕度PDF</translation>
+    </message>
+    <message>
+        <source>Set Report Start</source>
+        <translation>設定報告開始</translation>
+    </message>
+    <message>
+        <source>Set Report Stop</source>
+        <translation>設定報告結束</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(此日的前 %1 個位元組未在此顯示;完整記錄位於 %2)</translation>
+    </message>
+    <message>
+        <source>The user file cannot be read. It has been kept as:
 %1
 Nobody can log in until an administrator restores a backup of the user folder.</source>
-            <translation>無法讀取使用者檔案。已保留為:
+        <translation>無法讀取使用者檔案。已保留為:
 %1
 在管理員還原使用者資料夾的備份之前,任何人都無法登入。</translation>
-        </message>
-        <message>
-            <source>Restore Backup...</source>
-            <translation>還原備份...</translation>
-        </message>
-        <message>
-            <source>Backup done.
+    </message>
+    <message>
+        <source>Restore Backup...</source>
+        <translation>還原備份...</translation>
+    </message>
+    <message>
+        <source>Backup done.
 %1
 Success</source>
-            <translation>備份完成。
+        <translation>備份完成。
 %1
 成功</translation>
-        </message>
-        <message>
-            <source>Backup Failed.
+    </message>
+    <message>
+        <source>Backup Failed.
 Error</source>
-            <translation>備份失敗。
+        <translation>備份失敗。
 錯誤</translation>
-        </message>
-        <message>
-            <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
-            <translation>此備份沒有清單檔:無法檢查其檔案。仍要還原嗎?</translation>
-        </message>
-        <message>
-            <source>Restore done.
+    </message>
+    <message>
+        <source>This backup has no manifest: its files cannot be checked. Restore anyway?</source>
+        <translation>此備份沒有清單檔:無法檢查其檔案。仍要還原嗎?</translation>
+    </message>
+    <message>
+        <source>Restore done.
 %1
 Success</source>
-            <translation>還原完成。
+        <translation>還原完成。
 %1
 成功</translation>
-        </message>
-        <message>
-            <source>Restart the Application...</source>
-            <translation>請重新啓動應用程式...</translation>
-        </message>
-        <message>
-            <source>Restore: name and password of an administrator of the backup</source>
-            <translation>還原：備份中一位管理員的用戶名和密碼</translation>
-        </message>
-        <message>
-            <source>No administrator of the backup was given.</source>
-            <translation>未提供備份的管理員。</translation>
-        </message>
-        <message>
-            <source>%1 is not an active administrator of this backup, or the password is wrong.
+    </message>
+    <message>
+        <source>Restart the Application...</source>
+        <translation>請重新啓動應用程式...</translation>
+    </message>
+    <message>
+        <source>Restore: name and password of an administrator of the backup</source>
+        <translation>還原：備份中一位管理員的用戶名和密碼</translation>
+    </message>
+    <message>
+        <source>No administrator of the backup was given.</source>
+        <translation>未提供備份的管理員。</translation>
+    </message>
+    <message>
+        <source>%1 is not an active administrator of this backup, or the password is wrong.
 Only an administrator of the backup may restore it here: ask one to give their name and password.</source>
-            <translation>%1 不是此備份中的有效管理員，或密碼錯誤。
+        <translation>%1 不是此備份中的有效管理員，或密碼錯誤。
 此處只有備份的管理員可以還原：請一位管理員輸入其用戶名和密碼。</translation>
-        </message>
-        <message>
-            <source>The user file ended early: %1 of the users it counts are missing.
+    </message>
+    <message>
+        <source>The user file ended early: %1 of the users it counts are missing.
 Check the list of users; a backup of the user folder can bring missing ones back.</source>
-            <translation>用戶文件提前結束：其計數中有 %1 個用戶缺失。
+        <translation>用戶文件提前結束：其計數中有 %1 個用戶缺失。
 請檢查用戶列表；用戶文件夾的備份可以找回缺失的用戶。</translation>
-        </message>
-        <message>
-            <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
-            <translation>該文件夾保留其原有文件。請檢查該文件夾是否可寫入，以及磁碟是否已滿。</translation>
-        </message>
-        <message>
-            <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
-            <translation>請選擇另一個備份：由本程序寫入、文件未經更改的文件夾。</translation>
-        </message>
-        <message>
-            <source>Restore Failed.</source>
-            <translation>還原失敗。</translation>
-        </message>
-        <message>
-            <source>%1 is not the logger shown: nothing was configured.</source>
-            <translation>%1 不是當前顯示的記錄器：未進行任何配置。</translation>
-        </message>
-        <message>
-            <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
-            <translation>已下載新的校準係數，將在下次配置時傳輸到記錄器中。</translation>
-        </message>
-        <message>
-            <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
+    </message>
+    <message>
+        <source>The folder keeps its earlier files. Check that it may be written to and that the disk is not full.</source>
+        <translation>該文件夾保留其原有文件。請檢查該文件夾是否可寫入，以及磁碟是否已滿。</translation>
+    </message>
+    <message>
+        <source>Choose another backup: a folder this program wrote, with its files as they were written.</source>
+        <translation>請選擇另一個備份：由本程序寫入、文件未經更改的文件夾。</translation>
+    </message>
+    <message>
+        <source>Restore Failed.</source>
+        <translation>還原失敗。</translation>
+    </message>
+    <message>
+        <source>%1 is not the logger shown: nothing was configured.</source>
+        <translation>%1 不是當前顯示的記錄器：未進行任何配置。</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the logger during the next configuration.</source>
+        <translation>已下載新的校準係數，將在下次配置時傳輸到記錄器中。</translation>
+    </message>
+    <message>
+        <source>New calibration coeficient have been downloaded and will be transfered into the uJar during the next configuration.
 </source>
-            <translation>已下載新的校準係數，將在下次配置時傳輸到 uJar 中。
+        <translation>已下載新的校準係數，將在下次配置時傳輸到 uJar 中。
 </translation>
-        </message>
-        <message>
-            <source>The new calibration date is: %1
+    </message>
+    <message>
+        <source>The new calibration date is: %1
 </source>
-            <translation>新的校準日期為: %1
+        <translation>新的校準日期為: %1
 </translation>
-        </message>
-        <message>
-            <source>The due calibration date is: %1</source>
-            <translation>校準到期日期為: %1</translation>
-        </message>
-        <message>
-            <source>The logger %1 is no longer connected: nothing was written to it.</source>
-            <translation>記錄器 %1 已不再連接：未寫入任何內容。</translation>
-        </message>
-        <message>
-            <source>%1 was disconnected or closed: nothing was written to it.</source>
-            <translation>%1 已斷開連接或已關閉：未寫入任何內容。</translation>
-        </message>
-        <message>
-            <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
-            <translation>模板 %1 適用於型號 %2，但 %3 是型號 %4：未載入任何內容。</translation>
-        </message>
-        <message>
-            <source>unknown</source>
-            <translation>未知</translation>
-        </message>
-        <message>
-            <source>Nothing of this download was saved: %1</source>
-            <translation>此次下載的數據均未保存: %1</translation>
-        </message>
-        <message>
-            <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
-            <translation>選取的項目在此期間已變更：%1 已斷開連接、已關閉或已重新讀取</translation>
-        </message>
-        <message>
-            <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
-            <translation>%1 在其日期送出後已斷開連接、已關閉或已重新讀取：未請求其校準證書，也未進行任何配置。</translation>
-        </message>
-        <message>
-            <source>Calibration ERROR: %1 points, a logger holds at most %2.</source>
-            <translation>校準錯誤: %1 個點，記錄器最多只能保存 %2 個。</translation>
-        </message>
-        <message>
-            <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
-            <translation>%1:這些欄位在此期間已變更並保留其新值;您在其中輸入的內容未被寫入:%2</translation>
-        </message>
-        <message>
-            <source>The settings store held damaged values for these preferences; their defaults were taken:
+    </message>
+    <message>
+        <source>The due calibration date is: %1</source>
+        <translation>校準到期日期為: %1</translation>
+    </message>
+    <message>
+        <source>The logger %1 is no longer connected: nothing was written to it.</source>
+        <translation>記錄器 %1 已不再連接：未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected or closed: nothing was written to it.</source>
+        <translation>%1 已斷開連接或已關閉：未寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>The template %1 is for model %2, but %3 is model %4: nothing was loaded.</source>
+        <translation>模板 %1 適用於型號 %2，但 %3 是型號 %4：未載入任何內容。</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Nothing of this download was saved: %1</source>
+        <translation>此次下載的數據均未保存: %1</translation>
+    </message>
+    <message>
+        <source>the selection changed meanwhile: %1 was disconnected, closed or read afresh</source>
+        <translation>選取的項目在此期間已變更：%1 已斷開連接、已關閉或已重新讀取</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected, closed or read afresh after its dates were sent: its certificate was not asked for and nothing was configured.</source>
+        <translation>%1 在其日期送出後已斷開連接、已關閉或已重新讀取：未請求其校準證書，也未進行任何配置。</translation>
+    </message>
+    <message>
+        <source>%1: these fields changed meanwhile and keep their new value; what you entered in them was not written: %2</source>
+        <translation>%1:這些欄位在此期間已變更並保留其新值;您在其中輸入的內容未被寫入:%2</translation>
+    </message>
+    <message>
+        <source>The settings store held damaged values for these preferences; their defaults were taken:
 %1</source>
-            <translation>設定存儲中以下偏好設定的值已損壞；已採用其預設值：
+        <translation>設定存儲中以下偏好設定的值已損壞；已採用其預設值：
 %1</translation>
-        </message>
-        <message>
-            <source>This new version is available: </source>
-            <translation>有新版本可用: </translation>
-        </message>
-        <message>
-            <source>Do you want this upgrade ?</source>
-            <translation>是否進行此升級？</translation>
-        </message>
-        <message>
-            <source>To upgrade to version %1, install it from your distribution's packages or from the project's release. The program does not download or start an upgrade itself.</source>
-            <translation>若要升級到版本 %1，請從您的發行版套件或本專案的發行版本安裝。本程式不會自行下載或啟動升級。</translation>
-        </message>
-    </context>
-    <context>
-        <name>ProgramFolders</name>
-        <message>
-            <source>%1 holds the program's own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
-            <translation>%1 存放本程式自己的檔案(使用者、審計追蹤、設定或其備份):不會在此儲存或匯出任何檔案。</translation>
-        </message>
-        <message>
-            <source>%1 holds other files. A backup goes into an empty folder of its own (or the folder of an earlier backup): no file is saved into a backup's folder afterwards.</source>
-            <translation>%1 存放其他檔案。備份應放入專用的空資料夾(或先前備份的資料夾):之後不會再有檔案儲存到備份的資料夾。</translation>
-        </message>
-    </context>
-    <context>
-        <name>QObject</name>
-        <message>
-            <source>External Temperature</source>
-            <translation>外部温度</translation>
-        </message>
-        <message>
-            <source>Internal Temperature</source>
-            <translation>内部温度</translation>
-        </message>
-        <message>
-            <source>Internal Humidity (%RH)</source>
-            <translation>内部濕度 (%RH)</translation>
-        </message>
-        <message>
-            <source>Date &amp; Time</source>
-            <translation>日期和時間</translation>
-        </message>
-        <message>
-            <source>Temperature (°C)</source>
-            <translation>温度 (°C)</translation>
-        </message>
-        <message>
-            <source>Humidity (%RH)</source>
-            <translation>濕度 (%RH)</translation>
-        </message>
-    </context>
-    <context>
-        <name>SecondInstance</name>
-        <message>
-            <source>Talverin Manager is already running.</source>
-            <translation>Talverin Manager 已在运行。</translation>
-        </message>
-        <message>
-            <source>Talverin Manager cannot start: its lock file %1 cannot be created, as its folder may not be written to.</source>
-            <translation>Talverin Manager 無法啟動：無法建立其鎖定文件 %1，因為其所在文件夾不可寫入。</translation>
-        </message>
-        <message>
-            <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
-            <translation>Talverin Manager 無法啟動：無法建立或寫入其鎖定文件 %1。請檢查磁碟是否已滿，以及其所在文件夾是否存在。</translation>
-        </message>
-    </context>
-    <context>
-        <name>ImageField</name>
-        <message>
-            <source>alarm level</source>
-            <translation>警報值</translation>
-        </message>
-        <message>
-            <source>alarm delay</source>
-            <translation>警報延時</translation>
-        </message>
-        <message>
-            <source>alarm total time</source>
-            <translation>警報累計時間</translation>
-        </message>
-        <message>
-            <source>alarm and calibration switches</source>
-            <translation>警報與校準開關</translation>
-        </message>
-        <message>
-            <source>byte %1</source>
-            <translation>位元組 %1</translation>
-        </message>
-        <message>
-            <source>device name</source>
-            <translation>裝置名稱</translation>
-        </message>
-        <message>
-            <source>serial number</source>
-            <translation>序號</translation>
-        </message>
-        <message>
-            <source>description</source>
-            <translation>描述</translation>
-        </message>
-        <message>
-            <source>password</source>
-            <translation>密碼</translation>
-        </message>
-        <message>
-            <source>calibration date</source>
-            <translation>校準日期</translation>
-        </message>
-        <message>
-            <source>calibration due date</source>
-            <translation>校準到期日</translation>
-        </message>
-        <message>
-            <source>start and stop options</source>
-            <translation>開始與停止選項</translation>
-        </message>
-        <message>
-            <source>options</source>
-            <translation>選項</translation>
-        </message>
-        <message>
-            <source>recording interval</source>
-            <translation>記錄間隔</translation>
-        </message>
-        <message>
-            <source>start delay</source>
-            <translation>延時開啓</translation>
-        </message>
-        <message>
-            <source>stop delay</source>
-            <translation>延時停止</translation>
-        </message>
-        <message>
-            <source>start time</source>
-            <translation>開始時間</translation>
-        </message>
-        <message>
-            <source>stop time</source>
-            <translation>停止時間</translation>
-        </message>
-        <message>
-            <source>start temperature delay</source>
-            <translation>開始溫度延時</translation>
-        </message>
-        <message>
-            <source>start temperature</source>
-            <translation>開始溫度</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>This new version is available: </source>
+        <translation>有新版本可用: </translation>
+    </message>
+    <message>
+        <source>Do you want this upgrade ?</source>
+        <translation>是否進行此升級？</translation>
+    </message>
+    <message>
+        <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
+        <translation>若要升級到版本 %1，請從您的發行版套件或本專案的發行版本安裝。本程式不會自行下載或啟動升級。</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolders</name>
+    <message>
+        <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
+        <translation>%1 存放本程式自己的檔案(使用者、審計追蹤、設定或其備份):不會在此儲存或匯出任何檔案。</translation>
+    </message>
+    <message>
+        <source>%1 holds other files. A backup goes into an empty folder of its own (or the folder of an earlier backup): no file is saved into a backup&apos;s folder afterwards.</source>
+        <translation>%1 存放其他檔案。備份應放入專用的空資料夾(或先前備份的資料夾):之後不會再有檔案儲存到備份的資料夾。</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>External Temperature</source>
+        <translation>外部温度</translation>
+    </message>
+    <message>
+        <source>Internal Temperature</source>
+        <translation>内部温度</translation>
+    </message>
+    <message>
+        <source>Internal Humidity (%RH)</source>
+        <translation>内部濕度 (%RH)</translation>
+    </message>
+    <message>
+        <source>Date &amp; Time</source>
+        <translation>日期和時間</translation>
+    </message>
+    <message>
+        <source>Temperature (°C)</source>
+        <translation>温度 (°C)</translation>
+    </message>
+    <message>
+        <source>Humidity (%RH)</source>
+        <translation>濕度 (%RH)</translation>
+    </message>
+</context>
+<context>
+    <name>SecondInstance</name>
+    <message>
+        <source>Talverin Manager is already running.</source>
+        <translation>Talverin Manager 已在运行。</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created, as its folder may not be written to.</source>
+        <translation>Talverin Manager 無法啟動：無法建立其鎖定文件 %1，因為其所在文件夾不可寫入。</translation>
+    </message>
+    <message>
+        <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
+        <translation>Talverin Manager 無法啟動：無法建立或寫入其鎖定文件 %1。請檢查磁碟是否已滿，以及其所在文件夾是否存在。</translation>
+    </message>
+</context>
 </TS>
