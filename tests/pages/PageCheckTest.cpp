@@ -498,35 +498,9 @@ class PageCheckTest : public QObject
 {
     Q_OBJECT
 
-private slots:
-    void everyWordInsideItsPageAndClearOfOthers_data() { KindRows(EveryLanguage()); }
-    void everyWordInsideItsPageAndClearOfOthers()
-    {
-        QFETCH(int, language);
-        QFETCH(QString, kind);
-        const QList<Page> pages = LanguageDocuments::Of(language).pages.value(kind);
-        QVERIFY2(!pages.isEmpty(), "not written");
-        QStringList faults;
-        for (int page = 0; page < pages.size(); ++page) {
-            QVERIFY(pages.at(page).words.size() > 10);
-            for (const QString &fault : PageFaults(pages.at(page), language))
-                faults << QString("page %1: %2").arg(page + 1).arg(fault);
-        }
-        for (const WholeText &whole : LanguageDocuments::Of(language).whole.value(kind)) {
-            const QString shown = Unbroken(pages.value(whole.page - 1).blocks.join(QString()));
-            if (!shown.contains(Unbroken(whole.text)))
-                faults
-                    << QString("page %1 lacks \"%2\": %3").arg(whole.page).arg(whole.text, shown);
-        }
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-    }
-
-    // The user's own texts, accented, and users of many scripts logged in, with a long
-    // recording: in every kind and language each letter whole, in a font that has it, each
-    // right-to-left word drawn in reverse, and each word inside its page and clear of the
-    // others.
-    void userTextsWholeInEveryKind_data() { KindRows(EveryLanguage()); }
-    void userTextsWholeInEveryKind()
+private:
+    // The row's kind in the row's language, with the user texts of every script.
+    void CheckUserTextsWhole()
     {
         QFETCH(int, language);
         QFETCH(QString, kind);
@@ -555,6 +529,45 @@ private slots:
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
+
+private slots:
+    void everyWordInsideItsPageAndClearOfOthers_data() { KindRows(EveryLanguage()); }
+    void everyWordInsideItsPageAndClearOfOthers()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, kind);
+        const QList<Page> pages = LanguageDocuments::Of(language).pages.value(kind);
+        QVERIFY2(!pages.isEmpty(), "not written");
+        QStringList faults;
+        for (int page = 0; page < pages.size(); ++page) {
+            QVERIFY(pages.at(page).words.size() > 10);
+            for (const QString &fault : PageFaults(pages.at(page), language))
+                faults << QString("page %1: %2").arg(page + 1).arg(fault);
+        }
+        for (const WholeText &whole : LanguageDocuments::Of(language).whole.value(kind)) {
+            const QString shown = Unbroken(pages.value(whole.page - 1).blocks.join(QString()));
+            if (!shown.contains(Unbroken(whole.text)))
+                faults
+                    << QString("page %1 lacks \"%2\": %3").arg(whole.page).arg(whole.text, shown);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // The user's own texts, accented, and users of many scripts logged in, with a long
+    // recording: in every kind and language each letter whole, in a font that has it, each
+    // right-to-left word drawn in reverse, and each word inside its page and clear of the
+    // others. Each language's documents are written at its first row, and Qt Test times a
+    // function with all its rows: the languages are checked in two halves.
+    void userTextsWholeInFirstLanguages_data()
+    {
+        KindRows(EveryLanguage().mid(0, kLanguageCount / 2));
+    }
+    void userTextsWholeInFirstLanguages() { CheckUserTextsWhole(); }
+    void userTextsWholeInOtherLanguages_data()
+    {
+        KindRows(EveryLanguage().mid(kLanguageCount / 2));
+    }
+    void userTextsWholeInOtherLanguages() { CheckUserTextsWhole(); }
 
     // In a language that marks every translated text, each kind's pages hold no word outside
     // the marks: every text they draw reaches the catalogue.

@@ -603,11 +603,14 @@ private slots:
             Click(desk.window->findChild<QAbstractButton *>(route));
         }
         desk.window->userAdmin->SetCurrentUser(2);
+        // The window takes a reply after the hub's handler has returned: the wait ends once
+        // the reply is handled and its refusal told.
         QVERIFY(QTest::qWaitFor(
-            [&desk] {
+            [&desk, &answers, &refusals] {
                 desk.window->Timer();
                 return desk.window->calState == 0 && !HasRequestInFlight(*desk.app) &&
-                       !desk.app->requests->IsOpen(CDownloader::Request::CalFile);
+                       !desk.app->requests->IsOpen(CDownloader::Request::CalFile) &&
+                       answers.texts.size() >= refusals.size();
             },
             10000));
 

@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(fixture.table.columnSpan(18, 0), 5);
     }
 
-    // The description field holds 32 characters.
+    // The description field holds 32 bytes.
     void wholeDescription_data()
     {
         QTest::addColumn<int>("model");
@@ -114,8 +114,12 @@ private slots:
         QFETCH(int, offset);
         TableFixture fixture;
         QByteArray &image = TableFixture::Image(AddHumidityLogger(fixture, quint16(model)));
-        const QString description = QString::fromUtf8("Kühlhaus Süd, Regal 14 (Impfst.)");
-        ImageBytes::SetText(image, offset, 33, description);
+        // 32 letters in TakLcdMu's Latin-1 field, 32 bytes in TakMu's UTF-8 one.
+        const QString description = QString::fromUtf8(
+            model == 16 ? "Kühlhaus Süd, Regal 14 (Impf.)" : "Kühlhaus Süd, Regal 14 (Impfst.)");
+        ImageBytes::SetText(image, offset, 33, description,
+                            model == 16 ? ImageBytes::Encoding::Utf8
+                                        : ImageBytes::Encoding::Latin1);
         Fill(fixture, 0x01);
         const QList<QTableWidgetItem *> found =
             fixture.table.findItems("Description:", Qt::MatchExactly);
