@@ -498,38 +498,6 @@ class PageCheckTest : public QObject
 {
     Q_OBJECT
 
-private:
-    // The row's kind in the row's language, with the user texts of every script.
-    void CheckUserTextsWhole()
-    {
-        QFETCH(int, language);
-        QFETCH(QString, kind);
-        const QList<Page> pages = LanguageDocuments::Of(language, Row::UserTexts).pages.value(kind);
-        QVERIFY2(!pages.isEmpty(), "not written");
-        QStringList faults;
-        for (int page = 0; page < pages.size(); ++page)
-            for (const QString &fault :
-                 PageFaults(pages.at(page), language,
-                            kAccentedName + kAccentedDescription + kMixedDescription + UserOf(16) +
-                                UserOf(17) + UserOf(18)))
-                faults << QString("page %1: %2").arg(page + 1).arg(fault);
-        // The device name and the configuring user on the first page; the description on the
-        // first page and on the last (a reading table's footer, a logger PDF's humidity page).
-        const int model = KindNamed(kind).recording;
-        QList<WholeText> whole{{1, kAccentedName}};
-        if (model != 0)
-            whole << WholeText{1, DescriptionOf(model)}
-                  << WholeText{int(pages.size()), DescriptionOf(model)};
-        if (kind.startsWith("logger PDF") && model != 33)
-            whole << WholeText{1, DrawnUserOf(model)};
-        for (const WholeText &text : whole) {
-            const QString shown = Unbroken(pages.at(text.page - 1).blocks.join(QString()));
-            if (!shown.contains(Unbroken(text.text)))
-                faults << QString("page %1 lacks \"%2\": %3").arg(text.page).arg(text.text, shown);
-        }
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-    }
-
 private slots:
     void everyWordInsideItsPageAndClearOfOthers_data() { KindRows(EveryLanguage()); }
     void everyWordInsideItsPageAndClearOfOthers()
@@ -552,22 +520,6 @@ private slots:
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
-
-    // The user's own texts, accented, and users of many scripts logged in, with a long
-    // recording: in every kind and language each letter whole, in a font that has it, each
-    // right-to-left word drawn in reverse, and each word inside its page and clear of the
-    // others. Each language's documents are written at its first row, and Qt Test times a
-    // function with all its rows: the languages are checked in two halves.
-    void userTextsWholeInFirstLanguages_data()
-    {
-        KindRows(EveryLanguage().mid(0, kLanguageCount / 2));
-    }
-    void userTextsWholeInFirstLanguages() { CheckUserTextsWhole(); }
-    void userTextsWholeInOtherLanguages_data()
-    {
-        KindRows(EveryLanguage().mid(kLanguageCount / 2));
-    }
-    void userTextsWholeInOtherLanguages() { CheckUserTextsWhole(); }
 
     // In a language that marks every translated text, each kind's pages hold no word outside
     // the marks: every text they draw reaches the catalogue.
@@ -598,5 +550,47 @@ private slots:
     }
 };
 
+// The user's own texts, accented, and users of many scripts logged in, with a long recording:
+// in every kind and language each letter whole, in a font that has it, each right-to-left word
+// drawn in reverse, and each word inside its page and clear of the others. A test of its own,
+// so that CTest runs it beside the other checks of the pages.
+class UserTextsPageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void userTextsWholeInEveryKind_data() { KindRows(EveryLanguage()); }
+    void userTextsWholeInEveryKind()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, kind);
+        const QList<Page> pages = LanguageDocuments::Of(language, Row::UserTexts).pages.value(kind);
+        QVERIFY2(!pages.isEmpty(), "not written");
+        QStringList faults;
+        for (int page = 0; page < pages.size(); ++page)
+            for (const QString &fault :
+                 PageFaults(pages.at(page), language,
+                            kAccentedName + kAccentedDescription + kMixedDescription + UserOf(16) +
+                                UserOf(17) + UserOf(18)))
+                faults << QString("page %1: %2").arg(page + 1).arg(fault);
+        // The device name and the configuring user on the first page; the description on the
+        // first page and on the last (a reading table's footer, a logger PDF's humidity page).
+        const int model = KindNamed(kind).recording;
+        QList<WholeText> whole{{1, kAccentedName}};
+        if (model != 0)
+            whole << WholeText{1, DescriptionOf(model)}
+                  << WholeText{int(pages.size()), DescriptionOf(model)};
+        if (kind.startsWith("logger PDF") && model != 33)
+            whole << WholeText{1, DrawnUserOf(model)};
+        for (const WholeText &text : whole) {
+            const QString shown = Unbroken(pages.at(text.page - 1).blocks.join(QString()));
+            if (!shown.contains(Unbroken(text.text)))
+                faults << QString("page %1 lacks \"%2\": %3").arg(text.page).arg(text.text, shown);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+};
+
 TALVERIN_TEST(PageCheckTest)
+TALVERIN_TEST(UserTextsPageTest)
 #include "PageCheckTest.moc"
