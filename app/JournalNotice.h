@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WholeFile.h"
+#include "platform/WholeFileSets.h"
 
 #include <QCoreApplication>
 #include <QString>

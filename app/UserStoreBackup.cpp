@@ -2,6 +2,7 @@
 
 #include "app/JournalNotice.h"
 #include "platform/WholeFile.h"
+#include "platform/WholeFileSets.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>

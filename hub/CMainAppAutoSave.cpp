@@ -10,6 +10,7 @@
 #include "loggers/ModelDispatch.h"
 #include "loggers/ModelTraits.h"
 #include "platform/WholeFile.h"
+#include "platform/WholeFileSets.h"
 #include "report/ReportRows.h"
 
 #include <QDate>

@@ -6,6 +6,7 @@
 #include "platform/HiddenFolder.h"
 #include "platform/Volumes.h"
 #include "platform/WholeFile.h"
+#include "platform/WholeFileSets.h"
 
 #include <QDir>
 #include <QFile>

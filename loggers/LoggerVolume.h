@@ -2,7 +2,7 @@
 
 #include "platform/SeenFolder.h"
 #include "platform/Volumes.h"
-#include "platform/WholeFile.h"
+#include "platform/WholeFileSets.h"
 
 #include <QByteArray>
 #include <QString>

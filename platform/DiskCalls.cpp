@@ -1,7 +1,5 @@
 #include "platform/DiskCalls.h"
 
-#include "platform/WholeFile.h"
-
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -10,9 +8,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// Eight hexadecimal digits follow.
-const char *const WholeFile::kTemporaryPrefix = ".talverin-";
-
 namespace {
 
 constexpr int kNameAttempts = 16;
@@ -20,7 +15,7 @@ constexpr int kNameAttempts = 16;
 // What the tests set; the program never does.
 struct FaultState
 {
-    WholeFile::Faults faults;
+    DiskCalls::Faults faults;
     int changes = 0;
     bool stopped = false;
 };
@@ -52,8 +47,7 @@ int CreateIn(const QString &folder, mode_t mode, QString &path)
 {
     for (int attempt = 0; attempt < kNameAttempts && !Refused(); ++attempt) {
         const quint32 tag = QRandomGenerator::global()->generate();
-        path =
-            folder + WholeFile::kTemporaryPrefix + QString("%1").arg(tag, 8, 16, QLatin1Char('0'));
+        path = folder + kTemporaryPrefix + QString("%1").arg(tag, 8, 16, QLatin1Char('0'));
         const int fd =
             ::open(Native(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0)
@@ -182,15 +176,15 @@ QString WriteTemporary(const QString &folder, const QByteArray &bytes, mode_t mo
     return QString();
 }
 
-} // namespace DiskCalls
-
-void WholeFile::SetFaults(const Faults &faults)
+void SetFaults(const Faults &faults)
 {
     fault = FaultState();
     fault.faults = faults;
 }
 
-bool WholeFile::Stopped()
+bool Stopped()
 {
     return fault.stopped;
 }
+
+} // namespace DiskCalls

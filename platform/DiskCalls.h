@@ -5,9 +5,13 @@
 #include <sys/types.h>
 
 // The changes that whole-file writes make to the disk, each one checked: a file created,
-// written, renamed, linked or removed. Each is counted for the stop of the tests
-// (WholeFile::Faults), after which none is made any more, as after a kill.
+// written, renamed, linked or removed. Each is counted for the stop of the tests (Faults),
+// after which none is made any more, as after a kill.
 namespace DiskCalls {
+
+// The start of the name of every temporary file, journals included; eight hexadecimal digits
+// follow.
+inline constexpr char kTemporaryPrefix[] = ".talverin-";
 
 QByteArray Native(const QString &path);
 // Every byte written to the open file, through interrupted and short writes.
@@ -32,5 +36,17 @@ void SyncFolder(const QString &folder);
 // be written whole (nothing is left then). With setMode the file gets mode whatever the
 // system's mask for new files (a replacement keeps the mode of the file it replaces).
 QString WriteTemporary(const QString &folder, const QByteArray &bytes, mode_t mode, bool setMode);
+
+// For tests: folders that refuse hard links, as FAT does, and a program that stops dead after
+// a number of changes to the disk (a file created, written, renamed, linked or removed), as if
+// killed: no later change is made until the faults are set again.
+struct Faults
+{
+    bool linksRefused = false;
+    int stopAfterChanges = 0; // 0: never
+};
+void SetFaults(const Faults &faults);
+// Whether the stop of the faults set last was reached.
+bool Stopped();
 
 } // namespace DiskCalls

@@ -1,7 +1,7 @@
 #include "platform/InstanceLock.h"
 
 #include "platform/SettingsStore.h"
-#include "platform/WholeFile.h"
+#include "platform/WholeFileSets.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -11,6 +11,8 @@
 
 using namespace DiskCalls;
 
+const char *const WholeFile::kTemporaryPrefix = DiskCalls::kTemporaryPrefix;
+
 namespace {
 
 // Absent, or a regular file (no link) its owner may write, whose mode a replacement keeps.
@@ -53,23 +55,6 @@ bool WholeFile::Write(const QString &path, const QByteArray &bytes, Access acces
 {
     const QString written = WriteBeside(path, bytes, access);
     return !written.isEmpty() && Replace(written, path);
-}
-
-// Every file is written beside its target before the first one replaces its target.
-bool WholeFile::WriteAll(const QList<Content> &files, Access access)
-{
-    QList<Placement> written;
-    for (const Content &file : files) {
-        const QString path = WriteBeside(file.first, file.second, access);
-        if (path.isEmpty())
-            break;
-        written.append({path, file.first});
-    }
-    if (written.size() == files.size())
-        return ReplaceAll(written);
-    for (const Placement &placement : std::as_const(written))
-        Remove(placement.first);
-    return false;
 }
 
 namespace {

@@ -1,18 +1,14 @@
 #pragma once
 
 #include <QByteArray>
-#include <QList>
-#include <QMap>
 #include <QString>
-#include <QStringList>
-#include <functional>
-#include <utility>
 
 // Files of ours are written whole or not at all: the bytes go to a new file beside the
 // target, flushed to the disk and closed with every step checked, and that file replaces the
 // target only then, so a failed write (a full disk, say) leaves the earlier file as it was.
 // Every file written beside a target is a temporary one, named ".talverin-" and eight
-// hexadecimal digits, that Recover removes once no interrupted write needs it.
+// hexadecimal digits, that Recover removes once no interrupted write needs it. Sets of files
+// written together under a journal, and that recovery, are in WholeFileSets.h.
 namespace WholeFile {
 
 // The start of the name of every temporary file, journals included.
@@ -24,16 +20,10 @@ enum class Access
     OwnerOnly, // readable and writable by its owner only, from the first byte on
 };
 
-// A target path and the bytes it is to hold.
-using Content = std::pair<QString, QByteArray>;
-
 // False, leaving the target untouched, when it cannot be written whole, when the target
 // is a symbolic link (never followed) or a file marked read-only (kept even for a user whom
 // the system would let write it).
 bool Write(const QString &path, const QByteArray &bytes, Access access = Access::Kept);
-// Several files of one folder that belong together: none is replaced unless every one was
-// written, and a crash leaves them all old or all new (see ReplaceAll).
-bool WriteAll(const QList<Content> &files, Access access = Access::Kept);
 // The bytes added at the end of a regular file (made when missing), on the disk when it returns:
 // false, the file as it was, when they cannot be written whole, or when path is no regular file
 // (a symbolic link at its name is refused, never followed).
@@ -52,107 +42,5 @@ bool ReadBounded(const QString &path, qint64 maxBytes, QByteArray &bytes);
 QString WriteBeside(const QString &target, const QByteArray &bytes, Access access = Access::Kept);
 // ...and that file in the target's place; when it cannot be, it is removed and the target kept.
 bool Replace(const QString &written, const QString &target);
-
-// A file written beside its target, and that target.
-using Placement = std::pair<QString, QString>;
-// Every written file in its target's place, in order, or none; the targets lie in one folder.
-// Before the first target changes, a journal naming the set's files, with the proof that this
-// installation wrote it, is written in that folder,
-// and each earlier file is kept under a second name (a hard link; where the folder has none, as
-// on FAT, the file itself moved aside) until every new one is in place: after a crash at any
-// point Recover completes the set. When one cannot be put in place, the targets already
-// replaced get their earlier files back and every written file is removed.
-bool ReplaceAll(const QList<Placement> &placements);
-
-// The names a set may replace in a folder: those the folder's writer writes there.
-using Targets = std::function<bool(const QString &name)>;
-// Whose a folder is. Every journal carries the proof that this installation wrote it
-// (JournalProof); in a folder that others fill too, a journal without a valid one is not ours.
-enum class Folder
-{
-    Own,     // the program's own (the user folder): its journals are followed without the proof,
-             // so that a lost key never costs a file there
-    Outside, // a logger volume, a folder chosen for a backup or a restore
-};
-// A temporary file of a set that holds one content of its target.
-struct SetCopy
-{
-    QString path;
-    QString target;
-    bool earlier = false; // the target's earlier content, else the set's new file
-};
-// A journal that is not followed, as CompleteSets found it, and what was done for its set. A
-// journal that is no regular file, is not in the layout this code writes or names what the
-// folder's writer does not write changes nothing. One in that layout without its proof (its key
-// lost, or another installation's), or whose files are no longer all the set's own, puts back
-// each target that is missing from a copy of the set with the digest it records for that copy
-// (the copy agreeing with the set's other targets: the earlier one when they all hold their
-// earlier files, the new one when they all hold their new files, otherwise the one the journal
-// was heading for), and changes nothing else: it keeps every temporary file of its folder.
-struct LeftAlone
-{
-    enum class Kind
-    {
-        Foreign,  // no regular file in the layout this code writes for the folder's targets
-        Unproven, // in that layout, without this installation's proof
-        Changed,  // in that layout, proven, but a file it names is not as the set left it
-    };
-    QString journal;
-    Kind kind = Kind::Foreign;
-    QList<SetCopy> putBack; // the copies that took their missing targets' places
-    QList<SetCopy> earlier; // where a target's earlier content is kept that it no longer holds
-};
-// After a crash, before anything in folder is read: each set of files whose replacement was cut
-// short is completed (one whose replacement had failed is undone), so that it holds all its new
-// files or all its earlier ones; true when there was such a set. A journal is followed only when
-// it is a regular file this code wrote (in an Outside folder: with its proof), naming targets
-// only, and every file it names is absent or the very file the set wrote or kept (by its
-// digest): any other is left alone, with what it names, and added to leftAlone the first time it
-// is found (only a caller given leftAlone acts on such a journal; see LeftAlone). Any entry
-// bearing a journal's name is a journal, whatever its type.
-bool CompleteSets(const QString &folder, const Targets &targets, Folder whose,
-                  QList<LeftAlone> *leftAlone = nullptr);
-// The temporary files in folder (regular files only) that no interrupted set needs, newest
-// first; none while a journal is not followed.
-QStringList Leftovers(const QString &folder, const Targets &targets, Folder whose);
-// The temporary files in folder other than journals (regular files only: new files of a set,
-// earlier files kept aside, leftovers), newest first.
-QStringList Copies(const QString &folder);
-// CompleteSets, then the leftovers removed; true when a set was completed or undone.
-bool Recover(const QString &folder, const Targets &targets, Folder whose,
-             QList<LeftAlone> *leftAlone = nullptr);
-// The same for a caller that has listed the folder already: names holds (at least) every
-// temporary file's name in it.
-bool Recover(const QString &folder, const QStringList &names, const Targets &targets, Folder whose,
-             QList<LeftAlone> *leftAlone = nullptr);
-// One whole version of the set of a journal left alone in folder, for a reader that changes
-// nothing there: for each target the set names, the file that holds its content in that
-// version (empty: the target had none).
-struct SetVersion
-{
-    bool earlier = false;         // the set's earlier files, else its new ones
-    QMap<QString, QString> files; // by target name: the name of the file holding it, or empty
-};
-// The versions of every set in folder that a journal in the layout this code writes, proven or
-// not, names for targets: its new files, then its earlier ones, each only when every file of it
-// is there as the journal records it.
-QList<SetVersion> SetVersions(const QString &folder, const Targets &targets);
-// For a folder of the user's that files are saved into, where no set of ours is written: the
-// leftovers that a write of an earlier run left there (killed before it put them in place) are
-// removed, regular files of this user alone; every other entry, whatever its name, stays, and
-// nothing goes while a journal lies there. True when a file was removed.
-bool SweepLeftovers(const QString &folder);
-
-// For tests: folders that refuse hard links, as FAT does, and a program that stops dead after
-// a number of changes to the disk (a file created, written, renamed, linked or removed), as if
-// killed: no later change is made until the faults are set again.
-struct Faults
-{
-    bool linksRefused = false;
-    int stopAfterChanges = 0; // 0: never
-};
-void SetFaults(const Faults &faults);
-// Whether the stop of the faults set last was reached.
-bool Stopped();
 
 } // namespace WholeFile

@@ -1,4 +1,4 @@
-#include "platform/WholeFile.h"
+#include "platform/WholeFileSets.h"
 
 #include "platform/DiskCalls.h"
 #include "platform/FolderEntries.h"
@@ -457,6 +457,23 @@ QString FolderPath(const QString &folder)
 }
 
 } // namespace
+
+// Every file is written beside its target before the first one replaces its target.
+bool WholeFile::WriteAll(const QList<Content> &files, Access access)
+{
+    QList<Placement> written;
+    for (const Content &file : files) {
+        const QString path = WriteBeside(file.first, file.second, access);
+        if (path.isEmpty())
+            break;
+        written.append({path, file.first});
+    }
+    if (written.size() == files.size())
+        return ReplaceAll(written);
+    for (const Placement &placement : std::as_const(written))
+        Remove(placement.first);
+    return false;
+}
 
 // A single file needs no journal: its rename replaces it at once. An earlier set left in the
 // folder by a crash is finished first, so that its journal never reaches over this one.

@@ -1,4 +1,4 @@
-#include "platform/WholeFile.h"
+#include "platform/WholeFileSets.h"
 
 #include "platform/DiskCalls.h"
 

@@ -6,7 +6,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
 #include "platform/JournalProof.h"
-#include "platform/WholeFile.h"
+#include "platform/WholeFileSets.h"
 
 #include <QCryptographicHash>
 #include <QDir>

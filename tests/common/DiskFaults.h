@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WholeFile.h"
+#include "platform/DiskCalls.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -9,20 +9,20 @@
 
 // For the object's life, folders that have hard links or none (as on FAT), and a program that
 // stops dead after a number of changes to the disk, as if killed (0: never); see
-// WholeFile::Faults.
+// DiskCalls::Faults.
 class DiskFaults
 {
 public:
     explicit DiskFaults(bool links, int stopAfterChanges = 0)
     {
-        WholeFile::SetFaults({!links, stopAfterChanges});
+        DiskCalls::SetFaults({!links, stopAfterChanges});
     }
-    ~DiskFaults() { WholeFile::SetFaults({}); }
+    ~DiskFaults() { DiskCalls::SetFaults({}); }
     DiskFaults(const DiskFaults &) = delete;
     DiskFaults &operator=(const DiskFaults &) = delete;
 
     // Whether the program stopped before it was done.
-    bool Stopped() const { return WholeFile::Stopped(); }
+    bool Stopped() const { return DiskCalls::Stopped(); }
 };
 
 // The temporary files that writes left in folder.

@@ -13,7 +13,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/JournalProof.h"
 #include "platform/SettingsStore.h"
-#include "platform/WholeFile.h"
+#include "platform/WholeFileSets.h"
 #include "ui_MainWindow.h"
 
 #include <QCheckBox>

@@ -3,7 +3,7 @@
 #include "common/Journals.h"
 #include "common/TestRegistry.h"
 
-#include "platform/WholeFile.h"
+#include "platform/WholeFileSets.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "common/FakeVolumes.h"
 #include "common/TestRegistry.h"
 
-#include "platform/WholeFile.h"
+#include "platform/WholeFileSets.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -5,6 +5,7 @@
 #include "common/TestRegistry.h"
 
 #include "platform/WholeFile.h"
+#include "platform/WholeFileSets.h"
 
 #include <QDir>
 #include <QFile>
