@@ -33,11 +33,6 @@ public:
     // "Today" and "now" of the reports (due dates, creation times); tests replace it.
     static QDateTime (*now)();
 
-    // Hundredths of a degree Celsius as "+%3.2f", in Fahrenheit while the
-    // parent's Celsius setting is off; no unit.
-    QString TemperatureToString(qint16 hundredths) const;
-    // Hundredths as "+%3.2f"; no unit, no conversion.
-    static QString ValueToString(qint16 hundredths);
     // A duration carried as a date-time whose year counts the days from 2000:
     // "hh:mm:ss", "s sec" below one minute, or "dd'd' hh:mm:ss" from one day on.
     static QString DurationToString(const QDateTime &duration);

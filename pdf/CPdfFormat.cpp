@@ -2,7 +2,6 @@
 
 #include "app/LanguageSetting.h"
 #include "hub/CMainApp.h"
-#include "loggers/Fahrenheit.h"
 #include "report/DurationText.h"
 #include "report/RecordImage.h"
 #include "report/RowTimeText.h"
@@ -11,11 +10,6 @@
 #include <QStringBuilder>
 
 namespace {
-
-QString SignedHundredths(double value)
-{
-    return QString::asprintf("+%3.2f", value).replace("+-", "-");
-}
 
 // Seconds of a duration carried as a date-time whose year counts the days from 2000.
 qint64 DurationSeconds(const QDateTime &duration)
@@ -41,22 +35,9 @@ QString CPdf::ShortDatePattern() const
     return YearFirst() ? QStringLiteral("yy/MM/dd") : QStringLiteral("dd/MM/yy");
 }
 
-QString CPdf::TemperatureToString(qint16 hundredths) const
-{
-    double value = hundredths / 100.0;
-    if (!mainApp->settings.modeCelsius)
-        value = FahrenheitOf(value);
-    return SignedHundredths(value);
-}
-
 QString CPdf::RangeText(const QString &pattern, int low, int high, const QString &unit)
 {
     return pattern.arg(low).arg(QString::asprintf(high < 0 ? "%d" : "+%d", high) + unit);
-}
-
-QString CPdf::ValueToString(qint16 hundredths)
-{
-    return SignedHundredths(hundredths / 100.0);
 }
 
 QString CPdf::DurationToString(const QDateTime &duration)

@@ -14,6 +14,7 @@
 #include "loggers/TakMuImage.h"
 #include "loggers/VxlFile.h"
 #include "report/DurationText.h"
+#include "report/ValueText.h"
 
 #include <limits>
 
@@ -168,12 +169,12 @@ QStringList CPdf::TemplateAlarms(const QByteArray &image, const TemplateLayout &
             continue;
         }
         const int limit = layout.thresholdOffset + 2 * level;
-        rows << Row({LoggerLabel(levels[level]),
-                     humidity ? ValueToString(I16(image, limit)) + "%"
-                              : TemperatureToString(I16(image, limit)) + unit,
-                     PaddedSeconds(I16(image, limit + kConsecutiveDelayAfterLimit) * interval),
-                     PaddedSeconds(I16(image, limit + kTotalDelayAfterLimit) * interval),
-                     kBattery});
+        rows << Row(
+            {LoggerLabel(levels[level]),
+             humidity ? HundredthsText(I16(image, limit)) + "%"
+                      : TemperatureText(I16(image, limit), mainApp->settings.modeCelsius) + unit,
+             PaddedSeconds(I16(image, limit + kConsecutiveDelayAfterLimit) * interval),
+             PaddedSeconds(I16(image, limit + kTotalDelayAfterLimit) * interval), kBattery});
     }
     return rows;
 }

@@ -6,8 +6,9 @@
 #include "loggers/LoggerDateTime.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/VxlFile.h"
+#include "report/DurationText.h"
 #include "report/RecordImage.h"
-#include "views/CTable.h"
+#include "report/ValueText.h"
 
 #include <limits>
 
@@ -54,7 +55,7 @@ TripCells TripCellsOf(const RecordImage &image, const TripFigures &figures, int 
     const QString format = yearFirst ? "yy/MM/dd hh:mm:ss" : "dd/MM/yy hh:mm:ss";
     return {StatusText(image.U8(Vxl::statusFlagsOffset), Surface::Paper),
             any ? PaddedSeconds(figures.seconds) : QString(),
-            any ? CTable::FormatDuration(figures.withinSpecification, interval) : QString(),
+            any ? FormatDuration(figures.withinSpecification, interval) : QString(),
             StartedTime(figures, image).toString(format),
             StoppedTime(modelCode, figures, image).toString(format),
             MemoryUsedText(figures, image)};
@@ -120,12 +121,12 @@ QStringList CPdf::AlarmRows(const RecordImage &image, const ReportLayout &layout
             continue;
         }
         const qint16 threshold = image.I16(block + thresholds + 2 * level);
-        rows << Row(
-            {tr(levels[level]),
-             humidity ? ValueToString(threshold) + "%" : TemperatureToString(threshold) + unit,
-             PaddedSeconds(image.I16(block + consecutiveDelays + 2 * level) * interval),
-             PaddedSeconds(image.I16(block + totalDelays + 2 * level) * interval),
-             PaddedSeconds(image.U16(block + levelCounters + 2 * level) * interval)});
+        rows << Row({tr(levels[level]),
+                     humidity ? HundredthsText(threshold) + "%"
+                              : TemperatureText(threshold, mainApp->settings.modeCelsius) + unit,
+                     PaddedSeconds(image.I16(block + consecutiveDelays + 2 * level) * interval),
+                     PaddedSeconds(image.I16(block + totalDelays + 2 * level) * interval),
+                     PaddedSeconds(image.U16(block + levelCounters + 2 * level) * interval)});
     }
     return rows;
 }
@@ -137,7 +138,7 @@ QStringList CPdf::SummaryRows(const RecordImage &image, const ReportLayout &layo
     const TripCells trip = TripCellsOf(image, layout.trip, layout.modelCode, YearFirst());
     auto temperature = [&](int field) {
         const auto value = StatisticOf(layout.trip, image, block, field);
-        return value ? TemperatureToString(*value) + unit : QString();
+        return value ? TemperatureText(*value, mainApp->settings.modeCelsius) + unit : QString();
     };
     QStringList rows{
         Row({tr("Maximum Temperature:"), temperature(maximum), tr("Status:"), trip.status}),
@@ -198,7 +199,7 @@ QStringList CPdf::HumiditySummaryRows(const RecordImage &image, const ReportLayo
     const TripCells trip = TripCellsOf(image, layout.trip, layout.modelCode, YearFirst());
     auto humidity = [&](int field) {
         const auto value = StatisticOf(layout.trip, image, block, field);
-        return value ? ValueToString(*value) + "%" : QString();
+        return value ? HundredthsText(*value) + "%" : QString();
     };
     const quint8 causes = image.U8(Vxl::causeFlagsOffset);
     return {

@@ -46,6 +46,16 @@ QString DurationText(qint64 seconds)
     return DurationText(seconds, QCoreApplication::translate("CPdf", kSecondsForm));
 }
 
+QString FormatDuration(qint64 count, qint64 interval)
+{
+    return SplitDurationText(count * interval);
+}
+
+QString FormatDurationShort(qint64 seconds)
+{
+    return SplitDurationText(seconds, "%lldd %02lld:%02lld:%02lld");
+}
+
 QString LongDurationText(qint64 seconds)
 {
     const Split s = SplitSeconds(seconds);

@@ -12,5 +12,9 @@ extern const char *const kSecondsForm;
 // secondsForm, or in the translation of kSecondsForm.
 QString DurationText(qint64 seconds, const QString &secondsForm);
 QString DurationText(qint64 seconds);
+// Duration of count samples of interval seconds: "[dd]d hh:mm:ss", days padded to two.
+QString FormatDuration(qint64 count, qint64 interval);
+// Duration of seconds: "[d]d hh:mm:ss", days unpadded.
+QString FormatDurationShort(qint64 seconds);
 // "ddd'd' hh'h'mm'm'ss's'" with at least three day digits.
 QString LongDurationText(qint64 seconds);

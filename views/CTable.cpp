@@ -4,7 +4,6 @@
 #include "hub/CMainApp.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelTraits.h"
-#include "report/DurationText.h"
 #include "report/RecordImage.h"
 #include "views/ColumnFit.h"
 #include "views/ReportSection.h"
@@ -85,14 +84,4 @@ int CTable::FillReport(QTableWidget *table, const QList<int> &selection)
     filledTable = table;
     FitColumnsToContents(table);
     return end;
-}
-
-QString CTable::FormatDuration(qint64 count, qint64 interval)
-{
-    return SplitDurationText(count * interval);
-}
-
-QString CTable::FormatDurationShort(qint64 seconds)
-{
-    return SplitDurationText(seconds, "%lldd %02lld:%02lld:%02lld");
 }

@@ -29,11 +29,6 @@ public:
     int FillDataRows(QTableWidget *table, const QList<int> &selection, int row);
     void FillStatistics(QTableWidget *table, const QList<int> &selection);
 
-    // Duration of count samples of interval seconds: "[dd]d hh:mm:ss", days padded to two.
-    static QString FormatDuration(qint64 count, qint64 interval);
-    // Duration of seconds: "[d]d hh:mm:ss", days unpadded.
-    static QString FormatDurationShort(qint64 seconds);
-
     CMainApp &app;
     QList<TableColumns> columns;
     QList<DataRow> dataRows;

@@ -6,8 +6,9 @@
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelTraits.h"
 #include "loggers/VxlFile.h"
-#include "pdf/CPdf.h"
+#include "report/DurationText.h"
 #include "report/RecordImage.h"
+#include "report/ValueText.h"
 #include "views/ReportSection.h"
 
 #include <QTableWidget>
@@ -98,7 +99,6 @@ int CTable::FillAlarms(QTableWidget *table, const QList<int> &selection, int row
     const SectionLayout layout = SectionLayout::For(records);
     const bool humidityLayout = ReportSection::AnyHumidity(records);
     const QString notSet = tr("not set");
-    CPdf formatter(&app);
 
     QList<RecordImage> images;
     for (const LoggerRecord *record : records)
@@ -122,13 +122,14 @@ int CTable::FillAlarms(QTableWidget *table, const QList<int> &selection, int row
         outOfSpec.marks = quint8(1 << level);
         for (int k = 0; k < records.size(); ++k) {
             const Block &t = temperature.at(k);
-            alarm.values << (t.Enabled(level) ? formatter.TemperatureToString(t.Threshold(level)) +
-                                                    TemperatureUnit()
-                                              : notSet);
+            alarm.values << (t.Enabled(level)
+                                 ? TemperatureText(t.Threshold(level), app.settings.modeCelsius) +
+                                       TemperatureUnit()
+                                 : notSet);
             if (humidityLayout) {
                 const Block &h = humidity.at(k);
                 alarm.values2 << (h.Enabled(level)
-                                      ? CPdf::ValueToString(h.Threshold(level)) + humidityUnit
+                                      ? HundredthsText(h.Threshold(level)) + humidityUnit
                                       : notSet);
             }
             if (level == 0) {

@@ -4,9 +4,9 @@
 #include "loggers/ChannelReassessment.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelTraits.h"
-#include "pdf/CPdf.h"
 #include "report/LoggerFigures.h"
 #include "report/RecordImage.h"
+#include "report/ValueText.h"
 #include "views/ReportSection.h"
 
 #include <QHeaderView>
@@ -47,7 +47,6 @@ void CTable::FillStatistics(QTableWidget *table, const QList<int> &selection)
             records << record;
     }
     const bool several = selection.size() > 1;
-    CPdf formatter(&app);
     const QString uT = TemperatureUnit();
     const QString uH = humidityUnit;
 
@@ -71,11 +70,11 @@ void CTable::FillStatistics(QTableWidget *table, const QList<int> &selection)
                 if (several || r == 3) {
                     const TripFigures trip = TripFiguresOf(*record, image, record->wordsPerSample);
                     if (const auto value = StatisticOf(trip, image, block, imageWords[r]))
-                        first = formatter.TemperatureToString(*value) + uT;
+                        first = TemperatureText(*value, app.settings.modeCelsius) + uT;
                     const auto humidityValue =
                         StatisticOf(trip, image, humidityBlock, imageWords[r]);
                     if (humidity && humidityValue)
-                        second = CPdf::ValueToString(*humidityValue) + uH;
+                        second = HundredthsText(*humidityValue) + uH;
                 } else {
                     const int maxIndex = record->rangeMaxIndex1;
                     const int indexes1[3] = {maxIndex, record->rangeMinIndex1, maxIndex};

@@ -7,9 +7,10 @@
 #include "loggers/TakLcdImage.h"
 #include "loggers/TakLcdMuImage.h"
 #include "loggers/VxlFile.h"
-#include "pdf/CPdf.h"
+#include "report/DurationText.h"
 #include "report/LoggerFigures.h"
 #include "report/RecordImage.h"
+#include "report/ValueText.h"
 #include "views/ReportSection.h"
 
 #include <QTableWidget>
@@ -51,7 +52,7 @@ int CTable::FillSummary(QTableWidget *table, const QList<int> &selection, int ro
     const QList<const LoggerRecord *> records = Records(selection);
     const SectionLayout layout = SectionLayout::For(records);
     const bool humidityLayout = ReportSection::AnyHumidity(records);
-    CPdf formatter(&app);
+    const bool celsius = app.settings.modeCelsius;
     const QString unitT = TemperatureUnit();
     const QString unitH = humidityUnit;
 
@@ -62,12 +63,12 @@ int CTable::FillSummary(QTableWidget *table, const QList<int> &selection, int ro
         return TripFiguresOf(record, image, record.wordsPerSample);
     };
     auto temperature = [&](int offset) {
-        return ValueOf([&formatter, unitT, offset, trip](const LoggerRecord &record,
-                                                         const RecordImage &image) {
-            const auto value =
-                StatisticOf(trip(record, image), image, Vxl::temperatureBlock, offset);
-            return value ? formatter.TemperatureToString(*value) + unitT : QString();
-        });
+        return ValueOf(
+            [celsius, unitT, offset, trip](const LoggerRecord &record, const RecordImage &image) {
+                const auto value =
+                    StatisticOf(trip(record, image), image, Vxl::temperatureBlock, offset);
+                return value ? TemperatureText(*value, celsius) + unitT : QString();
+            });
     };
     auto humidity = [&](int offset) -> ValueOf {
         if (!humidityLayout)
@@ -75,7 +76,7 @@ int CTable::FillSummary(QTableWidget *table, const QList<int> &selection, int ro
         return [unitH, offset, trip](const LoggerRecord &record, const RecordImage &image) {
             const auto value =
                 StatisticOf(trip(record, image), image, HumidityBlock(record.modelCode), offset);
-            return value ? CPdf::ValueToString(*value) + unitH : QString();
+            return value ? HundredthsText(*value) + unitH : QString();
         };
     };
     auto ifRecorded = [trip](const ValueOf &value) {

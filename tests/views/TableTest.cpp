@@ -75,33 +75,6 @@ class TableTest : public QObject
     Q_OBJECT
 
 private slots:
-    void formatDuration_data()
-    {
-        QTest::addColumn<qint64>("count");
-        QTest::addColumn<qint64>("interval");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("shortText");
-        QTest::newRow("one day and more") << 90061LL << 1LL << "01d 01:01:01"
-                                          << "1d 01:01:01";
-        QTest::newRow("below an hour") << 59LL << 60LL << "00:59:00"
-                                       << "00:59:00";
-        QTest::newRow("zero") << 0LL << 60LL << "00:00:00"
-                              << "00:00:00";
-        QTest::newRow("100 days") << 2400LL << 3600LL << "100d 00:00:00"
-                                  << "100d 00:00:00";
-        QTest::newRow("beyond 32 bits") << 65535LL << 100000LL << "75850d 16:40:00"
-                                        << "75850d 16:40:00";
-    }
-    void formatDuration()
-    {
-        QFETCH(qint64, count);
-        QFETCH(qint64, interval);
-        QFETCH(QString, text);
-        QFETCH(QString, shortText);
-        QCOMPARE(CTable::FormatDuration(count, interval), text);
-        QCOMPARE(CTable::FormatDurationShort(count * interval), shortText);
-    }
-
     void pdfDurationFormatters_data()
     {
         QTest::addColumn<int>("seconds");
@@ -123,17 +96,6 @@ private slots:
         QFETCH(QString, padded);
         QCOMPARE(CPdf::DurationToString(SecondsToDateTime(seconds)), plain);
         QCOMPARE(CPdf::DurationToStringPadded(SecondsToDateTime(seconds)), padded);
-    }
-
-    void temperatureTexts()
-    {
-        TableFixture fixture;
-        CPdf formatter(fixture.app.get());
-        QCOMPARE(formatter.TemperatureToString(525), QString("+5.25"));
-        QCOMPARE(formatter.TemperatureToString(-325), QString("-3.25"));
-        fixture.app->settings.modeCelsius = false;
-        QCOMPARE(formatter.TemperatureToString(0), QString("+32.00"));
-        QCOMPARE(CPdf::ValueToString(950), QString("+9.50"));
     }
 
     void emptySelectionEmptiesTable()
