@@ -1,6 +1,7 @@
-#include "CFirmware.h"
+#include "dialogs/CFirmware.h"
 
 #include "dialogs/DialogTitle.h"
+#include "dialogs/FirmwareWindow.h"
 #include "dialogs/WholeLabels.h"
 #include "hub/CMainApp.h"
 #include "loggers/ModelDispatch.h"
@@ -9,7 +10,6 @@
 #include "loggers/TakLcdMuImage.h"
 #include "loggers/TakMuImage.h"
 #include "loggers/form/ConfigPage.h"
-#include "mainwindow/MainWindow.h"
 #include "mainwindow/WindowFit.h"
 #include "ui_CFirmware.h"
 
@@ -58,9 +58,9 @@ QString VersionText(const FirmwareVersion &version)
 } // namespace
 
 // The opener does not become the parent: the dialog is a window of its own.
-CFirmware::CFirmware(MainWindow *mainWindow, const LoggerRecord *record)
-    : QDialog(nullptr), mainWindow(mainWindow), timer(new QTimer(this)), timer1s(new QTimer(this)),
-      ui(new Ui::CFirmware)
+CFirmware::CFirmware(CMainApp *app, FirmwareWindow *window, const LoggerRecord *record)
+    : QDialog(nullptr), app(app), window(window), timer(new QTimer(this)),
+      timer1s(new QTimer(this)), ui(new Ui::CFirmware)
 {
     ui->setupUi(this);
     KeepOnScreen(this);
@@ -90,7 +90,7 @@ int CFirmware::LetterOffset(quint16 modelCode)
 
 LoggerRecord *CFirmware::LiveRecord() const
 {
-    return mainWindow->mainApp->FindRecord(bound);
+    return app->FindRecord(bound);
 }
 
 void CFirmware::Bind(const LoggerRecord *logger)
@@ -146,7 +146,6 @@ void CFirmware::RefreshUi()
 // bound to its own logger.
 void CFirmware::Timer1s()
 {
-    CMainApp *app = mainWindow->mainApp;
     bool currentConnected = false;
     if (LoggerRecord *current = app->CurrentRecord()) {
         if (state == Step::Idle)
@@ -215,8 +214,7 @@ void CFirmware::ReadVersion()
 
 void CFirmware::on_m_pushButtonFirmwareFile_clicked()
 {
-    const QString start =
-        firmwareFile.isEmpty() ? mainWindow->mainApp->OutputFolder() : firmwareFile;
+    const QString start = firmwareFile.isEmpty() ? app->OutputFolder() : firmwareFile;
     const QString chosen =
         QFileDialog::getOpenFileName(this, tr("%1 File Open").arg(kApplicationName), start,
                                      tr("%1 (*.hex *.vxf)").arg(kApplicationName));

@@ -7,7 +7,8 @@
 #include <QElapsedTimer>
 #include <memory>
 
-class MainWindow;
+class CMainApp;
+class FirmwareWindow;
 class QTemporaryDir;
 class QTimer;
 struct LoggerRecord;
@@ -25,7 +26,7 @@ class CFirmware : public QDialog
     Q_OBJECT
 
 public:
-    CFirmware(MainWindow *mainWindow, const LoggerRecord *record);
+    CFirmware(CMainApp *app, FirmwareWindow *window, const LoggerRecord *record);
     ~CFirmware() override;
 
     // The production's file: the dialog closes by itself when the upgrade is done.
@@ -34,7 +35,8 @@ public:
     // start: begins at step 1; then runs the step of the current state once.
     void RunUpgrade(bool start);
 
-    MainWindow *mainWindow;
+    CMainApp *app;
+    FirmwareWindow *window;
     QTimer *timer;
     QTimer *timer1s;
     bool updating = false;

@@ -1,13 +1,14 @@
-#include "CFirmware.h"
+#include "dialogs/CFirmware.h"
 
 #include "app/AccessRights.h"
 #include "app/SafeFileName.h"
+#include "dialogs/FirmwareWindow.h"
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
-#include "mainwindow/MainWindow.h"
+#include "mainwindow/FollowUps.h"
 #include "pdf/CPdf.h"
 #include "platform/WholeFile.h"
 #include "ui_CFirmware.h"
@@ -37,11 +38,11 @@ void SetUpgradeRequest(QByteArray &image, bool on)
 // each family takes them; false at the first step that fails. The configuration is the backup,
 // which holds the configuration tab's content as the upgrade started.
 template <typename Model>
-bool WriteBack(Model &model, LoggerRecord *record, MainWindow *window, const QString &pdfPath)
+bool WriteBack(Model &model, LoggerRecord *record, CMainApp *app, const QString &pdfPath)
 {
     constexpr bool oTub = std::is_same_v<Model, CoTub>;
     const QString dataFile = model.dataFilePath;
-    CPdf pdf(window->mainApp);
+    CPdf pdf(app);
     if constexpr (oTub)
         model.PrepareConfiguration();
     if (pdfPath.isEmpty() || !pdf.CreateLoggerPdf(record, pdfPath).isEmpty() ||
@@ -88,7 +89,7 @@ template <typename Model> bool ConvertHex(Model &model, const QString &hexPath, 
 void CFirmware::RunUpgrade(bool start)
 {
     if (start) {
-        if (!mainWindow->Permits(Right::Configure))
+        if (!window->Permits(Right::Configure))
             return;
         state = Step::Start;
     }
@@ -170,7 +171,7 @@ bool CFirmware::WaitTimedOut()
 
 LoggerRecord *CFirmware::UpgradedLogger() const
 {
-    for (LoggerRecord &listed : mainWindow->mainApp->loggers)
+    for (LoggerRecord &listed : app->loggers)
         if (listed.dataValid && !listed.fromFile && listed.modelCode == upgradeModel &&
             listed.serial == upgradeSerial)
             return &listed;
@@ -179,7 +180,7 @@ LoggerRecord *CFirmware::UpgradedLogger() const
 
 LoggerRecord *CFirmware::LoggerOfUpgradedModel() const
 {
-    for (LoggerRecord &listed : mainWindow->mainApp->loggers)
+    for (LoggerRecord &listed : app->loggers)
         if (listed.dataValid && !listed.fromFile && listed.modelCode == upgradeModel)
             return &listed;
     return nullptr;
@@ -205,25 +206,24 @@ void CFirmware::StartUpgrade()
         return;
     }
     // The configuration tab's content, when it shows this logger, goes into the backup now.
-    std::optional<LoggerAct> act = mainWindow->TakeShownLogger();
+    std::optional<LoggerAct> act = window->TakeShownLogger();
     if (act && act->record != bound)
         act.reset();
     upgradeModel = logger->modelCode;
     upgradeSerial = logger->serial;
-    backupPath =
-        mainWindow->mainApp->OutputFolder() + "/" + SafeFileNameComponent(upgradeSerial) + ".vxl";
-    const QString refusal = mainWindow->mainApp->OutputRefusal(backupPath);
+    backupPath = app->OutputFolder() + "/" + SafeFileNameComponent(upgradeSerial) + ".vxl";
+    const QString refusal = app->OutputRefusal(backupPath);
     if (!refusal.isEmpty()) {
         Fail(tr("The configuration backup %1 cannot be written.").arg(backupPath) + " " + refusal);
         return;
     }
-    mainWindow->AuditUserAction("Firmware upgrade: " + upgradeSerial + " " +
-                                QFileInfo(firmwareFile).fileName());
+    window->AuditUserAction("Firmware upgrade: " + upgradeSerial + " " +
+                            QFileInfo(firmwareFile).fileName());
     bool saved = false;
     bool flagSet = false;
     VisitVxlModel(*logger, [&](auto &model) {
         if (act)
-            model.image = mainWindow->ApplyTabEdits(*act, model.image);
+            model.image = window->ApplyTabEdits(*act, model.image);
         ImageBytes::SetU8(model.image, Vxl::firmwareMajorOffset, quint8(newVersion.major));
         ImageBytes::SetU8(model.image, Vxl::firmwareMinorOffset, quint8(newVersion.minor));
         ImageBytes::SetU8(model.image, LetterOffset(upgradeModel),
@@ -294,7 +294,7 @@ void CFirmware::WaitUntilGone(int next)
 void CFirmware::WaitForUpgradeMode()
 {
     LoggerRecord *logger = UpgradedLogger();
-    if (logger == nullptr || mainWindow->mainApp->currentLogger == -1) {
+    if (logger == nullptr || app->currentLogger == -1) {
         WaitTimedOut();
         return;
     }
@@ -353,14 +353,14 @@ void CFirmware::Upload()
 void CFirmware::WaitForRestart()
 {
     WaitUntilGone(Step::ShowRestart);
-    if (state == Step::ShowRestart && mainWindow->mainApp->currentLogger == -1)
+    if (state == Step::ShowRestart && app->currentLogger == -1)
         RunUpgrade(false);
 }
 
 // Step 30: only the logger the upgrade started with gets its configuration back.
 void CFirmware::RestoreBackup()
 {
-    if (mainWindow->mainApp->currentLogger == -1) {
+    if (app->currentLogger == -1) {
         WaitTimedOut();
         return;
     }
@@ -395,7 +395,7 @@ void CFirmware::RestoreBackup()
     logger->modelCode = upgradeModel;
     logger->dataValid = 1;
     logger->fromFile = 0;
-    mainWindow->followUps.Ask(*logger, FollowUps::Refresh);
+    window->LoggerFollowUps().Ask(*logger, FollowUps::Refresh);
     MoveTo(Step::Reconfigure);
 }
 
@@ -403,7 +403,7 @@ void CFirmware::RestoreBackup()
 void CFirmware::Reconfigure()
 {
     LoggerRecord *logger = UpgradedLogger();
-    if (logger != nullptr && mainWindow->followUps.Waiting(*logger, FollowUps::Refresh)) {
+    if (logger != nullptr && window->LoggerFollowUps().Waiting(*logger, FollowUps::Refresh)) {
         WaitTimedOut();
         return;
     }
@@ -416,8 +416,7 @@ void CFirmware::Reconfigure()
     std::unique_ptr<QTemporaryDir> folder;
     const QString pdfPath = PrivateFilePath(folder, "temp.pdf");
     bool written = false;
-    VisitVxlModel(*logger,
-                  [&](auto &model) { written = WriteBack(model, logger, mainWindow, pdfPath); });
+    VisitVxlModel(*logger, [&](auto &model) { written = WriteBack(model, logger, app, pdfPath); });
     if (!written) {
         Fail(tr("The configuration cannot be written back to the logger. It is kept in %1.")
                  .arg(backupPath));
@@ -431,7 +430,6 @@ void CFirmware::Finish()
 {
     QFile::remove(backupPath);
     ShowProgress(Step::Finish, tr("Upgrade done..."));
-    CMainApp *app = mainWindow->mainApp;
     if (LoggerRecord *current = app->CurrentRecord())
         Bind(current);
     state = Step::Idle;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ServerRequests.h"
+#include "dialogs/FirmwareWindow.h"
 #include "dialogs/PreferencesOwner.h"
 #include "mainwindow/FollowUps.h"
 #include "mainwindow/LoggerAct.h"
@@ -46,7 +47,10 @@ class Ui_MainWindow;
 // The application's top-level window. Work that must not run inside a slot or a
 // server reply is requested through followUps (for one logger) or the flags below and served by
 // Timer().
-class MainWindow : public QMainWindow, public PreferencesOwner, public ProductionWindow
+class MainWindow : public QMainWindow,
+                   public PreferencesOwner,
+                   public ProductionWindow,
+                   public FirmwareWindow
 {
     Q_OBJECT
 
@@ -77,7 +81,7 @@ public:
     LoggerRecord *FindAgain(const RecordKey &key);
     // The act's tab content onto image, field by field: a field that changed in image since the
     // act took the tab keeps what image holds, and a box names the fields not written.
-    QByteArray ApplyTabEdits(const LoggerAct &act, const QByteArray &image);
+    QByteArray ApplyTabEdits(const LoggerAct &act, const QByteArray &image) override;
     // That the act's logger has gone and nothing was written to it, naming the logger.
     static QString GoneText(const LoggerAct &act);
     static QString GoneText(const QString &name);
@@ -179,7 +183,7 @@ public:
     // Access: the rights of the logged-in user, and the gate every route that writes to a
     // logger, a file or the user store passes; a refused route is told in a message box.
     AccessRights CurrentAccess() const;
-    bool Permits(Right right);
+    bool Permits(Right right) override;
 
     // User administration: audit trail, login gate and users tab.
     void AddAudit(const QString &text);

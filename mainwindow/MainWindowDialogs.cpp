@@ -133,7 +133,7 @@ void MainWindow::on_m_actionFirmware_triggered()
     LoggerRecord *record = mainApp->CurrentRecord();
     if (record == nullptr || !Permits(Right::Configure))
         return;
-    CFirmware dialog(this, record);
+    CFirmware dialog(mainApp, this, record);
     dialog.exec();
 }
 

@@ -300,7 +300,7 @@ void MainWindow::ShowProdCheckTime(const QString &text)
 // The dialog runs the upgrade while the logger restarts.
 void MainWindow::RunFirmwareUpgrade(const LoggerRecord *record, const QString &firmwareFile)
 {
-    CFirmware dialog(this, record);
+    CFirmware dialog(mainApp, this, record);
     dialog.SetFirmwareFile(firmwareFile);
     dialog.RunUpgrade(true);
     dialog.exec();

@@ -94,7 +94,7 @@ struct Bench
 // The dialog for the current logger, stepped by hand.
 struct SteppedDialog
 {
-    explicit SteppedDialog(Bench &bench) : dialog(&bench.window, &bench.app.loggers[0])
+    explicit SteppedDialog(Bench &bench) : dialog(&bench.app, &bench.window, &bench.app.loggers[0])
     {
         dialog.timer->stop();
         dialog.timer1s->stop();

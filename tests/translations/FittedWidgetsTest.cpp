@@ -128,7 +128,7 @@ private slots:
         volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(LoggerFileBuilder(18, "AB123456").Bytes()));
         app.Timer1Sec();
         QCOMPARE(app.loggers.size(), 1);
-        CFirmware dialog(&window, &app.loggers[0]);
+        CFirmware dialog(&app, &window, &app.loggers[0]);
         dialog.timer->stop();
         dialog.timer1s->stop();
         dialog.show();

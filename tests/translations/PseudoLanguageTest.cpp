@@ -215,7 +215,7 @@ private slots:
         QStringList untranslated;
         CSettings settings(&window, &app.settings, record);
         untranslated << UnmarkedDialogTexts(&settings);
-        CFirmware firmware(&window, record);
+        CFirmware firmware(&app, &window, record);
         untranslated << UnmarkedDialogTexts(&firmware);
         CPass password(&window, QString(), false);
         untranslated << UnmarkedDialogTexts(&password);

@@ -73,7 +73,7 @@ public:
             {"CAbout", [=] { return std::make_unique<CAbout>(owner); }},
             {"CFirmware",
              [=] {
-                 auto dialog = std::make_unique<CFirmware>(owner, logger);
+                 auto dialog = std::make_unique<CFirmware>(owner->mainApp, owner, logger);
                  dialog->timer->stop();
                  dialog->timer1s->stop();
                  return dialog;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "mainwindow/LoggerAct.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+class FollowUps;
+enum class Right;
+
+// What the firmware dialog asks of the window that opens it: the right to configure, the logger
+// shown with the configuration tab's content (which goes into the backup), the window's
+// follow-ups of a logger (its configuration shown again after the restart), and the audit trail.
+class FirmwareWindow
+{
+public:
+    // Whether the logged-in user holds right; a refusal is told in a message box.
+    virtual bool Permits(Right right) = 0;
+    virtual std::optional<LoggerAct> TakeShownLogger() = 0;
+    // The act's tab content onto image, field by field (see MainWindow::ApplyTabEdits).
+    virtual QByteArray ApplyTabEdits(const LoggerAct &act, const QByteArray &image) = 0;
+    virtual FollowUps &LoggerFollowUps() = 0;
+    virtual void AuditUserAction(const QString &text) = 0;
+
+protected:
+    ~FirmwareWindow() = default;
+};
