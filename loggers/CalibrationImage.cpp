@@ -41,15 +41,8 @@ void WriteDate(QByteArray &image, int offset, const QDate &date)
     ImageBytes::SetU8(image, offset + 2, quint8(date.year() - 2000));
 }
 
-void SetBit(QByteArray &image, int offset, int bit, bool on)
-{
-    const quint8 mask = quint8(1u << bit);
-    const quint8 value = ImageBytes::U8(image, offset);
-    ImageBytes::SetU8(image, offset, on ? value | mask : value & ~mask);
-}
-
-// The humidity block's reached byte (bit 7: calibrated) and the two humidity coefficients C0, C1
-// (f32 each); reached -1 for a family without them.
+// The humidity block's reached byte (ChannelBlock::calibrationPresent) and the two humidity
+// coefficients C0, C1 (f32 each); reached -1 for a family without them.
 struct HumidityCalibration
 {
     int reached;
@@ -69,16 +62,15 @@ HumidityCalibration HumidityCalibrationOf(quint16 modelCode)
 void WriteTakCoefficients(QByteArray &image, const CalibrationRecord &cal)
 {
     const int n = cal.calNbPoint;
-    SetBit(image, kTakActive, 7, n >= 3);
-    SetBit(image, kTakFlags, 6, false);
-    SetBit(image, kTakFlags, 5, false);
-    SetBit(image, kTakActive, 5, false);
-    SetBit(image, kTakActive, 4, false);
+    using namespace ChannelBlock;
+    ImageBytes::SetBits(image, kTakActive, calibrationPresent, n >= 3);
+    ImageBytes::SetBits(image, kTakFlags, calibrationPointHigh | noCalibrationEntry, false);
+    ImageBytes::SetBits(image, kTakActive, calibrationPointBits, false);
     if (n >= 3) {
         const int code = n - 3;
-        SetBit(image, kTakFlags, 6, code & 4);
-        SetBit(image, kTakActive, 5, code & 2);
-        SetBit(image, kTakActive, 4, code & 1);
+        ImageBytes::SetBits(image, kTakFlags, calibrationPointHigh, code & 4);
+        ImageBytes::SetBits(image, kTakActive, calibrationPointMiddle, code & 2);
+        ImageBytes::SetBits(image, kTakActive, calibrationPointLow, code & 1);
     }
     ImageBytes::Fill(image, kTakCoefficients, 4 * CalibrationImage::kMaxPoints, 0);
     for (int k = 0; k < n; ++k)
@@ -171,7 +163,7 @@ void WriteOTub(QByteArray &image, const CalibrationRecord &cal)
     WriteDates(image, CoTub::modelCode, cal.calDate, cal.calDue);
     ImageBytes::SetU8(image, OTubImage::calPoints, quint8(cal.calNbPoint));
     if (cal.calNbPoint != 0)
-        SetBit(image, kOTubActive, 7, true);
+        ImageBytes::SetBits(image, kOTubActive, ChannelBlock::calibrationPresent, true);
     for (int i = 0; i < kMaxPoints; ++i) {
         ImageBytes::SetF32(image, OTubImage::calCoefficients + 4 * i, float(cal.calCoeff[i]));
         ImageBytes::SetF32(image, OTubImage::calReferences + 4 * i, float(cal.calRef[i]));
@@ -197,7 +189,7 @@ void WriteTak(QByteArray &image, quint16 modelCode, const CalibrationRecord &cal
         const HumidityCalibration humidity = HumidityCalibrationOf(modelCode);
         if (humidity.reached >= 0) {
             const bool active = cal.calNbPointHum != 0;
-            SetBit(image, humidity.reached, 7, active);
+            ImageBytes::SetBits(image, humidity.reached, ChannelBlock::calibrationPresent, active);
             ImageBytes::SetF32(image, humidity.coefficients,
                                active ? float(cal.calCoeffHumC0) : 0.0f);
             ImageBytes::SetF32(image, humidity.coefficients + 4,

@@ -27,17 +27,26 @@ constexpr quint8 levelHH = 0x01;
 constexpr quint8 levelH = 0x02;
 constexpr quint8 levelL = 0x04;
 constexpr quint8 levelLL = 0x08;
-// Bits of the reached byte: the four levels reached (HH first); two bits of the calibration
-// point count (temperature block); samples are raw counts (temperature block); calibration
-// coefficients present.
+// The bit of level (0 HH, 1 H, 2 L, 3 LL).
+constexpr quint8 LevelBit(int level)
+{
+    return quint8(levelHH << level);
+}
+// Bits of the reached byte: the four levels reached (HH first); the two low bits of the
+// calibration point count (temperature block); samples are raw counts (temperature block);
+// calibration coefficients present, applied to the samples.
 constexpr quint8 reachedLevels = 0x0F;
-constexpr quint8 calibrationPointBits = 0x30;
+constexpr quint8 calibrationPointLow = 0x10;
+constexpr quint8 calibrationPointMiddle = 0x20;
+constexpr quint8 calibrationPointBits = calibrationPointLow | calibrationPointMiddle;
 constexpr quint8 rawCounts = 0x40;
 constexpr quint8 calibrationPresent = 0x80;
-// Bits of the Tak families' temperature enable byte: the logger carries no calibration entry;
-// the high bit of the calibration point count.
+// Bits of the Tak families' temperature enable byte: the logger carries no calibration entry (a
+// statement of accuracy stands for its certificate); the high bit of the calibration point count.
 constexpr quint8 noCalibrationEntry = 0x20;
 constexpr quint8 calibrationPointHigh = 0x40;
+// Bit of the enable byte: the channel is in use; every configuration sets it.
+constexpr quint8 channelInUse = 0x80;
 
 // The block's fields that the configuration tab writes, at their offsets from the block's base:
 // per level (HH first) its threshold, consecutive and total delays, and the enable byte, whose

@@ -112,6 +112,17 @@ void Fill(QByteArray &bytes, int offset, int length, quint8 value)
         std::memset(bytes.data() + offset, value, static_cast<size_t>(length));
 }
 
+bool IsSet(const QByteArray &bytes, int offset, quint8 bits)
+{
+    return (U8(bytes, offset) & bits) != 0;
+}
+
+void SetBits(QByteArray &bytes, int offset, quint8 bits, bool on)
+{
+    const quint8 value = U8(bytes, offset);
+    SetU8(bytes, offset, on ? value | bits : value & ~bits);
+}
+
 QByteArray TextBytes(const QByteArray &bytes, int offset, int width)
 {
     if (!Fits(bytes, offset, 0))

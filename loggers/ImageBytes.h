@@ -30,6 +30,11 @@ void SetU32(QByteArray &bytes, int offset, quint32 value);
 void SetF32(QByteArray &bytes, int offset, float value);
 void SetF64(QByteArray &bytes, int offset, double value);
 void Fill(QByteArray &bytes, int offset, int length, quint8 value);
+// Whether any of bits (the names of a flag byte's bits in the image maps) is set in the byte at
+// offset.
+bool IsSet(const QByteArray &bytes, int offset, quint8 bits);
+// Sets (on) or clears bits in the byte at offset; its other bits stay.
+void SetBits(QByteArray &bytes, int offset, quint8 bits, bool on);
 
 // Bytes from offset up to the first NUL, at most width bytes.
 QByteArray TextBytes(const QByteArray &bytes, int offset, int width);

@@ -14,12 +14,6 @@ constexpr quint32 defaultCoefficients[7] = {0x43048438, 0xBCEE1441, 0x365051CA, 
 constexpr int calibrationEnable = Vxl::temperatureBlock + ChannelBlock::enable;
 constexpr int calibrationFlags = Vxl::temperatureBlock + ChannelBlock::reached;
 
-void SetBit(QByteArray &image, int offset, quint8 bit, bool on)
-{
-    const quint8 value = ImageBytes::U8(image, offset);
-    ImageBytes::SetU8(image, offset, on ? value | bit : value & ~bit);
-}
-
 } // namespace
 
 void SetNewFileHeader(QByteArray &image, const NewFileHeader &header,
@@ -77,11 +71,12 @@ void ResetRunState(QByteArray &image, const ResetOffsets &offsets, quint32 pdfFi
     ImageBytes::SetU16(image, countOffset, 0);
     for (const int base : offsets.channelBlocks) {
         if (base >= 0)
-            SetBit(image, base + ChannelBlock::reached, ChannelBlock::reachedLevels, false);
+            ImageBytes::SetBits(image, base + ChannelBlock::reached, ChannelBlock::reachedLevels,
+                                false);
     }
     ImageBytes::SetU8(image, offsets.bookmarkCount, 0);
     ImageBytes::SetU32(image, offsets.pdfSize, pdfFileSize);
-    SetBit(image, optionFlagsOffset, fahrenheit, !settings.modeCelsius);
+    ImageBytes::SetBits(image, optionFlagsOffset, fahrenheit, !settings.modeCelsius);
     ImageBytes::SetU8(image, offsets.separator, quint8(CsvSeparator(settings.csvSepIndex)));
     ImageBytes::SetU8(image, offsets.decimalMark, quint8(CsvDecimalMark(settings.csvDecIndex)));
     ImageBytes::SetF32(image, mktEnergyOffset, static_cast<float>(settings.mktActivationEvergy));
@@ -93,15 +88,15 @@ void ResetTakCalibration(QByteArray &image, bool belowFirmwareLimit, const Setti
     if (belowFirmwareLimit) {
         for (int i = 0; i < 7; ++i)
             ImageBytes::SetU32(image, takCalibrationOffset + 4 * i, defaultCoefficients[i]);
-        SetBit(image, calibrationFlags, calibrationPresent, true);
+        ImageBytes::SetBits(image, calibrationFlags, calibrationPresent, true);
     } else if ((ImageBytes::U8(image, calibrationFlags) & calibrationPresent) &&
                ImageBytes::U32(image, takCalibrationOffset) == defaultCoefficients[0]) {
-        SetBit(image, calibrationFlags, calibrationPresent, false);
+        ImageBytes::SetBits(image, calibrationFlags, calibrationPresent, false);
     }
-    SetBit(image, calibrationFlags, ChannelBlock::rawCounts, settings.rawData);
+    ImageBytes::SetBits(image, calibrationFlags, ChannelBlock::rawCounts, settings.rawData);
     if (belowFirmwareLimit)
-        SetBit(image, calibrationFlags, calibrationPresent, !settings.rawData);
-    SetBit(image, Vxl::layoutOffset, Vxl::layoutDisplayOn, settings.forceLcdOn);
+        ImageBytes::SetBits(image, calibrationFlags, calibrationPresent, !settings.rawData);
+    ImageBytes::SetBits(image, Vxl::layoutOffset, Vxl::layoutDisplayOn, settings.forceLcdOn);
 }
 
 quint16 FirmwareWord(const QByteArray &image)
@@ -123,7 +118,7 @@ void SetNewTexts(QByteArray &image, const IdentityOffsets &offsets, const QStrin
 void ClearTakCalibration(QByteArray &image)
 {
     using namespace ChannelBlock;
-    SetBit(image, calibrationEnable, calibrationPointHigh, false);
-    SetBit(image, calibrationFlags, calibrationPresent | calibrationPointBits, false);
+    ImageBytes::SetBits(image, calibrationEnable, calibrationPointHigh, false);
+    ImageBytes::SetBits(image, calibrationFlags, calibrationPresent | calibrationPointBits, false);
     ImageBytes::Fill(image, takCalibrationOffset, 28, 0);
 }

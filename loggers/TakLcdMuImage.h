@@ -55,7 +55,7 @@ constexpr int pdfMarkerSizeHumidity = 865; // u8 of the humidity page's bookmark
 
 // Value of configState once a configuration was written.
 constexpr quint8 configuredState = 2;
-// Bits of the record layout byte beyond Vxl's.
+// Bit of the record layout byte beyond Vxl's: manual restart allowed.
 constexpr quint8 layoutRestartButton = 0x10;
 // Bit of the option flags: an external probe.
 constexpr quint8 externalProbe = 0x20;

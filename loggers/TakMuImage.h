@@ -51,6 +51,8 @@ constexpr int reassessLast = 762;             // u16
 
 // Bit of the record layout byte beyond Vxl's: the LED lights on demand.
 constexpr quint8 layoutLedOnDemand = 0x10;
+// Bit of the option flags beyond Vxl's: the user may reset the alarms on the logger.
+constexpr quint8 manualResetAlarms = 0x80;
 
 // The family's own fields that the configuration tab writes, and the bases of its alarm channel
 // blocks: with Vxl::tabFields and ChannelBlock::tabFields at each base, every field the tab

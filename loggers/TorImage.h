@@ -35,5 +35,14 @@ constexpr quint8 internalSensor = 0x01;
 constexpr quint8 externalSensor = 0x02;
 constexpr quint8 humiditySensors = 0x0C;
 constexpr quint8 beyondInternalSensor = 0x1E;
+// Bits of the start and stop flags: the start and stop delays and the programmed start and stop
+// times are used.
+constexpr quint8 startDelaySet = 0x02;
+constexpr quint8 stopDelaySet = 0x04;
+constexpr quint8 startAtSet = 0x08;
+constexpr quint8 stopAtSet = 0x10;
+// The temperature enable word of a configuration: the channel in use (bit 7) and no alarm level;
+// the levels' bits (0..3, HH first) are ChannelBlock's.
+constexpr quint16 temperatureInUse = 0x0080;
 
 } // namespace TorImage

@@ -50,12 +50,13 @@ constexpr int deviceNameWidth = 17;
 constexpr int serialWidth = 17;
 constexpr int descriptionWidth = 33;
 constexpr int passwordWidth = 17;
-// Bits of the record layout byte: the channels recorded (bits 0..3), the upgrade request, the
-// display forced on.
+// Bits of the record layout byte: the channels recorded (bits 0..3), the stop button, the
+// upgrade request, the display forced on (bit 4 is the family's own).
 constexpr quint8 layoutTemperature = 0x01;
 constexpr quint8 layoutSecondTemperature = 0x02; // the external or second temperature channel
 constexpr quint8 layoutHumidity = 0x04;          // with temperature, two words per sample
 constexpr quint8 layoutHumidityOnly = 0x08;      // one word per sample
+constexpr quint8 layoutStopButton = 0x20;        // the logger's button stops a recording
 constexpr quint8 layoutUpgradeRequest = 0x40;    // the logger restarts into its upgrade mode
 constexpr quint8 layoutDisplayOn = 0x80;
 // Bits 1..4, cleared when a one-channel logger is configured for its temperature alone.
@@ -66,7 +67,10 @@ constexpr quint8 recording = 0x01;
 constexpr quint8 ready = 0x20;
 constexpr quint8 stopTimeFinal = 0x40;
 constexpr quint8 inStartDelay = 0x80;
-// Bits of the status flags: the programmed start and stop times are used.
+// Bits of the status flags: the start and stop delays and the programmed start and stop times
+// are used.
+constexpr quint8 startDelaySet = 0x02;
+constexpr quint8 stopDelaySet = 0x04;
 constexpr quint8 startAtSet = 0x08;
 constexpr quint8 stopAtSet = 0x10;
 // Bits of the cause flags: how the recording stopped (both of the first two: low battery) and
@@ -80,10 +84,13 @@ constexpr quint8 stoppedByReset = 0x10;
 constexpr quint8 startedManually = 0x20;
 constexpr quint8 startedByTimer = 0x40;
 constexpr quint8 startedByTemperature = 0x80;
-// Bits of the option flags: Fahrenheit; the graph's y scale is the sensor range; manual restart
-// allowed.
+// Bits of the option flags: Fahrenheit; the graph's y scale is the sensor range; the recording
+// starts on the start temperature, reached from below (">=", set) or from above ("<=", clear);
+// manual restart allowed.
 constexpr quint8 fahrenheit = 0x01;
 constexpr quint8 scaleOnSensorRange = 0x02;
+constexpr quint8 startOnTemperature = 0x04;
+constexpr quint8 startAtOrAbove = 0x08;
 constexpr quint8 manualRestart = 0x20;
 // Bit of the reassessment window word (VxlLayout::windowFlagsOffset): the window is applied.
 constexpr quint8 windowApplied = 0x01;

@@ -78,13 +78,13 @@ void MainWindow::StartOptionClicked(QCheckBox *box)
     QByteArray *image = FormImage();
     if (image) {
         if (box == ui->m_checkBoxConfStartDelay)
-            ConfigPage::SetBit(*image, Vxl::statusFlagsOffset, 1, on);
+            ImageBytes::SetBits(*image, Vxl::statusFlagsOffset, Vxl::startDelaySet, on);
         else if (box == ui->m_checkBoxConfStartTemp)
-            ConfigPage::SetBit(*image, Vxl::optionFlagsOffset, 2, on);
+            ImageBytes::SetBits(*image, Vxl::optionFlagsOffset, Vxl::startOnTemperature, on);
         else {
             if (on)
                 VxlFile::SetBcdTime(*image, Vxl::startAtOffset, QDateTime::currentDateTime());
-            ConfigPage::SetBit(*image, Vxl::statusFlagsOffset, 3, on);
+            ImageBytes::SetBits(*image, Vxl::statusFlagsOffset, Vxl::startAtSet, on);
         }
     }
     RefreshUi();

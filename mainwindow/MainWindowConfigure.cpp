@@ -9,7 +9,6 @@
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/VxlFile.h"
-#include "loggers/form/ConfigPage.h"
 #include "mainwindow/StatusProgress.h"
 #include "pdf/CPdf.h"
 #include "platform/WholeFile.h"
@@ -249,23 +248,25 @@ void MainWindow::SetOTubOptionBits(QByteArray &image) const
     constexpr int firstReached = Vxl::temperatureBlock + ChannelBlock::reached;
     constexpr int secondReached = OTubImage::secondTemperatureBlock + ChannelBlock::reached;
     const SettingsRecord &settings = mainApp->settings;
+    using namespace ChannelBlock;
     if (settings.rawData) {
-        ConfigPage::SetBit(image, firstReached, 7, false);
-        ConfigPage::SetBit(image, secondReached, 7, false);
+        ImageBytes::SetBits(image, firstReached, calibrationPresent, false);
+        ImageBytes::SetBits(image, secondReached, calibrationPresent, false);
     }
-    ConfigPage::SetBit(image, firstReached, 6, settings.extBrute);
+    ImageBytes::SetBits(image, firstReached, rawCounts, settings.extBrute);
 }
 
 void MainWindow::SetTakMuOptionBits(QByteArray &image) const
 {
     constexpr int temperatureReached = Vxl::temperatureBlock + ChannelBlock::reached;
     const SettingsRecord &settings = mainApp->settings;
-    ConfigPage::SetBit(image, temperatureReached, 6, settings.rawData);
+    using namespace ChannelBlock;
+    ImageBytes::SetBits(image, temperatureReached, rawCounts, settings.rawData);
     const int firmware = ImageBytes::U8(image, Vxl::firmwareMajorOffset) |
                          (ImageBytes::U8(image, Vxl::firmwareMinorOffset) << 8);
     if (firmware < 0x1301)
-        ConfigPage::SetBit(image, temperatureReached, 7, !settings.rawData);
-    ConfigPage::SetBit(image, Vxl::layoutOffset, 7, settings.forceLcdOn);
+        ImageBytes::SetBits(image, temperatureReached, calibrationPresent, !settings.rawData);
+    ImageBytes::SetBits(image, Vxl::layoutOffset, Vxl::layoutDisplayOn, settings.forceLcdOn);
 }
 
 void MainWindow::SetCalibrationDates(const RecordKey &key, const QDate &calibrated,

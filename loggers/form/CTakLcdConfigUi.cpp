@@ -1,7 +1,7 @@
 #include "loggers/CTakLcd.h"
 
+#include "app/AppState.h"
 #include "app/LanguageSetting.h"
-#include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
@@ -37,12 +37,13 @@ void CTakLcd::UiToConfig(Ui_MainWindow *ui)
     StoreStopDelay(ui, image, interval, 1, shownValues);
     StoreCalDates(ui, image, Field::calDate, Field::calDue, shownValues);
     StorePassword(ui, image, Field::password, shownValues);
-    StoreBit(shownValues, ui->m_checkBoxConfStatementOfAccuracy, image, enableByte, 5);
+    StoreBit(shownValues, ui->m_checkBoxConfStatementOfAccuracy, image, enableByte,
+             ChannelBlock::noCalibrationEntry);
 }
 
 void CTakLcd::PrepareConfiguration()
 {
-    SetBit(image, enableByte, 7, true);
+    ImageBytes::SetBits(image, enableByte, ChannelBlock::channelInUse, true);
     ImageBytes::SetU8(image, Field::utcOffsetCode, static_cast<quint8>(owner->settings.GMT & 0xFF));
     ImageBytes::SetU8(image, Field::configState, Field::configuredState);
     ImageBytes::SetU8(image, Vxl::layoutOffset,

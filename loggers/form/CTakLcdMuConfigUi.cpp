@@ -1,7 +1,7 @@
 #include "loggers/CTakLcdMu.h"
 
+#include "app/AppState.h"
 #include "app/LanguageSetting.h"
-#include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
 #include "loggers/ImageBytes.h"
@@ -66,8 +66,10 @@ void CTakLcdMu::UiToConfig(Ui_MainWindow *ui)
                     shownValues.Changed(ui->m_dateTimeEditConfInterval));
     }
     StoreStopDelay(ui, image, interval, WordsPerSample(layout), shownValues);
-    StoreBit(shownValues, ui->m_checkBoxConfManualRestartEnable, image, Vxl::layoutOffset, 4);
-    StoreBit(shownValues, ui->m_checkBoxConfStatementOfAccuracy, image, enableByte, 5);
+    StoreBit(shownValues, ui->m_checkBoxConfManualRestartEnable, image, Vxl::layoutOffset,
+             Field::layoutRestartButton);
+    StoreBit(shownValues, ui->m_checkBoxConfStatementOfAccuracy, image, enableByte,
+             ChannelBlock::noCalibrationEntry);
     ui->m_checkBoxConfManualResetAlarms->hide();
     StoreCalDates(ui, image, Field::calDate, Field::calDue, shownValues);
     StorePassword(ui, image, Field::password, shownValues);
@@ -79,10 +81,10 @@ void CTakLcdMu::PrepareConfiguration()
     ImageBytes::SetU8(image, Field::configState, Field::configuredState);
     const QString deviceName = ImageBytes::Text(image, texts.deviceName, Vxl::deviceNameWidth);
     if (deviceName.endsWith("E") || deviceName.endsWith("EC") || deviceName.endsWith("EL"))
-        SetBit(image, Vxl::optionFlagsOffset, 5, true);
+        ImageBytes::SetBits(image, Vxl::optionFlagsOffset, Field::externalProbe, true);
     ImageBytes::SetU16(image, channelBlock + ChannelBlock::blockWord,
                        deviceName.endsWith("EC") ? 2 : 1);
-    SetBit(image, enableByte, 7, true);
+    ImageBytes::SetBits(image, enableByte, ChannelBlock::channelInUse, true);
 }
 
 void CTakLcdMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)

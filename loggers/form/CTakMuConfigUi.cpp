@@ -1,7 +1,7 @@
 #include "loggers/CTakMu.h"
 
+#include "app/AppState.h"
 #include "app/LanguageSetting.h"
-#include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
@@ -47,10 +47,14 @@ void CTakMu::UiToConfig(Ui_MainWindow *ui)
                     shownValues.Changed(ui->m_dateTimeEditConfInterval));
     }
     StoreStopDelay(ui, image, interval, static_cast<quint32>(WordsPerSample()), shownValues);
-    StoreBit(shownValues, ui->m_checkBoxConfLedOnDemand, image, Vxl::layoutOffset, 4);
-    StoreBit(shownValues, ui->m_checkBoxConfManualRestartEnable, image, Vxl::optionFlagsOffset, 5);
-    StoreBit(shownValues, ui->m_checkBoxConfManualResetAlarms, image, Vxl::optionFlagsOffset, 7);
-    StoreBit(shownValues, ui->m_checkBoxConfStatementOfAccuracy, image, enableByte, 5);
+    StoreBit(shownValues, ui->m_checkBoxConfLedOnDemand, image, Vxl::layoutOffset,
+             Image::layoutLedOnDemand);
+    StoreBit(shownValues, ui->m_checkBoxConfManualRestartEnable, image, Vxl::optionFlagsOffset,
+             Vxl::manualRestart);
+    StoreBit(shownValues, ui->m_checkBoxConfManualResetAlarms, image, Vxl::optionFlagsOffset,
+             Image::manualResetAlarms);
+    StoreBit(shownValues, ui->m_checkBoxConfStatementOfAccuracy, image, enableByte,
+             ChannelBlock::noCalibrationEntry);
     StoreCalDates(ui, image, Image::calDate, Image::calDue, shownValues);
     StorePassword(ui, image, Image::password, shownValues);
 }
@@ -58,7 +62,7 @@ void CTakMu::UiToConfig(Ui_MainWindow *ui)
 void CTakMu::PrepareConfiguration()
 {
     ImageBytes::SetU8(image, Image::utcOffsetCode, static_cast<quint8>(owner->settings.GMT & 0xFF));
-    SetBit(image, enableByte, 7, true);
+    ImageBytes::SetBits(image, enableByte, ChannelBlock::channelInUse, true);
     ImageBytes::SetU8(image, Image::pdfKind, 2);
     ImageBytes::SetU16(image, Vxl::temperatureBlock + ChannelBlock::blockWord, 1);
 }
@@ -109,11 +113,14 @@ void CTakMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     ui->m_checkBoxConfLedOnDemand->setChecked(layout & Image::layoutLedOnDemand);
     ui->m_checkBoxConfManualRestartEnable->setVisible(
         ImageBytes::U16(image, Vxl::tripsAllowedOffset) > 1);
-    ui->m_checkBoxConfManualRestartEnable->setChecked(Bit(image, Vxl::optionFlagsOffset, 5));
+    ui->m_checkBoxConfManualRestartEnable->setChecked(
+        ImageBytes::IsSet(image, Vxl::optionFlagsOffset, Vxl::manualRestart));
     ui->m_checkBoxConfStatementOfAccuracy->show();
-    ui->m_checkBoxConfStatementOfAccuracy->setChecked(Bit(image, enableByte, 5));
+    ui->m_checkBoxConfStatementOfAccuracy->setChecked(
+        ImageBytes::IsSet(image, enableByte, ChannelBlock::noCalibrationEntry));
     ui->m_checkBoxConfManualResetAlarms->setVisible(firmware >= resetAlarmsFirmware);
-    ui->m_checkBoxConfManualResetAlarms->setChecked(Bit(image, Vxl::optionFlagsOffset, 7));
+    ui->m_checkBoxConfManualResetAlarms->setChecked(
+        ImageBytes::IsSet(image, Vxl::optionFlagsOffset, Image::manualResetAlarms));
     ShowStopDelay(ui, image, record->wordsPerSample);
     const quint16 recorded = ImageBytes::U16(image, Vxl::countOffset);
     const quint16 capacity = ImageBytes::U16(image, Vxl::capacityOffset);
@@ -128,7 +135,8 @@ void CTakMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     ui->m_tableWidgetCalRepLoggerList->setVisible(record->hasChannel1);
     ui->m_tableWidgetCalRepLoggerListHum->setVisible(record->hasChannel2);
     const QString serial = record->name;
-    if (StatementDevice(record->deviceName) && Bit(image, enableByte, 5) &&
+    if (StatementDevice(record->deviceName) &&
+        ImageBytes::IsSet(image, enableByte, ChannelBlock::noCalibrationEntry) &&
         serial.startsWith("1M") && serial.mid(2, 2).toUInt(nullptr, 16) >= 0x85)
         ShowLink(ui, StatementLink("Tak", serial, false));
     else

@@ -1,5 +1,6 @@
 #include "loggers/CTor.h"
 
+#include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerRecord.h"
@@ -45,7 +46,7 @@ void SetEnables(Ui_MainWindow *ui, Channel channel, quint8 bits)
 {
     const AlarmChannel alarms = Alarms(ui, channel);
     for (int k = 0; k < 4; ++k)
-        alarms.levels[k].enable->setChecked(bits & (1 << k));
+        alarms.levels[k].enable->setChecked(bits & ChannelBlock::LevelBit(k));
 }
 
 double Threshold(const QByteArray &image, int level)
@@ -115,10 +116,13 @@ void CTor::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     SetEnables(ui, Channel::Hum, ImageBytes::U8(image, Image::humidityEnable));
     SetEnables(ui, Channel::ExtTemp, ImageBytes::U8(image, Image::externalEnable));
 
-    ui->m_checkBoxConfStartTime->setChecked(Bit(image, Image::startStopFlags, 3));
-    ui->m_checkBoxConfStartDelay->setChecked(Bit(image, Image::startStopFlags, 1));
-    ui->m_checkBoxConfStopTime->setChecked(Bit(image, Image::startStopFlags, 4));
-    ui->m_checkBoxConfStopDelay->setChecked(Bit(image, Image::startStopFlags, 2));
+    using ImageBytes::IsSet;
+    ui->m_checkBoxConfStartTime->setChecked(IsSet(image, Image::startStopFlags, Image::startAtSet));
+    ui->m_checkBoxConfStartDelay->setChecked(
+        IsSet(image, Image::startStopFlags, Image::startDelaySet));
+    ui->m_checkBoxConfStopTime->setChecked(IsSet(image, Image::startStopFlags, Image::stopAtSet));
+    ui->m_checkBoxConfStopDelay->setChecked(
+        IsSet(image, Image::startStopFlags, Image::stopDelaySet));
     ui->m_dateTimeEditConfStartDelay->setDateTime(Duration(image, Image::startDelay));
     ui->m_dateTimeEditConfStopDelay->setDateTime(
         StopDelayEditValue(ImageBytes::U32(image, Image::stopDelay)));
@@ -149,11 +153,12 @@ void CTor::UiToConfig(Ui_MainWindow *ui, LoggerRecord *record)
     ImageBytes::SetU8(image, Image::sensors,
                       (ImageBytes::U8(image, Image::sensors) & ~Image::beyondInternalSensor) |
                           Image::internalSensor);
-    ImageBytes::SetU16(image, Image::temperatureEnable, 0x0080);
+    ImageBytes::SetU16(image, Image::temperatureEnable, Image::temperatureInUse);
     const AlarmChannel temperature = Alarms(ui, Channel::IntTemp);
     for (int k = 0; k < 4; ++k) {
         const AlarmLevel &level = temperature.levels[k];
-        SetBit(image, Image::temperatureEnable, k, level.enable->isChecked());
+        ImageBytes::SetBits(image, Image::temperatureEnable, ChannelBlock::LevelBit(k),
+                            level.enable->isChecked());
         ImageBytes::SetF64(image, Image::thresholds + 8 * k,
                            std::round(level.value->value() * 100.0));
         ImageBytes::SetU32(image, Image::consecutiveDelays + 4 * k,
@@ -168,9 +173,14 @@ void CTor::UiToConfig(Ui_MainWindow *ui, LoggerRecord *record)
         static_cast<quint32>(StopDelaySeconds(ui->m_dateTimeEditConfStopDelay->dateTime())));
     SetClockRecord(image, Image::startAt, ui->m_dateTimeEditConfStartTime->dateTime());
     SetClockRecord(image, Image::stopAt, ui->m_dateTimeEditConfStopTime->dateTime());
-    SetBit(image, Image::startStopFlags, 1, ui->m_checkBoxConfStartDelay->isChecked());
-    SetBit(image, Image::startStopFlags, 2, ui->m_checkBoxConfStopDelay->isChecked());
-    SetBit(image, Image::startStopFlags, 3, ui->m_checkBoxConfStartTime->isChecked());
-    SetBit(image, Image::startStopFlags, 4, ui->m_checkBoxConfStopTime->isChecked());
+    using ImageBytes::SetBits;
+    SetBits(image, Image::startStopFlags, Image::startDelaySet,
+            ui->m_checkBoxConfStartDelay->isChecked());
+    SetBits(image, Image::startStopFlags, Image::stopDelaySet,
+            ui->m_checkBoxConfStopDelay->isChecked());
+    SetBits(image, Image::startStopFlags, Image::startAtSet,
+            ui->m_checkBoxConfStartTime->isChecked());
+    SetBits(image, Image::startStopFlags, Image::stopAtSet,
+            ui->m_checkBoxConfStopTime->isChecked());
     StoreImage(*record, image);
 }

@@ -1,6 +1,6 @@
 #include "loggers/CoTub.h"
 
-#include "hub/CMainApp.h"
+#include "app/AppState.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
@@ -36,13 +36,13 @@ void CoTub::UiToConfig(Ui_MainWindow *ui)
 
 void CoTub::PrepareConfiguration()
 {
-    SetBit(image, enableByte, 7, true);
+    ImageBytes::SetBits(image, enableByte, ChannelBlock::channelInUse, true);
     ImageBytes::SetU8(image, Image::utcOffsetCode, static_cast<quint8>(owner->settings.GMT & 0xFF));
     ImageBytes::SetU8(image, Vxl::layoutOffset,
                       (ImageBytes::U8(image, Vxl::layoutOffset) & ~Vxl::layoutBeyondTemperature) |
                           Vxl::layoutTemperature);
     ImageBytes::SetU16(image, Vxl::temperatureBlock + ChannelBlock::blockWord, channelBlockWord);
-    SetBit(image, secondEnableByte, 7, true);
+    ImageBytes::SetBits(image, secondEnableByte, ChannelBlock::channelInUse, true);
     ImageBytes::SetU16(image, Image::secondTemperatureBlock + ChannelBlock::blockWord,
                        channelBlockWord);
     // The logger keeps whole minutes for its start and stop times.

@@ -54,18 +54,6 @@ void SetIfValid(QDateTimeEdit *edit, const QDateTime &value)
 
 } // namespace
 
-bool Bit(const QByteArray &image, int offset, int bit)
-{
-    return ImageBytes::U8(image, offset) & (1 << bit);
-}
-
-void SetBit(QByteArray &image, int offset, int bit, bool on)
-{
-    const quint8 mask = static_cast<quint8>(1 << bit);
-    const quint8 value = ImageBytes::U8(image, offset);
-    ImageBytes::SetU8(image, offset, on ? (value | mask) : (value & ~mask));
-}
-
 AlarmChannel Alarms(Ui_MainWindow *ui, Channel channel)
 {
     switch (channel) {
@@ -131,10 +119,10 @@ bool ShownValues::Changed(const QWidget *widget) const
 }
 
 void StoreBit(const ShownValues &shown, const QCheckBox *box, QByteArray &image, int offset,
-              int bit)
+              quint8 bit)
 {
     if (shown.Changed(box))
-        SetBit(image, offset, bit, box->isChecked());
+        ImageBytes::SetBits(image, offset, bit, box->isChecked());
 }
 
 Unit TemperatureUnit(const SettingsRecord &settings)
@@ -169,7 +157,8 @@ void ShowLevels(const AlarmChannel &channel, const QByteArray &image, int base, 
 {
     for (int k = 0; k < 4; ++k) {
         const AlarmLevel &level = channel.levels[k];
-        level.enable->setChecked(Bit(image, base + ChannelBlock::enable, k));
+        level.enable->setChecked(
+            ImageBytes::IsSet(image, base + ChannelBlock::enable, ChannelBlock::LevelBit(k)));
         level.value->setValue(
             ShownValue(ImageBytes::I16(image, base + ChannelBlock::thresholds + 2 * k), unit));
         level.slider->setValue(static_cast<int>(level.value->value()));
@@ -191,7 +180,8 @@ void StoreLevels(const AlarmChannel &channel, QByteArray &image, int base, Unit 
 {
     for (int k = 0; k < 4; ++k) {
         const AlarmLevel &level = channel.levels[k];
-        StoreBit(shown, level.enable, image, base + ChannelBlock::enable, k);
+        StoreBit(shown, level.enable, image, base + ChannelBlock::enable,
+                 ChannelBlock::LevelBit(k));
         if (shown.Changed(level.value))
             ImageBytes::SetU16(image, base + ChannelBlock::thresholds + 2 * k,
                                static_cast<quint16>(StoredValue(level.value->value(), unit)));
@@ -331,12 +321,17 @@ void StorePassword(Ui_MainWindow *ui, QByteArray &image, int offset, const Shown
 void ShowStartStop(Ui_MainWindow *ui, const QByteArray &image, Unit unit, double tempLow,
                    double tempHigh)
 {
-    ui->m_checkBoxConfStartTime->setChecked(Bit(image, Vxl::statusFlagsOffset, 3));
-    ui->m_checkBoxConfStartDelay->setChecked(Bit(image, Vxl::statusFlagsOffset, 1));
-    ui->m_checkBoxConfStartTemp->setChecked(Bit(image, Vxl::optionFlagsOffset, 2));
-    ui->m_checkBoxConfStopTime->setChecked(Bit(image, Vxl::statusFlagsOffset, 4));
-    ui->m_checkBoxConfStopDelay->setChecked(Bit(image, Vxl::statusFlagsOffset, 2));
-    ui->m_checkBoxConfStopButtonEnable->setChecked(Bit(image, Vxl::layoutOffset, 5));
+    using ImageBytes::IsSet;
+    ui->m_checkBoxConfStartTime->setChecked(IsSet(image, Vxl::statusFlagsOffset, Vxl::startAtSet));
+    ui->m_checkBoxConfStartDelay->setChecked(
+        IsSet(image, Vxl::statusFlagsOffset, Vxl::startDelaySet));
+    ui->m_checkBoxConfStartTemp->setChecked(
+        IsSet(image, Vxl::optionFlagsOffset, Vxl::startOnTemperature));
+    ui->m_checkBoxConfStopTime->setChecked(IsSet(image, Vxl::statusFlagsOffset, Vxl::stopAtSet));
+    ui->m_checkBoxConfStopDelay->setChecked(
+        IsSet(image, Vxl::statusFlagsOffset, Vxl::stopDelaySet));
+    ui->m_checkBoxConfStopButtonEnable->setChecked(
+        IsSet(image, Vxl::layoutOffset, Vxl::layoutStopButton));
     ui->m_dateTimeEditConfStartDelay->setDateTime(
         DurationValue(ImageBytes::U32(image, Vxl::startDelayOffset)));
     ui->m_dateTimeEditConfInterval->setDateTime(
@@ -348,7 +343,8 @@ void ShowStartStop(Ui_MainWindow *ui, const QByteArray &image, Unit unit, double
     ui->m_spinBoxConfStartTemp->setRange(tempLow, tempHigh);
     ui->m_spinBoxConfStartTemp->setValue(
         ShownValue(ImageBytes::I16(image, Vxl::startTempOffset), unit));
-    ui->m_comboBoxConfStartTemp->setCurrentIndex(Bit(image, Vxl::optionFlagsOffset, 3) ? 0 : 1);
+    ui->m_comboBoxConfStartTemp->setCurrentIndex(
+        IsSet(image, Vxl::optionFlagsOffset, Vxl::startAtOrAbove) ? 0 : 1);
 }
 
 void EnableAlarmTabs(Ui_MainWindow *ui, bool internalTemperature, bool humidity,
@@ -390,12 +386,15 @@ quint32 StoreStartStop(Ui_MainWindow *ui, QByteArray &image, Unit unit, const Sh
             VxlFile::SetBcdTime(image, offset, edit->dateTime());
             ImageBytes::SetU8(image, offset + 1, 0);
         }
-    StoreBit(shown, ui->m_checkBoxConfStartDelay, image, Vxl::statusFlagsOffset, 1);
-    StoreBit(shown, ui->m_checkBoxConfStartTemp, image, Vxl::optionFlagsOffset, 2);
-    StoreBit(shown, ui->m_checkBoxConfStopDelay, image, Vxl::statusFlagsOffset, 2);
-    StoreBit(shown, ui->m_checkBoxConfStartTime, image, Vxl::statusFlagsOffset, 3);
-    StoreBit(shown, ui->m_checkBoxConfStopTime, image, Vxl::statusFlagsOffset, 4);
-    StoreBit(shown, ui->m_checkBoxConfStopButtonEnable, image, Vxl::layoutOffset, 5);
+    StoreBit(shown, ui->m_checkBoxConfStartDelay, image, Vxl::statusFlagsOffset,
+             Vxl::startDelaySet);
+    StoreBit(shown, ui->m_checkBoxConfStartTemp, image, Vxl::optionFlagsOffset,
+             Vxl::startOnTemperature);
+    StoreBit(shown, ui->m_checkBoxConfStopDelay, image, Vxl::statusFlagsOffset, Vxl::stopDelaySet);
+    StoreBit(shown, ui->m_checkBoxConfStartTime, image, Vxl::statusFlagsOffset, Vxl::startAtSet);
+    StoreBit(shown, ui->m_checkBoxConfStopTime, image, Vxl::statusFlagsOffset, Vxl::stopAtSet);
+    StoreBit(shown, ui->m_checkBoxConfStopButtonEnable, image, Vxl::layoutOffset,
+             Vxl::layoutStopButton);
     QDateTimeEdit *tempDelay = ui->m_dateTimeEditConfStartTempDelay;
     if (shown.Changed(tempDelay)) {
         tempDelay->setDate(QDate(2000, 1, 1));
@@ -408,7 +407,8 @@ quint32 StoreStartStop(Ui_MainWindow *ui, QByteArray &image, Unit unit, const Sh
             image, Vxl::startTempOffset,
             static_cast<quint16>(StoredValue(ui->m_spinBoxConfStartTemp->value(), unit)));
     if (shown.Changed(ui->m_comboBoxConfStartTemp))
-        SetBit(image, Vxl::optionFlagsOffset, 3, ui->m_comboBoxConfStartTemp->currentIndex() == 0);
+        ImageBytes::SetBits(image, Vxl::optionFlagsOffset, Vxl::startAtOrAbove,
+                            ui->m_comboBoxConfStartTemp->currentIndex() == 0);
     return ImageBytes::U32(image, Vxl::intervalOffset);
 }
 
@@ -496,7 +496,7 @@ void ApplyPassword(Ui_MainWindow *ui, const LoggerRecord &record)
 void ShowReassessmentWindow(Ui_MainWindow *ui, const QByteArray &image, const WindowFields &window,
                             const LoggerRecord &record)
 {
-    const bool on = Bit(image, window.flags, 0);
+    const bool on = ImageBytes::IsSet(image, window.flags, Vxl::windowApplied);
     const quint16 first = ImageBytes::U16(image, window.first);
     const quint16 last = ImageBytes::U16(image, window.last);
     ui->m_checkBoxReassessmentStart->setChecked(on && first != 0);

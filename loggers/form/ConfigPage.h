@@ -54,13 +54,9 @@ struct AlarmChannel
 
 AlarmChannel Alarms(Ui_MainWindow *ui, Channel channel);
 
-// A check box's bit, when the box changed.
+// A check box's bit (as the image maps name it) in the byte at offset, when the box changed.
 void StoreBit(const ShownValues &shown, const QCheckBox *box, QByteArray &image, int offset,
-              int bit);
-
-bool Bit(const QByteArray &image, int offset, int bit);
-// Sets or clears one bit; the other bits of the byte stay.
-void SetBit(QByteArray &image, int offset, int bit, bool on);
+              quint8 bit);
 
 Unit TemperatureUnit(const SettingsRecord &settings);
 double ShownValue(double hundredths, Unit unit);
