@@ -3,6 +3,7 @@
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/UserFiles.h"
 
 #include "app/PasswordHash.h"
 #include "dialogs/CPass.h"
@@ -120,7 +121,7 @@ private slots:
         TestSupport::StoreSetting("appVersion", "1.20.10");
         TestSupport::StoreSetting("modeTemplateEnable", 1);
         TestSupport::StoreSetting("prodStatus", allOptions & ~1u);
-        TestSupport::StoreSetting("templateButtonPass", PasswordHash::Make(adminPassword));
+        TestSupport::StoreSetting("templateButtonPass", HashOf(adminPassword));
         StoreButton(0, 1, "Cold chain", Path("red.png"), Path("model17.vxl"));
         StoreButton(1, 1, "Broken picture", Path("notes.png"), Path("model18.vxl"));
         StoreButton(2, 0, "Retired", Path("red.png"), Path("model16.vxl"));

@@ -331,16 +331,15 @@ const QList<Box> kBoxes{
     {375, 104, 382, 78, {379, 489, 574, 669}},
 };
 
-// Label and value cells of the two boxes on each summary page, by page.
-QMap<int, QMap<QString, QString>> ReportFigures(const QString &path)
+// Label and value cells of the two boxes on each summary page (the first two), by page.
+QMap<int, QMap<QString, QString>> ReportFigures(const QList<Word> &words)
 {
-    const QList<Word> words = ReportWords(path);
     QMap<int, QMap<QString, QString>> figures;
     for (const Box &box : kBoxes) {
         // Cell texts by page, line and column.
         QMap<int, QMap<int, QMap<int, QString>>> cells;
         for (const Word &word : words) {
-            if (!box.Holds(word))
+            if (word.page > 2 || !box.Holds(word))
                 continue;
             QString &cell = cells[word.page][qRound(word.y)][box.ColumnOf(word.x)];
             cell = cell.isEmpty() ? word.text : cell + " " + word.text;
@@ -356,11 +355,11 @@ QMap<int, QMap<QString, QString>> ReportFigures(const QString &path)
 
 // The labels of each time axis of a report's graphs, left to right: rows of thirteen times of day
 // on one page and one line.
-QList<QStringList> TimeAxes(const QString &path)
+QList<QStringList> TimeAxes(const QList<Word> &words)
 {
     const QRegularExpression timeOfDay("^\\d{2}:\\d{2}:\\d{2}$");
     QMap<int, QMap<int, QMap<double, QString>>> lines;
-    for (const Word &word : ReportWords(path, 10))
+    for (const Word &word : words)
         if (timeOfDay.match(word.text).hasMatch())
             lines[word.page][qRound(word.y)].insert(word.x, word.text);
     QList<QStringList> axes;
@@ -497,7 +496,8 @@ private slots:
         desk.ui->m_actionSavePdfFile->trigger();
         const QStringList saved = desk.Saved("*.pdf");
         QCOMPARE(saved.size(), 1);
-        const QMap<int, QMap<QString, QString>> reported = ReportFigures(saved.first());
+        const QMap<int, QMap<QString, QString>> reported =
+            ReportFigures(ReportWords(saved.first()));
 
         for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
             const bool compared =
@@ -559,7 +559,7 @@ private slots:
         ui->m_actionSaveTextFile->trigger();
         const QStringList pdf = desk.Saved("*.pdf");
         QCOMPARE(pdf.size(), 1);
-        QCOMPARE(ReportFigures(pdf.first()).value(1).value("Started Time:"),
+        QCOMPARE(ReportFigures(ReportWords(pdf.first())).value(1).value("Started Time:"),
                  QString("29/03/26 03:30:00"));
         for (const char *pattern : {"*.csv", "*.txt"}) {
             const QStringList exported = desk.Saved(pattern);
@@ -702,13 +702,15 @@ private slots:
         ui->m_actionSaveTextFile->trigger();
         const QStringList pdf = desk.Saved("*.pdf");
         QCOMPARE(pdf.size(), 1);
-        const QMap<QString, QString> paper = ReportFigures(pdf.first()).value(1);
+        // The report read once: its summary pages and the graph pages after them.
+        const QList<Word> words = ReportWords(pdf.first(), 10);
+        const QMap<QString, QString> paper = ReportFigures(words).value(1);
         QCOMPARE(paper.value("Started Time:"), started);
         QCOMPARE(paper.value("Stopped Time:"), stopped);
         QCOMPARE(paper.value("Start Time:"), started.left(14));
         QCOMPARE(paper.value("Stop Time:"), stopped.left(14));
         // Each division of the time axis a twelfth of the trip after the one before.
-        const QList<QStringList> axes = TimeAxes(pdf.first());
+        const QList<QStringList> axes = TimeAxes(words);
         QVERIFY(!axes.isEmpty());
         for (const QStringList &axis : axes)
             for (int k = 0; k <= 12; ++k) {
