@@ -13,6 +13,7 @@
 #include "mainwindow/StatusProgress.h"
 #include "pdf/CPdf.h"
 #include "platform/WholeFile.h"
+#include "report/LoggerName.h"
 #include "ui_MainWindow.h"
 
 #include <QDir>
@@ -280,7 +281,7 @@ void MainWindow::SetCalibrationDates(const RecordKey &key, const QDate &calibrat
     }
     if (record != FormRecord()) {
         if (configure)
-            ShowNotConfigured(record->serial);
+            ShowNotConfigured(LoggerName(*record));
         return;
     }
     const bool asked = followUps & ServerRequests::ShowDates;
@@ -298,8 +299,8 @@ void MainWindow::SetCalibrationDates(const RecordKey &key, const QDate &calibrat
             ConfigureLogger(*act);
 }
 
-void MainWindow::ShowNotConfigured(const QString &serial)
+void MainWindow::ShowNotConfigured(const QString &name)
 {
-    ShowStatus(tr("%1 is not the logger shown: nothing was configured.").arg(serial),
+    ShowStatus(tr("%1 is not the logger shown: nothing was configured.").arg(name),
                kNotConfiguredSeconds);
 }
