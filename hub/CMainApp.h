@@ -177,6 +177,10 @@ private:
 
     // The ticket of the last reply that came for a request given up.
     quint64 givenUpTicket = 0;
+    // The last reply taken for its open request: its ticket and the record it was asked for,
+    // whose logger the reason the downloader dropped that reply names.
+    quint64 takenTicket = 0;
+    RecordKey takenFor;
     // The status line has said that the server cannot be reached, and it has not answered since.
     bool serverUnreachableTold = false;
 };

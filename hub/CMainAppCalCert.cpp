@@ -4,6 +4,7 @@
 #include "app/SafeFileName.h"
 #include "app/ServerText.h"
 #include "platform/ServerAddress.h"
+#include "report/LoggerName.h"
 
 #include <QDate>
 
@@ -100,8 +101,8 @@ void CMainApp::ReceivedCalCertUpdate(bool ok, const LoggerRecord &record,
     const bool datesSent = request.followUps & ServerRequests::DatesSent;
     if (!ok) {
         if (datesSent)
-            ShowServerStatus(
-                tr("The calibration certificate of %1 could not be updated.").arg(record.serial));
+            ShowServerStatus(tr("The calibration certificate of %1 could not be updated.")
+                                 .arg(LoggerName(record)));
         return;
     }
     if (request.followUps & ServerRequests::DescriptionSent)

@@ -5,6 +5,7 @@
 #include "loggers/CalibrationImage.h"
 #include "loggers/ModelDispatch.h"
 #include "platform/ServerAddress.h"
+#include "report/LoggerName.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -109,6 +110,8 @@ void CMainApp::ReceivedData(const CDownloader::Reply &reply)
         RecordKey removed;
         return DropReply(reply, requests->RemovedWith(reply.ticket, &removed) ? &removed : nullptr);
     }
+    takenTicket = reply.ticket;
+    takenFor = asked.record;
     if (status != kNoAnswer)
         serverUnreachableTold = false;
     const bool ok = status == kHttpOk;
@@ -175,14 +178,15 @@ void CMainApp::DropReply(const CDownloader::Reply &dropped, const RecordKey *gon
                   .arg(reply, logger));
 }
 
-// Names the reply, and the logger it was asked for.
+// Names the reply, and the logger it was asked for: by its name while its record is listed.
 void CMainApp::ShowDropReason(const CDownloader::Reply &dropped)
 {
     const QString reason = dropped.dropReason;
     if (reason.isEmpty() || dropped.ticket == givenUpTicket)
         return;
     const QString reply = dropped.url.fileName();
-    const QString logger = dropped.logger;
+    const LoggerRecord *record = dropped.ticket == takenTicket ? FindRecord(takenFor) : nullptr;
+    const QString logger = record != nullptr ? LoggerName(*record) : dropped.logger;
     ShowServerStatus(logger.isEmpty() ? tr("Reply %1: %2").arg(reply, reason)
                                       : tr("Logger %1, reply %2: %3").arg(logger, reply, reason));
 }
@@ -195,17 +199,18 @@ bool CMainApp::ReadCalibrationReply(const QString &text, const LoggerRecord &rec
     static const QRegularExpression validId("^[A-Za-z0-9_-]{1,32}$");
     CalibrationRecord read;
     if (!CFile::ReadCalibrationText(text, &read)) {
-        ShowServerStatus(tr("The calibration file for %1 could not be read.").arg(record.serial));
+        ShowServerStatus(
+            tr("The calibration file for %1 could not be read.").arg(LoggerName(record)));
         return false;
     }
     if (!validId.match(read.sensorId).hasMatch()) {
         ShowServerStatus(
-            tr("The calibration file for %1 names no valid sensor id.").arg(record.serial));
+            tr("The calibration file for %1 names no valid sensor id.").arg(LoggerName(record)));
         return false;
     }
     if (!CalibrationImage::Holds(read)) {
         ShowServerStatus(tr("Calibration ERROR for %1: %2 points, a logger holds at most %3.")
-                             .arg(record.serial)
+                             .arg(LoggerName(record))
                              .arg(read.calNbPoint)
                              .arg(CalibrationImage::kMaxPoints));
         return false;
@@ -224,15 +229,15 @@ void CMainApp::ReceivedCalCoef(const CDownloader::Reply &reply, bool ok, LoggerR
     CalibrationRecord calibration;
     if (!ok) {
         requests->Settle(request, ServerRequests::Outcome::Failed);
-        ShowServerStatus(
-            tr("The calibration coefficients for %1 could not be downloaded.").arg(record.serial));
+        ShowServerStatus(tr("The calibration coefficients for %1 could not be downloaded.")
+                             .arg(LoggerName(record)));
         return;
     }
     if (!reply.body.startsWith("[Settings]") || !ServerText::ToPlainText(reply.body, text)) {
         requests->Settle(request, ServerRequests::Outcome::Failed);
         ShowServerStatus(tr("The server's reply %1 for %2 is no calibration file (plain text "
                             "starting with [Settings]) and was dropped.")
-                             .arg(reply.url.fileName(), record.serial));
+                             .arg(reply.url.fileName(), LoggerName(record)));
         return;
     }
     if (!ReadCalibrationReply(text, record, &calibration)) {
@@ -253,14 +258,14 @@ void CMainApp::ReceivedCalCertificate(const QByteArray &body, bool ok, LoggerRec
     QDate due;
     if (!ok) {
         requests->Settle(request, ServerRequests::Outcome::Failed);
-        ShowServerStatus(
-            tr("The calibration certificate of %1 could not be downloaded.").arg(record.serial));
+        ShowServerStatus(tr("The calibration certificate of %1 could not be downloaded.")
+                             .arg(LoggerName(record)));
         return;
     }
     if (!ServerText::CalibrationDates(QString::fromUtf8(body), &calibrated, &due)) {
         requests->Settle(request, ServerRequests::Outcome::Failed);
-        emit Warning(
-            tr("The calibration dates of %1 from the server cannot be read.").arg(record.serial));
+        emit Warning(tr("The calibration dates of %1 from the server cannot be read.")
+                         .arg(LoggerName(record)));
         return;
     }
     if (QByteArray *image = ModelImage(record))
@@ -277,14 +282,15 @@ void CMainApp::ReceivedCalFile(const QByteArray &body, int status, LoggerRecord 
     const bool isText = ServerText::ToPlainText(body, text);
     if (status == kHttpNotFound || (status == kHttpOk && text.contains("404 Not Found"))) {
         requests->Settle(request, ServerRequests::Outcome::NotFound);
-        ShowServerStatus(tr("The server holds no calibration file for %1.").arg(record.serial));
+        ShowServerStatus(
+            tr("The server holds no calibration file for %1.").arg(LoggerName(record)));
         return;
     }
     CalibrationRecord calibration;
     if (status != kHttpOk || !isText) {
         requests->Settle(request, ServerRequests::Outcome::Failed);
         ShowServerStatus(
-            tr("The calibration file for %1 could not be downloaded.").arg(record.serial));
+            tr("The calibration file for %1 could not be downloaded.").arg(LoggerName(record)));
         return;
     }
     if (!ReadCalibrationReply(text, record, &calibration)) {

@@ -230,9 +230,9 @@ public:
     bool SetCalibrationToLogger();
     bool SetCalibrationToLogger(LoggerRecord &record,
                                 const CalibrationRecord &calibration) override;
-    // A configuration that was to follow for the logger with serial was not run: another logger
+    // A configuration that was to follow for the logger so named was not run: another logger
     // is shown.
-    void ShowNotConfigured(const QString &serial);
+    void ShowNotConfigured(const QString &name);
     // The end of the dates update's count: the certificate of its record is asked for, and the
     // logger configured after its dates; nothing, and the status line says why, when the record
     // has gone.

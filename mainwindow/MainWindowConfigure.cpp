@@ -12,6 +12,7 @@
 #include "mainwindow/StatusProgress.h"
 #include "pdf/CPdf.h"
 #include "platform/WholeFile.h"
+#include "report/LoggerName.h"
 #include "ui_MainWindow.h"
 
 #include <QDir>
@@ -281,7 +282,7 @@ void MainWindow::SetCalibrationDates(const RecordKey &key, const QDate &calibrat
     }
     if (record != FormRecord()) {
         if (configure)
-            ShowNotConfigured(record->serial);
+            ShowNotConfigured(LoggerName(*record));
         return;
     }
     const bool asked = followUps & ServerRequests::ShowDates;
@@ -299,8 +300,8 @@ void MainWindow::SetCalibrationDates(const RecordKey &key, const QDate &calibrat
             ConfigureLogger(*act);
 }
 
-void MainWindow::ShowNotConfigured(const QString &serial)
+void MainWindow::ShowNotConfigured(const QString &name)
 {
-    ShowStatus(tr("%1 is not the logger shown: nothing was configured.").arg(serial),
+    ShowStatus(tr("%1 is not the logger shown: nothing was configured.").arg(name),
                kNotConfiguredSeconds);
 }

@@ -7,6 +7,7 @@
 #include "hub/CMainApp.h"
 #include "loggers/CalibrationImage.h"
 #include "loggers/ModelDispatch.h"
+#include "report/LoggerName.h"
 #include "ui_MainWindow.h"
 
 #include <QMessageBox>
@@ -82,7 +83,7 @@ bool MainWindow::SetCalibrationToLogger(LoggerRecord &record, const CalibrationR
         return false;
     if (!CalibrationImage::Holds(calibration)) {
         ShowStatus(tr("Calibration ERROR for %1: %2 points, a logger holds at most %3.")
-                       .arg(record.serial)
+                       .arg(LoggerName(record))
                        .arg(calibration.calNbPoint)
                        .arg(CalibrationImage::kMaxPoints),
                    kStatusSeconds);
@@ -110,7 +111,8 @@ void MainWindow::TakeCalibrationFile(const RecordKey &key, const CalibrationReco
         return;
     QMessageBox::information(this, DialogTitle(),
                              tr("New calibration coeficient have been downloaded and will be "
-                                "transfered into the logger during the next configuration."),
+                                "transfered into the logger during the next configuration.") +
+                                 '\n' + tr("Logger: %1").arg(LoggerName(*record)),
                              QMessageBox::Ok);
 }
 
@@ -127,7 +129,8 @@ void MainWindow::TakeCoefficients(const RecordKey &key, const CalibrationRecord 
            "during the next configuration.\n") +
             tr("The new calibration date is: %1\n")
                 .arg(calibration.calDate.toString("dd/MM/yyyy")) +
-            tr("The due calibration date is: %1").arg(calibration.calDue.toString("dd/MM/yyyy")),
+            tr("The due calibration date is: %1").arg(calibration.calDue.toString("dd/MM/yyyy")) +
+            '\n' + tr("Logger: %1").arg(LoggerName(*record)),
         QMessageBox::Ok);
 }
 

@@ -3618,6 +3618,10 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>若要升級到版本 %1，請從您的發行版套件或本專案的發行版本安裝。本程式不會自行下載或啟動升級。</translation>
     </message>
+    <message>
+        <source>Logger: %1</source>
+        <translation>記錄器：%1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

@@ -3618,6 +3618,10 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>Um auf Version %1 zu aktualisieren, installieren Sie sie aus den Paketen Ihrer Distribution oder aus dem Release des Projekts. Das Programm lädt selbst kein Upgrade herunter und startet keines.</translation>
     </message>
+    <message>
+        <source>Logger: %1</source>
+        <translation>Datenlogger: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

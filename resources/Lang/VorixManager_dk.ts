@@ -3618,6 +3618,10 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>For at opgradere til version %1 skal du installere den fra din distributions pakker eller fra projektets udgivelse. Programmet henter og starter ikke selv en opgradering.</translation>
     </message>
+    <message>
+        <source>Logger: %1</source>
+        <translation>Datalogger: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

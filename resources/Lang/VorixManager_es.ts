@@ -3618,6 +3618,10 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>Para actualizar a la versión %1, instálela desde los paquetes de su distribución o desde la versión publicada del proyecto. El programa no descarga ni inicia ninguna actualización por sí mismo.</translation>
     </message>
+    <message>
+        <source>Logger: %1</source>
+        <translation>Registrador: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

@@ -3618,6 +3618,10 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>Pour passer à la version %1, installez-la depuis les paquets de votre distribution ou depuis la version publiée du projet. Le programme ne télécharge ni ne lance lui-même de mise à niveau.</translation>
     </message>
+    <message>
+        <source>Logger: %1</source>
+        <translation>Enregistreur : %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

@@ -3618,6 +3618,10 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>Per passare alla versione %1, installarla dai pacchetti della propria distribuzione o dalla release del progetto. Il programma non scarica né avvia da sé alcun aggiornamento.</translation>
     </message>
+    <message>
+        <source>Logger: %1</source>
+        <translation>Registratore: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

@@ -3618,6 +3618,10 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>バージョン %1 にアップグレードするには、ご使用のディストリビューションのパッケージまたはプロジェクトのリリースからインストールしてください。このプログラムはアップグレードを自らダウンロードしたり起動したりしません。</translation>
     </message>
+    <message>
+        <source>Logger: %1</source>
+        <translation>ロガー：%1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

@@ -3618,6 +3618,10 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>Installeer versie %1 vanuit de pakketten van uw distributie of vanuit de release van het project om te upgraden. Het programma downloadt of start zelf geen upgrade.</translation>
     </message>
+    <message>
+        <source>Logger: %1</source>
+        <translation>Datalogger: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

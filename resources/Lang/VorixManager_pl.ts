@@ -3618,6 +3618,10 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>Aby zaktualizować do wersji %1, zainstaluj ją z pakietów swojej dystrybucji lub z wydania projektu. Program sam nie pobiera ani nie uruchamia aktualizacji.</translation>
     </message>
+    <message>
+        <source>Logger: %1</source>
+        <translation>Rejestrator: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

@@ -3618,6 +3618,10 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>Para atualizar para a versão %1, instale-a a partir dos pacotes da sua distribuição ou da versão publicada do projeto. O programa não baixa nem inicia uma atualização por conta própria.</translation>
     </message>
+    <message>
+        <source>Logger: %1</source>
+        <translation>Registrador: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

@@ -3618,6 +3618,10 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
         <source>To upgrade to version %1, install it from your distribution&apos;s packages or from the project&apos;s release. The program does not download or start an upgrade itself.</source>
         <translation>Để nâng cấp lên phiên bản %1, hãy cài đặt từ các gói của bản phân phối hoặc từ bản phát hành của dự án. Chương trình không tự tải xuống hay khởi chạy bản nâng cấp.</translation>
     </message>
+    <message>
+        <source>Logger: %1</source>
+        <translation>Thiết bị ghi: %1</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

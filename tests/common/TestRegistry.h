@@ -11,8 +11,9 @@ int RegisterTest(const char *name, TestFactory factory);
 
 // Before the application object: the offscreen platform unless another is asked for.
 void PrepareTestEnvironment();
-// Runs every registered test class; "-only Name" restricts the run to one of them, further
-// arguments go to Qt Test. Returns the process's exit code.
+// Runs every registered test class; "-only Name…" restricts the run to the classes named, in
+// the order named, "-skip Name" leaves one out; further arguments go to Qt Test. Returns the
+// process's exit code.
 int RunRegisteredTests(QStringList arguments);
 
 #define TALVERIN_TEST(Class)                                                                       \

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -50,11 +51,20 @@ int RunRegisteredTests(QStringList arguments)
     InitTalverinResources();
     TestSupport::IsolateUserFolders();
 
-    QString only;
+    // "-only A B" runs the classes named, in that order, in one process: the names that follow
+    // "-only" up to the first that names no class; the arguments after them go to Qt Test.
+    QStringList only;
     const int onlyAt = arguments.indexOf("-only");
-    if (onlyAt >= 0 && onlyAt + 1 < arguments.size()) {
-        only = arguments.at(onlyAt + 1);
-        arguments.erase(arguments.begin() + onlyAt, arguments.begin() + onlyAt + 2);
+    if (onlyAt >= 0) {
+        int end = onlyAt + 1;
+        while (end < arguments.size() &&
+               std::any_of(Registry().begin(), Registry().end(), [&](const RegisteredTest &test) {
+                   return arguments.at(end) == test.name;
+               }))
+            only << arguments.at(end++);
+        if (only.isEmpty() && end < arguments.size())
+            only << arguments.at(end++);
+        arguments.erase(arguments.begin() + onlyAt, arguments.begin() + end);
     }
 
     // "-skip Class" runs every class but that one, which another test runs alone.
@@ -65,11 +75,20 @@ int RunRegisteredTests(QStringList arguments)
         arguments.erase(arguments.begin() + skipAt, arguments.begin() + skipAt + 2);
     }
 
+    std::vector<const RegisteredTest *> run;
+    if (only.isEmpty()) {
+        for (const RegisteredTest &test : Registry())
+            if (test.name != skipped)
+                run.push_back(&test);
+    } else {
+        for (const QString &name : only)
+            for (const RegisteredTest &test : Registry())
+                if (name == test.name && test.name != skipped)
+                    run.push_back(&test);
+    }
     int failures = 0;
-    for (const RegisteredTest &test : Registry()) {
-        if ((!only.isEmpty() && only != test.name) || test.name == skipped)
-            continue;
-        std::unique_ptr<QObject> object(test.factory());
+    for (const RegisteredTest *test : run) {
+        std::unique_ptr<QObject> object(test->factory());
         failures += QTest::qExec(object.get(), arguments);
     }
     return failures == 0 ? 0 : 1;

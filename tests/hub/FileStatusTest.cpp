@@ -20,7 +20,8 @@ QByteArray TakLcdMuTrip(quint16 trip)
 
 const QString kKept =
     "The saved files AB123456_0003 were kept; this download was saved as AB123456_0003 (2).";
-const QString kNoCertificate = "The calibration certificate of AB123456 could not be downloaded.";
+const QString kNoCertificate =
+    "The calibration certificate of TakLcdMu AB123456 could not be downloaded.";
 
 } // namespace
 

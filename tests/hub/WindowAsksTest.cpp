@@ -101,7 +101,7 @@ private slots:
             << "This new version is available: 1.21.0\n Do you want this upgrade ?";
         QTest::newRow("unreadable dates")
             << Box::DatesWarning
-            << "The calibration dates of TKA00001 from the server cannot be read.";
+            << "The calibration dates of TakLcdMu TKA00001 from the server cannot be read.";
     }
     void boxOpensAfterTheReplyAndAnotherReplyIsHandledWhole()
     {

@@ -1,3 +1,6 @@
+#include "common/DialogAnswerer.h"
+#include "common/LoggerFiles.h"
+#include "common/Shortcut.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
@@ -5,11 +8,14 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
+#include "pdf/CPdf.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QLineEdit>
+#include <QProcess>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -66,7 +72,7 @@ void Paste(QLineEdit *field, const QString &text)
 {
     QApplication::clipboard()->setText(text);
     field->selectAll();
-    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    TypeShortcut(field, Qt::Key_V, Qt::ControlModifier);
 }
 
 void Clear(QLineEdit *field)
@@ -81,11 +87,30 @@ QByteArray Encoded(const QString &text, bool utf8)
     return utf8 ? text.toUtf8() : text.toLatin1();
 }
 
+QString Run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A PDF's text as pdftotext reads it, in compatible forms (Arabic letters in their joined forms
+// read as the letters), without the direction marks it puts around right-to-left words.
+QString PdfWords(const QString &path)
+{
+    return Run("pdftotext", {"-layout", path, "-"})
+        .normalized(QString::NormalizationForm_KC)
+        .remove(QChar(0x202B))
+        .remove(QChar(0x202C));
+}
+
 } // namespace
 
 // The identity fields of every family hold what they show: a letter the field cannot keep, or
 // one no font prints, is refused as it is typed and a paste keeps what fits, each told with
-// what the field holds and what is left; the logger's image holds the field's text.
+// what the field holds and what is left; the logger's image, a saved file, its reopening and the
+// PDFs hold the field's text.
 class FieldTextTest : public QObject
 {
     Q_OBJECT
@@ -270,6 +295,107 @@ private slots:
         QCOMPARE(field->text(), QString("Kho l 2"));
         QVERIFY2(ui->statusBar->currentMessage().contains(QString::fromUtf8(u8"\"ạ\"")),
                  qPrintable(ui->statusBar->currentMessage()));
+    }
+
+    // One recording per family: a device name longer than its field and a description of several
+    // scripts, typed and pasted, reach the logger's image, the saved file, its reopening, the
+    // data report and the logger PDF as the fields show them; the record holds them too.
+    void fieldsReachFileAndPaper_data()
+    {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QStringList>("fonts");
+        QTest::newRow("TakLcd") << 0 << QString::fromUtf8(u8"Kühlraum Süd, Regal 14 (Impfstoffe)")
+                                << QString::fromUtf8(u8"Kühlraum Süd, Regal 14 (Impfstof")
+                                << QStringList{"Courier"};
+        QTest::newRow("TakLcdMu") << 1 << QString::fromUtf8(u8"Maß°C Kühlraum Nord/Süd 12345678")
+                                  << QString::fromUtf8(u8"Maß°C Kühlraum Nord/Süd 12345678")
+                                  << QStringList{"Courier"};
+        QTest::newRow("TakMu") << 2 << QString::fromUtf8(u8"한국 שלום مرحبا Ελλ")
+                               << QString::fromUtf8(u8"한국 שלום مرحبا Ελ")
+                               << QStringList{"DotumChe", "DejaVuSans", "LiberationMono"};
+        QTest::newRow("oTub") << 3 << QString::fromUtf8(u8"Kho lạnh")
+                              << QString::fromUtf8(u8"Kho l") << QStringList{"Courier"};
+    }
+    void fieldsReachFileAndPaper()
+    {
+        QFETCH(int, family);
+        QFETCH(QString, pasted);
+        QFETCH(QString, description);
+        QFETCH(QStringList, fonts);
+        const Family &shown = kFamilies[family];
+        const QString file = home->filePath("TRIP.VXL");
+        {
+            QFile data(file);
+            QVERIFY(data.open(QIODevice::WriteOnly));
+            data.write(LoggerFile(shown.model, "AB123456"));
+        }
+        window->OpenCommandLineFile(file);
+        window->Timer();
+        QCOMPARE(app->loggers.size(), 1);
+        QLineEdit *name = ui->m_lineEditConfDeviceName;
+        Clear(name);
+        Type(name, QString::fromUtf8(u8"Maß°C Kühl 12 north"));
+        const QString cut = QString::fromUtf8(u8"Maß°C Kühl 12 no");
+        QCOMPARE(name->text(), cut);
+        QVERIFY2(ui->statusBar->currentMessage().contains("\"r\" does not fit"),
+                 qPrintable(ui->statusBar->currentMessage()));
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(app->loggers.first().deviceName, cut);
+        Paste(ui->m_lineEditConfDeviceDescription, pasted);
+        QCOMPARE(ui->m_lineEditConfDeviceDescription->text(), description);
+        window->StoreConfiguration();
+
+        // The saved file holds the fields' bytes as documented: Latin-1, or UTF-8 in TakMu's
+        // description, each closed by a NUL.
+        const QString saved = home->filePath("SAVED.vxl");
+        {
+            DialogAnswerer answers;
+            answers.ChooseFile(saved);
+            ui->m_actionSave_As->trigger();
+            QCOMPARE(answers.Pending(), 0);
+        }
+        QFile savedFile(saved);
+        QVERIFY(savedFile.open(QIODevice::ReadOnly));
+        const QByteArray bytes = savedFile.readAll();
+        QCOMPARE(
+            bytes.mid(shown.deviceName, 17),
+            QByteArray("\x4D\x61\xDF\xB0\x43\x20\x4B\xFC\x68\x6C\x20\x31\x32\x20\x6E\x6F\x00", 17));
+        const QByteArray field = Encoded(description, shown.utf8Description);
+        QCOMPARE(bytes.mid(shown.description, field.size() + 1), field + '\0');
+
+        // Reopened, the file shows and keeps the same texts.
+        ui->m_actionCloseAllFiles->trigger();
+        window->OpenCommandLineFile(saved);
+        window->Timer();
+        LoggerRecord &record = app->loggers.last();
+        QCOMPARE(name->text(), cut);
+        QCOMPARE(ui->m_lineEditConfDeviceDescription->text(), description);
+        QCOMPARE(record.deviceName, cut);
+        QCOMPARE(record.description, description);
+
+        // Both PDFs print them whole, in fonts that have their letters.
+        ui->m_actionSavePdfFile->trigger();
+        const QStringList reports = QDir(home->path()).entryList({"*.pdf"}, QDir::Files);
+        QCOMPARE(reports.size(), 1);
+        const QString report = home->filePath(reports.first());
+        const QString loggerPdf = home->filePath("logger.pdf");
+        CPdf writer(app);
+        QCOMPARE(writer.CreateLoggerPdf(&record, loggerPdf), QString());
+        QString patched;
+        VisitVxlModel(record, [&](auto &model) { patched = model.PatchPdf(loggerPdf); });
+        QCOMPARE(patched, QString());
+        for (const QString &pdf : {report, loggerPdf}) {
+            const QString text = PdfWords(pdf);
+            const QStringList words =
+                (cut + ' ' + description).normalized(QString::NormalizationForm_KC).split(' ');
+            for (const QString &word : words)
+                QVERIFY2(text.contains(word), qPrintable(pdf + " lacks " + word + ":\n" + text));
+            const QString used = Run("pdffonts", {pdf});
+            for (const QString &font : fonts)
+                QVERIFY2(used.contains(font), qPrintable(pdf + ":\n" + used));
+        }
     }
 };
 

@@ -67,8 +67,9 @@ private slots:
         Coefficients(bench.app->settings.cal, 8);
         bench.window->SetCalibrationToLogger();
         QCOMPARE(bench.Image(), before);
-        QCOMPARE(StatusText(*bench.window),
-                 QString("Calibration ERROR for LMG30007: 8 points, a logger holds at most 7."));
+        QCOMPARE(
+            StatusText(*bench.window),
+            QString("Calibration ERROR for TakLcd LMG30007: 8 points, a logger holds at most 7."));
     }
 
     void humidityCoefficients_data()

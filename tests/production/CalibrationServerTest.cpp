@@ -213,7 +213,8 @@ private slots:
         QCOMPARE(TakCoefficients(desk.Image("TKB00006")), QList<float>({7, 8, 9}));
         QVERIFY(desk.Shown("Set Calibration to the logger: TKB00006"));
         QCOMPARE(desk.Shown("Set Calibration to the logger: TKA00006"), !firstMissing);
-        QCOMPARE(desk.Shown("The server holds no calibration file for TKA00006."), firstMissing);
+        QCOMPARE(desk.Shown("The server holds no calibration file for TakLcd TKA00006."),
+                 firstMissing);
     }
 
     // A calibration asked for one logger and answered while another is shown goes into the
@@ -297,7 +298,7 @@ private slots:
             QCOMPARE(after.mid(153, 6), QByteArray::fromHex("0f06190f061a"));
         } else {
             QCOMPARE(after, asPlugged);
-            QVERIFY(desk.Shown("TKB00003 is not the logger shown: nothing was configured."));
+            QVERIFY(desk.Shown("TakLcd TKB00003 is not the logger shown: nothing was configured."));
         }
     }
 
@@ -455,7 +456,8 @@ private slots:
         const QByteArray after = ReadWholeFile(dataFile);
         if (dates.isEmpty()) {
             QCOMPARE(answerer.texts,
-                     QStringList{"The calibration dates of TK8 from the server cannot be read."});
+                     QStringList{
+                         "The calibration dates of TakLcdMu TK8 from the server cannot be read."});
             QCOMPARE(ui->m_dateEditConfCalDate->date(), shownDate);
             QCOMPARE(after, before);
             return;
