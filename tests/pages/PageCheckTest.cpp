@@ -5,6 +5,7 @@
 #include "app/UserStore.h"
 #include "loggers/LoggerPdfPatch.h"
 
+#include <QCryptographicHash>
 #include <QSet>
 #include <QTest>
 #include <algorithm>
@@ -319,12 +320,28 @@ const Kind &KindNamed(const QString &name)
                          [&name](const Kind &kind) { return kind.name == name; });
 }
 
+// A written document's pages as read back, none when qpdf finds it unsound.
+QList<Page> ReadBack(const QString &path)
+{
+    if (!PdfFixture::QpdfClean(path))
+        return {};
+    QList<Page> pages = PdfFixture::ReadPages(path);
+    const QdfDocument document(PdfFixture::Decompressed(path));
+    PdfFixture::AddFrames(document, pages);
+    PdfFixture::AddLetters(document, pages);
+    return pages;
+}
+
 // Every kind of one language written once and read back once: the pages of each kind, none
-// for a kind that could not be written.
+// for a kind that could not be written. A document the same to the byte as one of the language
+// before (a kind whose texts the two languages share) is not read again. In the pseudo
+// language only the translated kinds are written: the others hold no text of the catalogue.
 class LanguageDocuments
 {
 public:
-    LanguageDocuments(int language, Row row) : language(language), row(row)
+    using Readings = QHash<QByteArray, QList<Page>>;
+
+    LanguageDocuments(int language, Row row, const Readings &before) : language(language), row(row)
     {
         PdfFixture fixture;
         std::unique_ptr<InterfaceLanguage> texts;
@@ -334,13 +351,18 @@ public:
         else
             texts = std::make_unique<InterfaceLanguage>(fixture, language);
         for (const Kind &kind : Kinds()) {
+            if (language == kPseudo && !kind.translated)
+                continue;
             const QString path = fixture.folder.filePath(kind.name + ".pdf");
-            if (kind.write(fixture, path, language, row) && PdfFixture::QpdfClean(path)) {
-                QList<Page> read = PdfFixture::ReadPages(path);
-                const QByteArray plain = PdfFixture::Decompressed(path);
-                PdfFixture::AddFrames(plain, read);
-                PdfFixture::AddLetters(plain, read);
-                pages.insert(kind.name, read);
+            if (kind.write(fixture, path, language, row)) {
+                const QByteArray written =
+                    QCryptographicHash::hash(PdfFixture::Bytes(path), QCryptographicHash::Sha256);
+                const QList<Page> read =
+                    before.contains(written) ? before.value(written) : ReadBack(path);
+                if (!read.isEmpty()) {
+                    pages.insert(kind.name, read);
+                    readings.insert(written, read);
+                }
             }
             if (kind.whole)
                 whole.insert(kind.name, kind.whole(language));
@@ -352,7 +374,8 @@ public:
     {
         static std::unique_ptr<LanguageDocuments> kept;
         if (!kept || kept->language != language || kept->row != row)
-            kept = std::make_unique<LanguageDocuments>(language, row);
+            kept = std::make_unique<LanguageDocuments>(language, row,
+                                                       kept ? kept->readings : Readings());
         return *kept;
     }
 
@@ -360,6 +383,8 @@ public:
     const Row row;
     QHash<QString, QList<Page>> pages;
     QHash<QString, QList<WholeText>> whole;
+    // The pages read back by the hash of the document's bytes.
+    Readings readings;
 };
 
 // Rows of every kind in the given languages, the language outermost so that each language's
@@ -550,47 +575,75 @@ private slots:
     }
 };
 
+namespace {
+
 // The user's own texts, accented, and users of many scripts logged in, with a long recording:
-// in every kind and language each letter whole, in a font that has it, each right-to-left word
-// drawn in reverse, and each word inside its page and clear of the others. A test of its own,
-// so that CTest runs it beside the other checks of the pages.
+// in each kind of the row's language each letter whole, in a font that has it, each right-to-left
+// word drawn in reverse, and each word inside its page and clear of the others.
+void CheckUserTexts()
+{
+    QFETCH(int, language);
+    QFETCH(QString, kind);
+    const QList<Page> pages = LanguageDocuments::Of(language, Row::UserTexts).pages.value(kind);
+    QVERIFY2(!pages.isEmpty(), "not written");
+    QStringList faults;
+    for (int page = 0; page < pages.size(); ++page)
+        for (const QString &fault :
+             PageFaults(pages.at(page), language,
+                        kAccentedName + kAccentedDescription + kMixedDescription + UserOf(16) +
+                            UserOf(17) + UserOf(18)))
+            faults << QString("page %1: %2").arg(page + 1).arg(fault);
+    // The device name and the configuring user on the first page; the description on the
+    // first page and on the last (a reading table's footer, a logger PDF's humidity page).
+    const int model = KindNamed(kind).recording;
+    QList<WholeText> whole{{1, kAccentedName}};
+    if (model != 0)
+        whole << WholeText{1, DescriptionOf(model)}
+              << WholeText{int(pages.size()), DescriptionOf(model)};
+    if (kind.startsWith("logger PDF") && model != 33)
+        whole << WholeText{1, DrawnUserOf(model)};
+    for (const WholeText &text : whole) {
+        const QString shown = Unbroken(pages.at(text.page - 1).blocks.join(QString()));
+        if (!shown.contains(Unbroken(text.text)))
+            faults << QString("page %1 lacks \"%2\": %3").arg(text.page).arg(text.text, shown);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+// The languages whose reports load fonts of their own: Chinese, Japanese and Vietnamese.
+const QList<int> kOwnFontLanguages{kLanguageChinese, kLanguageJapanese, kLanguageVietnamese};
+
+} // namespace
+
+// The check of the users' texts in every language but those of fonts of their own: a test of its
+// own, so that CTest runs it beside the other checks of the pages.
 class UserTextsPageTest : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void userTextsWholeInEveryKind_data() { KindRows(EveryLanguage()); }
-    void userTextsWholeInEveryKind()
+    void userTextsWholeInEveryKind_data()
     {
-        QFETCH(int, language);
-        QFETCH(QString, kind);
-        const QList<Page> pages = LanguageDocuments::Of(language, Row::UserTexts).pages.value(kind);
-        QVERIFY2(!pages.isEmpty(), "not written");
-        QStringList faults;
-        for (int page = 0; page < pages.size(); ++page)
-            for (const QString &fault :
-                 PageFaults(pages.at(page), language,
-                            kAccentedName + kAccentedDescription + kMixedDescription + UserOf(16) +
-                                UserOf(17) + UserOf(18)))
-                faults << QString("page %1: %2").arg(page + 1).arg(fault);
-        // The device name and the configuring user on the first page; the description on the
-        // first page and on the last (a reading table's footer, a logger PDF's humidity page).
-        const int model = KindNamed(kind).recording;
-        QList<WholeText> whole{{1, kAccentedName}};
-        if (model != 0)
-            whole << WholeText{1, DescriptionOf(model)}
-                  << WholeText{int(pages.size()), DescriptionOf(model)};
-        if (kind.startsWith("logger PDF") && model != 33)
-            whole << WholeText{1, DrawnUserOf(model)};
-        for (const WholeText &text : whole) {
-            const QString shown = Unbroken(pages.at(text.page - 1).blocks.join(QString()));
-            if (!shown.contains(Unbroken(text.text)))
-                faults << QString("page %1 lacks \"%2\": %3").arg(text.page).arg(text.text, shown);
-        }
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        QList<int> languages = EveryLanguage();
+        for (const int language : kOwnFontLanguages)
+            languages.removeAll(language);
+        KindRows(languages);
     }
+    void userTextsWholeInEveryKind() { CheckUserTexts(); }
+};
+
+// The check of the users' texts in the languages of fonts of their own, run with the other checks
+// of the pages so that the two halves take about as long.
+class OwnFontUserTextsPageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void userTextsWholeInEveryKind_data() { KindRows(kOwnFontLanguages); }
+    void userTextsWholeInEveryKind() { CheckUserTexts(); }
 };
 
 TALVERIN_TEST(PageCheckTest)
 TALVERIN_TEST(UserTextsPageTest)
+TALVERIN_TEST(OwnFontUserTextsPageTest)
 #include "PageCheckTest.moc"

@@ -3,6 +3,7 @@
 #include "views/TableFixture.h"
 
 #include "pdf/PdfLetters.h"
+#include "pdf/ToolOutput.h"
 
 #include "app/LanguageSetting.h"
 #include "loggers/VxlFile.h"
@@ -11,13 +12,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
-#include <QXmlStreamReader>
+#include <charconv>
 
 // Translations of report texts (context "CPdf"), installed while the object lives.
 class ReportTexts : public QTranslator
@@ -180,12 +180,7 @@ public:
     static QString Run(const QString &program, const QStringList &arguments,
                        int *exitCode = nullptr)
     {
-        QProcess process;
-        process.start(program, arguments);
-        process.waitForFinished(60000);
-        if (exitCode != nullptr)
-            *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        return QString::fromUtf8(process.readAllStandardOutput());
+        return QString::fromUtf8(ToolOutput(program, arguments, exitCode));
     }
 
     // Text of one page (0: all pages) as pdftotext -layout gives it.
@@ -240,6 +235,60 @@ public:
                 escaped += c;
         }
         return escaped + ')';
+    }
+
+    // A tag of pdftotext's XML from its "<" to its ">": its name ("/" first on an end tag) and
+    // its attributes' numbers.
+    struct Tag
+    {
+        const QByteArray &xml;
+        int start;
+        int end;
+
+        bool Is(const char *name) const
+        {
+            const int size = int(qstrlen(name));
+            const char after = start + 1 + size < xml.size() ? xml.at(start + 1 + size) : '>';
+            return start + 1 + size <= end &&
+                   qstrncmp(xml.constData() + start + 1, name, size) == 0 &&
+                   (after == ' ' || after == '>' || after == '/' || after == '\n');
+        }
+
+        double Number(const char *name) const
+        {
+            const char *const text = xml.constData();
+            const int size = int(qstrlen(name));
+            for (int at = start; at + size + 3 < end; ++at) {
+                if (text[at] != ' ' || qstrncmp(text + at + 1, name, uint(size)) != 0 ||
+                    text[at + size + 1] != '=' || text[at + size + 2] != '"')
+                    continue;
+                double number = 0;
+                std::from_chars(text + at + size + 3, text + end, number);
+                return number;
+            }
+            return 0;
+        }
+    };
+
+    // The text of an element, the entities pdftotext escapes its letters with replaced.
+    static QString XmlText(const QByteArray &text)
+    {
+        if (!text.contains('&'))
+            return QString::fromUtf8(text);
+        static const QHash<QByteArray, char> entities{
+            {"lt", '<'}, {"gt", '>'}, {"amp", '&'}, {"quot", '"'}, {"apos", '\''}};
+        QByteArray decoded;
+        for (int at = 0; at < text.size(); ++at) {
+            const int close = text.at(at) == '&' ? text.indexOf(';', at) : -1;
+            const QByteArray name = close < 0 ? QByteArray() : text.mid(at + 1, close - at - 1);
+            if (entities.contains(name)) {
+                decoded += entities.value(name);
+                at = close;
+            } else {
+                decoded += text.at(at);
+            }
+        }
+        return QString::fromUtf8(decoded);
     }
 
     // A word as pdftotext -bbox places it, y downwards from the page's top.
@@ -348,56 +397,60 @@ public:
     // Every page of a document as pdftotext reads it: words wholly beyond the page dropped.
     static QList<Page> ReadPagesAsDrawn(const QString &path)
     {
-        QXmlStreamReader xml(Run("pdftotext", {"-bbox-layout", path, "-"}));
+        return BoxesOf(ToolOutput("pdftotext", {"-bbox-layout", path, "-"}));
+    }
+
+    // The pages of pdftotext's -bbox-layout output, read tag by tag: its elements are the page
+    // (its size), the block, the line and the word (its box and its text).
+    static QList<Page> BoxesOf(const QByteArray &xml)
+    {
         QList<Page> pages;
         QStringList lines;
         QStringList words;
-        while (!xml.atEnd()) {
-            const QXmlStreamReader::TokenType token = xml.readNext();
-            if (token == QXmlStreamReader::EndElement && !pages.isEmpty()) {
-                if (xml.name() == QLatin1String("line"))
-                    lines << words.join(' ');
-                else if (xml.name() == QLatin1String("block"))
-                    pages.last().blocks << lines.join(' ');
-                continue;
-            }
-            if (token != QXmlStreamReader::StartElement)
-                continue;
-            const QXmlStreamAttributes a = xml.attributes();
-            if (xml.name() == QLatin1String("page")) {
-                pages << Page{
-                    a.value("width").toDouble(), a.value("height").toDouble(), {}, {}, {}, {}};
-            } else if (xml.name() == QLatin1String("block")) {
+        for (int at = xml.indexOf('<'); at >= 0; at = xml.indexOf('<', at)) {
+            const int end = xml.indexOf('>', at);
+            if (end < 0)
+                break;
+            const Tag tag{xml, at, end};
+            at = end + 1;
+            if (tag.Is("/line") && !pages.isEmpty()) {
+                lines << words.join(' ');
+            } else if (tag.Is("/block") && !pages.isEmpty()) {
+                pages.last().blocks << lines.join(' ');
+            } else if (tag.Is("page")) {
+                pages << Page{tag.Number("width"), tag.Number("height"), {}, {}, {}, {}};
+            } else if (tag.Is("block")) {
                 lines.clear();
-            } else if (xml.name() == QLatin1String("line")) {
+            } else if (tag.Is("line")) {
                 words.clear();
-            } else if (xml.name() == QLatin1String("word") && !pages.isEmpty()) {
-                const Word word{QString(), a.value("xMin").toDouble(), a.value("yMin").toDouble(),
-                                a.value("xMax").toDouble(), a.value("yMax").toDouble()};
-                pages.last().words << word;
-                pages.last().words.last().text = xml.readElementText();
-                words << pages.last().words.last().text;
+            } else if (tag.Is("word") && !pages.isEmpty()) {
+                const int close = xml.indexOf("</word>", at);
+                if (close < 0)
+                    break;
+                const QString text = XmlText(xml.mid(at, close - at));
+                pages.last().words << Word{text, tag.Number("xMin"), tag.Number("yMin"),
+                                           tag.Number("xMax"), tag.Number("yMax")};
+                words << text;
+                at = close + 7;
             }
         }
         return pages;
     }
 
     // The frames of a document's boxes added to its pages as read: every rectangle a page's
-    // content strokes ("x y w h re" then "S"), read from the document's streams uncompressed.
+    // content strokes ("x y w h re" then "S").
     static void AddFrames(const QString &path, QList<Page> &pages)
     {
-        AddFrames(Decompressed(path), pages);
+        AddFrames(QdfDocument(Decompressed(path)), pages);
     }
-    static void AddFrames(const QByteArray &decompressed, QList<Page> &pages)
+    static void AddFrames(const QdfDocument &document, QList<Page> &pages)
     {
         static const QRegularExpression stroked(
             "(-?[\\d.]+) (-?[\\d.]+) (-?[\\d.]+) (-?[\\d.]+) re\\nS\\n");
-        const QStringList contents =
-            PdfLetters::Detail::Latin1(decompressed).split("%% Contents for page ");
-        for (int i = 1; i < contents.size() && i <= pages.size(); ++i) {
-            const QString stream = contents.at(i).left(contents.at(i).indexOf("endstream"));
-            Page &page = pages[i - 1];
-            for (auto match = stroked.globalMatch(stream); match.hasNext();) {
+        for (int i = 0; i < document.PageCount() && i < pages.size(); ++i) {
+            Page &page = pages[i];
+            for (auto match = stroked.globalMatch(QdfDocument::Latin1(document.Contents(i)));
+                 match.hasNext();) {
                 const QRegularExpressionMatch rectangle = match.next();
                 const QRectF frame =
                     QRectF(rectangle.captured(1).toDouble(), rectangle.captured(2).toDouble(),
@@ -409,11 +462,10 @@ public:
         }
     }
 
-    // The letters each page draws and their fonts added to its pages as read, from the
-    // document's streams uncompressed.
-    static void AddLetters(const QByteArray &decompressed, QList<Page> &pages)
+    // The letters each page draws and their fonts added to its pages as read.
+    static void AddLetters(const QdfDocument &document, QList<Page> &pages)
     {
-        const QList<QList<PdfLetters::Letter>> letters = PdfLetters::Read(decompressed);
+        const QList<QList<PdfLetters::Letter>> letters = PdfLetters::Read(document);
         for (int i = 0; i < pages.size() && i < letters.size(); ++i)
             pages[i].letters = letters.at(i);
     }

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "pdf/QdfDocument.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QTextCodec>
-#include <algorithm>
+#include <QVector>
 
 // The letters a PDF's pages draw and the fonts they are drawn in, read from the document as
-// qpdf --qdf writes it (every stream uncompressed, one object after another), for the PDFs
-// libHaru writes: text shown with Tj in fonts named by each page's resources.
+// qpdf --qdf writes it (QdfDocument), for the PDFs libHaru writes: text shown with Tj in fonts
+// named by each page's resources.
 namespace PdfLetters {
 
 // A letter drawn on a page, the font it is drawn in (its base name) and whether that font has
@@ -26,78 +29,6 @@ struct Letter
 
 namespace Detail {
 
-// Bytes as Latin-1 letters, every one of them: QString::fromLatin1 of a QByteArray stops at a
-// NUL, which binary streams hold.
-inline QString Latin1(const QByteArray &bytes)
-{
-    return QString::fromLatin1(bytes.constData(), bytes.size());
-}
-
-struct Object
-{
-    QByteArray dictionary;
-    QByteArray stream;
-};
-
-// Every object by its number; a stream's data cut to the length its dictionary gives.
-inline QHash<int, Object> Objects(const QByteArray &qdf)
-{
-    QHash<int, Object> objects;
-    static const QRegularExpression header("\\n(\\d+) 0 obj\\n");
-    const QString text = Latin1(qdf);
-    for (int from = 0;;) {
-        // Latin-1 letters are valid UTF-16: the subject is not checked again at each object.
-        const QRegularExpressionMatch match =
-            header.match(text, from, QRegularExpression::NormalMatch,
-                         QRegularExpression::DontCheckSubjectStringMatchOption);
-        if (!match.hasMatch())
-            break;
-        const int start = match.capturedEnd();
-        const int end = qdf.indexOf("\nendobj", start);
-        if (end < 0)
-            break;
-        // A stream's keyword comes before its data, so before any "endobj" its data holds.
-        static const QByteArray keyword("\nstream\n");
-        const char *const data = qdf.constData();
-        const int stream =
-            int(std::search(data + start, data + end, keyword.cbegin(), keyword.cend()) - data);
-        Object object;
-        if (stream < end) {
-            object.dictionary = qdf.mid(start, stream - start);
-            const int data = stream + 8;
-            const int close = qdf.indexOf("endstream\nendobj", data);
-            object.stream = qdf.mid(data, close - data);
-            from = close + 16;
-        } else {
-            object.dictionary = qdf.mid(start, end - start);
-            from = end + 7;
-        }
-        objects.insert(match.captured(1).toInt(), object);
-    }
-    static const QRegularExpression length("/Length (\\d+) 0 R");
-    for (Object &object : objects) {
-        const QRegularExpressionMatch match = length.match(Latin1(object.dictionary));
-        if (match.hasMatch())
-            object.stream.truncate(
-                objects.value(match.captured(1).toInt()).dictionary.trimmed().toInt());
-    }
-    return objects;
-}
-
-inline QByteArray Value(const QByteArray &dictionary, const QByteArray &key)
-{
-    const QRegularExpression entry(QRegularExpression::escape(QString::fromLatin1(key)) +
-                                   " (/[^\\s/\\[\\]<>]+|\\d+ 0 R|\\[ *\\n? *\\d+ 0 R)");
-    const QRegularExpressionMatch match = entry.match(Latin1(dictionary));
-    return match.hasMatch() ? match.captured(1).toLatin1() : QByteArray();
-}
-
-inline int Reference(const QByteArray &value)
-{
-    static const QRegularExpression number("(\\d+) 0 R");
-    return number.match(Latin1(value)).captured(1).toInt();
-}
-
 // How a font turns a shown string into letters, and which it has.
 struct Font
 {
@@ -106,38 +37,52 @@ struct Font
     QByteArray glyphs;           // an embedded font's CIDToGIDMap: codes are UTF-16 units
     bool embedded = false;
 
-    QList<Letter> Letters(const QByteArray &bytes) const
+    struct Code
     {
-        QList<Letter> letters;
+        uint code; // a UTF-16 unit of an embedded font, a code point of a code page's
+        bool held;
+    };
+
+    // The codes of a shown string's letters and whether the font has each.
+    QVector<Code> Codes(const QByteArray &bytes) const
+    {
+        QVector<Code> codes;
         if (embedded) {
             for (int at = 0; at + 1 < bytes.size(); at += 2) {
                 const int code = quint8(bytes.at(at)) << 8 | quint8(bytes.at(at + 1));
                 const bool held = 2 * code + 1 < glyphs.size() &&
                                   (glyphs.at(2 * code) != 0 || glyphs.at(2 * code + 1) != 0);
-                letters.append({QString(QChar(code)), name, held});
+                codes.append({uint(code), held});
             }
-            return letters;
+            return codes;
         }
         QTextCodec::ConverterState state;
         const QString text = codec->toUnicode(bytes.constData(), bytes.size(), &state);
         for (const uint code : text.toUcs4())
-            letters.append({QString::fromUcs4(&code, 1), name,
-                            state.invalidChars == 0 && code != QChar::ReplacementCharacter &&
-                                (code >= 0x20 || code == '\t')});
-        return letters;
+            codes.append({code, state.invalidChars == 0 && code != QChar::ReplacementCharacter &&
+                                    (code >= 0x20 || code == '\t')});
+        return codes;
+    }
+
+    QString Text(uint code) const
+    {
+        return embedded ? QString(QChar(code)) : QString::fromUcs4(&code, 1);
     }
 };
 
-inline Font FontOf(const QHash<int, Object> &objects, int number)
+inline Font FontOf(const QdfDocument &document, int number)
 {
-    const QByteArray dictionary = objects.value(number).dictionary;
+    const QByteArray dictionary = document.At(number).dictionary;
     Font font;
-    font.name = Latin1(Value(dictionary, "/BaseFont").mid(1));
-    const QByteArray encoding = Value(dictionary, "/Encoding");
+    font.name = QdfDocument::Latin1(QdfDocument::Value(dictionary, "/BaseFont").mid(1));
+    const QByteArray encoding = QdfDocument::Value(dictionary, "/Encoding");
     if (encoding == "/Identity-H") {
         const QByteArray descendant =
-            objects.value(Reference(Value(dictionary, "/DescendantFonts"))).dictionary;
-        font.glyphs = objects.value(Reference(Value(descendant, "/CIDToGIDMap"))).stream;
+            document.At(QdfDocument::Reference(QdfDocument::Value(dictionary, "/DescendantFonts")))
+                .dictionary;
+        font.glyphs =
+            document.At(QdfDocument::Reference(QdfDocument::Value(descendant, "/CIDToGIDMap")))
+                .stream;
         font.embedded = true;
     } else if (encoding.startsWith("/GB")) {
         font.codec = QTextCodec::codecForName("GBK");
@@ -196,7 +141,7 @@ inline QByteArray Literal(const QByteArray &content, int &at)
 inline QList<Letter> ContentLetters(const QByteArray &content, const QHash<QByteArray, Font> &fonts)
 {
     QList<Letter> letters;
-    QSet<QString> seen;
+    QSet<QPair<QString, uint>> seen;
     const QByteArray delimiters("()<>[]{}/% \n\r\t");
     QByteArray fontName;
     QByteArray lastName;
@@ -209,9 +154,7 @@ inline QList<Letter> ContentLetters(const QByteArray &content, const QHash<QByte
             ++at;
         } else if (c == '(') {
             string = Literal(content, at);
-        } else if (c == '<' && content.mid(at, 2) == "<<") {
-            at += 2;
-        } else if (c == '>' && content.mid(at, 2) == ">>") {
+        } else if ((c == '<' || c == '>') && at + 1 < content.size() && content.at(at + 1) == c) {
             at += 2;
         } else if (c == '<') {
             const int close = content.indexOf('>', at);
@@ -228,23 +171,27 @@ inline QList<Letter> ContentLetters(const QByteArray &content, const QHash<QByte
             int end = at;
             while (end < content.size() && !delimiters.contains(content.at(end)))
                 ++end;
-            const QByteArray word =
-                QByteArray::fromRawData(content.constData() + at, qMax(1, end - at));
-            at = qMax(end, at + 1);
-            if (word == "Tf") {
+            const int size = qMax(1, end - at);
+            auto is = [&content, at, size](const char *word) {
+                return size == int(qstrlen(word)) &&
+                       qstrncmp(content.constData() + at, word, uint(size)) == 0;
+            };
+            if (is("Tf")) {
                 fontName = lastName;
-            } else if (word == "Tj" && !spanText) {
-                for (const Letter &letter : fonts.value(fontName).Letters(string))
-                    if (!seen.contains(letter.font + letter.letter)) {
-                        seen.insert(letter.font + letter.letter);
-                        letters.append(letter);
+            } else if (is("Tj") && !spanText) {
+                const Font font = fonts.value(fontName);
+                for (const Font::Code &code : font.Codes(string))
+                    if (!seen.contains({font.name, code.code})) {
+                        seen.insert({font.name, code.code});
+                        letters.append({font.Text(code.code), font.name, code.held});
                     }
-            } else if (word == "BDC") {
+            } else if (is("BDC")) {
                 spanText = actualText;
                 actualText = false;
-            } else if (word == "EMC") {
+            } else if (is("EMC")) {
                 spanText = false;
             }
+            at = qMax(end, at + 1);
         }
     }
     return letters;
@@ -252,34 +199,36 @@ inline QList<Letter> ContentLetters(const QByteArray &content, const QHash<QByte
 
 } // namespace Detail
 
-// The letters each page of a document draws, each in each font once, from the document as qpdf
-// --qdf writes it.
-inline QList<QList<Letter>> Read(const QByteArray &qdf)
+// The letters each page of a document draws, each in each font once.
+inline QList<QList<Letter>> Read(const QdfDocument &document)
 {
     using namespace Detail;
-    const QHash<int, Object> objects = Objects(qdf);
     QList<QList<Letter>> pages;
-    static const QRegularExpression pageHeader("%% Page \\d+\\n(?:%%[^\\n]*\\n)*(\\d+) 0 obj\\n");
     static const QRegularExpression fontEntry("/(\\w+) (\\d+) 0 R");
-    const QString text = Latin1(qdf);
     QHash<int, Font> fontObjects;
-    for (auto match = pageHeader.globalMatch(text); match.hasNext();) {
-        const QByteArray page = objects.value(match.next().captured(1).toInt()).dictionary;
+    for (int number = 0; number < document.PageCount(); ++number) {
+        const QByteArray page = document.Page(number);
         QHash<QByteArray, Font> fonts;
         const int resources = page.indexOf("/Font <<");
         const QByteArray entries =
             resources < 0 ? QByteArray()
                           : page.mid(resources + 8, page.indexOf(">>", resources) - resources - 8);
-        for (auto entry = fontEntry.globalMatch(Latin1(entries)); entry.hasNext();) {
+        for (auto entry = fontEntry.globalMatch(QdfDocument::Latin1(entries)); entry.hasNext();) {
             const QRegularExpressionMatch font = entry.next();
-            const int number = font.captured(2).toInt();
-            if (!fontObjects.contains(number))
-                fontObjects.insert(number, FontOf(objects, number));
-            fonts.insert(font.captured(1).toLatin1(), fontObjects.value(number));
+            const int object = font.captured(2).toInt();
+            if (!fontObjects.contains(object))
+                fontObjects.insert(object, FontOf(document, object));
+            fonts.insert(font.captured(1).toLatin1(), fontObjects.value(object));
         }
-        pages << ContentLetters(objects.value(Reference(Value(page, "/Contents"))).stream, fonts);
+        pages << ContentLetters(document.Contents(number), fonts);
     }
     return pages;
+}
+
+// The same from the document's bytes as qpdf --qdf writes them.
+inline QList<QList<Letter>> Read(const QByteArray &qdf)
+{
+    return Read(QdfDocument(qdf));
 }
 
 } // namespace PdfLetters
