@@ -57,17 +57,17 @@ int RunRegisteredTests(QStringList arguments)
         arguments.erase(arguments.begin() + onlyAt, arguments.begin() + onlyAt + 2);
     }
 
-    // "-skip Class" runs every class but that one, which another test runs alone.
-    QString skipped;
+    // "-skip Class,Other" runs every class but those, which other tests run alone.
+    QStringList skipped;
     const int skipAt = arguments.indexOf("-skip");
     if (skipAt >= 0 && skipAt + 1 < arguments.size()) {
-        skipped = arguments.at(skipAt + 1);
+        skipped = arguments.at(skipAt + 1).split(',');
         arguments.erase(arguments.begin() + skipAt, arguments.begin() + skipAt + 2);
     }
 
     int failures = 0;
     for (const RegisteredTest &test : Registry()) {
-        if ((!only.isEmpty() && only != test.name) || test.name == skipped)
+        if ((!only.isEmpty() && only != test.name) || skipped.contains(test.name))
             continue;
         std::unique_ptr<QObject> object(test.factory());
         failures += QTest::qExec(object.get(), arguments);
