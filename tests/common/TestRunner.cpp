@@ -67,23 +67,23 @@ int RunRegisteredTests(QStringList arguments)
         arguments.erase(arguments.begin() + onlyAt, arguments.begin() + end);
     }
 
-    // "-skip Class" runs every class but that one, which another test runs alone.
-    QString skipped;
+    // "-skip Class,Other" runs every class but those, which other tests run alone.
+    QStringList skipped;
     const int skipAt = arguments.indexOf("-skip");
     if (skipAt >= 0 && skipAt + 1 < arguments.size()) {
-        skipped = arguments.at(skipAt + 1);
+        skipped = arguments.at(skipAt + 1).split(',');
         arguments.erase(arguments.begin() + skipAt, arguments.begin() + skipAt + 2);
     }
 
     std::vector<const RegisteredTest *> run;
     if (only.isEmpty()) {
         for (const RegisteredTest &test : Registry())
-            if (test.name != skipped)
+            if (!skipped.contains(test.name))
                 run.push_back(&test);
     } else {
         for (const QString &name : only)
             for (const RegisteredTest &test : Registry())
-                if (name == test.name && test.name != skipped)
+                if (name == test.name && !skipped.contains(test.name))
                     run.push_back(&test);
     }
     int failures = 0;
