@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVector>
 #include <QtConcurrent/QtConcurrentMap>
+#include <atomic>
 
 namespace {
 
@@ -13,6 +14,8 @@ const QString kScheme = QStringLiteral("pbkdf2-sha256");
 constexpr int kMaxIterations = 1000000;
 constexpr int kSaltSize = 16;
 constexpr int kHashSize = 32;
+
+std::atomic<int> iterationsOfNewHashes{PasswordHash::kIterations};
 
 QByteArray Derive(const QString &password, const QByteArray &salt, int iterations)
 {
@@ -50,10 +53,20 @@ QString PasswordHash::Make(const QString &password)
     QVector<quint32> words(kSaltSize / 4);
     QRandomGenerator::system()->fillRange(words.data(), words.size());
     const QByteArray salt(reinterpret_cast<const char *>(words.constData()), kSaltSize);
-    return QStringList{
-        kScheme, QString::number(PasswordHash::kIterations), QString::fromLatin1(salt.toBase64()),
-        QString::fromLatin1(Derive(password, salt, PasswordHash::kIterations).toBase64())}
+    const int iterations = IterationsOfNewHashes();
+    return QStringList{kScheme, QString::number(iterations), QString::fromLatin1(salt.toBase64()),
+                       QString::fromLatin1(Derive(password, salt, iterations).toBase64())}
         .join('$');
+}
+
+int PasswordHash::IterationsOfNewHashes()
+{
+    return iterationsOfNewHashes;
+}
+
+void PasswordHash::SetIterationsOfNewHashes(int iterations)
+{
+    iterationsOfNewHashes = iterations;
 }
 
 QFuture<QString> PasswordHash::MakeAll(const QStringList &passwords)
@@ -86,5 +99,5 @@ bool PasswordHash::IsHash(const QString &stored)
 bool PasswordHash::NeedsRehash(const QString &stored)
 {
     const ParsedHash parsed = Parse(stored);
-    return parsed.valid && parsed.iterations < kIterations;
+    return parsed.valid && parsed.iterations < IterationsOfNewHashes();
 }

@@ -9,8 +9,12 @@
 class PasswordHash
 {
 public:
-    // Iterations of every new hash.
+    // Iterations of every new hash the program makes.
     static constexpr int kIterations = 210000;
+    // Iterations that new hashes get now and below which a stored hash is made anew:
+    // kIterations, unless a test run lowered them for the hashes it makes and throws away.
+    static int IterationsOfNewHashes();
+    static void SetIterationsOfNewHashes(int iterations);
 
     static QString Make(const QString &password);
     // The hashes of every password, in order, made in parallel on every core; the future's

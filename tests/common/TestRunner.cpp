@@ -1,6 +1,7 @@
 #include "TestRegistry.h"
 #include "TestSupport.h"
 
+#include "app/PasswordHash.h"
 #include "app/Resources.h"
 
 #include <QCoreApplication>
@@ -46,10 +47,15 @@ void PrepareTestEnvironment()
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
+constexpr int kTestHashIterations = 1000;
+
 int RunRegisteredTests(QStringList arguments)
 {
     InitTalverinResources();
     TestSupport::IsolateUserFolders();
+    // The users' hashes a test makes are thrown away with its folder: they get few iterations,
+    // so that a login costs the test nothing. A test of the program's own count sets it back.
+    PasswordHash::SetIterationsOfNewHashes(kTestHashIterations);
 
     // "-only A B" runs the classes named, in that order, in one process: the names that follow
     // "-only" up to the first that names no class; the arguments after them go to Qt Test.

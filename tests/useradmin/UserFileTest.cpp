@@ -1,5 +1,6 @@
 #include "UserAdminSupport.h"
 
+#include "app/PasswordHash.h"
 #include "common/DialogAnswerer.h"
 #include "common/DiskFaults.h"
 #include "common/Journals.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QPasswordDigestor>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -333,6 +335,10 @@ private slots:
     // A hash is stored as "pbkdf2-sha256$<iterations>$<salt>$<hash>".
     void weakerHashIsMadeAnewAtTheNextLogin()
     {
+        const int testIterations = PasswordHash::IterationsOfNewHashes();
+        PasswordHash::SetIterationsOfNewHashes(PasswordHash::kIterations);
+        const auto restore = qScopeGuard(
+            [testIterations] { PasswordHash::SetIterationsOfNewHashes(testIterations); });
         const QByteArray salt = "0123456789abcdef";
         const QByteArray derived = QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256,
                                                                       "Secret1", salt, 20000, 32);
