@@ -2,8 +2,8 @@
 
 #include "app/CFile.h"
 #include "loggers/ImageBytes.h"
+#include "loggers/LoggerFamily.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/ModelTraits.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -17,8 +17,9 @@ template <typename Model> SavedRecording RecordingOfModel(const Model &model, qu
     const VxlLayout layout = LayoutOf(model);
     SavedRecording recording;
     recording.modelCode = modelCode;
-    recording.serial =
-        ImageBytes::Text(model.image, IdentityOf(modelCode).serial, Vxl::serialWidth);
+    if (const LoggerFamily *family = FamilyOf(modelCode))
+        recording.serial =
+            ImageBytes::Text(model.image, family->serial.offset, family->serial.width);
     recording.trip = ImageBytes::U16(model.image, Vxl::tripsUsedOffset);
     // Under a window the image holds the window's count and start; the whole recording's are kept.
     const bool window = VxlFile::WindowOn(model.image, layout);

@@ -7,8 +7,8 @@
 #include "app/SettingsBits.h"
 #include "app/UserStore.h"
 #include "loggers/ImageBytes.h"
+#include "loggers/LoggerFamily.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/ModelTraits.h"
 #include "platform/WholeFile.h"
 #include "platform/WholeFileSets.h"
 #include "report/ReportRows.h"
@@ -174,18 +174,18 @@ QStringList CMainApp::AutoSave(LoggerRecord &record,
                                const std::function<bool(const QString &)> &permitted,
                                const AutoSaveProducts &products)
 {
-    const int serialOffset = IdentityOf(record.modelCode).serial;
+    const LoggerFamily *family = FamilyOf(record.modelCode);
     QByteArray image;
-    if (serialOffset < 0 || !VisitVxlModel(record, [&image](auto &model) { image = model.image; }))
+    if (family == nullptr || !VisitVxlModel(record, [&image](auto &model) { image = model.image; }))
         return {};
     const quint16 options = settings.automtion;
     const QList<Output> chosen = ChosenOutputs(options, permitted);
     if (chosen.isEmpty())
         return {};
     const QString folder = OutputFolder(&record);
-    const QString trip =
-        SafeFileNameComponent(ImageBytes::Text(image, serialOffset, Vxl::serialWidth)) +
-        QString::asprintf("_%04d", ImageBytes::U16(image, Vxl::tripsUsedOffset));
+    const QString trip = SafeFileNameComponent(
+                             ImageBytes::Text(image, family->serial.offset, family->serial.width)) +
+                         QString::asprintf("_%04d", ImageBytes::U16(image, Vxl::tripsUsedOffset));
     QString base = folder + "/" + trip;
     // One time stamp for the whole set, so that its files share one name.
     if (Automation::IsSet(options, Automation::TimeStampInNames))

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "loggers/CMkt.h"
 #include "loggers/ChannelReassessment.h"
+#include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ImageDefaults.h"
 #include "loggers/ImageTemplates.h"
@@ -15,8 +16,6 @@ namespace Field = TakLcdImage;
 
 namespace {
 
-constexpr IdentityOffsets identity = {CTakLcd::modelCode, Field::deviceName, Field::serial,
-                                      Field::description, Field::password,   Field::bookmarkCount};
 constexpr int temperatureEnable = Vxl::temperatureBlock + ChannelBlock::enable;
 constexpr int temperatureReached = Vxl::temperatureBlock + ChannelBlock::reached;
 
@@ -43,8 +42,7 @@ void CTakLcd::NewFile()
     SetNewFileHeader(image, {modelCode, 1, true, 0x21, Field::capacity, false}, owner->settings);
     SetNewChannelBlock(image, Vxl::temperatureBlock, newTemperatureBlock);
     ImageBytes::Fill(image, Field::calCoefficients, 20, 0);
-    SetNewTexts(image, identity, QStringLiteral("Pendra"), tr("New file..."));
-    ImageBytes::SetU16(image, Field::battery, 290);
+    SetNewIdentity(image, Family::takLcd, QStringLiteral("Pendra"), tr("New file..."));
 }
 
 void CTakLcd::ResetConfig(LoggerRecord *)
@@ -54,13 +52,7 @@ void CTakLcd::ResetConfig(LoggerRecord *)
     ImageBytes::SetU16(image, Vxl::temperatureBlock + minimum, 0);
     ImageBytes::SetU16(image, Vxl::temperatureBlock + average, 0);
     ImageBytes::SetU16(image, Vxl::temperatureBlock + maximum, 0);
-    ResetRunState(image,
-                  {{Vxl::temperatureBlock, -1},
-                   Field::bookmarkCount,
-                   Field::pdfFileSize,
-                   Field::csvSeparator,
-                   Field::decimalMark},
-                  pdfFileSize, settings);
+    ResetRunState(image, Family::takLcd, pdfFileSize, settings);
     ImageBytes::SetU8(image, Field::startButtonDelay,
                       static_cast<quint8>(settings.startButtonDelay));
     ResetTakCalibration(image, FirmwareWord(image) < 0x0102, settings);
@@ -68,7 +60,7 @@ void CTakLcd::ResetConfig(LoggerRecord *)
 
 void CTakLcd::ToRecording(LoggerRecord *record)
 {
-    FillRecordFromImage(*record, *this, identity);
+    FillRecordFromImage(*record, *this, Family::takLcd);
     record->firmwareVersion = FirmwareWord(image);
     SetRangeIndexesNone(*record);
 }
@@ -140,8 +132,7 @@ bool CTakLcd::LoadTemplate(const QString &path)
 {
     const TemplateKeep keep(
         image, {{Vxl::magicOffset, 4}, {Field::firmwareLetter, 1}, {Field::calCoefficients, 28}},
-        {{temperatureEnable, 0x40}, {temperatureReached, 0xB0}}, identity.deviceName,
-        identity.serial);
+        {{temperatureEnable, 0x40}, {temperatureReached, 0xB0}}, Field::deviceName, Field::serial);
     const bool read = ReadFile(path, false) && rawFile.size() >= imageSize;
     keep.Restore(image);
     ClearCountAndWindow(image, layout);

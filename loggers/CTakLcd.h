@@ -3,6 +3,7 @@
 #include "loggers/FirmwareFile.h"
 #include "loggers/ReportGraph.h"
 #include "loggers/ShownValues.h"
+#include "loggers/TakLcdImage.h"
 #include "loggers/VxlData.h"
 #include "loggers/VxlFile.h"
 
@@ -19,7 +20,7 @@ class CTakLcd : public QObject, public VxlData, public ReportGraph
     Q_OBJECT
 
 public:
-    static constexpr quint16 modelCode = 17;
+    static constexpr quint16 modelCode = TakLcdImage::modelCode;
     static constexpr int imageSize = 512;
     static constexpr int sampleStart = 512;
 

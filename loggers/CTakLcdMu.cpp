@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "loggers/CMkt.h"
 #include "loggers/ChannelReassessment.h"
+#include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ImageDefaults.h"
 #include "loggers/ImageTemplates.h"
@@ -15,9 +16,6 @@ namespace Field = TakLcdMuImage;
 
 namespace {
 
-constexpr IdentityOffsets identity = {CTakLcdMu::modelCode, Field::deviceName,
-                                      Field::serial,        Field::description,
-                                      Field::password,      Field::bookmarkCount};
 constexpr int temperatureEnable = Vxl::temperatureBlock + ChannelBlock::enable;
 constexpr int temperatureReached = Vxl::temperatureBlock + ChannelBlock::reached;
 constexpr int humidityEnable = Field::humidityBlock + ChannelBlock::enable;
@@ -86,8 +84,8 @@ VxlLayout CTakLcdMu::LayoutOf(const QByteArray &image)
     const bool filler = FirmwareWord(image) >= Field::firmwareWithFiller;
     return {filler ? imageSize : 512, filler ? 1024 - imageSize : 0,
             filler ? 1024 : 512,      2,
-            identity.deviceName,      identity.serial,
-            identity.description,     Field::reassessWindow,
+            Field::deviceName,        Field::serial,
+            Field::description,       Field::reassessWindow,
             Field::reassessFirst,     Field::reassessLast};
 }
 
@@ -109,8 +107,7 @@ void CTakLcdMu::NewFile(const QString &modelId)
     SetNewChannelBlock(image, Field::humidityBlock, newHumidityBlock);
     ImageBytes::Fill(image, Field::calCoefficients, 20, 0);
     ImageBytes::Fill(image, Field::humidityCalibration, 20, 0);
-    SetNewTexts(image, identity, modelId, tr("New file..."));
-    ImageBytes::SetU16(image, Field::battery, 290);
+    SetNewIdentity(image, Family::takLcdMu, modelId, tr("New file..."));
     ImageBytes::SetU16(image, Field::lcdMenuWord, 9215);
     ImageBytes::SetU8(image, Field::text252, 0);
     ImageBytes::SetU8(image, Field::text267, 0);
@@ -128,13 +125,7 @@ void CTakLcdMu::ResetConfig(LoggerRecord *record)
     ImageBytes::SetU16(image, temperature + maximum,
                        ImageBytes::U16(image, temperature + rangeLow));
     ImageBytes::Fill(image, Field::humidityBlock + minimum, 6, 0);
-    ResetRunState(image,
-                  {{temperature, Field::humidityBlock},
-                   Field::bookmarkCount,
-                   Field::pdfFileSize,
-                   Field::csvSeparator,
-                   Field::decimalMark},
-                  pdfFileSize, settings);
+    ResetRunState(image, Family::takLcdMu, pdfFileSize, settings);
     ImageBytes::SetU8(image, Field::startButtonDelay,
                       static_cast<quint8>(settings.startButtonDelay));
     ImageBytes::SetU8(image, Field::language, static_cast<quint8>(settings.language));
@@ -142,7 +133,7 @@ void CTakLcdMu::ResetConfig(LoggerRecord *record)
     ResetTakCalibration(image, firmware < 0x0117 && firmware != 0x010F, settings);
     const QString deviceName =
         record ? record->deviceName
-               : ImageBytes::Text(image, identity.deviceName, Vxl::deviceNameWidth);
+               : ImageBytes::Text(image, Field::deviceName, Vxl::deviceNameWidth);
     if (EndsWith(deviceName, "E") || EndsWith(deviceName, "EL") || EndsWith(deviceName, "EC"))
         ImageBytes::SetU8(image, Vxl::layoutOffset,
                           ImageBytes::U8(image, Vxl::layoutOffset) | Vxl::layoutDisplayOn);
@@ -150,7 +141,7 @@ void CTakLcdMu::ResetConfig(LoggerRecord *record)
 
 void CTakLcdMu::ToRecording(LoggerRecord *record)
 {
-    FillRecordFromImage(*record, *this, identity);
+    FillRecordFromImage(*record, *this, Family::takLcdMu);
     record->firmwareVersion = FirmwareWord(image);
     SetRangeIndexesNone(*record);
     const quint8 recordLayout = ImageBytes::U8(image, Vxl::layoutOffset);
@@ -193,7 +184,7 @@ void CTakLcdMu::Statistics(LoggerRecord *record, bool wholeRecording)
     if (recordLayout & Vxl::layoutTemperature) {
         const int offset = layout.sampleStart + 2 * first;
         const int n = qMin(count, VxlFile::UnitsPresent(rawFile, offset, 2));
-        VariantDecoder decoder(ImageBytes::Text(image, identity.deviceName, Vxl::deviceNameWidth),
+        VariantDecoder decoder(ImageBytes::Text(image, Field::deviceName, Vxl::deviceNameWidth),
                                FirmwareWord(image));
         for (int i = 0; i < n; ++i) {
             const quint16 w = ImageBytes::U16BigEndian(rawFile, offset + 2 * i);
@@ -287,14 +278,14 @@ bool CTakLcdMu::LoadTemplate(const QString &path)
                              {Field::firmwareLetter, 1},
                              {Field::calCoefficients, 28},
                              {Field::humidityCalibration, 8}};
-    if (EndsWith(ImageBytes::Text(image, identity.deviceName, Vxl::deviceNameWidth), "EL"))
+    if (EndsWith(ImageBytes::Text(image, Field::deviceName, Vxl::deviceNameWidth), "EL"))
         kept.append({Field::calTableCount, Field::calTableEnd - Field::calTableCount});
     const TemplateKeep keep(image, kept,
                             {{temperatureEnable, 0x40},
                              {temperatureReached, 0xB0},
                              {humidityEnable, 0x40},
                              {humidityReached, 0xB0}},
-                            identity.deviceName, identity.serial);
+                            Field::deviceName, Field::serial);
     const bool read = ReadFile(path, false) && rawFile.size() >= imageSize;
     keep.Restore(image);
     ClearCountAndWindow(image, Layout());

@@ -21,7 +21,7 @@ class CTakLcdMu : public QObject, public VxlData, public ReportGraph
     Q_OBJECT
 
 public:
-    static constexpr quint16 modelCode = 18;
+    static constexpr quint16 modelCode = TakLcdMuImage::modelCode;
     static constexpr int imageSize = 876;
     static constexpr int humidityBlock = TakLcdMuImage::humidityBlock;
     static constexpr int lcdMenuWordOffset = TakLcdMuImage::lcdMenuWord;

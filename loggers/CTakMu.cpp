@@ -2,6 +2,7 @@
 
 #include "loggers/CTakLcdMu.h"
 #include "loggers/ChannelReassessment.h"
+#include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ImageDefaults.h"
 #include "loggers/LoggerRecord.h"
@@ -40,9 +41,7 @@ void CTakMu::ClearCalibration()
 
 void CTakMu::ToRecording(LoggerRecord *record)
 {
-    FillRecordFromImage(*record, *this,
-                        {modelCode, Field::deviceName, Field::serial, Field::description,
-                         Field::password, Field::bookmarkCount});
+    FillRecordFromImage(*record, *this, Family::takMu);
     const quint8 layoutBits = ImageBytes::U8(image, Vxl::layoutOffset);
     const bool humidity = layoutBits & Vxl::layoutHumidity;
     record->sensorRange[2] = ImageBytes::I16(image, Field::humidityBlock + ChannelBlock::rangeLow);

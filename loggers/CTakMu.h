@@ -23,7 +23,7 @@ class CTakMu : public QObject, public VxlData, public ReportGraph
     Q_OBJECT
 
 public:
-    static constexpr quint16 modelCode = 16;
+    static constexpr quint16 modelCode = TakMuImage::modelCode;
     static constexpr int imageSize = 764;
     static constexpr int sampleStart = 1024;
 

@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "loggers/ChannelReassessment.h"
+#include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ImageDefaults.h"
 #include "loggers/ImageTemplates.h"
@@ -13,9 +14,6 @@
 namespace Field = TakMuImage;
 
 namespace {
-
-constexpr IdentityOffsets kIdentity = {CTakMu::modelCode,  Field::deviceName, Field::serial,
-                                       Field::description, Field::password,   Field::bookmarkCount};
 
 // Fields a logger changes by itself or that come from the computer.
 const QList<ByteRange> kLoggerOwnFields = {{Vxl::firmwareMajorOffset, 2},
@@ -100,8 +98,7 @@ void CTakMu::NewFile(const QString &modelId)
         ImageBytes::SetU16(image, base + ChannelBlock::loggerWord, 0);
     ImageBytes::Fill(image, Field::calCoefficients, 5 * 4, 0);
     ImageBytes::Fill(image, Field::humidityCalibration, 20, 0);
-    SetNewTexts(image, kIdentity, modelId, tr("New file..."), ImageBytes::Encoding::Utf8);
-    ImageBytes::SetU16(image, Field::battery, 290);
+    SetNewIdentity(image, Family::takMu, modelId, tr("New file..."));
 }
 
 void CTakMu::ResetConfig(LoggerRecord *record)
@@ -111,13 +108,7 @@ void CTakMu::ResetConfig(LoggerRecord *record)
         return;
     const SettingsRecord &settings = owner->settings;
     QByteArray &target = model->image;
-    ResetRunState(target,
-                  {{Vxl::temperatureBlock, Field::humidityBlock},
-                   Field::bookmarkCount,
-                   Field::pdfFileSize,
-                   Field::csvSeparator,
-                   Field::decimalMark},
-                  model->pdfFileSize, settings);
+    ResetRunState(target, Family::takMu, model->pdfFileSize, settings);
     for (int base : {Vxl::temperatureBlock, Field::humidityBlock})
         ImageBytes::Fill(target, base + ChannelBlock::minimum, 6, 0);
     ImageBytes::SetU8(target, Field::language, quint8(settings.language));

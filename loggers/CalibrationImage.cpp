@@ -1,12 +1,9 @@
 #include "loggers/CalibrationImage.h"
 
-#include "loggers/CTakLcd.h"
-#include "loggers/CTakLcdMu.h"
-#include "loggers/CTakMu.h"
 #include "loggers/ChannelReassessment.h"
-#include "loggers/CoTub.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ImageDefaults.h"
+#include "loggers/LoggerFamily.h"
 #include "loggers/OTubImage.h"
 #include "loggers/TakLcdImage.h"
 #include "loggers/TakLcdMuImage.h"
@@ -51,9 +48,9 @@ struct HumidityCalibration
 
 HumidityCalibration HumidityCalibrationOf(quint16 modelCode)
 {
-    if (modelCode == CTakMu::modelCode)
+    if (modelCode == TakMuImage::modelCode)
         return {TakMuImage::humidityBlock + ChannelBlock::reached, TakMuImage::humidityCalibration};
-    if (modelCode == CTakLcdMu::modelCode)
+    if (modelCode == TakLcdMuImage::modelCode)
         return {TakLcdMuImage::humidityBlock + ChannelBlock::reached,
                 TakLcdMuImage::humidityCalibration};
     return {-1, -1};
@@ -75,29 +72,6 @@ void WriteTakCoefficients(QByteArray &image, const CalibrationRecord &cal)
     ImageBytes::Fill(image, kTakCoefficients, 4 * CalibrationImage::kMaxPoints, 0);
     for (int k = 0; k < n; ++k)
         ImageBytes::SetF32(image, kTakCoefficients + 4 * k, float(cal.calCoeff[n - 1 - k]));
-}
-
-// Where a family's image keeps its calibration and due dates; -1 for a family without them.
-struct DateFields
-{
-    int calDate;
-    int calDue;
-};
-
-DateFields DateFieldsOf(quint16 modelCode)
-{
-    switch (modelCode) {
-    case CTakLcd::modelCode:
-        return {TakLcdImage::calDate, TakLcdImage::calDue};
-    case CTakLcdMu::modelCode:
-        return {TakLcdMuImage::calDate, TakLcdMuImage::calDue};
-    case CTakMu::modelCode:
-        return {TakMuImage::calDate, TakMuImage::calDue};
-    case CoTub::modelCode:
-        return {OTubImage::calDate, OTubImage::calDue};
-    default:
-        return {-1, -1};
-    }
 }
 
 void WriteCalibrationTable(QByteArray &image, const CalibrationRecord &cal)
@@ -126,12 +100,12 @@ bool Write(QByteArray &image, quint16 modelCode, const CalibrationRecord &cal)
 {
     if (!Holds(cal))
         return false;
-    if (modelCode == CoTub::modelCode) {
+    if (modelCode == OTubImage::modelCode) {
         WriteOTub(image, cal);
         return true;
     }
-    if (modelCode != CTakMu::modelCode && modelCode != CTakLcd::modelCode &&
-        modelCode != CTakLcdMu::modelCode)
+    if (modelCode != TakMuImage::modelCode && modelCode != TakLcdImage::modelCode &&
+        modelCode != TakLcdMuImage::modelCode)
         return false;
     ImageBytes::SetU8(image, kTakFlags,
                       ImageBytes::U8(image, kTakFlags) & ~ChannelBlock::noCalibrationEntry);
@@ -160,7 +134,7 @@ void ReadOTub(const QByteArray &image, CalibrationRecord &cal)
 
 void WriteOTub(QByteArray &image, const CalibrationRecord &cal)
 {
-    WriteDates(image, CoTub::modelCode, cal.calDate, cal.calDue);
+    WriteDates(image, OTubImage::modelCode, cal.calDate, cal.calDue);
     ImageBytes::SetU8(image, OTubImage::calPoints, quint8(cal.calNbPoint));
     if (cal.calNbPoint != 0)
         ImageBytes::SetBits(image, kOTubActive, ChannelBlock::calibrationPresent, true);
@@ -174,11 +148,11 @@ void WriteOTub(QByteArray &image, const CalibrationRecord &cal)
 
 bool WriteDates(QByteArray &image, quint16 modelCode, const QDate &calDate, const QDate &calDue)
 {
-    const DateFields fields = DateFieldsOf(modelCode);
-    if (fields.calDate < 0)
+    const LoggerFamily *family = FamilyOf(modelCode);
+    if (family == nullptr)
         return false;
-    WriteDate(image, fields.calDate, calDate);
-    WriteDate(image, fields.calDue, calDue);
+    WriteDate(image, family->calDate, calDate);
+    WriteDate(image, family->calDue, calDue);
     return true;
 }
 
@@ -196,7 +170,7 @@ void WriteTak(QByteArray &image, quint16 modelCode, const CalibrationRecord &cal
                                active ? float(cal.calCoeffHumC1) : 0.0f);
         }
     }
-    if (modelCode == CTakLcdMu::modelCode && cal.calTableNbPoint != 0)
+    if (modelCode == TakLcdMuImage::modelCode && cal.calTableNbPoint != 0)
         WriteCalibrationTable(image, cal);
 }
 

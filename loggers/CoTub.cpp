@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "loggers/CMkt.h"
 #include "loggers/ChannelReassessment.h"
+#include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ImageDefaults.h"
 #include "loggers/ImageTemplates.h"
@@ -14,8 +15,6 @@ namespace Field = OTubImage;
 
 namespace {
 
-constexpr IdentityOffsets identity = {CoTub::modelCode,   Field::deviceName, Field::serial,
-                                      Field::description, Field::password,   Field::bookmarkCount};
 constexpr NewChannelBlock newOTubTemperature = {20, -40, 80, {3200, 3000, 2000, 1800}};
 constexpr int runningValues = ChannelBlock::minimum; // minimum, average, maximum, MKT
 
@@ -44,7 +43,7 @@ void CoTub::NewFile()
     SetNewChannelBlock(image, Field::secondTemperatureBlock, newOTubTemperature);
     ImageBytes::Fill(image, Field::calCoefficients, 20, 0);
     ImageBytes::Fill(image, Field::reserved316, 20, 0);
-    SetNewTexts(image, identity, QStringLiteral("uJar"), QStringLiteral("New oTub file..."));
+    SetNewIdentity(image, Family::oTub, QStringLiteral("uJar"), QStringLiteral("New oTub file..."));
     ImageBytes::SetU8(image, Field::text532, 0);
     ImageBytes::SetU8(image, Field::text547, 0);
 }
@@ -53,18 +52,12 @@ void CoTub::ResetConfig(LoggerRecord *)
 {
     ImageBytes::Fill(image, Vxl::temperatureBlock + runningValues, 8, 0);
     ImageBytes::Fill(image, Field::secondTemperatureBlock + runningValues, 8, 0);
-    ResetRunState(image,
-                  {{Vxl::temperatureBlock, Field::secondTemperatureBlock},
-                   Field::bookmarkCount,
-                   Field::pdfFileSize,
-                   Field::csvSeparator,
-                   Field::decimalMark},
-                  pdfFileSize, owner->settings);
+    ResetRunState(image, Family::oTub, pdfFileSize, owner->settings);
 }
 
 void CoTub::ToRecording(LoggerRecord *record)
 {
-    FillRecordFromImage(*record, *this, identity);
+    FillRecordFromImage(*record, *this, Family::oTub);
     FillChannelRange(record->channelInfo[1], image, Field::secondTemperatureBlock);
     FillChannelAlarms(record->channelInfo[1], image, Field::secondTemperatureBlock);
     record->hasChannel2 = 1;
@@ -133,8 +126,7 @@ void CoTub::LoadTemplate(const QString &path)
 {
     const TemplateKeep keep(
         image, {{Vxl::magicOffset, 8}, {Field::firmwareLetter, 1}, {Field::calCoefficients, 28}},
-        {{Vxl::temperatureBlock + ChannelBlock::reached, 0x80}}, identity.deviceName,
-        identity.serial);
+        {{Vxl::temperatureBlock + ChannelBlock::reached, 0x80}}, Field::deviceName, Field::serial);
     ReadFile(path, false);
     keep.Restore(image);
     ClearCountAndWindow(image, layout);

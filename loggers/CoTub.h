@@ -21,7 +21,7 @@ class CoTub : public QObject, public VxlData, public ReportGraph
     Q_OBJECT
 
 public:
-    static constexpr quint16 modelCode = 33;
+    static constexpr quint16 modelCode = OTubImage::modelCode;
     static constexpr int imageSize = 796;
     static constexpr int sampleStart = 1024;
 

@@ -2,7 +2,10 @@
 
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerVolume.h"
-#include "loggers/ModelTraits.h"
+#include "loggers/OTubImage.h"
+#include "loggers/TakLcdImage.h"
+#include "loggers/TakLcdMuImage.h"
+#include "loggers/TakMuImage.h"
 
 #include <QFile>
 #include <algorithm>
@@ -20,13 +23,13 @@ const FirmwareLayout FirmwareLayout::OTub = {0x2A800, 174068, 174069, 174072,
 const FirmwareLayout *FirmwareLayout::ForModel(quint16 modelCode)
 {
     switch (modelCode) {
-    case CTakMu::modelCode:
+    case TakMuImage::modelCode:
         return &TakMu;
-    case CTakLcd::modelCode:
+    case TakLcdImage::modelCode:
         return &TakLcd;
-    case CTakLcdMu::modelCode:
+    case TakLcdMuImage::modelCode:
         return &TakLcdMu;
-    case CoTub::modelCode:
+    case OTubImage::modelCode:
         return &OTub;
     default:
         return nullptr;

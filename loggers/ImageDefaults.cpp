@@ -3,7 +3,7 @@
 #include "app/SettingsRecord.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
-#include "loggers/RecordFilling.h"
+#include "loggers/LoggerFamily.h"
 #include "loggers/VxlFile.h"
 
 namespace {
@@ -60,7 +60,7 @@ void SetNewChannelBlock(QByteArray &image, int base, const NewChannelBlock &bloc
     ImageBytes::SetU8(image, base + reached, 0);
 }
 
-void ResetRunState(QByteArray &image, const ResetOffsets &offsets, quint32 pdfFileSize,
+void ResetRunState(QByteArray &image, const LoggerFamily &family, quint32 pdfFileSize,
                    const SettingsRecord &settings)
 {
     using namespace Vxl;
@@ -69,16 +69,16 @@ void ResetRunState(QByteArray &image, const ResetOffsets &offsets, quint32 pdfFi
                           ~(recording | stopTimeFinal | inStartDelay));
     ImageBytes::SetU8(image, causeFlagsOffset, 0);
     ImageBytes::SetU16(image, countOffset, 0);
-    for (const int base : offsets.channelBlocks) {
+    for (const int base : family.channelBlocks) {
         if (base >= 0)
             ImageBytes::SetBits(image, base + ChannelBlock::reached, ChannelBlock::reachedLevels,
                                 false);
     }
-    ImageBytes::SetU8(image, offsets.bookmarkCount, 0);
-    ImageBytes::SetU32(image, offsets.pdfSize, pdfFileSize);
+    ImageBytes::SetU8(image, family.bookmarkCount, 0);
+    ImageBytes::SetU32(image, family.pdfFileSize, pdfFileSize);
     ImageBytes::SetBits(image, optionFlagsOffset, fahrenheit, !settings.modeCelsius);
-    ImageBytes::SetU8(image, offsets.separator, quint8(CsvSeparator(settings.csvSepIndex)));
-    ImageBytes::SetU8(image, offsets.decimalMark, quint8(CsvDecimalMark(settings.csvDecIndex)));
+    ImageBytes::SetU8(image, family.csvSeparator, quint8(CsvSeparator(settings.csvSepIndex)));
+    ImageBytes::SetU8(image, family.decimalMark, quint8(CsvDecimalMark(settings.csvDecIndex)));
     ImageBytes::SetF32(image, mktEnergyOffset, static_cast<float>(settings.mktActivationEvergy));
 }
 
@@ -104,15 +104,19 @@ quint16 FirmwareWord(const QByteArray &image)
     return ImageBytes::U16BigEndian(image, Vxl::firmwareMajorOffset);
 }
 
-void SetNewTexts(QByteArray &image, const IdentityOffsets &offsets, const QString &deviceName,
-                 const QString &description, ImageBytes::Encoding descriptionEncoding)
+void SetNewIdentity(QByteArray &image, const LoggerFamily &family, const QString &deviceName,
+                    const QString &description)
 {
-    ImageBytes::SetText(image, offsets.deviceName, Vxl::deviceNameWidth, deviceName);
-    ImageBytes::SetText(image, offsets.serial, Vxl::serialWidth, QStringLiteral("00000000"));
-    const bool held = ImageBytes::Holds(descriptionEncoding, Vxl::descriptionWidth, description);
-    ImageBytes::SetText(image, offsets.description, Vxl::descriptionWidth,
-                        held ? description : QStringLiteral("New file..."), descriptionEncoding);
-    ImageBytes::SetU8(image, offsets.password, 0);
+    ImageBytes::SetText(image, family.deviceName.offset, family.deviceName.width, deviceName);
+    ImageBytes::SetText(image, family.serial.offset, family.serial.width,
+                        QStringLiteral("00000000"));
+    const TextField &field = family.description;
+    const bool held = ImageBytes::Holds(field.encoding, field.width, description);
+    ImageBytes::SetText(image, field.offset, field.width,
+                        held ? description : QStringLiteral("New file..."), field.encoding);
+    ImageBytes::SetU8(image, family.password.offset, 0);
+    if (family.batteryScale.newFile != 0)
+        ImageBytes::SetU16(image, family.battery, family.batteryScale.newFile);
 }
 
 void ClearTakCalibration(QByteArray &image)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+struct LoggerFamily;
 struct SettingsRecord;
 
 // Header fields of a new file's image (offsets 0..67).
@@ -34,19 +35,9 @@ void SetNewFileHeader(QByteArray &image, const NewFileHeader &header,
                       const SettingsRecord &settings);
 void SetNewChannelBlock(QByteArray &image, int base, const NewChannelBlock &block);
 
-// Offsets that ResetConfig writes in one family's image.
-struct ResetOffsets
-{
-    int channelBlocks[2]; // second -1 when absent
-    int bookmarkCount;
-    int pdfSize;
-    int separator;
-    int decimalMark;
-};
-
 // Run state cleared and the settings' export, unit and MKT fields written (first steps of a reset
 // before programming).
-void ResetRunState(QByteArray &image, const ResetOffsets &offsets, quint32 pdfFileSize,
+void ResetRunState(QByteArray &image, const LoggerFamily &family, quint32 pdfFileSize,
                    const SettingsRecord &settings);
 // Temperature calibration of the Tak families: seven f32 coefficients.
 constexpr int takCalibrationOffset = 120;
@@ -57,12 +48,10 @@ void ResetTakCalibration(QByteArray &image, bool belowFirmwareLimit,
 // The firmware word, image bytes 2 (high) and 3 (low).
 quint16 FirmwareWord(const QByteArray &image);
 
-struct IdentityOffsets;
-
-// Device name, serial "00000000", description and no password of a new file. The description
-// is the translated "New file..." where the field holds it, else the English text.
-void SetNewTexts(QByteArray &image, const IdentityOffsets &offsets, const QString &deviceName,
-                 const QString &description,
-                 ImageBytes::Encoding descriptionEncoding = ImageBytes::Encoding::Latin1);
+// Device name, serial "00000000", description and no password of a new file, and the family's
+// battery word of a new file where it has one. The description is the translated "New file..."
+// where the field holds it, else the English text.
+void SetNewIdentity(QByteArray &image, const LoggerFamily &family, const QString &deviceName,
+                    const QString &description);
 // Clears the temperature calibration block (120..147) and its flags.
 void ClearTakCalibration(QByteArray &image);

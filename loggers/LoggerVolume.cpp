@@ -1,6 +1,6 @@
 #include "loggers/LoggerVolume.h"
 
-#include "loggers/ModelTraits.h"
+#include "loggers/Families.h"
 #include "platform/FolderChanges.h"
 #include "platform/FolderEntries.h"
 #include "platform/HiddenFolder.h"
@@ -28,8 +28,8 @@ QVector<LoggerLabel> WithRulVariant(const QString &rul, const QStringList &other
 
 bool IsLoggerLabel(const QString &label)
 {
-    for (quint16 code : kVolumeFamilies) {
-        for (const LoggerLabel &known : LoggerVolume::Labels(code)) {
+    for (const LoggerFamily *family : Family::all) {
+        for (const LoggerLabel &known : LoggerVolume::Labels(family->modelCode)) {
             if (known.label == label)
                 return true;
         }
@@ -62,13 +62,13 @@ QString AbsolutePath(const QString &path)
 QVector<LoggerLabel> LoggerVolume::Labels(quint16 modelCode)
 {
     switch (modelCode) {
-    case CTakMu::modelCode:
+    case TakMuImage::modelCode:
         return WithRulVariant("RulMu", {"TakMu", "PendraMu", "Qv7-M"});
-    case CTakLcd::modelCode:
+    case TakLcdImage::modelCode:
         return WithRulVariant("RulLcd", {"TakLcd", "Pendra"});
-    case CTakLcdMu::modelCode:
+    case TakLcdMuImage::modelCode:
         return WithRulVariant("RulLcdMu", {"TakLcdMu", "Qv7-ML"});
-    case CoTub::modelCode:
+    case OTubImage::modelCode:
         return {{"oTub", ".VXL"}, {"uJar", ".VXL"}};
     default:
         return {};

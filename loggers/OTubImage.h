@@ -11,6 +11,8 @@
 // the channel block layout in ChannelBlock.
 namespace OTubImage {
 
+constexpr quint16 modelCode = 33;
+
 constexpr int dataFileSize = 1024; // data file written to a logger: image, then 0xFF
 
 constexpr int calPoints = 120;              // u8 calibration points, non-zero: calibrated

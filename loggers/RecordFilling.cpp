@@ -3,8 +3,8 @@
 #include "app/AppState.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
+#include "loggers/LoggerFamily.h"
 #include "loggers/LoggerRecord.h"
-#include "loggers/ModelTraits.h"
 #include "loggers/VxlFile.h"
 
 namespace {
@@ -19,15 +19,15 @@ QString Password(const QByteArray &image, int offset)
 
 } // namespace
 
-void FillRecordFromImage(LoggerRecord &record, const VxlData &data, const IdentityOffsets &offsets)
+void FillRecordFromImage(LoggerRecord &record, const VxlData &data, const LoggerFamily &family)
 {
     const QByteArray &image = data.image;
-    record.modelCode = offsets.modelCode;
-    record.deviceName = ImageBytes::Text(image, offsets.deviceName, Vxl::deviceNameWidth);
-    record.serial = ImageBytes::Text(image, offsets.serial, Vxl::serialWidth);
-    record.description = ImageBytes::Text(image, offsets.description, Vxl::descriptionWidth,
-                                          TextEncoding(offsets.modelCode, offsets.description));
-    record.password = Password(image, offsets.password);
+    record.modelCode = family.modelCode;
+    record.deviceName = ImageBytes::Text(image, family.deviceName.offset, family.deviceName.width);
+    record.serial = ImageBytes::Text(image, family.serial.offset, family.serial.width);
+    record.description = ImageBytes::Text(image, family.description.offset,
+                                          family.description.width, family.description.encoding);
+    record.password = Password(image, family.password.offset);
     const int base = Vxl::countOffset;
     record.sensorRange[0] = ImageBytes::I16(image, base + ChannelBlock::rangeLow);
     record.sensorRange[1] = ImageBytes::I16(image, base + ChannelBlock::rangeHigh);
@@ -35,9 +35,9 @@ void FillRecordFromImage(LoggerRecord &record, const VxlData &data, const Identi
     FillChannelAlarms(record.channelInfo[0], image, base);
     record.recordCount = ImageBytes::U16(image, Vxl::countOffset);
     record.wordsPerSample = 1;
-    record.bookmarkCount = ImageBytes::U8(image, offsets.bookmarkCount);
+    record.bookmarkCount = ImageBytes::U8(image, family.bookmarkCount);
     for (int i = 0; i < 8; ++i)
-        record.bookmarks[i] = ImageBytes::U16(image, offsets.bookmarkCount + 1 + 2 * i);
+        record.bookmarks[i] = ImageBytes::U16(image, family.bookmarkCount + 1 + 2 * i);
     record.dataValid = 1;
     record.interval = ImageBytes::U32(image, Vxl::intervalOffset);
     record.hasChannel1 = 1;

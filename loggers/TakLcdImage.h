@@ -10,6 +10,8 @@
 // little-endian. The common head (0..67) is in Vxl, the channel block layout in ChannelBlock.
 namespace TakLcdImage {
 
+constexpr quint16 modelCode = 17;
+
 constexpr int volumeFileSize = 65520; // data file written to a logger
 constexpr quint16 capacity = 20216;
 

@@ -10,6 +10,8 @@
 // (0..67) is in Vxl, the channel block layout in ChannelBlock.
 namespace TakLcdMuImage {
 
+constexpr quint16 modelCode = 18;
+
 constexpr int volumeFileSize = 65520; // data file written to a logger
 constexpr quint16 capacity = 44543;
 constexpr quint16 firmwareWithFiller = 0x0114; // from this firmware word samples start at 1024

@@ -11,6 +11,8 @@
 // shared by every family (0..67) is named in Vxl, the channel blocks' fields in ChannelBlock.
 namespace TakMuImage {
 
+constexpr quint16 modelCode = 16;
+
 constexpr int volumeFileSize = 65520; // data file written to a logger
 constexpr quint16 capacity = 12792;
 

@@ -3,8 +3,8 @@
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
+#include "loggers/LoggerFamily.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/ModelTraits.h"
 #include "loggers/VxlFile.h"
 #include "loggers/form/ConfigPage.h"
 #include "ui_MainWindow.h"
@@ -293,11 +293,11 @@ void MainWindow::on_m_lineEditConfDeviceName_editingFinished()
 {
     LoggerRecord *record = FormRecord();
     QByteArray *image = FormImage();
-    if (flagUpdating || !image)
+    const LoggerFamily *family = record ? FamilyOf(record->modelCode) : nullptr;
+    if (flagUpdating || !image || !family)
         return;
     const QString text = ui->m_lineEditConfDeviceName->text();
-    ImageBytes::SetText(*image, IdentityOf(record->modelCode).deviceName, Vxl::deviceNameWidth,
-                        text);
+    ImageBytes::SetText(*image, family->deviceName.offset, family->deviceName.width, text);
     record->deviceName = text;
 }
 
@@ -305,10 +305,11 @@ void MainWindow::on_m_lineEditConfDeviceSerial_editingFinished()
 {
     LoggerRecord *record = FormRecord();
     QByteArray *image = FormImage();
-    if (flagUpdating || !image)
+    const LoggerFamily *family = record ? FamilyOf(record->modelCode) : nullptr;
+    if (flagUpdating || !image || !family)
         return;
     const QString text = ui->m_lineEditConfDeviceSerial->text();
-    ImageBytes::SetText(*image, IdentityOf(record->modelCode).serial, Vxl::serialWidth, text);
+    ImageBytes::SetText(*image, family->serial.offset, family->serial.width, text);
     // The record is known by its serial: the form follows it under the new one.
     record->serial = text;
     formRecord = RecordKey::Of(*record);

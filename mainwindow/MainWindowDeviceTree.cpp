@@ -2,12 +2,9 @@
 
 #include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
+#include "loggers/LoggerFamily.h"
 #include "loggers/LoggerRecord.h"
-#include "loggers/ModelTraits.h"
-#include "loggers/TakLcdImage.h"
-#include "loggers/TakLcdMuImage.h"
-#include "loggers/TakMuImage.h"
-#include "loggers/TorImage.h"
+#include "loggers/VxlFile.h"
 #include "report/RecordImage.h"
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
@@ -15,7 +12,6 @@
 
 #include <QMenu>
 #include <QSignalBlocker>
-#include <QtEndian>
 #include <iterator>
 
 namespace {
@@ -42,12 +38,6 @@ struct TreeRow
     QList<ChannelRow> channels;
 };
 
-bool IsTorRecord(const LoggerRecord &record)
-{
-    const quint16 word = qFromLittleEndian<quint16>(record.internal.bytes + TorImage::modelWord);
-    return record.modelCode == CTor::modelCode || word == CTor::modelCode;
-}
-
 TreeRow RowOf(const LoggerRecord &record)
 {
     TreeRow row;
@@ -59,39 +49,24 @@ TreeRow RowOf(const LoggerRecord &record)
         row.serial = image.Text(serialOffset);
         row.showLeds = image.U16(Vxl::countOffset) != 0;
     };
-    switch (record.modelCode) {
-    case CTakLcd::modelCode:
-        identity(TakLcdImage::deviceName, TakLcdImage::serial);
-        row.topLeds = image.U8(kReachedFirstChannel);
-        row.channels = {temperature};
-        return row;
-    case CTakLcdMu::modelCode:
-    case CTakMu::modelCode: {
-        const int humidityReached =
-            (record.modelCode == CTakLcdMu::modelCode ? TakLcdMuImage::humidityBlock
-                                                      : TakMuImage::humidityBlock) +
-            ChannelBlock::reached;
-        if (record.modelCode == CTakLcdMu::modelCode)
-            identity(TakLcdMuImage::deviceName, TakLcdMuImage::serial);
-        else
-            identity(TakMuImage::deviceName, TakMuImage::serial);
-        row.topLeds = image.U8(kReachedFirstChannel) | image.U8(humidityReached);
-        row.channels = {temperature};
-        if (humidity)
-            row.channels.append({"intHum.", humidityReached});
-        return row;
-    }
-    default:
-        break;
-    }
-    if (IsTorRecord(record)) {
+    // A Tor record is known before an oTub's, as the list has always told them.
+    const LoggerFamily *family = FamilyOf(record.modelCode);
+    if ((family == nullptr || family->secondSensor) && IsTorRecord(record)) {
         row.type = "Tor";
         return row;
     }
-    if (record.modelCode == CoTub::modelCode) {
-        identity(OTubImage::deviceName, OTubImage::serial);
-        row.topLeds = image.U8(kReachedFirstChannel);
-        row.channels = {temperature, {"extTemp.", 0}};
+    if (family == nullptr)
+        return row;
+    identity(family->deviceName.offset, family->serial.offset);
+    row.topLeds = image.U8(kReachedFirstChannel);
+    row.channels = {temperature};
+    if (family->secondSensor)
+        row.channels.append({"extTemp.", 0});
+    if (family->humidity) {
+        const int humidityReached = family->HumidityBlock() + ChannelBlock::reached;
+        row.topLeds |= image.U8(humidityReached);
+        if (humidity)
+            row.channels.append({"intHum.", humidityReached});
     }
     return row;
 }

@@ -10,8 +10,8 @@
 #include "dialogs/CSettings.h"
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
+#include "loggers/LoggerFamily.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/ModelTraits.h"
 #include "loggers/form/ConfigPage.h"
 #include "ui_MainWindow.h"
 #include "views/CPlot.h"
@@ -73,9 +73,10 @@ void MainWindow::on_m_pushButtonConfPassword_clicked()
         ui->m_lineEditConfPassword->setText(dialog.password);
         flagUpdating = 0;
     }
-    if (QByteArray *image = ModelImage(*record)) {
+    QByteArray *image = ModelImage(*record);
+    if (const LoggerFamily *family = FamilyOf(record->modelCode); image && family) {
         record->password = dialog.password;
-        ConfigPage::WritePassword(*image, IdentityOf(record->modelCode).password, dialog.password);
+        ConfigPage::WritePassword(*image, family->password.offset, dialog.password);
     }
     RefreshUi();
 }

@@ -7,8 +7,8 @@
 #include "hub/CMainApp.h"
 #include "loggers/CoTub.h"
 #include "loggers/ImageBytes.h"
+#include "loggers/LoggerFamily.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/ModelTraits.h"
 #include "ui_MainWindow.h"
 #include "views/CTable.h"
 

@@ -7,8 +7,8 @@
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
+#include "loggers/LoggerFamily.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/ModelTraits.h"
 #include "pdf/CPdf.h"
 #include "ui_MainWindow.h"
 #include "views/CTable.h"
@@ -30,9 +30,11 @@ QString TimeStamp()
 QString ImageSerial(LoggerRecord &record)
 {
     QString serial;
+    const LoggerFamily *family = FamilyOf(record.modelCode);
+    if (family == nullptr)
+        return serial;
     VisitVxlModel(record, [&](auto &model) {
-        serial =
-            ImageBytes::Text(model.image, IdentityOf(record.modelCode).serial, Vxl::serialWidth);
+        serial = ImageBytes::Text(model.image, family->serial.offset, family->serial.width);
     });
     return serial;
 }

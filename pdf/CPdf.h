@@ -344,20 +344,20 @@ private:
         int deviceNameOffset;
         int letterOffset;
         int zoneOffset;
-        int batteryOffset;
         int bookmarkOffset;
         QString deviceType;
         QString alarmTitle;
         int alarmTableX;
-        int dueDateOffset = TakLcdImage::calDue; // day, month, year - 2000
-        int wordsPerSample = 1;                  // records are the sample words divided by it
-        TripFigures trip = {};                   // of the page's channel block
+        int dueDateOffset = -1; // day, month, year - 2000
+        int wordsPerSample = 1; // records are the sample words divided by it
+        TripFigures trip = {};  // of the page's channel block
         bool calibrated = true;
         bool translatedMultiple = true;
         int channel = 0;       // 0 temperature, 1 humidity summary page
         int humidityShift = 0; // from a temperature field to its humidity counterpart
     };
-    // The layout of a TakLcd, TakLcdMu or TakMu record (TakLcd for any other model code).
+    // The layout of a record's data report, from its family's description (TakLcd's for a record
+    // of no family).
     ReportLayout FamilyLayout(const LoggerRecord &record, const RecordImage &image) const;
     // The page of the production documents: configuration box, the document's own box, graph,
     // test sentence and family mark. Total records are the sample words over wordsPerSample.

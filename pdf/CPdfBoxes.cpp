@@ -1,7 +1,8 @@
 #include "pdf/CPdf.h"
 
 #include "hub/CMainApp.h"
-#include "loggers/ModelTraits.h"
+#include "loggers/CoTub.h"
+#include "loggers/LoggerFamily.h"
 
 #include "report/ScriptText.h"
 

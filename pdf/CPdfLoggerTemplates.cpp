@@ -4,11 +4,11 @@
 #include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
+#include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerPdfPatch.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/ModelTraits.h"
 #include "loggers/TakLcdImage.h"
 #include "loggers/TakLcdMuImage.h"
 #include "loggers/TakMuImage.h"
@@ -79,7 +79,7 @@ QString CPdf::TemplateDescription(const QByteArray &image, const TemplateLayout 
 {
     const int offset = layout.deviceNameOffset + Vxl::deviceNameWidth + Vxl::serialWidth;
     return ImageBytes::Text(image, offset, Vxl::descriptionWidth,
-                            TextEncoding(quint16(layout.modelCode), offset));
+                            TextEncodingAt(quint16(layout.modelCode), offset));
 }
 
 QString CPdf::RangeRow(const QByteArray &image, const TemplateLayout &layout) const
@@ -415,9 +415,7 @@ QString CPdf::CreateLoggerPdfTakLcdMu(LoggerRecord *record, const QString &path)
     using namespace TakLcdMuImage;
     const QString name = TemplateText(image, deviceName, Vxl::deviceNameWidth);
     const bool humidity = ImageBytes::U8(image, Vxl::layoutOffset) & Vxl::layoutHumidity;
-    const char *type = humidity               ? "Multi-use Temp/Hum"
-                       : name.endsWith("MuE") ? "Multi-use Ext.Temp."
-                                              : "Multi-use Int.Temp.";
+    const char *type = Family::takLcdMu.deviceType(name, humidity);
     const bool calibrated = !record->deviceName.startsWith("mini") &&
                             !(ImageBytes::U8(image, Vxl::temperatureBlock + ChannelBlock::enable) &
                               ChannelBlock::noCalibrationEntry);
@@ -448,9 +446,7 @@ QString CPdf::CreateLoggerPdfTakMu(LoggerRecord *record, const QString &path)
     using namespace TakMuImage;
     const QString name = TemplateText(image, deviceName, Vxl::deviceNameWidth);
     const bool humidity = ImageBytes::U8(image, Vxl::layoutOffset) & Vxl::layoutHumidity;
-    const char *type = !name.contains("Mu") ? "Single use Int.Temp."
-                       : humidity           ? "Multi-use Int.Temp/Hum"
-                                            : "Multi-use Int.Temp.";
+    const char *type = Family::takMu.deviceType(name, humidity);
     const QString &device = record->deviceName;
     const bool calibrated = !device.startsWith("mini") && !device.startsWith("PendraMu") &&
                             device != "Tak" &&

@@ -91,7 +91,7 @@ QStringList CPdf::SpecificationRows(const RecordImage &image, const ReportLayout
              allowed == 0xFFFF ? multiple : QString::number(int(allowed) - int(used))}),
         Row({tr("Temp. Unit:"), TemperatureUnitText(celsius, Surface::Paper)}),
         Row({tr("Temp. Range:"), range}),
-        Row({tr("Battery:"), BatteryText(layout.modelCode, image.U16(layout.batteryOffset))}),
+        Row({tr("Battery:"), BatteryText(image)}),
         Row({tr("Total Records:"), QString::number(layout.trip.records)}),
         Row({tr("Sampling Rate:"),
              DurationToString(SecondsToDateTime(qint32(image.U32(Vxl::intervalOffset))))}),

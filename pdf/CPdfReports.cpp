@@ -4,6 +4,7 @@
 #include "app/SettingsBits.h"
 #include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
+#include "loggers/Families.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/TakLcdImage.h"
 #include "loggers/TakLcdMuImage.h"
@@ -179,55 +180,25 @@ void CPdf::AddAccuracyLines(const QString &sentence, const QString &serial,
 
 CPdf::ReportLayout CPdf::FamilyLayout(const LoggerRecord &record, const RecordImage &image) const
 {
-    const QString alarms = tr("Alarms (Time above / below Alarms)");
+    const LoggerFamily &family = image.Family() != nullptr ? *image.Family() : Family::takLcd;
     const bool humidity = image.U8(Vxl::layoutOffset) & Vxl::layoutHumidity;
-    switch (record.modelCode) {
-    case CTakLcdMu::modelCode: {
-        using namespace TakLcdMuImage;
-        QString deviceType = tr("Multi-use Int.Temp.");
-        if (humidity)
-            deviceType = tr("Multi-use Temp/Hum");
-        else if (image.Text(deviceName).endsWith(QLatin1String("MuE")))
-            deviceType = tr("Multi-use Ext.Temp.");
-        ReportLayout layout{CTakLcdMu::modelCode, deviceName, firmwareLetter,
-                            utcOffsetCode,        battery,    bookmarkCount,
-                            deviceType,           alarms,     425};
-        layout.dueDateOffset = calDue;
+    const int deviceName = family.deviceName.offset;
+    ReportLayout layout{family.modelCode,
+                        deviceName,
+                        family.firmwareLetter,
+                        family.utcOffsetCode,
+                        family.bookmarkCount,
+                        tr(family.deviceType(image.Text(deviceName), humidity)),
+                        tr("Alarms (Time above / below Alarms)"),
+                        425};
+    layout.dueDateOffset = family.calDue;
+    layout.translatedMultiple = family.translatesMultiple;
+    if (family.humidity) {
         layout.wordsPerSample = int(record.wordsPerSample);
-        layout.trip = TripFiguresOf(record, image, layout.wordsPerSample);
-        layout.humidityShift = humidityBlock - Vxl::temperatureBlock;
-        return layout;
+        layout.humidityShift = family.HumidityBlock() - Vxl::temperatureBlock;
     }
-    case CTakMu::modelCode: {
-        using namespace TakMuImage;
-        QString deviceType = tr("Single use Int.Temp.");
-        if (image.Text(deviceName).contains(QLatin1String("Mu")))
-            deviceType = humidity ? tr("Multi-use Int.Temp/Hum") : tr("Multi-use Int.Temp.");
-        ReportLayout layout{CTakMu::modelCode, deviceName, firmwareLetter,
-                            utcOffsetCode,     battery,    bookmarkCount,
-                            deviceType,        alarms,     425};
-        layout.dueDateOffset = calDue;
-        layout.wordsPerSample = int(record.wordsPerSample);
-        layout.trip = TripFiguresOf(record, image, layout.wordsPerSample);
-        layout.translatedMultiple = false;
-        layout.humidityShift = humidityBlock - Vxl::temperatureBlock;
-        return layout;
-    }
-    default: {
-        using namespace TakLcdImage;
-        ReportLayout layout{CTakLcd::modelCode,
-                            deviceName,
-                            firmwareLetter,
-                            utcOffsetCode,
-                            battery,
-                            bookmarkCount,
-                            tr("Single use Int.Temp."),
-                            alarms,
-                            425};
-        layout.trip = TripFiguresOf(record, image, 1);
-        return layout;
-    }
-    }
+    layout.trip = TripFiguresOf(record, image, layout.wordsPerSample);
+    return layout;
 }
 
 bool CPdf::CreatePdfTakLcd(LoggerRecord *record, const QList<DataSample> &rows, const QString &path)
@@ -256,17 +227,9 @@ bool CPdf::CreatePdfoTub(LoggerRecord *record, const QList<DataSample> &internal
         return false;
     const RecordImage image(*record);
     NewReportDocument(IdentityTexts(image, OTubImage::deviceName));
-    ReportLayout layout{CoTub::modelCode,
-                        OTubImage::deviceName,
-                        OTubImage::firmwareLetter,
-                        OTubImage::utcOffsetCode,
-                        OTubImage::battery,
-                        OTubImage::bookmarkCount,
-                        tr("Multi-use Smart Logger"),
-                        tr("Alarm Status/Statistics"),
-                        430};
-    layout.translatedMultiple = false;
-    layout.trip = TripFiguresOf(*record, image, 1);
+    ReportLayout layout = FamilyLayout(*record, image);
+    layout.alarmTitle = tr("Alarm Status/Statistics");
+    layout.alarmTableX = 430;
     AddSummaryPage(record, image, layout);
     AddAccuracyLines(
         tr("This uJar with an accuracy of +/-0.5°C at -40°C to -10°C, +/-0.3°C at -10°C to 80°C "

@@ -6,9 +6,9 @@
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"
+#include "loggers/LoggerFamily.h"
 #include "loggers/LoggerPdfFile.h"
 #include "loggers/ModelDispatch.h"
-#include "production/ProductionImage.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionStates.h"
 #include "production/ProductionWindow.h"
@@ -84,7 +84,8 @@ void CProduction::TakeLoggerSerial(LoggerRecord *record)
     state = ProductionState::StopLogger;
     if (Option(SerialNumber) || Option(BarcodeReader) || !FamilyMatches(Names::Files, record))
         return;
-    const int offset = ProductionImage::OffsetsFor(record->modelCode).serial;
+    const LoggerFamily *family = FamilyOf(record->modelCode);
+    const int offset = family == nullptr ? 0 : family->serial.offset;
     VisitTakModel(*record, [this, offset](auto &model) {
         settings->prodSerial =
             QString::fromUtf8(ImageBytes::TextBytes(model.image, offset, model.image.size()));

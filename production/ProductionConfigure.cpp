@@ -6,11 +6,10 @@
 #include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/ImageBytes.h"
+#include "loggers/LoggerFamily.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/ModelTraits.h"
 #include "mainwindow/FollowUps.h"
-#include "production/ProductionImage.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionStates.h"
 #include "production/ProductionWindow.h"
@@ -86,11 +85,11 @@ void CProduction::LoadTemplate(LoggerRecord *record)
         if (!loaded)
             return;
         model.ToRecording(record);
-        const ProductionImage::Offsets at = ProductionImage::OffsetsFor(record->modelCode);
+        const LoggerFamily &family = *FamilyOf(record->modelCode);
         record->modelCode = ImageBytes::U8(model.image, Vxl::modelCodeOffset);
-        record->deviceName = ImageBytes::Text(model.image, at.deviceName, kTextWidth);
+        record->deviceName = ImageBytes::Text(model.image, family.deviceName.offset, kTextWidth);
         if (withSerial)
-            PutSerial(model.image, at.serial, settings->prodSerial);
+            PutSerial(model.image, family.serial.offset, settings->prodSerial);
     });
     if (!loaded)
         return Fail("Load Template: ERROR");
@@ -182,7 +181,8 @@ void CProduction::WriteConfiguration(LoggerRecord *record)
         return Fail("Configure Logger: ERROR");
     VisitTakModel(held, [this](auto &model) { configuredImage = model.image; });
     serialWritten = Option(SerialNumber) || Option(BarcodeReader);
-    const int serial = ProductionImage::OffsetsFor(held.modelCode).serial;
+    const LoggerFamily *family = FamilyOf(held.modelCode);
+    const int serial = family == nullptr ? 0 : family->serial.offset;
     restarted = {ImageBytes::Text(configuredImage, serial, Vxl::serialWidth),
                  inHandKey.logger.filePath};
 }

@@ -2,10 +2,9 @@
 
 #include "app/CFile.h"
 #include "loggers/ImageBytes.h"
+#include "loggers/LoggerFamily.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/ModelTraits.h"
 #include "loggers/VxlFile.h"
-#include "production/ProductionImage.h"
 #include "production/ProductionOptions.h"
 #include "report/CsvRows.h"
 
@@ -38,7 +37,7 @@ QString PlainText(const QString &text)
 
 QString ImageText(const QByteArray &image, quint16 modelCode, int offset, int width = kTextWidth)
 {
-    return PlainText(ImageBytes::Text(image, offset, width, TextEncoding(modelCode, offset)));
+    return PlainText(ImageBytes::Text(image, offset, width, TextEncodingAt(modelCode, offset)));
 }
 
 // Quoted when it holds the separator, a quote or a line break.
@@ -66,18 +65,16 @@ QStringList Identity(const LoggerRecord *record)
 {
     if (record == nullptr)
         return {QString(), QString(), QString(), QString()};
-    const bool takFamily = record->modelCode == CTakLcd::modelCode ||
-                           record->modelCode == CTakLcdMu::modelCode ||
-                           record->modelCode == CTakMu::modelCode;
-    if (!takFamily)
+    const LoggerFamily *family = FamilyOf(record->modelCode);
+    if (family == nullptr || !family->tak)
         return {PlainText(record->deviceName), PlainText(record->serial),
                 PlainText(record->description), QString()};
     const QByteArray image = ImageOf(*record);
-    const ProductionImage::Offsets at = ProductionImage::OffsetsFor(record->modelCode);
     const quint16 model = record->modelCode;
-    return {ImageText(image, model, at.deviceName), ImageText(image, model, at.serial),
-            ImageText(image, model, at.description, Vxl::descriptionWidth),
-            FirmwareText(image, at.firmwareLetter)};
+    return {ImageText(image, model, family->deviceName.offset),
+            ImageText(image, model, family->serial.offset),
+            ImageText(image, model, family->description.offset, Vxl::descriptionWidth),
+            FirmwareText(image, family->firmwareLetter)};
 }
 
 QString YesOrDash(const SettingsRecord &settings, ProductionOption::Bit option)

@@ -2,8 +2,8 @@
 
 #include "app/SettingsBits.h"
 #include "loggers/ChannelReassessment.h"
+#include "loggers/LoggerFamily.h"
 #include "loggers/LoggerRecord.h"
-#include "loggers/ModelTraits.h"
 #include "report/RecordImage.h"
 
 #include <QCoreApplication>
@@ -102,17 +102,10 @@ QString ProgrammedText(const RecordImage &image, quint8 bit, int offset, const Q
 
 } // namespace
 
-QString BatteryText(int modelCode, quint16 stored)
+QString BatteryText(const RecordImage &image)
 {
-    int volts = stored;
-    int percent = 0;
-    if (modelCode == CoTub::modelCode) {
-        volts = qMin(volts, 300);
-        percent = volts * 100 / 300;
-    } else {
-        percent = qBound(0, (volts - 260) * 100 / 40, 100);
-    }
-    return QString::asprintf("%d.%02dV - %3d%%", volts / 100, volts % 100, percent);
+    const LoggerFamily *family = image.Family();
+    return family == nullptr ? QString() : family->BatteryText(image.U16(family->battery));
 }
 
 TripFigures TripFiguresOf(const LoggerRecord &record, const RecordImage &image, int wordsPerSample,
@@ -194,8 +187,9 @@ QDateTime StartedTime(const TripFigures &trip, const RecordImage &image)
 QDateTime StoppedTime(int modelCode, const TripFigures &trip, const RecordImage &image)
 {
     const quint8 state = image.U8(Vxl::statusFlagsOffset);
-    const bool stopped = (state & Vxl::stopTimeFinal) ||
-                         (modelCode == CoTub::modelCode && !(state & Vxl::recording));
+    const bool stopped =
+        (state & Vxl::stopTimeFinal) ||
+        (FamilyHas(modelCode, &LoggerFamily::idleIsStopped) && !(state & Vxl::recording));
     if (trip.records == 0 || !stopped)
         return QDateTime();
     return image.ClockTime(Vxl::stopTimeOffset);

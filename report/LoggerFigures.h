@@ -11,9 +11,9 @@ class RecordImage;
 
 // Figures of a logger that the Data tab and the data reports both show, each computed here once.
 
-// "v.vvV - ppp%" of the stored battery word (hundredths of a volt). The Tak families count
-// 2.60 V to 3.00 V as 0 to 100 %; the oTub counts up to 3.00 V, its voltage shown at most 3.00.
-QString BatteryText(int modelCode, quint16 stored);
+// "v.vvV - ppp%" of the image's battery word, read by its family's scale; empty for an image of
+// no family.
+QString BatteryText(const RecordImage &image);
 
 // The trip as the recording holds it.
 struct TripFigures

@@ -1,8 +1,8 @@
 #include "report/RecordGraphInfo.h"
 
 #include "loggers/ImageBytes.h"
+#include "loggers/LoggerFamily.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/ModelTraits.h"
 #include "loggers/VxlFile.h"
 #include "report/RecordImage.h"
 
@@ -87,7 +87,7 @@ std::optional<ReportFrame> ReportFrameOf(LoggerRecord &record)
         return std::nullopt;
     frame->valueLow = temperature->graphMin;
     frame->valueHigh = temperature->graphMax;
-    if (IsHumidityFamily(record.modelCode) && record.hasChannel2) {
+    if (FamilyHas(record.modelCode, &LoggerFamily::humidity) && record.hasChannel2) {
         if (const ReportGraph *humidity = ReportScaleOf(record, 2)) {
             frame->valueLow = std::min<int>(frame->valueLow, humidity->graphMin);
             frame->valueHigh = std::max<int>(frame->valueHigh, humidity->graphMax);

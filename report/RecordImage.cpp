@@ -2,8 +2,8 @@
 
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
+#include "loggers/LoggerFamily.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/ModelTraits.h"
 #include "loggers/TakLcdMuImage.h"
 #include "loggers/TakMuImage.h"
 #include "loggers/VxlFile.h"
@@ -55,38 +55,38 @@ quint32 RecordImage::U32(int offset) const
     return ImageBytes::U32(bytes, offset);
 }
 
+const LoggerFamily *RecordImage::Family() const
+{
+    return FamilyOf(modelCode);
+}
+
 QString RecordImage::Text(int offset) const
 {
-    return ImageBytes::Text(bytes, offset, kIdentityWidth, TextEncoding(modelCode, offset));
+    return ImageBytes::Text(bytes, offset, kIdentityWidth, TextEncodingAt(modelCode, offset));
 }
 
 QString RecordImage::Description(int offset) const
 {
-    return ImageBytes::Text(bytes, offset, Vxl::descriptionWidth, TextEncoding(modelCode, offset));
+    return ImageBytes::Text(bytes, offset, Vxl::descriptionWidth,
+                            TextEncodingAt(modelCode, offset));
 }
 
 bool HasHumidity(const LoggerRecord &record)
 {
-    if (!IsHumidityFamily(record.modelCode))
+    if (!FamilyHas(record.modelCode, &LoggerFamily::humidity))
         return false;
     return RecordImage(record).U8(Vxl::layoutOffset) & Vxl::layoutHumidity;
 }
 
 bool HasSecondChannel(const LoggerRecord &record)
 {
-    return record.modelCode == CoTub::modelCode || HasHumidity(record);
+    return FamilyHas(record.modelCode, &LoggerFamily::secondSensor) || HasHumidity(record);
 }
 
 int HumidityBlock(int modelCode)
 {
-    switch (modelCode) {
-    case CTakLcdMu::modelCode:
-        return TakLcdMuImage::humidityBlock;
-    case CTakMu::modelCode:
-        return TakMuImage::humidityBlock;
-    default:
-        return 0;
-    }
+    const LoggerFamily *family = FamilyOf(modelCode);
+    return family == nullptr || !family->humidity ? 0 : family->HumidityBlock();
 }
 
 QDateTime DownloadTime(const LoggerRecord &record)

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 
+struct LoggerFamily;
 struct LoggerRecord;
 
 // Little-endian reads from a logger's configuration image; a field outside the
@@ -19,6 +20,8 @@ public:
     quint32 U32(int offset) const;
     // The clock word at offset, read by the recording's clock (VxlFile::BcdTime).
     QDateTime ClockTime(int offset) const;
+    // The description of the image's family; null for a record of no .vxl family.
+    const LoggerFamily *Family() const;
     // NUL-terminated text of a 17-byte identity field, in the field's encoding.
     QString Text(int offset) const;
     // NUL-terminated text of the description field (up to 32 bytes), in the field's encoding.

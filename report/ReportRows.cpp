@@ -4,6 +4,7 @@
 #include "app/SettingsRecord.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
+#include "loggers/LoggerFamily.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelTraits.h"
 #include "loggers/VxlFile.h"
@@ -120,14 +121,11 @@ private:
     const QVector<QColor> extraLow{settings.alarmLLColor};
 };
 
-quint32 FirstMask(int modelCode)
+// The bits of a channel's sample word that hold its value (0 first, 1 second channel).
+quint32 ValueMask(int modelCode, int channel)
 {
-    return modelCode == CTakLcdMu::modelCode || modelCode == CoTub::modelCode ? 0xFFFF : 0x3FFF;
-}
-
-quint32 SecondMask(int modelCode)
-{
-    return modelCode == CoTub::modelCode ? 0xFFFF : 0x3FFF;
+    const LoggerFamily *family = FamilyOf(modelCode);
+    return family == nullptr ? 0x3FFF : family->valueMasks[channel];
 }
 
 // The sample lists of one logger, with the sample times in seconds since 1970.
@@ -151,13 +149,13 @@ bool CollectSamples(const LoggerRecord &record, const SettingsRecord &settings, 
     const qint64 interval = record.interval;
     const bool raw = RecordImage(record).U8(Vxl::temperatureBlock + ChannelBlock::reached) &
                      ChannelBlock::rawCounts;
-    const bool oTub = record.modelCode == CoTub::modelCode;
+    const bool secondSensor = FamilyHas(record.modelCode, &LoggerFamily::secondSensor);
     const bool humidity = HasHumidity(record);
     entry.samples.clear();
     entry.samples2.clear();
     entry.samples3.clear();
-    const ValueRule firstRule(record, settings, 0, raw, FirstMask(record.modelCode), true);
-    const ValueRule secondRule(record, settings, 2, raw, SecondMask(record.modelCode), false);
+    const ValueRule firstRule(record, settings, 0, raw, ValueMask(record.modelCode, 0), true);
+    const ValueRule secondRule(record, settings, 2, raw, ValueMask(record.modelCode, 1), false);
     logger.interval = interval;
     logger.times.reserve(count);
     const bool timed = record.startTime.isValid();
@@ -173,7 +171,7 @@ bool CollectSamples(const LoggerRecord &record, const SettingsRecord &settings, 
             DataSample humiditySample = sample;
             secondRule.Apply(humiditySample, index, second.at(index), true);
             entry.samples2 << humiditySample;
-        } else if (oTub && index < second.size()) {
+        } else if (secondSensor && index < second.size()) {
             DataSample probeSample = sample;
             probeSample.texts << (raw ? RawText(second.at(index), 0xFFFF)
                                       : ValueText(second.at(index)));
@@ -190,28 +188,21 @@ QStringList ValueLabels(const LoggerRecord &record, bool several, const QString 
 {
     const QString internal = QCoreApplication::translate("CTable", "Internal T.") + unit;
     const QString external = QCoreApplication::translate("CTable", "External T.") + unit;
-    switch (record.modelCode) {
-    case CTakLcd::modelCode:
-        return {several ? record.serial : internal};
-    case CTakLcdMu::modelCode:
-    case CTakMu::modelCode: {
-        const bool humidity = HasHumidity(record);
-        if (several && humidity)
-            return {record.serial + " T." + unit, record.serial + " R.H.%"};
-        if (several)
-            return {record.serial};
-        const bool probe =
-            record.modelCode == CTakLcdMu::modelCode && IsExternalProbe(record.deviceName);
-        QStringList labels{probe ? external : internal};
-        if (humidity)
-            labels << QCoreApplication::translate("CTable", "Internal R.H.%");
-        return labels;
-    }
-    case CoTub::modelCode:
-        return {internal, external};
-    default:
+    const LoggerFamily *family = FamilyOf(record.modelCode);
+    if (family == nullptr)
         return {};
-    }
+    if (family->secondSensor)
+        return {internal, external};
+    const bool humidity = HasHumidity(record);
+    if (several && humidity)
+        return {record.serial + " T." + unit, record.serial + " R.H.%"};
+    if (several)
+        return {record.serial};
+    const bool probe = family->probeByName && IsExternalProbe(record.deviceName);
+    QStringList labels{probe ? external : internal};
+    if (humidity)
+        labels << QCoreApplication::translate("CTable", "Internal R.H.%");
+    return labels;
 }
 
 // Merges the loggers' samples into data rows. By time, each row takes the earliest sample time
@@ -260,8 +251,9 @@ QList<DataRow> MergeRows(const QList<const LoggerRecord *> &records,
                 dataRow.texts += sample.texts;
                 dataRow.colours += sample.colours;
                 const QList<DataSample> &secondChannel =
-                    records.at(logger)->modelCode == CoTub::modelCode ? entry.samples3
-                                                                      : entry.samples2;
+                    FamilyHas(records.at(logger)->modelCode, &LoggerFamily::secondSensor)
+                        ? entry.samples3
+                        : entry.samples2;
                 if (index < secondChannel.size()) {
                     dataRow.texts2 += secondChannel.at(index).texts;
                     dataRow.colours2 += secondChannel.at(index).colours;
@@ -302,11 +294,11 @@ QList<const LoggerRecord *> ReportRows::Listed(const QList<LoggerRecord> &logger
         return index >= 0 && index < loggers.size() ? &loggers.at(index) : nullptr;
     };
     const LoggerRecord *first = selection.isEmpty() ? nullptr : at(selection.first());
-    if (first == nullptr || !IsListedFamily(first->modelCode))
+    if (first == nullptr || !FamilyHas(first->modelCode, &LoggerFamily::listed))
         return records;
     for (int index : selection) {
         const LoggerRecord *record = at(index);
-        if (record != nullptr && IsListedFamily(record->modelCode))
+        if (record != nullptr && FamilyHas(record->modelCode, &LoggerFamily::listed))
             records << record;
     }
     return records;
@@ -314,7 +306,7 @@ QList<const LoggerRecord *> ReportRows::Listed(const QList<LoggerRecord> &logger
 
 QList<const LoggerRecord *> ReportRows::Listed(const LoggerRecord &record)
 {
-    if (!IsListedFamily(record.modelCode))
+    if (!FamilyHas(record.modelCode, &LoggerFamily::listed))
         return {};
     return {&record};
 }

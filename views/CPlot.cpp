@@ -2,8 +2,12 @@
 
 #include "app/SettingsBits.h"
 #include "app/SettingsRecord.h"
+#include "loggers/CTakLcd.h"
+#include "loggers/CTakLcdMu.h"
+#include "loggers/CTakMu.h"
 #include "loggers/Fahrenheit.h"
 #include "loggers/LoggerDateTime.h"
+#include "loggers/LoggerFamily.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelTraits.h"
 #include "loggers/SampleStatistics.h"
@@ -42,7 +46,7 @@ QPen SolidPen(const QColor &colour, double width, Qt::PenStyle style = Qt::Solid
 
 bool HasHumidity(const LoggerRecord &record)
 {
-    return IsHumidityFamily(record.modelCode) && record.hasChannel2;
+    return FamilyHas(record.modelCode, &LoggerFamily::humidity) && record.hasChannel2;
 }
 
 bool ChannelShown(const LoggerRecord &record, int channel)
@@ -52,8 +56,9 @@ bool ChannelShown(const LoggerRecord &record, int channel)
 
 bool DrawsSecondChannel(const LoggerRecord &record)
 {
-    return (record.modelCode == CoTub::modelCode || IsHumidityFamily(record.modelCode)) &&
-           record.hasChannel2 && ChannelShown(record, 1);
+    const LoggerFamily *family = FamilyOf(record.modelCode);
+    return family != nullptr && (family->secondSensor || family->humidity) && record.hasChannel2 &&
+           ChannelShown(record, 1);
 }
 
 // The one value of every drawn reading; none when the readings differ or none is drawn.
@@ -205,7 +210,7 @@ void CPlot::Draw(QList<LoggerRecord> *loggers, QList<int> *selection, QCustomPlo
         AddCurves(record, k, keys, settings);
         StyleAxes(record, settings);
 
-        if (IsListedFamily(record.modelCode)) {
+        if (FamilyHas(record.modelCode, &LoggerFamily::listed)) {
             if (loggerCount == 1)
                 titleText =
                     QStringList{record.deviceName, record.serial, record.description}.join(' ');
@@ -307,7 +312,7 @@ void CPlot::AddCurves(const LoggerRecord &record, int position, const QVector<do
         graph1 = addGraph(0, SolidPen(colour, settings->curveWidth), name);
     }
     if (DrawsSecondChannel(record)) {
-        const QString name = record.modelCode == CoTub::modelCode
+        const QString name = FamilyHas(record.modelCode, &LoggerFamily::secondSensor)
                                  ? QObject::tr("External Temperature") + unit
                                  : QObject::tr("Internal Humidity (%RH)");
         graph2 = addGraph(1, SolidPen(settings->curveColor2, settings->curveWidth2), name);

@@ -2,8 +2,9 @@
 
 #include "app/SettingsBits.h"
 #include "hub/CMainApp.h"
+#include "loggers/LoggerFamily.h"
 #include "loggers/LoggerRecord.h"
-#include "loggers/ModelTraits.h"
+#include "report/DurationText.h"
 #include "report/RecordImage.h"
 #include "views/ColumnFit.h"
 #include "views/ReportSection.h"

@@ -2,9 +2,10 @@
 
 #include "app/SettingsBits.h"
 #include "hub/CMainApp.h"
+#include "loggers/CTakMu.h"
 #include "loggers/ChannelReassessment.h"
+#include "loggers/LoggerFamily.h"
 #include "loggers/LoggerRecord.h"
-#include "loggers/ModelTraits.h"
 #include "loggers/VxlFile.h"
 #include "report/DurationText.h"
 #include "report/RecordImage.h"

@@ -1,10 +1,11 @@
 #include "views/CTable.h"
 
 #include "hub/CMainApp.h"
+#include "loggers/CTakLcdMu.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
+#include "loggers/LoggerFamily.h"
 #include "loggers/LoggerRecord.h"
-#include "loggers/ModelTraits.h"
 #include "loggers/TakLcdImage.h"
 #include "loggers/TakLcdMuImage.h"
 #include "loggers/TakMuImage.h"
@@ -18,42 +19,18 @@
 
 namespace {
 
-// Where a family keeps the fields of this section; -1: the family has none.
-struct ConfigOffsets
+// The description and due date that this section shows only of a humidity family; -1 for any
+// other.
+int HumidityFamilyField(const LoggerRecord &record, int LoggerFamily::*field)
 {
-    int description, firmwareLetter, timeZone, battery;
-    int humidityRange, calibrationDue;
-};
+    const LoggerFamily *family = FamilyOf(record.modelCode);
+    return family != nullptr && family->humidity ? family->*field : -1;
+}
 
-ConfigOffsets OffsetsOf(int modelCode)
+int DescriptionOffset(const LoggerRecord &record)
 {
-    switch (modelCode) {
-    case CTakLcd::modelCode: {
-        using namespace TakLcdImage;
-        return {-1, firmwareLetter, utcOffsetCode, battery, -1, -1};
-    }
-    case CTakLcdMu::modelCode: {
-        using namespace TakLcdMuImage;
-        return {description,
-                firmwareLetter,
-                utcOffsetCode,
-                battery,
-                humidityBlock + ChannelBlock::rangeLow,
-                calDue};
-    }
-    case CTakMu::modelCode: {
-        using namespace TakMuImage;
-        return {description,
-                firmwareLetter,
-                utcOffsetCode,
-                battery,
-                humidityBlock + ChannelBlock::rangeLow,
-                calDue};
-    }
-    default: // oTub
-        return {-1, OTubImage::firmwareLetter, OTubImage::utcOffsetCode, OTubImage::battery, -1,
-                -1};
-    }
+    const LoggerFamily *family = FamilyOf(record.modelCode);
+    return family != nullptr && family->humidity ? family->description.offset : -1;
 }
 
 constexpr int kFirstEnableByte = Vxl::temperatureBlock + ChannelBlock::enable;
@@ -68,21 +45,18 @@ int ToDisplayUnit(int celsius, bool modeCelsius)
 // duration; -1 when the layout byte of a humidity family gives no words per sample.
 qint64 RecordingSeconds(const LoggerRecord &record, const RecordImage &image)
 {
-    switch (record.modelCode) {
-    case CTakLcd::modelCode:
-        return TripFiguresOf(record, image, 1).seconds;
-    case CoTub::modelCode:
+    const LoggerFamily *family = image.Family();
+    if (family->secondSensor)
         return qint64(image.U32(Vxl::stopDelayOffset)) * image.U32(Vxl::intervalOffset);
-    default: {
-        const int wordsPerSample = int(CTakLcdMu::WordsPerSample(image.U8(Vxl::layoutOffset)));
-        return wordsPerSample == 0 ? -1 : TripFiguresOf(record, image, wordsPerSample).seconds;
-    }
-    }
+    if (!family->humidity)
+        return TripFiguresOf(record, image, 1).seconds;
+    const int wordsPerSample = int(CTakLcdMu::WordsPerSample(image.U8(Vxl::layoutOffset)));
+    return wordsPerSample == 0 ? -1 : TripFiguresOf(record, image, wordsPerSample).seconds;
 }
 
 QString DueDateText(const LoggerRecord &record, const RecordImage &image)
 {
-    const int offset = OffsetsOf(record.modelCode).calibrationDue;
+    const int offset = HumidityFamilyField(record, &LoggerFamily::calDue);
     if (offset < 0)
         return QString();
     const QDate due(2000 + image.U8(offset + 2), image.U8(offset + 1), image.U8(offset));
@@ -91,7 +65,7 @@ QString DueDateText(const LoggerRecord &record, const RecordImage &image)
 
 bool ShowsDueDate(const LoggerRecord &last)
 {
-    const int offset = OffsetsOf(last.modelCode).calibrationDue;
+    const int offset = HumidityFamilyField(last, &LoggerFamily::calDue);
     if (offset < 0)
         return false;
     const RecordImage image(last);
@@ -112,10 +86,10 @@ int CTable::FillConfig(QTableWidget *table, const QList<int> &selection, int row
     const QString unit = TemperatureUnit();
     const bool humidityLayout = ReportSection::AnyHumidity(records);
 
-    auto identity = [](int IdentityFields::*member) {
-        return ValueOf([member](const LoggerRecord &record, const RecordImage &image) {
-            const int offset = IdentityOf(record.modelCode).*member;
-            return offset < 0 ? QString() : image.Text(offset);
+    auto identity = [](TextField LoggerFamily::*member) {
+        return ValueOf([member](const LoggerRecord &, const RecordImage &image) {
+            const LoggerFamily *family = image.Family();
+            return family == nullptr ? QString() : image.Text((family->*member).offset);
         });
     };
     auto addRow = [&](const QString &label, const ValueOf &value, const ValueOf &second = {}) {
@@ -124,19 +98,19 @@ int CTable::FillConfig(QTableWidget *table, const QList<int> &selection, int row
 
     if (layout.Listed()) {
         const int model = layout.model;
-        addRow(tr("Device Name:"), identity(&IdentityFields::deviceName));
-        addRow(tr("Serial Number:"), identity(&IdentityFields::serial));
-        addRow(tr("Time Zone:"), [](const LoggerRecord &record, const RecordImage &image) {
-            return TimeZoneText(image.U8(OffsetsOf(record.modelCode).timeZone), Surface::Screen);
+        addRow(tr("Device Name:"), identity(&LoggerFamily::deviceName));
+        addRow(tr("Serial Number:"), identity(&LoggerFamily::serial));
+        addRow(tr("Time Zone:"), [](const LoggerRecord &, const RecordImage &image) {
+            return TimeZoneText(image.U8(image.Family()->utcOffsetCode), Surface::Screen);
         });
-        addRow(tr("Firmware Version:"), [](const LoggerRecord &record, const RecordImage &image) {
+        addRow(tr("Firmware Version:"), [](const LoggerRecord &, const RecordImage &image) {
             return QString::asprintf("%d.%02d%c", image.U8(Vxl::firmwareMajorOffset),
                                      image.U8(Vxl::firmwareMinorOffset),
-                                     image.U8(OffsetsOf(record.modelCode).firmwareLetter));
+                                     image.U8(image.Family()->firmwareLetter));
         });
-        if (IsHumidityFamily(model))
+        if (FamilyHas(model, &LoggerFamily::humidity))
             addRow(tr("Description:"), [](const LoggerRecord &record, const RecordImage &image) {
-                const int offset = OffsetsOf(record.modelCode).description;
+                const int offset = DescriptionOffset(record);
                 return offset < 0 ? QString() : image.Description(offset);
             });
         addRow(tr("Trip Number:"), [](const LoggerRecord &, const RecordImage &image) {
@@ -165,7 +139,7 @@ int CTable::FillConfig(QTableWidget *table, const QList<int> &selection, int row
                    [](const LoggerRecord &, const RecordImage &) { return tr("%R.H."); });
             addRow(tr("Temp. Range:") + " / " + tr("Hum. Range:"), temperatureRange,
                    [](const LoggerRecord &record, const RecordImage &image) {
-                       const int offset = OffsetsOf(record.modelCode).humidityRange;
+                       const int offset = HumidityBlock(record.modelCode) + ChannelBlock::rangeLow;
                        return QString::asprintf("%d to %d%%R.H.", image.I16(offset),
                                                 image.I16(offset + 2));
                    });
@@ -173,9 +147,8 @@ int CTable::FillConfig(QTableWidget *table, const QList<int> &selection, int row
             addRow(tr("Temp. Unit:"), temperatureUnitText);
             addRow(tr("Temp. Range:"), temperatureRange);
         }
-        addRow(tr("Battery:"), [](const LoggerRecord &record, const RecordImage &image) {
-            return BatteryText(record.modelCode, image.U16(OffsetsOf(record.modelCode).battery));
-        });
+        addRow(tr("Battery:"),
+               [](const LoggerRecord &, const RecordImage &image) { return BatteryText(image); });
         addRow(tr("Total Records:"), [](const LoggerRecord &record, const RecordImage &image) {
             return QString::number(TripFiguresOf(record, image, record.wordsPerSample).records);
         });
@@ -195,7 +168,7 @@ int CTable::FillConfig(QTableWidget *table, const QList<int> &selection, int row
             const qint64 seconds = RecordingSeconds(record, image);
             return seconds < 0 ? QString() : LongDurationText(seconds);
         });
-        if (IsHumidityFamily(model) && ShowsDueDate(*records.last()))
+        if (FamilyHas(model, &LoggerFamily::humidity) && ShowsDueDate(*records.last()))
             addRow(tr("Calibration Due:"), DueDateText);
     }
 

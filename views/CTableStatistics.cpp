@@ -2,8 +2,8 @@
 
 #include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
+#include "loggers/LoggerFamily.h"
 #include "loggers/LoggerRecord.h"
-#include "loggers/ModelTraits.h"
 #include "report/LoggerFigures.h"
 #include "report/RecordImage.h"
 #include "report/ValueText.h"
@@ -62,7 +62,7 @@ void CTable::FillStatistics(QTableWidget *table, const QList<int> &selection)
         row.label = tr(labels[r]);
         for (const LoggerRecord *record : records) {
             QString first, second;
-            if (IsListedFamily(record->modelCode)) {
+            if (FamilyHas(record->modelCode, &LoggerFamily::listed)) {
                 const RecordImage image(*record);
                 const int block = Vxl::temperatureBlock;
                 const int humidityBlock = HumidityBlock(record->modelCode);

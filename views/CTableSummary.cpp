@@ -2,8 +2,10 @@
 
 #include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
+#include "loggers/CoTub.h"
+#include "loggers/LoggerFamily.h"
 #include "loggers/LoggerRecord.h"
-#include "loggers/ModelTraits.h"
+#include "loggers/OTubImage.h"
 #include "loggers/TakLcdImage.h"
 #include "loggers/TakLcdMuImage.h"
 #include "loggers/VxlFile.h"
@@ -16,20 +18,6 @@
 #include <QTableWidget>
 
 namespace {
-
-int BookmarkCountOffset(int modelCode)
-{
-    switch (modelCode) {
-    case CTakMu::modelCode:
-        return TakMuImage::bookmarkCount;
-    case CoTub::modelCode:
-        return OTubImage::bookmarkCount;
-    case CTakLcdMu::modelCode:
-        return TakLcdMuImage::bookmarkCount;
-    default:
-        return TakLcdImage::bookmarkCount;
-    }
-}
 
 QString DateTimeText(const QDateTime &time)
 {
@@ -96,8 +84,8 @@ int CTable::FillSummary(QTableWidget *table, const QList<int> &selection, int ro
                humidityLayout
                    ? ValueOf([](const LoggerRecord &, const RecordImage &) { return QString(); })
                    : ValueOf());
-        addRow(tr("Active Bookmarks:"), [](const LoggerRecord &record, const RecordImage &image) {
-            return QString::number(image.U8(BookmarkCountOffset(record.modelCode)));
+        addRow(tr("Active Bookmarks:"), [](const LoggerRecord &, const RecordImage &image) {
+            return QString::number(image.U8(image.Family()->bookmarkCount));
         });
         addRow(tr("Started by:"), [](const LoggerRecord &, const RecordImage &image) {
             return StartedByText(image.U8(Vxl::causeFlagsOffset), Surface::Screen);

@@ -5,7 +5,6 @@
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/ModelTraits.h"
 #include "loggers/form/ConfigPage.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
@@ -107,6 +106,7 @@ private slots:
         QTest::addColumn<int>("model");
         QTest::addColumn<bool>("celsius");
         QTest::addColumn<QByteArray>("image");
+        QTest::addColumn<int>("description");
         const QList<Field> temperature{{74, -40}, {76, 80}};
         const QList<Field> humidity{{74, -40}, {76, 80}, {518, 0}, {520, 100}};
         const QList<Field> takMuHumidity{{74, -40}, {76, 80}, {154, 0}, {156, 100}};
@@ -118,21 +118,23 @@ private slots:
             int size;
             quint8 layout;
             QList<Field> ranges;
-        } families[] = {{"TakLcd", 17, 512, 0x01, temperature},
-                        {"TakLcdMu", 18, 876, 0x04, humidity},
-                        {"TakMu", 16, 764, 0x04, takMuHumidity},
-                        {"oTub", 33, 796, 0x03, twoSensors}};
+            int description;
+        } families[] = {{"TakLcd", 17, 512, 0x01, temperature, 198},
+                        {"TakLcdMu", 18, 876, 0x04, humidity, 198},
+                        {"TakMu", 16, 764, 0x04, takMuHumidity, 278},
+                        {"oTub", 33, 796, 0x03, twoSensors, 478}};
         for (const auto &family : families)
             for (const bool celsius : {true, false}) {
                 const char *unit = celsius ? "Celsius" : "Fahrenheit";
                 QTest::addRow("%s, logger's own image, %s", family.name, unit)
                     << int(family.model) << celsius
-                    << LoggersImage(family.model, family.size, family.ranges);
+                    << LoggersImage(family.model, family.size, family.ranges) << family.description;
                 for (const quint32 seed : {1u, 2u, 3u})
                     QTest::addRow("%s, patterned image %u, %s", family.name, seed, unit)
                         << int(family.model) << celsius
                         << PatternedImage(family.model, family.size, family.layout, family.ranges,
-                                          seed);
+                                          seed)
+                        << family.description;
             }
     }
     void imageKeepsEveryByte()
@@ -140,6 +142,7 @@ private slots:
         QFETCH(int, model);
         QFETCH(bool, celsius);
         QFETCH(QByteArray, image);
+        QFETCH(int, description);
         CMainApp &app = *window->mainApp;
         app.settings.modeCelsius = celsius;
         LoggerRecord record;
@@ -159,7 +162,6 @@ private slots:
             // An edited field is still written, and only that field.
             ui->m_lineEditConfDeviceDescription->setText("Edited");
             window->StoreConfiguration();
-            const int description = IdentityOf(quint16(model)).serial + 17;
             QCOMPARE(ImageBytes::Text(logger.image, description, 33), QString("Edited"));
             QCOMPARE(logger.image.left(description).toHex(' '), image.left(description).toHex(' '));
             QCOMPARE(logger.image.mid(description + 33).toHex(' '),

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "loggers/LoggerFamily.h"
+#include "loggers/OTubImage.h"
+#include "loggers/TakLcdImage.h"
+#include "loggers/TakLcdMuImage.h"
+#include "loggers/TakMuImage.h"
+
+#include <QtGlobal>
+
+// The description of each .vxl family, taken from its image map.
+namespace Family {
+
+// The Tak families count their battery from 2.60 V (empty) to 3.00 V (full) and start a new file
+// at 2.90 V; the oTub counts from 0 V to 3.00 V, shows no more than 3.00 V and leaves a new
+// file's battery word as it is.
+constexpr BatteryScale takBattery = {0xFFFF, 260, 40, 290};
+constexpr BatteryScale oTubBattery = {300, 0, 300, 0};
+
+inline const char *TakLcdDeviceType(const QString &, bool)
+{
+    return QT_TRANSLATE_NOOP("CPdf", "Single use Int.Temp.");
+}
+
+inline const char *TakLcdMuDeviceType(const QString &deviceName, bool humidity)
+{
+    if (humidity)
+        return QT_TRANSLATE_NOOP("CPdf", "Multi-use Temp/Hum");
+    if (deviceName.endsWith(QLatin1String("MuE")))
+        return QT_TRANSLATE_NOOP("CPdf", "Multi-use Ext.Temp.");
+    return QT_TRANSLATE_NOOP("CPdf", "Multi-use Int.Temp.");
+}
+
+inline const char *TakMuDeviceType(const QString &deviceName, bool humidity)
+{
+    if (!deviceName.contains(QLatin1String("Mu")))
+        return QT_TRANSLATE_NOOP("CPdf", "Single use Int.Temp.");
+    return humidity ? QT_TRANSLATE_NOOP("CPdf", "Multi-use Int.Temp/Hum")
+                    : QT_TRANSLATE_NOOP("CPdf", "Multi-use Int.Temp.");
+}
+
+inline const char *OTubDeviceType(const QString &, bool)
+{
+    return QT_TRANSLATE_NOOP("CPdf", "Multi-use Smart Logger");
+}
+
+constexpr LoggerFamily takLcd = {
+    .modelCode = TakLcdImage::modelCode,
+    .typeName = "Pendra",
+    .deviceName = {TakLcdImage::deviceName, Vxl::deviceNameWidth},
+    .serial = {TakLcdImage::serial, Vxl::serialWidth},
+    .description = {TakLcdImage::description, Vxl::descriptionWidth},
+    .password = {TakLcdImage::password, Vxl::passwordWidth},
+    .bookmarkCount = TakLcdImage::bookmarkCount,
+    .calDate = TakLcdImage::calDate,
+    .calDue = TakLcdImage::calDue,
+    .firmwareLetter = TakLcdImage::firmwareLetter,
+    .utcOffsetCode = TakLcdImage::utcOffsetCode,
+    .battery = TakLcdImage::battery,
+    .pdfFileSize = TakLcdImage::pdfFileSize,
+    .csvSeparator = TakLcdImage::csvSeparator,
+    .decimalMark = TakLcdImage::decimalMark,
+    .channelBlocks = {Vxl::temperatureBlock, -1},
+    .batteryScale = takBattery,
+    .tak = true,
+    .humidity = false,
+    .secondSensor = false,
+    .listed = true,
+    .idleIsStopped = false,
+    .probeByName = false,
+    .translatesMultiple = true,
+    .valueMasks = {0x3FFF, 0x3FFF},
+    .volumeFileSize = TakLcdImage::volumeFileSize,
+    .deviceType = TakLcdDeviceType,
+};
+
+constexpr LoggerFamily takLcdMu = {
+    .modelCode = TakLcdMuImage::modelCode,
+    .typeName = "TakLcdMu",
+    .deviceName = {TakLcdMuImage::deviceName, Vxl::deviceNameWidth},
+    .serial = {TakLcdMuImage::serial, Vxl::serialWidth},
+    .description = {TakLcdMuImage::description, Vxl::descriptionWidth},
+    .password = {TakLcdMuImage::password, Vxl::passwordWidth},
+    .bookmarkCount = TakLcdMuImage::bookmarkCount,
+    .calDate = TakLcdMuImage::calDate,
+    .calDue = TakLcdMuImage::calDue,
+    .firmwareLetter = TakLcdMuImage::firmwareLetter,
+    .utcOffsetCode = TakLcdMuImage::utcOffsetCode,
+    .battery = TakLcdMuImage::battery,
+    .pdfFileSize = TakLcdMuImage::pdfFileSize,
+    .csvSeparator = TakLcdMuImage::csvSeparator,
+    .decimalMark = TakLcdMuImage::decimalMark,
+    .channelBlocks = {Vxl::temperatureBlock, TakLcdMuImage::humidityBlock},
+    .batteryScale = takBattery,
+    .tak = true,
+    .humidity = true,
+    .secondSensor = false,
+    .listed = true,
+    .idleIsStopped = false,
+    .probeByName = true,
+    .translatesMultiple = true,
+    .valueMasks = {0xFFFF, 0x3FFF},
+    .volumeFileSize = TakLcdMuImage::volumeFileSize,
+    .deviceType = TakLcdMuDeviceType,
+};
+
+constexpr LoggerFamily takMu = {
+    .modelCode = TakMuImage::modelCode,
+    .typeName = "TakMu",
+    .deviceName = {TakMuImage::deviceName, Vxl::deviceNameWidth},
+    .serial = {TakMuImage::serial, Vxl::serialWidth},
+    .description = {TakMuImage::description, Vxl::descriptionWidth,
+                    TakMuImage::descriptionEncoding},
+    .password = {TakMuImage::password, Vxl::passwordWidth},
+    .bookmarkCount = TakMuImage::bookmarkCount,
+    .calDate = TakMuImage::calDate,
+    .calDue = TakMuImage::calDue,
+    .firmwareLetter = TakMuImage::firmwareLetter,
+    .utcOffsetCode = TakMuImage::utcOffsetCode,
+    .battery = TakMuImage::battery,
+    .pdfFileSize = TakMuImage::pdfFileSize,
+    .csvSeparator = TakMuImage::csvSeparator,
+    .decimalMark = TakMuImage::decimalMark,
+    .channelBlocks = {Vxl::temperatureBlock, TakMuImage::humidityBlock},
+    .batteryScale = takBattery,
+    .tak = true,
+    .humidity = true,
+    .secondSensor = false,
+    .listed = true,
+    .idleIsStopped = false,
+    .probeByName = false,
+    .translatesMultiple = false,
+    .valueMasks = {0x3FFF, 0x3FFF},
+    .volumeFileSize = TakMuImage::volumeFileSize,
+    .deviceType = TakMuDeviceType,
+};
+
+constexpr LoggerFamily oTub = {
+    .modelCode = OTubImage::modelCode,
+    .typeName = "uJar",
+    .deviceName = {OTubImage::deviceName, Vxl::deviceNameWidth},
+    .serial = {OTubImage::serial, Vxl::serialWidth},
+    .description = {OTubImage::description, Vxl::descriptionWidth},
+    .password = {OTubImage::password, Vxl::passwordWidth},
+    .bookmarkCount = OTubImage::bookmarkCount,
+    .calDate = OTubImage::calDate,
+    .calDue = OTubImage::calDue,
+    .firmwareLetter = OTubImage::firmwareLetter,
+    .utcOffsetCode = OTubImage::utcOffsetCode,
+    .battery = OTubImage::battery,
+    .pdfFileSize = OTubImage::pdfFileSize,
+    .csvSeparator = OTubImage::csvSeparator,
+    .decimalMark = OTubImage::decimalMark,
+    .channelBlocks = {Vxl::temperatureBlock, OTubImage::secondTemperatureBlock},
+    .batteryScale = oTubBattery,
+    .tak = false,
+    .humidity = false,
+    .secondSensor = true,
+    .listed = true,
+    .idleIsStopped = true,
+    .probeByName = false,
+    .translatesMultiple = false,
+    .valueMasks = {0xFFFF, 0xFFFF},
+    .volumeFileSize = OTubImage::dataFileSize,
+    .deviceType = OTubDeviceType,
+};
+
+// Every family, in the order a logger volume is looked up.
+constexpr const LoggerFamily *all[] = {&takMu, &takLcd, &takLcdMu, &oTub};
+
+} // namespace Family

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "loggers/ImageBytes.h"
+
+#include <QString>
+#include <QtGlobal>
+
+struct LoggerRecord;
+
+// A text field of a family's configuration image: where it starts, how many bytes it holds
+// (the closing zero included) and how it keeps its letters.
+struct TextField
+{
+    int offset;
+    int width;
+    ImageBytes::Encoding encoding = ImageBytes::Encoding::Latin1;
+};
+
+// How a family's stored battery word (hundredths of a volt) reads: the volts shown stop at
+// shownCeiling, the percentage runs from empty (0 %) over span hundredths (100 %). A new file
+// holds newFile.
+struct BatteryScale
+{
+    int shownCeiling;
+    int empty;
+    int span;
+    quint16 newFile;
+};
+
+// Everything the program asks of a logger family of .vxl images that is not behaviour: where the
+// fields of its configuration image lie, how they read, and what kind of logger it is. One
+// constexpr instance per family (loggers/Families.h), found by its model code with FamilyOf.
+struct LoggerFamily
+{
+    quint16 modelCode;
+    const char *typeName; // as the logger type checks and a new file's device name show it
+    TextField deviceName;
+    TextField serial;
+    TextField description;
+    TextField password;
+    int bookmarkCount; // u8, then eight u16 sample indexes
+    int calDate;       // day, month, year - 2000
+    int calDue;
+    int firmwareLetter;
+    int utcOffsetCode;
+    int battery; // u16
+    int pdfFileSize;
+    int csvSeparator;
+    int decimalMark;
+    int channelBlocks[2]; // second -1 when absent
+    BatteryScale batteryScale;
+    bool tak;           // a Tak family: the Tak calibration layout, made in the production line
+    bool humidity;      // the layout byte may add a humidity channel in the second block
+    bool secondSensor;  // the second block is a second temperature sensor
+    bool listed;        // the report table lists its loggers
+    bool idleIsStopped; // a recording no longer running has stopped, its stop time final or not
+    bool probeByName;   // the device name's end tells an external probe (IsExternalProbe)
+    bool translatesMultiple; // its data report translates the trips' "Multiple"
+    quint32
+        valueMasks[2];  // the bits of a first and second channel's sample word that hold its value
+    int volumeFileSize; // of the data file on the logger's volume
+    // The device type a data report names, a source text of the context "CPdf", by the logger's
+    // device name and whether the image records humidity.
+    const char *(*deviceType)(const QString &deviceName, bool humidity);
+
+    // The second channel block of a humidity family; -1 for any other.
+    constexpr int HumidityBlock() const { return humidity ? channelBlocks[1] : -1; }
+    // Whether the family of modelCode has the trait (humidity, secondSensor, listed); false for a
+    // code
+    // of no family.
+    bool FamilyHas(int modelCode, bool LoggerFamily::*trait);
+    // The family's name as the logger type checks show it; empty for a code of no family.
+    QString ModelTypeName(int modelCode);
+    // How the text at offset keeps its letters: the description in its own encoding, every other
+    // text as Latin-1.
+    ImageBytes::Encoding EncodingAt(int offset) const;
+    // "v.vvV - ppp%" of the stored battery word.
+    QString BatteryText(quint16 stored) const;
+};
+
+// The description of the family of modelCode; null for a code of no .vxl family (Tor included).
+const LoggerFamily *FamilyOf(int modelCode);
+// Whether the family of modelCode has the trait (humidity, secondSensor, listed); false for a code
+// of no family.
+bool FamilyHas(int modelCode, bool LoggerFamily::*trait);
+// The family's name as the logger type checks show it; empty for a code of no family.
+QString ModelTypeName(int modelCode);
+// A record of the Tor family, known by its model code or by the model word of its Tor image.
+bool IsTorRecord(const LoggerRecord &record);
+// How the text at offset of an image of modelCode keeps its letters (Latin-1 for no family).
+ImageBytes::Encoding TextEncodingAt(int modelCode, int offset);
