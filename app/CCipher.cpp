@@ -1,4 +1,4 @@
-#include "CCipher.h"
+#include "app/CCipher.h"
 
 #include <QCryptographicHash>
 #include <QRandomGenerator>

@@ -1,3 +1,3 @@
-#include "CFile.h"
+#include "app/CFile.h"
 
 CFile::CFile(QObject *parent) : QObject(parent) {}

@@ -1,4 +1,4 @@
-#include "CFile.h"
+#include "app/CFile.h"
 
 #include "app/CCipher.h"
 #include "app/LanguageSetting.h"

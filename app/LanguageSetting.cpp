@@ -1,4 +1,4 @@
-#include "LanguageSetting.h"
+#include "app/LanguageSetting.h"
 
 #include "platform/SettingsStore.h"
 #include "platform/SettingsValues.h"

@@ -1,4 +1,4 @@
-#include "PasswordHash.h"
+#include "app/PasswordHash.h"
 
 #include <QCryptographicHash>
 #include <QPasswordDigestor>

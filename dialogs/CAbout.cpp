@@ -1,4 +1,4 @@
-#include "CAbout.h"
+#include "dialogs/CAbout.h"
 
 #include "dialogs/DialogTitle.h"
 #include "mainwindow/WindowFit.h"

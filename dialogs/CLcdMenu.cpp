@@ -1,4 +1,4 @@
-#include "CLcdMenu.h"
+#include "dialogs/CLcdMenu.h"
 
 #include "dialogs/DialogTitle.h"
 #include "loggers/CTakLcdMu.h"

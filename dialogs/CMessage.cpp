@@ -1,4 +1,4 @@
-#include "CMessage.h"
+#include "dialogs/CMessage.h"
 
 #include "mainwindow/WindowFit.h"
 #include "ui_CMessage.h"

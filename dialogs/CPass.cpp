@@ -1,4 +1,4 @@
-#include "CPass.h"
+#include "dialogs/CPass.h"
 
 #include "dialogs/DialogTitle.h"
 #include "mainwindow/WindowFit.h"

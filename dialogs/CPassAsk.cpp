@@ -1,4 +1,4 @@
-#include "CPassAsk.h"
+#include "dialogs/CPassAsk.h"
 
 #include "dialogs/DialogTitle.h"
 #include "mainwindow/WindowFit.h"

@@ -1,4 +1,4 @@
-#include "CSettings.h"
+#include "dialogs/CSettings.h"
 
 #include "app/LanguageSetting.h"
 #include "app/PreferenceDefaults.h"

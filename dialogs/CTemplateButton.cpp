@@ -1,4 +1,4 @@
-#include "CTemplateButton.h"
+#include "dialogs/CTemplateButton.h"
 
 #include "dialogs/DialogTitle.h"
 

@@ -1,4 +1,4 @@
-#include "PreferenceNames.h"
+#include "dialogs/PreferenceNames.h"
 
 #include <QCoreApplication>
 

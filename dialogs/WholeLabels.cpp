@@ -1,4 +1,4 @@
-#include "WholeLabels.h"
+#include "dialogs/WholeLabels.h"
 
 #include <QCheckBox>
 #include <QLabel>

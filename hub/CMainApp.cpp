@@ -1,4 +1,4 @@
-#include "CMainApp.h"
+#include "hub/CMainApp.h"
 
 #include "app/CCipher.h"
 #include "app/CFile.h"

@@ -1,4 +1,4 @@
-#include "ReportGraphRange.h"
+#include "loggers/ReportGraphRange.h"
 
 #include "loggers/Fahrenheit.h"
 #include "loggers/LoggerRecord.h"

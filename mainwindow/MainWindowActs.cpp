@@ -1,7 +1,7 @@
 // User acts on a logger: the logger and the configuration tab's content are taken when the act
 // is asked, and the logger is found again by its identity and generation after every event-loop
 // turn.
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"

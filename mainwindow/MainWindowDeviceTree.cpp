@@ -1,4 +1,4 @@
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 
 #include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"

@@ -1,4 +1,4 @@
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"

@@ -1,4 +1,4 @@
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 
 #include "platform/Desktop.h"
 #include "platform/ServerAddress.h"

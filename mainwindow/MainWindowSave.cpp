@@ -1,4 +1,4 @@
-#include "MainWindow.h"
+#include "mainwindow/MainWindow.h"
 
 #include "app/AccessRights.h"
 #include "app/CFile.h"

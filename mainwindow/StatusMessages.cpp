@@ -1,4 +1,4 @@
-#include "StatusMessages.h"
+#include "mainwindow/StatusMessages.h"
 
 #include <QStatusBar>
 

@@ -1,4 +1,4 @@
-#include "HiddenFolder.h"
+#include "platform/HiddenFolder.h"
 
 #include <QDir>
 #include <QFile>

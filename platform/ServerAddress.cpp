@@ -1,6 +1,6 @@
-#include "ServerAddress.h"
+#include "platform/ServerAddress.h"
 
-#include "SettingsStore.h"
+#include "platform/SettingsStore.h"
 
 #include <QUrl>
 

@@ -1,4 +1,4 @@
-#include "UnicodeFonts.h"
+#include "platform/UnicodeFonts.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "CUserAdmin.h"
+#include "useradmin/CUserAdmin.h"
 
 #include "app/PasswordHash.h"
 #include "dialogs/DialogTitle.h"

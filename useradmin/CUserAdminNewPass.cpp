@@ -1,4 +1,4 @@
-#include "CUserAdminNewPass.h"
+#include "useradmin/CUserAdminNewPass.h"
 
 #include "dialogs/DialogTitle.h"
 #include "useradmin/CUserAdmin.h"

@@ -1,4 +1,4 @@
-#include "CUserAdminPass.h"
+#include "useradmin/CUserAdminPass.h"
 
 #include "dialogs/DialogTitle.h"
 
