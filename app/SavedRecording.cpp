@@ -1,8 +1,8 @@
 #include "app/SavedRecording.h"
 
 #include "app/CFile.h"
+#include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
-#include "loggers/LoggerFamily.h"
 #include "loggers/ModelDispatch.h"
 
 #include <QCryptographicHash>

@@ -4,7 +4,7 @@
 #include "dialogs/FirmwareWindow.h"
 #include "dialogs/WholeLabels.h"
 #include "hub/CMainApp.h"
-#include "loggers/LoggerFamily.h"
+#include "loggers/Families.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/TakLcdImage.h"
 #include "loggers/TakLcdMuImage.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "loggers/LoggerDateTime.h"
+#include "loggers/TorImage.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -18,7 +19,7 @@ class CTor : public QObject
     Q_OBJECT
 
 public:
-    static constexpr quint16 modelCode = 32;
+    static constexpr quint16 modelCode = TorImage::modelCode;
 
     explicit CTor(AppState *owner);
 

@@ -1,9 +1,9 @@
 #include "loggers/CalibrationImage.h"
 
 #include "loggers/ChannelReassessment.h"
+#include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ImageDefaults.h"
-#include "loggers/LoggerFamily.h"
 #include "loggers/OTubImage.h"
 #include "loggers/TakLcdImage.h"
 #include "loggers/TakLcdMuImage.h"

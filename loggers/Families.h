@@ -6,7 +6,10 @@
 #include "loggers/TakLcdMuImage.h"
 #include "loggers/TakMuImage.h"
 
+#include <QString>
 #include <QtGlobal>
+
+struct LoggerRecord;
 
 // The description of each .vxl family, taken from its image map.
 namespace Family {
@@ -169,3 +172,15 @@ constexpr LoggerFamily oTub = {
 constexpr const LoggerFamily *all[] = {&takMu, &takLcd, &takLcdMu, &oTub};
 
 } // namespace Family
+
+// The description of the family of modelCode; null for a code of no .vxl family (Tor included).
+const LoggerFamily *FamilyOf(int modelCode);
+// Whether the family of modelCode has the trait (humidity, secondSensor, listed); false for a code
+// of no family.
+bool FamilyHas(int modelCode, bool LoggerFamily::*trait);
+// The family's name as the logger type checks show it; empty for a code of no family.
+QString ModelTypeName(int modelCode);
+// A record of the Tor family, known by its model code or by the model word of its Tor image.
+bool IsTorRecord(const LoggerRecord &record);
+// How the text at offset of an image of modelCode keeps its letters (Latin-1 for no family).
+ImageBytes::Encoding TextEncodingAt(int modelCode, int offset);

@@ -5,8 +5,6 @@
 #include <QString>
 #include <QtGlobal>
 
-struct LoggerRecord;
-
 // A text field of a family's configuration image: where it starts, how many bytes it holds
 // (the closing zero included) and how it keeps its letters.
 struct TextField
@@ -65,27 +63,9 @@ struct LoggerFamily
 
     // The second channel block of a humidity family; -1 for any other.
     constexpr int HumidityBlock() const { return humidity ? channelBlocks[1] : -1; }
-    // Whether the family of modelCode has the trait (humidity, secondSensor, listed); false for a
-    // code
-    // of no family.
-    bool FamilyHas(int modelCode, bool LoggerFamily::*trait);
-    // The family's name as the logger type checks show it; empty for a code of no family.
-    QString ModelTypeName(int modelCode);
     // How the text at offset keeps its letters: the description in its own encoding, every other
     // text as Latin-1.
     ImageBytes::Encoding EncodingAt(int offset) const;
     // "v.vvV - ppp%" of the stored battery word.
     QString BatteryText(quint16 stored) const;
 };
-
-// The description of the family of modelCode; null for a code of no .vxl family (Tor included).
-const LoggerFamily *FamilyOf(int modelCode);
-// Whether the family of modelCode has the trait (humidity, secondSensor, listed); false for a code
-// of no family.
-bool FamilyHas(int modelCode, bool LoggerFamily::*trait);
-// The family's name as the logger type checks show it; empty for a code of no family.
-QString ModelTypeName(int modelCode);
-// A record of the Tor family, known by its model code or by the model word of its Tor image.
-bool IsTorRecord(const LoggerRecord &record);
-// How the text at offset of an image of modelCode keeps its letters (Latin-1 for no family).
-ImageBytes::Encoding TextEncodingAt(int modelCode, int offset);

@@ -1,9 +1,9 @@
 #include "loggers/LoggerPdfPatch.h"
 
 #include "app/AppState.h"
-#include "loggers/CTakLcdMu.h"
-#include "loggers/CTakMu.h"
 #include "loggers/ImageBytes.h"
+#include "loggers/TakLcdMuImage.h"
+#include "loggers/TakMuImage.h"
 #include "platform/WholeFile.h"
 #include "report/PdfProducer.h"
 #include "report/ScriptText.h"
@@ -585,7 +585,7 @@ QString PatchTemperatureHumidity(const QString &path, QByteArray &image, const Q
 bool ChinesePath(int modelCode, int language)
 {
     return language == kLanguageChinese &&
-           (modelCode == CTakLcdMu::modelCode || modelCode == CTakMu::modelCode);
+           (modelCode == TakLcdMuImage::modelCode || modelCode == TakMuImage::modelCode);
 }
 
 QString Label(const char *source, int language, bool chinesePath)

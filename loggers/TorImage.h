@@ -6,6 +6,7 @@
 // loggerInternalStruct. Offsets of its fields; numbers little-endian, clock records binary.
 namespace TorImage {
 
+constexpr quint16 modelCode = 32;
 constexpr int header = 0;          // 4 bytes, configured as A5 A5 20 00
 constexpr int modelWord = 2;       // u16 32
 constexpr int startStopFlags = 12; // u8, bits 1..4 start delay, stop delay, start, stop time

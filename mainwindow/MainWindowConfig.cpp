@@ -1,9 +1,9 @@
 #include "mainwindow/MainWindow.h"
 
 #include "hub/CMainApp.h"
+#include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
-#include "loggers/LoggerFamily.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/VxlFile.h"
 #include "loggers/form/ConfigPage.h"

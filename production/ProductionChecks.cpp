@@ -4,9 +4,9 @@
 
 #include "app/CFile.h"
 #include "hub/CMainApp.h"
+#include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"
-#include "loggers/LoggerFamily.h"
 #include "loggers/LoggerPdfFile.h"
 #include "loggers/ModelDispatch.h"
 #include "production/ProductionOptions.h"

@@ -1,8 +1,8 @@
 #include "production/CProduction.h"
 
 #include "app/CFile.h"
+#include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
-#include "loggers/LoggerFamily.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/VxlFile.h"
 #include "production/ProductionOptions.h"

@@ -1,7 +1,7 @@
 #include "report/RecordGraphInfo.h"
 
+#include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
-#include "loggers/LoggerFamily.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/VxlFile.h"
 #include "report/RecordImage.h"

@@ -1,8 +1,8 @@
 #include "report/RecordImage.h"
 
+#include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
-#include "loggers/LoggerFamily.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/TakLcdMuImage.h"
 #include "loggers/TakMuImage.h"

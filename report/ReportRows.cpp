@@ -4,7 +4,7 @@
 #include "app/SettingsRecord.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
-#include "loggers/LoggerFamily.h"
+#include "loggers/Families.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelTraits.h"
 #include "loggers/VxlFile.h"

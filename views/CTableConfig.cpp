@@ -4,7 +4,7 @@
 #include "loggers/CTakLcdMu.h"
 #include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
-#include "loggers/LoggerFamily.h"
+#include "loggers/Families.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/TakLcdImage.h"
 #include "loggers/TakLcdMuImage.h"

@@ -2,7 +2,7 @@
 
 #include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
-#include "loggers/LoggerFamily.h"
+#include "loggers/Families.h"
 #include "loggers/LoggerRecord.h"
 #include "report/LoggerFigures.h"
 #include "report/RecordImage.h"

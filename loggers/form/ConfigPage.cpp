@@ -2,11 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/SettingsRecord.h"
-#include "loggers/CTakLcd.h"
-#include "loggers/CTakLcdMu.h"
-#include "loggers/CTakMu.h"
 #include "loggers/ChannelReassessment.h"
-#include "loggers/CoTub.h"
 #include "loggers/Fahrenheit.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"

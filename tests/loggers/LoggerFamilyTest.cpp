@@ -3,7 +3,7 @@
 #include "common/TestRegistry.h"
 
 #include "loggers/CalibrationImage.h"
-#include "loggers/LoggerFamily.h"
+#include "loggers/Families.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelDispatch.h"
 #include "report/LoggerFigures.h"

@@ -1,0 +1,38 @@
+#include "loggers/Families.h"
+
+#include "loggers/LoggerRecord.h"
+#include "loggers/TorImage.h"
+
+#include <QtEndian>
+
+const LoggerFamily *FamilyOf(int modelCode)
+{
+    for (const LoggerFamily *family : Family::all)
+        if (family->modelCode == modelCode)
+            return family;
+    return nullptr;
+}
+
+bool FamilyHas(int modelCode, bool LoggerFamily::*trait)
+{
+    const LoggerFamily *family = FamilyOf(modelCode);
+    return family != nullptr && family->*trait;
+}
+
+QString ModelTypeName(int modelCode)
+{
+    const LoggerFamily *family = FamilyOf(modelCode);
+    return family == nullptr ? QString() : QString::fromLatin1(family->typeName);
+}
+
+bool IsTorRecord(const LoggerRecord &record)
+{
+    const quint16 word = qFromLittleEndian<quint16>(record.internal.bytes + TorImage::modelWord);
+    return record.modelCode == TorImage::modelCode || word == TorImage::modelCode;
+}
+
+ImageBytes::Encoding TextEncodingAt(int modelCode, int offset)
+{
+    const LoggerFamily *family = FamilyOf(modelCode);
+    return family == nullptr ? ImageBytes::Encoding::Latin1 : family->EncodingAt(offset);
+}
