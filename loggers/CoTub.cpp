@@ -55,6 +55,16 @@ void CoTub::ResetConfig(LoggerRecord *)
     ResetRunState(image, Family::oTub, pdfFileSize, owner->settings);
 }
 
+void CoTub::ClearCalibration()
+{
+    // The flag byte, the point count and the four tables of seven floats.
+    constexpr int tablesSize = Field::calErrors + 7 * 4 - Field::calCoefficients;
+    ImageBytes::SetU8(image, Field::calPoints, 0);
+    ImageBytes::SetBits(image, Vxl::temperatureBlock + ChannelBlock::reached,
+                        ChannelBlock::calibrationPresent, false);
+    ImageBytes::Fill(image, Field::calCoefficients, tablesSize, 0);
+}
+
 void CoTub::ToRecording(LoggerRecord *record)
 {
     FillRecordFromImage(*record, *this, Family::oTub);

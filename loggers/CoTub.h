@@ -29,6 +29,8 @@ public:
 
     void NewFile();
     void ResetConfig(LoggerRecord *record);
+    // No calibration points, coefficients, references, logger values or errors.
+    void ClearCalibration();
     void ToRecording(LoggerRecord *record);
     void Statistics(LoggerRecord *record, bool wholeRecording);
     void Reassess(LoggerRecord *record);

@@ -47,12 +47,13 @@ struct LoggerFamily
     int decimalMark;
     int channelBlocks[2]; // second -1 when absent
     BatteryScale batteryScale;
-    bool tak;           // a Tak family: the Tak calibration layout, made in the production line
-    bool humidity;      // the layout byte may add a humidity channel in the second block
-    bool secondSensor;  // the second block is a second temperature sensor
-    bool listed;        // the report table lists its loggers
-    bool idleIsStopped; // a recording no longer running has stopped, its stop time final or not
-    bool probeByName;   // the device name's end tells an external probe (IsExternalProbe)
+    bool tak;               // a Tak family: the Tak calibration layout, made in the production line
+    bool humidity;          // the layout byte may add a humidity channel in the second block
+    bool secondSensor;      // the second block is a second temperature sensor
+    bool storedCalibration; // the image keeps the calibration's points, references and errors
+    bool listed;            // the report table lists its loggers
+    bool idleIsStopped;     // a recording no longer running has stopped, its stop time final or not
+    bool probeByName;       // the device name's end tells an external probe (IsExternalProbe)
     bool translatesMultiple; // its data report translates the trips' "Multiple"
     quint32
         valueMasks[2];  // the bits of a first and second channel's sample word that hold its value

@@ -7,6 +7,7 @@
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "loggers/ChannelReassessment.h"
+#include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "ui_MainWindow.h"
@@ -18,9 +19,6 @@ namespace {
 
 constexpr int kStatusSeconds = 10;
 constexpr int kMinimumPoints = 3;
-// The oTub's stored calibration: flag byte, point count and the four seven-float tables.
-constexpr int kOTubActive = Vxl::temperatureBlock + ChannelBlock::reached;
-constexpr int kOTubTablesSize = OTubImage::calErrors + 7 * 4 - OTubImage::calCoefficients;
 
 } // namespace
 
@@ -148,30 +146,13 @@ void MainWindow::on_m_pushButtonCalClear_clicked()
     LoggerRecord *record = mainApp->CurrentRecord();
     if (record == nullptr || !Permits(Right::Configure))
         return;
-    switch (record->modelCode) {
-    case CoTub::modelCode: {
-        QByteArray &image = record->oTub->image;
+    VisitVxlModel(*record, [](auto &model) { model.ClearCalibration(); });
+    if (FamilyHas(record->modelCode, &LoggerFamily::storedCalibration)) {
+        // The tab's table shows the calibration the image keeps: it empties with it.
         mainApp->settings.cal.calNbPoint = 0;
-        ImageBytes::SetU8(image, OTubImage::calPoints, 0);
-        ImageBytes::SetU8(image, kOTubActive,
-                          ImageBytes::U8(image, kOTubActive) & ~ChannelBlock::calibrationPresent);
-        ImageBytes::Fill(image, OTubImage::calCoefficients, kOTubTablesSize, 0);
         ui->m_tableWidgetCal->setRowCount(0);
         ui->m_tableWidgetCal->setColumnCount(0);
         CFile::SaveSettings(&mainApp->settings);
-        break;
-    }
-    case CTakLcd::modelCode:
-        record->takLcd->ClearCalibration();
-        break;
-    case CTakLcdMu::modelCode:
-        record->takLcdMu->ClearCalibration();
-        break;
-    case CTakMu::modelCode:
-        record->takMu->ClearCalibration();
-        break;
-    default:
-        break;
     }
     ShowStatus(tr("Clear Calibration from the logger: ") + record->serial, kStatusSeconds);
 }
