@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <iterator>
 
 struct LoggerRecord;
 
@@ -47,6 +48,26 @@ inline const char *OTubDeviceType(const QString &, bool)
     return QT_TRANSLATE_NOOP("CPdf", "Multi-use Smart Logger");
 }
 
+// The production device names of the families the production line makes. The files' steps
+// accept the fewest; a TakLcd's result is written whatever the name.
+constexpr quint8 afterFiles = ProductionStep::every & ~ProductionStep::Files;
+constexpr ProductionName takLcdNames[] = {
+    {"TakLcdSu", ProductionName::Whole, ProductionStep::every},
+    {"Pendra", ProductionName::Whole, ProductionStep::every},
+    {"TakLcd", ProductionName::Whole, ProductionStep::Configure},
+    {"", ProductionName::Beginning, ProductionStep::Result},
+};
+constexpr ProductionName takLcdMuNames[] = {
+    {"TakLcdMu", ProductionName::Whole, ProductionStep::every},
+    {"Qv7-ML", ProductionName::Whole, afterFiles},
+};
+constexpr ProductionName takMuNames[] = {
+    {"Tak", ProductionName::Beginning, ProductionStep::every},
+    {"PendraMu", ProductionName::Whole, ProductionStep::every},
+    {"Qv7-M", ProductionName::Whole, afterFiles},
+    {"Qv7-M", ProductionName::Beginning, ProductionStep::Configure},
+};
+
 constexpr LoggerFamily takLcd = {
     .modelCode = TakLcdImage::modelCode,
     .typeName = "Pendra",
@@ -76,6 +97,8 @@ constexpr LoggerFamily takLcd = {
     .valueMasks = {0x3FFF, 0x3FFF},
     .volumeFileSize = TakLcdImage::volumeFileSize,
     .deviceType = TakLcdDeviceType,
+    .productionNames = takLcdNames,
+    .productionNameCount = int(std::size(takLcdNames)),
 };
 
 constexpr LoggerFamily takLcdMu = {
@@ -107,6 +130,8 @@ constexpr LoggerFamily takLcdMu = {
     .valueMasks = {0xFFFF, 0x3FFF},
     .volumeFileSize = TakLcdMuImage::volumeFileSize,
     .deviceType = TakLcdMuDeviceType,
+    .productionNames = takLcdMuNames,
+    .productionNameCount = int(std::size(takLcdMuNames)),
 };
 
 constexpr LoggerFamily takMu = {
@@ -139,6 +164,8 @@ constexpr LoggerFamily takMu = {
     .valueMasks = {0x3FFF, 0x3FFF},
     .volumeFileSize = TakMuImage::volumeFileSize,
     .deviceType = TakMuDeviceType,
+    .productionNames = takMuNames,
+    .productionNameCount = int(std::size(takMuNames)),
 };
 
 constexpr LoggerFamily oTub = {
@@ -170,6 +197,8 @@ constexpr LoggerFamily oTub = {
     .valueMasks = {0xFFFF, 0xFFFF},
     .volumeFileSize = OTubImage::dataFileSize,
     .deviceType = OTubDeviceType,
+    .productionNames = nullptr,
+    .productionNameCount = 0,
 };
 
 // Every family, in the order a logger volume is looked up.

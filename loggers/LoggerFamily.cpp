@@ -11,3 +11,16 @@ QString LoggerFamily::BatteryText(quint16 stored) const
     const int percent = qBound(0, (volts - batteryScale.empty) * 100 / batteryScale.span, 100);
     return QString::asprintf("%d.%02dV - %3d%%", volts / 100, volts % 100, percent);
 }
+
+bool LoggerFamily::AcceptsProductionName(ProductionStep::Kind step, const QString &name) const
+{
+    for (int i = 0; i < productionNameCount; ++i) {
+        const ProductionName &accepted = productionNames[i];
+        const QLatin1String text(accepted.text);
+        const bool matches =
+            accepted.match == ProductionName::Beginning ? name.startsWith(text) : name == text;
+        if ((accepted.steps & step) != 0 && matches)
+            return true;
+    }
+    return false;
+}

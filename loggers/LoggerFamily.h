@@ -25,6 +25,33 @@ struct BatteryScale
     quint16 newFile;
 };
 
+// The kinds of step of the production line, as bits: the device names a step accepts for a
+// family's loggers differ by its kind.
+namespace ProductionStep {
+enum Kind : quint8
+{
+    Files = 1,
+    Checks = 2,
+    Configure = 4,
+    Result = 8,
+};
+constexpr quint8 every = Files | Checks | Configure | Result;
+} // namespace ProductionStep
+
+// A production device name a family's loggers are made under, and the kinds of step that accept
+// it: the name itself, or every name that begins with it.
+struct ProductionName
+{
+    enum Match
+    {
+        Whole,
+        Beginning,
+    };
+    const char *text;
+    Match match;
+    quint8 steps; // ProductionStep kinds
+};
+
 // Everything the program asks of a logger family of .vxl images that is not behaviour: where the
 // fields of its configuration image lie, how they read, and what kind of logger it is. One
 // constexpr instance per family (loggers/Families.h), found by its model code with FamilyOf.
@@ -61,6 +88,10 @@ struct LoggerFamily
     // The device type a data report names, a source text of the context "CPdf", by the logger's
     // device name and whether the image records humidity.
     const char *(*deviceType)(const QString &deviceName, bool humidity);
+    // The production device names its loggers are made under; none for a family the production
+    // line does not make.
+    const ProductionName *productionNames;
+    int productionNameCount;
 
     // The second channel block of a humidity family; -1 for any other.
     constexpr int HumidityBlock() const { return humidity ? channelBlocks[1] : -1; }
@@ -69,4 +100,7 @@ struct LoggerFamily
     ImageBytes::Encoding EncodingAt(int offset) const;
     // "v.vvV - ppp%" of the stored battery word.
     QString BatteryText(quint16 stored) const;
+    // Whether a production step of the kind accepts the production device name for the family's
+    // loggers.
+    bool AcceptsProductionName(ProductionStep::Kind step, const QString &name) const;
 };

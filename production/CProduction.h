@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/SettingsRecord.h"
+#include "loggers/LoggerFamily.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/RecordKey.h"
 #include "production/ProductionOptions.h"
@@ -102,15 +103,8 @@ public slots:
     void Timer();
 
 private:
-    // Families of names a step accepts for the logger's model.
-    enum class Names
-    {
-        Files,
-        Checks,
-        Configure,
-        Result,
-    };
-    bool FamilyMatches(Names names, const LoggerRecord *record) const;
+    // Whether a step of the kind accepts the production device name for the logger's family.
+    bool FamilyMatches(ProductionStep::Kind step, const LoggerRecord *record) const;
     void Show(const QString &text);
     // Shows a warning box; the chain is parked at Idle while it is open.
     void Warn(const QString &text);

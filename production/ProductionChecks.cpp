@@ -82,7 +82,8 @@ void CProduction::WaitForBarcode()
 void CProduction::TakeLoggerSerial(LoggerRecord *record)
 {
     state = ProductionState::StopLogger;
-    if (Option(SerialNumber) || Option(BarcodeReader) || !FamilyMatches(Names::Files, record))
+    if (Option(SerialNumber) || Option(BarcodeReader) ||
+        !FamilyMatches(ProductionStep::Files, record))
         return;
     const LoggerFamily *family = FamilyOf(record->modelCode);
     const int offset = family == nullptr ? 0 : family->serial.offset;
@@ -98,7 +99,7 @@ void CProduction::StopLogger(LoggerRecord *record)
         state = ProductionState::SaveVxl;
         return;
     }
-    if (!FamilyMatches(Names::Files, record)) {
+    if (!FamilyMatches(ProductionStep::Files, record)) {
         if (WaitTimedOut())
             Fail("Stop Logger: ERROR (time-out)");
         return;
@@ -117,7 +118,7 @@ void CProduction::StopLogger(LoggerRecord *record)
 
 bool CProduction::FileStepRuns(LoggerRecord *record, ProductionOption::Bit option)
 {
-    if (!Option(option) || !FolderExists() || !FamilyMatches(Names::Files, record))
+    if (!Option(option) || !FolderExists() || !FamilyMatches(ProductionStep::Files, record))
         return false;
     const QString refusal = FolderRefusal();
     if (!refusal.isEmpty())
@@ -193,7 +194,7 @@ void CProduction::SaveJpg(LoggerRecord *record)
 void CProduction::ReadSensor(LoggerRecord *record)
 {
     state = ProductionState::CheckClock;
-    if (!Option(ProductionOption::ReadSensor) || !FamilyMatches(Names::Checks, record))
+    if (!Option(ProductionOption::ReadSensor) || !FamilyMatches(ProductionStep::Checks, record))
         return;
     Show("Read Sensor");
     bool humidityRecorded = false;
@@ -248,7 +249,7 @@ void CProduction::CheckClock(LoggerRecord *record)
 void CProduction::CheckVersion(LoggerRecord *record)
 {
     state = ProductionState::RenameVxl;
-    if (!Option(ProductionOption::CheckVersion) || !FamilyMatches(Names::Files, record))
+    if (!Option(ProductionOption::CheckVersion) || !FamilyMatches(ProductionStep::Files, record))
         return;
     Show("Check Version");
     if (window->CheckProdVersion())

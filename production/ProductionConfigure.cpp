@@ -71,7 +71,7 @@ void CProduction::LoadTemplate(LoggerRecord *record)
         return Fail(text);
     }
     Show("Load Template: " + settings->prodTemplate);
-    if (!FamilyMatches(Names::Configure, record)) {
+    if (!FamilyMatches(ProductionStep::Configure, record)) {
         if (WaitTimedOut())
             Fail("Load Template: ERROR (time-out)");
         return;
@@ -152,7 +152,7 @@ void CProduction::WriteConfiguration(LoggerRecord *record)
 {
     state = ProductionState::Configured;
     Show("Configure Logger");
-    if (!FamilyMatches(Names::Configure, record))
+    if (!FamilyMatches(ProductionStep::Configure, record))
         return;
     // The window shows the logger in hand.
     const std::optional<LoggerAct> shown = window->TakeShownLogger();
@@ -199,7 +199,7 @@ void CProduction::ResetLogger(LoggerRecord *record)
         return;
     Show("Reset the Logger");
     // Without a reset there is no restart to wait for: the double check stays failed.
-    if (!FamilyMatches(Names::Checks, record))
+    if (!FamilyMatches(ProductionStep::Checks, record))
         return;
     Show("Reset Logger...");
     bool reset = false;
@@ -236,7 +236,7 @@ void CProduction::CheckRestartedLogger(LoggerRecord *record)
     }
     awaitingRestart = false;
     state = ProductionState::TurnOffLogger;
-    if (!FamilyMatches(Names::Checks, record))
+    if (!FamilyMatches(ProductionStep::Checks, record))
         return;
     Show("Start Double Check...");
     const bool sameConfiguration = HoldsConfiguration(record);
@@ -291,7 +291,7 @@ bool CProduction::HoldsConfiguration(LoggerRecord *record)
 void CProduction::TurnOff(LoggerRecord *record)
 {
     state = ProductionState::CheckHistory;
-    if (!Option(TurnOffLogger) || !FamilyMatches(Names::Checks, record))
+    if (!Option(TurnOffLogger) || !FamilyMatches(ProductionStep::Checks, record))
         return;
     Show("Turn OFF Logger");
     bool off = false;
@@ -352,7 +352,7 @@ void CProduction::Complete(LoggerRecord *record)
     Show("Done...");
     QString result;
     QString shown;
-    if (FamilyMatches(Names::Result, record)) {
+    if (FamilyMatches(ProductionStep::Result, record)) {
         const bool serialGiven = configState == kConfiguredState || serialWritten;
         const bool advance = !productionError && Option(SerialNumber) && serialGiven;
         result = ResultText(record);

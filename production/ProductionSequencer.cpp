@@ -6,6 +6,7 @@
 #include "app/UserStore.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
+#include "loggers/Families.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/FollowUps.h"
 #include "production/ProductionOptions.h"
@@ -250,26 +251,12 @@ bool CProduction::Option(ProductionOption::Bit option) const
     return IsSet(settings->prodStatus & ~kUnavailable, option);
 }
 
-// The names each step accepts, by the logger's model; the setting is compared with the twin
-// line's words replaced, and never rewritten.
-bool CProduction::FamilyMatches(Names names, const LoggerRecord *record) const
+// The setting is compared with the twin line's words replaced, and never rewritten.
+bool CProduction::FamilyMatches(ProductionStep::Kind step, const LoggerRecord *record) const
 {
-    if (record == nullptr)
-        return false;
-    const QString name = NormalisedDeviceName(settings->prodDeviceName);
-    switch (record->modelCode) {
-    case CTakLcd::modelCode:
-        return names == Names::Result || name == "TakLcdSu" || name == "Pendra" ||
-               (names == Names::Configure && name == "TakLcd");
-    case CTakLcdMu::modelCode:
-        return name == "TakLcdMu" || (names != Names::Files && name == "Qv7-ML");
-    case CTakMu::modelCode:
-        return name.startsWith("Tak") || name == "PendraMu" ||
-               (names != Names::Files && name == "Qv7-M") ||
-               (names == Names::Configure && name.startsWith("Qv7-M"));
-    default:
-        return false;
-    }
+    const LoggerFamily *family = record != nullptr ? FamilyOf(record->modelCode) : nullptr;
+    return family != nullptr &&
+           family->AcceptsProductionName(step, NormalisedDeviceName(settings->prodDeviceName));
 }
 
 void CProduction::Show(const QString &text)

@@ -96,6 +96,60 @@ private slots:
         QCOMPARE(written->mid(calDate, 6).toHex(' '), QByteArray("0e 03 1a 0e 03 1b"));
     }
 
+    // The production device names each kind of step accepts for a family's loggers: whole names
+    // and name beginnings, the files' steps the strictest, the oTub made under none.
+    void productionStepsAcceptTheFamilysNames_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("accepted");
+        using namespace ProductionStep;
+        const auto row = [](int model, Kind step, const char *name, bool accepted) {
+            QTest::addRow("%d/%d/%s", model, int(step), name)
+                << model << int(step) << QString(name) << accepted;
+        };
+        row(17, Files, "TakLcdSu", true);
+        row(17, Checks, "Pendra", true);
+        row(17, Files, "TakLcd", false);
+        row(17, Checks, "TakLcd", false);
+        row(17, Configure, "TakLcd", true);
+        row(17, Configure, "PendraMu", false);
+        row(17, Result, "Anything", true);
+        row(18, Files, "TakLcdMu", true);
+        row(18, Files, "Qv7-ML", false);
+        row(18, Checks, "Qv7-ML", true);
+        row(18, Configure, "Qv7-ML", true);
+        row(18, Result, "Qv7-ML", true);
+        row(18, Result, "TakLcdSu", false);
+        row(18, Configure, "Qv7-MLx", false);
+        row(16, Files, "TakMu", true);
+        row(16, Files, "Takeaway", true);
+        row(16, Files, "PendraMu", true);
+        row(16, Files, "Pendra", false);
+        row(16, Files, "Qv7-M", false);
+        row(16, Checks, "Qv7-M", true);
+        row(16, Result, "Qv7-M", true);
+        row(16, Configure, "Qv7-M", true);
+        row(16, Configure, "Qv7-ML", true);
+        row(16, Checks, "Qv7-ML", false);
+        row(16, Result, "Qv7-ML", false);
+        row(16, Checks, "tak", false);
+        row(33, Files, "TakMu", false);
+        row(33, Configure, "Pendra", false);
+        row(33, Result, "", false);
+    }
+    void productionStepsAcceptTheFamilysNames()
+    {
+        QFETCH(int, model);
+        QFETCH(int, step);
+        QFETCH(QString, name);
+        QFETCH(bool, accepted);
+        const LoggerFamily *family = FamilyOf(model);
+        QVERIFY(family != nullptr);
+        QCOMPARE(family->AcceptsProductionName(ProductionStep::Kind(step), name), accepted);
+    }
+
     void codesOfNoFamilyFindNone()
     {
         for (const int code : {0, 1, 32, 34, 0xFFFF})
