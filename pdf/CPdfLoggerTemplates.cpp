@@ -471,18 +471,35 @@ QString CPdf::CreateLoggerPdfTakMu(LoggerRecord *record, const QString &path)
     return CreateTemperatureHumidityTemplate(model, temperature, humidityPage, "TakMu", path);
 }
 
+namespace {
+
+// The logger PDF template of each .vxl family.
+QString WriteLoggerPdf(CPdf &pdf, const CTakLcd &, LoggerRecord *record, const QString &path)
+{
+    return pdf.CreateLoggerPdfTakLcd(record, path);
+}
+
+QString WriteLoggerPdf(CPdf &pdf, const CoTub &, LoggerRecord *record, const QString &path)
+{
+    return pdf.CreateLoggerPdfoTub(record, path);
+}
+
+QString WriteLoggerPdf(CPdf &pdf, const CTakLcdMu &, LoggerRecord *record, const QString &path)
+{
+    return pdf.CreateLoggerPdfTakLcdMu(record, path);
+}
+
+QString WriteLoggerPdf(CPdf &pdf, const CTakMu &, LoggerRecord *record, const QString &path)
+{
+    return pdf.CreateLoggerPdfTakMu(record, path);
+}
+
+} // namespace
+
 QString CPdf::CreateLoggerPdf(LoggerRecord *record, const QString &path)
 {
-    switch (record->modelCode) {
-    case CTakLcd::modelCode:
-        return CreateLoggerPdfTakLcd(record, path);
-    case CoTub::modelCode:
-        return CreateLoggerPdfoTub(record, path);
-    case CTakLcdMu::modelCode:
-        return CreateLoggerPdfTakLcdMu(record, path);
-    case CTakMu::modelCode:
-        return CreateLoggerPdfTakMu(record, path);
-    default:
-        return tr("No logger PDF for this logger.");
-    }
+    QString failure = tr("No logger PDF for this logger.");
+    VisitVxlModel(*record,
+                  [&](const auto &model) { failure = WriteLoggerPdf(*this, model, record, path); });
+    return failure;
 }

@@ -68,6 +68,46 @@ QStringList IdentityTexts(const RecordImage &image, int deviceNameOffset)
             image.Description(serial + Vxl::serialWidth)};
 }
 
+// Where the graph of a report page stands, below its boxes.
+struct GraphBox
+{
+    int x;
+    int y;
+    int w;
+    int h;
+};
+
+// The graph of a report page in the layout of each .vxl family; channel 1 is a humidity page.
+void AddFamilyGraph(CPdf &pdf, const CTakLcd &, LoggerRecord *record, const GraphBox &box,
+                    const QString &description, int)
+{
+    int heights[ReportGraph::columns];
+    pdf.AddGraphTakLcd(record, box.x, box.y, box.w, box.h, description, heights,
+                       ReportGraph::columns);
+}
+
+void AddFamilyGraph(CPdf &pdf, const CoTub &, LoggerRecord *record, const GraphBox &box,
+                    const QString &description, int)
+{
+    int heights[ReportGraph::columns];
+    pdf.AddGraphoTub(record, box.x, box.y, box.w, box.h, description, heights,
+                     ReportGraph::columns);
+}
+
+void AddFamilyGraph(CPdf &pdf, const CTakLcdMu &, LoggerRecord *record, const GraphBox &box,
+                    const QString &description, int channel)
+{
+    pdf.AddGraphTakLcdMu(record, box.x, box.y, box.w, box.h, description, ReportGraph::columns,
+                         channel);
+}
+
+void AddFamilyGraph(CPdf &pdf, const CTakMu &, LoggerRecord *record, const GraphBox &box,
+                    const QString &description, int channel)
+{
+    pdf.AddGraphTakMu(record, box.x, box.y, box.w, box.h, description, ReportGraph::columns,
+                      channel);
+}
+
 } // namespace
 
 void CPdf::AddSummaryPage(LoggerRecord *record, const RecordImage &image,
@@ -88,26 +128,17 @@ void CPdf::AddSummaryPage(LoggerRecord *record, const RecordImage &image,
                   layout.channel == 0 ? SummaryRows(image, layout)
                                       : HumiditySummaryRows(image, layout),
                   layout.modelCode);
-    int heights[ReportGraph::columns];
     const QString description =
         tr("Description:") + " " +
         image.Description(layout.deviceNameOffset + Vxl::deviceNameWidth + Vxl::serialWidth);
-    switch (layout.modelCode) {
-    case CTakLcd::modelCode:
-        AddGraphTakLcd(record, 35, H - 190, W - 70, 380, description, heights,
-                       ReportGraph::columns);
-        break;
-    case CoTub::modelCode:
-        AddGraphoTub(record, 35, H - 190, W - 70, 380, description, heights, ReportGraph::columns);
-        break;
-    case CTakLcdMu::modelCode:
-        AddGraphTakLcdMu(record, 35, H - 190, W - 70, 380, description, ReportGraph::columns,
-                         layout.channel);
-        break;
-    default:
-        AddGraphTakMu(record, 35, H - 190, W - 70, 380, description, ReportGraph::columns,
+    const GraphBox box{35, H - 190, W - 70, 380};
+    const bool drawn = VisitVxlModel(*record, [&](const auto &model) {
+        AddFamilyGraph(*this, model, record, box, description, layout.channel);
+    });
+    // A record of no family, or without its model object, keeps the TakMu graph.
+    if (!drawn)
+        AddGraphTakMu(record, box.x, box.y, box.w, box.h, description, ReportGraph::columns,
                       layout.channel);
-    }
     const quint8 reached =
         image.U8(kTemperatureReached + (layout.channel == 0 ? 0 : layout.humidityShift));
     using namespace ChannelBlock;
@@ -310,9 +341,7 @@ void CPdf::AddProductionPage(LoggerRecord *record, const QString &title, const Q
                              const int *widths, int wordsPerSample)
 {
     const RecordImage image(*record);
-    const int model = record->modelCode;
-    const bool family =
-        model == CTakLcd::modelCode || model == CTakLcdMu::modelCode || model == CTakMu::modelCode;
+    const bool family = FamilyHas(record->modelCode, &LoggerFamily::tak);
     ReportLayout layout = FamilyLayout(*record, image);
     layout.wordsPerSample = wordsPerSample;
     layout.trip = TripFiguresOf(*record, image, wordsPerSample);
@@ -332,14 +361,9 @@ void CPdf::AddProductionPage(LoggerRecord *record, const QString &title, const Q
     AddSectionBox(W - 435, H - 40, 400, 142, title, rows, widths[0], widths[1], widths[2],
                   widths[3], CTakLcdMu::modelCode);
     const QString description = tr("Description:") + " " + record->description;
-    int heights[ReportGraph::columns];
-    if (model == CTakLcd::modelCode)
-        AddGraphTakLcd(record, 35, H - 190, W - 70, 380, description, heights,
-                       ReportGraph::columns);
-    else if (model == CTakLcdMu::modelCode)
-        AddGraphTakLcdMu(record, 35, H - 190, W - 70, 380, description, ReportGraph::columns, 0);
-    else if (model == CTakMu::modelCode)
-        AddGraphTakMu(record, 35, H - 190, W - 70, 380, description, ReportGraph::columns, 0);
+    VisitTakModel(*record, [&](const auto &model) {
+        AddFamilyGraph(*this, model, record, {35, H - 190, W - 70, 380}, description, 0);
+    });
     AddAccuracyLines(
         AccuracySentence(tr("This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C "
                             "(+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C "
