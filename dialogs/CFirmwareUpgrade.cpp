@@ -4,6 +4,7 @@
 #include "app/SafeFileName.h"
 #include "dialogs/FirmwareWindow.h"
 #include "hub/CMainApp.h"
+#include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerVolume.h"
@@ -20,11 +21,39 @@
 namespace {
 
 constexpr quint16 kUpgradeModeFirmware = 0x010F;
+constexpr const char *kReboot = QT_TRANSLATE_NOOP("CFirmware", "Reboot Logger");
 
-bool IsTak(quint16 modelCode)
+// How a logger of each family comes to take new firmware: restarted into its upgrade mode by the
+// configuration's request, or sent the firmware at once; and what the status bar says meanwhile
+// (nothing new when null).
+struct UpgradeStart
 {
-    return modelCode == CTakLcd::modelCode || modelCode == CTakLcdMu::modelCode ||
-           modelCode == CTakMu::modelCode;
+    bool requestMode;
+    const char *status;
+};
+
+// A TakLcd is asked into its upgrade mode from firmware version 0x010F on; older firmware takes
+// the upload.
+UpgradeStart UpgradeStartOf(const CTakLcd &, quint16 firmwareVersion, bool)
+{
+    const bool requestMode = firmwareVersion >= kUpgradeModeFirmware;
+    return {requestMode, requestMode ? kReboot : nullptr};
+}
+
+// The multi-use Tak families are asked into their upgrade mode unless the image already asks.
+UpgradeStart UpgradeStartOf(const CTakLcdMu &, quint16, bool requested)
+{
+    return {!requested, kReboot};
+}
+
+UpgradeStart UpgradeStartOf(const CTakMu &, quint16, bool requested)
+{
+    return {!requested, requested ? nullptr : kReboot};
+}
+
+UpgradeStart UpgradeStartOf(const CoTub &, quint16, bool)
+{
+    return {false, QT_TRANSLATE_NOOP("CFirmware", "Prepare Firmware Upgrade")};
 }
 
 void SetUpgradeRequest(QByteArray &image, bool on)
@@ -220,7 +249,7 @@ void CFirmware::StartUpgrade()
     window->AuditUserAction("Firmware upgrade: " + upgradeSerial + " " +
                             QFileInfo(firmwareFile).fileName());
     bool saved = false;
-    bool flagSet = false;
+    UpgradeStart start{};
     VisitVxlModel(*logger, [&](auto &model) {
         if (act)
             model.image = window->ApplyTabEdits(*act, model.image);
@@ -228,34 +257,18 @@ void CFirmware::StartUpgrade()
         ImageBytes::SetU8(model.image, Vxl::firmwareMinorOffset, quint8(newVersion.minor));
         ImageBytes::SetU8(model.image, LetterOffset(upgradeModel),
                           quint8(newVersion.letter.unicode()));
-        flagSet = (ImageBytes::U8(model.image, Vxl::layoutOffset) & Vxl::layoutUpgradeRequest) != 0;
+        const bool requested =
+            (ImageBytes::U8(model.image, Vxl::layoutOffset) & Vxl::layoutUpgradeRequest) != 0;
+        start = UpgradeStartOf(model, logger->firmwareVersion, requested);
         saved = model.WriteFile(backupPath);
     });
     if (!saved) {
         Fail(tr("The configuration backup %1 cannot be written.").arg(backupPath));
         return;
     }
-    switch (upgradeModel) {
-    case CTakLcd::modelCode:
-        if (logger->firmwareVersion >= kUpgradeModeFirmware)
-            ShowStatus(tr("Reboot Logger"));
-        MoveTo(logger->firmwareVersion >= kUpgradeModeFirmware ? Step::RequestUpgradeMode
-                                                               : Step::Upload);
-        break;
-    case CTakLcdMu::modelCode:
-        ShowStatus(tr("Reboot Logger"));
-        MoveTo(flagSet ? Step::Upload : Step::RequestUpgradeMode);
-        break;
-    case CTakMu::modelCode:
-        if (!flagSet)
-            ShowStatus(tr("Reboot Logger"));
-        MoveTo(flagSet ? Step::Upload : Step::RequestUpgradeMode);
-        break;
-    default:
-        ShowStatus(tr("Prepare Firmware Upgrade"));
-        MoveTo(Step::Upload);
-        break;
-    }
+    if (start.status != nullptr)
+        ShowStatus(tr(start.status));
+    MoveTo(start.requestMode ? Step::RequestUpgradeMode : Step::Upload);
 }
 
 // Step 5: the configuration with the upgrade request makes the logger restart into its upgrade
@@ -340,7 +353,8 @@ void CFirmware::Upload()
     LoggerRecord *logger = UpgradedLogger();
     bool uploaded = false;
     VisitVxlModel(*logger, [&](auto &model) {
-        uploaded = (!IsTak(upgradeModel) || model.SetClock(logger)) && model.UpgradeFirmware(image);
+        uploaded = (!FamilyHas(upgradeModel, &LoggerFamily::tak) || model.SetClock(logger)) &&
+                   model.UpgradeFirmware(image);
     });
     if (!uploaded) {
         Fail(tr("The firmware cannot be written to the logger."));

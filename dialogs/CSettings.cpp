@@ -7,6 +7,7 @@
 #include "dialogs/DialogTitle.h"
 #include "dialogs/PreferencesOwner.h"
 #include "dialogs/WholeLabels.h"
+#include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/ModelDispatch.h"
@@ -40,7 +41,8 @@ QList<int> ChannelsOfGraph(const LoggerRecord &record, int graph)
 {
     if (graph == 2)
         return {1};
-    return record.modelCode == CoTub::modelCode ? QList<int>{0, 1} : QList<int>{0};
+    return FamilyHas(record.modelCode, &LoggerFamily::secondSensor) ? QList<int>{0, 1}
+                                                                    : QList<int>{0};
 }
 
 // The automatic value range of a graph: the report's own scale where the family has one, else
@@ -170,8 +172,7 @@ void CSettings::PrepareRanges()
             range->SetShownBound(1, false, low, settings->modeCelsius);
         }
     }
-    const bool humidityModel =
-        logger->modelCode == CTakLcdMu::modelCode || logger->modelCode == CTakMu::modelCode;
+    const bool humidityModel = FamilyHas(logger->modelCode, &LoggerFamily::humidity);
     if (!humidityModel || !(ImageBytes::U8(image, Vxl::layoutOffset) & Vxl::layoutHumidity))
         return;
     ui->m_spinBoxPdfRangeMaxY2->setMaximum(logger->sensorRange[3]);
@@ -346,7 +347,7 @@ void CSettings::ShowPdf()
     ui->m_spinBoxLogPdfAlarmWidthLL->setValue(s.logPdfAlarmWidthLL);
 
     const LoggerRecord *current = owner != nullptr ? owner->ShownRecord() : nullptr;
-    if (current != nullptr && current->modelCode == CoTub::modelCode) {
+    if (current != nullptr && FamilyHas(current->modelCode, &LoggerFamily::secondSensor)) {
         ui->m_labelGraphCurve->setText(tr("Internal Temperature"));
         ui->m_labelGraphCurve2->setText(tr("External Temperature"));
     }

@@ -6,6 +6,7 @@
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
 #include "loggers/CalibrationImage.h"
+#include "loggers/Families.h"
 #include "loggers/ModelDispatch.h"
 #include "report/LoggerName.h"
 #include "ui_MainWindow.h"
@@ -15,12 +16,6 @@
 namespace {
 
 constexpr int kStatusSeconds = 10;
-
-bool IsTakFamily(quint16 modelCode)
-{
-    return modelCode == CTakMu::modelCode || modelCode == CTakLcd::modelCode ||
-           modelCode == CTakLcdMu::modelCode;
-}
 
 } // namespace
 
@@ -32,7 +27,7 @@ quint64 MainWindow::GetCalibrationFromServer(LoggerRecord *record,
     QByteArray *image = ModelImage(*record);
     SettingsRecord &settings = mainApp->settings;
     quint64 ticket = 0;
-    if (record->modelCode == CoTub::modelCode && image != nullptr) {
+    if (FamilyHas(record->modelCode, &LoggerFamily::storedCalibration) && image != nullptr) {
         CalibrationRecord &cal = settings.cal;
         cal.sensorId = CalibrationImage::OTubSensorId(*image);
         ui->m_lineEditCalId->setText(cal.sensorId);
@@ -41,7 +36,7 @@ quint64 MainWindow::GetCalibrationFromServer(LoggerRecord *record,
         settings.calFileName = tr("Data Logger");
         ShowStatus(tr("Get Calibration file from the server: ") + cal.sensorId + ".ini",
                    kStatusSeconds);
-    } else if (IsTakFamily(record->modelCode)) {
+    } else if (FamilyHas(record->modelCode, &LoggerFamily::tak)) {
         ticket = mainApp->RequestCalibrationFile(*record, followUps);
         ShowStatus(tr("Get Calibration file from the server: ") + record->serial + ".ini",
                    kStatusSeconds);
