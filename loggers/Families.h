@@ -74,6 +74,7 @@ constexpr LoggerFamily takLcd = {
     .probeByName = false,
     .translatesMultiple = true,
     .valueMasks = {0x3FFF, 0x3FFF},
+    .imageSize = TakLcdImage::imageSize,
     .volumeFileSize = TakLcdImage::volumeFileSize,
     .deviceType = TakLcdDeviceType,
 };
@@ -105,6 +106,7 @@ constexpr LoggerFamily takLcdMu = {
     .probeByName = true,
     .translatesMultiple = true,
     .valueMasks = {0xFFFF, 0x3FFF},
+    .imageSize = TakLcdMuImage::imageSize,
     .volumeFileSize = TakLcdMuImage::volumeFileSize,
     .deviceType = TakLcdMuDeviceType,
 };
@@ -137,6 +139,7 @@ constexpr LoggerFamily takMu = {
     .probeByName = false,
     .translatesMultiple = false,
     .valueMasks = {0x3FFF, 0x3FFF},
+    .imageSize = TakMuImage::imageSize,
     .volumeFileSize = TakMuImage::volumeFileSize,
     .deviceType = TakMuDeviceType,
 };
@@ -168,6 +171,7 @@ constexpr LoggerFamily oTub = {
     .probeByName = false,
     .translatesMultiple = false,
     .valueMasks = {0xFFFF, 0xFFFF},
+    .imageSize = OTubImage::imageSize,
     .volumeFileSize = OTubImage::dataFileSize,
     .deviceType = OTubDeviceType,
 };
