@@ -32,7 +32,7 @@ const VxlLayout CTakLcd::layout = {imageSize,
                                    Field::reassessFirst,
                                    Field::reassessLast};
 
-CTakLcd::CTakLcd(AppState *owner) : owner(owner)
+CTakLcd::CTakLcd(AppState *owner) : TakVolume(owner)
 {
     image = QByteArray(imageSize, '\0');
 }

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "loggers/FirmwareFile.h"
+#include "loggers/FamilyVolume.h"
 #include "loggers/ReportGraph.h"
 #include "loggers/ShownValues.h"
 #include "loggers/TakLcdImage.h"
-#include "loggers/VxlData.h"
 #include "loggers/VxlFile.h"
 
 #include <QDateTime>
@@ -15,13 +14,13 @@ class Ui_MainWindow;
 struct LoggerRecord;
 
 // Model class of the TakLcd family (model code 17): 512-byte image, samples from offset 512.
-class CTakLcd : public QObject, public VxlData, public ReportGraph
+class CTakLcd : public QObject, public TakVolume<TakLcdImage::modelCode>, public ReportGraph
 {
     Q_OBJECT
 
 public:
     static constexpr quint16 modelCode = TakLcdImage::modelCode;
-    static constexpr int imageSize = 512;
+    static constexpr int imageSize = TakLcdImage::imageSize;
     static constexpr int sampleStart = 512;
 
     explicit CTakLcd(AppState *owner);
@@ -58,33 +57,14 @@ public:
     int BarScale(int value) const;
     void AlarmLabels(const LoggerRecord *record);
 
-    // Logger volume, commands, firmware and the logger's PDF (CTakLcdVolume.cpp).
-    bool FindLogger();
+    // The family's own steps on its volume (CTakLcdVolume.cpp); the rest is TakVolume's.
     bool ReadRaw(const QString &path);
-    bool WriteConfig(const QString &path);
-    static bool SendCommand(const QString &path, const QString &text);
-    bool ResetLogger(LoggerRecord *record);
-    bool StopLogger(LoggerRecord *record);
-    bool TurnOffLogger(LoggerRecord *record);
-    bool SetClock(LoggerRecord *record);
-    bool ReadSensor(const QString &path);
-    bool ParseFirmware(const QString &path);
-    bool LoadFirmwareFile(const QString &path, FirmwareVersion *version);
-    bool UpgradeFirmware(const QString &path);
-    int SetPdfFile(const QString &path);
-    static bool CopyPdfToLogger(const QString &source, const QString &dataFilePath);
-    static bool CheckPdf(const QString &dataFilePath, const QString &referencePath);
-    // Copies the logger's PDF to destination; false when it could not be copied.
-    static bool SaveLoggerPdf(const QString &dataFilePath, const QString &destination);
     // Prepares the template at path for the logger and records its placeholders in the image;
     // empty on success, else the reason (the image is then unchanged).
     QString PatchPdf(const QString &path);
     static QDateTime PdfCreatedAt(const QString &dataFilePath);
 
-    AppState *owner;
     // The tab's values as ConfigToUi last left them.
     ConfigPage::ShownValues shownValues;
-    double sensorTemperature = 0;
     quint8 byte290AtDownload = 0;
-    QByteArray firmware;
 };

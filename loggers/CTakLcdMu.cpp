@@ -69,7 +69,7 @@ private:
 
 } // namespace
 
-CTakLcdMu::CTakLcdMu(AppState *owner) : owner(owner)
+CTakLcdMu::CTakLcdMu(AppState *owner) : TakVolume(owner)
 {
     image = QByteArray(imageSize, '\0');
 }

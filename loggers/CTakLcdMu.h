@@ -1,10 +1,9 @@
 #pragma once
 
-#include "loggers/FirmwareFile.h"
+#include "loggers/FamilyVolume.h"
 #include "loggers/ReportGraph.h"
 #include "loggers/ShownValues.h"
 #include "loggers/TakLcdMuImage.h"
-#include "loggers/VxlData.h"
 #include "loggers/VxlFile.h"
 
 #include <QDateTime>
@@ -16,13 +15,13 @@ struct LoggerRecord;
 
 // Model class of the TakLcdMu family (model code 18): 876-byte image, temperature or temperature
 // and humidity samples from offset 1024 (512 before firmware 1.20).
-class CTakLcdMu : public QObject, public VxlData, public ReportGraph
+class CTakLcdMu : public QObject, public TakVolume<TakLcdMuImage::modelCode>, public ReportGraph
 {
     Q_OBJECT
 
 public:
     static constexpr quint16 modelCode = TakLcdMuImage::modelCode;
-    static constexpr int imageSize = 876;
+    static constexpr int imageSize = TakLcdMuImage::imageSize;
     static constexpr int humidityBlock = TakLcdMuImage::humidityBlock;
     static constexpr int lcdMenuWordOffset = TakLcdMuImage::lcdMenuWord;
 
@@ -70,34 +69,16 @@ public:
     int BarScaleHumidity(int value) const;
     void AlarmLabels(const LoggerRecord *record, int channel);
 
-    // Logger volume, commands, firmware and the logger's PDF (CTakLcdMuVolume.cpp).
-    bool FindLogger();
+    // The family's own steps on its volume (CTakLcdMuVolume.cpp); the rest is TakVolume's.
     bool ReadRaw(const QString &path);
-    bool WriteConfig(const QString &path);
-    static bool SendCommand(const QString &path, const QString &text);
-    bool ResetLogger(LoggerRecord *record);
-    bool StopLogger(LoggerRecord *record);
-    bool TurnOffLogger(LoggerRecord *record);
-    bool SetClock(LoggerRecord *record);
-    bool ReadSensor(const QString &path);
-    bool ParseFirmware(const QString &path);
-    bool LoadFirmwareFile(const QString &path, FirmwareVersion *version);
-    bool UpgradeFirmware(const QString &path);
-    int SetPdfFile(const QString &path);
-    static bool CopyPdfToLogger(const QString &source, const QString &dataFilePath);
     // Prepares the template at path for the logger and records its placeholders in the image;
     // empty on success, else the reason (the image is then unchanged).
     QString PatchPdf(const QString &path);
-    static bool CheckPdf(const QString &dataFilePath, const QString &referencePath);
     static QDateTime PdfCreatedAt(const QString &dataFilePath);
 
-    AppState *owner;
     // The tab's values as ConfigToUi last left them.
     ConfigPage::ShownValues shownValues;
-    double sensorTemperature = 0;
-    double sensorHumidity = 0;
     quint8 byte290AtDownload = 0;
-    QByteArray firmware;
 
 private:
     struct SampleWindow

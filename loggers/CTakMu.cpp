@@ -21,7 +21,7 @@ const VxlLayout CTakMu::layout = {imageSize,
                                   Field::reassessFirst,
                                   Field::reassessLast};
 
-CTakMu::CTakMu(AppState *owner) : owner(owner)
+CTakMu::CTakMu(AppState *owner) : TakVolume(owner)
 {
     image = QByteArray(imageSize, '\0');
 }

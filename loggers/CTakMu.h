@@ -1,9 +1,9 @@
 #pragma once
 
+#include "loggers/FamilyVolume.h"
 #include "loggers/ReportGraph.h"
 #include "loggers/ShownValues.h"
 #include "loggers/TakMuImage.h"
-#include "loggers/VxlData.h"
 #include "loggers/VxlFile.h"
 
 #include <QByteArray>
@@ -13,44 +13,27 @@
 
 class AppState;
 class Ui_MainWindow;
-struct FirmwareVersion;
 struct LoggerRecord;
 
 // Model class of the TakMu family (model code 16): the temperature logger "TakMu", its
 // humidity variant "TakMuH" and the single-use "Tak". Its image is laid out as TakMuImage.
-class CTakMu : public QObject, public VxlData, public ReportGraph
+class CTakMu : public QObject, public TakVolume<TakMuImage::modelCode>, public ReportGraph
 {
     Q_OBJECT
 
 public:
     static constexpr quint16 modelCode = TakMuImage::modelCode;
-    static constexpr int imageSize = 764;
+    static constexpr int imageSize = TakMuImage::imageSize;
     static constexpr int sampleStart = 1024;
 
     explicit CTakMu(AppState *owner);
 
-    // Logger volume and command file
-    bool FindLogger();
+    // The family's own steps on its volume and its PDF there (CTakMuVolume.cpp); the rest is
+    // TakVolume's.
     bool ReadRaw(const QString &path);
-    bool WriteConfig(const QString &path);
-    static bool SendCommand(const QString &path, const QString &command);
-    bool ResetLogger(LoggerRecord *record);
-    bool StopLogger(LoggerRecord *record);
-    bool TurnOffLogger(LoggerRecord *record);
-    bool SetClock(LoggerRecord *record);
-    bool ReadSensor(const QString &path);
-    bool LoadFirmwareFile(const QString &path, FirmwareVersion *info);
-    bool ParseFirmware(const QString &path);
-    bool UpgradeFirmware(const QString &path);
-    void ClearCalibration();
-
-    // The logger's own PDF on its volume
-    int SetPdfFile(const QString &path);
-    static bool CopyPdfToLogger(const QString &source, const QString &dataFilePath);
     // Prepares the template at path for the logger and records its placeholders in the image;
     // empty on success, else the reason (the image is then unchanged).
     QString PatchPdf(const QString &path);
-    static bool CheckPdf(const QString &dataFilePath, const QString &referencePath);
     static QDateTime PdfCreatedAt(const QString &dataFilePath);
 
     // Data files
@@ -58,6 +41,7 @@ public:
     bool WriteFile(const QString &path);
     void NewFile(const QString &modelId);
     void ResetConfig(LoggerRecord *record);
+    void ClearCalibration();
     bool LoadTemplate(const QString &path);
     bool LoadConfigFile(const QString &path, const QString &serial);
     void ComputeStopTime();
@@ -93,12 +77,8 @@ public:
 
     static const VxlLayout layout;
 
-    AppState *owner;
     // The tab's values as ConfigToUi last left them.
     ConfigPage::ShownValues shownValues;
     quint32 pdfKindCopy = 0;
-    double sensorTemperature = 0;
-    double sensorHumidity = 0;
     quint8 reassessPending = 0;
-    QByteArray firmware;
 };

@@ -31,7 +31,7 @@ const VxlLayout CoTub::layout = {imageSize,
                                  Field::reassessFirst,
                                  Field::reassessLast};
 
-CoTub::CoTub(AppState *owner) : owner(owner)
+CoTub::CoTub(AppState *owner) : FamilyVolume(owner)
 {
     image = QByteArray(imageSize, '\0');
 }

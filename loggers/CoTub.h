@@ -1,10 +1,9 @@
 #pragma once
 
-#include "loggers/FirmwareFile.h"
+#include "loggers/FamilyVolume.h"
 #include "loggers/OTubImage.h"
 #include "loggers/ReportGraph.h"
 #include "loggers/ShownValues.h"
-#include "loggers/VxlData.h"
 #include "loggers/VxlFile.h"
 
 #include <QDateTime>
@@ -16,13 +15,13 @@ struct LoggerRecord;
 
 // Model class of the oTub family (model code 33): 796-byte image, records of two little-endian
 // temperature words from offset 1024.
-class CoTub : public QObject, public VxlData, public ReportGraph
+class CoTub : public QObject, public FamilyVolume<OTubImage::modelCode>, public ReportGraph
 {
     Q_OBJECT
 
 public:
     static constexpr quint16 modelCode = OTubImage::modelCode;
-    static constexpr int imageSize = 796;
+    static constexpr int imageSize = OTubImage::imageSize;
     static constexpr int sampleStart = 1024;
 
     explicit CoTub(AppState *owner);
@@ -57,12 +56,9 @@ public:
     int BarScale(int value) const;
     void AlarmLabels(const LoggerRecord *record);
 
-    // Logger volume, commands, firmware and the logger's PDF (CoTubVolume.cpp).
-    bool FindLogger();
+    // The family's own steps on its volume, its system commands and its calibration coefficients
+    // (CoTubVolume.cpp); the rest is FamilyVolume's.
     bool ReadRaw(const QString &path);
-    bool WriteConfig(const QString &path);
-    // path is the command file itself.
-    static bool SendCommand(const QString &path, const QString &text);
     bool SendSystemCommand(LoggerRecord *record, const QString &text);
     bool SetClock(LoggerRecord *record);
     static QString SiblingPath(const QString &path, const QString &name);
@@ -71,17 +67,10 @@ public:
     QString CalCoefPath() const;
     // Asks the maker's server for that file when it is needed, for the logger of record.
     void FetchCalCoef(const LoggerRecord &record);
-    bool ParseFirmware(const QString &path);
-    bool LoadFirmwareFile(const QString &path, FirmwareVersion *version);
-    bool UpgradeFirmware(const QString &path);
-    int SetPdfFile(const QString &path);
-    static bool CopyPdfToLogger(const QString &source, const QString &dataFilePath);
     // Prepares the template at path for the logger and records its placeholders in the image;
     // empty on success, else the reason (the image is then unchanged).
     QString PatchPdf(const QString &path);
 
-    AppState *owner;
     // The tab's values as ConfigToUi last left them.
     ConfigPage::ShownValues shownValues;
-    QByteArray firmware;
 };

@@ -3,39 +3,20 @@
 #include "app/AppState.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerCommand.h"
-#include "loggers/LoggerPdfFile.h"
 #include "loggers/LoggerPdfPatch.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/LoggerVolume.h"
-#include "loggers/VolumeDataFile.h"
 #include "platform/ServerAddress.h"
 
 namespace Field = OTubImage;
 
-bool CoTub::FindLogger()
-{
-    dataFilePath = LoggerVolume::FindDataFile(modelCode);
-    return !dataFilePath.isEmpty();
-}
-
 bool CoTub::ReadRaw(const QString &path)
 {
-    if (!VolumeDataFile::Read(
-            *this, [](const QByteArray &) { return layout; }, imageSize, Field::dataFileSize, path))
+    if (!ReadVolumeFile([](const QByteArray &) { return layout; }, path))
         return false;
     if (ImageBytes::U8(image, Vxl::statusFlagsOffset) & Vxl::recording)
         VxlFile::SetClockTime(image, Vxl::stopTimeOffset, downloadTime, VxlFile::ClockOf(image));
     return true;
-}
-
-bool CoTub::WriteConfig(const QString &path)
-{
-    return VolumeDataFile::WriteConfig(image, imageSize, Field::dataFileSize, path);
-}
-
-bool CoTub::SendCommand(const QString &path, const QString &text)
-{
-    return LoggerCommand::SendSystem(path, text);
 }
 
 bool CoTub::SendSystemCommand(LoggerRecord *record, const QString &text)
@@ -75,31 +56,6 @@ void CoTub::FetchCalCoef(const LoggerRecord &record)
         return;
     owner->requests->Send(ServerAddress::Get() + "/" + path, CDownloader::Request::CalCoef,
                           RecordKey::Of(record), ServerRequests::ApplyCalibration);
-}
-
-bool CoTub::ParseFirmware(const QString &path)
-{
-    return FirmwareFile::ParseHex(path, FirmwareLayout::OTub, &firmware);
-}
-
-bool CoTub::LoadFirmwareFile(const QString &path, FirmwareVersion *version)
-{
-    return FirmwareFile::Load(path, FirmwareLayout::OTub, &firmware, version);
-}
-
-bool CoTub::UpgradeFirmware(const QString &path)
-{
-    return FirmwareFile::UpgradeOTub(dataFilePath, path);
-}
-
-int CoTub::SetPdfFile(const QString &path)
-{
-    return VolumeDataFile::SetPdfFile(*this, path);
-}
-
-bool CoTub::CopyPdfToLogger(const QString &source, const QString &dataFilePath)
-{
-    return LoggerPdfFile::Copy(source, dataFilePath, false);
 }
 
 QString CoTub::PatchPdf(const QString &path)

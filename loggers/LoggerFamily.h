@@ -74,7 +74,10 @@ struct LoggerFamily
     int decimalMark;
     int channelBlocks[2]; // second -1 when absent
     BatteryScale batteryScale;
-    bool tak;               // a Tak family: the Tak calibration layout, made in the production line
+    // A Tak family: the Tak calibration layout, made in the production line; its commands are
+    // lines in the command file beside the data file, which may also end in ".WYL", and its
+    // firmware goes up the Tak way. The oTub's commands are system commands.
+    bool tak;
     bool humidity;          // the layout byte may add a humidity channel in the second block
     bool secondSensor;      // the second block is a second temperature sensor
     bool storedCalibration; // the image keeps the calibration's points, references and errors
@@ -84,6 +87,7 @@ struct LoggerFamily
     bool translatesMultiple; // its data report translates the trips' "Multiple"
     quint32
         valueMasks[2];  // the bits of a first and second channel's sample word that hold its value
+    int imageSize;      // of the configuration image at the start of a data file
     int volumeFileSize; // of the data file on the logger's volume
     // The device type a data report names, a source text of the context "CPdf", by the logger's
     // device name and whether the image records humidity.

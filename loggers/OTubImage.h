@@ -12,6 +12,7 @@
 namespace OTubImage {
 
 constexpr quint16 modelCode = 33;
+constexpr int imageSize = 796; // the configuration image at a data file's start
 
 constexpr int dataFileSize = 1024; // data file written to a logger: image, then 0xFF
 

@@ -11,6 +11,7 @@
 namespace TakLcdImage {
 
 constexpr quint16 modelCode = 17;
+constexpr int imageSize = 512; // the configuration image at a data file's start
 
 constexpr int volumeFileSize = 65520; // data file written to a logger
 constexpr quint16 capacity = 20216;

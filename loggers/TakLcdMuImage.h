@@ -11,6 +11,7 @@
 namespace TakLcdMuImage {
 
 constexpr quint16 modelCode = 18;
+constexpr int imageSize = 876; // the configuration image at a data file's start
 
 constexpr int volumeFileSize = 65520; // data file written to a logger
 constexpr quint16 capacity = 44543;

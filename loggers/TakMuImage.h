@@ -12,6 +12,7 @@
 namespace TakMuImage {
 
 constexpr quint16 modelCode = 16;
+constexpr int imageSize = 764; // the configuration image at a data file's start
 
 constexpr int volumeFileSize = 65520; // data file written to a logger
 constexpr quint16 capacity = 12792;
