@@ -323,10 +323,11 @@ const Kind &KindNamed(const QString &name)
 // A written document's pages as read back, none when qpdf finds it unsound.
 QList<Page> ReadBack(const QString &path)
 {
-    if (!PdfFixture::QpdfClean(path))
+    const PdfFixture::Qdf qdf = PdfFixture::ReadQdf(path);
+    if (!qdf.clean)
         return {};
     QList<Page> pages = PdfFixture::ReadPages(path);
-    const QdfDocument document(PdfFixture::Decompressed(path));
+    const QdfDocument document(qdf.bytes);
     PdfFixture::AddFrames(document, pages);
     PdfFixture::AddLetters(document, pages);
     return pages;

@@ -222,6 +222,24 @@ public:
         return Bytes(plain);
     }
 
+    // A document as one qpdf run reads it: its streams uncompressed as qpdf --qdf writes them,
+    // and whether qpdf read it without an error or a warning. The run decodes every stream, the
+    // images' too, and parses every page's content, so a clean reading finds what qpdf --check
+    // finds.
+    struct Qdf
+    {
+        bool clean = false;
+        QByteArray bytes;
+    };
+    static Qdf ReadQdf(const QString &path)
+    {
+        const QString plain = path + ".qdf";
+        int exitCode = -1;
+        Run("qpdf", {"--qdf", "--object-streams=disable", "--decode-level=all", path, plain},
+            &exitCode);
+        return {exitCode == 0, Bytes(plain)};
+    }
+
     // A text as libHaru writes it into an uncompressed stream: octal escapes for the bytes
     // above 0x7E, below 0x20 and the PDF delimiters.
     static QByteArray PdfString(const QByteArray &text)

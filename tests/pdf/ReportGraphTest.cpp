@@ -264,8 +264,9 @@ private slots:
             ImageBytes::SetU8(image, offset, 0);
         const QString path = fixture.folder.filePath("graph.pdf");
         QVERIFY(fixture.WriteReport(record, path));
-        QVERIFY(PdfFixture::QpdfClean(path));
-        const QByteArray content = PdfFixture::Decompressed(path);
+        const PdfFixture::Qdf qdf = PdfFixture::ReadQdf(path);
+        QVERIFY(qdf.clean);
+        const QByteArray &content = qdf.bytes;
         const QList<double> heights = CurveHeights(content);
         QVERIFY(heights.size() >= 600);
         const auto [low, high] = std::minmax_element(heights.begin(), heights.end());

@@ -54,12 +54,13 @@ private slots:
         const QString path = fixture.folder.filePath("Statement.pdf");
         CPdf pdf(fixture.app.get());
         QVERIFY(pdf.CreateStatement(deviceName, "LS9A0042", "01/06/2021", path));
-        QVERIFY(PdfFixture::QpdfClean(path));
+        const PdfFixture::Qdf qdf = PdfFixture::ReadQdf(path);
+        QVERIFY(qdf.clean);
         QCOMPARE(PdfFixture::Pages(path), 1);
         // Compressed as written.
         QVERIFY(!PdfFixture::Bytes(path).contains("Statement of Accuracy"));
 
-        const QByteArray bytes = PdfFixture::Decompressed(path);
+        const QByteArray &bytes = qdf.bytes;
         const QByteArray name = deviceName.toLatin1();
         QVERIFY(bytes.contains(LineAt(205, 530, "Statement of Accuracy")));
         QVERIFY(bytes.contains(LineAt(35, 430, "Device Name: " + name)));
@@ -105,9 +106,10 @@ private slots:
         const QString path = fixture.folder.filePath("Lot.pdf");
         CPdf pdf(fixture.app.get());
         QVERIFY(pdf.CreateStatementForLot("TakLcd", serials, "01/06/2021", path));
-        QVERIFY(PdfFixture::QpdfClean(path));
+        const PdfFixture::Qdf qdf = PdfFixture::ReadQdf(path);
+        QVERIFY(qdf.clean);
         QCOMPARE(PdfFixture::Pages(path), 1);
-        const QByteArray bytes = PdfFixture::Decompressed(path);
+        const QByteArray &bytes = qdf.bytes;
         QVERIFY(bytes.contains(LineAt(35, 500, "Device Name: TakLcd")));
         QVERIFY(bytes.contains(LineAt(35, 471, "Date:        01/06/2021")));
         QVERIFY(bytes.contains(LineAt(35, 442, "Serial:      ")));

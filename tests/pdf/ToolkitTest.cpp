@@ -92,6 +92,35 @@ private slots:
         QCOMPARE(PdfFixture::Bytes(path), after);
     }
 
+    // The page check reads each document with one qpdf run, which must find a damaged image
+    // or content stream as qpdf --check does.
+    void readQdfFindsDamagedStreams_data()
+    {
+        QTest::addColumn<QByteArray>("filter");
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("intact") << QByteArray("/DCTDecode") << false;
+        QTest::newRow("image") << QByteArray("/DCTDecode") << true;
+        QTest::newRow("content") << QByteArray("/FlateDecode") << true;
+    }
+    void readQdfFindsDamagedStreams()
+    {
+        QFETCH(QByteArray, filter);
+        QFETCH(bool, damaged);
+        PdfFixture fixture;
+        const QString path = fixture.folder.filePath("statement.pdf");
+        QVERIFY(CPdf(fixture.app.get()).CreateStatement("TakLcd", "LS9A0042", "01/06/2021", path));
+        QByteArray bytes = PdfFixture::Bytes(path);
+        const int stream = bytes.indexOf("stream\n", bytes.indexOf(filter));
+        QVERIFY(stream > 0);
+        if (damaged)
+            bytes.replace(stream + 16, 64, QByteArray(64, 'U'));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        QCOMPARE(PdfFixture::ReadQdf(path).clean, !damaged);
+        QCOMPARE(PdfFixture::QpdfClean(path), !damaged);
+    }
+
     void patchProducerLeavesReadOnlyFile()
     {
         PdfFixture fixture;

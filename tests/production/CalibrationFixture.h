@@ -100,6 +100,9 @@ struct PluggedDesk
           statuses(window->statusBar(), &QStatusBar::messageChanged)
     {
         app->settings.HomePath = home.path();
+        // The poll ticks every tenth of a second: a plugged logger is read without waiting a
+        // whole second, and the timers still run as the window's do.
+        app->timer1Sec->setInterval(100);
         window->show();
         static_cast<void>(QTest::qWaitForWindowExposed(window.get()));
     }
