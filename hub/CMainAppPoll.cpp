@@ -3,6 +3,7 @@
 #include "app/JournalNotice.h"
 #include "app/UserStore.h"
 #include "loggers/CTakMu.h"
+#include "loggers/Families.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
 
@@ -115,16 +116,17 @@ void CMainApp::Timer1Sec()
     emit LoggerRead(loggers.last());
 }
 
-// The certificate record of a TakLcdMu or TakMu logger; without calibration updates, the
-// latest certificate of a TakLcdMu logger, whose dates go to the configuration tab.
+// The certificate record of a logger of a family the server keeps them for; without calibration
+// updates, the latest certificate of a family that fetches it (its dates go to the configuration
+// tab).
 void CMainApp::AskServerAboutCalibration(const LoggerRecord &record)
 {
-    const bool lcdMu = record.modelCode == CTakLcdMu::modelCode;
-    if (!lcdMu && record.modelCode != CTakMu::modelCode)
+    const LoggerFamily *family = FamilyOf(record.modelCode);
+    if (family == nullptr || !family->certificateRecord)
         return;
     if (settings.modeCalUpdateEnable != 0)
         RequestCalCertRecord(record);
-    else if (lcdMu)
+    else if (family->latestCertificate)
         RequestCalCertificate(record);
 }
 

@@ -25,6 +25,12 @@ QString ModelTypeName(int modelCode)
     return family == nullptr ? QString() : QString::fromLatin1(family->typeName);
 }
 
+int CountPerSample(const LoggerRecord &record)
+{
+    return FamilyHas(record.modelCode, &LoggerFamily::countsSamples) ? 1
+                                                                     : int(record.wordsPerSample);
+}
+
 bool IsTorRecord(const LoggerRecord &record)
 {
     const quint16 word = qFromLittleEndian<quint16>(record.internal.bytes + TorImage::modelWord);

@@ -94,6 +94,14 @@ constexpr LoggerFamily takLcd = {
     .idleIsStopped = false,
     .probeByName = false,
     .translatesMultiple = true,
+    .countsSamples = true,
+    .autoMaxDuration = true,
+    .certificateRecord = false,
+    .latestCertificate = false,
+    .warnsUnconfigured = false,
+    .shortestInterval = 60,
+    .productionTitle = "TakLcdSu",
+    .reassessmentShading = ReassessmentShading::Every,
     .valueMasks = {0x3FFF, 0x3FFF},
     .imageSize = TakLcdImage::imageSize,
     .volumeFileSize = TakLcdImage::volumeFileSize,
@@ -128,6 +136,14 @@ constexpr LoggerFamily takLcdMu = {
     .idleIsStopped = false,
     .probeByName = true,
     .translatesMultiple = true,
+    .countsSamples = false,
+    .autoMaxDuration = true,
+    .certificateRecord = true,
+    .latestCertificate = true,
+    .warnsUnconfigured = false,
+    .shortestInterval = 0,
+    .productionTitle = "TakLcdMu",
+    .reassessmentShading = ReassessmentShading::Every,
     .valueMasks = {0xFFFF, 0x3FFF},
     .imageSize = TakLcdMuImage::imageSize,
     .volumeFileSize = TakLcdMuImage::volumeFileSize,
@@ -163,6 +179,14 @@ constexpr LoggerFamily takMu = {
     .idleIsStopped = false,
     .probeByName = false,
     .translatesMultiple = false,
+    .countsSamples = false,
+    .autoMaxDuration = true,
+    .certificateRecord = true,
+    .latestCertificate = false,
+    .warnsUnconfigured = true,
+    .shortestInterval = 60,
+    .productionTitle = "TakMu",
+    .reassessmentShading = ReassessmentShading::FirstSelected,
     .valueMasks = {0x3FFF, 0x3FFF},
     .imageSize = TakMuImage::imageSize,
     .volumeFileSize = TakMuImage::volumeFileSize,
@@ -197,6 +221,14 @@ constexpr LoggerFamily oTub = {
     .idleIsStopped = true,
     .probeByName = false,
     .translatesMultiple = false,
+    .countsSamples = true,
+    .autoMaxDuration = false,
+    .certificateRecord = false,
+    .latestCertificate = false,
+    .warnsUnconfigured = false,
+    .shortestInterval = 0,
+    .productionTitle = "",
+    .reassessmentShading = ReassessmentShading::None,
     .valueMasks = {0xFFFF, 0xFFFF},
     .imageSize = OTubImage::imageSize,
     .volumeFileSize = OTubImage::dataFileSize,
@@ -217,6 +249,9 @@ const LoggerFamily *FamilyOf(int modelCode);
 bool FamilyHas(int modelCode, bool LoggerFamily::*trait);
 // The family's name as the logger type checks show it; empty for a code of no family.
 QString ModelTypeName(int modelCode);
+// How many units of the record's count make one sample: 1 for a family whose count counts
+// samples, else the record's words per sample.
+int CountPerSample(const LoggerRecord &record);
 // A record of the Tor family, known by its model code or by the model word of its Tor image.
 bool IsTorRecord(const LoggerRecord &record);
 // How the text at offset of an image of modelCode keeps its letters (Latin-1 for no family).

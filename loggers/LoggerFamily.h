@@ -52,6 +52,15 @@ struct ProductionName
     quint8 steps; // ProductionStep kinds
 };
 
+// Which drawn loggers of a family the graph veils outside their reassessment window: none, only
+// the logger first in the selection, or every one.
+enum class ReassessmentShading : quint8
+{
+    None,
+    FirstSelected,
+    Every,
+};
+
 // Everything the program asks of a logger family of .vxl images that is not behaviour: where the
 // fields of its configuration image lie, how they read, and what kind of logger it is. One
 // constexpr instance per family (loggers/Families.h), found by its model code with FamilyOf.
@@ -85,6 +94,14 @@ struct LoggerFamily
     bool idleIsStopped;     // a recording no longer running has stopped, its stop time final or not
     bool probeByName;       // the device name's end tells an external probe (IsExternalProbe)
     bool translatesMultiple; // its data report translates the trips' "Multiple"
+    bool countsSamples;      // the image's count counts samples, not words of the layout's samples
+    bool autoMaxDuration;    // a new file or a new interval runs the "Max" duration by itself
+    bool certificateRecord;  // a connected logger's calibration certificate record is asked for
+    bool latestCertificate;  // no calibration updates: its latest certificate is fetched instead
+    bool warnsUnconfigured;  // a failed production sensor check says the logger is not configured
+    int shortestInterval;    // logging interval in seconds a shorter one is raised to; 0 for none
+    const char *productionTitle;             // its name in the production line's status texts
+    ReassessmentShading reassessmentShading; // which of its drawn loggers the graph veils
     quint32
         valueMasks[2];  // the bits of a first and second channel's sample word that hold its value
     int imageSize;      // of the configuration image at the start of a data file
@@ -97,6 +114,13 @@ struct LoggerFamily
     const ProductionName *productionNames;
     int productionNameCount;
 
+    // Whether the graph veils the family's logger at position of the selection outside its
+    // reassessment window.
+    constexpr bool ShadesReassessment(int position) const
+    {
+        return reassessmentShading == ReassessmentShading::Every ||
+               (reassessmentShading == ReassessmentShading::FirstSelected && position == 0);
+    }
     // The second channel block of a humidity family; -1 for any other.
     constexpr int HumidityBlock() const { return humidity ? channelBlocks[1] : -1; }
     // How the text at offset keeps its letters: the description in its own encoding, every other

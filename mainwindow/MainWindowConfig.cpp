@@ -149,14 +149,14 @@ void MainWindow::on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime &
     LoggerRecord *record = FormRecord();
     if (!record)
         return;
-    const quint16 code = record->modelCode;
-    if ((code == CTakLcd::modelCode || code == CTakMu::modelCode) &&
-        DateTimeToSeconds(ui->m_dateTimeEditConfInterval->dateTime()) < 60) {
+    const LoggerFamily *family = FamilyOf(record->modelCode);
+    const quint32 shortest = family != nullptr ? quint32(family->shortestInterval) : 0;
+    if (DateTimeToSeconds(ui->m_dateTimeEditConfInterval->dateTime()) < shortest) {
         flagUpdating = 1;
-        ui->m_dateTimeEditConfInterval->setDateTime(SecondsToDateTime(60));
+        ui->m_dateTimeEditConfInterval->setDateTime(SecondsToDateTime(shortest));
         flagUpdating = 0;
     }
-    if (code == CoTub::modelCode)
+    if (family == nullptr || !family->autoMaxDuration)
         return;
     const int interval =
         static_cast<int>(DateTimeToSeconds(ui->m_dateTimeEditConfInterval->dateTime()));
@@ -243,10 +243,9 @@ void MainWindow::on_m_pushButtonConfMax_clicked()
         return;
     const qint64 interval = DateTimeToSeconds(ui->m_dateTimeEditConfInterval->dateTime());
     const quint16 capacity = ImageBytes::U16(*image, Vxl::capacityOffset);
-    const int wordsPerSample =
-        record->modelCode == CoTub::modelCode ? 0 : static_cast<int>(record->wordsPerSample);
     const qint64 longest =
-        qMin(ConfigPage::MaxDurationSeconds(capacity, interval, wordsPerSample), longestRecording);
+        qMin(ConfigPage::MaxDurationSeconds(capacity, interval, CountPerSample(*record)),
+             longestRecording);
     SetStopDelaySeconds(longest);
     const quint8 previous = flagUpdating;
     flagUpdating = 1;

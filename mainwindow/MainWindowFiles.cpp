@@ -206,7 +206,7 @@ void MainWindow::AddNewRecord(quint16 modelCode, const QString &modelId)
     mainApp->loggers.append(record);
     mainApp->currentLogger = mainApp->loggers.size() - 1;
     followUps.Ask(mainApp->loggers.last(), FollowUps::Refresh);
-    if (modelCode != CoTub::modelCode)
+    if (FamilyHas(modelCode, &LoggerFamily::autoMaxDuration))
         flagConfMax = 1;
 }
 

@@ -1,6 +1,7 @@
 #include "pdf/CPdf.h"
 
 #include "app/SafeFileName.h"
+#include "loggers/Families.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelDispatch.h"
 
@@ -114,10 +115,9 @@ bool CPdf::CreateQualityReport(LoggerRecord *record, const QStringList &logRow, 
     if (record->wordsPerSample > 1)
         rows << bar + "|\tHumidity:" + bar + ResultValue(results, "H") + "%RH";
     const int widths[4] = {110, 110, 90, 90};
-    const int words = record->modelCode == CTakLcd::modelCode ? 1 : int(record->wordsPerSample);
     AddProductionPage(record,
                       tr("Quality Report                 File Created at:") + " " +
                           now().toString("yy/MM/dd hh:mm:ss"),
-                      rows, widths, qMax(1, words));
+                      rows, widths, qMax(1, CountPerSample(*record)));
     return SaveDocument(path);
 }

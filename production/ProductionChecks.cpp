@@ -104,10 +104,7 @@ void CProduction::StopLogger(LoggerRecord *record)
             Fail("Stop Logger: ERROR (time-out)");
         return;
     }
-    const QString family = record->modelCode == CTakLcd::modelCode     ? "TakLcdSu"
-                           : record->modelCode == CTakLcdMu::modelCode ? "TakLcdMu"
-                                                                       : "TakMu";
-    Show(QString("Stop %1...").arg(family));
+    Show(QString("Stop %1...").arg(QLatin1String(FamilyOf(record->modelCode)->productionTitle)));
     bool stopped = false;
     VisitTakModel(*record, [&](auto &model) { stopped = model.StopLogger(record); });
     if (!stopped)
@@ -210,8 +207,9 @@ void CProduction::ReadSensor(LoggerRecord *record)
         }
         lastTemperature = model.sensorTemperature;
     });
-    const QString unconfigured =
-        record->modelCode == CTakMu::modelCode ? "\nThis logger is not configured !!!" : "";
+    const QString unconfigured = FamilyHas(record->modelCode, &LoggerFamily::warnsUnconfigured)
+                                     ? "\nThis logger is not configured !!!"
+                                     : "";
     if (OutOfLimits(lastTemperature, settings->prodTempMin, settings->prodTempMax)) {
         Warn(QString("Temperature ERROR = %1°C").arg(Number(lastTemperature)) + unconfigured);
         state = ProductionState::Failed;

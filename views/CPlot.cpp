@@ -2,9 +2,6 @@
 
 #include "app/SettingsBits.h"
 #include "app/SettingsRecord.h"
-#include "loggers/CTakLcd.h"
-#include "loggers/CTakLcdMu.h"
-#include "loggers/CTakMu.h"
 #include "loggers/Fahrenheit.h"
 #include "loggers/Families.h"
 #include "loggers/LoggerDateTime.h"
@@ -258,9 +255,8 @@ void CPlot::Draw(QList<LoggerRecord> *loggers, QList<int> *selection, QCustomPlo
             }
             if (loggerCount == 1)
                 Decorate(record, settings);
-            if (shadeReassessment && (record.modelCode == CTakLcd::modelCode ||
-                                      record.modelCode == CTakLcdMu::modelCode ||
-                                      (record.modelCode == CTakMu::modelCode && k == 0)))
+            const LoggerFamily *family = FamilyOf(record.modelCode);
+            if (shadeReassessment && family != nullptr && family->ShadesReassessment(k))
                 ShadeReassessment(record, keys);
         } else if (emptyTrip) {
             if (resetRange)

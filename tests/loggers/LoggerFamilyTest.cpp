@@ -150,6 +150,83 @@ private slots:
         QCOMPARE(family->AcceptsProductionName(ProductionStep::Kind(step), name), accepted);
     }
 
+    // What the program does by family: the shortest logging interval the configuration accepts
+    // (TakLcd and TakMu loggers none below 60 s), whether a new file or a new interval sets the
+    // longest duration by itself (all but the oTub), the calibration certificates asked for when
+    // a logger connects (the record for TakLcdMu and TakMu, the latest one for TakLcdMu), the
+    // production line's "Stop ..." names and the TakMu's "not configured" warning, which
+    // selected loggers the graph veils outside the reassessment window (TakMu only the first),
+    // and whose count counts samples rather than words (TakLcd, one word each, and the oTub,
+    // one record of both sensors each).
+    void familyFactsTheProgramActsOn_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("shortestInterval");
+        QTest::addColumn<bool>("autoMaxDuration");
+        QTest::addColumn<bool>("certificateRecord");
+        QTest::addColumn<bool>("latestCertificate");
+        QTest::addColumn<QString>("productionTitle");
+        QTest::addColumn<bool>("warnsUnconfigured");
+        QTest::addColumn<bool>("shadedFirst");
+        QTest::addColumn<bool>("shadedLater");
+        QTest::addColumn<bool>("countsSamples");
+        QTest::newRow("TakLcd") << 17 << 60 << true << false << false << "TakLcdSu" << false << true
+                                << true << true;
+        QTest::newRow("TakLcdMu") << 18 << 0 << true << true << true << "TakLcdMu" << false << true
+                                  << true << false;
+        QTest::newRow("TakMu") << 16 << 60 << true << true << false << "TakMu" << true << true
+                               << false << false;
+        QTest::newRow("oTub") << 33 << 0 << false << false << false << "" << false << false << false
+                              << true;
+    }
+    void familyFactsTheProgramActsOn()
+    {
+        QFETCH(int, model);
+        QFETCH(int, shortestInterval);
+        QFETCH(bool, autoMaxDuration);
+        QFETCH(bool, certificateRecord);
+        QFETCH(bool, latestCertificate);
+        QFETCH(QString, productionTitle);
+        QFETCH(bool, warnsUnconfigured);
+        QFETCH(bool, shadedFirst);
+        QFETCH(bool, shadedLater);
+        QFETCH(bool, countsSamples);
+        const LoggerFamily *family = FamilyOf(model);
+        QVERIFY(family != nullptr);
+        QCOMPARE(family->shortestInterval, shortestInterval);
+        QCOMPARE(family->autoMaxDuration, autoMaxDuration);
+        QCOMPARE(family->certificateRecord, certificateRecord);
+        QCOMPARE(family->latestCertificate, latestCertificate);
+        QCOMPARE(QString::fromLatin1(family->productionTitle), productionTitle);
+        QCOMPARE(family->warnsUnconfigured, warnsUnconfigured);
+        QCOMPARE(family->ShadesReassessment(0), shadedFirst);
+        QCOMPARE(family->ShadesReassessment(1), shadedLater);
+        QCOMPARE(family->ShadesReassessment(3), shadedLater);
+        QCOMPARE(family->countsSamples, countsSamples);
+    }
+
+    // A record of two words per sample (temperature and humidity) makes half as many samples of
+    // its count, unless its family counts samples; a code of no family keeps its record's value.
+    void countPerSampleFollowsTheFamily_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<int>("perSample");
+        QTest::newRow("TakLcd") << 17 << 1;
+        QTest::newRow("TakLcdMu") << 18 << 2;
+        QTest::newRow("TakMu") << 16 << 2;
+        QTest::newRow("oTub") << 33 << 1;
+        QTest::newRow("Tor") << 32 << 2;
+    }
+    void countPerSampleFollowsTheFamily()
+    {
+        QFETCH(int, model);
+        QFETCH(int, perSample);
+        LoggerRecord record;
+        record.modelCode = quint16(model);
+        record.wordsPerSample = 2;
+        QCOMPARE(CountPerSample(record), perSample);
+    }
+
     void codesOfNoFamilyFindNone()
     {
         for (const int code : {0, 1, 32, 34, 0xFFFF})
