@@ -2,6 +2,7 @@
 
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
+#include "loggers/Families.h"
 #include "loggers/ModelDispatch.h"
 #include "loggers/form/ConfigPage.h"
 #include "mainwindow/AccessGates.h"
@@ -115,19 +116,17 @@ void MainWindow::RefreshUi()
                                     static_cast<QWidget *>(ui->m_labelConfMaxTrip),
                                     static_cast<QWidget *>(ui->m_lineEditConfMaxTrip)})
                 widget->show();
-        const quint16 code = record->modelCode;
-        if (code == CTakLcd::modelCode || code == CTakLcdMu::modelCode ||
-            code == CTakMu::modelCode) {
+        const LoggerFamily *family = FamilyOf(record->modelCode);
+        // Every .vxl family offers both; a Tak logger of the twin line (a ".WYL" data file)
+        // takes no firmware from here.
+        if (family != nullptr) {
             ui->m_actionFirmware->setEnabled(true);
             ui->m_actionReassessment->setEnabled(true);
             QString dataFile;
             VisitVxlModel(*record, [&](auto &model) { dataFile = model.dataFilePath; });
             const QFileInfo info(dataFile);
-            if (info.exists() && info.fileName().endsWith(".WYL"))
+            if (family->tak && info.exists() && info.fileName().endsWith(".WYL"))
                 ui->m_actionFirmware->setEnabled(false);
-        } else if (code == CoTub::modelCode) {
-            ui->m_actionFirmware->setEnabled(true);
-            ui->m_actionReassessment->setEnabled(true);
         }
     }
 
