@@ -4,6 +4,7 @@
 #include "loggers/CTakLcdMu.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/LoggerRecord.h"
+#include "loggers/ModelDispatch.h"
 #include "mainwindow/WindowFit.h"
 #include "ui_CLcdMenu.h"
 
@@ -33,8 +34,8 @@ CLcdMenu::CLcdMenu(QWidget *, LoggerRecord *record)
     KeepOnScreen(this);
     setWindowFlags(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setWindowTitle(DialogTitle());
-    if (record != nullptr && record->modelCode == CTakLcdMu::modelCode && record->takLcdMu) {
-        const QByteArray &image = record->takLcdMu->image;
+    if (const CTakLcdMu *model = record != nullptr ? TakLcdMuOf(*record) : nullptr) {
+        const QByteArray &image = model->image;
         menuWord = ImageBytes::U16(image, TakLcdMuImage::lcdMenuWord);
         humidity = (ImageBytes::U8(image, Vxl::layoutOffset) & Vxl::layoutHumidity) != 0;
     }

@@ -27,6 +27,13 @@ bool VisitIfPresent(const std::shared_ptr<Model> &model, Visitor &visit)
     return true;
 }
 
+// The TakLcdMu model object of a record of that family (its LCD menu, its PDF's ranges); null for
+// a record of any other family or without its object.
+inline CTakLcdMu *TakLcdMuOf(const LoggerRecord &record)
+{
+    return record.modelCode == CTakLcdMu::modelCode ? record.takLcdMu.get() : nullptr;
+}
+
 // Calls visit with the model object of a TakLcd, TakLcdMu or TakMu record; false, with nothing
 // called, for any other family.
 template <typename Visitor> bool VisitTakModel(LoggerRecord &record, Visitor &&visit)

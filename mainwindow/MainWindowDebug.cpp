@@ -60,10 +60,11 @@ void MainWindow::on_m_pushButtonDebugGetFromConfig_clicked()
 void MainWindow::on_m_pushButtonDebugCreateStatement_clicked()
 {
     const LoggerRecord *record = mainApp->CurrentRecord();
-    if (record == nullptr || record->modelCode != CTakLcdMu::modelCode || !record->takLcdMu)
+    const CTakLcdMu *model = record != nullptr ? TakLcdMuOf(*record) : nullptr;
+    if (model == nullptr)
         return;
     const QString serial = QString::fromLatin1(
-        ImageBytes::TextBytes(record->takLcdMu->image, TakLcdMuImage::serial, Vxl::serialWidth));
+        ImageBytes::TextBytes(model->image, TakLcdMuImage::serial, Vxl::serialWidth));
     const QString path = mainApp->OutputFolder() + "/Statement.pdf";
     if (RefusesDebugFile(path))
         return;

@@ -156,7 +156,6 @@ void MainWindow::on_m_pushButtonConfLcdMenu_clicked()
     LoggerRecord *target = FindAgain(*act);
     if (target == nullptr)
         return SayGone(*act);
-    if (target->modelCode == CTakLcdMu::modelCode && target->takLcdMu)
-        ImageBytes::SetU16(target->takLcdMu->image, TakLcdMuImage::lcdMenuWord,
-                           dialog.GetMenuWord());
+    if (CTakLcdMu *model = TakLcdMuOf(*target))
+        ImageBytes::SetU16(model->image, TakLcdMuImage::lcdMenuWord, dialog.GetMenuWord());
 }

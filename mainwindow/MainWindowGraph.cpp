@@ -160,9 +160,9 @@ QMenu *MainWindow::GraphContextMenu()
     add(QT_TR_NOOP("Capture Graph"), &MainWindow::ScreenShot);
     if (record.dataValid == 0)
         add(QT_TR_NOOP("Add / Edit Text"), &MainWindow::AddEditText2Graph, flagEditText);
-    if (record.modelCode == CTakLcdMu::modelCode && record.takLcdMu) {
+    if (const CTakLcdMu *model = TakLcdMuOf(record)) {
         add(QT_TR_NOOP("Set Graph's range to Temperature PDF"), &MainWindow::SetGraphTempRange2PDF);
-        if (ImageBytes::U8(record.takLcdMu->image, Vxl::layoutOffset) & Vxl::layoutHumidity)
+        if (ImageBytes::U8(model->image, Vxl::layoutOffset) & Vxl::layoutHumidity)
             add(QT_TR_NOOP("Set Graph's range to Humidity PDF"), &MainWindow::SetGraphHumRange2PDF);
     }
     if (ui->m_actionReassessment->isChecked()) {
@@ -187,12 +187,11 @@ void MainWindow::SetGraphHumRange2PDF()
 void MainWindow::SetGraphRange2PDF(int graph)
 {
     LoggerRecord *record = mainApp->CurrentRecord();
-    if (!record || record->modelCode != CTakLcdMu::modelCode || !record->takLcdMu || !plot ||
-        record->interval == 0)
+    CTakLcdMu *model = record != nullptr ? TakLcdMuOf(*record) : nullptr;
+    if (model == nullptr || !plot || record->interval == 0)
         return;
-    record->takLcdMu->TakeVisible(graph, plot->ZoomRect(record), *record,
-                                  mainApp->settings.modeCelsius);
-    record->takLcdMu->ClampToSensor(graph, *record);
+    model->TakeVisible(graph, plot->ZoomRect(record), *record, mainApp->settings.modeCelsius);
+    model->ClampToSensor(graph, *record);
 }
 
 void MainWindow::on_fitToScreen()
