@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/VxlBuilder.h"
+#include "loggers/ModelDispatch.h"
 
 #include <QDateTime>
 
@@ -76,4 +77,12 @@ inline QByteArray HumidityLoggerFile(const QByteArray &serial)
     file.U8(1, 18).U8(2, 0x01).U8(3, 0x14).U8(11, 0x04).U32(12, 60).Time(48, kLoggerFileStart);
     file.U16(64, 6).Text(164, "TakLcdMuH").Text(181, serial);
     return file.Words({2150, 5500, 2160, 5610, 2170, 5720}).Bytes();
+}
+
+// The configuration image of a record of a .vxl family; an empty one for any other.
+inline QByteArray &ImageOf(LoggerRecord &record)
+{
+    static QByteArray none;
+    QByteArray *image = ModelImage(record);
+    return image != nullptr ? *image : none;
 }

@@ -3,6 +3,9 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+// How long a test waits for the program, or a process of its own, to start, answer or end.
+constexpr int kProgramMilliseconds = 120000;
+
 // The program itself, started on the settings store of the tests (and with the variables of
 // extra); its exit code is its own, not a leak report's.
 inline void StartProgram(QProcess &program,

@@ -23,7 +23,7 @@ LoggerRecord TakLcdMu(quint16 word, bool humidity)
     return record;
 }
 
-void Click(CLcdMenu &dialog, const QStringList &names)
+void ClickEach(CLcdMenu &dialog, const QStringList &names)
 {
     for (const QString &name : names)
         dialog.findChild<QAbstractButton *>(name)->click();
@@ -76,7 +76,7 @@ private slots:
         LoggerRecord record = TakLcdMu(quint16(held), humidity);
         CLcdMenu dialog(nullptr, &record);
         QCOMPARE(dialog.findChild<QCheckBox *>("m_checkBoxLcdOptionHumBig")->isEnabled(), humidity);
-        Click(dialog, clicks);
+        ClickEach(dialog, clicks);
         QCOMPARE(int(dialog.GetMenuWord()), returned);
     }
 
@@ -84,7 +84,7 @@ private slots:
     {
         LoggerRecord record = TakLcdMu(0x23FF, false);
         CLcdMenu dialog(nullptr, &record);
-        Click(dialog, {"m_checkBoxLcdOptionShowAlarm"});
+        ClickEach(dialog, {"m_checkBoxLcdOptionShowAlarm"});
         QVERIFY(!dialog.findChild<QCheckBox *>("m_checkBoxLcdMenuAlarm")->isChecked());
     }
 

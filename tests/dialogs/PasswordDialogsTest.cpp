@@ -1,5 +1,6 @@
 #include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
+#include "common/Widgets.h"
 
 #include "dialogs/CPass.h"
 #include "dialogs/CPassAsk.h"
@@ -13,14 +14,6 @@
 #include <QTest>
 
 namespace {
-
-template <typename Widget> Widget *Child(QWidget &dialog, const char *name)
-{
-    Widget *widget = dialog.findChild<Widget *>(name);
-    if (widget == nullptr)
-        qFatal("no widget %s", name);
-    return widget;
-}
 
 QPushButton *OkOf(CPass &dialog)
 {

@@ -1,6 +1,7 @@
 #include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/Widgets.h"
 
 #include "app/CFile.h"
 #include "app/PreferenceDefaults.h"
@@ -20,14 +21,6 @@
 #include <functional>
 
 namespace {
-
-template <typename Widget> Widget *Child(QObject &dialog, const QString &name)
-{
-    Widget *widget = dialog.findChild<Widget *>(name);
-    if (widget == nullptr)
-        qFatal("no widget %s", qPrintable(name));
-    return widget;
-}
 
 void Click(CSettings &d, const char *name)
 {

@@ -13,7 +13,7 @@ namespace {
 
 // Trip 3 of the TakLcdMu "AB123456"; another trip number gives a recording that does not
 // replace it.
-QByteArray TakLcdMuTrip(quint16 trip)
+QByteArray TakLcdMuTripNumbered(quint16 trip)
 {
     return LoggerFileBuilder(18, "AB123456").U16(4, trip).Bytes();
 }
@@ -43,7 +43,7 @@ private slots:
     void keptFilesOutlastAServerFailure()
     {
         QTemporaryDir home;
-        QVERIFY(!WriteFileIn(home, "AB123456_0003.vxl", TakLcdMuTrip(2)).isEmpty());
+        QVERIFY(!WriteFileIn(home, "AB123456_0003.vxl", TakLcdMuTripNumbered(2)).isEmpty());
         FakeVolumes volumes;
         const auto window = StartWithServer(server, true);
         CMainApp &app = *window->mainApp;
@@ -58,7 +58,7 @@ private slots:
         ReplyCounter replies(app.downloader);
         QVERIFY(replies.WaitFor(1));
 
-        volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(TakLcdMuTrip(3)));
+        volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(TakLcdMuTripNumbered(3)));
         app.Timer1Sec();
         QCOMPARE(app.loggers.size(), 1);
         window->Timer();

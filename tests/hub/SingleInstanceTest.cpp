@@ -1,4 +1,5 @@
 #include "common/DialogAnswerer.h"
+#include "common/Entries.h"
 #include "common/FileSizeLimit.h"
 #include "common/ProgramStart.h"
 #include "common/TestRegistry.h"
@@ -24,8 +25,6 @@
 
 namespace {
 
-constexpr int kProgramMilliseconds = 120000;
-
 // Every file below the settings store's folder with its bytes.
 QMap<QString, QByteArray> StoreFolder()
 {
@@ -43,13 +42,6 @@ QMap<QString, QByteArray> StoreFolder()
 QString SettingsLockPath()
 {
     return SettingsStore::FileName() + ".lock";
-}
-
-bool PlaceFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-           file.write(bytes) == bytes.size();
 }
 
 // Whether the instance lock names the process.
@@ -163,7 +155,7 @@ private slots:
     void lockThatNamesNoProcessIsTakenOver()
     {
         QFETCH(QByteArray, content);
-        QVERIFY(PlaceFile(InstanceLock::Path(), content));
+        QVERIFY(Entries::PlaceFile(InstanceLock::Path(), content));
         InstanceLock next;
         QVERIFY(next.TryLock());
         QVERIFY(LockNames(QCoreApplication::applicationPid()));
@@ -173,7 +165,7 @@ private slots:
     // holds its lock, that one is gone, and the next save needs no wait for it to grow stale.
     void leftoverSettingsLockIsRemovedOnceTheLockIsTaken()
     {
-        QVERIFY(PlaceFile(SettingsLockPath(), QByteArray()));
+        QVERIFY(Entries::PlaceFile(SettingsLockPath(), QByteArray()));
         InstanceLock instance;
         QVERIFY(instance.TryLock());
         QLockFile settingsLock(SettingsLockPath());
@@ -188,8 +180,8 @@ private slots:
     // The program itself, after a crash at its start left both locks empty.
     void programStartsOverEmptyLocks()
     {
-        QVERIFY(PlaceFile(InstanceLock::Path(), QByteArray()));
-        QVERIFY(PlaceFile(SettingsLockPath(), QByteArray()));
+        QVERIFY(Entries::PlaceFile(InstanceLock::Path(), QByteArray()));
+        QVERIFY(Entries::PlaceFile(SettingsLockPath(), QByteArray()));
         QProcess program;
         StartProgram(program);
         QVERIFY(program.waitForStarted(kProgramMilliseconds));
@@ -212,9 +204,9 @@ private slots:
             QVERIFY(probe.Start());
         for (int round = 0; round < kRounds; ++round) {
             if (round % 3 == 1)
-                QVERIFY(PlaceFile(InstanceLock::Path(), QByteArray()));
+                QVERIFY(Entries::PlaceFile(InstanceLock::Path(), QByteArray()));
             else if (round % 3 == 2)
-                QVERIFY(PlaceFile(InstanceLock::Path(), "999999\nTalverin Manager\n"));
+                QVERIFY(Entries::PlaceFile(InstanceLock::Path(), "999999\nTalverin Manager\n"));
             for (LockProbe &probe : probes)
                 probe.Tell("take");
             QByteArrayList answers;
@@ -249,7 +241,7 @@ private slots:
         const QByteArray path = QFile::encodeName(InstanceLock::Path());
         QTemporaryDir elsewhere;
         const QString target = elsewhere.filePath("target");
-        QVERIFY(PlaceFile(target, "kept\n"));
+        QVERIFY(Entries::PlaceFile(target, "kept\n"));
         if (kind == "directory")
             QVERIFY(QDir().mkdir(InstanceLock::Path()));
         else if (kind == "fifo")

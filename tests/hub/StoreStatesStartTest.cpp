@@ -16,8 +16,6 @@ using namespace Entries;
 
 namespace {
 
-constexpr int kProgramMilliseconds = 120000;
-
 QString StorePath()
 {
     return SettingsStore::FileName();

@@ -17,7 +17,7 @@
 namespace {
 
 // A TakLcdMu recording of trip 3 started at kLoggerFileStart, one sample a minute.
-QByteArray TakLcdMuTrip(int samples)
+QByteArray TakLcdMuTripOf(int samples)
 {
     QList<quint16> temperatures;
     for (int i = 0; i < samples; ++i)
@@ -138,7 +138,7 @@ private slots:
     void sameRecordingReadAgainWritesNothing()
     {
         Start("ann", "Secret1");
-        volumes.Plug("TakLcdMu", "LOG.VXL", TakLcdMuTrip(500));
+        volumes.Plug("TakLcdMu", "LOG.VXL", TakLcdMuTripOf(500));
         ReadLogger();
         const QMap<QString, FileState> saved = FileStates(output.path());
         QCOMPARE(QStringList(saved.keys()), SetNames("LM123456_0003"));
@@ -149,7 +149,7 @@ private slots:
         QCOMPARE(SaveLines(), lines);
 
         // The logger pulled and plugged again.
-        Replug(TakLcdMuTrip(500));
+        Replug(TakLcdMuTripOf(500));
         QVERIFY(FileStates(output.path()) == saved);
         QCOMPARE(SaveLines(), lines);
 
@@ -181,12 +181,12 @@ private slots:
     void longerRecordingGoesBeside()
     {
         Start("ann", "Secret1");
-        volumes.Plug("TakLcdMu", "LOG.VXL", TakLcdMuTrip(500));
+        volumes.Plug("TakLcdMu", "LOG.VXL", TakLcdMuTripOf(500));
         ReadLogger();
         const QMap<QString, FileState> earlier = FileStates(output.path());
         QCOMPARE(QStringList(earlier.keys()), SetNames("LM123456_0003"));
 
-        Replug(TakLcdMuTrip(620));
+        Replug(TakLcdMuTripOf(620));
 
         QMap<QString, FileState> now = FileStates(output.path());
         for (const QString &name : earlier.keys())

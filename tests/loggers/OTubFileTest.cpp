@@ -14,14 +14,14 @@
 
 namespace {
 
-const QDateTime start(QDate(2023, 2, 1), QTime(12, 0, 0), Qt::LocalTime);
-const QDateTime downloaded(QDate(2023, 2, 3), QTime(7, 45, 0), Qt::LocalTime);
+const QDateTime oTubStart(QDate(2023, 2, 1), QTime(12, 0, 0), Qt::LocalTime);
+const QDateTime oTubDownloaded(QDate(2023, 2, 3), QTime(7, 45, 0), Qt::LocalTime);
 
 // Records of (first, second) temperature words, little-endian.
 VxlBuilder OTubFile(const QList<quint16> &words)
 {
     VxlBuilder file(796, 1024);
-    file.U8(0, 0xAA).U8(1, 33).U32(12, 300).Time(48, start);
+    file.U8(0, 0xAA).U8(1, 33).U32(12, 300).Time(48, oTubStart);
     file.U16(64, static_cast<quint16>(words.size() / 2)).U16(74, quint16(-40)).U16(76, 80);
     file.U16(86, 2500).U16(94, 1).U8(118, 0x01).U16(266, 1000).U8(298, 0x03).U16(290, 6);
     file.Text(444, "uJar").Text(461, "30000001").Text(478, "Freezer");
@@ -100,11 +100,11 @@ private slots:
 
     void writeReadsBackByteForByte()
     {
-        const VxlBuilder file = OTubFile({1, 2, 3, 4, 5, 6}).Trailer(downloaded, "Pallet 3");
+        const VxlBuilder file = OTubFile({1, 2, 3, 4, 5, 6}).Trailer(oTubDownloaded, "Pallet 3");
         QVERIFY(file.WriteTo(Path("in.vxl")));
         CoTub logger(app.get());
         QVERIFY(logger.ReadFile(Path("in.vxl"), false));
-        QCOMPARE(logger.downloadTime, downloaded);
+        QCOMPARE(logger.downloadTime, oTubDownloaded);
         QCOMPARE(logger.note, QString("Pallet 3"));
         QVERIFY(logger.WriteFile(Path("out.vxl")));
         QCOMPARE(ReadWholeFile(Path("out.vxl")).toHex(), file.Bytes().toHex());
@@ -116,13 +116,13 @@ private slots:
                                     .U32(528, 1)
                                     .U16(562, 1)
                                     .U16(564, 2)
-                                    .Trailer(downloaded, "");
+                                    .Trailer(oTubDownloaded, "");
         LoggerRecord record;
         auto logger = Open(file, record, false);
         QVERIFY(logger);
         QCOMPARE(ImageBytes::U16(logger->image, 64), quint16(2));
-        QCOMPARE(VxlFile::BcdTime(logger->image, 48), start.addSecs(300));
-        QCOMPARE(VxlFile::BcdTime(logger->image, 56), start.addSecs(600));
+        QCOMPARE(VxlFile::BcdTime(logger->image, 48), oTubStart.addSecs(300));
+        QCOMPARE(VxlFile::BcdTime(logger->image, 56), oTubStart.addSecs(600));
         QVERIFY(logger->WriteFile(Path("out.vxl")));
         QCOMPARE(ReadWholeFile(Path("out.vxl")).size(), file.Bytes().size());
         QCOMPARE(ImageBytes::U16(ReadWholeFile(Path("out.vxl")), 64), quint16(4));

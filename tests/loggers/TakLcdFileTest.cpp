@@ -16,13 +16,13 @@
 
 namespace {
 
-const QDateTime start(QDate(2021, 3, 4), QTime(10, 0, 0), Qt::LocalTime);
-const QDateTime downloaded(QDate(2021, 3, 5), QTime(8, 30, 15, 250), Qt::LocalTime);
+const QDateTime takLcdStart(QDate(2021, 3, 4), QTime(10, 0, 0), Qt::LocalTime);
+const QDateTime takLcdDownloaded(QDate(2021, 3, 5), QTime(8, 30, 15, 250), Qt::LocalTime);
 
 VxlBuilder TakLcdFile(const QList<quint16> &words)
 {
     VxlBuilder file(512, 512);
-    file.U8(0, 0xAA).U8(1, 17).U8(2, 0x01).U8(3, 0x14).U32(12, 60).Time(48, start);
+    file.U8(0, 0xAA).U8(1, 17).U8(2, 0x01).U8(3, 0x14).U32(12, 60).Time(48, takLcdStart);
     file.U16(64, static_cast<quint16>(words.size())).U16(74, quint16(-40)).U16(76, 80);
     file.Text(164, "TakLcd").Text(181, "12345678").Text(198, "Trip to Lyon");
     return file.Words(words);
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(record.channelInfo[0].alarmLevelWords[3], -1);
         QCOMPARE(record.bookmarkCount, quint8(2));
         QCOMPARE(record.bookmarks[1], quint16(20));
-        QCOMPARE(record.startTime, start);
+        QCOMPARE(record.startTime, takLcdStart);
         QCOMPARE(record.dataValid, quint8(1));
     }
 
@@ -132,7 +132,7 @@ private slots:
         auto logger = Open(TakLcdFile({2000, 3000, 2500, 3000}), record);
         QVERIFY(logger);
         QCOMPARE(record.channelValues[0], (QList<double>{20.0, 30.0, 25.0, 30.0}));
-        const double t0 = start.toSecsSinceEpoch();
+        const double t0 = takLcdStart.toSecsSinceEpoch();
         QCOMPARE(record.timeValues[0], (QList<double>{t0, t0 + 60, t0 + 120, t0 + 180}));
         QCOMPARE(record.rangeMax1, 30.0);
         QCOMPARE(record.rangeMaxIndex1, 1);
@@ -232,9 +232,9 @@ private slots:
     {
         QFETCH(QString, note);
         LoggerRecord record;
-        auto logger = Open(TakLcdFile({1, 2, 3}).Trailer(downloaded, note), record);
+        auto logger = Open(TakLcdFile({1, 2, 3}).Trailer(takLcdDownloaded, note), record);
         QVERIFY(logger);
-        QCOMPARE(logger->downloadTime, downloaded);
+        QCOMPARE(logger->downloadTime, takLcdDownloaded);
         QCOMPARE(logger->note, note);
     }
 
@@ -265,7 +265,7 @@ private slots:
     void writeReadsBackByteForByte()
     {
         QFETCH(QString, note);
-        const VxlBuilder file = TakLcdFile({10, 20, 30}).Trailer(downloaded, note);
+        const VxlBuilder file = TakLcdFile({10, 20, 30}).Trailer(takLcdDownloaded, note);
         QVERIFY(file.WriteTo(Path("in.vxl")));
         CTakLcd logger(app.get());
         QVERIFY(logger.ReadFile(Path("in.vxl"), false));
@@ -325,15 +325,15 @@ private slots:
                                     .U32(276, 1)
                                     .U16(280, 1)
                                     .U16(282, 3)
-                                    .Trailer(downloaded, "w");
+                                    .Trailer(takLcdDownloaded, "w");
         LoggerRecord record;
         auto logger = Open(file, record);
         QVERIFY(logger);
         QCOMPARE(ImageBytes::U16(logger->image, 64), quint16(3));
-        QCOMPARE(VxlFile::BcdTime(logger->image, 48), start.addSecs(60));
-        QCOMPARE(VxlFile::BcdTime(logger->image, 56), start.addSecs(180));
+        QCOMPARE(VxlFile::BcdTime(logger->image, 48), takLcdStart.addSecs(60));
+        QCOMPARE(VxlFile::BcdTime(logger->image, 56), takLcdStart.addSecs(180));
         QCOMPARE(record.channelValues[0], (QList<double>{20.0, 30.0, 40.0}));
-        QCOMPARE(record.timeValues[0][0], double(start.addSecs(60).toSecsSinceEpoch()));
+        QCOMPARE(record.timeValues[0][0], double(takLcdStart.addSecs(60).toSecsSinceEpoch()));
 
         LoggerRecord whole;
         logger->ToRecording(&whole);

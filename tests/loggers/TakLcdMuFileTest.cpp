@@ -14,15 +14,15 @@
 
 namespace {
 
-const QDateTime start(QDate(2022, 11, 20), QTime(6, 30, 0), Qt::LocalTime);
-const QDateTime downloaded(QDate(2022, 11, 22), QTime(9, 0, 0), Qt::LocalTime);
+const QDateTime takLcdMuStart(QDate(2022, 11, 20), QTime(6, 30, 0), Qt::LocalTime);
+const QDateTime takLcdMuDownloaded(QDate(2022, 11, 22), QTime(9, 0, 0), Qt::LocalTime);
 
 VxlBuilder MuFile(const QByteArray &deviceName, quint8 recordLayout, const QList<quint16> &words,
                   quint16 firmware = 0x0114)
 {
     VxlBuilder file(876, firmware >= 0x0114 ? 1024 : 512);
     file.U8(0, 0xAA).U8(1, 18).U8(2, firmware >> 8).U8(3, firmware & 0xFF).U8(11, recordLayout);
-    file.U32(12, 60).Time(48, start).U16(64, static_cast<quint16>(words.size()));
+    file.U32(12, 60).Time(48, takLcdMuStart).U16(64, static_cast<quint16>(words.size()));
     file.U16(74, quint16(-40)).U16(76, 80).U16(518, 0).U16(520, 100);
     file.Text(164, deviceName).Text(181, "20220001").Text(198, "Cold room");
     if (firmware < 0x0114)
@@ -154,8 +154,8 @@ private slots:
     void oldFirmwareKeepsSamplesAt512()
     {
         const VxlBuilder file = MuFile("TakLcdMu", 0x21, {1000, 2000, 3000}, 0x0110)
-                                    .Time(56, start.addSecs(120))
-                                    .Trailer(downloaded, "old");
+                                    .Time(56, takLcdMuStart.addSecs(120))
+                                    .Trailer(takLcdMuDownloaded, "old");
         LoggerRecord record;
         auto logger = Open(file, record);
         QVERIFY(logger);
@@ -172,8 +172,8 @@ private slots:
     void writeReadsBackByteForByte()
     {
         const VxlBuilder file = MuFile("TakLcdMuH", 0x24, {1, 2, 3, 4})
-                                    .Time(56, start.addSecs(60))
-                                    .Trailer(downloaded, "");
+                                    .Time(56, takLcdMuStart.addSecs(60))
+                                    .Trailer(takLcdMuDownloaded, "");
         QVERIFY(file.WriteTo(Path("in.vxl")));
         CTakLcdMu logger(app.get());
         QVERIFY(logger.ReadFile(Path("in.vxl"), false));
@@ -232,11 +232,12 @@ private slots:
         ImageBytes::SetU8(logger.image, 8, flags);
         ImageBytes::SetU8(logger.image, 11, recordLayout);
         ImageBytes::SetU16(logger.image, 64, static_cast<quint16>(count));
-        VxlFile::SetBcdTime(logger.image, 48, start);
-        const QDateTime stop = start.addDays(-1);
+        VxlFile::SetBcdTime(logger.image, 48, takLcdMuStart);
+        const QDateTime stop = takLcdMuStart.addDays(-1);
         VxlFile::SetBcdTime(logger.image, 56, stop);
         logger.ComputeStopTime();
-        const QDateTime expected = expectedSeconds < 0 ? stop : start.addSecs(expectedSeconds);
+        const QDateTime expected =
+            expectedSeconds < 0 ? stop : takLcdMuStart.addSecs(expectedSeconds);
         QCOMPARE(VxlFile::BcdTime(logger.image, 56), expected);
     }
 
@@ -250,7 +251,7 @@ private slots:
         QCOMPARE(ImageBytes::U16(logger->image, 64), quint16(4));
         QCOMPARE(record.channelValues[0], (QList<double>{2.0, 3.0}));
         QCOMPARE(record.channelValues[1], (QList<double>{0.2, 0.3}));
-        QCOMPARE(VxlFile::BcdTime(logger->image, 56), start.addSecs(120));
+        QCOMPARE(VxlFile::BcdTime(logger->image, 56), takLcdMuStart.addSecs(120));
     }
 
     void updateMaximumFillsAZeroMaximum_data()

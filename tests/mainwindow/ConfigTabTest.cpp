@@ -1,4 +1,5 @@
 #include "common/DialogAnswerer.h"
+#include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 
 #include "hub/CMainApp.h"
@@ -23,13 +24,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QByteArray &ImageOf(LoggerRecord &record)
-{
-    QByteArray *image = nullptr;
-    VisitVxlModel(record, [&](auto &model) { image = &model.image; });
-    return *image;
-}
 
 // Applies "u16:288=289;u8:2=1;u32:12=60" to an image.
 void Patch(QByteArray &image, const QString &patches)

@@ -3,6 +3,7 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "common/ViewerStandIn.h"
+#include "pdf/ToolOutput.h"
 
 #include "hub/CMainApp.h"
 #include "loggers/LoggerCommand.h"
@@ -19,14 +20,6 @@
 #include <QTest>
 
 namespace {
-
-QString PdfText(const QString &path)
-{
-    QProcess process;
-    process.start("pdftotext", {"-layout", path, "-"});
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 } // namespace
 

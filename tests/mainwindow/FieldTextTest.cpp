@@ -42,14 +42,6 @@ const Family kFamilies[] = {
     {"Tor", 32, 608, 640, 16, 16, false},
 };
 
-QByteArray &ImageOf(LoggerRecord &record)
-{
-    static QByteArray none;
-    QByteArray *image = &none;
-    VisitVxlModel(record, [&](auto &model) { image = &model.image; });
-    return *image;
-}
-
 // The image of a record of any family: a .vxl family's model image, or Tor's own bytes.
 QByteArray ImageBytesOf(LoggerRecord &record)
 {

@@ -31,7 +31,7 @@ constexpr int kSerialWidth = 8;
 constexpr quint16 kSaveVxlAndCsv = 0x02 | 0x08;
 
 // A TakLcd protected by "Secret" with four readings, 24.00 to 24.30 °C.
-QByteArray ProtectedTakLcd()
+QByteArray ProtectedTakLcdOnVolume()
 {
     QByteArray content = LoggerFileBuilder(17, "LC000002", {2400, 2410, 2420, 2430}).Bytes();
     const QByteArray scrambled = CMainApp::Scramble("Secret");
@@ -45,13 +45,6 @@ LoggerRecord *Find(CMainApp &app, const QString &serial)
         if (record.serial == serial)
             return &record;
     return nullptr;
-}
-
-QByteArray ImageOf(LoggerRecord &record)
-{
-    QByteArray image;
-    VisitVxlModel(record, [&image](const auto &model) { image = model.image; });
-    return image;
 }
 
 QString SerialInImage(LoggerRecord &record)
@@ -141,7 +134,7 @@ private slots:
         QVERIFY(!OnlyFile(home.path(), "MU000001_", ".csv").isEmpty());
         const QByteArray shownImage = ImageOf(*Find(app, "MU000001"));
 
-        volumes.Plug("TakLcd", "LOG.VXL", ProtectedTakLcd());
+        volumes.Plug("TakLcd", "LOG.VXL", ProtectedTakLcdOnVolume());
         app.Timer1Sec();
         QCOMPARE(app.loggers.size(), 2);
         const QByteArray protectedImage = ImageOf(*Find(app, "LC000002"));
@@ -243,7 +236,7 @@ private slots:
         window.Timer();
         const QStringList savedBefore = QDir(home.path()).entryList(QDir::Files);
         const QByteArray shownImage = ImageOf(*Find(app, "MU000001"));
-        volumes.Plug("TakLcd", "LOG.VXL", ProtectedTakLcd());
+        volumes.Plug("TakLcd", "LOG.VXL", ProtectedTakLcdOnVolume());
         app.Timer1Sec();
 
         DialogAnswerer answers;

@@ -1,5 +1,6 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/Widgets.h"
 #include "views/PlotFixture.h"
 
 #include "dialogs/CSettings.h"
@@ -54,14 +55,6 @@ QImage Led(int bits)
 QImage LedOf(QTreeWidgetItem *item)
 {
     return item->data(kLedColumn, Qt::DecorationRole).value<QPixmap>().toImage();
-}
-
-QMenu *OpenMenu(QWidget *window)
-{
-    for (QMenu *menu : window->findChildren<QMenu *>())
-        if (menu->isVisible())
-            return menu;
-    return nullptr;
 }
 
 QStringList TextsOf(QMenu *menu)

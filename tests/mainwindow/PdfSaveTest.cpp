@@ -3,6 +3,7 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "common/ViewerStandIn.h"
+#include "pdf/ToolOutput.h"
 
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
@@ -23,14 +24,6 @@ QString WriteLoggerFile(const QTemporaryDir &folder, quint16 model, const QStrin
     if (file.open(QIODevice::WriteOnly))
         file.write(LoggerFile(model, "AB123456"));
     return path;
-}
-
-QString PdfText(const QString &path)
-{
-    QProcess process;
-    process.start("pdftotext", {"-layout", path, "-"});
-    process.waitForFinished(60000);
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // Opens a data file of the family of model in the window, with home as output folder.

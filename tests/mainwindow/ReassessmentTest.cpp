@@ -4,6 +4,7 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "common/VxlBuilder.h"
+#include "common/Widgets.h"
 
 #include "hub/CMainApp.h"
 #include "loggers/CTakLcd.h"
@@ -46,14 +47,6 @@ QByteArray Recording(int flags = 0, int start = 0, int stop = 0)
     file.Text(164, "TakLcd").Text(181, "RA0001");
     file.Words({3000, 3000, 3000, 2000, 2000, 2000, 2000, 3000, 3000, 3000});
     return file.Trailer(recordingStart.addDays(1), QString()).Bytes();
-}
-
-QMenu *OpenMenu(QWidget *window)
-{
-    for (QMenu *menu : window->findChildren<QMenu *>())
-        if (menu->isVisible())
-            return menu;
-    return nullptr;
 }
 
 } // namespace

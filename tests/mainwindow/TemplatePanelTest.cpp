@@ -130,6 +130,13 @@ private slots:
         StoreButton(29, 1, "Last", QString(), Path("model16.vxl"));
     }
     void cleanup() { window.reset(); }
+    // The store goes back to the offline one the other classes start from: the classes after
+    // this one would read the store of the buttons above, not a first start's.
+    void cleanupTestCase()
+    {
+        TestSupport::ClearSettingsStore();
+        TestSupport::StoreOfflineSettings();
+    }
 
     void buttonsFromStoredRecords()
     {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int torThresholds = 88;
 
-QByteArray ImageOf(const LoggerRecord &record)
+QByteArray TorBytesOf(const LoggerRecord &record)
 {
     return QByteArray(reinterpret_cast<const char *>(record.internal.bytes),
                       loggerInternalStruct::size);
@@ -61,7 +61,7 @@ private slots:
             QCOMPARE(boxes[k]->value(), hundredths.at(k) / 100);
         tor.UiToConfig(&ui, &record);
         for (int k = 0; k < 4; ++k)
-            QCOMPARE(ImageBytes::F64(ImageOf(record), torThresholds + 8 * k), hundredths.at(k));
+            QCOMPARE(ImageBytes::F64(TorBytesOf(record), torThresholds + 8 * k), hundredths.at(k));
     }
 };
 

@@ -51,6 +51,8 @@ class UnitSwitchTest : public QObject
 
 private slots:
     void initTestCase() { TestSupport::StoreOfflineSettings(); }
+    // The unit chosen below is stored: the classes run after this one read degrees Celsius.
+    void cleanupTestCase() { TestSupport::StoreSetting("modeCelsius", true); }
 
     void everyRecordAndFigureFollowsTheUnit()
     {

@@ -138,7 +138,7 @@ Offsets OffsetsOf(int model)
     }
 }
 
-constexpr int kReadings = 1500;
+constexpr int kTripReadings = 1500;
 constexpr int kTemperatureBlock = 64;
 
 // The statistics words of a channel block as the logger fills them: lowest, average (truncated)
@@ -182,13 +182,13 @@ using ExpectedFigures = QMap<QString, QString>;
 // A programmed start a quarter of an hour before the first reading.
 const QDateTime kProgrammedStart = kLoggerFileStart.addSecs(-15 * 60);
 
-// A trip of kReadings readings, one a minute: temperatures rising in saw teeth through the alarm
-// levels, with humidities for the humidity families. Without readings, the statistics words hold
-// what a reset leaves there (the range limits) and the MKT word an earlier trip's.
+// A trip of kTripReadings readings, one a minute: temperatures rising in saw teeth through the
+// alarm levels, with humidities for the humidity families. Without readings, the statistics words
+// hold what a reset leaves there (the range limits) and the MKT word an earlier trip's.
 QByteArray TripFile(int model, const Trip &trip = kStoppedTrip)
 {
     QList<int> temperatures, humidities;
-    for (int i = 0; i < kReadings; ++i) {
+    for (int i = 0; i < kTripReadings; ++i) {
         temperatures << 1000 + (i % 300) * 5;
         humidities << 4000 + (i % 200) * 10;
     }
@@ -196,7 +196,7 @@ QByteArray TripFile(int model, const Trip &trip = kStoppedTrip)
     const bool humidity = at.humidityBlock > 0;
     VxlBuilder file = LoggerFileBuilder(quint16(model), "LS9A0042", {});
     QList<quint16> words;
-    for (int i = 0; i < kReadings; ++i) {
+    for (int i = 0; i < kTripReadings; ++i) {
         words << quint16(temperatures.at(i));
         if (humidity || model == 33)
             words << quint16(humidity ? humidities.at(i) : 500);
@@ -205,9 +205,9 @@ QByteArray TripFile(int model, const Trip &trip = kStoppedTrip)
         file.Words(words, model != 33);
     file.U16(4, 3).U16(6, 10).U8(8, trip.state).U8(10, trip.causes);
     file.Time(24, kProgrammedStart);
-    const int count = trip.readings ? kReadings : 0;
+    const int count = trip.readings ? kTripReadings : 0;
     file.U16(64, quint16(humidity ? 2 * count : count)).U16(66, 32000);
-    file.Time(56, kLoggerFileStart.addSecs(qint64(kReadings - 1) * 60));
+    file.Time(56, kLoggerFileStart.addSecs(qint64(kTripReadings - 1) * 60));
     file.U16(74, quint16(-40)).U16(76, 80);
     FillChannel(file, kTemperatureBlock, temperatures, {2450, 2400, 1100, 1050});
     if (humidity) {

@@ -8,14 +8,6 @@
 
 namespace {
 
-QList<double> Ramp(int count)
-{
-    QList<double> values;
-    for (int i = 0; i < count; ++i)
-        values << 2.0 + (i % 50) * 0.1;
-    return values;
-}
-
 } // namespace
 
 class DataReportTest : public QObject

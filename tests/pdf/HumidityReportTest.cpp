@@ -7,14 +7,6 @@
 
 namespace {
 
-QList<double> Ramp(int count, double base)
-{
-    QList<double> values;
-    for (int i = 0; i < count; ++i)
-        values << base + (i % 50) * 0.1;
-    return values;
-}
-
 // Pages that hold an image, from pdfimages -list.
 QList<int> ImagePages(const QString &path)
 {

@@ -10,17 +10,13 @@
 
 namespace {
 
-constexpr int kChinese = 0;
 constexpr int kPolish = 7;
-constexpr int kJapanese = 9;
 constexpr int kVietnamese = 11;
 
-QList<double> Ramp(int count, double base)
+// Readings of a short recording: a ramp of five steps.
+QList<double> ShortRamp(int count, double base)
 {
-    QList<double> values;
-    for (int i = 0; i < count; ++i)
-        values << base + (i % 5) * 0.1;
-    return values;
+    return Ramp(count, base, 5);
 }
 
 QString Composed(const QString &text)
@@ -102,7 +98,7 @@ struct ScriptsDocument
     ScriptsDocument()
     {
         fixture.app->settings.modeUAEnable = 1;
-        LoggerRecord &record = fixture.AddHumidityLogger(16, Ramp(10, 4), Ramp(10, 40));
+        LoggerRecord &record = fixture.AddHumidityLogger(16, ShortRamp(10, 4), ShortRamp(10, 40));
         // "ไทย 😀 Kho" as the 18 UTF-8 bytes of the description field.
         const QByteArray description("\xE0\xB9\x84\xE0\xB8\x97\xE0\xB8\xA2 \xF0\x9F\x98\x80 Kho");
         QByteArray &image = PdfFixture::Image(record);
@@ -154,7 +150,8 @@ private slots:
     {
         LanguageReport report(kPolish);
         QVERIFY(report.language.loaded);
-        LoggerRecord &record = report.fixture.AddHumidityLogger(18, Ramp(10, 4), Ramp(10, 40));
+        LoggerRecord &record =
+            report.fixture.AddHumidityLogger(18, ShortRamp(10, 4), ShortRamp(10, 40));
         const QString text = Composed(report.Write(record));
         for (const char *expected :
              {u8"Nazwa urządzenia:", u8"Pozostałe przejazdy:", u8"Opóźnienie startu:",
@@ -170,7 +167,8 @@ private slots:
     {
         LanguageReport report(kVietnamese);
         QVERIFY(report.language.loaded);
-        LoggerRecord &record = report.fixture.AddHumidityLogger(18, Ramp(10, 4), Ramp(10, 40));
+        LoggerRecord &record =
+            report.fixture.AddHumidityLogger(18, ShortRamp(10, 4), ShortRamp(10, 40));
         const QString text = report.Write(record);
         for (const char *expected : {u8"Thông số & Cấu hình", u8"Tên thiết bị:", u8"Độ ẩm tối đa:",
                                      u8"đã được hiệu chuẩn", u8"Đã trôi qua"})
@@ -187,7 +185,8 @@ private slots:
     void vietnameseTextThroughToUnicodeMaps()
     {
         LanguageReport report(kVietnamese);
-        LoggerRecord &record = report.fixture.AddHumidityLogger(18, Ramp(10, 4), Ramp(10, 40));
+        LoggerRecord &record =
+            report.fixture.AddHumidityLogger(18, ShortRamp(10, 4), ShortRamp(10, 40));
         QVERIFY(!report.Write(record).isEmpty());
         const QByteArray bytes = PdfFixture::Decompressed(report.path);
         const QString plain = QString::fromLatin1(bytes.constData(), bytes.size());
@@ -277,7 +276,8 @@ private slots:
     void japaneseDescriptionOutsideShiftJis()
     {
         LanguageReport report(kJapanese);
-        LoggerRecord &record = report.fixture.AddHumidityLogger(18, Ramp(10, 4), Ramp(10, 40));
+        LoggerRecord &record =
+            report.fixture.AddHumidityLogger(18, ShortRamp(10, 4), ShortRamp(10, 40));
         ImageBytes::SetText(PdfFixture::Image(record), 198, 17,
                             QString::fromUtf8(u8"Kühlhaus Süd"));
         const QString text = Compatible(report.Write(record));
@@ -300,7 +300,8 @@ private slots:
     {
         QFETCH(int, language);
         LanguageReport report(language);
-        LoggerRecord &record = report.fixture.AddHumidityLogger(18, Ramp(10, 32), Ramp(10, 40));
+        LoggerRecord &record =
+            report.fixture.AddHumidityLogger(18, ShortRamp(10, 32), ShortRamp(10, 40));
         QVERIFY(!report.Write(record).isEmpty());
         const QList<QPair<QString, QString>> texts = FontedTexts(report.path);
         const QRegularExpression number(QString::fromUtf8(u8"^[ -~°]*\\d[ -~°]*$"));
@@ -333,7 +334,7 @@ private slots:
         QFETCH(int, model);
         LanguageReport report(language);
         LoggerRecord &record =
-            report.fixture.AddHumidityLogger(quint16(model), Ramp(10, 4), Ramp(10, 40));
+            report.fixture.AddHumidityLogger(quint16(model), ShortRamp(10, 4), ShortRamp(10, 40));
         QVERIFY(!report.Write(record).isEmpty());
         const QString page = Compatible(PdfFixture::Text(report.path, 3));
         QVERIFY2(page.contains(QRegularExpression(QString::fromUtf8(u8"T°C\\s+%RH"))),
@@ -355,10 +356,10 @@ private slots:
     {
         QFETCH(int, model);
         LanguageReport report(kJapanese);
-        LoggerRecord &record = model == 17 ? report.fixture.AddLogger(17, Ramp(10, 4))
-                               : model == 33
-                                   ? report.fixture.AddLogger(33, Ramp(10, 4), 60, Ramp(10, 5))
-                                   : report.fixture.AddHumidityLogger(quint16(model), Ramp(10, 4));
+        LoggerRecord &record =
+            model == 17   ? report.fixture.AddLogger(17, ShortRamp(10, 4))
+            : model == 33 ? report.fixture.AddLogger(33, ShortRamp(10, 4), 60, ShortRamp(10, 5))
+                          : report.fixture.AddHumidityLogger(quint16(model), ShortRamp(10, 4));
         QByteArray &image = PdfFixture::Image(record);
         if (model == 33) {
             ImageBytes::SetU8(image, 120, 1);
@@ -396,7 +397,8 @@ private slots:
         QFETCH(int, language);
         LanguageReport report(language);
         QVERIFY(report.language.loaded);
-        LoggerRecord &record = report.fixture.AddHumidityLogger(18, Ramp(10, 4), Ramp(10, 40));
+        LoggerRecord &record =
+            report.fixture.AddHumidityLogger(18, ShortRamp(10, 4), ShortRamp(10, 40));
         ImageBytes::SetU8(PdfFixture::Image(record), 287, 0x18);
         const QString text = Compatible(report.Write(record));
         QVERIFY(text.contains("GMT:+1"));
@@ -429,7 +431,8 @@ private slots:
         QFETCH(int, language);
         QFETCH(QStringList, words);
         LanguageReport report(language);
-        LoggerRecord &record = report.fixture.AddHumidityLogger(18, Ramp(10, 4), Ramp(10, 40));
+        LoggerRecord &record =
+            report.fixture.AddHumidityLogger(18, ShortRamp(10, 4), ShortRamp(10, 40));
         const QString text = Compatible(report.Write(record));
         for (const QString &word : words)
             QVERIFY2(text.contains(Compatible(word)), qPrintable(word + " not in:\n" + text));

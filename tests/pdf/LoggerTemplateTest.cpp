@@ -20,8 +20,6 @@ struct PageRecord
 };
 
 constexpr int kEnglish = 3;
-constexpr int kChinese = 0;
-constexpr int kJapanese = 9;
 
 // A reference sentence the catalogues may come to translate.
 const QString kChineseTraceability = QString::fromUtf8(u8"參考設備可追溯至國家標準。設備:");

@@ -497,6 +497,19 @@ public:
     QTemporaryDir folder;
 };
 
+// The language setting's numbers of the two languages with fonts of their own.
+constexpr int kChinese = 0;
+constexpr int kJapanese = 9;
+
+// count readings rising from base by a tenth each and falling back to it every period readings.
+inline QList<double> Ramp(int count, double base = 2.0, int period = 50)
+{
+    QList<double> values;
+    for (int i = 0; i < count; ++i)
+        values << base + (i % period) * 0.1;
+    return values;
+}
+
 // Test rows of every interface language with each family of the data reports and logger PDFs.
 inline void LanguageAndModelRows()
 {

@@ -74,3 +74,9 @@ inline QByteArray ToolOutput(const QString &program, const QStringList &argument
         *exitCode = WEXITSTATUS(status);
     return output;
 }
+
+// The text of a PDF as pdftotext lays it out.
+inline QString PdfText(const QString &path)
+{
+    return QString::fromUtf8(ToolOutput("pdftotext", {"-layout", path, "-"}));
+}

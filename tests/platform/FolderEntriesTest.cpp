@@ -1,3 +1,4 @@
+#include "common/Entries.h"
 #include "common/TestRegistry.h"
 
 #include "platform/FolderEntries.h"
@@ -13,12 +14,6 @@ namespace {
 
 using Type = FolderEntries::Type;
 
-bool MakeFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
-}
-
 bool MakeFifo(const QString &path)
 {
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
@@ -32,11 +27,11 @@ public:
 
     MixedFolder()
     {
-        made = QDir(folder.path()).mkdir("SYSTEM") && MakeFile(Path("LOG.VXL")) &&
+        made = QDir(folder.path()).mkdir("SYSTEM") && Entries::PlaceFile(Path("LOG.VXL"), "x") &&
                QFile::link(Path("LOG.VXL"), Path("LINK.VXL")) &&
                QFile::link(Path("MISSING"), Path("DANGLING")) && MakeFifo(Path("PIPE"));
         for (int i = 0; made && i < kFiles; ++i)
-            made = MakeFile(Path(QString("FILE%1 with a longer name.TXT").arg(i)));
+            made = Entries::PlaceFile(Path(QString("FILE%1 with a longer name.TXT").arg(i)), "x");
     }
     QString Path(const QString &name) const { return folder.filePath(name); }
     QString Root() const { return folder.path(); }

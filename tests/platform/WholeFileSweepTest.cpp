@@ -13,7 +13,7 @@
 
 namespace {
 
-bool Place(const QString &path, const QByteArray &bytes)
+bool PlaceBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -67,15 +67,15 @@ private slots:
         QTemporaryDir elsewhere;
         const QString path = folder.filePath(name);
         const QString target = elsewhere.filePath("target");
-        QVERIFY(Place(target, "kept"));
+        QVERIFY(PlaceBytes(target, "kept"));
         // A set cut short: its journal names the new file of the user's Report.pdf.
         const QString journal = folder.filePath(".talverin-00000002.set");
         const bool needed = name == ".talverin-00000001";
         if (needed)
-            QVERIFY(Place(journal, "talverin-set\n1 .talverin-00000001 Report.pdf\n") &&
+            QVERIFY(PlaceBytes(journal, "talverin-set\n1 .talverin-00000001 Report.pdf\n") &&
                     MadeAnHourAgo(journal));
         if (kind == "file")
-            QVERIFY(Place(path, "bytes"));
+            QVERIFY(PlaceBytes(path, "bytes"));
         else if (kind == "link")
             QVERIFY(QFile::link(target, path));
         else if (kind == "directory")

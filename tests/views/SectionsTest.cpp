@@ -1,20 +1,11 @@
 #include "common/TestRegistry.h"
 #include "views/TableFixture.h"
 
-#include "loggers/LoggerDateTime.h"
 #include "views/CTable.h"
 
 #include <QTest>
 
 namespace {
-
-void SetBcd(QByteArray &image, int offset, const QDateTime &time)
-{
-    quint8 bytes[8] = {};
-    DateTimeToBcd(bytes, time);
-    for (int i = 0; i < 8; ++i)
-        ImageBytes::SetU8(image, offset + i, bytes[i]);
-}
 
 // A humidity logger of model 18 or 16 with a known image.
 LoggerRecord &AddHumidityLogger(TableFixture &fixture, quint16 model)

@@ -3,6 +3,7 @@
 #include "app/UserStore.h"
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
+#include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/ModelDispatch.h"
 #include "views/CTable.h"
@@ -11,6 +12,15 @@
 #include <QDateTime>
 #include <QTableWidget>
 #include <memory>
+
+// Writes time into image as the eight BCD bytes at offset.
+inline void SetBcd(QByteArray &image, int offset, const QDateTime &time)
+{
+    quint8 bytes[8] = {};
+    DateTimeToBcd(bytes, time);
+    for (int i = 0; i < 8; ++i)
+        ImageBytes::SetU8(image, offset + i, bytes[i]);
+}
 
 // An application object with report-table settings fixed for tests, and
 // logger records built in code from the image layout.

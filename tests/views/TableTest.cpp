@@ -1,21 +1,12 @@
 #include "common/TestRegistry.h"
 #include "views/TableFixture.h"
 
-#include "loggers/LoggerDateTime.h"
 #include "pdf/CPdf.h"
 #include "views/CTable.h"
 
 #include <QTest>
 
 namespace {
-
-void SetBcd(QByteArray &image, int offset, const QDateTime &time)
-{
-    quint8 bytes[8] = {};
-    DateTimeToBcd(bytes, time);
-    for (int i = 0; i < 8; ++i)
-        ImageBytes::SetU8(image, offset + i, bytes[i]);
-}
 
 const QDateTime kStart(QDate(2020, 5, 19), QTime(14, 30, 5));
 const QDateTime kStop(QDate(2020, 5, 20), QTime(8, 15, 0));
