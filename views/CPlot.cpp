@@ -33,6 +33,8 @@ const char *const kFahrenheit = "°F";
 const char *const kHumidityUnit = "%R.H.";
 constexpr int kImageWidth = 1024;
 constexpr int kImageHeight = 768;
+// The value axis fitted to the readings ends on multiples of this step.
+constexpr int kValueStep = 5;
 // 96 dots per inch, as QCustomPlot's own image writers record it.
 constexpr int kImageDotsPerMeter = int(96 / 0.0254);
 
@@ -56,27 +58,6 @@ bool DrawsSecondChannel(const LoggerRecord &record)
     const LoggerFamily *family = FamilyOf(record.modelCode);
     return family != nullptr && (family->secondSensor || family->humidity) && record.hasChannel2 &&
            ChannelShown(record, 1);
-}
-
-// The one value of every drawn reading; none when the readings differ or none is drawn.
-std::optional<double> FlatValue(const LoggerRecord &record)
-{
-    const int samples = int(record.recordCount / std::max<quint32>(record.wordsPerSample, 1));
-    std::optional<double> value;
-    auto scan = [&](int channel) {
-        const QList<double> values = record.channelValues.value(channel);
-        for (int i = 0; i < std::min(samples, int(values.size())); ++i) {
-            if (value && *value != values.at(i))
-                return false;
-            value = values.at(i);
-        }
-        return true;
-    };
-    if (record.hasChannel1 && ChannelShown(record, 0) && !scan(0))
-        return std::nullopt;
-    if (DrawsSecondChannel(record) && !scan(1))
-        return std::nullopt;
-    return value;
 }
 
 double LocalOrigin2000()
@@ -109,6 +90,23 @@ protected:
 QString TwoDecimals(double value)
 {
     return QString::number(value, 'f', 2);
+}
+
+// The times from first to last; a span of no length (a single reading, a trip that stopped as it
+// started) is shown one logging interval, or a minute when that is not known, to either side.
+QCPRange TimeSpan(double first, double last, quint32 interval)
+{
+    if (last > first)
+        return QCPRange(first, last);
+    const double side = interval != 0 ? interval : 60.0;
+    return QCPRange(first - side, first + side);
+}
+
+// A coordinate as a whole axis unit, truncated toward zero and kept within int.
+int WholeUnit(double coordinate)
+{
+    return int(qBound<double>(std::numeric_limits<int>::min(), coordinate,
+                              std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -238,9 +236,9 @@ void CPlot::Draw(QList<LoggerRecord> *loggers, QList<int> *selection, QCustomPlo
                 latest = origin + longest;
             }
             if (settings->zoomFitToScreen) {
-                const QCPRange fitted = FittedValueRange(record);
-                valueHigh = std::max(valueHigh, fitted.upper);
-                valueLow = std::min(valueLow, fitted.lower);
+                const QPair<int, int> fitted = FindMinMax(&record, kValueStep);
+                valueHigh = std::max(valueHigh, double(fitted.first));
+                valueLow = std::min(valueLow, double(fitted.second));
             } else {
                 const QCPRange sensor = SensorValueRange(record);
                 valueLow = std::min(valueLow, sensor.lower);
@@ -248,9 +246,10 @@ void CPlot::Draw(QList<LoggerRecord> *loggers, QList<int> *selection, QCustomPlo
             }
             if (resetRange) {
                 if (loggerCount >= 2)
-                    plotWidget->xAxis->setRange(earliest, latest);
+                    plotWidget->xAxis->setRange(TimeSpan(earliest, latest, record.interval));
                 else
-                    plotWidget->xAxis->setRange(keys.first(), keys.last());
+                    plotWidget->xAxis->setRange(
+                        TimeSpan(keys.first(), keys.last(), record.interval));
                 plotWidget->yAxis->setRange(valueLow, valueHigh);
             }
             if (loggerCount == 1)
@@ -285,6 +284,9 @@ void CPlot::AddCurves(const LoggerRecord &record, int position, const QVector<do
             values[i] = channelValues.at(i);
         graph->setData(keys.mid(0, count), values, true);
         graph->setPen(pen);
+        // A line needs two readings: a single one is drawn as a dot.
+        if (count == 1)
+            graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, 3 * pen.widthF()));
         graph->setName(name);
         graphOwners.append({graph, position, channel, IsHumidityChannel(record, channel)});
         ++graphsPerLogger;
@@ -355,23 +357,6 @@ QCPRange CPlot::SensorValueRange(const LoggerRecord &record) const
     return QCPRange(low - 0.001, high + 0.001);
 }
 
-QCPRange CPlot::FittedValueRange(LoggerRecord &record)
-{
-    constexpr int step = 5;
-    const QPair<int, int> fitted = FindMinMax(&record, step);
-    const std::optional<double> flat = FlatValue(record);
-    QCPRange range(fitted.second, fitted.first);
-    if (!flat)
-        return range;
-    // A flat trace on a bound, or within a tenth of a step of it, gets a step more on that side.
-    constexpr double nearEdge = step / 10.0;
-    if (range.upper - *flat < nearEdge)
-        range.upper += step;
-    if (*flat - range.lower < nearEdge)
-        range.lower -= step;
-    return range;
-}
-
 void CPlot::FrameEmptyTrip(LoggerRecord &record)
 {
     const std::optional<ReportFrame> frame = ReportFrameOf(record);
@@ -381,15 +366,9 @@ void CPlot::FrameEmptyTrip(LoggerRecord &record)
         first = last = record.startTime.isValid() ? record.startTime : UnstartedTripTime(record);
     // Without a time of its own the trip's axis names none.
     customPlot->xAxis->setTickLabels(first.isValid());
-    double from = first.isValid() ? double(first.toSecsSinceEpoch()) : 0.0;
-    double to = last.isValid() ? double(last.toSecsSinceEpoch()) : from;
-    if (to <= from) {
-        // A minute when the interval is not known.
-        const double interval = record.interval != 0 ? record.interval : 60.0;
-        to = from + interval;
-        from -= interval;
-    }
-    customPlot->xAxis->setRange(from, to);
+    const double from = first.isValid() ? double(first.toSecsSinceEpoch()) : 0.0;
+    const double to = last.isValid() ? double(last.toSecsSinceEpoch()) : from;
+    customPlot->xAxis->setRange(TimeSpan(from, to, record.interval));
     customPlot->yAxis->setRange(frame ? QCPRange(frame->valueLow, frame->valueHigh)
                                       : SensorValueRange(record));
 }
@@ -543,17 +522,6 @@ QCPRange CPlot::VisibleTimes() const
 {
     return customPlot ? customPlot->xAxis->range() : QCPRange(0, -1);
 }
-
-namespace {
-
-// A coordinate as a whole axis unit, truncated toward zero and kept within int.
-int WholeUnit(double coordinate)
-{
-    return int(qBound<double>(std::numeric_limits<int>::min(), coordinate,
-                              std::numeric_limits<int>::max()));
-}
-
-} // namespace
 
 QRect CPlot::ZoomRect(LoggerRecord *record) const
 {
@@ -720,6 +688,8 @@ QPair<int, int> CPlot::FindMinMax(LoggerRecord *record, int step)
         const QList<double> &values = record->channelValues.at(channel);
         const int count = std::min(samples, int(values.size()));
         for (int i = 0; i < count; ++i) {
+            if (!std::isfinite(values.at(i)))
+                continue;
             max = std::max(max, values.at(i));
             min = std::min(min, values.at(i));
         }
@@ -728,16 +698,17 @@ QPair<int, int> CPlot::FindMinMax(LoggerRecord *record, int step)
         scan(0);
     if (DrawsSecondChannel(*record) && record->channelValues.size() > 1)
         scan(1);
-    int upper = 0;
-    if (max != 0) {
-        const int m = int(max);
-        upper = m - m % step + step;
-    }
-    const int m = int(min);
-    int lower = m - m % step;
-    if (min < 0)
+    // Each bound is the first step past the extreme reading, so that a reading on a step keeps a
+    // step of room; a reading nearer its bound than a fiftieth of the range would still touch the
+    // frame and gets a step more.
+    double upper = std::floor(max / step) * step + step;
+    double lower = std::ceil(min / step) * step - step;
+    const double near = (upper - lower) / 50;
+    if (upper - max < near)
+        upper += step;
+    if (min - lower < near)
         lower -= step;
-    return qMakePair(upper, lower);
+    return qMakePair(WholeUnit(upper), WholeUnit(lower));
 }
 
 bool CPlot::IsHumidityChannel(const LoggerRecord &record, int channel) const

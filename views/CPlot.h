@@ -43,11 +43,10 @@ public:
     void DrawAlarmLines(LoggerRecord *record, QCustomPlot *customPlot, SettingsRecord *settings);
     void DrawAlarmBands(LoggerRecord *record, QCustomPlot *customPlot, SettingsRecord *settings);
     void DrawBookmarks(LoggerRecord *record, QCustomPlot *customPlot, SettingsRecord *settings);
-    // (upper bound, lower bound) of the value axis fitted to the data in steps of `step`.
+    // (upper bound, lower bound) of the value axis fitted to the readings of every channel shown,
+    // on multiples of `step`, each with room past the extreme reading: a trace never lies on the
+    // frame.
     QPair<int, int> FindMinMax(LoggerRecord *record, int step);
-    // The value axis fitted to the data: FindMinMax's in steps of 5, and a step more on the side
-    // of a bound that a flat trace would lie on.
-    QCPRange FittedValueRange(LoggerRecord &record);
 
     void ZoomStatistics(LoggerRecord &record, int channel);
     void DrawMinMax(LoggerRecord &record, QCustomPlot *customPlot, SettingsRecord *settings,

@@ -444,8 +444,9 @@ private slots:
         QVERIFY(app->settings.zoomFitToScreen);
         QVERIFY(!TestSupport::HasStoredSetting("zoomFitToScreen") ||
                 !TestSupport::StoredSetting("zoomFitToScreen").toBool());
+        // The wave's readings run from 20.00 to 24.58: the reading on a step keeps a step of room.
         QCOMPARE(graph->yAxis->range().upper, 25.0);
-        QCOMPARE(graph->yAxis->range().lower, 20.0);
+        QCOMPARE(graph->yAxis->range().lower, 15.0);
 
         const bool legends = app->settings.showLegends;
         RightClickGraph();

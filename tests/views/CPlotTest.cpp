@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -118,6 +119,75 @@ QStringList ItemsOutsideOrCovering(QCustomPlot &plot)
         if (!axes.contains(line->start->pixelPosition()) ||
             !axes.contains(line->end->pixelPosition()))
             faults << QString("line at %1 outside").arg(line->start->value());
+    return faults;
+}
+
+// The two curves' colours, as a JPG keeps them: green for the first channel, blue for the second.
+const QColor kFirstCurve(0, 170, 0);
+const QColor kSecondCurve(0, 0, 230);
+
+bool CurveColoured(QRgb pixel)
+{
+    const bool green = qGreen(pixel) > 110 && qRed(pixel) < 100 && qBlue(pixel) < 100;
+    const bool blue = qBlue(pixel) > 150 && qRed(pixel) < 100 && qGreen(pixel) < 100;
+    return green || blue;
+}
+
+// Where the readings of the drawn curves lie against the axis rectangle, as laid out now: each
+// reading off the frame's top and bottom by more than half the curve's width and the axis line,
+// inside its left and right, and off them as well when it is the curve's only reading; in the
+// picture, when given, each reading drawn where it lies and no curve on the frame's top or bottom.
+QStringList ReadingsOnTheFrame(QCustomPlot &plot, const QImage &picture = QImage())
+{
+    constexpr int room = 3;
+    const QRect axes = plot.axisRect()->rect();
+    // The axes map their ranges onto the rectangle's edges: from its left to left + width.
+    const double right = axes.left() + axes.width();
+    const double bottom = axes.top() + axes.height();
+    QStringList faults;
+    for (int g = 0; g < plot.graphCount(); ++g) {
+        const QCPGraph *graph = plot.graph(g);
+        const bool single = graph->dataCount() == 1;
+        for (auto it = graph->data()->constBegin(); it != graph->data()->constEnd(); ++it) {
+            const double x = plot.xAxis->coordToPixel(it->key);
+            const double y = plot.yAxis->coordToPixel(it->value);
+            const QString where = QString("curve %1, %2 at %3,%4 in %5..%6 x %7..%8")
+                                      .arg(g)
+                                      .arg(it->value)
+                                      .arg(x)
+                                      .arg(y)
+                                      .arg(axes.left())
+                                      .arg(right)
+                                      .arg(axes.top())
+                                      .arg(bottom);
+            if (y < axes.top() + room || y > bottom - room)
+                faults << where + ": on the top or bottom";
+            const int side = single ? room : 0;
+            if (x < axes.left() + side || x > right - side)
+                faults << where + ": outside the times";
+            // The first and last readings of a trip lie on the left and right edges, under the
+            // value axis's line.
+            if (picture.isNull() || x < axes.left() + room || x > right - room)
+                continue;
+            int drawn = 0;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) {
+                    const QPoint at(int(std::lround(x)) + dx, int(std::lround(y)) + dy);
+                    drawn += picture.rect().contains(at) && CurveColoured(picture.pixel(at));
+                }
+            if (drawn == 0)
+                faults << where + ": not drawn in the picture";
+        }
+    }
+    if (picture.isNull())
+        return faults;
+    const int last = int(bottom);
+    for (const int row : {axes.top() - 1, axes.top(), axes.top() + 1, last - 1, last, last + 1})
+        for (int x = axes.left(); x <= axes.right(); ++x)
+            if (picture.rect().contains(x, row) && CurveColoured(picture.pixel(x, row))) {
+                faults << QString("a curve on the frame at %1,%2 in the picture").arg(x).arg(row);
+                break;
+            }
     return faults;
 }
 
@@ -497,9 +567,14 @@ private slots:
         QTest::addColumn<int>("lower");
         QTest::newRow("21.3..24.8") << QVector<double>{21.3, 24.8} << 25 << 20;
         QTest::newRow("-7.2..3.1") << QVector<double>{-7.2, 3.1} << 5 << -10;
-        QTest::newRow("exact 25 gets headroom") << QVector<double>{20.0, 25.0} << 30 << 20;
-        QTest::newRow("maximum exactly 0") << QVector<double>{-3.0, 0.0} << 0 << -5;
-        QTest::newRow("no samples: sensor limits") << QVector<double>{} << -35 << 80;
+        // A reading on a step keeps a step of room, below as above.
+        QTest::newRow("exact 20 and 25 get room") << QVector<double>{20.0, 25.0} << 30 << 15;
+        QTest::newRow("maximum exactly 0") << QVector<double>{-3.0, 0.0} << 5 << -5;
+        QTest::newRow("minimum exactly -10") << QVector<double>{-10.0, -7.0} << -5 << -15;
+        // A reading a hair inside a step would touch the frame: a step more.
+        QTest::newRow("20.01..22") << QVector<double>{20.01, 22.0} << 25 << 15;
+        QTest::newRow("21..24.99") << QVector<double>{21.0, 24.99} << 30 << 20;
+        QTest::newRow("no samples: sensor limits") << QVector<double>{} << -35 << 75;
     }
     void findMinMax()
     {
@@ -875,6 +950,87 @@ private slots:
         // The plot keeps the picture's layout until it is drawn again.
         QCOMPARE(widget->axisRect()->outerRect().right(), 1023);
         check("picture");
+    }
+
+    // Fitted to the screen, the value axis keeps every reading of every channel shown off the
+    // frame, a single reading stands inside its time axis, and the marks point at readings in
+    // sight: readings on a step, a flat trace beside a flat humidity, a spike over a flat trace,
+    // one reading; in the window and in the saved picture.
+    void framesHoldTheirTraces_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QVector<double>>("values");
+        QTest::addColumn<QVector<double>>("humidity");
+        QVector<double> spike(49, 20.0);
+        spike[30] = 35.5;
+        QTest::newRow("lowest reading 20.00")
+            << 17 << QVector<double>{20.0, 21.5, 23.2, 22.0} << QVector<double>{};
+        QTest::newRow("highest reading 25.00")
+            << 17 << QVector<double>{21.3, 23.0, 25.0, 24.1} << QVector<double>{};
+        QTest::newRow("all readings 0.00") << 17 << QVector<double>(30, 0.0) << QVector<double>{};
+        QTest::newRow("lowest reading -10.00 below zero")
+            << 17 << QVector<double>{-7.5, -10.0, -8.2} << QVector<double>{};
+        QTest::newRow("lowest reading 20.01")
+            << 17 << QVector<double>{20.01, 21.5, 22.0} << QVector<double>{};
+        QTest::newRow("48 of 49 readings 20.00, one spike") << 17 << spike << QVector<double>{};
+        QTest::newRow("80.00 °C beside 100.00 %RH")
+            << 18 << QVector<double>(30, 80.0) << QVector<double>(30, 100.0);
+        QTest::newRow("humidity lowest at 40.00, temperature inside")
+            << 18 << PlotFixture::Wave(60) << QVector<double>(60, 40.0);
+        QTest::newRow("one reading") << 17 << QVector<double>{21.5} << QVector<double>{};
+        QTest::newRow("one reading of both channels on steps")
+            << 18 << QVector<double>{20.0} << QVector<double>{55.0};
+    }
+    void framesHoldTheirTraces()
+    {
+        QFETCH(int, model);
+        QFETCH(QVector<double>, values);
+        QFETCH(QVector<double>, humidity);
+        settings.zoomFitToScreen = true;
+        settings.showStatistics = true;
+        settings.showLegends = false;
+        settings.backgroundColor = Qt::white;
+        settings.textColor = Qt::black;
+        settings.gridColor = QColor(220, 220, 220);
+        settings.curveColor = kFirstCurve;
+        settings.curveColor2 = kSecondCurve;
+        loggers << PlotFixture::Record(quint16(model), values, humidity);
+        selection << 0;
+        LoggerRecord &record = loggers[0];
+        // The whole trip's statistics, as the download leaves them for the first drawing.
+        const auto extreme = std::minmax_element(values.begin(), values.end());
+        record.rangeMinIndex1 = int(extreme.first - values.begin());
+        record.rangeMaxIndex1 = int(extreme.second - values.begin());
+        record.rangeAvg1 = std::accumulate(values.begin(), values.end(), 0.0) / values.size();
+        Draw();
+        QCOMPARE(widget->graphCount(), humidity.isEmpty() ? 1 : 2);
+        QCOMPARE(ItemsOf<QCPItemCurve>(*widget).size(), 2);
+
+        auto check = [&](const QString &where, const QImage &picture) {
+            const QStringList faults =
+                ReadingsOnTheFrame(*widget, picture) + ItemsOutsideOrCovering(*widget);
+            QVERIFY2(faults.isEmpty(), qPrintable(where + ": " + faults.join("; ")));
+            // Each arrow ends on its reading.
+            const QList<double> &times = record.timeValues[0];
+            for (QCPItemCurve *arrow : ItemsOf<QCPItemCurve>(*widget)) {
+                const QPointF end = arrow->end->pixelPosition();
+                const int index = arrow == ItemsOf<QCPItemCurve>(*widget).first()
+                                      ? record.rangeMaxIndex1
+                                      : record.rangeMinIndex1;
+                QCOMPARE(end, QPointF(widget->xAxis->coordToPixel(times[index]),
+                                      widget->yAxis->coordToPixel(values[index])));
+            }
+        };
+        widget->replot();
+        check("window", QImage());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("graph.jpg");
+        QVERIFY(CPlot::SaveImage(widget.get(), path));
+        const QImage picture(path, "JPG");
+        QCOMPARE(picture.size(), QSize(1024, 768));
+        // The plot keeps the picture's layout until it is drawn again.
+        QCOMPARE(widget->axisRect()->outerRect().right(), 1023);
+        check("picture", picture);
     }
 
     // A trip without readings whose start, programmed start and download time are all unknown
