@@ -10,10 +10,9 @@
 #include "loggers/VxlFile.h"
 #include "platform/LocalTime.h"
 #include "report/RecordImage.h"
+#include "report/ValueText.h"
 
 #include <QCoreApplication>
-#include <charconv>
-#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -22,21 +21,10 @@ namespace {
 const QString kPlaceholder = QStringLiteral("  -  ");
 const QDateTime kElapsedBase(QDate(2000, 1, 1), QTime(0, 0), Qt::UTC);
 
-// "%5.2f" of a value, as QString::asprintf gives it (negative zero as "0.00").
+// A value as the report table's columns show it, "%5.2f".
 QString ValueText(double value)
 {
-    if (std::isnan(value))
-        return QStringLiteral("  nan");
-    char digits[400];
-    const std::to_chars_result end = std::to_chars(
-        digits, digits + sizeof digits, value == 0 ? 0.0 : value, std::chars_format::fixed, 2);
-    const int length = int(end.ptr - digits);
-    const int padding = qMax(0, 5 - length);
-    QString text(padding + length, QLatin1Char(' '));
-    QChar *out = text.data() + padding;
-    for (int i = 0; i < length; ++i)
-        out[i] = QLatin1Char(digits[i]);
-    return text;
+    return DecimalText(value, 5);
 }
 
 // One shared single-entry list, copied by every black sample.

@@ -11,6 +11,7 @@
 #include "platform/LocalTime.h"
 #include "platform/WholeFile.h"
 #include "report/RecordGraphInfo.h"
+#include "report/ValueText.h"
 #include "views/FittedLegend.h"
 #include "views/FittedMarks.h"
 
@@ -86,11 +87,6 @@ protected:
         return FormatTime(tick, dateTimeFormat());
     }
 };
-
-QString TwoDecimals(double value)
-{
-    return QString::number(value, 'f', 2);
-}
 
 // The times from first to last; a span of no length (a single reading, a trip that stopped as it
 // started) is shown one logging interval, or a minute when that is not known, to either side.
@@ -804,7 +800,7 @@ void CPlot::DrawMinMax(LoggerRecord &record, QCustomPlot *plotWidget, SettingsRe
         if (index < 0 || index >= samples)
             return;
         const QString label = prefix + FormatTime(times.at(index), "hh:mm:ss") + " " +
-                              TwoDecimals(values.at(index)) + kCelsius;
+                              DecimalText(values.at(index)) + kCelsius;
         text = AddMarkerLabel(UnitRule(label, record, channel), place, settings);
         arrow = AddMarkerArrow(text, times.at(index), values.at(index), settings);
     };
@@ -819,7 +815,7 @@ void CPlot::DrawMinMax(LoggerRecord &record, QCustomPlot *plotWidget, SettingsRe
                             ? SolidPen(settings->curveColor, settings->curveWidth, Qt::DotLine)
                             : SolidPen(settings->curveColor2, settings->curveWidth2, Qt::DotLine));
         avgText =
-            AddMarkerLabel(UnitRule("Avg: " + TwoDecimals(average) + kCelsius, record, channel),
+            AddMarkerLabel(UnitRule("Avg: " + DecimalText(average) + kCelsius, record, channel),
                            avgPlace, settings);
     }
     FittedMarks::Keep(
@@ -935,7 +931,7 @@ void CPlot::ShowTracer(QPoint pos, QCustomPlot *plotWidget, QList<LoggerRecord> 
 
     QString text;
     if (selected == 1) {
-        text = FormatTime(sample.key, "dd/MM/yyyy hh:mm:ss: ") + TwoDecimals(sample.value) +
+        text = FormatTime(sample.key, "dd/MM/yyyy hh:mm:ss: ") + DecimalText(sample.value) +
                (graphOwners.value(best).humidity ? QString(kHumidityUnit) : QString("°C "));
     } else {
         text = MultiLoggerText(nearest, best, loggers, selection, settings);
@@ -976,11 +972,11 @@ QString CPlot::MultiLoggerText(const QVector<int> &nearest, int best, QList<Logg
         const bool continuesLine =
             humidity && i > 0 && graphOwners.at(i - 1).logger == owner.logger;
         if (continuesLine) {
-            text += " " + TwoDecimals(sample.value) + kHumidityUnit;
+            text += " " + DecimalText(sample.value) + kHumidityUnit;
             continue;
         }
         text += "\r\n" + SerialOf(i, loggers, selection) + " " +
-                FormatTime(sample.key, timeFormat) + TwoDecimals(sample.value);
+                FormatTime(sample.key, timeFormat) + DecimalText(sample.value);
         if (humidity)
             text += kHumidityUnit;
     }

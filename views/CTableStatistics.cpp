@@ -23,7 +23,7 @@ QString RangeText(const LoggerRecord &record, int channel, int index)
     const QList<double> values = record.channelValues.value(channel);
     if (index < 0 || index >= values.size())
         return QString();
-    return QString::number(values.at(index), 'f', 2);
+    return DecimalText(values.at(index));
 }
 
 QString Bare(const QString &text, const QString &unit)
@@ -83,13 +83,13 @@ void CTable::FillStatistics(QTableWidget *table, const QList<int> &selection)
                     if (r < 2)
                         first = RangeText(*record, 0, indexes1[r]);
                     else if (maxIndex >= 0)
-                        first = QString::number(record->rangeAvg1, 'f', 2);
+                        first = DecimalText(record->rangeAvg1);
                     if (!first.isEmpty())
                         first += uT;
                     if (humidity && r < 2)
                         second = RangeText(*record, 1, indexes2[r]);
                     else if (humidity && indexes2[r] >= 0)
-                        second = QString::number(record->rangeAvg2, 'f', 2);
+                        second = DecimalText(record->rangeAvg2);
                     if (!second.isEmpty())
                         second += uH;
                 }

@@ -54,6 +54,11 @@ private slots:
                                                   << "-20.00";
         QTest::newRow("humidity") << 950 << true << "+9.50"
                                   << "+9.50";
+        // -17.78 °C is -0.004 °F: no sign on a figure that reads zero.
+        QTest::newRow("-0.004 in Fahrenheit") << -1778 << false << "+0.00"
+                                              << "-17.78";
+        QTest::newRow("-0.022 in Fahrenheit") << -1779 << false << "-0.02"
+                                              << "-17.79";
     }
     void valueTexts()
     {
@@ -63,6 +68,32 @@ private slots:
         QFETCH(QString, value);
         QCOMPARE(TemperatureText(qint16(hundredths), celsius), temperature);
         QCOMPARE(HundredthsText(qint16(hundredths)), value);
+    }
+
+    // Every value shown with two decimals: rounded from its binary value, right-aligned in the
+    // width asked, and never "-0.00".
+    void decimalTexts_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("average of -0.004") << -0.004 << 0 << "0.00";
+        QTest::newRow("negative zero") << -0.0 << 0 << "0.00";
+        QTest::newRow("-0.005 rounds away from zero") << -0.005 << 0 << "-0.01";
+        QTest::newRow("0.004") << 0.004 << 0 << "0.00";
+        QTest::newRow("-0.004 in five") << -0.004 << 5 << " 0.00";
+        QTest::newRow("-12.34 in five") << -12.34 << 5 << "-12.34";
+        QTest::newRow("2.675 from its binary value") << 2.675 << 0 << "2.67";
+        QTest::newRow("-100.004") << -100.004 << 0 << "-100.00";
+        QTest::newRow("not a number in five") << qQNaN() << 5 << "  nan";
+        QTest::newRow("minus infinity") << -qInf() << 0 << "-inf";
+    }
+    void decimalTexts()
+    {
+        QFETCH(double, value);
+        QFETCH(int, width);
+        QFETCH(QString, text);
+        QCOMPARE(DecimalText(value, width), text);
     }
 };
 

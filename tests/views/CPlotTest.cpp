@@ -1109,6 +1109,30 @@ private slots:
     }
 
     // The humidity curve keeps its unit whatever its translated legend says.
+    // Figures that round to zero read 0.00 on the graph, never -0.00: the marks of a range whose
+    // average is -0.004 and the tracer on a reading of -0.004.
+    void figuresRoundedToZeroHaveNoSign()
+    {
+        settings.showStatistics = true;
+        loggers << PlotFixture::Record(17, {-0.004, 0.002, -0.01});
+        selection << 0;
+        Draw();
+        LoggerRecord &record = loggers[0];
+        const QList<double> &times = record.timeValues[0];
+        widget->xAxis->setRange(times.first() - 30, times.last() + 30);
+        plot->ZoomStatistics(record, 0);
+        QVERIFY(record.rangeAvg1 < 0 && record.rangeAvg1 > -0.005);
+        plot->DrawMinMax(record, widget.get(), &settings, 0, true);
+        QCOMPARE(TextsStartingWith(*widget, "Avg: ").value(0)->text(), QString("Avg: 0.00°C"));
+        QVERIFY(TextsStartingWith(*widget, "Max:").value(0)->text().endsWith(" 0.00°C"));
+        QVERIFY(TextsStartingWith(*widget, "Min:").value(0)->text().endsWith(" -0.01°C"));
+        widget->replot();
+        plot->ShowTracer(PixelOf(*widget, times.first(), -0.004), widget.get(), &loggers,
+                         &selection, &settings);
+        const QString tracer = ItemsOf<QCPItemText>(*widget).last()->text();
+        QVERIFY2(tracer.endsWith(": 0.00°C "), qPrintable(tracer));
+    }
+
     void tracerTextHumidityTranslated()
     {
         GermanLegend legend;

@@ -63,7 +63,9 @@ private slots:
         QTest::newRow("padded to five") << 5.5 << " 5.50";
         QTest::newRow("rounded from the binary value") << 2.675 << " 2.67";
         QTest::newRow("negative, wider than five") << -12.345 << "-12.35";
-        QTest::newRow("negative below a hundredth") << -0.001 << "-0.00";
+        QTest::newRow("negative below a hundredth") << -0.001 << " 0.00";
+        QTest::newRow("negative, rounds to zero") << -0.004 << " 0.00";
+        QTest::newRow("negative, rounds away from zero") << -0.006 << "-0.01";
         QTest::newRow("negative zero") << -0.0 << " 0.00";
         QTest::newRow("large") << 123456.789 << "123456.79";
         QTest::newRow("not a number") << qQNaN() << "  nan";

@@ -94,6 +94,26 @@ private slots:
         QCOMPARE(TableFixture::Text(statistics, 0, 1), QString("+42.80"));
     }
 
+    // An average of -0.004 and a whole trip's -17.78 °C in Fahrenheit read 0.00, without a sign.
+    void figuresRoundedToZeroHaveNoSign()
+    {
+        TableFixture fixture;
+        fixture.app->settings.modeCelsius = false;
+        LoggerRecord &one = AddLogger(fixture, 18, true);
+        one.channelValues[0] = {0.004, -0.004, -0.012};
+        one.channelValues[1] = {40.0, -0.001, 45.0};
+        one.rangeAvg1 = -0.004;
+        one.rangeAvg2 = -0.0049;
+        // The average, -17.78 °C, stored in hundredths.
+        ImageBytes::SetU16(TableFixture::Image(one), 80, quint16(-1778));
+        fixture.view.FillStatistics(&fixture.table, {0});
+        QCOMPARE(Row(fixture.table, 0), (QStringList{"LS000001", "0.00", "0.00", "0.00", "+34.70",
+                                                     "45.00", "0.00", "0.00"}));
+        AddLogger(fixture, 17, false);
+        fixture.view.FillStatistics(&fixture.table, {0, 1});
+        QCOMPARE(TableFixture::Text(fixture.table, 0, 3), QString("+0.00"));
+    }
+
     void emptyRangeLeavesCellsEmpty()
     {
         TableFixture fixture;
