@@ -11,6 +11,7 @@
 #include "mainwindow/StatusMessages.h"
 #include "mainwindow/StatusProgress.h"
 #include "mainwindow/WindowFit.h"
+#include "platform/LocalTime.h"
 #include "production/CProduction.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
@@ -68,8 +69,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
         return production->AwaitedDataFile(modelCode);
     };
 
-    ui->m_dateTimeEditConfStartTime->setDateTime(QDateTime::currentDateTime());
-    ui->m_dateTimeEditConfStopTime->setDateTime(QDateTime::currentDateTime());
+    ui->m_dateTimeEditConfStartTime->setDateTime(LocalTime::Figures(QDateTime::currentDateTime()));
+    ui->m_dateTimeEditConfStopTime->setDateTime(LocalTime::Figures(QDateTime::currentDateTime()));
     ConnectGraph();
     ConnectTemplateButtons();
     if (mainApp->settings.modeTemplateEnable == 0)

@@ -5,6 +5,7 @@
 
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
+#include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
 #include "ui_MainWindow.h"
@@ -14,9 +15,10 @@
 
 namespace {
 
+// The instant the edit's local figures show, when its box is ticked.
 QDateTime TimeIfChecked(const QCheckBox *box, const QDateTimeEdit *edit)
 {
-    return box->isChecked() ? edit->dateTime() : QDateTime();
+    return box->isChecked() ? LoggerLocalTime(edit->date(), edit->time()) : QDateTime();
 }
 
 } // namespace

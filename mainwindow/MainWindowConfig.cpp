@@ -7,6 +7,7 @@
 #include "loggers/ModelDispatch.h"
 #include "loggers/VxlFile.h"
 #include "loggers/form/ConfigPage.h"
+#include "platform/LocalTime.h"
 #include "ui_MainWindow.h"
 
 namespace {
@@ -83,7 +84,8 @@ void MainWindow::StartOptionClicked(QCheckBox *box)
             ImageBytes::SetBits(*image, Vxl::optionFlagsOffset, Vxl::startOnTemperature, on);
         else {
             if (on)
-                VxlFile::SetBcdTime(*image, Vxl::startAtOffset, QDateTime::currentDateTime());
+                VxlFile::SetBcdTime(*image, Vxl::startAtOffset,
+                                    LocalTime::Figures(QDateTime::currentDateTime()));
             ImageBytes::SetBits(*image, Vxl::statusFlagsOffset, Vxl::startAtSet, on);
         }
     }
@@ -200,9 +202,10 @@ void MainWindow::StartOrStopTimeChanged(bool start, QDateTime value)
 {
     if (flagUpdating || !FormRecord())
         return;
+    // The edits hold the local clock's figures: a time is compared as the instant they show.
     const QDateTime now = QDateTime::currentDateTime();
-    if (value < now)
-        value = now.addSecs(pastTimeMargin);
+    if (LoggerLocalTime(value.date(), value.time()) < now)
+        value = LocalTime::Figures(now.addSecs(pastTimeMargin));
     WriteImageTime(start ? Vxl::startAtOffset : Vxl::stopAtOffset, value);
     const QDateTime startValue = start ? value : ui->m_dateTimeEditConfStartTime->dateTime();
     const QDateTime stopValue = start ? ui->m_dateTimeEditConfStopTime->dateTime() : value;

@@ -137,7 +137,7 @@ void MainWindow::SetReassessmentEnd(bool start)
         PlotSelected(&mainApp->selectedLoggers, false);
         flagUpdating = 1;
         (start ? ui->m_dateTimeEditReassessmentStart : ui->m_dateTimeEditReassessmentStop)
-            ->setDateTime(time);
+            ->setDateTime(LocalTime::Figures(time));
         (start ? ui->m_checkBoxReassessmentStart : ui->m_checkBoxReassessmentStop)
             ->setChecked(true);
         flagUpdating = 0;

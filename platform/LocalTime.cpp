@@ -33,7 +33,7 @@ QDateTime Figures(const QDateTime &instant)
     const QDateTime local = Of(instant);
     if (!local.isValid())
         return QDateTime();
-    return QDateTime(local.date(), local.time(), Qt::LocalTime);
+    return QDateTime(local.date(), local.time(), Qt::UTC);
 }
 
 } // namespace LocalTime

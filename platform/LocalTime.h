@@ -19,8 +19,11 @@ QDateTime At(qint64 secsSinceEpoch);
 // when it is.
 QDateTime Of(const QDateTime &instant);
 
-// The instant's wall time as a date-time edit takes it: the figures of Of(instant) in the local
-// time spec, which an edit shows as they are given; invalid when the instant is.
+// The instant's wall time as a date-time edit takes it: the figures of Of(instant) carried in a
+// UTC date-time, which no zone rule of Qt's judges (Qt's own local time takes 02:30 of a day past
+// 2037 for a time the clocks skip). The edits of local times keep the UTC time spec and show
+// these figures as they are; a time typed into one is read back from its figures with
+// LoggerLocalTime. Invalid when the instant is.
 QDateTime Figures(const QDateTime &instant);
 
 } // namespace LocalTime

@@ -6,6 +6,7 @@
 #include "loggers/LoggerRecord.h"
 #include "loggers/TorImage.h"
 #include "loggers/form/ConfigPage.h"
+#include "platform/LocalTime.h"
 #include "ui_MainWindow.h"
 
 #include <cmath>
@@ -129,10 +130,10 @@ void CTor::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     ui->m_dateTimeEditConfInterval->setDateTime(Duration(image, Image::interval));
     const QDateTime start = ClockRecord(image, Image::startAt);
     if (start.isValid())
-        ui->m_dateTimeEditConfStartTime->setDateTime(start);
+        ui->m_dateTimeEditConfStartTime->setDateTime(LocalTime::Figures(start));
     const QDateTime stop = ClockRecord(image, Image::stopAt);
     if (stop.isValid())
-        ui->m_dateTimeEditConfStopTime->setDateTime(stop);
+        ui->m_dateTimeEditConfStopTime->setDateTime(LocalTime::Figures(stop));
     StoreImage(*record, image);
 }
 

@@ -1,6 +1,7 @@
 #include "PluggedLogger.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
+#include "common/LocalZone.h"
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
@@ -183,6 +184,80 @@ private slots:
         QCOMPARE(time.at(3), char(0x06));
         QCOMPARE(time.at(4), char(0x10));
         QCOMPARE(time.at(7), char(0x00));
+    }
+
+    // A programmed start and stop past 2037 that Qt's own zone rules take for the hour the
+    // clocks skip, 29/03/2090 02:30 in Paris (summer time since the 26th by the zone's rules), are
+    // shown as the logger holds them; Configure writes them back as shown, or as typed. The
+    // TakLcdMu keeps its start at 24 and its stop at 32 (year - 2000, day, month, hour, weekday
+    // and minute in BCD at bytes 0, 2, 3, 4, 5 and 7), and starts and stops at them by bits 3 and
+    // 4 of byte 8.
+    void programmedTimesPast2037_data()
+    {
+        QTest::addColumn<bool>("start");
+        QTest::addColumn<int>("hoursOn");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("written"); // bytes 0, 2, 3, 4, 5, 7
+        QTest::newRow("start as shown")
+            << true << 0 << "29/03/2090 02:30" << QByteArray("\x90\x29\x03\x02\x03\x30");
+        QTest::newRow("start typed an hour on")
+            << true << 1 << "29/03/2090 03:30" << QByteArray("\x90\x29\x03\x03\x03\x30");
+        QTest::newRow("stop typed an hour on")
+            << false << 1 << "29/03/2090 03:45" << QByteArray("\x90\x29\x03\x03\x03\x45");
+    }
+    void programmedTimesPast2037()
+    {
+        QFETCH(bool, start);
+        QFETCH(int, hoursOn);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, written);
+        const LocalZone paris("Europe/Paris");
+        QTemporaryDir home;
+        FakeVolumes volumes;
+        VxlBuilder file = LoggerFileBuilder(18, "CF000002");
+        file.U8(8, 0x18).U16(6, 0xFFFF).U16(288, 300);
+        file.Time(24, QDateTime(QDate(2090, 3, 29), QTime(2, 30), Qt::UTC));
+        file.Time(32, QDateTime(QDate(2090, 3, 29), QTime(2, 45), Qt::UTC));
+        const QString dataFile = volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(file.Bytes()));
+        QDir().mkpath(volumes.Root("TakLcdMu") + "SYSTEM");
+        MainWindow window;
+        CMainApp &app = *window.mainApp;
+        app.timer1Sec->stop();
+        app.settings.HomePath = home.path();
+        app.settings.automtion = 0;
+        app.Timer1Sec();
+        window.Timer();
+        Ui_MainWindow *ui = window.Form();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(ui->m_dateTimeEditConfStartTime->text(), QString("29/03/2090 02:30"));
+        QCOMPARE(ui->m_dateTimeEditConfStopTime->text(), QString("29/03/2090 02:45"));
+        QVERIFY(ui->m_checkBoxConfStartTime->isChecked());
+        QVERIFY(ui->m_checkBoxConfStopTime->isChecked());
+
+        QDateTimeEdit *edit =
+            start ? ui->m_dateTimeEditConfStartTime : ui->m_dateTimeEditConfStopTime;
+        edit->setFocus();
+        edit->setCurrentSection(QDateTimeEdit::HourSection);
+        for (int i = 0; i < hoursOn; ++i)
+            QTest::keyClick(edit, Qt::Key_Up);
+        QCOMPARE(edit->text(), shown);
+        // A stop before the start moves the stop: the start an hour on moves it past itself.
+        if (start && hoursOn > 0)
+            QVERIFY(ui->m_dateTimeEditConfStopTime->dateTime() >
+                    ui->m_dateTimeEditConfStartTime->dateTime());
+
+        // No box: a time past 2037 is no past timer.
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        QTest::mouseClick(ui->m_pushButtonConfigureLogger, Qt::LeftButton);
+        QCOMPARE(answerer.texts, QStringList());
+        QCOMPARE(window.statusBar()->findChild<QProgressBar *>()->value(), 75);
+        const QByteArray time = ReadWholeFile(dataFile).mid(start ? 24 : 32, 8);
+        QByteArray fields;
+        for (const int at : {0, 2, 3, 4, 5, 7})
+            fields += time.at(at);
+        QCOMPARE(fields, written);
     }
 
     // The bar asks to disconnect the logger that was configured, whichever is shown by then.

@@ -1,3 +1,4 @@
+#include "common/LocalZone.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "common/Widgets.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -236,6 +238,41 @@ private slots:
         QVERIFY(!window->plot);
     }
 
+    // The preferences' report range past 2037: 02:30 on 29/03/2090 in Paris, which Qt's own zone
+    // rules take for the hour the clocks skip (summer time since the 26th by the zone's rules), is
+    // shown as the local clock shows it; a time typed there is the instant the zone's rules give.
+    void reportRangePast2037()
+    {
+        const LocalZone paris("Europe/Paris");
+        AddLoggers();
+        LoggerRecord &record = app->loggers[1];
+        CTakLcdMu &model = *record.takLcdMu;
+        // 00:30 UTC is 02:30 summer time, 03:30 UTC 05:30.
+        const QDateTime from(QDate(2090, 3, 29), QTime(0, 30), Qt::UTC);
+        model.pdfRange1Set = true;
+        model.pdfRangeStartX1 = from;
+        model.pdfRangeEndX1 = from.addSecs(3 * 3600);
+        CSettings dialog(window.get(), &app->settings, &record);
+        auto *start = dialog.findChild<QDateTimeEdit *>("m_dateTimeEditPdfRangeStartX1");
+        auto *end = dialog.findChild<QDateTimeEdit *>("m_dateTimeEditPdfRangeEndX1");
+        auto *tabs = dialog.findChild<QTabWidget *>("m_tabWidgetSettings");
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->widget(i)->isAncestorOf(start))
+                tabs->setCurrentIndex(i);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(start->text(), QString("29/03/2090 02:30"));
+        QCOMPARE(end->text(), QString("29/03/2090 05:30"));
+
+        start->setFocus();
+        start->setCurrentSection(QDateTimeEdit::MinuteSection);
+        QTest::keyClick(start, Qt::Key_Up);
+        QCOMPARE(start->text(), QString("29/03/2090 02:31"));
+        QCOMPARE(model.pdfRangeStartX1.toSecsSinceEpoch(), from.addSecs(60).toSecsSinceEpoch());
+        QCOMPARE(model.pdfRangeEndX1.toSecsSinceEpoch(), from.addSecs(3 * 3600).toSecsSinceEpoch());
+        dialog.close();
+    }
+
     void graphMenuEntries_data()
     {
         QTest::addColumn<int>("logger");
@@ -444,8 +481,9 @@ private slots:
         QVERIFY(app->settings.zoomFitToScreen);
         QVERIFY(!TestSupport::HasStoredSetting("zoomFitToScreen") ||
                 !TestSupport::StoredSetting("zoomFitToScreen").toBool());
-        // The wave's readings run from 20.00 to 24.58: the reading on a step keeps a step of room.
-        QCOMPARE(graph->yAxis->range().upper, 25.0);
+        // The wave's readings run from 20.00 to 24.9997, both on a step as drawn: each keeps a
+        // step of room.
+        QCOMPARE(graph->yAxis->range().upper, 30.0);
         QCOMPARE(graph->yAxis->range().lower, 15.0);
 
         const bool legends = app->settings.showLegends;

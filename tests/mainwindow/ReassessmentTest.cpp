@@ -1,5 +1,6 @@
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
+#include "common/LocalZone.h"
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
@@ -37,16 +38,17 @@ constexpr int windowStop = 282;
 
 // Ten TakLcd samples: 30 degrees, 20 degrees from sample 3 to 6, 30 again; alarm H at 25
 // degrees after one sample.
-QByteArray Recording(int flags = 0, int start = 0, int stop = 0)
+QByteArray Recording(int flags = 0, int start = 0, int stop = 0,
+                     const QDateTime &begin = recordingStart)
 {
     VxlBuilder file(512, 512);
-    file.U8(1, 17).U8(2, 0x01).U8(3, 0x14).U32(12, interval).Time(48, recordingStart);
+    file.U8(1, 17).U8(2, 0x01).U8(3, 0x14).U32(12, interval).Time(48, begin);
     file.U16(64, 10).U16(base + 22 + 2, 2500).U16(base + 30 + 2, 1).U8(base + 54, 0x02);
     file.U8(windowFlags, quint8(flags)).U16(windowStart, quint16(start));
     file.U16(windowStop, quint16(stop));
     file.Text(164, "TakLcd").Text(181, "RA0001");
     file.Words({3000, 3000, 3000, 2000, 2000, 2000, 2000, 3000, 3000, 3000});
-    return file.Trailer(recordingStart.addDays(1), QString()).Bytes();
+    return file.Trailer(begin.addDays(1), QString()).Bytes();
 }
 
 } // namespace
@@ -165,6 +167,37 @@ private slots:
         QCOMPARE(ImageBytes::U16(readBack.image, highCounter), quint16(0));
         QVERIFY(readBack.ReadFile(saved, false));
         QCOMPARE(ImageBytes::U16(readBack.image, 64), quint16(4));
+    }
+
+    // A recording past 2037 started at 02:25 on 29/03/2090 in Paris: Qt's own zone rules take
+    // 02:30 that day for the hour the clocks skip, the zone's rules for summer time since the 26th.
+    // The window's edits show its ends as the logger's clock did, picked from the graph, typed
+    // (the typed time picks its sample) or kept inside the recording.
+    void windowPast2037()
+    {
+        const LocalZone paris("Europe/Paris");
+        const QDateTime begin(QDate(2090, 3, 29), QTime(2, 25), Qt::UTC); // the clock's figures
+        OpenRecording(Recording(0, 0, 0, begin));
+        ui->m_actionReassessment->trigger();
+        PickFromGraph(5, "Set Report Start");
+        PickFromGraph(8, "Set Report Stop");
+        QDateTimeEdit *start = ui->m_dateTimeEditReassessmentStart;
+        QDateTimeEdit *stop = ui->m_dateTimeEditReassessmentStop;
+        QCOMPARE(start->text(), QString("29/03/2090 02:30:00"));
+        QCOMPARE(stop->text(), QString("29/03/2090 02:33:00"));
+
+        start->setFocus();
+        start->setCurrentSection(QDateTimeEdit::MinuteSection);
+        QTest::keyClick(start, Qt::Key_Up);
+        QCOMPARE(start->text(), QString("29/03/2090 02:31:00"));
+        QCOMPARE(ReassessmentWindowOf(Record()).start, 6);
+
+        // A stop typed before the start is kept at the start, and shown there.
+        stop->setFocus();
+        stop->setCurrentSection(QDateTimeEdit::HourSection);
+        QTest::keyClick(stop, Qt::Key_Down);
+        QCOMPARE(ReassessmentWindowOf(Record()).stop, 6);
+        QCOMPARE(stop->text(), QString("29/03/2090 02:31:00"));
     }
 
     void typedTimesAreKeptInsideTheRecording_data()

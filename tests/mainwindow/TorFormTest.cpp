@@ -1,3 +1,4 @@
+#include "common/LocalZone.h"
 #include "common/StartedState.h"
 #include "common/TestRegistry.h"
 
@@ -62,6 +63,40 @@ private slots:
         tor.UiToConfig(&ui, &record);
         for (int k = 0; k < 4; ++k)
             QCOMPARE(ImageBytes::F64(TorBytesOf(record), torThresholds + 8 * k), hundredths.at(k));
+    }
+
+    // A programmed start past 2037 that Qt's own zone rules take for the hour the clocks skip,
+    // 29/03/2090 02:30 in Paris (summer time since the 26th), is shown as the Tor holds it and
+    // written back as shown, or as typed. The Tor keeps its start at 28 as binary fields: year -
+    // 2000, a byte left as it is, day, month, hour, weekday, second, minute; and starts at it by
+    // bit 3 of byte 12.
+    void programmedStartPast2037()
+    {
+        const LocalZone paris("Europe/Paris");
+        QMainWindow window;
+        Ui_MainWindow ui;
+        ui.setupUi(&window);
+        QByteArray image(loggerInternalStruct::size, '\0');
+        image[15] = 0x01;
+        image[12] = 0x08;
+        const QByteArray start("\x5a\x00\x1d\x03\x02\x03\x00\x1e", 8);
+        image.replace(28, 8, start);
+        LoggerRecord record;
+        std::memcpy(record.internal.bytes, image.constData(), loggerInternalStruct::size);
+        CTor tor(app.get());
+        tor.ConfigToUi(&ui, &record);
+        QDateTimeEdit *edit = ui.m_dateTimeEditConfStartTime;
+        QCOMPARE(edit->text(), QString("29/03/2090 02:30"));
+        tor.UiToConfig(&ui, &record);
+        QCOMPARE(TorBytesOf(record).mid(28, 8), start);
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        edit->setFocus();
+        edit->setCurrentSection(QDateTimeEdit::HourSection);
+        QTest::keyClick(edit, Qt::Key_Up);
+        tor.UiToConfig(&ui, &record);
+        QCOMPARE(TorBytesOf(record).mid(28, 8), QByteArray("\x5a\x00\x1d\x03\x03\x03\x00\x1e", 8));
     }
 };
 

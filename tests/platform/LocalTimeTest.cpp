@@ -71,9 +71,9 @@ private slots:
             QCOMPARE(shown.time(), wall.time());
             QCOMPARE(shown.offsetFromUtc(), offset);
         }
-        // An edit takes the wall clock's figures.
+        // An edit takes the wall clock's figures, in a time spec that no zone rule of Qt's judges.
         const QDateTime figures = LocalTime::Figures(utc);
-        QCOMPARE(figures.timeSpec(), Qt::LocalTime);
+        QCOMPARE(figures.timeSpec(), Qt::UTC);
         QCOMPARE(figures.date(), wall.date());
         QCOMPARE(figures.time(), wall.time());
     }
