@@ -8,9 +8,9 @@
 #include "report/RecordImage.h"
 #include "report/ValueText.h"
 #include "views/ReportSection.h"
+#include "views/TableBox.h"
 
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QTableWidget>
 
 namespace {
@@ -106,7 +106,6 @@ void CTable::FillStatistics(QTableWidget *table, const QList<int> &selection)
     table->setColumnCount(8);
     table->setHorizontalHeaderLabels({"#", "Max.T." + uT, "Min.T." + uT, "Avg.T." + uT, "MKT" + uT,
                                       "Max.H." + uH, "Min.H." + uH, "Avg.H." + uH});
-    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setRowCount(records.size());
     table->setFont(font);
     table->verticalHeader()->setDefaultSectionSize(ReportSection::kRowHeight);
@@ -122,9 +121,5 @@ void CTable::FillStatistics(QTableWidget *table, const QList<int> &selection)
         for (int r = 0; r < 3; ++r)
             put(i, 5 + r, Bare(reportRows.at(r).values2.at(i), uH));
     }
-    const QScrollBar *scrollBar = table->verticalScrollBar();
-    const int width = table->horizontalHeader()->length() + table->verticalHeader()->width() +
-                      (scrollBar->isVisible() ? scrollBar->width() : 0);
-    const int height = table->horizontalHeader()->height() + 2 + table->verticalHeader()->length();
-    table->setFixedSize(width, qMin(height, kMaximumHeight));
+    FitTableBox(table, kMaximumHeight);
 }

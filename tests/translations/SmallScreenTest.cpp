@@ -26,7 +26,9 @@
 
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -48,18 +50,19 @@ const QSize kDesignedWindow(1526, 1040);
 using DialogMaker = std::function<std::unique_ptr<QDialog>()>;
 
 // The window of one interface language, with a TakLcdMu plugged in for the dialogs that show
-// a logger.
+// a logger (its data file given, or a small one).
 class LanguageBench
 {
 public:
-    explicit LanguageBench(int language)
+    explicit LanguageBench(int language,
+                           const QByteArray &file = LoggerFileBuilder(18, "AB123456").Bytes())
     {
         translators.Install(language);
         window = std::make_unique<MainWindow>();
         app = window->mainApp;
         app->timer1Sec->stop();
         app->settings.automtion = 0;
-        volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(LoggerFileBuilder(18, "AB123456").Bytes()));
+        volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(file));
         app->Timer1Sec();
         window->show();
     }
@@ -115,6 +118,68 @@ QStringList FitFaults(QWidget *window, const QSize &opening, const QRect &availa
                       .arg(window->frameGeometry().width())
                       .arg(window->frameGeometry().height());
     return faults + CutTexts(root);
+}
+
+// A TakLcdMu recording of temperature and humidity: 49 readings a minute apart, the temperature
+// at 20.00 °C but for a spike of 35.00 °C near the right end (reading 45), the humidity at 55.00 %.
+// Words: temperature and humidity in hundredths, in turn, after the 1024-byte header.
+QByteArray SpikeRecording()
+{
+    VxlBuilder file(876, 1024);
+    file.U8(1, 18).U8(2, 0x01).U8(3, 0x14).U8(11, 0x04).U32(12, 60).Time(48, kLoggerFileStart);
+    file.U16(64, 98).Text(164, "TakLcdMuH").Text(181, "AB123456");
+    QList<quint16> words;
+    for (int i = 0; i < 49; ++i)
+        words << (i == 45 ? 3500 : 2000) << 5500;
+    return file.Words(words).Bytes();
+}
+
+// What of the plot the page leaves out of the view of the window's scroll area, or cuts: the
+// plot's widget, its axes, the spike's point and its Max mark, the legend; and a page that
+// scrolls sideways.
+QStringList PlotOutOfView(QScrollArea *scroll, QCustomPlot *graph)
+{
+    QStringList faults;
+    QWidget *view = scroll->viewport();
+    auto shown = [&](const QString &what, const QRect &rect) {
+        const QRect inView(graph->mapTo(view, rect.topLeft()), rect.size());
+        if (!view->rect().contains(inView))
+            faults << QString("%1 at %2,%3 %4x%5 outside the %6x%7 view")
+                          .arg(what)
+                          .arg(inView.x())
+                          .arg(inView.y())
+                          .arg(inView.width())
+                          .arg(inView.height())
+                          .arg(view->width())
+                          .arg(view->height());
+    };
+    shown("plot", graph->rect());
+    if (!graph->rect().contains(graph->axisRect()->outerRect()))
+        faults << "axes outside the plot";
+    if (scroll->horizontalScrollBar()->maximum() > 0)
+        faults << QString("the page scrolls sideways by %1")
+                      .arg(scroll->horizontalScrollBar()->maximum());
+    if (graph->graphCount() == 0)
+        return faults << "no curve";
+    shown("legend", graph->legend->outerRect());
+    const QCPGraphData spike = *std::max_element(
+        graph->graph(0)->data()->constBegin(), graph->graph(0)->data()->constEnd(),
+        [](const QCPGraphData &a, const QCPGraphData &b) { return a.value < b.value; });
+    const QPoint point(int(graph->xAxis->coordToPixel(spike.key)),
+                       int(graph->yAxis->coordToPixel(spike.value)));
+    shown("spike", QRect(point, QSize(1, 1)));
+    bool marked = false;
+    for (int i = 0; i < graph->itemCount(); ++i)
+        if (const auto *text = qobject_cast<QCPItemText *>(graph->item(i));
+            text != nullptr && text->text().startsWith("Max:")) {
+            marked = true;
+            shown("Max mark",
+                  QRectF(text->topLeft->pixelPosition(), text->bottomRight->pixelPosition())
+                      .toAlignedRect());
+        }
+    if (!marked)
+        faults << "no Max mark";
+    return faults;
 }
 
 // The families' Configure tab: the form as each family's logger shows it.
@@ -201,15 +266,28 @@ private slots:
     }
 
     // The Graph tab shows the whole plot with its axes without scrolling the window, after the
-    // tallest tab was shown: the window does not keep that tab's height.
+    // tallest tab was shown: the window does not keep that tab's height. Every preference of the
+    // tab is on (the statistics table and marks, the legend, the value axis fitted to the
+    // readings) and a logger with a spike near the right end shown: the spike, its Max mark and
+    // the legend are in sight, and the page does not scroll sideways.
     void graphTabShowsTheWholePlot()
     {
         QStringList faults;
         for (int language = 0; language < kLanguageCount; ++language) {
-            LanguageBench bench(language);
+            LanguageBench bench(language, SpikeRecording());
             MainWindow &window = *bench.window;
-            window.Timer();
+            SettingsRecord &settings = bench.app->settings;
+            settings.showStatisticsTable = true;
+            settings.showStatistics = true;
+            settings.showLegends = true;
+            settings.zoomFitToScreen = true;
             Ui_MainWindow *ui = window.Form();
+            ui->m_tabWidget->setCurrentWidget(ui->m_graph);
+            window.UpdateDeviceTree(0);
+            window.Timer();
+            QCOMPARE(bench.app->selectedLoggers, QList<int>{0});
+            QVERIFY(ui->m_groupBoxMultiStat->isVisibleTo(&window));
+            QCOMPARE(ui->m_tableWidgetMultiStat->rowCount(), 1);
             QCustomPlot *graph = ui->m_widgetGraph;
             auto *scroll = qobject_cast<QScrollArea *>(window.centralWidget());
             QVERIFY(scroll != nullptr);
@@ -219,17 +297,7 @@ private slots:
                 QStringList found =
                     FitFaults(&window, kDesignedWindow, small.available, *ui->m_graph);
                 graph->replot();
-                const QRect shown(graph->mapTo(scroll->viewport(), QPoint(0, 0)), graph->size());
-                if (!scroll->viewport()->rect().contains(shown))
-                    found << QString("plot at %1,%2 %3x%4 outside the %5x%6 view")
-                                 .arg(shown.x())
-                                 .arg(shown.y())
-                                 .arg(shown.width())
-                                 .arg(shown.height())
-                                 .arg(scroll->viewport()->width())
-                                 .arg(scroll->viewport()->height());
-                if (!graph->rect().contains(graph->axisRect()->outerRect()))
-                    found << "axes outside the plot";
+                found << PlotOutOfView(scroll, graph);
                 for (const QString &fault : qAsConst(found))
                     faults << QString("language %1 on %2: %3").arg(language).arg(small.name, fault);
             }

@@ -3,6 +3,8 @@
 
 #include "views/CTable.h"
 
+#include <QHBoxLayout>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -155,6 +157,52 @@ private slots:
         fixture.view.FillStatistics(&fixture.table, selection);
         QCOMPARE(fixture.table.rowCount(), 12);
         QCOMPARE(fixture.table.height(), 128);
+    }
+
+    // In a box narrower than its columns the table scrolls sideways inside itself, its row in
+    // sight above the scroll bar, and never widens the box; with room it shows every column
+    // without a scroll bar.
+    void narrowBoxScrollsTheTableInside()
+    {
+        TableFixture fixture;
+        AddLogger(fixture, 18, true);
+        QWidget box;
+        auto *layout = new QHBoxLayout(&box);
+        layout->addStretch();
+        layout->addWidget(&fixture.table);
+        layout->addStretch();
+        fixture.view.FillStatistics(&fixture.table, {0});
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTableWidget &table = fixture.table;
+        const QScrollBar *sideways = table.horizontalScrollBar();
+        int columns = 0;
+        for (int column = 0; column < table.columnCount(); ++column)
+            columns += table.columnWidth(column);
+
+        box.resize(1400, 200);
+        QTRY_COMPARE(table.viewport()->width(), columns);
+        QCOMPARE(sideways->maximum(), 0);
+        const int wideHeight = table.height();
+
+        box.resize(400, 200);
+        QTRY_VERIFY(sideways->maximum() > 0);
+        QVERIFY(box.minimumSizeHint().width() < 400);
+        QVERIFY(table.width() <= 400);
+        QTRY_VERIFY(sideways->isVisible());
+        QTRY_COMPARE(table.height(), wideHeight + sideways->height());
+        const QRect row = table.visualItemRect(table.item(0, 0));
+        QVERIFY2(table.viewport()->rect().contains(row),
+                 qPrintable(QString("row %1..%2 in a view of %3")
+                                .arg(row.top())
+                                .arg(row.bottom())
+                                .arg(table.viewport()->height())));
+        // Its last column is reached by scrolling.
+        table.scrollToItem(table.item(0, table.columnCount() - 1));
+        QVERIFY(table.viewport()->rect().contains(
+            table.visualItemRect(table.item(0, table.columnCount() - 1))));
+        layout->removeWidget(&table);
+        table.setParent(nullptr);
     }
 };
 
