@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QDateTimeEdit>
 #include <QMenu>
 #include <QObject>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 
 // The child of parent with objectName name; the test ends at once when there is none.
@@ -21,4 +23,14 @@ inline QMenu *OpenMenu(QWidget *window)
         if (menu->isVisible())
             return menu;
     return nullptr;
+}
+
+// Steps a section of a date-time edit by the arrow keys, as a user does: the edit focused, the
+// section chosen, Up pressed steps times (Down for a negative count).
+inline void StepSection(QDateTimeEdit *edit, QDateTimeEdit::Section section, int steps)
+{
+    edit->setFocus();
+    edit->setCurrentSection(section);
+    for (int i = 0; i < qAbs(steps); ++i)
+        QTest::keyClick(edit, steps > 0 ? Qt::Key_Up : Qt::Key_Down);
 }

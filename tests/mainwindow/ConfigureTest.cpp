@@ -5,6 +5,7 @@
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/Widgets.h"
 
 #include "app/InterfaceTranslators.h"
 #include "app/LanguageSetting.h"
@@ -139,21 +140,13 @@ private slots:
     void timeChangeKeepsTheTypedDescription()
     {
         QFETCH(bool, start);
-        QTemporaryDir home;
-        FakeVolumes volumes;
         VxlBuilder file = LoggerFileBuilder(18, "CF000001");
         file.U8(8, start ? 0x08 : 0x12).U16(6, 0xFFFF).U16(288, 300);
         file.Time(start ? 24 : 32, QDateTime(QDate(2030, 6, 1), QTime(10, 0)));
-        const QString dataFile = volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(file.Bytes()));
-        QDir().mkpath(volumes.Root("TakLcdMu") + "SYSTEM");
-        MainWindow window;
-        CMainApp &app = *window.mainApp;
-        app.timer1Sec->stop();
-        app.settings.HomePath = home.path();
-        app.settings.automtion = 0;
-        app.Timer1Sec();
-        window.Timer();
-        Ui_MainWindow *ui = window.Form();
+        PluggedLogger logger("TakLcdMu", file.Bytes());
+        MainWindow &window = logger.window;
+        Ui_MainWindow *ui = logger.ui;
+        const QString &dataFile = logger.dataFile;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QDateTimeEdit *edit =
@@ -212,24 +205,14 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QByteArray, written);
         const LocalZone paris("Europe/Paris");
-        QTemporaryDir home;
-        FakeVolumes volumes;
         VxlBuilder file = LoggerFileBuilder(18, "CF000002");
         file.U8(8, 0x18).U16(6, 0xFFFF).U16(288, 300);
         file.Time(24, QDateTime(QDate(2090, 3, 29), QTime(2, 30), Qt::UTC));
         file.Time(32, QDateTime(QDate(2090, 3, 29), QTime(2, 45), Qt::UTC));
-        const QString dataFile = volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(file.Bytes()));
-        QDir().mkpath(volumes.Root("TakLcdMu") + "SYSTEM");
-        MainWindow window;
-        CMainApp &app = *window.mainApp;
-        app.timer1Sec->stop();
-        app.settings.HomePath = home.path();
-        app.settings.automtion = 0;
-        app.Timer1Sec();
-        window.Timer();
-        Ui_MainWindow *ui = window.Form();
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PluggedLogger logger("TakLcdMu", file.Bytes());
+        Ui_MainWindow *ui = logger.ui;
+        logger.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&logger.window));
         QCOMPARE(ui->m_dateTimeEditConfStartTime->text(), QString("29/03/2090 02:30"));
         QCOMPARE(ui->m_dateTimeEditConfStopTime->text(), QString("29/03/2090 02:45"));
         QVERIFY(ui->m_checkBoxConfStartTime->isChecked());
@@ -237,10 +220,7 @@ private slots:
 
         QDateTimeEdit *edit =
             start ? ui->m_dateTimeEditConfStartTime : ui->m_dateTimeEditConfStopTime;
-        edit->setFocus();
-        edit->setCurrentSection(QDateTimeEdit::HourSection);
-        for (int i = 0; i < hoursOn; ++i)
-            QTest::keyClick(edit, Qt::Key_Up);
+        StepSection(edit, QDateTimeEdit::HourSection, hoursOn);
         QCOMPARE(edit->text(), shown);
         // A stop before the start moves the stop: the start an hour on moves it past itself.
         if (start && hoursOn > 0)
@@ -252,8 +232,8 @@ private slots:
         answerer.PressAlways(QMessageBox::Ok);
         QTest::mouseClick(ui->m_pushButtonConfigureLogger, Qt::LeftButton);
         QCOMPARE(answerer.texts, QStringList());
-        QCOMPARE(window.statusBar()->findChild<QProgressBar *>()->value(), 75);
-        const QByteArray time = ReadWholeFile(dataFile).mid(start ? 24 : 32, 8);
+        QCOMPARE(logger.Bar()->value(), 75);
+        const QByteArray time = ReadWholeFile(logger.dataFile).mid(start ? 24 : 32, 8);
         QByteArray fields;
         for (const int at : {0, 2, 3, 4, 5, 7})
             fields += time.at(at);

@@ -264,9 +264,7 @@ private slots:
         QCOMPARE(start->text(), QString("29/03/2090 02:30"));
         QCOMPARE(end->text(), QString("29/03/2090 05:30"));
 
-        start->setFocus();
-        start->setCurrentSection(QDateTimeEdit::MinuteSection);
-        QTest::keyClick(start, Qt::Key_Up);
+        StepSection(start, QDateTimeEdit::MinuteSection, 1);
         QCOMPARE(start->text(), QString("29/03/2090 02:31"));
         QCOMPARE(model.pdfRangeStartX1.toSecsSinceEpoch(), from.addSecs(60).toSecsSinceEpoch());
         QCOMPARE(model.pdfRangeEndX1.toSecsSinceEpoch(), from.addSecs(3 * 3600).toSecsSinceEpoch());

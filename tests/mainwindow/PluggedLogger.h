@@ -44,13 +44,13 @@ struct PluggedLogger
         : smallVolume(smallVolume ? new SmallVolume(volumes.Root(label)) : nullptr),
           dataFile(volumes.Plug(label, fileName, OnVolume(ReadyLoggerFile(model, "CF000001"))))
     {
-        QDir().mkpath(volumes.Root(label) + "SYSTEM");
-        window.mainApp->timer1Sec->stop();
-        window.mainApp->settings.HomePath = home.path();
-        window.mainApp->settings.automtion = automation;
-        window.mainApp->Timer1Sec();
-        window.Timer();
-        ui = window.Form();
+        Start(label, automation);
+    }
+    // The same with the data file given, as its volume holds it.
+    PluggedLogger(const QString &label, const QByteArray &file)
+        : dataFile(volumes.Plug(label, "LOG.VXL", OnVolume(file)))
+    {
+        Start(label, 0);
     }
 
     QProgressBar *Bar() const { return ui->statusBar->findChild<QProgressBar *>(); }
@@ -61,4 +61,16 @@ struct PluggedLogger
     QString dataFile;
     MainWindow window;
     Ui_MainWindow *ui = nullptr;
+
+private:
+    void Start(const QString &label, quint16 automation)
+    {
+        QDir().mkpath(volumes.Root(label) + "SYSTEM");
+        window.mainApp->timer1Sec->stop();
+        window.mainApp->settings.HomePath = home.path();
+        window.mainApp->settings.automtion = automation;
+        window.mainApp->Timer1Sec();
+        window.Timer();
+        ui = window.Form();
+    }
 };

@@ -186,16 +186,12 @@ private slots:
         QCOMPARE(start->text(), QString("29/03/2090 02:30:00"));
         QCOMPARE(stop->text(), QString("29/03/2090 02:33:00"));
 
-        start->setFocus();
-        start->setCurrentSection(QDateTimeEdit::MinuteSection);
-        QTest::keyClick(start, Qt::Key_Up);
+        StepSection(start, QDateTimeEdit::MinuteSection, 1);
         QCOMPARE(start->text(), QString("29/03/2090 02:31:00"));
         QCOMPARE(ReassessmentWindowOf(Record()).start, 6);
 
         // A stop typed before the start is kept at the start, and shown there.
-        stop->setFocus();
-        stop->setCurrentSection(QDateTimeEdit::HourSection);
-        QTest::keyClick(stop, Qt::Key_Down);
+        StepSection(stop, QDateTimeEdit::HourSection, -1);
         QCOMPARE(ReassessmentWindowOf(Record()).stop, 6);
         QCOMPARE(stop->text(), QString("29/03/2090 02:31:00"));
     }

@@ -1,6 +1,7 @@
 #include "common/LocalZone.h"
 #include "common/StartedState.h"
 #include "common/TestRegistry.h"
+#include "common/Widgets.h"
 
 #include "loggers/CTor.h"
 #include "loggers/ImageBytes.h"
@@ -92,9 +93,7 @@ private slots:
 
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        edit->setFocus();
-        edit->setCurrentSection(QDateTimeEdit::HourSection);
-        QTest::keyClick(edit, Qt::Key_Up);
+        StepSection(edit, QDateTimeEdit::HourSection, 1);
         tor.UiToConfig(&ui, &record);
         QCOMPARE(TorBytesOf(record).mid(28, 8), QByteArray("\x5a\x00\x1d\x03\x03\x03\x00\x1e", 8));
     }

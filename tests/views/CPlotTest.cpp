@@ -191,6 +191,15 @@ QStringList ReadingsOnTheFrame(QCustomPlot &plot, const QImage &picture = QImage
     return faults;
 }
 
+// The plot saved as its JPG picture, read back; the plot keeps the picture's layout until it is
+// drawn again.
+QImage SavedPicture(QCustomPlot &plot)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("graph.jpg");
+    return CPlot::SaveImage(&plot, path) ? QImage(path, "JPG") : QImage();
+}
+
 // A turn of the mouse wheel by steps notches at pos, as the widget receives it.
 void Wheel(QWidget *widget, QPoint pos, int steps)
 {
@@ -812,11 +821,8 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        QTemporaryDir dir;
-        const QString path = dir.filePath("graph.jpg");
-        QVERIFY(CPlot::SaveImage(widget.get(), path));
         // The plot keeps the picture's layout until it is drawn again.
-        const QImage picture(path, "JPG");
+        const QImage picture = SavedPicture(*widget);
         QCOMPARE(picture.size(), QSize(1024, 768));
         QCOMPARE(widget->axisRect()->outerRect().right(), 1023);
         // The head of the arrow on the peak shows in the picture, on the side the arrow comes
@@ -1023,12 +1029,8 @@ private slots:
         };
         widget->replot();
         check("window", QImage());
-        QTemporaryDir dir;
-        const QString path = dir.filePath("graph.jpg");
-        QVERIFY(CPlot::SaveImage(widget.get(), path));
-        const QImage picture(path, "JPG");
+        const QImage picture = SavedPicture(*widget);
         QCOMPARE(picture.size(), QSize(1024, 768));
-        // The plot keeps the picture's layout until it is drawn again.
         QCOMPARE(widget->axisRect()->outerRect().right(), 1023);
         check("picture", picture);
     }
