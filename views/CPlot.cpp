@@ -205,6 +205,7 @@ void CPlot::Draw(QList<LoggerRecord> *loggers, QList<int> *selection, QCustomPlo
             keys[i] = times.at(i) + shift;
 
         AddCurves(record, k, keys, settings);
+        drawn.append(RecordKey::Of(record));
         StyleAxes(record, settings);
 
         if (FamilyHas(record.modelCode, &LoggerFamily::listed)) {
@@ -472,6 +473,7 @@ void CPlot::Clear(QCustomPlot *plotWidget)
     graph1 = nullptr;
     graph2 = nullptr;
     graphOwners.clear();
+    drawn.clear();
     RemoveTitle(plotWidget);
     customPlot = plotWidget;
     RemoveItems();
@@ -554,6 +556,11 @@ int WholeUnit(double coordinate)
 }
 
 } // namespace
+
+bool CPlot::Draws(const LoggerRecord &record) const
+{
+    return drawn.contains(RecordKey::Of(record));
+}
 
 QRect CPlot::ZoomRect(LoggerRecord *record) const
 {

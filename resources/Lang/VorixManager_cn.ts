@@ -1415,6 +1415,10 @@ p, li { white-space: pre-wrap; }
         <source>Space</source>
         <translation>空格</translation>
     </message>
+    <message>
+        <source>The graph does not show %1: no range was taken from it.</source>
+        <translation>圖表未顯示 %1：未從中取得任何範圍。</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>

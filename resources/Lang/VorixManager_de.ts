@@ -1415,6 +1415,10 @@ p, li { white-space: pre-wrap; }
         <source>Space</source>
         <translation>Leerzeichen</translation>
     </message>
+    <message>
+        <source>The graph does not show %1: no range was taken from it.</source>
+        <translation>Die Grafik zeigt %1 nicht: Es wurde kein Bereich daraus übernommen.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>

@@ -1415,6 +1415,10 @@ p, li { white-space: pre-wrap; }
         <source>Space</source>
         <translation>Mellemrum</translation>
     </message>
+    <message>
+        <source>The graph does not show %1: no range was taken from it.</source>
+        <translation>Grafen viser ikke %1: der blev ikke hentet noget område fra den.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>

@@ -1415,6 +1415,10 @@ p, li { white-space: pre-wrap; }
         <source>Space</source>
         <translation>Espacio</translation>
     </message>
+    <message>
+        <source>The graph does not show %1: no range was taken from it.</source>
+        <translation>El gráfico no muestra %1: no se tomó ningún rango de él.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>

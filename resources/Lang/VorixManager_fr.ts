@@ -1415,6 +1415,10 @@ p, li { white-space: pre-wrap; }
         <source>Space</source>
         <translation>Espace</translation>
     </message>
+    <message>
+        <source>The graph does not show %1: no range was taken from it.</source>
+        <translation>Le graphique n&apos;affiche pas %1 : aucune plage n&apos;en a été reprise.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>

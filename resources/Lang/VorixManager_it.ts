@@ -1415,6 +1415,10 @@ p, li { white-space: pre-wrap; }
         <source>Space</source>
         <translation>Spazio</translation>
     </message>
+    <message>
+        <source>The graph does not show %1: no range was taken from it.</source>
+        <translation>Il grafico non mostra %1: non ne è stato preso alcun intervallo.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>

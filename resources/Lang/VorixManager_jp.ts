@@ -1415,6 +1415,10 @@ p, li { white-space: pre-wrap; }
         <source>Space</source>
         <translation>スペース</translation>
     </message>
+    <message>
+        <source>The graph does not show %1: no range was taken from it.</source>
+        <translation>グラフに %1 は表示されていません。範囲は取得されませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>

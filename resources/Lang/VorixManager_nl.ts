@@ -1415,6 +1415,10 @@ p, li { white-space: pre-wrap; }
         <source>Space</source>
         <translation>Spatie</translation>
     </message>
+    <message>
+        <source>The graph does not show %1: no range was taken from it.</source>
+        <translation>De grafiek toont %1 niet: er is geen bereik uit overgenomen.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>

@@ -1415,6 +1415,10 @@ p, li { white-space: pre-wrap; }
         <source>Space</source>
         <translation>Spacja</translation>
     </message>
+    <message>
+        <source>The graph does not show %1: no range was taken from it.</source>
+        <translation>Wykres nie pokazuje %1: nie pobrano z niego żadnego zakresu.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>

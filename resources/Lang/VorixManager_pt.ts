@@ -1415,6 +1415,10 @@ p, li { white-space: pre-wrap; }
         <source>Space</source>
         <translation>Espaço</translation>
     </message>
+    <message>
+        <source>The graph does not show %1: no range was taken from it.</source>
+        <translation>O gráfico não mostra %1: nenhum intervalo foi obtido dele.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>

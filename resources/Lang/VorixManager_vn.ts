@@ -1415,6 +1415,10 @@ p, li { white-space: pre-wrap; }
         <source>Space</source>
         <translation>Dấu cách</translation>
     </message>
+    <message>
+        <source>The graph does not show %1: no range was taken from it.</source>
+        <translation>Biểu đồ không hiển thị %1: không lấy phạm vi nào từ đó.</translation>
+    </message>
 </context>
 <context>
     <name>CTable</name>
