@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -789,20 +790,23 @@ private slots:
 
     // The upgrade with the dialog's timers and the poll's, a unit of the same serial on another
     // volume ("Qv7-ML", which the poll reads before "TakLcdMu"): read as soon as the logger has
-    // left for its restart, or never, the logger being back first. Only the unit back on the
-    // volume the upgrade wrote to, carrying its request, is taken back: it gets the firmware and
-    // its configuration, and "Upgrade done..." names it; the twin gets nothing and is named while
-    // the upgrade waits.
+    // left for its restart (and closed with File > Close, then read again, while it waits), or
+    // never, the logger being back first. Only the unit back on the volume the upgrade wrote to,
+    // carrying its request, is taken back: it gets the firmware and its configuration, and
+    // "Upgrade done..." names it; the twin gets nothing and is named while the upgrade waits.
     void upgradeTakesBackOnlyItsOwnUnit_data()
     {
         QTest::addColumn<bool>("backFirst");
-        QTest::newRow("twin read while the logger restarts") << false;
-        QTest::newRow("logger back before the poll's next tick") << true;
+        QTest::addColumn<bool>("closeTwin");
+        QTest::newRow("twin read while the logger restarts") << false << false;
+        QTest::newRow("twin read, closed and read again") << false << true;
+        QTest::newRow("logger back before the poll's next tick") << true << false;
     }
 
     void upgradeTakesBackOnlyItsOwnUnit()
     {
         QFETCH(bool, backFirst);
+        QFETCH(bool, closeTwin);
         Bench bench;
         const QString dataFile =
             bench.Plug("TakLcdMu", ReadyLogger(18, "DUP00001").Text(198, "First unit").Bytes());
@@ -814,13 +818,26 @@ private slots:
         QPointer<QDialog> shown;
         QStringList statuses;
         bool twinRead = false;
+        const auto twinListed = [&] {
+            return std::any_of(
+                bench.app.loggers.cbegin(), bench.app.loggers.cend(),
+                [&](const LoggerRecord &listed) { return listed.filePath == twinFile; });
+        };
+        bool twinClosed = false;
         RestartingLogger logger(bench.volumes, [&] {
-            return backFirst || (shown && StatusOf(shown).contains("Twin DUP00001"));
+            if (backFirst)
+                return true;
+            if (!shown || !StatusOf(shown).contains("Twin DUP00001"))
+                return false;
+            if (closeTwin && !twinClosed && bench.app.CurrentRecord()->filePath == twinFile) {
+                twinClosed = true;
+                bench.window.Form()->m_actionCloseCurrentFile->trigger();
+            }
+            return twinListed();
         });
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
-            for (const LoggerRecord &listed : bench.app.loggers)
-                twinRead = twinRead || listed.filePath == twinFile;
+            twinRead = twinRead || twinListed();
             if (shown && statuses.value(statuses.size() - 1) != StatusOf(shown))
                 statuses << StatusOf(shown);
         });
@@ -852,6 +869,7 @@ private slots:
         QCOMPARE(upgraded.mid(198, 11), QByteArray("First unit\0", 11));
         QVERIFY(!QFile::exists(bench.Backup("DUP00001")));
         QCOMPARE(twinRead, !backFirst);
+        QCOMPARE(twinClosed, closeTwin);
         const QString refused = "Twin DUP00001 on " +
                                 QDir::toNativeSeparators(bench.volumes.Root("Qv7-ML")).chopped(1) +
                                 " is another unit with the same serial number: nothing is written "
