@@ -11,6 +11,7 @@
 #include "loggers/TakMuImage.h"
 #include "loggers/form/ConfigPage.h"
 #include "mainwindow/WindowFit.h"
+#include "report/LoggerName.h"
 #include "ui_CFirmware.h"
 
 #include <QDragEnterEvent>
@@ -73,6 +74,8 @@ CFirmware::CFirmware(CMainApp *app, FirmwareWindow *window, const LoggerRecord *
     ui->m_progressBarUpgrade->setValue(0);
     if (record != nullptr)
         Bind(record);
+    earlierAwaited = app->awaitedRestart;
+    app->awaitedRestart = [this](quint16 modelCode) { return AwaitedDataFile(modelCode); };
     connect(timer, &QTimer::timeout, this, &CFirmware::Timer);
     connect(timer1s, &QTimer::timeout, this, &CFirmware::Timer1s);
     timer->start(100);
@@ -80,7 +83,10 @@ CFirmware::CFirmware(CMainApp *app, FirmwareWindow *window, const LoggerRecord *
     RefreshUi();
 }
 
-CFirmware::~CFirmware() = default;
+CFirmware::~CFirmware()
+{
+    app->awaitedRestart = earlierAwaited;
+}
 
 int CFirmware::LetterOffset(quint16 modelCode)
 {
@@ -90,12 +96,20 @@ int CFirmware::LetterOffset(quint16 modelCode)
 
 LoggerRecord *CFirmware::LiveRecord() const
 {
-    return app->FindRecord(bound);
+    return bound.IsEmpty() ? nullptr : window->FindAgain(bound);
 }
 
 void CFirmware::Bind(const LoggerRecord *logger)
 {
     bound = RecordKey::Of(*logger);
+    boundName = LoggerName(*logger);
+}
+
+QString CFirmware::GoneText() const
+{
+    return tr("%1 was disconnected or closed: this dialog upgrades no other logger. Open it again "
+              "for the logger to upgrade.")
+        .arg(boundName);
 }
 
 void CFirmware::SetFirmwareFile(const QString &path)
@@ -132,7 +146,7 @@ void CFirmware::RefreshUi()
         ui->m_labelPicture->setPixmap(QPixmap());
     }
     const bool exists = FileExists();
-    ui->m_pushButtonUpgrade->setEnabled(exists && state == Step::Idle && newVersion.minor != 0);
+    ui->m_pushButtonUpgrade->setEnabled(UpgradeAllowed());
     // The row's widgets: a disabled layout would only stop arranging them.
     for (int i = 0; i < ui->m_layoutNewFirmwareVersion->count(); ++i)
         if (QWidget *widget = ui->m_layoutNewFirmwareVersion->itemAt(i)->widget())
@@ -142,22 +156,18 @@ void CFirmware::RefreshUi()
     updating = false;
 }
 
-// While idle the dialog follows the application's current logger; a running upgrade stays
-// bound to its own logger.
+// The dialog stays with its own logger, whichever logger the window shows: once that has gone,
+// Upgrade stays disabled and the status line says so, unless it tells why an upgrade failed.
 void CFirmware::Timer1s()
 {
-    bool currentConnected = false;
-    if (LoggerRecord *current = app->CurrentRecord()) {
-        if (state == Step::Idle)
-            Bind(current);
-        currentConnected = app->IsLoggerConnected(current->modelCode);
-    }
-    ui->m_pushButtonUpgrade->setEnabled(UpgradeAllowed() && currentConnected);
+    ui->m_pushButtonUpgrade->setEnabled(UpgradeAllowed());
+    if (state == Step::Idle && !failureShown && !bound.IsEmpty() && LiveRecord() == nullptr)
+        ShowStatus(GoneText());
 }
 
 bool CFirmware::UpgradeAllowed() const
 {
-    return FileExists() && state == Step::Idle && newVersion.minor != 0;
+    return FileExists() && state == Step::Idle && newVersion.minor != 0 && LiveRecord() != nullptr;
 }
 
 QString CFirmware::FileProblemText(const FirmwareLayout &layout) const
@@ -208,8 +218,10 @@ void CFirmware::ReadVersion()
         newVersion.minor = 0;
         newVersion.letter = QChar();
     }
-    if (state == Step::Idle)
+    if (state == Step::Idle) {
         ShowStatus(read ? QStringLiteral("...") : FileProblemText(*layout));
+        failureShown = false;
+    }
 }
 
 void CFirmware::on_m_pushButtonFirmwareFile_clicked()

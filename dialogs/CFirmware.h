@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <functional>
 #include <memory>
 
 class CMainApp;
@@ -20,7 +21,11 @@ class CFirmware;
 // Upgrades the firmware of one connected logger from a ".hex" or ".vxf" file and keeps its
 // configuration: a backup data file in the output folder, the upload, the wait for the logger to
 // restart, then the backup written back with a fresh logger PDF. The sequence is a state machine
-// stepped by the 100 ms timer and bound to the serial number of the logger it started with.
+// stepped by the 100 ms timer. The dialog stays with the record it was opened for; across the
+// logger's restarts it takes back only the unit that shows the mark the upgrade left: read from
+// the data file the upgrade wrote to, with its model and serial, and holding the upgrade request
+// where the upgrade wrote one or found one. Any other unit, a twin of the same serial included,
+// gets nothing.
 class CFirmware : public QDialog
 {
     Q_OBJECT
@@ -82,14 +87,30 @@ private slots:
 private:
     // Offset of the firmware version letter in the configuration image of the model code.
     static int LetterOffset(quint16 modelCode);
-    // The bound logger, found by its record's key; null once its record was removed (a unit read
-    // afresh in its place is another record).
+    // The bound logger, found by its record's key; null once its record was removed, its data
+    // file is gone or its volume was replaced (a unit read afresh in its place is another record).
     LoggerRecord *LiveRecord() const;
     void Bind(const LoggerRecord *logger);
-    // The connected logger the upgrade started with (same model code and serial number).
-    LoggerRecord *UpgradedLogger() const;
-    // The first connected logger of the upgraded model code, whatever its serial number.
-    LoggerRecord *LoggerOfUpgradedModel() const;
+    // The record the upgrade restarted, read again from the data file the upgrade wrote to;
+    // null while none is listed there. Whether it is the logger is CarriesMark's to say.
+    LoggerRecord *ReturnedLogger() const;
+    // Whether logger is the upgraded unit back from its restart.
+    bool CarriesMark(LoggerRecord &logger) const;
+    // While a restart is awaited: the data file the poll reads for the upgraded family, whatever
+    // else of the family is connected; else what the poll was told before the dialog opened.
+    QString AwaitedDataFile(quint16 modelCode) const;
+    // Waits for the upgraded logger back from its restart; true once the bound record is that
+    // unit. A unit read in its place without the mark ends the upgrade.
+    bool TakeBackReturned();
+    // Names, while the upgrade waits, a unit of the logger's model and serial on another volume:
+    // it is not the logger, and it gets nothing.
+    void NameOtherUnit();
+    // Sets (on) or takes back the upgrade request on the logger: its configuration reset and
+    // written with the request bit; the record keeps its image when the write fails.
+    bool WriteUpgradeRequest(LoggerRecord &logger, bool on);
+    // Ends a failed upload; the request the upgrade wrote is taken back.
+    void FailUpload(const QString &text);
+    QString GoneText() const;
     void ReadVersion();
     bool UpgradeAllowed() const;
     // Why the chosen file cannot be used for the layout.
@@ -117,10 +138,20 @@ private:
     void Finish();
 
     std::unique_ptr<Ui::CFirmware> ui;
-    // The logger the dialog is for: while idle the window's current one, from the upgrade's start
-    // the one it started with.
+    // The logger the dialog is for: the record it was opened for, and during an upgrade the unit
+    // taken back after each restart; with its name for messages.
     RecordKey bound;
+    QString boundName;
     quint16 upgradeModel = 0;
     QString upgradeSerial;
+    // The mark the upgrade leaves: the data file it wrote to, and whether the unit holds the
+    // upgrade request (written or found set at the start); whether the upgrade wrote it.
+    QString upgradeDataFile;
+    bool requestExpected = false;
+    bool requestWritten = false;
+    // The status line tells why the last upgrade failed, until a file is chosen again.
+    bool failureShown = false;
+    // What the poll was told of awaited restarts before the dialog opened.
+    std::function<QString(quint16)> earlierAwaited;
     QElapsedTimer waitClock;
 };

@@ -12,11 +12,13 @@
 #include "mainwindow/FollowUps.h"
 #include "pdf/CPdf.h"
 #include "platform/WholeFile.h"
+#include "report/LoggerName.h"
 #include "ui_CFirmware.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 
 namespace {
 
@@ -90,6 +92,12 @@ bool WriteBack(Model &model, LoggerRecord *record, CMainApp *app, const QString 
     if constexpr (oTub)
         return model.SendSystemCommand(record, LoggerCommand::oTubUpgradeOff);
     return true;
+}
+
+// The volume of a logger's data file, as the user's system names its folder.
+QString VolumeOf(const QString &dataFile)
+{
+    return QDir::toNativeSeparators(QFileInfo(dataFile).path());
 }
 
 // name in a fresh folder below the application's private temporary folder; the folder lives as
@@ -177,6 +185,7 @@ void CFirmware::ShowProgress(int value, const QString &text)
 void CFirmware::Fail(const QString &text)
 {
     ShowStatus(text);
+    failureShown = true;
     state = Step::Idle;
     RefreshUi();
 }
@@ -198,31 +207,113 @@ bool CFirmware::WaitTimedOut()
     return true;
 }
 
-LoggerRecord *CFirmware::UpgradedLogger() const
+LoggerRecord *CFirmware::ReturnedLogger() const
 {
     for (LoggerRecord &listed : app->loggers)
-        if (listed.dataValid && !listed.fromFile && listed.modelCode == upgradeModel &&
-            listed.serial == upgradeSerial)
+        if (listed.filePath == upgradeDataFile && listed.dataValid && !listed.fromFile &&
+            window->FindAgain(RecordKey::Of(listed)) != nullptr)
             return &listed;
     return nullptr;
 }
 
-LoggerRecord *CFirmware::LoggerOfUpgradedModel() const
+bool CFirmware::CarriesMark(LoggerRecord &logger) const
 {
-    for (LoggerRecord &listed : app->loggers)
-        if (listed.dataValid && !listed.fromFile && listed.modelCode == upgradeModel)
-            return &listed;
-    return nullptr;
+    if (logger.modelCode != upgradeModel || logger.serial != upgradeSerial)
+        return false;
+    const QByteArray *image = ModelImage(logger);
+    return image != nullptr && (!requestExpected || (ImageBytes::U8(*image, Vxl::layoutOffset) &
+                                                     Vxl::layoutUpgradeRequest) != 0);
 }
 
-// Step 1: the configuration, carrying the new version, is saved as the backup; the logger's
-// family and version decide whether it must first restart into its upgrade mode.
+QString CFirmware::AwaitedDataFile(quint16 modelCode) const
+{
+    const bool awaited = state == Step::WaitUntilGone || state == Step::WaitForUpgradeMode ||
+                         state == Step::WaitForRestart || state == Step::ShowRestart ||
+                         state == Step::RestoreBackup;
+    if (awaited && modelCode == upgradeModel && QFileInfo::exists(upgradeDataFile) &&
+        std::none_of(
+            app->loggers.cbegin(), app->loggers.cend(),
+            [this](const LoggerRecord &listed) { return listed.filePath == upgradeDataFile; }))
+        return upgradeDataFile;
+    return earlierAwaited ? earlierAwaited(modelCode) : QString();
+}
+
+// Steps 7 and 30: only the unit read again from the data file the upgrade wrote to, and showing
+// its mark, is the logger.
+bool CFirmware::TakeBackReturned()
+{
+    LoggerRecord *returned = ReturnedLogger();
+    if (returned == nullptr) {
+        if (!WaitTimedOut())
+            NameOtherUnit();
+        return false;
+    }
+    if (!CarriesMark(*returned)) {
+        Fail(tr("The logger read from %1 is not %2 back from its restart: nothing was written to "
+                "it. The configuration of %2 is kept in %3.")
+                 .arg(VolumeOf(upgradeDataFile), boundName, backupPath));
+        return false;
+    }
+    bound = RecordKey::Of(*returned);
+    return true;
+}
+
+void CFirmware::NameOtherUnit()
+{
+    for (const LoggerRecord &listed : std::as_const(app->loggers)) {
+        if (listed.modelCode == upgradeModel && listed.serial == upgradeSerial &&
+            !listed.fromFile && listed.filePath != upgradeDataFile) {
+            ShowStatus(tr("Wait for Logger to reboot...") + " " +
+                       tr("%1 on %2 is another unit with the same serial number: nothing is "
+                          "written to it.")
+                           .arg(LoggerName(listed), VolumeOf(listed.filePath)));
+            return;
+        }
+    }
+}
+
+bool CFirmware::WriteUpgradeRequest(LoggerRecord &logger, bool on)
+{
+    bool written = false;
+    VisitVxlModel(logger, [&](auto &model) {
+        const QByteArray live = model.image;
+        model.ResetConfig(&logger);
+        SetUpgradeRequest(model.image, on);
+        written = model.SetClock(&logger) && model.WriteConfig(model.dataFilePath);
+        if (!written)
+            model.image = live;
+    });
+    return written;
+}
+
+void CFirmware::FailUpload(const QString &text)
+{
+    LoggerRecord *logger = LiveRecord();
+    if (!requestWritten || logger == nullptr) {
+        Fail(text);
+        return;
+    }
+    requestWritten = !WriteUpgradeRequest(*logger, false);
+    Fail(text + " " +
+         (requestWritten ? tr("The upgrade request could not be taken back from %1.")
+                         : tr("The upgrade request was taken back from %1."))
+             .arg(boundName));
+}
+
+// Step 1: the configuration, carrying the new version, is saved as the backup; the logger keeps
+// its own until the upgrade is done. Its family and version decide whether it must first restart
+// into its upgrade mode.
 void CFirmware::StartUpgrade()
 {
     ui->m_progressBarUpgrade->setRange(Step::Idle, Step::Finish);
     ui->m_progressBarUpgrade->setValue(Step::Idle);
+    failureShown = false;
     RefreshUi();
     LoggerRecord *logger = LiveRecord();
+    if (logger == nullptr && !bound.IsEmpty()) {
+        Fail(GoneText());
+        return;
+    }
     if (logger == nullptr || !logger->dataValid || logger->fromFile) {
         Fail(tr("No logger is connected."));
         return;
@@ -240,6 +331,8 @@ void CFirmware::StartUpgrade()
         act.reset();
     upgradeModel = logger->modelCode;
     upgradeSerial = logger->serial;
+    upgradeDataFile = logger->filePath;
+    requestWritten = false;
     backupPath = app->OutputFolder() + "/" + SafeFileNameComponent(upgradeSerial) + ".vxl";
     const QString refusal = app->OutputRefusal(backupPath);
     if (!refusal.isEmpty()) {
@@ -251,16 +344,19 @@ void CFirmware::StartUpgrade()
     bool saved = false;
     UpgradeStart start{};
     VisitVxlModel(*logger, [&](auto &model) {
-        if (act)
-            model.image = window->ApplyTabEdits(*act, model.image);
-        ImageBytes::SetU8(model.image, Vxl::firmwareMajorOffset, quint8(newVersion.major));
-        ImageBytes::SetU8(model.image, Vxl::firmwareMinorOffset, quint8(newVersion.minor));
-        ImageBytes::SetU8(model.image, LetterOffset(upgradeModel),
-                          quint8(newVersion.letter.unicode()));
+        const QByteArray live = model.image;
+        QByteArray backup = act ? window->ApplyTabEdits(*act, live) : live;
+        ImageBytes::SetU8(backup, Vxl::firmwareMajorOffset, quint8(newVersion.major));
+        ImageBytes::SetU8(backup, Vxl::firmwareMinorOffset, quint8(newVersion.minor));
+        ImageBytes::SetU8(backup, LetterOffset(upgradeModel), quint8(newVersion.letter.unicode()));
         const bool requested =
-            (ImageBytes::U8(model.image, Vxl::layoutOffset) & Vxl::layoutUpgradeRequest) != 0;
+            (ImageBytes::U8(live, Vxl::layoutOffset) & Vxl::layoutUpgradeRequest) != 0;
         start = UpgradeStartOf(model, logger->firmwareVersion, requested);
+        requestExpected =
+            start.requestMode || (requested && FamilyHas(upgradeModel, &LoggerFamily::tak));
+        model.image = backup;
         saved = model.WriteFile(backupPath);
+        model.image = live;
     });
     if (!saved) {
         Fail(tr("The configuration backup %1 cannot be written.").arg(backupPath));
@@ -275,26 +371,19 @@ void CFirmware::StartUpgrade()
 // mode.
 void CFirmware::RequestUpgradeMode()
 {
-    LoggerRecord *logger = UpgradedLogger();
-    bool written = false;
-    if (logger != nullptr) {
-        VisitVxlModel(*logger, [&](auto &model) {
-            model.ResetConfig(logger);
-            SetUpgradeRequest(model.image, true);
-            written = model.SetClock(logger) && model.WriteConfig(model.dataFilePath);
-        });
-    }
-    if (!written) {
+    LoggerRecord *logger = LiveRecord();
+    if (logger == nullptr || !WriteUpgradeRequest(*logger, true)) {
         Fail(tr("The upgrade request cannot be written to the logger."));
         return;
     }
+    requestWritten = true;
     MoveTo(Step::WaitUntilGone);
 }
 
 // Steps 6 and 15: the logger leaves the computer when it restarts.
 void CFirmware::WaitUntilGone(int next)
 {
-    if (UpgradedLogger() != nullptr) {
+    if (LiveRecord() != nullptr) {
         WaitTimedOut();
         return;
     }
@@ -306,12 +395,8 @@ void CFirmware::WaitUntilGone(int next)
 // Step 7: the same logger is back in its upgrade mode.
 void CFirmware::WaitForUpgradeMode()
 {
-    LoggerRecord *logger = UpgradedLogger();
-    if (logger == nullptr || app->currentLogger == -1) {
-        WaitTimedOut();
+    if (!TakeBackReturned())
         return;
-    }
-    Bind(logger);
     ShowStatus(tr("Prepare Firmware Upgrade"));
     MoveTo(Step::Upload);
 }
@@ -320,7 +405,7 @@ void CFirmware::WaitForUpgradeMode()
 // it.
 QString CFirmware::PrepareUpload(std::unique_ptr<QTemporaryDir> &folder)
 {
-    LoggerRecord *logger = UpgradedLogger();
+    LoggerRecord *logger = LiveRecord();
     const FirmwareLayout *layout = FirmwareLayout::ForModel(upgradeModel);
     if (logger == nullptr || layout == nullptr) {
         Fail(tr("The logger was disconnected before the upload."));
@@ -336,7 +421,7 @@ QString CFirmware::PrepareUpload(std::unique_ptr<QTemporaryDir> &folder)
     }
     FirmwareVersion checked;
     if (image.isEmpty() || !FirmwareFile::ReadImage(image, *layout, &checked)) {
-        Fail(FileProblemText(*layout));
+        FailUpload(FileProblemText(*layout));
         return QString();
     }
     return image;
@@ -350,14 +435,14 @@ void CFirmware::Upload()
     const QString image = PrepareUpload(folder);
     if (image.isEmpty())
         return;
-    LoggerRecord *logger = UpgradedLogger();
+    LoggerRecord *logger = LiveRecord();
     bool uploaded = false;
     VisitVxlModel(*logger, [&](auto &model) {
         uploaded = (!FamilyHas(upgradeModel, &LoggerFamily::tak) || model.SetClock(logger)) &&
                    model.UpgradeFirmware(image);
     });
     if (!uploaded) {
-        Fail(tr("The firmware cannot be written to the logger."));
+        FailUpload(tr("The firmware cannot be written to the logger."));
         return;
     }
     MoveTo(Step::WaitForRestart);
@@ -371,26 +456,13 @@ void CFirmware::WaitForRestart()
         RunUpgrade(false);
 }
 
-// Step 30: only the logger the upgrade started with gets its configuration back.
+// Step 30: only the logger the upgrade restarted gets its configuration back.
 void CFirmware::RestoreBackup()
 {
-    if (app->currentLogger == -1) {
-        WaitTimedOut();
+    if (!TakeBackReturned())
         return;
-    }
-    LoggerRecord *logger = LoggerOfUpgradedModel();
-    if (logger == nullptr) {
-        WaitTimedOut();
-        return;
-    }
-    if (logger->serial != upgradeSerial) {
-        Fail(tr("Another logger (%1) was connected; its configuration is left unchanged. The "
-                "configuration of %2 is kept in %3.")
-                 .arg(logger->serial, upgradeSerial, backupPath));
-        return;
-    }
+    LoggerRecord *logger = LiveRecord();
     ShowProgress(Step::RestoreBackup, tr("Reconfigure the logger..."));
-    Bind(logger);
     bool restored = false;
     VisitVxlModel(*logger, [&](auto &model) {
         const QByteArray image = model.image;
@@ -416,7 +488,7 @@ void CFirmware::RestoreBackup()
 // Step 40: once the window shows the restored configuration, it goes back into the logger.
 void CFirmware::Reconfigure()
 {
-    LoggerRecord *logger = UpgradedLogger();
+    LoggerRecord *logger = LiveRecord();
     if (logger != nullptr && window->LoggerFollowUps().Waiting(*logger, FollowUps::Refresh)) {
         WaitTimedOut();
         return;
@@ -439,13 +511,11 @@ void CFirmware::Reconfigure()
     MoveTo(Step::Finish);
 }
 
-// Step 50: the backup goes and the dialog shows the new version as current.
+// Step 50: the backup goes and the dialog shows the new version as current, naming the logger.
 void CFirmware::Finish()
 {
     QFile::remove(backupPath);
-    ShowProgress(Step::Finish, tr("Upgrade done..."));
-    if (LoggerRecord *current = app->CurrentRecord())
-        Bind(current);
+    ShowProgress(Step::Finish, tr("Upgrade done...") + " " + boundName);
     state = Step::Idle;
     RefreshUi();
     if (closeWhenDone)

@@ -13,6 +13,7 @@
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/WindowFit.h"
 #include "platform/LocalTime.h"
+#include "report/LoggerName.h"
 #include "report/RecordGraphInfo.h"
 #include "ui_CSettings.h"
 
@@ -1050,13 +1051,20 @@ void CSettings::on_m_spinBoxPdfRangeMinY2_valueChanged(int value)
     SetRangeValue(2, false, value);
 }
 
-// Both buttons read the graph's one visible window.
+// Both buttons read the graph's one visible window, and only while the graph draws the dialog's
+// logger: a graph of another logger gives it nothing, and a box says so.
 void CSettings::TakeRangeFromGraph(int graph)
 {
     ReportGraphRange *range = Range();
     if (range != nullptr && logger->interval != 0 && owner != nullptr) {
-        if (const std::optional<QRect> zoom = owner->GraphZoom(logger))
+        if (const std::optional<QRect> zoom = owner->GraphZoom(logger)) {
             range->TakeVisible(graph, *zoom, *logger, settings->modeCelsius);
+        } else {
+            QMessageBox::information(this, DialogTitle(),
+                                     tr("The graph does not show %1: no range was taken from "
+                                        "it.")
+                                         .arg(LoggerName(*logger)));
+        }
     }
     UpdateUi();
 }

@@ -12,7 +12,8 @@ class PreferencesOwner
 {
 public:
     virtual const LoggerRecord *ShownRecord() const = 0;
-    // The part of record's curves the graph shows; none while no graph is drawn.
+    // The part of record's curves the graph shows; none while the graph does not draw that
+    // record (no graph, another logger's, a unit read afresh in its place).
     virtual std::optional<QRect> GraphZoom(LoggerRecord *record) const = 0;
     virtual void UpdateGraphs() = 0;
     virtual void RebuildReportTable() = 0;

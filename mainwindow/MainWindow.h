@@ -78,7 +78,7 @@ public:
     // The act's record found again by its identity and generation; null when it was
     // disconnected or closed, or a unit was read afresh in its place.
     LoggerRecord *FindAgain(const LoggerAct &act);
-    LoggerRecord *FindAgain(const RecordKey &key);
+    LoggerRecord *FindAgain(const RecordKey &key) override;
     // The act's tab content onto image, field by field: a field that changed in image since the
     // act took the tab keeps what image holds, and a box names the fields not written.
     QByteArray ApplyTabEdits(const LoggerAct &act, const QByteArray &image) override;

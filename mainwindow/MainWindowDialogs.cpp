@@ -119,7 +119,7 @@ const LoggerRecord *MainWindow::ShownRecord() const
 
 std::optional<QRect> MainWindow::GraphZoom(LoggerRecord *record) const
 {
-    if (plot == nullptr)
+    if (plot == nullptr || !plot->Draws(*record))
         return std::nullopt;
     return plot->ZoomRect(record);
 }

@@ -199,6 +199,7 @@ void CPlot::Draw(QList<LoggerRecord> *loggers, QList<int> *selection, QCustomPlo
             keys[i] = times.at(i) + shift;
 
         AddCurves(record, k, keys, settings);
+        drawn.append(RecordKey::Of(record));
         StyleAxes(record, settings);
 
         if (FamilyHas(record.modelCode, &LoggerFamily::listed)) {
@@ -447,6 +448,7 @@ void CPlot::Clear(QCustomPlot *plotWidget)
     graph1 = nullptr;
     graph2 = nullptr;
     graphOwners.clear();
+    drawn.clear();
     RemoveTitle(plotWidget);
     customPlot = plotWidget;
     RemoveItems();
@@ -517,6 +519,11 @@ void CPlot::MarkRangeChanged()
 QCPRange CPlot::VisibleTimes() const
 {
     return customPlot ? customPlot->xAxis->range() : QCPRange(0, -1);
+}
+
+bool CPlot::Draws(const LoggerRecord &record) const
+{
+    return drawn.contains(RecordKey::Of(record));
 }
 
 QRect CPlot::ZoomRect(LoggerRecord *record) const

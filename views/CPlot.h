@@ -1,5 +1,7 @@
 #pragma once
 
+#include "loggers/RecordKey.h"
+
 #include <QColor>
 #include <QList>
 #include <QObject>
@@ -57,6 +59,9 @@ public:
     // Visible range, as the axes hold it: x in sample indexes from the first sample, y from the
     // lower (top) to the upper (bottom) value in whole display units.
     QRect ZoomRect(LoggerRecord *record) const;
+    // Whether this drawing holds the curves of record (by its key, so not those of another
+    // record, nor of a unit read afresh in its place).
+    bool Draws(const LoggerRecord &record) const;
     static int IndexAt(QPoint pos, QCustomPlot *customPlot, LoggerRecord *record);
     // False when the image could not be written.
     static bool SaveImage(QCustomPlot *customPlot, const QString &fileName);
@@ -118,6 +123,8 @@ private:
     QCPRange VisibleTimes() const;
 
     QPointer<QCustomPlot> customPlot;
+    // The records whose curves are drawn.
+    QList<RecordKey> drawn;
     QCPItemTracer *tracer = nullptr;
     QCPTextElement *title = nullptr;
     QCPItemText *tracerText = nullptr;

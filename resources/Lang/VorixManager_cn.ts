@@ -220,10 +220,6 @@ p, li { white-space: pre-wrap; }
         <translation>無法將韌體寫入記錄器。</translation>
     </message>
     <message>
-        <source>Another logger (%1) was connected; its configuration is left unchanged. The configuration of %2 is kept in %3.</source>
-        <translation>連接了另一個記錄器 (%1)；其配置保持不變。%2 的配置保存在 %3 中。</translation>
-    </message>
-    <message>
         <source>Reconfigure the logger...</source>
         <translation>重新配置記錄器...</translation>
     </message>
@@ -250,6 +246,26 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The firmware file %1 is empty.</source>
         <translation>韌體文件 %1 是空的。</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected or closed: this dialog upgrades no other logger. Open it again for the logger to upgrade.</source>
+        <translation>%1 已斷開連接或已關閉：此對話框不會升級其他記錄器。請為要升級的記錄器重新開啟此對話框。</translation>
+    </message>
+    <message>
+        <source>%1 on %2 is another unit with the same serial number: nothing is written to it.</source>
+        <translation>%2 上的 %1 是另一台序號相同的裝置：不會向其寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>The logger read from %1 is not %2 back from its restart: nothing was written to it. The configuration of %2 is kept in %3.</source>
+        <translation>從 %1 讀取的記錄器不是重新啟動後的 %2：未向其寫入任何內容。%2 的配置保存在 %3 中。</translation>
+    </message>
+    <message>
+        <source>The upgrade request could not be taken back from %1.</source>
+        <translation>無法從 %1 撤回升級請求。</translation>
+    </message>
+    <message>
+        <source>The upgrade request was taken back from %1.</source>
+        <translation>已從 %1 撤回升級請求。</translation>
     </message>
 </context>
 <context>
@@ -1398,6 +1414,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Space</source>
         <translation>空格</translation>
+    </message>
+    <message>
+        <source>The graph does not show %1: no range was taken from it.</source>
+        <translation>圖表未顯示 %1：未從中取得任何範圍。</translation>
     </message>
 </context>
 <context>

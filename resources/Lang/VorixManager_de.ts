@@ -220,10 +220,6 @@ p, li { white-space: pre-wrap; }
         <translation>Die Firmware kann nicht in den Logger geschrieben werden.</translation>
     </message>
     <message>
-        <source>Another logger (%1) was connected; its configuration is left unchanged. The configuration of %2 is kept in %3.</source>
-        <translation>Ein anderer Logger (%1) wurde angeschlossen; seine Konfiguration bleibt unverändert. Die Konfiguration von %2 wird in %3 aufbewahrt.</translation>
-    </message>
-    <message>
         <source>Reconfigure the logger...</source>
         <translation>Logger neu konfigurieren...</translation>
     </message>
@@ -250,6 +246,26 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The firmware file %1 is empty.</source>
         <translation>Die Firmware-Datei %1 ist leer.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected or closed: this dialog upgrades no other logger. Open it again for the logger to upgrade.</source>
+        <translation>%1 wurde getrennt oder geschlossen: Dieser Dialog aktualisiert keinen anderen Logger. Öffnen Sie ihn erneut für den Logger, der aktualisiert werden soll.</translation>
+    </message>
+    <message>
+        <source>%1 on %2 is another unit with the same serial number: nothing is written to it.</source>
+        <translation>%1 auf %2 ist ein anderes Gerät mit derselben Seriennummer: Es wird nichts darauf geschrieben.</translation>
+    </message>
+    <message>
+        <source>The logger read from %1 is not %2 back from its restart: nothing was written to it. The configuration of %2 is kept in %3.</source>
+        <translation>Der von %1 gelesene Logger ist nicht %2 nach seinem Neustart: Es wurde nichts darauf geschrieben. Die Konfiguration von %2 wird in %3 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The upgrade request could not be taken back from %1.</source>
+        <translation>Die Upgrade-Anforderung konnte nicht von %1 zurückgenommen werden.</translation>
+    </message>
+    <message>
+        <source>The upgrade request was taken back from %1.</source>
+        <translation>Die Upgrade-Anforderung wurde von %1 zurückgenommen.</translation>
     </message>
 </context>
 <context>
@@ -1398,6 +1414,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Space</source>
         <translation>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>The graph does not show %1: no range was taken from it.</source>
+        <translation>Die Grafik zeigt %1 nicht: Es wurde kein Bereich daraus übernommen.</translation>
     </message>
 </context>
 <context>

@@ -220,10 +220,6 @@ p, li { white-space: pre-wrap; }
         <translation>Firmwaren kan ikke skrives til loggeren.</translation>
     </message>
     <message>
-        <source>Another logger (%1) was connected; its configuration is left unchanged. The configuration of %2 is kept in %3.</source>
-        <translation>En anden logger (%1) blev tilsluttet; dens konfiguration forbliver uændret. Konfigurationen af %2 er gemt i %3.</translation>
-    </message>
-    <message>
         <source>Reconfigure the logger...</source>
         <translation>Omkonfigurer loggeren...</translation>
     </message>
@@ -250,6 +246,26 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The firmware file %1 is empty.</source>
         <translation>Firmwarefilen %1 er tom.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected or closed: this dialog upgrades no other logger. Open it again for the logger to upgrade.</source>
+        <translation>%1 blev frakoblet eller lukket: denne dialog opgraderer ingen anden logger. Åbn den igen for den logger, der skal opgraderes.</translation>
+    </message>
+    <message>
+        <source>%1 on %2 is another unit with the same serial number: nothing is written to it.</source>
+        <translation>%1 på %2 er en anden enhed med samme serienummer: der skrives intet til den.</translation>
+    </message>
+    <message>
+        <source>The logger read from %1 is not %2 back from its restart: nothing was written to it. The configuration of %2 is kept in %3.</source>
+        <translation>Loggeren læst fra %1 er ikke %2 efter genstarten: der blev ikke skrevet noget til den. Konfigurationen af %2 er gemt i %3.</translation>
+    </message>
+    <message>
+        <source>The upgrade request could not be taken back from %1.</source>
+        <translation>Opgraderingsanmodningen kunne ikke trækkes tilbage fra %1.</translation>
+    </message>
+    <message>
+        <source>The upgrade request was taken back from %1.</source>
+        <translation>Opgraderingsanmodningen blev trukket tilbage fra %1.</translation>
     </message>
 </context>
 <context>
@@ -1398,6 +1414,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Space</source>
         <translation>Mellemrum</translation>
+    </message>
+    <message>
+        <source>The graph does not show %1: no range was taken from it.</source>
+        <translation>Grafen viser ikke %1: der blev ikke hentet noget område fra den.</translation>
     </message>
 </context>
 <context>

@@ -220,10 +220,6 @@ p, li { white-space: pre-wrap; }
         <translation>No se puede escribir el firmware en el registrador.</translation>
     </message>
     <message>
-        <source>Another logger (%1) was connected; its configuration is left unchanged. The configuration of %2 is kept in %3.</source>
-        <translation>Se conectó otro registrador (%1); su configuración no se modifica. La configuración de %2 se conserva en %3.</translation>
-    </message>
-    <message>
         <source>Reconfigure the logger...</source>
         <translation>Reconfigurar el registrador...</translation>
     </message>
@@ -250,6 +246,26 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The firmware file %1 is empty.</source>
         <translation>El archivo de firmware %1 está vacío.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected or closed: this dialog upgrades no other logger. Open it again for the logger to upgrade.</source>
+        <translation>%1 se desconectó o se cerró: este diálogo no actualiza ningún otro registrador. Ábralo de nuevo para el registrador que desea actualizar.</translation>
+    </message>
+    <message>
+        <source>%1 on %2 is another unit with the same serial number: nothing is written to it.</source>
+        <translation>%1 en %2 es otra unidad con el mismo número de serie: no se escribe nada en ella.</translation>
+    </message>
+    <message>
+        <source>The logger read from %1 is not %2 back from its restart: nothing was written to it. The configuration of %2 is kept in %3.</source>
+        <translation>El registrador leído en %1 no es %2 de vuelta de su reinicio: no se escribió nada en él. La configuración de %2 se conserva en %3.</translation>
+    </message>
+    <message>
+        <source>The upgrade request could not be taken back from %1.</source>
+        <translation>No se pudo retirar la solicitud de actualización de %1.</translation>
+    </message>
+    <message>
+        <source>The upgrade request was taken back from %1.</source>
+        <translation>Se retiró la solicitud de actualización de %1.</translation>
     </message>
 </context>
 <context>
@@ -1398,6 +1414,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Space</source>
         <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>The graph does not show %1: no range was taken from it.</source>
+        <translation>El gráfico no muestra %1: no se tomó ningún rango de él.</translation>
     </message>
 </context>
 <context>

@@ -220,10 +220,6 @@ p, li { white-space: pre-wrap; }
         <translation>Le micrologiciel ne peut pas être écrit dans l&apos;enregistreur.</translation>
     </message>
     <message>
-        <source>Another logger (%1) was connected; its configuration is left unchanged. The configuration of %2 is kept in %3.</source>
-        <translation>Un autre enregistreur (%1) a été connecté ; sa configuration reste inchangée. La configuration de %2 est conservée dans %3.</translation>
-    </message>
-    <message>
         <source>Reconfigure the logger...</source>
         <translation>Reconfiguration de l&apos;enregistreur...</translation>
     </message>
@@ -250,6 +246,26 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The firmware file %1 is empty.</source>
         <translation>Le fichier de micrologiciel %1 est vide.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected or closed: this dialog upgrades no other logger. Open it again for the logger to upgrade.</source>
+        <translation>%1 a été déconnecté ou fermé : cette boîte de dialogue ne met à jour aucun autre enregistreur. Rouvrez-la pour l&apos;enregistreur à mettre à jour.</translation>
+    </message>
+    <message>
+        <source>%1 on %2 is another unit with the same serial number: nothing is written to it.</source>
+        <translation>%1 sur %2 est une autre unité avec le même numéro de série : rien n&apos;y est écrit.</translation>
+    </message>
+    <message>
+        <source>The logger read from %1 is not %2 back from its restart: nothing was written to it. The configuration of %2 is kept in %3.</source>
+        <translation>L&apos;enregistreur lu sur %1 n&apos;est pas %2 revenu de son redémarrage : rien n&apos;y a été écrit. La configuration de %2 est conservée dans %3.</translation>
+    </message>
+    <message>
+        <source>The upgrade request could not be taken back from %1.</source>
+        <translation>La demande de mise à jour n&apos;a pas pu être retirée de %1.</translation>
+    </message>
+    <message>
+        <source>The upgrade request was taken back from %1.</source>
+        <translation>La demande de mise à jour a été retirée de %1.</translation>
     </message>
 </context>
 <context>
@@ -1398,6 +1414,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Space</source>
         <translation>Espace</translation>
+    </message>
+    <message>
+        <source>The graph does not show %1: no range was taken from it.</source>
+        <translation>Le graphique n&apos;affiche pas %1 : aucune plage n&apos;en a été reprise.</translation>
     </message>
 </context>
 <context>

@@ -220,10 +220,6 @@ p, li { white-space: pre-wrap; }
         <translation>Impossibile scrivere il firmware nel logger.</translation>
     </message>
     <message>
-        <source>Another logger (%1) was connected; its configuration is left unchanged. The configuration of %2 is kept in %3.</source>
-        <translation>È stato collegato un altro logger (%1); la sua configurazione rimane invariata. La configurazione di %2 è conservata in %3.</translation>
-    </message>
-    <message>
         <source>Reconfigure the logger...</source>
         <translation>Riconfigurazione del logger...</translation>
     </message>
@@ -250,6 +246,26 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The firmware file %1 is empty.</source>
         <translation>Il file firmware %1 è vuoto.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected or closed: this dialog upgrades no other logger. Open it again for the logger to upgrade.</source>
+        <translation>%1 è stato scollegato o chiuso: questa finestra non aggiorna nessun altro logger. Riaprila per il logger da aggiornare.</translation>
+    </message>
+    <message>
+        <source>%1 on %2 is another unit with the same serial number: nothing is written to it.</source>
+        <translation>%1 su %2 è un&apos;altra unità con lo stesso numero di serie: non vi viene scritto nulla.</translation>
+    </message>
+    <message>
+        <source>The logger read from %1 is not %2 back from its restart: nothing was written to it. The configuration of %2 is kept in %3.</source>
+        <translation>Il logger letto da %1 non è %2 tornato dal riavvio: non vi è stato scritto nulla. La configurazione di %2 è conservata in %3.</translation>
+    </message>
+    <message>
+        <source>The upgrade request could not be taken back from %1.</source>
+        <translation>Impossibile ritirare la richiesta di aggiornamento da %1.</translation>
+    </message>
+    <message>
+        <source>The upgrade request was taken back from %1.</source>
+        <translation>La richiesta di aggiornamento è stata ritirata da %1.</translation>
     </message>
 </context>
 <context>
@@ -1398,6 +1414,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Space</source>
         <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>The graph does not show %1: no range was taken from it.</source>
+        <translation>Il grafico non mostra %1: non ne è stato preso alcun intervallo.</translation>
     </message>
 </context>
 <context>

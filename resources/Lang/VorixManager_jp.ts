@@ -220,10 +220,6 @@ p, li { white-space: pre-wrap; }
         <translation>ファームウェアをロガーに書き込めません。</translation>
     </message>
     <message>
-        <source>Another logger (%1) was connected; its configuration is left unchanged. The configuration of %2 is kept in %3.</source>
-        <translation>別のロガー (%1) が接続されました。そのロガーの設定は変更されません。%2 の設定は %3 に保存されています。</translation>
-    </message>
-    <message>
         <source>Reconfigure the logger...</source>
         <translation>ロガーを再設定...</translation>
     </message>
@@ -250,6 +246,26 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The firmware file %1 is empty.</source>
         <translation>ファームウェアファイル %1 は空です。</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected or closed: this dialog upgrades no other logger. Open it again for the logger to upgrade.</source>
+        <translation>%1 は取り外されたか閉じられました。このダイアログは他のロガーをアップグレードしません。アップグレードするロガーのために開き直してください。</translation>
+    </message>
+    <message>
+        <source>%1 on %2 is another unit with the same serial number: nothing is written to it.</source>
+        <translation>%2 の %1 は同じシリアル番号を持つ別のユニットです。何も書き込まれません。</translation>
+    </message>
+    <message>
+        <source>The logger read from %1 is not %2 back from its restart: nothing was written to it. The configuration of %2 is kept in %3.</source>
+        <translation>%1 から読み取ったロガーは再起動から戻った %2 ではありません。何も書き込まれていません。%2 の設定は %3 に保存されています。</translation>
+    </message>
+    <message>
+        <source>The upgrade request could not be taken back from %1.</source>
+        <translation>%1 からアップグレード要求を取り消せませんでした。</translation>
+    </message>
+    <message>
+        <source>The upgrade request was taken back from %1.</source>
+        <translation>%1 からアップグレード要求を取り消しました。</translation>
     </message>
 </context>
 <context>
@@ -1398,6 +1414,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Space</source>
         <translation>スペース</translation>
+    </message>
+    <message>
+        <source>The graph does not show %1: no range was taken from it.</source>
+        <translation>グラフに %1 は表示されていません。範囲は取得されませんでした。</translation>
     </message>
 </context>
 <context>

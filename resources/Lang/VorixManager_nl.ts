@@ -220,10 +220,6 @@ p, li { white-space: pre-wrap; }
         <translation>De firmware kan niet naar de logger worden geschreven.</translation>
     </message>
     <message>
-        <source>Another logger (%1) was connected; its configuration is left unchanged. The configuration of %2 is kept in %3.</source>
-        <translation>Er werd een andere logger (%1) aangesloten; de configuratie ervan blijft ongewijzigd. De configuratie van %2 wordt bewaard in %3.</translation>
-    </message>
-    <message>
         <source>Reconfigure the logger...</source>
         <translation>Logger opnieuw configureren...</translation>
     </message>
@@ -250,6 +246,26 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The firmware file %1 is empty.</source>
         <translation>Het firmwarebestand %1 is leeg.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected or closed: this dialog upgrades no other logger. Open it again for the logger to upgrade.</source>
+        <translation>%1 is losgekoppeld of gesloten: dit venster upgradet geen andere logger. Open het opnieuw voor de logger die u wilt upgraden.</translation>
+    </message>
+    <message>
+        <source>%1 on %2 is another unit with the same serial number: nothing is written to it.</source>
+        <translation>%1 op %2 is een andere eenheid met hetzelfde serienummer: er wordt niets naar geschreven.</translation>
+    </message>
+    <message>
+        <source>The logger read from %1 is not %2 back from its restart: nothing was written to it. The configuration of %2 is kept in %3.</source>
+        <translation>De logger gelezen van %1 is niet %2 terug van zijn herstart: er is niets naar geschreven. De configuratie van %2 wordt bewaard in %3.</translation>
+    </message>
+    <message>
+        <source>The upgrade request could not be taken back from %1.</source>
+        <translation>Het upgradeverzoek kon niet worden ingetrokken bij %1.</translation>
+    </message>
+    <message>
+        <source>The upgrade request was taken back from %1.</source>
+        <translation>Het upgradeverzoek is ingetrokken bij %1.</translation>
     </message>
 </context>
 <context>
@@ -1398,6 +1414,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Space</source>
         <translation>Spatie</translation>
+    </message>
+    <message>
+        <source>The graph does not show %1: no range was taken from it.</source>
+        <translation>De grafiek toont %1 niet: er is geen bereik uit overgenomen.</translation>
     </message>
 </context>
 <context>

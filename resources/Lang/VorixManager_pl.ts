@@ -220,10 +220,6 @@ p, li { white-space: pre-wrap; }
         <translation>Nie można zapisać firmware w rejestratorze.</translation>
     </message>
     <message>
-        <source>Another logger (%1) was connected; its configuration is left unchanged. The configuration of %2 is kept in %3.</source>
-        <translation>Podłączono inny rejestrator (%1); jego konfiguracja pozostaje bez zmian. Konfiguracja %2 jest zachowana w %3.</translation>
-    </message>
-    <message>
         <source>Reconfigure the logger...</source>
         <translation>Ponowna konfiguracja rejestratora...</translation>
     </message>
@@ -250,6 +246,26 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The firmware file %1 is empty.</source>
         <translation>Plik firmware %1 jest pusty.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected or closed: this dialog upgrades no other logger. Open it again for the logger to upgrade.</source>
+        <translation>%1 został odłączony lub zamknięty: to okno nie aktualizuje żadnego innego rejestratora. Otwórz je ponownie dla rejestratora, który ma zostać zaktualizowany.</translation>
+    </message>
+    <message>
+        <source>%1 on %2 is another unit with the same serial number: nothing is written to it.</source>
+        <translation>%1 na %2 to inne urządzenie o tym samym numerze seryjnym: nic nie zostanie w nim zapisane.</translation>
+    </message>
+    <message>
+        <source>The logger read from %1 is not %2 back from its restart: nothing was written to it. The configuration of %2 is kept in %3.</source>
+        <translation>Rejestrator odczytany z %1 nie jest rejestratorem %2 po ponownym uruchomieniu: nic nie zostało w nim zapisane. Konfiguracja %2 jest zachowana w %3.</translation>
+    </message>
+    <message>
+        <source>The upgrade request could not be taken back from %1.</source>
+        <translation>Nie udało się wycofać żądania aktualizacji z %1.</translation>
+    </message>
+    <message>
+        <source>The upgrade request was taken back from %1.</source>
+        <translation>Żądanie aktualizacji zostało wycofane z %1.</translation>
     </message>
 </context>
 <context>
@@ -1398,6 +1414,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Space</source>
         <translation>Spacja</translation>
+    </message>
+    <message>
+        <source>The graph does not show %1: no range was taken from it.</source>
+        <translation>Wykres nie pokazuje %1: nie pobrano z niego żadnego zakresu.</translation>
     </message>
 </context>
 <context>

@@ -220,10 +220,6 @@ p, li { white-space: pre-wrap; }
         <translation>Não é possível gravar o firmware no registrador.</translation>
     </message>
     <message>
-        <source>Another logger (%1) was connected; its configuration is left unchanged. The configuration of %2 is kept in %3.</source>
-        <translation>Outro registrador (%1) foi conectado; a configuração dele não foi alterada. A configuração de %2 está guardada em %3.</translation>
-    </message>
-    <message>
         <source>Reconfigure the logger...</source>
         <translation>Reconfigurar o registrador...</translation>
     </message>
@@ -250,6 +246,26 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The firmware file %1 is empty.</source>
         <translation>O arquivo de firmware %1 está vazio.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected or closed: this dialog upgrades no other logger. Open it again for the logger to upgrade.</source>
+        <translation>%1 foi desligado ou fechado: esta caixa de diálogo não atualiza nenhum outro registrador. Abra-a novamente para o registrador a atualizar.</translation>
+    </message>
+    <message>
+        <source>%1 on %2 is another unit with the same serial number: nothing is written to it.</source>
+        <translation>%1 em %2 é outra unidade com o mesmo número de série: nada é escrito nela.</translation>
+    </message>
+    <message>
+        <source>The logger read from %1 is not %2 back from its restart: nothing was written to it. The configuration of %2 is kept in %3.</source>
+        <translation>O registrador lido de %1 não é %2 de volta do seu reinício: nada foi escrito nele. A configuração de %2 está guardada em %3.</translation>
+    </message>
+    <message>
+        <source>The upgrade request could not be taken back from %1.</source>
+        <translation>Não foi possível retirar a solicitação de atualização de %1.</translation>
+    </message>
+    <message>
+        <source>The upgrade request was taken back from %1.</source>
+        <translation>A solicitação de atualização foi retirada de %1.</translation>
     </message>
 </context>
 <context>
@@ -1398,6 +1414,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Space</source>
         <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>The graph does not show %1: no range was taken from it.</source>
+        <translation>O gráfico não mostra %1: nenhum intervalo foi obtido dele.</translation>
     </message>
 </context>
 <context>

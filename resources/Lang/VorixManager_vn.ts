@@ -220,10 +220,6 @@ p, li { white-space: pre-wrap; }
         <translation>Không thể ghi firmware vào bộ ghi.</translation>
     </message>
     <message>
-        <source>Another logger (%1) was connected; its configuration is left unchanged. The configuration of %2 is kept in %3.</source>
-        <translation>Một bộ ghi khác (%1) đã được kết nối; cấu hình của bộ ghi đó được giữ nguyên. Cấu hình của %2 được lưu trong %3.</translation>
-    </message>
-    <message>
         <source>Reconfigure the logger...</source>
         <translation>Cấu hình lại bộ ghi...</translation>
     </message>
@@ -250,6 +246,26 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>The firmware file %1 is empty.</source>
         <translation>Tệp firmware %1 trống.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected or closed: this dialog upgrades no other logger. Open it again for the logger to upgrade.</source>
+        <translation>%1 đã bị ngắt kết nối hoặc bị đóng: hộp thoại này không nâng cấp bộ ghi nào khác. Hãy mở lại cho bộ ghi cần nâng cấp.</translation>
+    </message>
+    <message>
+        <source>%1 on %2 is another unit with the same serial number: nothing is written to it.</source>
+        <translation>%1 trên %2 là một thiết bị khác có cùng số sê-ri: không ghi gì vào thiết bị đó.</translation>
+    </message>
+    <message>
+        <source>The logger read from %1 is not %2 back from its restart: nothing was written to it. The configuration of %2 is kept in %3.</source>
+        <translation>Bộ ghi đọc từ %1 không phải là %2 sau khi khởi động lại: không có gì được ghi vào. Cấu hình của %2 được lưu trong %3.</translation>
+    </message>
+    <message>
+        <source>The upgrade request could not be taken back from %1.</source>
+        <translation>Không thể rút lại yêu cầu nâng cấp khỏi %1.</translation>
+    </message>
+    <message>
+        <source>The upgrade request was taken back from %1.</source>
+        <translation>Đã rút lại yêu cầu nâng cấp khỏi %1.</translation>
     </message>
 </context>
 <context>
@@ -1398,6 +1414,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Space</source>
         <translation>Dấu cách</translation>
+    </message>
+    <message>
+        <source>The graph does not show %1: no range was taken from it.</source>
+        <translation>Biểu đồ không hiển thị %1: không lấy phạm vi nào từ đó.</translation>
     </message>
 </context>
 <context>

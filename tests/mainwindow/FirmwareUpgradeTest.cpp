@@ -25,12 +25,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -127,6 +132,74 @@ struct SteppedDialog
 QByteArray LoggerInUpgradeMode(const QByteArray &serial)
 {
     return ReadyLogger(18, serial).U8(11, 0x01 | kUpgradeRequest).Bytes();
+}
+
+// Plays the restarts of the logger on the volume "TakLcdMu" while the upgrade runs with its own
+// timers: a configuration holding the upgrade request (byte 11, bit 6) sends it into its upgrade
+// mode, the firmware beside its data file ("LOG.TXT") into the new firmware (1.16b, a blank
+// description, the request kept until a configuration clears it). Each time its volume leaves and
+// comes back: at once, or only once comeBack says so.
+class RestartingLogger
+{
+public:
+    RestartingLogger(FakeVolumes &volumes, std::function<bool()> comeBack)
+        : volumes(volumes), comeBack(std::move(comeBack))
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] { Play(); });
+        timer.start(5);
+    }
+    // The restarts played: 1 in the upgrade mode, 2 with the new firmware.
+    int restarts = 0;
+
+private:
+    void Play()
+    {
+        const QString root = volumes.Root("TakLcdMu");
+        if (away) {
+            if (comeBack()) {
+                volumes.Plug("TakLcdMu", "LOG.VXL", back);
+                away = false;
+            }
+            return;
+        }
+        const QByteArray data = ReadWholeFile(root + "LOG.VXL");
+        if (restarts == 0 && data.size() > 11 && (data.at(11) & kUpgradeRequest) != 0) {
+            back = data;
+        } else if (restarts == 1 && QFile::exists(root + "LOG.TXT")) {
+            back = OnVolume(ReadyLogger(18, "DUP00001")
+                                .U8(3, 0x10)
+                                .U8(286, 'b')
+                                .U8(11, 0x01 | kUpgradeRequest)
+                                .Text(198, "Blank")
+                                .Bytes());
+        } else {
+            return;
+        }
+        ++restarts;
+        volumes.Unplug("TakLcdMu");
+        away = true;
+        Play();
+    }
+
+    FakeVolumes &volumes;
+    std::function<bool()> comeBack;
+    QTimer timer;
+    bool away = false;
+    QByteArray back;
+};
+
+// The status line of a firmware dialog.
+QString StatusOf(const QDialog *dialog)
+{
+    return dialog->findChild<QLabel *>("m_labelInfo")->text();
+}
+
+// Types path into the dialog's file field as a user does.
+void TypeFirmwareFile(QDialog *dialog, const QString &path)
+{
+    auto *fileEdit = dialog->findChild<QLineEdit *>("m_lineEditNewFirmwareFile");
+    fileEdit->setText(path);
+    emit fileEdit->editingFinished();
 }
 
 // Runs a started upgrade of the TakLcdMu "AB123456" through the upload and its restart, up to
@@ -248,7 +321,7 @@ private slots:
 
         QCOMPARE(stepped.Step(), 0);
         QCOMPARE(stepped.Progress(), 50);
-        QCOMPARE(stepped.Info(), QString("Upgrade done..."));
+        QCOMPARE(stepped.Info(), QString("Upgrade done... TakLcdMu AB123456"));
         QVERIFY(!QFile::exists(backup));
         QCOMPARE(stepped.Text("m_lineEditCurrentFirmwareVersion"), QString("1.16b"));
         QCOMPARE(stepped.dialog.isVisible(), false);
@@ -297,7 +370,11 @@ private slots:
         bench.Unplug("TakLcdMu");
         QCOMPARE(step(), 20);
         QCOMPARE(step(), 30);
-        bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456").U8(3, 0x10).U8(286, 'b').Bytes());
+        bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456")
+                                   .U8(11, 0x01 | kUpgradeRequest)
+                                   .U8(3, 0x10)
+                                   .U8(286, 'b')
+                                   .Bytes());
         QCOMPARE(step(), 40);
         bench.window.Timer();
         QCOMPARE(step(), 50);
@@ -338,12 +415,16 @@ private slots:
         QCOMPARE(admin->currentUser, 0);
 
         QCOMPARE(stepped.Step(), 30);
-        bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456").U8(3, 0x10).U8(286, 'b').Bytes());
+        bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456")
+                                   .U8(11, 0x01 | kUpgradeRequest)
+                                   .U8(3, 0x10)
+                                   .U8(286, 'b')
+                                   .Bytes());
         QCOMPARE(stepped.Step(), 40);
         bench.window.Timer();
         QCOMPARE(stepped.Step(), 50);
         QCOMPARE(stepped.Step(), 0);
-        QCOMPARE(stepped.Info(), QString("Upgrade done..."));
+        QCOMPARE(stepped.Info(), QString("Upgrade done... TakLcdMu AB123456"));
         QCOMPARE(ReadWholeFile(dataFile).mid(2, 2), QByteArray("\x01\x10"));
         QVERIFY(!QFile::exists(bench.Backup("AB123456")));
         QVERIFY(stepped.dialog.isVisible());
@@ -705,6 +786,247 @@ private slots:
         QCOMPARE(stepped.dialog.state, 0);
         QVERIFY(stepped.Upgrade()->isEnabled());
         QVERIFY(QFile::exists(bench.Backup("AB123456")));
+    }
+
+    // The upgrade with the dialog's timers and the poll's, a unit of the same serial on another
+    // volume ("Qv7-ML", which the poll reads before "TakLcdMu"): read as soon as the logger has
+    // left for its restart (and closed with File > Close, then read again, while it waits), or
+    // never, the logger being back first. Only the unit back on the volume the upgrade wrote to,
+    // carrying its request, is taken back: it gets the firmware and its configuration, and
+    // "Upgrade done..." names it; the twin gets nothing and is named while the upgrade waits.
+    void upgradeTakesBackOnlyItsOwnUnit_data()
+    {
+        QTest::addColumn<bool>("backFirst");
+        QTest::addColumn<bool>("closeTwin");
+        QTest::newRow("twin read while the logger restarts") << false << false;
+        QTest::newRow("twin read, closed and read again") << false << true;
+        QTest::newRow("logger back before the poll's next tick") << true << false;
+    }
+
+    void upgradeTakesBackOnlyItsOwnUnit()
+    {
+        QFETCH(bool, backFirst);
+        QFETCH(bool, closeTwin);
+        Bench bench;
+        const QString dataFile =
+            bench.Plug("TakLcdMu", ReadyLogger(18, "DUP00001").Text(198, "First unit").Bytes());
+        const QString twinFile = bench.volumes.Plug(
+            "Qv7-ML", "LOG.VXL",
+            OnVolume(ReadyLogger(18, "DUP00001").Text(164, "Twin").Text(198, "Second").Bytes()));
+        const QMap<QString, QByteArray> twin = FilesIn(bench.volumes.Root("Qv7-ML"));
+        const QString firmware = WriteFileIn(bench.files, "FW_1_16.hex", TakLcdMuHex());
+        QPointer<QDialog> shown;
+        QStringList statuses;
+        bool twinRead = false;
+        const auto twinListed = [&] {
+            return std::any_of(
+                bench.app.loggers.cbegin(), bench.app.loggers.cend(),
+                [&](const LoggerRecord &listed) { return listed.filePath == twinFile; });
+        };
+        bool twinClosed = false;
+        RestartingLogger logger(bench.volumes, [&] {
+            if (backFirst)
+                return true;
+            if (!shown || !StatusOf(shown).contains("Twin DUP00001"))
+                return false;
+            if (closeTwin && !twinClosed && bench.app.CurrentRecord()->filePath == twinFile) {
+                twinClosed = true;
+                bench.window.Form()->m_actionCloseCurrentFile->trigger();
+            }
+            return twinListed();
+        });
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            twinRead = twinRead || twinListed();
+            if (shown && statuses.value(statuses.size() - 1) != StatusOf(shown))
+                statuses << StatusOf(shown);
+        });
+        watch.start(5);
+        bench.app.timer1Sec->start(20);
+        DialogAnswerer answers;
+        answers.Next<CFirmware>([&](CFirmware *dialog) {
+            if (!shown) {
+                shown = dialog;
+                TypeFirmwareFile(dialog, firmware);
+                QTest::mouseClick(dialog->findChild<QPushButton *>("m_pushButtonUpgrade"),
+                                  Qt::LeftButton);
+            } else if (dialog->state == CFirmware::Step::Idle) {
+                statuses << StatusOf(dialog);
+                dialog->close();
+            }
+        });
+
+        bench.window.Form()->m_actionFirmware->trigger();
+
+        QCOMPARE(answers.Pending(), 0);
+        QCOMPARE(FilesIn(bench.volumes.Root("Qv7-ML")), twin);
+        QCOMPARE(logger.restarts, 2);
+        QCOMPARE(statuses.last(), QString("Upgrade done... TakLcdMu DUP00001"));
+        const QByteArray upgraded = ReadWholeFile(dataFile);
+        QCOMPARE(upgraded.mid(2, 2), QByteArray("\x01\x10"));
+        QCOMPARE(upgraded.at(286), 'b');
+        QCOMPARE(upgraded.at(11) & kUpgradeRequest, 0);
+        QCOMPARE(upgraded.mid(198, 11), QByteArray("First unit\0", 11));
+        QVERIFY(!QFile::exists(bench.Backup("DUP00001")));
+        QCOMPARE(twinRead, !backFirst);
+        QCOMPARE(twinClosed, closeTwin);
+        const QString refused = "Twin DUP00001 on " +
+                                QDir::toNativeSeparators(bench.volumes.Root("Qv7-ML")).chopped(1) +
+                                " is another unit with the same serial number: nothing is written "
+                                "to it.";
+        QCOMPARE(statuses.filter(refused).isEmpty(), backFirst);
+    }
+
+    // The dialog stays with the logger it was opened for, whichever logger the window shows.
+    // Once that logger has gone (unplugged, closed, a unit of its serial read in its place) and
+    // another of its family is shown, the dialog says so, Upgrade is disabled and an upgrade asked
+    // all the same writes nothing anywhere; another logger shown beside it changes nothing.
+    void idleDialogStaysWithItsLogger_data()
+    {
+        QTest::addColumn<QString>("meddling");
+        QTest::addColumn<bool>("stays");
+        QTest::newRow("unplugged, another plugged") << "unplug" << false;
+        QTest::newRow("closed, another plugged") << "close" << false;
+        QTest::newRow("a unit of its serial read in its place") << "twin" << false;
+        QTest::newRow("its volume swapped within a tick") << "swap" << false;
+        QTest::newRow("another logger plugged and shown beside it") << "beside" << true;
+    }
+
+    void idleDialogStaysWithItsLogger()
+    {
+        QFETCH(QString, meddling);
+        QFETCH(bool, stays);
+        Bench bench;
+        const QString dataFile = bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456").Bytes());
+        const QByteArray original = ReadWholeFile(dataFile);
+        const QString firmware = WriteFileIn(bench.files, "FW.vxf", FirmwareImage(18));
+        const QByteArray other = ReadyLogger(18, "LMC00003").U8(3, 0x15).Bytes();
+        const QByteArray twin = ReadyLogger(18, "AB123456").Text(198, "Twin").Bytes();
+        QString otherLabel = "Qv7-ML";
+        const auto poll = [&bench] {
+            bench.app.Timer1Sec();
+            bench.app.Timer1Sec();
+            bench.window.Timer();
+        };
+        QMap<QString, QMap<QString, QByteArray>> others;
+        QString status;
+        bool enabledBefore = false;
+        bool enabledAfter = true;
+        DialogAnswerer answers;
+        bool answered = false;
+        answers.Next<CFirmware>([&](CFirmware *dialog) {
+            // Answered once: a check that fails leaves the dialog to the next call, which closes
+            // it.
+            if (std::exchange(answered, true)) {
+                dialog->close();
+                return;
+            }
+            TypeFirmwareFile(dialog, firmware);
+            auto *upgrade = dialog->findChild<QPushButton *>("m_pushButtonUpgrade");
+            enabledBefore = upgrade->isEnabled();
+            if (meddling == "unplug" || meddling == "twin") {
+                bench.volumes.Unplug("TakLcdMu");
+                poll();
+            } else if (meddling == "close") {
+                bench.window.Form()->m_actionCloseCurrentFile->trigger();
+            } else if (meddling == "swap") {
+                bench.volumes.Unplug("TakLcdMu");
+            } else {
+                otherLabel = "TakMu";
+            }
+            if (meddling == "twin" || meddling == "swap")
+                otherLabel = "TakLcdMu";
+            bench.volumes.Plug(
+                otherLabel, "LOG.VXL",
+                OnVolume(
+                    meddling == "twin" || meddling == "swap"
+                        ? twin
+                        : (otherLabel == "TakMu" ? ReadyLogger(16, "TM000005").Bytes() : other)));
+            poll();
+            QCOMPARE(bench.app.CurrentRecord()->filePath,
+                     bench.volumes.Root(otherLabel) + "LOG.VXL");
+            for (const QString &label :
+                 QDir(bench.volumes.Path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+                if (!stays || label != "TakLcdMu")
+                    others.insert(label, FilesIn(bench.volumes.Root(label)));
+            if (!stays)
+                QTRY_VERIFY(StatusOf(dialog).contains("was disconnected"));
+            enabledAfter = upgrade->isEnabled();
+            QCOMPARE(dialog->findChild<QLineEdit *>("m_lineEditLoggerType")->text(),
+                     QString("TakLcdMu"));
+            QCOMPARE(dialog->findChild<QLineEdit *>("m_lineEditCurrentFirmwareVersion")->text(),
+                     QString("1.20"));
+            dialog->RunUpgrade(true);
+            if (stays)
+                QTRY_VERIFY(ReadWholeFile(dataFile).at(11) & kUpgradeRequest);
+            status = StatusOf(dialog);
+            dialog->close();
+        });
+
+        bench.window.Form()->m_actionFirmware->trigger();
+
+        QCOMPARE(answers.Pending(), 0);
+        QVERIFY(enabledBefore);
+        QCOMPARE(enabledAfter, stays);
+        QCOMPARE(QFile::exists(bench.Backup("AB123456")), stays);
+        for (auto it = others.cbegin(); it != others.cend(); ++it)
+            QCOMPARE(FilesIn(bench.volumes.Root(it.key())), it.value());
+        if (stays)
+            return;
+        QCOMPARE(status, QString("TakLcdMu AB123456 was disconnected or closed: this dialog "
+                                 "upgrades no other logger. Open it again for the logger to "
+                                 "upgrade."));
+        if (meddling == "close")
+            QCOMPARE(ReadWholeFile(dataFile), original);
+    }
+
+    // The new version goes into the backup only: an upload that fails after the logger was asked
+    // into its upgrade mode (the firmware file gone) takes the request back, and the logger keeps
+    // its version, as does the tab.
+    void failedUploadLeavesTheVersion_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow(".vxf") << "FW.vxf";
+        QTest::newRow(".hex") << "FW_1_16.hex";
+    }
+
+    void failedUploadLeavesTheVersion()
+    {
+        QFETCH(QString, name);
+        Bench bench;
+        const QString dataFile = bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456").Bytes());
+        const QString firmware = WriteFileIn(
+            bench.files, name, name.endsWith(".hex") ? TakLcdMuHex() : FirmwareImage(18));
+        SteppedDialog stepped(bench);
+        stepped.Start(firmware);
+        QCOMPARE(stepped.dialog.state, 5);
+        bench.window.Timer();
+        QCOMPARE(bench.window.Form()->m_lineEditConfFirmwareVersion->text(), QString("1.20"));
+        QCOMPARE(ReadWholeFile(bench.Backup("AB123456")).mid(2, 2), QByteArray("\x01\x10"));
+
+        QCOMPARE(stepped.Step(), 6);
+        const QByteArray requested = ReadWholeFile(dataFile);
+        QCOMPARE(requested.mid(2, 2), QByteArray("\x01\x14"));
+        QVERIFY(requested.at(11) & kUpgradeRequest);
+        bench.Unplug("TakLcdMu");
+        QCOMPARE(stepped.Step(), 7);
+        bench.Plug("TakLcdMu", requested);
+        QCOMPARE(stepped.Step(), 10);
+        QVERIFY(QFile::remove(firmware));
+
+        QCOMPARE(stepped.Step(), 0);
+        const QByteArray after = ReadWholeFile(dataFile);
+        QCOMPARE(after.mid(2, 2), QByteArray("\x01\x14"));
+        QCOMPARE(after.at(286), requested.at(286));
+        QCOMPARE(after.at(11) & kUpgradeRequest, 0);
+        QVERIFY(!QFile::exists(bench.volumes.Root("TakLcdMu") + "LOG.TXT"));
+        QVERIFY2(stepped.Info().endsWith("The upgrade request was taken back from TakLcdMu "
+                                         "AB123456."),
+                 qPrintable(stepped.Info()));
+        QVERIFY(QFile::exists(bench.Backup("AB123456")));
+        bench.window.Timer();
+        QCOMPARE(bench.window.Form()->m_lineEditConfFirmwareVersion->text(), QString("1.20"));
+        QCOMPARE(stepped.Text("m_lineEditCurrentFirmwareVersion"), QString("1.20"));
     }
 
     void firmwareActionOpensTheDialogForTheCurrentLogger()

@@ -8,6 +8,7 @@
 
 #include "dialogs/CLcdMenu.h"
 #include "dialogs/CSettings.h"
+#include "loggers/CTakLcdMu.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 
@@ -672,13 +673,77 @@ private slots:
             dialog->findChild<QSpinBox *>("m_spinBoxPdfRangeMaxY1")->setValue(33);
             dialog->accept();
         });
+        answerer.Press(QMessageBox::Ok);
 
         bench.ui->m_actionPreferences->trigger();
 
         QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(answerer.texts, QStringList{"The graph does not show TakLcdMu CF000001: no range "
+                                             "was taken from it."});
         QCOMPARE(app.loggers.size(), 1);
         QCOMPARE(bench.OtherImages(), othersBefore);
         QVERIFY(!app.loggers.first().takMu->pdfRange1Set);
+    }
+
+    // "Get Range from Graph" takes the range of the preferences' logger from that logger's own
+    // graph. While the window draws another logger (plugged, clicked) or no longer draws it
+    // (unplugged, closed, a unit of its serial read in its place), it takes nothing, from no
+    // graph, and a box says so.
+    void rangeComesFromTheLoggersOwnGraph_data()
+    {
+        QTest::addColumn<bool>("meddled");
+        QTest::addColumn<Meddler::Meddling>("meddling");
+        QTest::newRow("its own graph") << false << Meddler::PlugOthers;
+        for (Meddler::Meddling meddling :
+             {Meddler::PlugOthers, Meddler::ClickOther, Meddler::UnplugInHand,
+              Meddler::CloseDuplicate, Meddler::ReplugDuplicate})
+            QTest::addRow("%s", qPrintable(Meddler::Name(meddling))) << true << meddling;
+    }
+
+    void rangeComesFromTheLoggersOwnGraph()
+    {
+        QFETCH(bool, meddled);
+        QFETCH(Meddler::Meddling, meddling);
+        ActBench bench(server);
+        CMainApp &app = *bench.window.mainApp;
+        bench.ui->m_tabWidget->setCurrentWidget(bench.ui->m_graph);
+        const std::shared_ptr<CTakLcdMu> model = app.CurrentRecord()->takLcdMu;
+        QVERIFY(model != nullptr && !model->pdfRange1Set);
+        const std::optional<QRect> visible = bench.window.GraphZoom(app.CurrentRecord());
+        QVERIFY(visible.has_value());
+        const QDateTime start = app.CurrentRecord()->startTime;
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        Meddler meddler(bench.window, bench.volumes, server, answerer);
+        answerer.Next<CSettings>([](CSettings *dialog) {
+            dialog->findChild<QPushButton *>("m_pushButtonPdfRangeGetFromGraph1")->click();
+            dialog->accept();
+        });
+
+        const auto act = [&bench] { bench.ui->m_actionPreferences->trigger(); };
+        if (meddled)
+            meddler.Run(meddling, "TakLcdMu", act);
+        else
+            act();
+
+        QCOMPARE(answerer.Pending(), 0);
+        if (!meddled) {
+            QVERIFY(answerer.texts.isEmpty());
+            QVERIFY(model->pdfRange1Set);
+            QCOMPARE(model->pdfRangeStartX1, start.addSecs(visible->left() * 60));
+            QCOMPARE(model->pdfRangeEndX1, start.addSecs(visible->right() * 60));
+            QCOMPARE(model->pdfRangeMaxY1, double(visible->bottom()));
+            return;
+        }
+        QVERIFY2(!meddler.Missed(), qPrintable(meddler.done.join(", ")));
+        QCOMPARE(answerer.texts
+                     .filter("The graph does not show TakLcdMu CF000001: no range was "
+                             "taken from it.")
+                     .size(),
+                 1);
+        QVERIFY(!model->pdfRange1Set);
+        for (LoggerRecord &record : app.loggers)
+            VisitVxlModel(record, [](const auto &other) { QVERIFY(!other.pdfRange1Set); });
     }
 
     // The configuration tab stores into the record it shows, not into the one just made current:
