@@ -1,10 +1,10 @@
 #include "app/AppState.h"
 
 #include "app/CCipher.h"
+#include "app/ComputerZone.h"
 #include "app/LanguageSetting.h"
 
 #include <QDir>
-#include <QTimeZone>
 #include <utility>
 
 namespace {
@@ -13,14 +13,6 @@ constexpr int kTemplateButtonCount = 30;
 const QRectF kDefaultLegend(0.8, 0.0, 1.2, 0.4);
 // The loggers' clock zone where the computer names none that is known.
 const char *const kFallbackZone = "Europe/Paris";
-
-// The zone the computer names for its own clock (TZ, or the system's setting).
-QString ComputerZone()
-{
-    const QByteArray id = QTimeZone::systemTimeZoneId();
-    return !id.isEmpty() && QTimeZone(id).isValid() ? QString::fromLatin1(id)
-                                                    : QString(kFallbackZone);
-}
 
 } // namespace
 
@@ -57,12 +49,16 @@ void AppState::SetStartValues()
         settings.templateButtons.append(TemplateButtonRecord());
 }
 
-void AppState::SetHomeWhenUnset()
+bool AppState::SetHomeWhenUnset()
 {
-    if (settings.HomePath.isEmpty()) {
-        settings.HomePath = QDir::homePath();
-        settings.timeZone = ComputerZone();
-    }
+    if (!settings.HomePath.isEmpty())
+        return true;
+    settings.HomePath = QDir::homePath();
+    settings.timeZone = ComputerZone::Named(ComputerZone::OfComputer());
+    if (!settings.timeZone.isEmpty())
+        return true;
+    settings.timeZone = kFallbackZone;
+    return false;
 }
 
 void AppState::InitLanguageLabels()

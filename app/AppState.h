@@ -47,8 +47,9 @@ public:
     // The settings as the program has them before the store is read.
     void SetStartValues();
     // The user's home folder, and the computer's zone for the loggers' clock, when the store named
-    // no home folder (at the first start).
-    void SetHomeWhenUnset();
+    // no home folder (at the first start). False when the computer names no zone known here and
+    // the loggers' clock was given the fallback zone, which the first start must tell.
+    bool SetHomeWhenUnset();
 
     void InitChineseLabels();
     void InitJapaneseLabels();

@@ -2,6 +2,7 @@
 
 #include "app/CCipher.h"
 #include "app/CFile.h"
+#include "app/ComputerZone.h"
 #include "app/PreferenceDefaults.h"
 #include "app/UserStore.h"
 #include "platform/JournalProof.h"
@@ -38,6 +39,23 @@ QString KeyProblemText(const JournalProof::Keeping &keeping)
     return QString();
 }
 
+// What a first start tells when the computer names no zone known here: the zone it gave the
+// loggers' clock instead, and where to choose another.
+QString ZoneTakenText(const ComputerZone::Naming &naming, const QString &zone)
+{
+    const QString taken =
+        naming.tzSet
+            ? CMainApp::tr("The time zone the computer names (TZ=%1) is not one known here: the "
+                           "loggers' clocks are set in the time zone %2.")
+                  .arg(QString::fromLocal8Bit(naming.tz), zone)
+            : CMainApp::tr("The computer names no time zone known here: the loggers' clocks are "
+                           "set in the time zone %1.")
+                  .arg(zone);
+    return taken + "\n" +
+           CMainApp::tr("Choose the lab's zone in File > Preferences..., General tab, \"Time "
+                        "Zone:\".");
+}
+
 bool SameRect(const QRectF &a, const QRectF &b)
 {
     return qFuzzyCompare(a.x(), b.x()) && qFuzzyCompare(a.y(), b.y()) &&
@@ -64,11 +82,10 @@ CMainApp::CMainApp(QObject *parent, UserStore *userStore) : QObject(parent), use
         TellOnceRunning([this, storeProblem] { emit Warning(storeProblem); });
     }
     const QString keyProblem = KeyProblemText(JournalProof::KeepKey());
-    if (!keyProblem.isEmpty()) {
-        qWarning().noquote() << keyProblem;
-        TellOnceRunning([this, keyProblem] { emit Warning(keyProblem); });
-    }
-    SetHomeWhenUnset();
+    if (!keyProblem.isEmpty())
+        WarnOnceRunning(keyProblem);
+    if (!SetHomeWhenUnset())
+        WarnOnceRunning(ZoneTakenText(ComputerZone::OfComputer(), settings.timeZone));
     RemoveLeftoverUpgradeTool();
     cipher = new CCipher(settings.cipherKey);
     sound = new SoundPlayer;
@@ -110,6 +127,12 @@ CMainApp::~CMainApp()
 void CMainApp::TellOnceRunning(const std::function<void()> &tell)
 {
     QMetaObject::invokeMethod(this, tell, Qt::QueuedConnection);
+}
+
+void CMainApp::WarnOnceRunning(const QString &text)
+{
+    qWarning().noquote() << text;
+    TellOnceRunning([this, text] { emit Warning(text); });
 }
 
 // The legend is the one setting not saved when it changes: it is stored at exit.

@@ -146,6 +146,8 @@ public slots:
 
 private:
     void TellOnceRunning(const std::function<void()> &tell);
+    // A warning of the start: on standard error at once, to the window once the event loop runs.
+    void WarnOnceRunning(const QString &text);
     void ShowServerStatus(const QString &text);
     // Says that the server cannot be reached, once until it answers again.
     void TellServerUnreachable();

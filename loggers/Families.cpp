@@ -25,6 +25,12 @@ QString ModelTypeName(int modelCode)
     return family == nullptr ? QString() : QString::fromLatin1(family->typeName);
 }
 
+QString ModelName(int modelCode)
+{
+    const LoggerFamily *family = FamilyOf(modelCode);
+    return family == nullptr ? QString() : QString::fromLatin1(family->modelName);
+}
+
 int CountPerSample(const LoggerRecord &record)
 {
     return FamilyHas(record.modelCode, &LoggerFamily::countsSamples) ? 1

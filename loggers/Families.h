@@ -71,6 +71,7 @@ constexpr ProductionName takMuNames[] = {
 constexpr LoggerFamily takLcd = {
     .modelCode = TakLcdImage::modelCode,
     .typeName = "Pendra",
+    .modelName = "TakLcd",
     .deviceName = {TakLcdImage::deviceName, Vxl::deviceNameWidth},
     .serial = {TakLcdImage::serial, Vxl::serialWidth},
     .description = {TakLcdImage::description, Vxl::descriptionWidth},
@@ -113,6 +114,7 @@ constexpr LoggerFamily takLcd = {
 constexpr LoggerFamily takLcdMu = {
     .modelCode = TakLcdMuImage::modelCode,
     .typeName = "TakLcdMu",
+    .modelName = "TakLcdMu",
     .deviceName = {TakLcdMuImage::deviceName, Vxl::deviceNameWidth},
     .serial = {TakLcdMuImage::serial, Vxl::serialWidth},
     .description = {TakLcdMuImage::description, Vxl::descriptionWidth},
@@ -155,6 +157,7 @@ constexpr LoggerFamily takLcdMu = {
 constexpr LoggerFamily takMu = {
     .modelCode = TakMuImage::modelCode,
     .typeName = "TakMu",
+    .modelName = "TakMu",
     .deviceName = {TakMuImage::deviceName, Vxl::deviceNameWidth},
     .serial = {TakMuImage::serial, Vxl::serialWidth},
     .description = {TakMuImage::description, Vxl::descriptionWidth,
@@ -198,6 +201,7 @@ constexpr LoggerFamily takMu = {
 constexpr LoggerFamily oTub = {
     .modelCode = OTubImage::modelCode,
     .typeName = "uJar",
+    .modelName = "oTub",
     .deviceName = {OTubImage::deviceName, Vxl::deviceNameWidth},
     .serial = {OTubImage::serial, Vxl::serialWidth},
     .description = {OTubImage::description, Vxl::descriptionWidth},
@@ -249,6 +253,8 @@ const LoggerFamily *FamilyOf(int modelCode);
 bool FamilyHas(int modelCode, bool LoggerFamily::*trait);
 // The family's name as the logger type checks show it; empty for a code of no family.
 QString ModelTypeName(int modelCode);
+// The model as the operator knows it on the bench ("TakLcd"); empty for a code of no family.
+QString ModelName(int modelCode);
 // How many units of the record's count make one sample: 1 for a family whose count counts
 // samples, else the record's words per sample.
 int CountPerSample(const LoggerRecord &record);

@@ -67,7 +67,8 @@ enum class ReassessmentShading : quint8
 struct LoggerFamily
 {
     quint16 modelCode;
-    const char *typeName; // as the logger type checks and a new file's device name show it
+    const char *typeName;  // as the logger type checks and a new file's device name show it
+    const char *modelName; // the model as the operator knows it on the bench: its volume's name
     TextField deviceName;
     TextField serial;
     TextField description;

@@ -246,8 +246,8 @@ public:
     bool CheckProdVersion() const override;
     void SetConfPassword(const QString &text) override;
     void SetConfDeviceSerial(const QString &text) override;
-    // Red with "ERROR", green with "Done"; shown on the production or template tab.
-    void ShowProdStatus(const QString &text) override;
+    // Coloured by its tone; shown on the production or template tab.
+    void ShowProdStatus(const QString &text, ProdStatusTone tone) override;
     void ShowProdCheckTime(const QString &text) override;
     void RunFirmwareUpgrade(const LoggerRecord *record, const QString &firmwareFile) override;
     QWidget *DialogParent() override { return this; }

@@ -8,6 +8,8 @@
 #include "dialogs/CTemplateButton.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
+#include "loggers/Families.h"
+#include "production/CProduction.h"
 #include "production/ProductionOptions.h"
 #include "ui_MainWindow.h"
 
@@ -24,20 +26,20 @@ constexpr int clearedBySelection =
     ProductionOption::Masks(ProductionOption::SerialNumber, ProductionOption::DoubleCheck);
 const char *const selectedStyle = "color: rgb(200, 0, 0);font-weight: bold;";
 
-// The logger family a template file is for: the production device name and the word shown
-// in the ready text (empty for "a logger").
+// The logger family a template file is for: the production device name, and whether the ready
+// text names its model (the production line makes the Tak families only: "a logger" else).
 struct TemplateFamily
 {
     int modelCode;
     const char *deviceName;
-    const char *shownName;
+    bool named;
 };
 
 constexpr TemplateFamily templateFamilies[] = {
-    {17, "TakLcd", "Pendra"},
-    {18, "TakLcdMu", "TakLcdMu"},
-    {16, "TakMu", "TakMu"},
-    {33, "oTub", ""},
+    {17, "TakLcd", true},
+    {18, "TakLcdMu", true},
+    {16, "TakMu", true},
+    {33, "oTub", false},
 };
 
 // The family of the template file, or null when it cannot be read or is no logger template.
@@ -132,12 +134,15 @@ void MainWindow::UpdateTemplateButtons(int n)
     ui->m_pushButtonTemplateButtonDisable->setEnabled(selected && records.at(n).enable != 0);
     ui->m_pushButtonTemplateButtonEdit->setEnabled(selected);
 
+    // A button the user may not press says why.
+    const QString refusal = CurrentAccess().Refusal(Right::Configure);
     for (int k = 0; k < templateButtonCount && k < records.size(); ++k) {
         const TemplateButtonRecord &record = records.at(k);
         const bool enabled = record.enable != 0;
         QPushButton *button = TemplateButton(k);
         QLabel *label = TemplateLabel(k);
         button->setChecked(k == n);
+        button->setToolTip(refusal);
         label->setText(record.text);
         label->setEnabled(enabled);
         if (!record.picture.isEmpty()) {
@@ -160,16 +165,20 @@ void MainWindow::UpdateTemplateButtons(int n)
         ProductionOption::Set(settings.prodStatus, ProductionOption::StressTestEnable, true);
         ProductionOption::Set(settings.prodStatus, ProductionOption::Configure, true);
         RefreshUi();
-        const QString shown(family->shownName);
-        templatePrompt = shown.isEmpty() ? tr("Ready: Connect a logger...")
-                                         : tr("Ready: Connect a %1...").arg(shown);
+        const QString armingRefusal = production->ArmingRefusal();
+        templatePrompt = !armingRefusal.isEmpty() ? armingRefusal
+                         : family->named
+                             ? tr("Ready: Connect a %1...").arg(ModelName(family->modelCode))
+                             : tr("Ready: Connect a logger...");
     } else {
         // No production from an empty or unreadable template.
         if (ProductionOption::IsSet(settings.prodStatus, ProductionOption::StressTestEnable)) {
             ProductionOption::Set(settings.prodStatus, ProductionOption::StressTestEnable, false);
             RefreshUi();
         }
-        templatePrompt = tr("Select a Template");
+        templatePrompt = refusal.isEmpty()
+                             ? tr("Select a Template")
+                             : tr("A template button configures loggers: %1").arg(refusal);
     }
     ui->m_labelTemplateButtonInfo->setText(templatePrompt);
     flagUpdatingTemplates = 0;

@@ -24,7 +24,7 @@ CProduction::CProduction(CMainApp *owner, ProductionWindow *window)
 {
     ProductionOption::Set(settings->prodStatus, ProductionOption::StressTestEnable, false);
     if (window != nullptr)
-        window->ShowProdStatus(QString());
+        window->ShowProdStatus(QString(), ProdStatusTone::Plain);
     connect(owner, &CMainApp::LoggerRead, this, [this] {
         if (Option(ProductionOption::StressTestEnable))
             Step(ProductionState::Start);

@@ -4,6 +4,7 @@
 #include "loggers/LoggerFamily.h"
 #include "loggers/LoggerRecord.h"
 #include "loggers/RecordKey.h"
+#include "production/ChainText.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionStates.h"
 
@@ -57,6 +58,16 @@ public:
 
     // A logger is in the chain, from its start to its log row.
     bool HasLoggerInHand() const { return loggerInHand; }
+    // The chain acts on its logger: it has one in hand and waits for nobody to answer a box.
+    bool ActsOnLogger() const { return loggerInHand && !awaitingAnswer; }
+    // Why no production log can be written, in the interface's language: its folder is missing,
+    // no folder, one of the program's own or may not be written, or the year's log is no file
+    // that may be written. Empty when it can, and without a production folder (no log is kept).
+    // No chain starts while it says why.
+    QString LogRefusal() const;
+    // What the window tells as production is armed: that no logger will be configured, and why;
+    // empty when chains will start.
+    QString ArmingRefusal() const;
 
     // Why a production run stops before it is switched off.
     enum class StopCause
@@ -97,7 +108,7 @@ public:
     double lastTemperature;
     double lastHumidity;
     // Why the chain went to the error state, when it is not one of the results above.
-    QString failure;
+    ChainText failure;
 
 public slots:
     void Timer();
@@ -105,10 +116,14 @@ public slots:
 private:
     // Whether a step of the kind accepts the production device name for the logger's family.
     bool FamilyMatches(ProductionStep::Kind step, const LoggerRecord *record) const;
-    void Show(const QString &text);
+    // The logger as the operator knows it on the bench: its model and serial.
+    static QString BenchName(const LoggerRecord &record);
+    // The production status line; its colour follows the English: red for an "ERROR", green for
+    // a "Done".
+    void Show(const ChainText &text);
     // Shows a warning box; the chain is parked at Idle while it is open.
-    void Warn(const QString &text);
-    void Fail(const QString &reason);
+    void Warn(const ChainText &text);
+    void Fail(const ChainText &reason);
     bool WaitTimedOut();
     // prodPath + "/" + serial + infix + time stamp + extension; empty without a serial.
     QString FilePath(const QString &infix, const QString &extension) const;
@@ -171,12 +186,14 @@ private:
     void CheckRestartedLogger(LoggerRecord *record);
     void TurnOff(LoggerRecord *record);
     void Complete(LoggerRecord *record);
-    void Abandon(const QString &reason);
-    QString ResultText(LoggerRecord *record);
+    void Abandon(const ChainText &reason);
+    ChainText ResultText(LoggerRecord *record);
     bool HoldsConfiguration(LoggerRecord *record);
 
     // Set while a step runs: a box or dialog it opens lets the timers in, which must not step.
     bool stepping = false;
+    // Set while a box of the chain waits for its answer: nothing is written to a logger meanwhile.
+    bool awaitingAnswer = false;
     int waitedTicks = 0;
     // The production serial went into the logger in hand and its configuration was written.
     bool serialWritten = false;

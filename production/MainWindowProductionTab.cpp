@@ -50,6 +50,8 @@ void MainWindow::on_m_checkBoxProdStressTestEnable_clicked(bool checked)
     Set(mainApp->settings.prodStatus, StressTestEnable, checked);
     if (ui->m_lineEditProdSerial->text().isEmpty())
         GenerateProdSerial();
+    if (const QString refusal = production->ArmingRefusal(); checked && !refusal.isEmpty())
+        ShowProdStatus(refusal, ProdStatusTone::Error);
 }
 
 void MainWindow::GenerateProdSerial()
@@ -58,7 +60,8 @@ void MainWindow::GenerateProdSerial()
     settings.prodSerial = CProduction::GenerateSerial(&settings);
     RefreshUi();
     if (settings.prodSerial.isEmpty())
-        ShowProdStatus(tr("Serial Number ERROR: no serial number is left for this month."));
+        ShowProdStatus(tr("Serial Number ERROR: no serial number is left for this month."),
+                       ProdStatusTone::Error);
 }
 
 void MainWindow::on_m_checkBoxProdStopLogger_clicked(bool checked)
@@ -306,12 +309,12 @@ void MainWindow::RunFirmwareUpgrade(const LoggerRecord *record, const QString &f
     dialog.exec();
 }
 
-void MainWindow::ShowProdStatus(const QString &text)
+void MainWindow::ShowProdStatus(const QString &text, ProdStatusTone tone)
 {
-    QString style = "color: rgb(0, 0, 0);";
-    if (text.contains("ERROR"))
+    const char *style = "color: rgb(0, 0, 0);";
+    if (tone == ProdStatusTone::Error)
         style = "color: rgb(200, 0, 0);";
-    else if (text.contains("Done"))
+    else if (tone == ProdStatusTone::Done)
         style = "color: rgb(0, 160, 0);";
     ui->m_labelProdInfo->setStyleSheet(style);
     if (ui->m_tabWidget->currentWidget() == ui->m_tabProduction)

@@ -51,12 +51,22 @@ void CProduction::StartLogger(LoggerRecord *record)
         state = ProductionState::Idle;
         return;
     }
+    // A logger whose row could not be written is left as it is, and told until it leaves.
+    if (const QString refusal = LogRefusal(); !refusal.isEmpty()) {
+        loggerInHand = false;
+        state =
+            owner->currentTemplateButton != -1 ? ProductionState::Finished : ProductionState::Idle;
+        Show(ChainText(QT_TR_NOOP("Production log: ERROR, %1 was not configured. %2"))
+                 .Arg(BenchName(*record), refusal));
+        clearStatusPending = true;
+        return;
+    }
     inHand = *record;
     const QByteArray *image = ModelImage(*record);
     enteredImage = image != nullptr ? *image : QByteArray();
     window->AuditUserAction("Production: " + record->serial);
     if (Option(BarcodeReader)) {
-        Show("Wait for Barcode Serial #");
+        Show(QT_TR_NOOP("Wait for Barcode Serial #"));
         settings->prodSerial.clear();
     }
     productionError = false;
@@ -65,7 +75,7 @@ void CProduction::StartLogger(LoggerRecord *record)
     clockError = false;
     serialWritten = false;
     configuredImage.clear();
-    failure.clear();
+    failure = ChainText();
     loggerTimeText.clear();
     lastTemperature = kNotRead;
     lastHumidity = kNotRead;
@@ -101,14 +111,15 @@ void CProduction::StopLogger(LoggerRecord *record)
     }
     if (!FamilyMatches(ProductionStep::Files, record)) {
         if (WaitTimedOut())
-            Fail("Stop Logger: ERROR (time-out)");
+            Fail(QT_TR_NOOP("Stop Logger: ERROR (time-out)"));
         return;
     }
-    Show(QString("Stop %1...").arg(QLatin1String(FamilyOf(record->modelCode)->productionTitle)));
+    Show(ChainText(QT_TR_NOOP("Stop %1..."))
+             .Arg(QLatin1String(FamilyOf(record->modelCode)->productionTitle)));
     bool stopped = false;
     VisitTakModel(*record, [&](auto &model) { stopped = model.StopLogger(record); });
     if (!stopped)
-        return Fail("Stop Logger: ERROR");
+        return Fail(QT_TR_NOOP("Stop Logger: ERROR"));
     delay = kStopTicks;
     state = ProductionState::WaitForStop;
 }
@@ -119,7 +130,7 @@ bool CProduction::FileStepRuns(LoggerRecord *record, ProductionOption::Bit optio
         return false;
     const QString refusal = FolderRefusal();
     if (!refusal.isEmpty())
-        Fail("Production folder: ERROR (" + refusal + ")");
+        Fail(ChainText(QT_TR_NOOP("Production folder: ERROR (%1)")).Arg(refusal));
     return refusal.isEmpty();
 }
 
@@ -128,14 +139,14 @@ void CProduction::SaveVxl(LoggerRecord *record)
     state = ProductionState::SaveTxt;
     if (!FileStepRuns(record, ProductionOption::SaveVxl))
         return;
-    Show("Save VXL");
+    Show(QT_TR_NOOP("Save VXL"));
     const QString path = FilePath(QString(), ".vxl");
     window->StoreConfiguration();
     bool written = false;
     VisitTakModel(*record,
                   [&](auto &model) { written = !path.isEmpty() && model.WriteFile(path); });
     if (!written)
-        Fail("Save VXL: ERROR");
+        Fail(QT_TR_NOOP("Save VXL: ERROR"));
 }
 
 void CProduction::SaveText(LoggerRecord *record, ProductionOption::Bit option,
@@ -144,12 +155,12 @@ void CProduction::SaveText(LoggerRecord *record, ProductionOption::Bit option,
     state = next;
     if (!FileStepRuns(record, option))
         return;
-    const QString status = "Save " + extension.mid(1).toUpper();
-    Show(status);
+    const QString kind = extension.mid(1).toUpper();
+    Show(ChainText(QT_TR_NOOP("Save %1")).Arg(kind));
     const QString path = FilePath(QString(), extension);
     if (path.isEmpty() || !CFile::ExportText(path, owner->selectedLoggers, window->ReportDataRows(),
                                              settings->csvSepIndex, settings->csvDecIndex))
-        Fail(status + ": ERROR");
+        Fail(ChainText(QT_TR_NOOP("Save %1: ERROR")).Arg(kind));
 }
 
 void CProduction::SaveLoggerPdf(LoggerRecord *record)
@@ -157,14 +168,14 @@ void CProduction::SaveLoggerPdf(LoggerRecord *record)
     state = ProductionState::SavePdf;
     if (!FileStepRuns(record, ProductionOption::SaveLoggerPdf))
         return;
-    Show("Save Logger's PDF");
+    Show(QT_TR_NOOP("Save Logger's PDF"));
     const QString path = FilePath("_logger", ".pdf");
     bool copied = false;
     VisitTakModel(*record, [&](auto &model) {
         copied = !path.isEmpty() && LoggerPdfFile::SaveCopy(model.dataFilePath, path);
     });
     if (!copied)
-        Fail("Save Logger's PDF: ERROR");
+        Fail(QT_TR_NOOP("Save Logger's PDF: ERROR"));
 }
 
 void CProduction::SavePdf(LoggerRecord *record)
@@ -172,9 +183,9 @@ void CProduction::SavePdf(LoggerRecord *record)
     state = ProductionState::SaveJpg;
     if (!FileStepRuns(record, ProductionOption::SavePdf))
         return;
-    Show("Save PDF");
+    Show(QT_TR_NOOP("Save PDF"));
     if (!window->SavePdfReport(settings->prodPath))
-        Fail("Save PDF: ERROR");
+        Fail(QT_TR_NOOP("Save PDF: ERROR"));
 }
 
 void CProduction::SaveJpg(LoggerRecord *record)
@@ -182,10 +193,10 @@ void CProduction::SaveJpg(LoggerRecord *record)
     state = ProductionState::ReadSensor;
     if (!FileStepRuns(record, ProductionOption::SaveJpg))
         return;
-    Show("Save JPG");
+    Show(QT_TR_NOOP("Save JPG"));
     const QString path = FilePath(QString(), ".jpg");
     if (path.isEmpty() || !window->SaveGraphJpg(path))
-        Fail("Save JPG: ERROR");
+        Fail(QT_TR_NOOP("Save JPG: ERROR"));
 }
 
 void CProduction::ReadSensor(LoggerRecord *record)
@@ -193,7 +204,7 @@ void CProduction::ReadSensor(LoggerRecord *record)
     state = ProductionState::CheckClock;
     if (!Option(ProductionOption::ReadSensor) || !FamilyMatches(ProductionStep::Checks, record))
         return;
-    Show("Read Sensor");
+    Show(QT_TR_NOOP("Read Sensor"));
     bool humidityRecorded = false;
     VisitTakModel(*record, [&](auto &model) {
         model.sensorTemperature = kNotRead;
@@ -207,15 +218,18 @@ void CProduction::ReadSensor(LoggerRecord *record)
         }
         lastTemperature = model.sensorTemperature;
     });
-    const QString unconfigured = FamilyHas(record->modelCode, &LoggerFamily::warnsUnconfigured)
-                                     ? "\nThis logger is not configured !!!"
-                                     : "";
+    const ChainText unconfigured =
+        FamilyHas(record->modelCode, &LoggerFamily::warnsUnconfigured)
+            ? ChainText(QT_TR_NOOP("\nThis logger is not configured !!!"))
+            : ChainText();
     if (OutOfLimits(lastTemperature, settings->prodTempMin, settings->prodTempMax)) {
-        Warn(QString("Temperature ERROR = %1°C").arg(Number(lastTemperature)) + unconfigured);
+        Warn(ChainText(QT_TR_NOOP("Temperature ERROR = %1°C")).Arg(Number(lastTemperature)) +
+             unconfigured);
         state = ProductionState::Failed;
     } else if (humidityRecorded &&
                OutOfLimits(lastHumidity, settings->prodHumMin, settings->prodHumMax)) {
-        Warn(QString("Humidity ERROR = %1%").arg(Number(lastHumidity)) + unconfigured);
+        Warn(ChainText(QT_TR_NOOP("Humidity ERROR = %1%")).Arg(Number(lastHumidity)) +
+             unconfigured);
         state = ProductionState::Failed;
     }
 }
@@ -240,7 +254,7 @@ void CProduction::CheckClock(LoggerRecord *record)
         return;
     clockError = true;
     loggerTimeText = text;
-    Warn(QString("Logger's Date and Time=%1\nis wrong: %2sec.").arg(time, seconds));
+    Warn(ChainText(QT_TR_NOOP("Logger's Date and Time=%1\nis wrong: %2sec.")).Arg(time, seconds));
     state = ProductionState::Failed;
 }
 
@@ -249,10 +263,10 @@ void CProduction::CheckVersion(LoggerRecord *record)
     state = ProductionState::RenameVxl;
     if (!Option(ProductionOption::CheckVersion) || !FamilyMatches(ProductionStep::Files, record))
         return;
-    Show("Check Version");
+    Show(QT_TR_NOOP("Check Version"));
     if (window->CheckProdVersion())
         return;
-    Show("Check Version: ERROR");
+    Show(QT_TR_NOOP("Check Version: ERROR"));
     if (Option(ProductionOption::UpgradeFirmware)) {
         state = ProductionState::UpgradeFirmware;
         return;
@@ -268,7 +282,7 @@ void CProduction::RecheckVersion()
         state = ProductionState::RenameVxl;
         return;
     }
-    Show("Check Version: ERROR");
+    Show(QT_TR_NOOP("Check Version: ERROR"));
     versionError = true;
     state = ProductionState::Failed;
 }
@@ -281,7 +295,7 @@ void CProduction::UpgradeFirmware(LoggerRecord *record)
         state = ProductionState::RenameVxl;
         return;
     }
-    Show("Upgrade Firmware");
+    Show(QT_TR_NOOP("Upgrade Firmware"));
     state = ProductionState::Idle;
     restarted = inHandKey.logger;
     awaitingRestart = true;

@@ -64,21 +64,21 @@ void CProduction::LoadTemplate(LoggerRecord *record)
         return;
     int model = 0;
     if (!CFile::TemplateFits(settings->prodTemplate, record->modelCode, &model)) {
-        const QString name = ModelTypeName(model);
-        const QString text = "Logger Type Error. Template=" + name;
+        const ChainText text = ChainText(QT_TR_NOOP("Logger Type Error. Template=%1 Logger=%2"))
+                                   .Arg(ModelName(model), BenchName(*record));
         Show(text);
-        Warn(tr("Logger Type Error. Template=%1").arg(name));
+        Warn(text);
         return Fail(text);
     }
-    Show("Load Template: " + settings->prodTemplate);
+    Show(ChainText(QT_TR_NOOP("Load Template: %1")).Arg(settings->prodTemplate));
     if (!FamilyMatches(ProductionStep::Configure, record)) {
         if (WaitTimedOut())
-            Fail("Load Template: ERROR (time-out)");
+            Fail(QT_TR_NOOP("Load Template: ERROR (time-out)"));
         return;
     }
     const bool withSerial = Option(SerialNumber) || Option(BarcodeReader);
     if (withSerial && settings->prodSerial.isEmpty())
-        return Fail("Serial Number ERROR");
+        return Fail(QT_TR_NOOP("Serial Number ERROR"));
     bool loaded = false;
     VisitTakModel(*record, [&](auto &model) {
         loaded = model.LoadTemplate(settings->prodTemplate);
@@ -92,7 +92,7 @@ void CProduction::LoadTemplate(LoggerRecord *record)
             PutSerial(model.image, family.serial.offset, settings->prodSerial);
     });
     if (!loaded)
-        return Fail("Load Template: ERROR");
+        return Fail(QT_TR_NOOP("Load Template: ERROR"));
     window->SetConfPassword(record->password);
     record->dataValid = 1;
     record->fromFile = 0;
@@ -107,7 +107,7 @@ void CProduction::GetCalibration(LoggerRecord *record)
     state = ProductionState::Configure;
     if (!Option(ProductionOption::GetCalibration) || Option(StatementOfAccuracy))
         return;
-    Show("Get Calibration adjustent settings from Server");
+    Show(QT_TR_NOOP("Get Calibration adjustent settings from Server"));
     awaited = owner->RequestCalibrationFile(*record, ServerRequests::Awaited);
     state = ProductionState::WaitForCalibrationFile;
 }
@@ -120,19 +120,19 @@ void CProduction::WaitForCalibrationFile(LoggerRecord *record)
     case ServerRequests::Outcome::Open:
         if (WaitTimedOut()) {
             owner->requests->Forget(awaited);
-            Fail("Get Calibration: ERROR (time-out)");
+            Fail(QT_TR_NOOP("Get Calibration: ERROR (time-out)"));
         }
         return;
     case ServerRequests::Outcome::NotFound:
-        return Fail("ERROR: Calibration file not found...");
+        return Fail(QT_TR_NOOP("ERROR: Calibration file not found..."));
     case ServerRequests::Outcome::Found:
         break;
     default:
-        return Fail("ERROR: Calibration file could not be downloaded...");
+        return Fail(QT_TR_NOOP("ERROR: Calibration file could not be downloaded..."));
     }
-    Show("Get Calibration Dates");
+    Show(QT_TR_NOOP("Get Calibration Dates"));
     if (!window->SetCalibrationToLogger(*record, calibration))
-        return Fail("Set Calibration: ERROR");
+        return Fail(QT_TR_NOOP("Set Calibration: ERROR"));
     awaited =
         owner->RequestCalCertificate(*record, ServerRequests::Awaited | ServerRequests::ShowDates);
     state = ProductionState::WaitForCalibrationDates;
@@ -144,20 +144,20 @@ void CProduction::WaitForCalibrationDates()
         state = ProductionState::Configure;
     } else if (WaitTimedOut()) {
         owner->requests->Forget(awaited);
-        Fail("Get Calibration Dates: ERROR (time-out)");
+        Fail(QT_TR_NOOP("Get Calibration Dates: ERROR (time-out)"));
     }
 }
 
 void CProduction::WriteConfiguration(LoggerRecord *record)
 {
     state = ProductionState::Configured;
-    Show("Configure Logger");
+    Show(QT_TR_NOOP("Configure Logger"));
     if (!FamilyMatches(ProductionStep::Configure, record))
         return;
     // The window shows the logger in hand.
     const std::optional<LoggerAct> shown = window->TakeShownLogger();
     if (!shown || shown->record != inHandKey)
-        return Fail("Configure Logger: ERROR");
+        return Fail(QT_TR_NOOP("Configure Logger: ERROR"));
     VisitTakModel(*record, [this](auto &model) {
         if constexpr (!std::is_same_v<std::decay_t<decltype(model)>, CTakLcd>) {
             if (Option(CleanCalibration))
@@ -178,7 +178,7 @@ void CProduction::WriteConfiguration(LoggerRecord *record)
     // The run lets events through: the copy keeps the model object whatever the poll does.
     LoggerRecord held = *record;
     if (!act || !reference->isValid() || !window->ConfigureLogger(*act, ReferencePdf()))
-        return Fail("Configure Logger: ERROR");
+        return Fail(QT_TR_NOOP("Configure Logger: ERROR"));
     VisitTakModel(held, [this](auto &model) { configuredImage = model.image; });
     serialWritten = Option(SerialNumber) || Option(BarcodeReader);
     const LoggerFamily *family = FamilyOf(held.modelCode);
@@ -197,15 +197,15 @@ void CProduction::ResetLogger(LoggerRecord *record)
     state = ProductionState::TurnOffLogger;
     if (!Option(DoubleCheck))
         return;
-    Show("Reset the Logger");
+    Show(QT_TR_NOOP("Reset the Logger"));
     // Without a reset there is no restart to wait for: the double check stays failed.
     if (!FamilyMatches(ProductionStep::Checks, record))
         return;
-    Show("Reset Logger...");
+    Show(QT_TR_NOOP("Reset Logger..."));
     bool reset = false;
     VisitTakModel(*record, [&](auto &model) { reset = model.ResetLogger(record); });
     if (!reset)
-        return Fail("Reset Logger: ERROR");
+        return Fail(QT_TR_NOOP("Reset Logger: ERROR"));
     // Without a configuration written it restarts as it was.
     if (restarted.IsEmpty())
         restarted = inHandKey.logger;
@@ -218,10 +218,10 @@ void CProduction::WaitForLoggerToLeave(LoggerRecord *record)
 {
     if (record != nullptr && record->dataValid != 0) {
         if (WaitTimedOut())
-            Fail("Reset Logger: ERROR (time-out)");
+            Fail(QT_TR_NOOP("Reset Logger: ERROR (time-out)"));
         return;
     }
-    Show("Wait for Logger to reboot...");
+    Show(QT_TR_NOOP("Wait for Logger to reboot..."));
     state = ProductionState::DoubleCheck;
 }
 
@@ -231,14 +231,14 @@ void CProduction::CheckRestartedLogger(LoggerRecord *record)
 {
     if (record == nullptr || record->dataValid == 0) {
         if (WaitTimedOut())
-            Fail("Wait for Logger to reboot: ERROR (time-out)");
+            Fail(QT_TR_NOOP("Wait for Logger to reboot: ERROR (time-out)"));
         return;
     }
     awaitingRestart = false;
     state = ProductionState::TurnOffLogger;
     if (!FamilyMatches(ProductionStep::Checks, record))
         return;
-    Show("Start Double Check...");
+    Show(QT_TR_NOOP("Start Double Check..."));
     const bool sameConfiguration = HoldsConfiguration(record);
     bool samePdf = false;
     VisitTakModel(*record, [&](auto &model) {
@@ -248,13 +248,14 @@ void CProduction::CheckRestartedLogger(LoggerRecord *record)
     const bool configureAgain = record->modelCode == CTakLcdMu::modelCode;
     doubleCheckOk = sameConfiguration && samePdf;
     if (!doubleCheckOk) {
-        Warn(sameConfiguration ? "Double Check (PDF) ERROR" : "Double Check (VXL) ERROR");
+        Warn(sameConfiguration ? QT_TR_NOOP("Double Check (PDF) ERROR")
+                               : QT_TR_NOOP("Double Check (VXL) ERROR"));
         state = ProductionState::TurnOffLogger;
         return;
     }
     state = ProductionState::Idle;
     if (configureAgain && !ConfigureAgain())
-        return Fail("Configure Logger: ERROR");
+        return Fail(QT_TR_NOOP("Configure Logger: ERROR"));
     state = ProductionState::TurnOffLogger;
 }
 
@@ -293,37 +294,40 @@ void CProduction::TurnOff(LoggerRecord *record)
     state = ProductionState::CheckHistory;
     if (!Option(TurnOffLogger) || !FamilyMatches(ProductionStep::Checks, record))
         return;
-    Show("Turn OFF Logger");
+    Show(QT_TR_NOOP("Turn OFF Logger"));
     bool off = false;
     VisitTakModel(*record, [&](auto &model) { off = model.TurnOffLogger(record); });
     if (!off)
-        Fail("Turn OFF Logger: ERROR");
+        Fail(QT_TR_NOOP("Turn OFF Logger: ERROR"));
 }
 
-QString CProduction::ResultText(LoggerRecord *record)
+// The parts are joined as they stand: the sensor's values follow "Done..." without a blank.
+ChainText CProduction::ResultText(LoggerRecord *record)
 {
-    QString result = productionError ? "ERROR..." : "Done...";
+    ChainText result = productionError ? QT_TR_NOOP("ERROR...") : QT_TR_NOOP("Done...");
     if (versionError) {
-        result = "Firmware version: ERROR ";
+        result = QT_TR_NOOP("Firmware version: ERROR ");
     } else if (Option(ProductionOption::ReadSensor)) {
-        result += record->modelCode == CTakLcd::modelCode
-                      ? QString("T=%1").arg(Number(lastTemperature))
-                      : QString("T=%1 H=%2").arg(Number(lastTemperature), Number(lastHumidity));
+        result += ChainText::Plain(
+            record->modelCode == CTakLcd::modelCode
+                ? QString("T=%1").arg(Number(lastTemperature))
+                : QString("T=%1 H=%2").arg(Number(lastTemperature), Number(lastHumidity)));
     } else if (Option(TurnOffLogger)) {
-        result += " OFF ";
+        result += QT_TR_NOOP(" OFF ");
     }
     if (Option(DoubleCheck))
-        result += doubleCheckOk ? " Double Check: OK" : " Double Check: ERROR";
+        result +=
+            doubleCheckOk ? QT_TR_NOOP(" Double Check: OK") : QT_TR_NOOP(" Double Check: ERROR");
     if (clockError)
-        result += " " + loggerTimeText;
-    if (!failure.isEmpty())
-        result += " " + failure;
+        result += ChainText::Plain(" " + loggerTimeText);
+    if (!failure.IsEmpty())
+        result += ChainText::Plain(" ") + failure;
     return result;
 }
 
 // A logger that leaves the chain before its end still gets its result and its log row, marked
 // as an error; the result stays shown.
-void CProduction::Abandon(const QString &reason)
+void CProduction::Abandon(const ChainText &reason)
 {
     productionError = true;
     failure = reason;
@@ -349,28 +353,28 @@ void CProduction::Complete(LoggerRecord *record)
     state = owner->currentTemplateButton != -1 ? ProductionState::Finished : ProductionState::Idle;
     // The configuration's report is kept for the double check only.
     reference.reset();
-    Show("Done...");
-    QString result;
-    QString shown;
+    Show(QT_TR_NOOP("Done..."));
+    ChainText result;
+    ChainText shown;
     if (FamilyMatches(ProductionStep::Result, record)) {
         const bool serialGiven = configState == kConfiguredState || serialWritten;
         const bool advance = !productionError && Option(SerialNumber) && serialGiven;
         result = ResultText(record);
         shown = result;
         if (advance && !NextSerial())
-            shown += " Serial Number ERROR: no serial number is left for this month.";
+            shown += QT_TR_NOOP(" Serial Number ERROR: no serial number is left for this month.");
     } else if (productionError) {
-        result = "ERROR... " + failure;
+        result = ChainText(QT_TR_NOOP("ERROR... ")) + failure;
         shown = result;
     }
     if (const QString refusal = FolderRefusal(); !refusal.isEmpty()) {
         // Told once: by the file step it stopped, or here.
-        if (!shown.contains(refusal))
-            shown += " Production log: ERROR (" + refusal + ")";
-    } else if (FolderExists() && !WriteLog(record, result)) {
-        shown += " Production log: ERROR";
+        if (!shown.English().contains(refusal))
+            shown += ChainText(QT_TR_NOOP(" Production log: ERROR (%1)")).Arg(refusal);
+    } else if (FolderExists() && !WriteLog(record, result.English())) {
+        shown += QT_TR_NOOP(" Production log: ERROR");
     }
-    if (!shown.isEmpty())
+    if (!shown.IsEmpty())
         Show(shown);
     if (Option(BarcodeReader))
         settings->prodSerial.clear();

@@ -8,7 +8,11 @@
 #include "production/ProductionOptions.h"
 #include "report/CsvRows.h"
 
+#include "hub/CMainApp.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -87,6 +91,36 @@ QString YesOrDash(const SettingsRecord &settings, ProductionOption::Bit option)
 QString CProduction::LogPath(const SettingsRecord &settings, const QDate &today)
 {
     return settings.prodPath + "/Talverin Manager Admin_" + today.toString("yyyy") + ".csv";
+}
+
+// Asked before a chain starts: a row that cannot be written is told, not lost.
+QString CProduction::LogRefusal() const
+{
+    const QString &folder = settings->prodPath;
+    if (folder.isEmpty())
+        return QString();
+    const QFileInfo info(folder);
+    const QString shown = QDir::toNativeSeparators(folder);
+    if (!info.exists())
+        return tr("The production folder %1 does not exist.").arg(shown);
+    if (!info.isDir())
+        return tr("The production folder %1 is not a folder.").arg(shown);
+    if (const QString refusal = owner->OutputRefusal(folder); !refusal.isEmpty())
+        return refusal;
+    const QFileInfo log(LogPath(*settings, QDate::currentDate()));
+    const bool writable = log.exists() || log.isSymLink()
+                              ? log.isFile() && !log.isSymLink() && log.isWritable()
+                              : info.isWritable();
+    if (!writable)
+        return tr("The production log %1 cannot be written.")
+            .arg(QDir::toNativeSeparators(log.filePath()));
+    return QString();
+}
+
+QString CProduction::ArmingRefusal() const
+{
+    const QString refusal = LogRefusal();
+    return refusal.isEmpty() ? refusal : tr("No logger will be configured: %1").arg(refusal);
 }
 
 bool CProduction::WriteLog(LoggerRecord *record, const QString &results, const QDateTime &now)

@@ -12,6 +12,7 @@
 #include "production/ProductionOptions.h"
 #include "production/ProductionStates.h"
 #include "production/ProductionWindow.h"
+#include "report/LoggerName.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,9 +41,9 @@ void CProduction::Step(int newState)
     if (!Option(StressTestEnable)) {
         arrivals.clear();
         if (loggerInHand)
-            Abandon("Production stopped");
+            Abandon(QT_TR_NOOP("Production stopped"));
         else if (state != ProductionState::Idle)
-            Show(QString());
+            Show(ChainText());
         state = ProductionState::Idle;
         return;
     }
@@ -56,12 +57,13 @@ void CProduction::Step(int newState)
         }
         if (clearStatusPending) {
             clearStatusPending = false;
-            Show(QString());
+            Show(ChainText());
         }
     }
     LoggerRecord *record = InHand();
     if (loggerInHand && record == nullptr && !ProductionState::GoesOnWithoutLogger(State(state)))
-        return Abandon(QString("Logger removed at ") + ProductionState::StepName(State(state)));
+        return Abandon(ChainText(QT_TR_NOOP("Logger removed at %1"))
+                           .Arg(ChainText(ProductionState::StepName(State(state)))));
     if (!loggerInHand) {
         if (!TakeArrival())
             return;
@@ -74,7 +76,7 @@ void CProduction::Step(int newState)
     if (usesWindow && record != nullptr &&
         window->LoggerFollowUps().Waiting(*record, FollowUps::Refresh)) {
         if (WaitTimedOut())
-            Fail("Refresh: ERROR (time-out)");
+            Fail(QT_TR_NOOP("Refresh: ERROR (time-out)"));
     } else {
         RunState(record);
     }
@@ -259,15 +261,27 @@ bool CProduction::FamilyMatches(ProductionStep::Kind step, const LoggerRecord *r
            family->AcceptsProductionName(step, NormalisedDeviceName(settings->prodDeviceName));
 }
 
-void CProduction::Show(const QString &text)
+QString CProduction::BenchName(const LoggerRecord &record)
 {
-    window->ShowProdStatus(text);
+    const QString model = ModelName(record.modelCode);
+    return model.isEmpty() ? LoggerName(record) : model + ' ' + record.serial;
 }
 
-void CProduction::Warn(const QString &text)
+void CProduction::Show(const ChainText &text)
+{
+    const QString &english = text.English();
+    const ProdStatusTone tone = english.contains("ERROR")  ? ProdStatusTone::Error
+                                : english.contains("Done") ? ProdStatusTone::Done
+                                                           : ProdStatusTone::Plain;
+    window->ShowProdStatus(text.Shown(), tone);
+}
+
+// Nobody may wait for ever for the answer: the logout closes the box as any other dialog.
+void CProduction::Warn(const ChainText &text)
 {
     state = ProductionState::Idle;
-    QMessageBox::warning(window->DialogParent(), DialogTitle(), text, QMessageBox::Ok);
+    const QScopedValueRollback<bool> waiting(awaitingAnswer, true);
+    QMessageBox::warning(window->DialogParent(), DialogTitle(), text.Shown(), QMessageBox::Ok);
 }
 
 // Only a user who may configure loggers runs a production: it stops when that user leaves or
@@ -294,11 +308,11 @@ void CProduction::Stop(StopCause cause)
     state = ProductionState::Idle;
     window->UpdateTemplateButtons(-1);
     ProductionOption::Set(settings->prodStatus, StressTestEnable, false);
-    Show(tr(reason));
-    Warn(tr(reason));
+    Show(reason);
+    Warn(reason);
 }
 
-void CProduction::Fail(const QString &reason)
+void CProduction::Fail(const ChainText &reason)
 {
     failure = reason;
     Show(reason);

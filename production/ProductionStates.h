@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 // The steps of the production chain (CProduction::state), each named by what it does.
 namespace ProductionState {
 
@@ -126,66 +128,66 @@ constexpr bool GoesOnWithoutLogger(State state)
     return false;
 }
 
-// The step as the result line names it.
+// The step as the result line names it (a source text of CProduction, translated where shown).
 constexpr const char *StepName(State state)
 {
     switch (state) {
     case Idle:
     case Finished:
-        return "Idle";
+        return QT_TRANSLATE_NOOP("CProduction", "Idle");
     case Start:
     case WaitForBarcode:
-        return "Wait for Barcode Serial";
+        return QT_TRANSLATE_NOOP("CProduction", "Wait for Barcode Serial");
     case TakeLoggerSerial:
-        return "Logger Serial";
+        return QT_TRANSLATE_NOOP("CProduction", "Logger Serial");
     case StopLogger:
     case WaitForStop:
-        return "Stop Logger";
+        return QT_TRANSLATE_NOOP("CProduction", "Stop Logger");
     case SaveVxl:
-        return "Save VXL";
+        return QT_TRANSLATE_NOOP("CProduction", "Save VXL");
     case SaveTxt:
-        return "Save TXT";
+        return QT_TRANSLATE_NOOP("CProduction", "Save TXT");
     case SaveCsv:
-        return "Save CSV";
+        return QT_TRANSLATE_NOOP("CProduction", "Save CSV");
     case SaveLoggerPdf:
-        return "Save Logger's PDF";
+        return QT_TRANSLATE_NOOP("CProduction", "Save Logger's PDF");
     case SavePdf:
-        return "Save PDF";
+        return QT_TRANSLATE_NOOP("CProduction", "Save PDF");
     case SaveJpg:
-        return "Save JPG";
+        return QT_TRANSLATE_NOOP("CProduction", "Save JPG");
     case ReadSensor:
-        return "Read Sensor";
+        return QT_TRANSLATE_NOOP("CProduction", "Read Sensor");
     case CheckClock:
-        return "Check Time";
+        return QT_TRANSLATE_NOOP("CProduction", "Check Time");
     case CheckVersion:
     case RecheckVersion:
-        return "Check Version";
+        return QT_TRANSLATE_NOOP("CProduction", "Check Version");
     case UpgradeFirmware:
-        return "Upgrade Firmware";
+        return QT_TRANSLATE_NOOP("CProduction", "Upgrade Firmware");
     case RenameVxl:
-        return "Rename VXL";
+        return QT_TRANSLATE_NOOP("CProduction", "Rename VXL");
     case LoadTemplate:
-        return "Load Template";
+        return QT_TRANSLATE_NOOP("CProduction", "Load Template");
     case GetCalibration:
     case WaitForCalibrationFile:
-        return "Get Calibration";
+        return QT_TRANSLATE_NOOP("CProduction", "Get Calibration");
     case WaitForCalibrationDates:
-        return "Get Calibration Dates";
+        return QT_TRANSLATE_NOOP("CProduction", "Get Calibration Dates");
     case Configure:
     case Configured:
-        return "Configure Logger";
+        return QT_TRANSLATE_NOOP("CProduction", "Configure Logger");
     case ResetLogger:
     case WaitForLoggerToLeave:
-        return "Reset Logger";
+        return QT_TRANSLATE_NOOP("CProduction", "Reset Logger");
     case DoubleCheck:
-        return "Double Check";
+        return QT_TRANSLATE_NOOP("CProduction", "Double Check");
     case TurnOffLogger:
-        return "Turn OFF Logger";
+        return QT_TRANSLATE_NOOP("CProduction", "Turn OFF Logger");
     case CheckHistory:
-        return "Check History";
+        return QT_TRANSLATE_NOOP("CProduction", "Check History");
     case Failed:
     case Complete:
-        return "Result";
+        return QT_TRANSLATE_NOOP("CProduction", "Result");
     }
     return "";
 }

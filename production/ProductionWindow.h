@@ -12,6 +12,14 @@ struct CalibrationRecord;
 struct DataRow;
 struct LoggerRecord;
 
+// How the production status line is coloured: red for an error, green for a logger done.
+enum class ProdStatusTone
+{
+    Plain,
+    Error,
+    Done,
+};
+
 // What the production chain asks of the window whose form its steps fill and read: the form's
 // content taken and written to the logger shown, the files the window makes of that logger, the
 // window's follow-ups of a logger, and the production status it shows.
@@ -20,7 +28,7 @@ class ProductionWindow
 public:
     // The widget the chain's message boxes and dialogs belong to.
     virtual QWidget *DialogParent() = 0;
-    virtual void ShowProdStatus(const QString &text) = 0;
+    virtual void ShowProdStatus(const QString &text, ProdStatusTone tone) = 0;
     virtual void ShowProdCheckTime(const QString &text) = 0;
     virtual void UpdateTemplateButtons(int n) = 0;
     virtual void AuditUserAction(const QString &text) = 0;

@@ -14,6 +14,7 @@ CUserAdminNewPass::CUserAdminNewPass(QWidget *parent, const QString &userName,
     ui->setupUi(this);
     KeepOnScreen(this);
     setWindowTitle(DialogTitle());
+    ui->m_labelRefusal->hide();
     oldPasswordMatches = CUserAdmin::PasswordMatches(currentPassword, QString());
     UpdateUi();
 }
@@ -42,10 +43,20 @@ bool CUserAdminNewPass::focusNextPrevChild(bool next)
     return QDialog::focusNextPrevChild(next);
 }
 
+// A refused password is cleared from both entries, the reason shown above the buttons.
 void CUserAdminNewPass::accept()
 {
     CheckOldPassword();
-    QDialog::accept();
+    const QString refusal = refusalOf ? refusalOf(newPassword) : QString();
+    if (refusal.isEmpty()) {
+        QDialog::accept();
+        return;
+    }
+    ui->m_labelRefusal->setText(refusal);
+    ui->m_labelRefusal->show();
+    ui->m_lineEditNewPassword->clear();
+    ui->m_lineEditNewPassword_2->clear();
+    (oldPasswordMatches ? ui->m_lineEditNewPassword : ui->m_lineEditOldPassword)->setFocus();
 }
 
 void CUserAdminNewPass::CheckOldPassword()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -10,7 +11,8 @@ class CUserAdminNewPass;
 // Asks for the old password and twice for a new one; newPassword holds the new one while both
 // entries agree, else it is empty. The new entries are open while the old password matches; it
 // is checked when its field is left or the dialog confirmed, not at every key: a hash takes a
-// good part of a second to verify.
+// good part of a second to verify. A new password that refusalOf refuses keeps the dialog open:
+// it says why and asks again.
 class CUserAdminNewPass : public QDialog
 {
     Q_OBJECT
@@ -22,6 +24,8 @@ public:
     QString userName;
     QString currentPassword; // as stored: a hash, or empty
     QString newPassword;
+    // Why newPassword cannot be taken, asked when the dialog is confirmed; empty when it can.
+    std::function<QString(const QString &newPassword)> refusalOf;
 
 public slots:
     void accept() override;

@@ -16,9 +16,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <cstdlib>
 
 namespace {
@@ -26,6 +28,35 @@ namespace {
 constexpr int kStatusSeconds = 10;
 // The audit view shows at most the end of a day's file.
 constexpr qint64 kAuditViewBytes = 1 << 20;
+const char *const kLogoutWaitLabel = "m_labelLogoutWait";
+
+// What a postponed logout waits for, told on the screen; sequence in the audit trail's words.
+QString LogoutWaitText(const QString &sequence)
+{
+    if (sequence == "firmware upgrade")
+        return MainWindow::tr("You will be logged out when the firmware upgrade has ended.");
+    if (sequence == "configuration")
+        return MainWindow::tr("You will be logged out when the logger's configuration has ended.");
+    return MainWindow::tr("You will be logged out when the production has finished the logger "
+                          "in hand.");
+}
+
+// The wait of a postponed logout, in the status bar until the logout comes; an empty text
+// takes it away.
+void ShowLogoutWait(QStatusBar *bar, const QString &text)
+{
+    auto *label = bar->findChild<QLabel *>(kLogoutWaitLabel);
+    if (label == nullptr && text.isEmpty())
+        return;
+    if (label == nullptr) {
+        label = new QLabel(bar);
+        label->setObjectName(kLogoutWaitLabel);
+        label->setStyleSheet("color: rgb(200, 0, 0);");
+        bar->addPermanentWidget(label);
+    }
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+}
 
 // At the login gate nobody is logged in: an administrator of the backup gives their name and
 // password, checked against the backup's own user file. Why the restore is refused; empty when
@@ -189,7 +220,8 @@ int MainWindow::AskLogin()
     return index;
 }
 
-// A due password change; false sends the user back to the login.
+// A due password change: the dialog asks until the new password is one the rules take; false
+// (the dialog cancelled) sends the user back to the login.
 bool MainWindow::ChangePasswordAtLogin(int index)
 {
     CUserAdmin *admin = userAdmin;
@@ -197,23 +229,21 @@ bool MainWindow::ChangePasswordAtLogin(int index)
     {
         const UserRecord &user = admin->users.at(index);
         CUserAdminNewPass dialog(this, user.userName, user.password);
+        dialog.refusalOf = [&user](const QString &entered) {
+            if (entered.isEmpty())
+                return tr("Type the old password, then the new one twice, the same both times.");
+            if (!CUserAdmin::CheckPasswordRule(entered))
+                return CUserAdmin::PasswordRuleText();
+            if (CUserAdmin::PasswordMatches(user.password, entered) ||
+                CUserAdmin::PasswordMatches(user.previousPassword, entered))
+                return tr("The new password must differ from the previous one.");
+            return QString();
+        };
         if (dialog.exec() == QDialog::Rejected)
             return false;
         newPassword = dialog.newPassword;
     }
-    if (newPassword.isEmpty())
-        return false;
     UserRecord &user = admin->users[index];
-    QString refusal;
-    if (!CUserAdmin::CheckPasswordRule(newPassword))
-        refusal = CUserAdmin::PasswordRuleText();
-    else if (CUserAdmin::PasswordMatches(user.password, newPassword) ||
-             CUserAdmin::PasswordMatches(user.previousPassword, newPassword))
-        refusal = tr("The new password must differ from the previous one.");
-    if (!refusal.isEmpty()) {
-        QMessageBox::information(this, DialogTitle(), refusal, QMessageBox::Ok);
-        return false;
-    }
     CUserAdmin::SetPassword(user, newPassword);
     user.passwordDate = QDate::currentDate().addDays(user.PasswordDays());
     AddAudit("User: " + user.userName + " Change password: **** --> ****");
@@ -233,15 +263,19 @@ void MainWindow::LogIn(int index)
     AddAudit("Login");
     RefreshUi();
     ShowUsersByAccess();
+    // The panel speaks to the user now logged in: what production said to the last one is
+    // theirs, and a button this user may not press says so.
+    UpdateTemplateButtons(mainApp->currentTemplateButton);
+    ShowProdStatus(QString(), ProdStatusTone::Plain);
     show();
 }
 
+// The "Logout" line is written when the logout comes.
 void MainWindow::on_m_actionUserAdminLogout_triggered()
 {
     CUserAdmin *admin = userAdmin;
     if (!admin->enabled || !admin->IsLoggedIn())
         return;
-    WriteAudit("Logout");
     admin->logoutRequest = true;
 }
 
@@ -258,13 +292,14 @@ void MainWindow::ServeLogoutRequest()
             WriteAudit(QString(admin->logoutTimedOut ? "Auto Logout" : "Logout") +
                        " postponed until the end of the " + sequence);
         admin->logoutPostponed = true;
+        ShowLogoutWait(ui->statusBar, LogoutWaitText(sequence));
         return;
     }
     if (CloseOpenDialogs())
         return;
+    ShowLogoutWait(ui->statusBar, QString());
     const bool automatic = admin->logoutTimedOut;
-    if (automatic)
-        WriteAudit("Auto Logout");
+    WriteAudit(automatic ? "Auto Logout" : "Logout");
     admin->SetCurrentUser(-1);
     admin->logoutRequest = false;
     admin->logoutTimedOut = false;
@@ -291,7 +326,8 @@ QString MainWindow::LoggerSequenceRunning() const
     }
     if (mainApp->configuringLogger)
         return "configuration";
-    if (production->HasLoggerInHand())
+    // A chain waiting for somebody to answer its box writes nothing meanwhile.
+    if (production->ActsOnLogger())
         return "production";
     return QString();
 }

@@ -567,7 +567,7 @@ void MainWindow::on_m_lineEditUserAdminTimeOut_editingFinished()
     mainApp->settings.UserAdminLogoutTime = minutes;
     CFile::SaveSettings(&mainApp->settings);
     admin->ResetLogoutTimer();
-    AddAudit(tr("Change time out: %1 min").arg(minutes));
+    AddAudit(QString("Change time out: %1 min").arg(minutes));
 }
 
 void MainWindow::on_m_dateEditUserAdminDate_dateTimeChanged(const QDateTime &dateTime)

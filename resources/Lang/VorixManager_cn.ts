@@ -441,6 +441,18 @@ p, li { white-space: pre-wrap; }
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
         <translation>無法連線至伺服器 %1：無法取得更新，也無法取得已連接記錄器的校準證書。若要在沒有伺服器的情況下工作，請在偏好設置中勾選「%2」。</translation>
     </message>
+    <message>
+        <source>The time zone the computer names (TZ=%1) is not one known here: the loggers&apos; clocks are set in the time zone %2.</source>
+        <translation>電腦所指定的時區 (TZ=%1) 在此無法識別：記錄器的時鐘將設定為時區 %2。</translation>
+    </message>
+    <message>
+        <source>The computer names no time zone known here: the loggers&apos; clocks are set in the time zone %1.</source>
+        <translation>電腦未指定可識別的時區：記錄器的時鐘將設定為時區 %1。</translation>
+    </message>
+    <message>
+        <source>Choose the lab&apos;s zone in File &gt; Preferences..., General tab, &quot;Time Zone:&quot;.</source>
+        <translation>請在 文件 &gt; 偏好設置... 的「常規」標籤頁「時區:」中選擇實驗室的時區。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -961,10 +973,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CProduction</name>
     <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>記錄器類型錯誤。範本=%1</translation>
-    </message>
-    <message>
         <source>Production stopped: the user has no right to configure loggers.</source>
         <translation>生產已停止：使用者無權配置記錄器。</translation>
     </message>
@@ -975,6 +983,330 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Production stopped: the user was logged out automatically.</source>
         <translation>生產已停止：使用者已被自動登出。</translation>
+    </message>
+    <message>
+        <source>Production log: ERROR, %1 was not configured. %2</source>
+        <translation>生產記錄錯誤，%1 未被配置。%2</translation>
+    </message>
+    <message>
+        <source>Wait for Barcode Serial #</source>
+        <translation>等待條碼序列號 #</translation>
+    </message>
+    <message>
+        <source>Stop Logger: ERROR (time-out)</source>
+        <translation>停止記錄器：錯誤 (逾時)</translation>
+    </message>
+    <message>
+        <source>Stop %1...</source>
+        <translation>正在停止 %1...</translation>
+    </message>
+    <message>
+        <source>Stop Logger: ERROR</source>
+        <translation>停止記錄器：錯誤</translation>
+    </message>
+    <message>
+        <source>Production folder: ERROR (%1)</source>
+        <translation>生產資料夾：錯誤 (%1)</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>儲存 VXL</translation>
+    </message>
+    <message>
+        <source>Save VXL: ERROR</source>
+        <translation>儲存 VXL：錯誤</translation>
+    </message>
+    <message>
+        <source>Save %1</source>
+        <translation>儲存 %1</translation>
+    </message>
+    <message>
+        <source>Save %1: ERROR</source>
+        <translation>儲存 %1：錯誤</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>儲存記錄器的 PDF</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF: ERROR</source>
+        <translation>儲存記錄器的 PDF：錯誤</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>儲存 PDF</translation>
+    </message>
+    <message>
+        <source>Save PDF: ERROR</source>
+        <translation>儲存 PDF：錯誤</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>儲存 JPG</translation>
+    </message>
+    <message>
+        <source>Save JPG: ERROR</source>
+        <translation>儲存 JPG：錯誤</translation>
+    </message>
+    <message>
+        <source>Read Sensor</source>
+        <translation>讀取感測器</translation>
+    </message>
+    <message>
+        <source>
+This logger is not configured !!!</source>
+        <translation>
+此記錄器未被配置！！！</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C</source>
+        <translation>溫度錯誤 = %1°C</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%</source>
+        <translation>濕度錯誤 = %1%</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time=%1
+is wrong: %2sec.</source>
+        <translation>記錄器的日期和時間=%1
+不正確：%2s。</translation>
+    </message>
+    <message>
+        <source>Check Version</source>
+        <translation>檢查版本</translation>
+    </message>
+    <message>
+        <source>Check Version: ERROR</source>
+        <translation>檢查版本：錯誤</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>升級韌體</translation>
+    </message>
+    <message>
+        <source>Logger Type Error. Template=%1 Logger=%2</source>
+        <translation>記錄器類型錯誤。模板=%1 記錄器=%2</translation>
+    </message>
+    <message>
+        <source>Load Template: %1</source>
+        <translation>載入模板：%1</translation>
+    </message>
+    <message>
+        <source>Load Template: ERROR (time-out)</source>
+        <translation>載入模板：錯誤 (逾時)</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR</source>
+        <translation>序列號錯誤</translation>
+    </message>
+    <message>
+        <source>Load Template: ERROR</source>
+        <translation>載入模板：錯誤</translation>
+    </message>
+    <message>
+        <source>Get Calibration adjustent settings from Server</source>
+        <translation>從伺服器取得校準調整設定</translation>
+    </message>
+    <message>
+        <source>Get Calibration: ERROR (time-out)</source>
+        <translation>取得校準：錯誤 (逾時)</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not found...</source>
+        <translation>錯誤：找不到校準檔案...</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file could not be downloaded...</source>
+        <translation>錯誤：無法下載校準檔案...</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>取得校準日期</translation>
+    </message>
+    <message>
+        <source>Set Calibration: ERROR</source>
+        <translation>設定校準：錯誤</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: ERROR (time-out)</source>
+        <translation>取得校準日期：錯誤 (逾時)</translation>
+    </message>
+    <message>
+        <source>Configure Logger</source>
+        <translation>配置記錄器</translation>
+    </message>
+    <message>
+        <source>Configure Logger: ERROR</source>
+        <translation>配置記錄器：錯誤</translation>
+    </message>
+    <message>
+        <source>Reset the Logger</source>
+        <translation>重置記錄器</translation>
+    </message>
+    <message>
+        <source>Reset Logger...</source>
+        <translation>正在重置記錄器...</translation>
+    </message>
+    <message>
+        <source>Reset Logger: ERROR</source>
+        <translation>重置記錄器：錯誤</translation>
+    </message>
+    <message>
+        <source>Reset Logger: ERROR (time-out)</source>
+        <translation>重置記錄器：錯誤 (逾時)</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot...</source>
+        <translation>等待記錄器重新啟動...</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot: ERROR (time-out)</source>
+        <translation>等待記錄器重新啟動：錯誤 (逾時)</translation>
+    </message>
+    <message>
+        <source>Start Double Check...</source>
+        <translation>開始複查...</translation>
+    </message>
+    <message>
+        <source>Double Check (PDF) ERROR</source>
+        <translation>複查 (PDF) 錯誤</translation>
+    </message>
+    <message>
+        <source>Double Check (VXL) ERROR</source>
+        <translation>複查 (VXL) 錯誤</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger</source>
+        <translation>關閉記錄器</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger: ERROR</source>
+        <translation>關閉記錄器：錯誤</translation>
+    </message>
+    <message>
+        <source>ERROR...</source>
+        <translation>錯誤...</translation>
+    </message>
+    <message>
+        <source>Done...</source>
+        <translation>完成...</translation>
+    </message>
+    <message>
+        <source>Firmware version: ERROR </source>
+        <translation>韌體版本：錯誤 </translation>
+    </message>
+    <message>
+        <source> OFF </source>
+        <translation> 已關閉 </translation>
+    </message>
+    <message>
+        <source> Double Check: OK</source>
+        <translation> 複查：OK</translation>
+    </message>
+    <message>
+        <source> Double Check: ERROR</source>
+        <translation> 複查：錯誤</translation>
+    </message>
+    <message>
+        <source> Serial Number ERROR: no serial number is left for this month.</source>
+        <translation> 序列號錯誤：本月已無可用的序列號。</translation>
+    </message>
+    <message>
+        <source>ERROR... </source>
+        <translation>錯誤... </translation>
+    </message>
+    <message>
+        <source> Production log: ERROR (%1)</source>
+        <translation> 生產記錄：錯誤 (%1)</translation>
+    </message>
+    <message>
+        <source> Production log: ERROR</source>
+        <translation> 生產記錄：錯誤</translation>
+    </message>
+    <message>
+        <source>The production folder %1 does not exist.</source>
+        <translation>生產資料夾 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>The production folder %1 is not a folder.</source>
+        <translation>生產資料夾 %1 不是資料夾。</translation>
+    </message>
+    <message>
+        <source>The production log %1 cannot be written.</source>
+        <translation>無法寫入生產記錄 %1。</translation>
+    </message>
+    <message>
+        <source>No logger will be configured: %1</source>
+        <translation>不會配置任何記錄器：%1</translation>
+    </message>
+    <message>
+        <source>Production stopped</source>
+        <translation>生產已停止</translation>
+    </message>
+    <message>
+        <source>Logger removed at %1</source>
+        <translation>記錄器在「%1」時被移除</translation>
+    </message>
+    <message>
+        <source>Refresh: ERROR (time-out)</source>
+        <translation>更新：錯誤 (逾時)</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>閒置</translation>
+    </message>
+    <message>
+        <source>Wait for Barcode Serial</source>
+        <translation>等待條碼序列號</translation>
+    </message>
+    <message>
+        <source>Logger Serial</source>
+        <translation>記錄器序列號</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>停止記錄器</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>儲存 TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>儲存 CSV</translation>
+    </message>
+    <message>
+        <source>Check Time</source>
+        <translation>檢查時間</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>重新命名 VXL</translation>
+    </message>
+    <message>
+        <source>Load Template</source>
+        <translation>載入模板</translation>
+    </message>
+    <message>
+        <source>Get Calibration</source>
+        <translation>取得校準</translation>
+    </message>
+    <message>
+        <source>Reset Logger</source>
+        <translation>重置記錄器</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>複查</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>檢查歷史記錄</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
     </message>
 </context>
 <context>
@@ -3403,10 +3735,6 @@ Password incorrect, please retry...</source>
         <translation>自動登出時間至少需要 1 分鐘。</translation>
     </message>
     <message>
-        <source>Change time out: %1 min</source>
-        <translation>更改超時: %1 min</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>無法讀取 %1</translation>
     </message>
@@ -3641,6 +3969,26 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>Logger: %1</source>
         <translation>記錄器：%1</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>模板按鈕會配置記錄器：%1</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the firmware upgrade has ended.</source>
+        <translation>韌體升級結束後，您將被登出。</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
+        <translation>記錄器的配置結束後，您將被登出。</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the production has finished the logger in hand.</source>
+        <translation>生產完成目前的記錄器後，您將被登出。</translation>
+    </message>
+    <message>
+        <source>Type the old password, then the new one twice, the same both times.</source>
+        <translation>請輸入舊密碼，再輸入兩次相同的新密碼。</translation>
     </message>
 </context>
 <context>

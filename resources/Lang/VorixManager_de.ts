@@ -441,6 +441,18 @@ p, li { white-space: pre-wrap; }
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
         <translation>Der Server %1 ist nicht erreichbar: Weder Updates noch die Kalibrierzertifikate der angeschlossenen Logger können abgerufen werden. Um ohne Server zu arbeiten, aktivieren Sie „%2“ in den Einstellungen.</translation>
     </message>
+    <message>
+        <source>The time zone the computer names (TZ=%1) is not one known here: the loggers&apos; clocks are set in the time zone %2.</source>
+        <translation>Die vom Computer genannte Zeitzone (TZ=%1) ist hier nicht bekannt: Die Uhren der Logger werden in der Zeitzone %2 gestellt.</translation>
+    </message>
+    <message>
+        <source>The computer names no time zone known here: the loggers&apos; clocks are set in the time zone %1.</source>
+        <translation>Der Computer nennt keine hier bekannte Zeitzone: Die Uhren der Logger werden in der Zeitzone %1 gestellt.</translation>
+    </message>
+    <message>
+        <source>Choose the lab&apos;s zone in File &gt; Preferences..., General tab, &quot;Time Zone:&quot;.</source>
+        <translation>Wählen Sie die Zeitzone des Labors unter Datei &gt; Einstellungen..., Registerkarte Allgemein, „Zeitzone:“.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -961,10 +973,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CProduction</name>
     <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>Falscher Loggertyp. Vorlage=%1</translation>
-    </message>
-    <message>
         <source>Production stopped: the user has no right to configure loggers.</source>
         <translation>Produktion gestoppt: Der Benutzer hat kein Recht, Logger zu konfigurieren.</translation>
     </message>
@@ -975,6 +983,330 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Production stopped: the user was logged out automatically.</source>
         <translation>Produktion gestoppt: Der Benutzer wurde automatisch abgemeldet.</translation>
+    </message>
+    <message>
+        <source>Production log: ERROR, %1 was not configured. %2</source>
+        <translation>Produktionsprotokoll: FEHLER, %1 wurde nicht konfiguriert. %2</translation>
+    </message>
+    <message>
+        <source>Wait for Barcode Serial #</source>
+        <translation>Warten auf Barcode-Seriennummer #</translation>
+    </message>
+    <message>
+        <source>Stop Logger: ERROR (time-out)</source>
+        <translation>Logger stoppen: FEHLER (Zeitüberschreitung)</translation>
+    </message>
+    <message>
+        <source>Stop %1...</source>
+        <translation>%1 wird gestoppt...</translation>
+    </message>
+    <message>
+        <source>Stop Logger: ERROR</source>
+        <translation>Logger stoppen: FEHLER</translation>
+    </message>
+    <message>
+        <source>Production folder: ERROR (%1)</source>
+        <translation>Produktionsordner: FEHLER (%1)</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>VXL speichern</translation>
+    </message>
+    <message>
+        <source>Save VXL: ERROR</source>
+        <translation>VXL speichern: FEHLER</translation>
+    </message>
+    <message>
+        <source>Save %1</source>
+        <translation>%1 speichern</translation>
+    </message>
+    <message>
+        <source>Save %1: ERROR</source>
+        <translation>%1 speichern: FEHLER</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Logger-PDF speichern</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF: ERROR</source>
+        <translation>Logger-PDF speichern: FEHLER</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF speichern</translation>
+    </message>
+    <message>
+        <source>Save PDF: ERROR</source>
+        <translation>PDF speichern: FEHLER</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>JPG speichern</translation>
+    </message>
+    <message>
+        <source>Save JPG: ERROR</source>
+        <translation>JPG speichern: FEHLER</translation>
+    </message>
+    <message>
+        <source>Read Sensor</source>
+        <translation>Sensor lesen</translation>
+    </message>
+    <message>
+        <source>
+This logger is not configured !!!</source>
+        <translation>
+Dieser Logger ist nicht konfiguriert !!!</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C</source>
+        <translation>Temperaturfehler = %1°C</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%</source>
+        <translation>Feuchtefehler = %1%</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time=%1
+is wrong: %2sec.</source>
+        <translation>Datum und Uhrzeit des Loggers=%1
+sind falsch: %2s.</translation>
+    </message>
+    <message>
+        <source>Check Version</source>
+        <translation>Version prüfen</translation>
+    </message>
+    <message>
+        <source>Check Version: ERROR</source>
+        <translation>Version prüfen: FEHLER</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Firmware aktualisieren</translation>
+    </message>
+    <message>
+        <source>Logger Type Error. Template=%1 Logger=%2</source>
+        <translation>Falscher Loggertyp. Vorlage=%1 Logger=%2</translation>
+    </message>
+    <message>
+        <source>Load Template: %1</source>
+        <translation>Vorlage laden: %1</translation>
+    </message>
+    <message>
+        <source>Load Template: ERROR (time-out)</source>
+        <translation>Vorlage laden: FEHLER (Zeitüberschreitung)</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR</source>
+        <translation>Seriennummernfehler</translation>
+    </message>
+    <message>
+        <source>Load Template: ERROR</source>
+        <translation>Vorlage laden: FEHLER</translation>
+    </message>
+    <message>
+        <source>Get Calibration adjustent settings from Server</source>
+        <translation>Kalibrierkorrektur vom Server abrufen</translation>
+    </message>
+    <message>
+        <source>Get Calibration: ERROR (time-out)</source>
+        <translation>Kalibrierung abrufen: FEHLER (Zeitüberschreitung)</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not found...</source>
+        <translation>FEHLER: Kalibrierdatei nicht gefunden...</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file could not be downloaded...</source>
+        <translation>FEHLER: Kalibrierdatei konnte nicht heruntergeladen werden...</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>Kalibriertermine abrufen</translation>
+    </message>
+    <message>
+        <source>Set Calibration: ERROR</source>
+        <translation>Kalibrierung setzen: FEHLER</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: ERROR (time-out)</source>
+        <translation>Kalibriertermine abrufen: FEHLER (Zeitüberschreitung)</translation>
+    </message>
+    <message>
+        <source>Configure Logger</source>
+        <translation>Logger konfigurieren</translation>
+    </message>
+    <message>
+        <source>Configure Logger: ERROR</source>
+        <translation>Logger konfigurieren: FEHLER</translation>
+    </message>
+    <message>
+        <source>Reset the Logger</source>
+        <translation>Logger zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset Logger...</source>
+        <translation>Logger wird zurückgesetzt...</translation>
+    </message>
+    <message>
+        <source>Reset Logger: ERROR</source>
+        <translation>Logger zurücksetzen: FEHLER</translation>
+    </message>
+    <message>
+        <source>Reset Logger: ERROR (time-out)</source>
+        <translation>Logger zurücksetzen: FEHLER (Zeitüberschreitung)</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot...</source>
+        <translation>Warten auf Neustart des Loggers...</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot: ERROR (time-out)</source>
+        <translation>Warten auf Neustart des Loggers: FEHLER (Zeitüberschreitung)</translation>
+    </message>
+    <message>
+        <source>Start Double Check...</source>
+        <translation>Doppelte Prüfung beginnt...</translation>
+    </message>
+    <message>
+        <source>Double Check (PDF) ERROR</source>
+        <translation>Doppelte Prüfung (PDF): FEHLER</translation>
+    </message>
+    <message>
+        <source>Double Check (VXL) ERROR</source>
+        <translation>Doppelte Prüfung (VXL): FEHLER</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger</source>
+        <translation>Logger ausschalten</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger: ERROR</source>
+        <translation>Logger ausschalten: FEHLER</translation>
+    </message>
+    <message>
+        <source>ERROR...</source>
+        <translation>FEHLER...</translation>
+    </message>
+    <message>
+        <source>Done...</source>
+        <translation>Fertig...</translation>
+    </message>
+    <message>
+        <source>Firmware version: ERROR </source>
+        <translation>Firmwareversion: FEHLER </translation>
+    </message>
+    <message>
+        <source> OFF </source>
+        <translation> AUS </translation>
+    </message>
+    <message>
+        <source> Double Check: OK</source>
+        <translation> Doppelte Prüfung: OK</translation>
+    </message>
+    <message>
+        <source> Double Check: ERROR</source>
+        <translation> Doppelte Prüfung: FEHLER</translation>
+    </message>
+    <message>
+        <source> Serial Number ERROR: no serial number is left for this month.</source>
+        <translation> Seriennummernfehler: Für diesen Monat ist keine Seriennummer mehr frei.</translation>
+    </message>
+    <message>
+        <source>ERROR... </source>
+        <translation>FEHLER... </translation>
+    </message>
+    <message>
+        <source> Production log: ERROR (%1)</source>
+        <translation> Produktionsprotokoll: FEHLER (%1)</translation>
+    </message>
+    <message>
+        <source> Production log: ERROR</source>
+        <translation> Produktionsprotokoll: FEHLER</translation>
+    </message>
+    <message>
+        <source>The production folder %1 does not exist.</source>
+        <translation>Der Produktionsordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The production folder %1 is not a folder.</source>
+        <translation>Der Produktionsordner %1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>The production log %1 cannot be written.</source>
+        <translation>Das Produktionsprotokoll %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>No logger will be configured: %1</source>
+        <translation>Es wird kein Logger konfiguriert: %1</translation>
+    </message>
+    <message>
+        <source>Production stopped</source>
+        <translation>Produktion gestoppt</translation>
+    </message>
+    <message>
+        <source>Logger removed at %1</source>
+        <translation>Logger entfernt bei %1</translation>
+    </message>
+    <message>
+        <source>Refresh: ERROR (time-out)</source>
+        <translation>Aktualisieren: FEHLER (Zeitüberschreitung)</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Leerlauf</translation>
+    </message>
+    <message>
+        <source>Wait for Barcode Serial</source>
+        <translation>Warten auf Barcode-Seriennummer</translation>
+    </message>
+    <message>
+        <source>Logger Serial</source>
+        <translation>Seriennummer des Loggers</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Logger stoppen</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>TXT speichern</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>CSV speichern</translation>
+    </message>
+    <message>
+        <source>Check Time</source>
+        <translation>Uhrzeit prüfen</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>VXL umbenennen</translation>
+    </message>
+    <message>
+        <source>Load Template</source>
+        <translation>Vorlage laden</translation>
+    </message>
+    <message>
+        <source>Get Calibration</source>
+        <translation>Kalibrierung abrufen</translation>
+    </message>
+    <message>
+        <source>Reset Logger</source>
+        <translation>Logger zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Doppelte Prüfung</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Verlauf prüfen</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
     </message>
 </context>
 <context>
@@ -3403,10 +3735,6 @@ Passwort falsch, bitte erneut versuchen...</translation>
         <translation>Die automatische Abmeldung erfordert eine Zeit von mindestens 1 Minute.</translation>
     </message>
     <message>
-        <source>Change time out: %1 min</source>
-        <translation>Zeit bis Abmeldung geändert: %1 min</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>%1 konnte nicht gelesen werden</translation>
     </message>
@@ -3641,6 +3969,26 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
     <message>
         <source>Logger: %1</source>
         <translation>Datenlogger: %1</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>Eine Vorlagenschaltfläche konfiguriert Logger: %1</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the firmware upgrade has ended.</source>
+        <translation>Sie werden abgemeldet, sobald die Firmware-Aktualisierung beendet ist.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
+        <translation>Sie werden abgemeldet, sobald die Konfiguration des Loggers beendet ist.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the production has finished the logger in hand.</source>
+        <translation>Sie werden abgemeldet, sobald die Produktion den aktuellen Logger abgeschlossen hat.</translation>
+    </message>
+    <message>
+        <source>Type the old password, then the new one twice, the same both times.</source>
+        <translation>Geben Sie das alte Passwort ein, dann zweimal dasselbe neue.</translation>
     </message>
 </context>
 <context>

@@ -441,6 +441,18 @@ p, li { white-space: pre-wrap; }
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
         <translation>Serveren %1 kan ikke nås: Hverken opdateringer eller kalibreringscertifikaterne for de tilsluttede loggere kan hentes. For at arbejde uden serveren skal du markere &quot;%2&quot; i præferencerne.</translation>
     </message>
+    <message>
+        <source>The time zone the computer names (TZ=%1) is not one known here: the loggers&apos; clocks are set in the time zone %2.</source>
+        <translation>Den tidszone, computeren angiver (TZ=%1), er ikke kendt her: loggernes ure indstilles i tidszonen %2.</translation>
+    </message>
+    <message>
+        <source>The computer names no time zone known here: the loggers&apos; clocks are set in the time zone %1.</source>
+        <translation>Computeren angiver ingen tidszone, der er kendt her: loggernes ure indstilles i tidszonen %1.</translation>
+    </message>
+    <message>
+        <source>Choose the lab&apos;s zone in File &gt; Preferences..., General tab, &quot;Time Zone:&quot;.</source>
+        <translation>Vælg laboratoriets tidszone under Fil &gt; Præferencer..., fanen Generelt, &quot;Tidszone:&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -961,10 +973,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CProduction</name>
     <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>Forkert loggertype. Skabelon=%1</translation>
-    </message>
-    <message>
         <source>Production stopped: the user has no right to configure loggers.</source>
         <translation>Produktion stoppet: Brugeren har ikke ret til at konfigurere loggere.</translation>
     </message>
@@ -975,6 +983,330 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Production stopped: the user was logged out automatically.</source>
         <translation>Produktion stoppet: Brugeren blev logget ud automatisk.</translation>
+    </message>
+    <message>
+        <source>Production log: ERROR, %1 was not configured. %2</source>
+        <translation>Produktionslog: FEJL, %1 blev ikke konfigureret. %2</translation>
+    </message>
+    <message>
+        <source>Wait for Barcode Serial #</source>
+        <translation>Venter på stregkode-serienummer #</translation>
+    </message>
+    <message>
+        <source>Stop Logger: ERROR (time-out)</source>
+        <translation>Stop logger: FEJL (timeout)</translation>
+    </message>
+    <message>
+        <source>Stop %1...</source>
+        <translation>Stopper %1...</translation>
+    </message>
+    <message>
+        <source>Stop Logger: ERROR</source>
+        <translation>Stop logger: FEJL</translation>
+    </message>
+    <message>
+        <source>Production folder: ERROR (%1)</source>
+        <translation>Produktionsmappe: FEJL (%1)</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>Gem VXL</translation>
+    </message>
+    <message>
+        <source>Save VXL: ERROR</source>
+        <translation>Gem VXL: FEJL</translation>
+    </message>
+    <message>
+        <source>Save %1</source>
+        <translation>Gem %1</translation>
+    </message>
+    <message>
+        <source>Save %1: ERROR</source>
+        <translation>Gem %1: FEJL</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Gem loggerens PDF</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF: ERROR</source>
+        <translation>Gem loggerens PDF: FEJL</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Gem PDF</translation>
+    </message>
+    <message>
+        <source>Save PDF: ERROR</source>
+        <translation>Gem PDF: FEJL</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Gem JPG</translation>
+    </message>
+    <message>
+        <source>Save JPG: ERROR</source>
+        <translation>Gem JPG: FEJL</translation>
+    </message>
+    <message>
+        <source>Read Sensor</source>
+        <translation>Læs sensor</translation>
+    </message>
+    <message>
+        <source>
+This logger is not configured !!!</source>
+        <translation>
+Denne logger er ikke konfigureret !!!</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C</source>
+        <translation>Temperaturfejl = %1°C</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%</source>
+        <translation>Fugtighedsfejl = %1%</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time=%1
+is wrong: %2sec.</source>
+        <translation>Loggerens dato og klokkeslæt=%1
+er forkert: %2sek.</translation>
+    </message>
+    <message>
+        <source>Check Version</source>
+        <translation>Kontrollér version</translation>
+    </message>
+    <message>
+        <source>Check Version: ERROR</source>
+        <translation>Kontrollér version: FEJL</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Opgrader firmware</translation>
+    </message>
+    <message>
+        <source>Logger Type Error. Template=%1 Logger=%2</source>
+        <translation>Forkert loggertype. Skabelon=%1 Logger=%2</translation>
+    </message>
+    <message>
+        <source>Load Template: %1</source>
+        <translation>Indlæs skabelon: %1</translation>
+    </message>
+    <message>
+        <source>Load Template: ERROR (time-out)</source>
+        <translation>Indlæs skabelon: FEJL (timeout)</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR</source>
+        <translation>Serienummerfejl</translation>
+    </message>
+    <message>
+        <source>Load Template: ERROR</source>
+        <translation>Indlæs skabelon: FEJL</translation>
+    </message>
+    <message>
+        <source>Get Calibration adjustent settings from Server</source>
+        <translation>Hent kalibreringsjusteringer fra serveren</translation>
+    </message>
+    <message>
+        <source>Get Calibration: ERROR (time-out)</source>
+        <translation>Hent kalibrering: FEJL (timeout)</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not found...</source>
+        <translation>FEJL: Kalibreringsfil ikke fundet...</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file could not be downloaded...</source>
+        <translation>FEJL: Kalibreringsfilen kunne ikke hentes...</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>Hent kalibreringsdatoer</translation>
+    </message>
+    <message>
+        <source>Set Calibration: ERROR</source>
+        <translation>Indstil kalibrering: FEJL</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: ERROR (time-out)</source>
+        <translation>Hent kalibreringsdatoer: FEJL (timeout)</translation>
+    </message>
+    <message>
+        <source>Configure Logger</source>
+        <translation>Konfigurér logger</translation>
+    </message>
+    <message>
+        <source>Configure Logger: ERROR</source>
+        <translation>Konfigurér logger: FEJL</translation>
+    </message>
+    <message>
+        <source>Reset the Logger</source>
+        <translation>Nulstil loggeren</translation>
+    </message>
+    <message>
+        <source>Reset Logger...</source>
+        <translation>Nulstiller loggeren...</translation>
+    </message>
+    <message>
+        <source>Reset Logger: ERROR</source>
+        <translation>Nulstil logger: FEJL</translation>
+    </message>
+    <message>
+        <source>Reset Logger: ERROR (time-out)</source>
+        <translation>Nulstil logger: FEJL (timeout)</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot...</source>
+        <translation>Venter på, at loggeren genstarter...</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot: ERROR (time-out)</source>
+        <translation>Venter på genstart af loggeren: FEJL (timeout)</translation>
+    </message>
+    <message>
+        <source>Start Double Check...</source>
+        <translation>Starter dobbeltkontrol...</translation>
+    </message>
+    <message>
+        <source>Double Check (PDF) ERROR</source>
+        <translation>Dobbeltkontrol (PDF): FEJL</translation>
+    </message>
+    <message>
+        <source>Double Check (VXL) ERROR</source>
+        <translation>Dobbeltkontrol (VXL): FEJL</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger</source>
+        <translation>Sluk loggeren</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger: ERROR</source>
+        <translation>Sluk loggeren: FEJL</translation>
+    </message>
+    <message>
+        <source>ERROR...</source>
+        <translation>FEJL...</translation>
+    </message>
+    <message>
+        <source>Done...</source>
+        <translation>Færdig...</translation>
+    </message>
+    <message>
+        <source>Firmware version: ERROR </source>
+        <translation>Firmwareversion: FEJL </translation>
+    </message>
+    <message>
+        <source> OFF </source>
+        <translation> SLUKKET </translation>
+    </message>
+    <message>
+        <source> Double Check: OK</source>
+        <translation> Dobbeltkontrol: OK</translation>
+    </message>
+    <message>
+        <source> Double Check: ERROR</source>
+        <translation> Dobbeltkontrol: FEJL</translation>
+    </message>
+    <message>
+        <source> Serial Number ERROR: no serial number is left for this month.</source>
+        <translation> Serienummerfejl: der er ikke flere serienumre tilbage for denne måned.</translation>
+    </message>
+    <message>
+        <source>ERROR... </source>
+        <translation>FEJL... </translation>
+    </message>
+    <message>
+        <source> Production log: ERROR (%1)</source>
+        <translation> Produktionslog: FEJL (%1)</translation>
+    </message>
+    <message>
+        <source> Production log: ERROR</source>
+        <translation> Produktionslog: FEJL</translation>
+    </message>
+    <message>
+        <source>The production folder %1 does not exist.</source>
+        <translation>Produktionsmappen %1 findes ikke.</translation>
+    </message>
+    <message>
+        <source>The production folder %1 is not a folder.</source>
+        <translation>Produktionsmappen %1 er ikke en mappe.</translation>
+    </message>
+    <message>
+        <source>The production log %1 cannot be written.</source>
+        <translation>Produktionsloggen %1 kan ikke skrives.</translation>
+    </message>
+    <message>
+        <source>No logger will be configured: %1</source>
+        <translation>Ingen logger bliver konfigureret: %1</translation>
+    </message>
+    <message>
+        <source>Production stopped</source>
+        <translation>Produktion stoppet</translation>
+    </message>
+    <message>
+        <source>Logger removed at %1</source>
+        <translation>Logger fjernet under %1</translation>
+    </message>
+    <message>
+        <source>Refresh: ERROR (time-out)</source>
+        <translation>Opdatering: FEJL (timeout)</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Inaktiv</translation>
+    </message>
+    <message>
+        <source>Wait for Barcode Serial</source>
+        <translation>Venter på stregkode-serienummer</translation>
+    </message>
+    <message>
+        <source>Logger Serial</source>
+        <translation>Loggerens serienummer</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Stop logger</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Gem TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Gem CSV</translation>
+    </message>
+    <message>
+        <source>Check Time</source>
+        <translation>Kontrollér klokkeslæt</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>Omdøb VXL</translation>
+    </message>
+    <message>
+        <source>Load Template</source>
+        <translation>Indlæs skabelon</translation>
+    </message>
+    <message>
+        <source>Get Calibration</source>
+        <translation>Hent kalibrering</translation>
+    </message>
+    <message>
+        <source>Reset Logger</source>
+        <translation>Nulstil logger</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Dobbeltkontrol</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Kontrollér historik</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultat</translation>
     </message>
 </context>
 <context>
@@ -3403,10 +3735,6 @@ Forkert adgangskode, prøv igen...</translation>
         <translation>Automatisk log ud kræver en tid på mindst 1 minut.</translation>
     </message>
     <message>
-        <source>Change time out: %1 min</source>
-        <translation>Tid før log ud ændret: %1 min</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Kunne ikke læse %1</translation>
     </message>
@@ -3641,6 +3969,26 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
     <message>
         <source>Logger: %1</source>
         <translation>Datalogger: %1</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>En skabelonknap konfigurerer loggere: %1</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the firmware upgrade has ended.</source>
+        <translation>Du bliver logget ud, når firmwareopgraderingen er afsluttet.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
+        <translation>Du bliver logget ud, når loggerens konfiguration er afsluttet.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the production has finished the logger in hand.</source>
+        <translation>Du bliver logget ud, når produktionen er færdig med den aktuelle logger.</translation>
+    </message>
+    <message>
+        <source>Type the old password, then the new one twice, the same both times.</source>
+        <translation>Skriv den gamle adgangskode og derefter den nye to gange, ens begge gange.</translation>
     </message>
 </context>
 <context>

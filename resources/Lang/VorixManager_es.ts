@@ -441,6 +441,18 @@ p, li { white-space: pre-wrap; }
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
         <translation>No se puede acceder al servidor %1: no se pueden obtener ni las actualizaciones ni los certificados de calibración de los registradores conectados. Para trabajar sin el servidor, marque «%2» en las preferencias.</translation>
     </message>
+    <message>
+        <source>The time zone the computer names (TZ=%1) is not one known here: the loggers&apos; clocks are set in the time zone %2.</source>
+        <translation>La zona horaria que indica el ordenador (TZ=%1) no se conoce aquí: los relojes de los registradores se ajustan en la zona horaria %2.</translation>
+    </message>
+    <message>
+        <source>The computer names no time zone known here: the loggers&apos; clocks are set in the time zone %1.</source>
+        <translation>El ordenador no indica ninguna zona horaria conocida aquí: los relojes de los registradores se ajustan en la zona horaria %1.</translation>
+    </message>
+    <message>
+        <source>Choose the lab&apos;s zone in File &gt; Preferences..., General tab, &quot;Time Zone:&quot;.</source>
+        <translation>Elija la zona horaria del laboratorio en Archivo &gt; Preferencias..., pestaña General, &quot;Zona horaria:&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -961,10 +973,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CProduction</name>
     <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>Tipo de registrador erróneo. Plantilla=%1</translation>
-    </message>
-    <message>
         <source>Production stopped: the user has no right to configure loggers.</source>
         <translation>Producción detenida: el usuario no tiene derecho a configurar registradores.</translation>
     </message>
@@ -975,6 +983,330 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Production stopped: the user was logged out automatically.</source>
         <translation>Producción detenida: se cerró automáticamente la sesión del usuario.</translation>
+    </message>
+    <message>
+        <source>Production log: ERROR, %1 was not configured. %2</source>
+        <translation>Registro de producción: ERROR, %1 no se ha configurado. %2</translation>
+    </message>
+    <message>
+        <source>Wait for Barcode Serial #</source>
+        <translation>Esperando el número de serie del código de barras #</translation>
+    </message>
+    <message>
+        <source>Stop Logger: ERROR (time-out)</source>
+        <translation>Detener registrador: ERROR (tiempo agotado)</translation>
+    </message>
+    <message>
+        <source>Stop %1...</source>
+        <translation>Deteniendo %1...</translation>
+    </message>
+    <message>
+        <source>Stop Logger: ERROR</source>
+        <translation>Detener registrador: ERROR</translation>
+    </message>
+    <message>
+        <source>Production folder: ERROR (%1)</source>
+        <translation>Carpeta de producción: ERROR (%1)</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>Guardar VXL</translation>
+    </message>
+    <message>
+        <source>Save VXL: ERROR</source>
+        <translation>Guardar VXL: ERROR</translation>
+    </message>
+    <message>
+        <source>Save %1</source>
+        <translation>Guardar %1</translation>
+    </message>
+    <message>
+        <source>Save %1: ERROR</source>
+        <translation>Guardar %1: ERROR</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Guardar el PDF del registrador</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF: ERROR</source>
+        <translation>Guardar el PDF del registrador: ERROR</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Guardar PDF</translation>
+    </message>
+    <message>
+        <source>Save PDF: ERROR</source>
+        <translation>Guardar PDF: ERROR</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Guardar JPG</translation>
+    </message>
+    <message>
+        <source>Save JPG: ERROR</source>
+        <translation>Guardar JPG: ERROR</translation>
+    </message>
+    <message>
+        <source>Read Sensor</source>
+        <translation>Leer el sensor</translation>
+    </message>
+    <message>
+        <source>
+This logger is not configured !!!</source>
+        <translation>
+¡¡¡Este registrador no está configurado!!!</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C</source>
+        <translation>ERROR de temperatura = %1°C</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%</source>
+        <translation>ERROR de humedad = %1%</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time=%1
+is wrong: %2sec.</source>
+        <translation>Fecha y hora del registrador=%1
+incorrectas: %2s.</translation>
+    </message>
+    <message>
+        <source>Check Version</source>
+        <translation>Comprobar la versión</translation>
+    </message>
+    <message>
+        <source>Check Version: ERROR</source>
+        <translation>Comprobar la versión: ERROR</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Actualizar el firmware</translation>
+    </message>
+    <message>
+        <source>Logger Type Error. Template=%1 Logger=%2</source>
+        <translation>Tipo de registrador incorrecto. Plantilla=%1 Registrador=%2</translation>
+    </message>
+    <message>
+        <source>Load Template: %1</source>
+        <translation>Cargar plantilla: %1</translation>
+    </message>
+    <message>
+        <source>Load Template: ERROR (time-out)</source>
+        <translation>Cargar plantilla: ERROR (tiempo agotado)</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR</source>
+        <translation>ERROR de número de serie</translation>
+    </message>
+    <message>
+        <source>Load Template: ERROR</source>
+        <translation>Cargar plantilla: ERROR</translation>
+    </message>
+    <message>
+        <source>Get Calibration adjustent settings from Server</source>
+        <translation>Obtener los ajustes de calibración del servidor</translation>
+    </message>
+    <message>
+        <source>Get Calibration: ERROR (time-out)</source>
+        <translation>Obtener calibración: ERROR (tiempo agotado)</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not found...</source>
+        <translation>ERROR: no se encontró el archivo de calibración...</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file could not be downloaded...</source>
+        <translation>ERROR: no se pudo descargar el archivo de calibración...</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>Obtener las fechas de calibración</translation>
+    </message>
+    <message>
+        <source>Set Calibration: ERROR</source>
+        <translation>Establecer calibración: ERROR</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: ERROR (time-out)</source>
+        <translation>Obtener las fechas de calibración: ERROR (tiempo agotado)</translation>
+    </message>
+    <message>
+        <source>Configure Logger</source>
+        <translation>Configurar el registrador</translation>
+    </message>
+    <message>
+        <source>Configure Logger: ERROR</source>
+        <translation>Configurar el registrador: ERROR</translation>
+    </message>
+    <message>
+        <source>Reset the Logger</source>
+        <translation>Reiniciar el registrador</translation>
+    </message>
+    <message>
+        <source>Reset Logger...</source>
+        <translation>Reiniciando el registrador...</translation>
+    </message>
+    <message>
+        <source>Reset Logger: ERROR</source>
+        <translation>Reiniciar el registrador: ERROR</translation>
+    </message>
+    <message>
+        <source>Reset Logger: ERROR (time-out)</source>
+        <translation>Reiniciar el registrador: ERROR (tiempo agotado)</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot...</source>
+        <translation>Esperando a que el registrador se reinicie...</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot: ERROR (time-out)</source>
+        <translation>Esperando el reinicio del registrador: ERROR (tiempo agotado)</translation>
+    </message>
+    <message>
+        <source>Start Double Check...</source>
+        <translation>Iniciando la doble comprobación...</translation>
+    </message>
+    <message>
+        <source>Double Check (PDF) ERROR</source>
+        <translation>ERROR en la doble comprobación (PDF)</translation>
+    </message>
+    <message>
+        <source>Double Check (VXL) ERROR</source>
+        <translation>ERROR en la doble comprobación (VXL)</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger</source>
+        <translation>Apagar el registrador</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger: ERROR</source>
+        <translation>Apagar el registrador: ERROR</translation>
+    </message>
+    <message>
+        <source>ERROR...</source>
+        <translation>ERROR...</translation>
+    </message>
+    <message>
+        <source>Done...</source>
+        <translation>Hecho...</translation>
+    </message>
+    <message>
+        <source>Firmware version: ERROR </source>
+        <translation>Versión de firmware: ERROR </translation>
+    </message>
+    <message>
+        <source> OFF </source>
+        <translation> APAGADO </translation>
+    </message>
+    <message>
+        <source> Double Check: OK</source>
+        <translation> Doble comprobación: OK</translation>
+    </message>
+    <message>
+        <source> Double Check: ERROR</source>
+        <translation> Doble comprobación: ERROR</translation>
+    </message>
+    <message>
+        <source> Serial Number ERROR: no serial number is left for this month.</source>
+        <translation> ERROR de número de serie: no quedan números de serie para este mes.</translation>
+    </message>
+    <message>
+        <source>ERROR... </source>
+        <translation>ERROR... </translation>
+    </message>
+    <message>
+        <source> Production log: ERROR (%1)</source>
+        <translation> Registro de producción: ERROR (%1)</translation>
+    </message>
+    <message>
+        <source> Production log: ERROR</source>
+        <translation> Registro de producción: ERROR</translation>
+    </message>
+    <message>
+        <source>The production folder %1 does not exist.</source>
+        <translation>La carpeta de producción %1 no existe.</translation>
+    </message>
+    <message>
+        <source>The production folder %1 is not a folder.</source>
+        <translation>La carpeta de producción %1 no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>The production log %1 cannot be written.</source>
+        <translation>No se puede escribir el registro de producción %1.</translation>
+    </message>
+    <message>
+        <source>No logger will be configured: %1</source>
+        <translation>No se configurará ningún registrador: %1</translation>
+    </message>
+    <message>
+        <source>Production stopped</source>
+        <translation>Producción detenida</translation>
+    </message>
+    <message>
+        <source>Logger removed at %1</source>
+        <translation>Registrador retirado en %1</translation>
+    </message>
+    <message>
+        <source>Refresh: ERROR (time-out)</source>
+        <translation>Actualizar: ERROR (tiempo agotado)</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>En espera</translation>
+    </message>
+    <message>
+        <source>Wait for Barcode Serial</source>
+        <translation>Esperando el número de serie del código de barras</translation>
+    </message>
+    <message>
+        <source>Logger Serial</source>
+        <translation>Número de serie del registrador</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Detener registrador</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Guardar TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Guardar CSV</translation>
+    </message>
+    <message>
+        <source>Check Time</source>
+        <translation>Comprobar la hora</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>Renombrar VXL</translation>
+    </message>
+    <message>
+        <source>Load Template</source>
+        <translation>Cargar plantilla</translation>
+    </message>
+    <message>
+        <source>Get Calibration</source>
+        <translation>Obtener calibración</translation>
+    </message>
+    <message>
+        <source>Reset Logger</source>
+        <translation>Reiniciar el registrador</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Doble comprobación</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Comprobar el historial</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
     </message>
 </context>
 <context>
@@ -3403,10 +3735,6 @@ Contraseña incorrecta, vuelva a intentarlo...</translation>
         <translation>El cierre de sesión automático requiere un tiempo de al menos 1 minuto.</translation>
     </message>
     <message>
-        <source>Change time out: %1 min</source>
-        <translation>Cambio del tiempo de cierre de sesión: %1 min</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>No se ha podido leer %1</translation>
     </message>
@@ -3641,6 +3969,26 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
     <message>
         <source>Logger: %1</source>
         <translation>Registrador: %1</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>Un botón de plantilla configura registradores: %1</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the firmware upgrade has ended.</source>
+        <translation>Se cerrará su sesión cuando termine la actualización del firmware.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
+        <translation>Se cerrará su sesión cuando termine la configuración del registrador.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the production has finished the logger in hand.</source>
+        <translation>Se cerrará su sesión cuando la producción haya terminado con el registrador en curso.</translation>
+    </message>
+    <message>
+        <source>Type the old password, then the new one twice, the same both times.</source>
+        <translation>Escriba la contraseña anterior y luego dos veces la nueva, igual las dos veces.</translation>
     </message>
 </context>
 <context>

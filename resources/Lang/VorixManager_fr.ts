@@ -441,6 +441,18 @@ p, li { white-space: pre-wrap; }
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
         <translation>Le serveur %1 est injoignable : ni les mises à jour ni les certificats d&apos;étalonnage des enregistreurs branchés ne peuvent être obtenus. Pour travailler sans le serveur, cochez « %2 » dans les préférences.</translation>
     </message>
+    <message>
+        <source>The time zone the computer names (TZ=%1) is not one known here: the loggers&apos; clocks are set in the time zone %2.</source>
+        <translation>Le fuseau horaire indiqué par l&apos;ordinateur (TZ=%1) n&apos;est pas connu ici : les horloges des enregistreurs sont réglées sur le fuseau horaire %2.</translation>
+    </message>
+    <message>
+        <source>The computer names no time zone known here: the loggers&apos; clocks are set in the time zone %1.</source>
+        <translation>L&apos;ordinateur n&apos;indique aucun fuseau horaire connu ici : les horloges des enregistreurs sont réglées sur le fuseau horaire %1.</translation>
+    </message>
+    <message>
+        <source>Choose the lab&apos;s zone in File &gt; Preferences..., General tab, &quot;Time Zone:&quot;.</source>
+        <translation>Choisissez le fuseau horaire du laboratoire dans Fichier &gt; Préférences..., onglet Général, « Fuseau horaire : ».</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -961,10 +973,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CProduction</name>
     <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>Type d&apos;enregistreur erroné. Modèle=%1</translation>
-    </message>
-    <message>
         <source>Production stopped: the user has no right to configure loggers.</source>
         <translation>Production arrêtée : l&apos;utilisateur n&apos;a pas le droit de configurer les enregistreurs.</translation>
     </message>
@@ -975,6 +983,330 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Production stopped: the user was logged out automatically.</source>
         <translation>Production arrêtée : l&apos;utilisateur a été déconnecté automatiquement.</translation>
+    </message>
+    <message>
+        <source>Production log: ERROR, %1 was not configured. %2</source>
+        <translation>Journal de production : ERREUR, %1 n&apos;a pas été configuré. %2</translation>
+    </message>
+    <message>
+        <source>Wait for Barcode Serial #</source>
+        <translation>Attente du numéro de série du code-barres #</translation>
+    </message>
+    <message>
+        <source>Stop Logger: ERROR (time-out)</source>
+        <translation>Arrêt de l&apos;enregistreur : ERREUR (délai dépassé)</translation>
+    </message>
+    <message>
+        <source>Stop %1...</source>
+        <translation>Arrêt de %1...</translation>
+    </message>
+    <message>
+        <source>Stop Logger: ERROR</source>
+        <translation>Arrêt de l&apos;enregistreur : ERREUR</translation>
+    </message>
+    <message>
+        <source>Production folder: ERROR (%1)</source>
+        <translation>Dossier de production : ERREUR (%1)</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>Enregistrer le VXL</translation>
+    </message>
+    <message>
+        <source>Save VXL: ERROR</source>
+        <translation>Enregistrer le VXL : ERREUR</translation>
+    </message>
+    <message>
+        <source>Save %1</source>
+        <translation>Enregistrer le %1</translation>
+    </message>
+    <message>
+        <source>Save %1: ERROR</source>
+        <translation>Enregistrer le %1 : ERREUR</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Enregistrer le PDF de l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF: ERROR</source>
+        <translation>Enregistrer le PDF de l&apos;enregistreur : ERREUR</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Enregistrer le PDF</translation>
+    </message>
+    <message>
+        <source>Save PDF: ERROR</source>
+        <translation>Enregistrer le PDF : ERREUR</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Enregistrer le JPG</translation>
+    </message>
+    <message>
+        <source>Save JPG: ERROR</source>
+        <translation>Enregistrer le JPG : ERREUR</translation>
+    </message>
+    <message>
+        <source>Read Sensor</source>
+        <translation>Lecture du capteur</translation>
+    </message>
+    <message>
+        <source>
+This logger is not configured !!!</source>
+        <translation>
+Cet enregistreur n&apos;est pas configuré !!!</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C</source>
+        <translation>ERREUR de température = %1°C</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%</source>
+        <translation>ERREUR d&apos;humidité = %1%</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time=%1
+is wrong: %2sec.</source>
+        <translation>Date et heure de l&apos;enregistreur=%1
+incorrectes : %2s.</translation>
+    </message>
+    <message>
+        <source>Check Version</source>
+        <translation>Vérification de la version</translation>
+    </message>
+    <message>
+        <source>Check Version: ERROR</source>
+        <translation>Vérification de la version : ERREUR</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Mise à jour du firmware</translation>
+    </message>
+    <message>
+        <source>Logger Type Error. Template=%1 Logger=%2</source>
+        <translation>Type d&apos;enregistreur incorrect. Modèle=%1 Enregistreur=%2</translation>
+    </message>
+    <message>
+        <source>Load Template: %1</source>
+        <translation>Chargement du modèle : %1</translation>
+    </message>
+    <message>
+        <source>Load Template: ERROR (time-out)</source>
+        <translation>Chargement du modèle : ERREUR (délai dépassé)</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR</source>
+        <translation>ERREUR de numéro de série</translation>
+    </message>
+    <message>
+        <source>Load Template: ERROR</source>
+        <translation>Chargement du modèle : ERREUR</translation>
+    </message>
+    <message>
+        <source>Get Calibration adjustent settings from Server</source>
+        <translation>Récupération des réglages d&apos;étalonnage sur le serveur</translation>
+    </message>
+    <message>
+        <source>Get Calibration: ERROR (time-out)</source>
+        <translation>Récupération de l&apos;étalonnage : ERREUR (délai dépassé)</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not found...</source>
+        <translation>ERREUR : fichier d&apos;étalonnage introuvable...</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file could not be downloaded...</source>
+        <translation>ERREUR : le fichier d&apos;étalonnage n&apos;a pas pu être téléchargé...</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>Récupération des dates d&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Set Calibration: ERROR</source>
+        <translation>Application de l&apos;étalonnage : ERREUR</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: ERROR (time-out)</source>
+        <translation>Récupération des dates d&apos;étalonnage : ERREUR (délai dépassé)</translation>
+    </message>
+    <message>
+        <source>Configure Logger</source>
+        <translation>Configuration de l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>Configure Logger: ERROR</source>
+        <translation>Configuration de l&apos;enregistreur : ERREUR</translation>
+    </message>
+    <message>
+        <source>Reset the Logger</source>
+        <translation>Réinitialisation de l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>Reset Logger...</source>
+        <translation>Réinitialisation de l&apos;enregistreur en cours...</translation>
+    </message>
+    <message>
+        <source>Reset Logger: ERROR</source>
+        <translation>Réinitialisation de l&apos;enregistreur : ERREUR</translation>
+    </message>
+    <message>
+        <source>Reset Logger: ERROR (time-out)</source>
+        <translation>Réinitialisation de l&apos;enregistreur : ERREUR (délai dépassé)</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot...</source>
+        <translation>Attente du redémarrage de l&apos;enregistreur...</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot: ERROR (time-out)</source>
+        <translation>Attente du redémarrage de l&apos;enregistreur : ERREUR (délai dépassé)</translation>
+    </message>
+    <message>
+        <source>Start Double Check...</source>
+        <translation>Début de la double vérification...</translation>
+    </message>
+    <message>
+        <source>Double Check (PDF) ERROR</source>
+        <translation>ERREUR de double vérification (PDF)</translation>
+    </message>
+    <message>
+        <source>Double Check (VXL) ERROR</source>
+        <translation>ERREUR de double vérification (VXL)</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger</source>
+        <translation>Extinction de l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger: ERROR</source>
+        <translation>Extinction de l&apos;enregistreur : ERREUR</translation>
+    </message>
+    <message>
+        <source>ERROR...</source>
+        <translation>ERREUR...</translation>
+    </message>
+    <message>
+        <source>Done...</source>
+        <translation>Terminé...</translation>
+    </message>
+    <message>
+        <source>Firmware version: ERROR </source>
+        <translation>Version du firmware : ERREUR </translation>
+    </message>
+    <message>
+        <source> OFF </source>
+        <translation> ÉTEINT </translation>
+    </message>
+    <message>
+        <source> Double Check: OK</source>
+        <translation> Double vérification : OK</translation>
+    </message>
+    <message>
+        <source> Double Check: ERROR</source>
+        <translation> Double vérification : ERREUR</translation>
+    </message>
+    <message>
+        <source> Serial Number ERROR: no serial number is left for this month.</source>
+        <translation> ERREUR de numéro de série : plus aucun numéro de série disponible pour ce mois.</translation>
+    </message>
+    <message>
+        <source>ERROR... </source>
+        <translation>ERREUR... </translation>
+    </message>
+    <message>
+        <source> Production log: ERROR (%1)</source>
+        <translation> Journal de production : ERREUR (%1)</translation>
+    </message>
+    <message>
+        <source> Production log: ERROR</source>
+        <translation> Journal de production : ERREUR</translation>
+    </message>
+    <message>
+        <source>The production folder %1 does not exist.</source>
+        <translation>Le dossier de production %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The production folder %1 is not a folder.</source>
+        <translation>Le dossier de production %1 n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>The production log %1 cannot be written.</source>
+        <translation>Le journal de production %1 ne peut pas être écrit.</translation>
+    </message>
+    <message>
+        <source>No logger will be configured: %1</source>
+        <translation>Aucun enregistreur ne sera configuré : %1</translation>
+    </message>
+    <message>
+        <source>Production stopped</source>
+        <translation>Production arrêtée</translation>
+    </message>
+    <message>
+        <source>Logger removed at %1</source>
+        <translation>Enregistreur retiré à l&apos;étape %1</translation>
+    </message>
+    <message>
+        <source>Refresh: ERROR (time-out)</source>
+        <translation>Actualisation : ERREUR (délai dépassé)</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Au repos</translation>
+    </message>
+    <message>
+        <source>Wait for Barcode Serial</source>
+        <translation>Attente du numéro de série du code-barres</translation>
+    </message>
+    <message>
+        <source>Logger Serial</source>
+        <translation>Numéro de série de l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Arrêt de l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Enregistrer le TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Enregistrer le CSV</translation>
+    </message>
+    <message>
+        <source>Check Time</source>
+        <translation>Vérification de l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>Renommer le VXL</translation>
+    </message>
+    <message>
+        <source>Load Template</source>
+        <translation>Chargement du modèle</translation>
+    </message>
+    <message>
+        <source>Get Calibration</source>
+        <translation>Récupération de l&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Reset Logger</source>
+        <translation>Réinitialisation de l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Double vérification</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Vérification de l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Résultat</translation>
     </message>
 </context>
 <context>
@@ -3403,10 +3735,6 @@ Mot de passe incorrect, veuillez réessayer...</translation>
         <translation>La déconnexion automatique nécessite un délai d&apos;au moins 1 minute.</translation>
     </message>
     <message>
-        <source>Change time out: %1 min</source>
-        <translation>Modification du délai de déconnexion : %1 min</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Impossible de lire %1</translation>
     </message>
@@ -3641,6 +3969,26 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
     <message>
         <source>Logger: %1</source>
         <translation>Enregistreur : %1</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>Un bouton de modèle configure des enregistreurs : %1</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the firmware upgrade has ended.</source>
+        <translation>Vous serez déconnecté à la fin de la mise à jour du firmware.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
+        <translation>Vous serez déconnecté à la fin de la configuration de l&apos;enregistreur.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the production has finished the logger in hand.</source>
+        <translation>Vous serez déconnecté lorsque la production aura terminé l&apos;enregistreur en cours.</translation>
+    </message>
+    <message>
+        <source>Type the old password, then the new one twice, the same both times.</source>
+        <translation>Saisissez l&apos;ancien mot de passe, puis deux fois le nouveau, identique les deux fois.</translation>
     </message>
 </context>
 <context>

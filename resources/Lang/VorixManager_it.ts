@@ -441,6 +441,18 @@ p, li { white-space: pre-wrap; }
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
         <translation>Il server %1 non è raggiungibile: non è possibile ottenere né gli aggiornamenti né i certificati di taratura dei logger collegati. Per lavorare senza il server, selezionare &quot;%2&quot; nelle preferenze.</translation>
     </message>
+    <message>
+        <source>The time zone the computer names (TZ=%1) is not one known here: the loggers&apos; clocks are set in the time zone %2.</source>
+        <translation>Il fuso orario indicato dal computer (TZ=%1) non è noto qui: gli orologi dei logger vengono impostati sul fuso orario %2.</translation>
+    </message>
+    <message>
+        <source>The computer names no time zone known here: the loggers&apos; clocks are set in the time zone %1.</source>
+        <translation>Il computer non indica alcun fuso orario noto qui: gli orologi dei logger vengono impostati sul fuso orario %1.</translation>
+    </message>
+    <message>
+        <source>Choose the lab&apos;s zone in File &gt; Preferences..., General tab, &quot;Time Zone:&quot;.</source>
+        <translation>Scegliere il fuso orario del laboratorio in File &gt; Preferenze..., scheda Generale, &quot;Fuso orario:&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -961,10 +973,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CProduction</name>
     <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>Tipo di logger errato. Modello=%1</translation>
-    </message>
-    <message>
         <source>Production stopped: the user has no right to configure loggers.</source>
         <translation>Produzione interrotta: l&apos;utente non ha il diritto di configurare i logger.</translation>
     </message>
@@ -975,6 +983,330 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Production stopped: the user was logged out automatically.</source>
         <translation>Produzione interrotta: l&apos;utente è stato disconnesso automaticamente.</translation>
+    </message>
+    <message>
+        <source>Production log: ERROR, %1 was not configured. %2</source>
+        <translation>Registro di produzione: ERRORE, %1 non è stato configurato. %2</translation>
+    </message>
+    <message>
+        <source>Wait for Barcode Serial #</source>
+        <translation>In attesa del numero di serie dal codice a barre #</translation>
+    </message>
+    <message>
+        <source>Stop Logger: ERROR (time-out)</source>
+        <translation>Arresto del logger: ERRORE (tempo scaduto)</translation>
+    </message>
+    <message>
+        <source>Stop %1...</source>
+        <translation>Arresto di %1...</translation>
+    </message>
+    <message>
+        <source>Stop Logger: ERROR</source>
+        <translation>Arresto del logger: ERRORE</translation>
+    </message>
+    <message>
+        <source>Production folder: ERROR (%1)</source>
+        <translation>Cartella di produzione: ERRORE (%1)</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>Salva VXL</translation>
+    </message>
+    <message>
+        <source>Save VXL: ERROR</source>
+        <translation>Salva VXL: ERRORE</translation>
+    </message>
+    <message>
+        <source>Save %1</source>
+        <translation>Salva %1</translation>
+    </message>
+    <message>
+        <source>Save %1: ERROR</source>
+        <translation>Salva %1: ERRORE</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Salva il PDF del logger</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF: ERROR</source>
+        <translation>Salva il PDF del logger: ERRORE</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Salva PDF</translation>
+    </message>
+    <message>
+        <source>Save PDF: ERROR</source>
+        <translation>Salva PDF: ERRORE</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Salva JPG</translation>
+    </message>
+    <message>
+        <source>Save JPG: ERROR</source>
+        <translation>Salva JPG: ERRORE</translation>
+    </message>
+    <message>
+        <source>Read Sensor</source>
+        <translation>Lettura del sensore</translation>
+    </message>
+    <message>
+        <source>
+This logger is not configured !!!</source>
+        <translation>
+Questo logger non è configurato !!!</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C</source>
+        <translation>ERRORE di temperatura = %1°C</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%</source>
+        <translation>ERRORE di umidità = %1%</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time=%1
+is wrong: %2sec.</source>
+        <translation>Data e ora del logger=%1
+errate: %2s.</translation>
+    </message>
+    <message>
+        <source>Check Version</source>
+        <translation>Verifica della versione</translation>
+    </message>
+    <message>
+        <source>Check Version: ERROR</source>
+        <translation>Verifica della versione: ERRORE</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Aggiornamento del firmware</translation>
+    </message>
+    <message>
+        <source>Logger Type Error. Template=%1 Logger=%2</source>
+        <translation>Tipo di logger errato. Modello=%1 Logger=%2</translation>
+    </message>
+    <message>
+        <source>Load Template: %1</source>
+        <translation>Caricamento del modello: %1</translation>
+    </message>
+    <message>
+        <source>Load Template: ERROR (time-out)</source>
+        <translation>Caricamento del modello: ERRORE (tempo scaduto)</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR</source>
+        <translation>ERRORE numero di serie</translation>
+    </message>
+    <message>
+        <source>Load Template: ERROR</source>
+        <translation>Caricamento del modello: ERRORE</translation>
+    </message>
+    <message>
+        <source>Get Calibration adjustent settings from Server</source>
+        <translation>Recupero delle regolazioni di taratura dal server</translation>
+    </message>
+    <message>
+        <source>Get Calibration: ERROR (time-out)</source>
+        <translation>Recupero della taratura: ERRORE (tempo scaduto)</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not found...</source>
+        <translation>ERRORE: file di taratura non trovato...</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file could not be downloaded...</source>
+        <translation>ERRORE: impossibile scaricare il file di taratura...</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>Recupero delle date di taratura</translation>
+    </message>
+    <message>
+        <source>Set Calibration: ERROR</source>
+        <translation>Impostazione della taratura: ERRORE</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: ERROR (time-out)</source>
+        <translation>Recupero delle date di taratura: ERRORE (tempo scaduto)</translation>
+    </message>
+    <message>
+        <source>Configure Logger</source>
+        <translation>Configurazione del logger</translation>
+    </message>
+    <message>
+        <source>Configure Logger: ERROR</source>
+        <translation>Configurazione del logger: ERRORE</translation>
+    </message>
+    <message>
+        <source>Reset the Logger</source>
+        <translation>Reset del logger</translation>
+    </message>
+    <message>
+        <source>Reset Logger...</source>
+        <translation>Reset del logger in corso...</translation>
+    </message>
+    <message>
+        <source>Reset Logger: ERROR</source>
+        <translation>Reset del logger: ERRORE</translation>
+    </message>
+    <message>
+        <source>Reset Logger: ERROR (time-out)</source>
+        <translation>Reset del logger: ERRORE (tempo scaduto)</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot...</source>
+        <translation>In attesa del riavvio del logger...</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot: ERROR (time-out)</source>
+        <translation>Attesa del riavvio del logger: ERRORE (tempo scaduto)</translation>
+    </message>
+    <message>
+        <source>Start Double Check...</source>
+        <translation>Avvio del doppio controllo...</translation>
+    </message>
+    <message>
+        <source>Double Check (PDF) ERROR</source>
+        <translation>ERRORE nel doppio controllo (PDF)</translation>
+    </message>
+    <message>
+        <source>Double Check (VXL) ERROR</source>
+        <translation>ERRORE nel doppio controllo (VXL)</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger</source>
+        <translation>Spegnimento del logger</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger: ERROR</source>
+        <translation>Spegnimento del logger: ERRORE</translation>
+    </message>
+    <message>
+        <source>ERROR...</source>
+        <translation>ERRORE...</translation>
+    </message>
+    <message>
+        <source>Done...</source>
+        <translation>Fatto...</translation>
+    </message>
+    <message>
+        <source>Firmware version: ERROR </source>
+        <translation>Versione del firmware: ERRORE </translation>
+    </message>
+    <message>
+        <source> OFF </source>
+        <translation> SPENTO </translation>
+    </message>
+    <message>
+        <source> Double Check: OK</source>
+        <translation> Doppio controllo: OK</translation>
+    </message>
+    <message>
+        <source> Double Check: ERROR</source>
+        <translation> Doppio controllo: ERRORE</translation>
+    </message>
+    <message>
+        <source> Serial Number ERROR: no serial number is left for this month.</source>
+        <translation> ERRORE numero di serie: nessun numero di serie rimasto per questo mese.</translation>
+    </message>
+    <message>
+        <source>ERROR... </source>
+        <translation>ERRORE... </translation>
+    </message>
+    <message>
+        <source> Production log: ERROR (%1)</source>
+        <translation> Registro di produzione: ERRORE (%1)</translation>
+    </message>
+    <message>
+        <source> Production log: ERROR</source>
+        <translation> Registro di produzione: ERRORE</translation>
+    </message>
+    <message>
+        <source>The production folder %1 does not exist.</source>
+        <translation>La cartella di produzione %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>The production folder %1 is not a folder.</source>
+        <translation>La cartella di produzione %1 non è una cartella.</translation>
+    </message>
+    <message>
+        <source>The production log %1 cannot be written.</source>
+        <translation>Impossibile scrivere il registro di produzione %1.</translation>
+    </message>
+    <message>
+        <source>No logger will be configured: %1</source>
+        <translation>Nessun logger verrà configurato: %1</translation>
+    </message>
+    <message>
+        <source>Production stopped</source>
+        <translation>Produzione interrotta</translation>
+    </message>
+    <message>
+        <source>Logger removed at %1</source>
+        <translation>Logger rimosso durante %1</translation>
+    </message>
+    <message>
+        <source>Refresh: ERROR (time-out)</source>
+        <translation>Aggiornamento: ERRORE (tempo scaduto)</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Inattivo</translation>
+    </message>
+    <message>
+        <source>Wait for Barcode Serial</source>
+        <translation>Attesa del numero di serie dal codice a barre</translation>
+    </message>
+    <message>
+        <source>Logger Serial</source>
+        <translation>Numero di serie del logger</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Arresto del logger</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Salva TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Salva CSV</translation>
+    </message>
+    <message>
+        <source>Check Time</source>
+        <translation>Verifica dell&apos;ora</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>Rinomina VXL</translation>
+    </message>
+    <message>
+        <source>Load Template</source>
+        <translation>Caricamento del modello</translation>
+    </message>
+    <message>
+        <source>Get Calibration</source>
+        <translation>Recupero della taratura</translation>
+    </message>
+    <message>
+        <source>Reset Logger</source>
+        <translation>Reset del logger</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Doppio controllo</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Verifica della cronologia</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Risultato</translation>
     </message>
 </context>
 <context>
@@ -3403,10 +3735,6 @@ Password errata, riprovare...</translation>
         <translation>Il logout automatico richiede un tempo di almeno 1 minuto.</translation>
     </message>
     <message>
-        <source>Change time out: %1 min</source>
-        <translation>Modifica tempo di logout: %1 min</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Impossibile leggere %1</translation>
     </message>
@@ -3641,6 +3969,26 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
     <message>
         <source>Logger: %1</source>
         <translation>Registratore: %1</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>Un pulsante modello configura i logger: %1</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the firmware upgrade has ended.</source>
+        <translation>Verrai disconnesso al termine dell&apos;aggiornamento del firmware.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
+        <translation>Verrai disconnesso al termine della configurazione del logger.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the production has finished the logger in hand.</source>
+        <translation>Verrai disconnesso quando la produzione avrà terminato il logger in corso.</translation>
+    </message>
+    <message>
+        <source>Type the old password, then the new one twice, the same both times.</source>
+        <translation>Digitare la vecchia password, poi due volte la nuova, uguale entrambe le volte.</translation>
     </message>
 </context>
 <context>

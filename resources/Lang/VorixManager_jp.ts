@@ -441,6 +441,18 @@ p, li { white-space: pre-wrap; }
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
         <translation>サーバー %1 に接続できません。更新も、接続されたロガーの校正証明書も取得できません。サーバーなしで作業するには、環境設定で「%2」をオンにしてください。</translation>
     </message>
+    <message>
+        <source>The time zone the computer names (TZ=%1) is not one known here: the loggers&apos; clocks are set in the time zone %2.</source>
+        <translation>コンピューターが指定するタイムゾーン (TZ=%1) はここでは認識できません：ロガーの時計はタイムゾーン %2 で設定されます。</translation>
+    </message>
+    <message>
+        <source>The computer names no time zone known here: the loggers&apos; clocks are set in the time zone %1.</source>
+        <translation>コンピューターは認識できるタイムゾーンを指定していません：ロガーの時計はタイムゾーン %1 で設定されます。</translation>
+    </message>
+    <message>
+        <source>Choose the lab&apos;s zone in File &gt; Preferences..., General tab, &quot;Time Zone:&quot;.</source>
+        <translation>ラボのタイムゾーンは ファイル &gt; 環境設定... の「一般」タブ、「タイムゾーン:」で選択してください。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -961,10 +973,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CProduction</name>
     <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>ロガーの種類が違います。テンプレート=%1</translation>
-    </message>
-    <message>
         <source>Production stopped: the user has no right to configure loggers.</source>
         <translation>生産を停止しました：ユーザーにはロガーを設定する権限がありません。</translation>
     </message>
@@ -975,6 +983,330 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Production stopped: the user was logged out automatically.</source>
         <translation>生産を停止しました：ユーザーは自動的にログアウトされました。</translation>
+    </message>
+    <message>
+        <source>Production log: ERROR, %1 was not configured. %2</source>
+        <translation>生産ログ：エラー、%1 は設定されませんでした。%2</translation>
+    </message>
+    <message>
+        <source>Wait for Barcode Serial #</source>
+        <translation>バーコードのシリアルナンバーを待っています #</translation>
+    </message>
+    <message>
+        <source>Stop Logger: ERROR (time-out)</source>
+        <translation>ロガーの停止：エラー (タイムアウト)</translation>
+    </message>
+    <message>
+        <source>Stop %1...</source>
+        <translation>%1 を停止しています...</translation>
+    </message>
+    <message>
+        <source>Stop Logger: ERROR</source>
+        <translation>ロガーの停止：エラー</translation>
+    </message>
+    <message>
+        <source>Production folder: ERROR (%1)</source>
+        <translation>生産フォルダー：エラー (%1)</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>VXL を保存</translation>
+    </message>
+    <message>
+        <source>Save VXL: ERROR</source>
+        <translation>VXL の保存：エラー</translation>
+    </message>
+    <message>
+        <source>Save %1</source>
+        <translation>%1 を保存</translation>
+    </message>
+    <message>
+        <source>Save %1: ERROR</source>
+        <translation>%1 の保存：エラー</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>ロガーの PDF を保存</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF: ERROR</source>
+        <translation>ロガーの PDF の保存：エラー</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF を保存</translation>
+    </message>
+    <message>
+        <source>Save PDF: ERROR</source>
+        <translation>PDF の保存：エラー</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>JPG を保存</translation>
+    </message>
+    <message>
+        <source>Save JPG: ERROR</source>
+        <translation>JPG の保存：エラー</translation>
+    </message>
+    <message>
+        <source>Read Sensor</source>
+        <translation>センサーの読み取り</translation>
+    </message>
+    <message>
+        <source>
+This logger is not configured !!!</source>
+        <translation>
+このロガーは設定されていません！！！</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C</source>
+        <translation>温度エラー = %1°C</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%</source>
+        <translation>湿度エラー = %1%</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time=%1
+is wrong: %2sec.</source>
+        <translation>ロガーの日付と時刻=%1
+が正しくありません：%2s。</translation>
+    </message>
+    <message>
+        <source>Check Version</source>
+        <translation>バージョンの確認</translation>
+    </message>
+    <message>
+        <source>Check Version: ERROR</source>
+        <translation>バージョンの確認：エラー</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>ファームウェアのアップグレード</translation>
+    </message>
+    <message>
+        <source>Logger Type Error. Template=%1 Logger=%2</source>
+        <translation>ロガーの種類が違います。テンプレート=%1 ロガー=%2</translation>
+    </message>
+    <message>
+        <source>Load Template: %1</source>
+        <translation>テンプレートの読み込み：%1</translation>
+    </message>
+    <message>
+        <source>Load Template: ERROR (time-out)</source>
+        <translation>テンプレートの読み込み：エラー (タイムアウト)</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR</source>
+        <translation>シリアルナンバーエラー</translation>
+    </message>
+    <message>
+        <source>Load Template: ERROR</source>
+        <translation>テンプレートの読み込み：エラー</translation>
+    </message>
+    <message>
+        <source>Get Calibration adjustent settings from Server</source>
+        <translation>サーバーから校正調整値を取得しています</translation>
+    </message>
+    <message>
+        <source>Get Calibration: ERROR (time-out)</source>
+        <translation>校正の取得：エラー (タイムアウト)</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not found...</source>
+        <translation>エラー：校正ファイルが見つかりません...</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file could not be downloaded...</source>
+        <translation>エラー：校正ファイルをダウンロードできませんでした...</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>校正日の取得</translation>
+    </message>
+    <message>
+        <source>Set Calibration: ERROR</source>
+        <translation>校正の設定：エラー</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: ERROR (time-out)</source>
+        <translation>校正日の取得：エラー (タイムアウト)</translation>
+    </message>
+    <message>
+        <source>Configure Logger</source>
+        <translation>ロガーの設定</translation>
+    </message>
+    <message>
+        <source>Configure Logger: ERROR</source>
+        <translation>ロガーの設定：エラー</translation>
+    </message>
+    <message>
+        <source>Reset the Logger</source>
+        <translation>ロガーのリセット</translation>
+    </message>
+    <message>
+        <source>Reset Logger...</source>
+        <translation>ロガーをリセットしています...</translation>
+    </message>
+    <message>
+        <source>Reset Logger: ERROR</source>
+        <translation>ロガーのリセット：エラー</translation>
+    </message>
+    <message>
+        <source>Reset Logger: ERROR (time-out)</source>
+        <translation>ロガーのリセット：エラー (タイムアウト)</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot...</source>
+        <translation>ロガーの再起動を待っています...</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot: ERROR (time-out)</source>
+        <translation>ロガーの再起動待ち：エラー (タイムアウト)</translation>
+    </message>
+    <message>
+        <source>Start Double Check...</source>
+        <translation>ダブルチェックを開始しています...</translation>
+    </message>
+    <message>
+        <source>Double Check (PDF) ERROR</source>
+        <translation>ダブルチェック (PDF) エラー</translation>
+    </message>
+    <message>
+        <source>Double Check (VXL) ERROR</source>
+        <translation>ダブルチェック (VXL) エラー</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger</source>
+        <translation>ロガーの電源オフ</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger: ERROR</source>
+        <translation>ロガーの電源オフ：エラー</translation>
+    </message>
+    <message>
+        <source>ERROR...</source>
+        <translation>エラー...</translation>
+    </message>
+    <message>
+        <source>Done...</source>
+        <translation>完了...</translation>
+    </message>
+    <message>
+        <source>Firmware version: ERROR </source>
+        <translation>ファームウェアのバージョン：エラー </translation>
+    </message>
+    <message>
+        <source> OFF </source>
+        <translation> オフ </translation>
+    </message>
+    <message>
+        <source> Double Check: OK</source>
+        <translation> ダブルチェック：OK</translation>
+    </message>
+    <message>
+        <source> Double Check: ERROR</source>
+        <translation> ダブルチェック：エラー</translation>
+    </message>
+    <message>
+        <source> Serial Number ERROR: no serial number is left for this month.</source>
+        <translation> シリアルナンバーエラー：今月使用できるシリアルナンバーは残っていません。</translation>
+    </message>
+    <message>
+        <source>ERROR... </source>
+        <translation>エラー... </translation>
+    </message>
+    <message>
+        <source> Production log: ERROR (%1)</source>
+        <translation> 生産ログ：エラー (%1)</translation>
+    </message>
+    <message>
+        <source> Production log: ERROR</source>
+        <translation> 生産ログ：エラー</translation>
+    </message>
+    <message>
+        <source>The production folder %1 does not exist.</source>
+        <translation>生産フォルダー %1 は存在しません。</translation>
+    </message>
+    <message>
+        <source>The production folder %1 is not a folder.</source>
+        <translation>生産フォルダー %1 はフォルダーではありません。</translation>
+    </message>
+    <message>
+        <source>The production log %1 cannot be written.</source>
+        <translation>生産ログ %1 に書き込めません。</translation>
+    </message>
+    <message>
+        <source>No logger will be configured: %1</source>
+        <translation>ロガーは設定されません：%1</translation>
+    </message>
+    <message>
+        <source>Production stopped</source>
+        <translation>生産を停止しました</translation>
+    </message>
+    <message>
+        <source>Logger removed at %1</source>
+        <translation>%1 の途中でロガーが取り外されました</translation>
+    </message>
+    <message>
+        <source>Refresh: ERROR (time-out)</source>
+        <translation>更新：エラー (タイムアウト)</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
+        <source>Wait for Barcode Serial</source>
+        <translation>バーコードのシリアルナンバー待ち</translation>
+    </message>
+    <message>
+        <source>Logger Serial</source>
+        <translation>ロガーのシリアルナンバー</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>ロガーの停止</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>TXT を保存</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>CSV を保存</translation>
+    </message>
+    <message>
+        <source>Check Time</source>
+        <translation>時刻の確認</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>VXL の名前変更</translation>
+    </message>
+    <message>
+        <source>Load Template</source>
+        <translation>テンプレートの読み込み</translation>
+    </message>
+    <message>
+        <source>Get Calibration</source>
+        <translation>校正の取得</translation>
+    </message>
+    <message>
+        <source>Reset Logger</source>
+        <translation>ロガーのリセット</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>ダブルチェック</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>履歴の確認</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
     </message>
 </context>
 <context>
@@ -3403,10 +3735,6 @@ Password incorrect, please retry...</source>
         <translation>自動ログアウトには 1 分以上の時間が必要です。</translation>
     </message>
     <message>
-        <source>Change time out: %1 min</source>
-        <translation>タイムアウトを変更: %1 min</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>%1 を読み込めませんでした</translation>
     </message>
@@ -3641,6 +3969,26 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>Logger: %1</source>
         <translation>ロガー：%1</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>テンプレートボタンはロガーを設定します：%1</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the firmware upgrade has ended.</source>
+        <translation>ファームウェアのアップグレードが終わるとログアウトします。</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
+        <translation>ロガーの設定が終わるとログアウトします。</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the production has finished the logger in hand.</source>
+        <translation>生産が処理中のロガーを終えるとログアウトします。</translation>
+    </message>
+    <message>
+        <source>Type the old password, then the new one twice, the same both times.</source>
+        <translation>古いパスワードを入力し、次に新しいパスワードを同じものを 2 回入力してください。</translation>
     </message>
 </context>
 <context>

@@ -441,6 +441,18 @@ p, li { white-space: pre-wrap; }
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
         <translation>De server %1 is niet bereikbaar: updates en de kalibratiecertificaten van de aangesloten loggers kunnen niet worden opgehaald. Vink &quot;%2&quot; aan in de voorkeuren om zonder de server te werken.</translation>
     </message>
+    <message>
+        <source>The time zone the computer names (TZ=%1) is not one known here: the loggers&apos; clocks are set in the time zone %2.</source>
+        <translation>De tijdzone die de computer opgeeft (TZ=%1) is hier niet bekend: de klokken van de loggers worden ingesteld in de tijdzone %2.</translation>
+    </message>
+    <message>
+        <source>The computer names no time zone known here: the loggers&apos; clocks are set in the time zone %1.</source>
+        <translation>De computer geeft geen hier bekende tijdzone op: de klokken van de loggers worden ingesteld in de tijdzone %1.</translation>
+    </message>
+    <message>
+        <source>Choose the lab&apos;s zone in File &gt; Preferences..., General tab, &quot;Time Zone:&quot;.</source>
+        <translation>Kies de tijdzone van het laboratorium in Bestand &gt; Voorkeuren..., tabblad Algemeen, &quot;Tijdzone:&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -961,10 +973,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CProduction</name>
     <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>Verkeerd loggertype. Sjabloon=%1</translation>
-    </message>
-    <message>
         <source>Production stopped: the user has no right to configure loggers.</source>
         <translation>Productie gestopt: de gebruiker heeft geen recht om loggers te configureren.</translation>
     </message>
@@ -975,6 +983,330 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Production stopped: the user was logged out automatically.</source>
         <translation>Productie gestopt: de gebruiker is automatisch afgemeld.</translation>
+    </message>
+    <message>
+        <source>Production log: ERROR, %1 was not configured. %2</source>
+        <translation>Productielogboek: FOUT, %1 is niet geconfigureerd. %2</translation>
+    </message>
+    <message>
+        <source>Wait for Barcode Serial #</source>
+        <translation>Wachten op serienummer van barcode #</translation>
+    </message>
+    <message>
+        <source>Stop Logger: ERROR (time-out)</source>
+        <translation>Logger stoppen: FOUT (time-out)</translation>
+    </message>
+    <message>
+        <source>Stop %1...</source>
+        <translation>%1 wordt gestopt...</translation>
+    </message>
+    <message>
+        <source>Stop Logger: ERROR</source>
+        <translation>Logger stoppen: FOUT</translation>
+    </message>
+    <message>
+        <source>Production folder: ERROR (%1)</source>
+        <translation>Productiemap: FOUT (%1)</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>VXL opslaan</translation>
+    </message>
+    <message>
+        <source>Save VXL: ERROR</source>
+        <translation>VXL opslaan: FOUT</translation>
+    </message>
+    <message>
+        <source>Save %1</source>
+        <translation>%1 opslaan</translation>
+    </message>
+    <message>
+        <source>Save %1: ERROR</source>
+        <translation>%1 opslaan: FOUT</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>PDF van de logger opslaan</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF: ERROR</source>
+        <translation>PDF van de logger opslaan: FOUT</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF opslaan</translation>
+    </message>
+    <message>
+        <source>Save PDF: ERROR</source>
+        <translation>PDF opslaan: FOUT</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>JPG opslaan</translation>
+    </message>
+    <message>
+        <source>Save JPG: ERROR</source>
+        <translation>JPG opslaan: FOUT</translation>
+    </message>
+    <message>
+        <source>Read Sensor</source>
+        <translation>Sensor uitlezen</translation>
+    </message>
+    <message>
+        <source>
+This logger is not configured !!!</source>
+        <translation>
+Deze logger is niet geconfigureerd !!!</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C</source>
+        <translation>Temperatuurfout = %1°C</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%</source>
+        <translation>Vochtigheidsfout = %1%</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time=%1
+is wrong: %2sec.</source>
+        <translation>Datum en tijd van de logger=%1
+zijn onjuist: %2s.</translation>
+    </message>
+    <message>
+        <source>Check Version</source>
+        <translation>Versie controleren</translation>
+    </message>
+    <message>
+        <source>Check Version: ERROR</source>
+        <translation>Versie controleren: FOUT</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Firmware bijwerken</translation>
+    </message>
+    <message>
+        <source>Logger Type Error. Template=%1 Logger=%2</source>
+        <translation>Verkeerd loggertype. Sjabloon=%1 Logger=%2</translation>
+    </message>
+    <message>
+        <source>Load Template: %1</source>
+        <translation>Sjabloon laden: %1</translation>
+    </message>
+    <message>
+        <source>Load Template: ERROR (time-out)</source>
+        <translation>Sjabloon laden: FOUT (time-out)</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR</source>
+        <translation>Serienummerfout</translation>
+    </message>
+    <message>
+        <source>Load Template: ERROR</source>
+        <translation>Sjabloon laden: FOUT</translation>
+    </message>
+    <message>
+        <source>Get Calibration adjustent settings from Server</source>
+        <translation>Kalibratie-instellingen van de server ophalen</translation>
+    </message>
+    <message>
+        <source>Get Calibration: ERROR (time-out)</source>
+        <translation>Kalibratie ophalen: FOUT (time-out)</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not found...</source>
+        <translation>FOUT: kalibratiebestand niet gevonden...</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file could not be downloaded...</source>
+        <translation>FOUT: kalibratiebestand kon niet worden gedownload...</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>Kalibratiedata ophalen</translation>
+    </message>
+    <message>
+        <source>Set Calibration: ERROR</source>
+        <translation>Kalibratie instellen: FOUT</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: ERROR (time-out)</source>
+        <translation>Kalibratiedata ophalen: FOUT (time-out)</translation>
+    </message>
+    <message>
+        <source>Configure Logger</source>
+        <translation>Logger configureren</translation>
+    </message>
+    <message>
+        <source>Configure Logger: ERROR</source>
+        <translation>Logger configureren: FOUT</translation>
+    </message>
+    <message>
+        <source>Reset the Logger</source>
+        <translation>Logger resetten</translation>
+    </message>
+    <message>
+        <source>Reset Logger...</source>
+        <translation>Logger wordt gereset...</translation>
+    </message>
+    <message>
+        <source>Reset Logger: ERROR</source>
+        <translation>Logger resetten: FOUT</translation>
+    </message>
+    <message>
+        <source>Reset Logger: ERROR (time-out)</source>
+        <translation>Logger resetten: FOUT (time-out)</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot...</source>
+        <translation>Wachten tot de logger opnieuw opstart...</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot: ERROR (time-out)</source>
+        <translation>Wachten op herstart van de logger: FOUT (time-out)</translation>
+    </message>
+    <message>
+        <source>Start Double Check...</source>
+        <translation>Dubbele controle wordt gestart...</translation>
+    </message>
+    <message>
+        <source>Double Check (PDF) ERROR</source>
+        <translation>Dubbele controle (PDF): FOUT</translation>
+    </message>
+    <message>
+        <source>Double Check (VXL) ERROR</source>
+        <translation>Dubbele controle (VXL): FOUT</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger</source>
+        <translation>Logger uitschakelen</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger: ERROR</source>
+        <translation>Logger uitschakelen: FOUT</translation>
+    </message>
+    <message>
+        <source>ERROR...</source>
+        <translation>FOUT...</translation>
+    </message>
+    <message>
+        <source>Done...</source>
+        <translation>Klaar...</translation>
+    </message>
+    <message>
+        <source>Firmware version: ERROR </source>
+        <translation>Firmwareversie: FOUT </translation>
+    </message>
+    <message>
+        <source> OFF </source>
+        <translation> UIT </translation>
+    </message>
+    <message>
+        <source> Double Check: OK</source>
+        <translation> Dubbele controle: OK</translation>
+    </message>
+    <message>
+        <source> Double Check: ERROR</source>
+        <translation> Dubbele controle: FOUT</translation>
+    </message>
+    <message>
+        <source> Serial Number ERROR: no serial number is left for this month.</source>
+        <translation> Serienummerfout: er is voor deze maand geen serienummer meer over.</translation>
+    </message>
+    <message>
+        <source>ERROR... </source>
+        <translation>FOUT... </translation>
+    </message>
+    <message>
+        <source> Production log: ERROR (%1)</source>
+        <translation> Productielogboek: FOUT (%1)</translation>
+    </message>
+    <message>
+        <source> Production log: ERROR</source>
+        <translation> Productielogboek: FOUT</translation>
+    </message>
+    <message>
+        <source>The production folder %1 does not exist.</source>
+        <translation>De productiemap %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The production folder %1 is not a folder.</source>
+        <translation>De productiemap %1 is geen map.</translation>
+    </message>
+    <message>
+        <source>The production log %1 cannot be written.</source>
+        <translation>Het productielogboek %1 kan niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>No logger will be configured: %1</source>
+        <translation>Er wordt geen logger geconfigureerd: %1</translation>
+    </message>
+    <message>
+        <source>Production stopped</source>
+        <translation>Productie gestopt</translation>
+    </message>
+    <message>
+        <source>Logger removed at %1</source>
+        <translation>Logger verwijderd bij %1</translation>
+    </message>
+    <message>
+        <source>Refresh: ERROR (time-out)</source>
+        <translation>Vernieuwen: FOUT (time-out)</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Inactief</translation>
+    </message>
+    <message>
+        <source>Wait for Barcode Serial</source>
+        <translation>Wachten op serienummer van barcode</translation>
+    </message>
+    <message>
+        <source>Logger Serial</source>
+        <translation>Serienummer van de logger</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Logger stoppen</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>TXT opslaan</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>CSV opslaan</translation>
+    </message>
+    <message>
+        <source>Check Time</source>
+        <translation>Tijd controleren</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>VXL hernoemen</translation>
+    </message>
+    <message>
+        <source>Load Template</source>
+        <translation>Sjabloon laden</translation>
+    </message>
+    <message>
+        <source>Get Calibration</source>
+        <translation>Kalibratie ophalen</translation>
+    </message>
+    <message>
+        <source>Reset Logger</source>
+        <translation>Logger resetten</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Dubbele controle</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Geschiedenis controleren</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultaat</translation>
     </message>
 </context>
 <context>
@@ -3403,10 +3735,6 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
         <translation>Voor het automatisch afmelden is een tijd van minimaal 1 minuut nodig.</translation>
     </message>
     <message>
-        <source>Change time out: %1 min</source>
-        <translation>Time-out gewijzigd: %1 min</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Kon %1 niet lezen</translation>
     </message>
@@ -3641,6 +3969,26 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
     <message>
         <source>Logger: %1</source>
         <translation>Datalogger: %1</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>Een sjabloonknop configureert loggers: %1</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the firmware upgrade has ended.</source>
+        <translation>U wordt afgemeld zodra de firmware-update is voltooid.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
+        <translation>U wordt afgemeld zodra de configuratie van de logger is voltooid.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the production has finished the logger in hand.</source>
+        <translation>U wordt afgemeld zodra de productie de huidige logger heeft afgerond.</translation>
+    </message>
+    <message>
+        <source>Type the old password, then the new one twice, the same both times.</source>
+        <translation>Typ het oude wachtwoord en daarna twee keer hetzelfde nieuwe.</translation>
     </message>
 </context>
 <context>

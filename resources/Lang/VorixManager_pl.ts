@@ -441,6 +441,18 @@ p, li { white-space: pre-wrap; }
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
         <translation>Nie można połączyć się z serwerem %1: nie można pobrać ani aktualizacji, ani certyfikatów kalibracji podłączonych rejestratorów. Aby pracować bez serwera, zaznacz „%2” w preferencjach.</translation>
     </message>
+    <message>
+        <source>The time zone the computer names (TZ=%1) is not one known here: the loggers&apos; clocks are set in the time zone %2.</source>
+        <translation>Strefa czasowa podana przez komputer (TZ=%1) nie jest tu znana: zegary rejestratorów są ustawiane w strefie czasowej %2.</translation>
+    </message>
+    <message>
+        <source>The computer names no time zone known here: the loggers&apos; clocks are set in the time zone %1.</source>
+        <translation>Komputer nie podaje żadnej znanej tu strefy czasowej: zegary rejestratorów są ustawiane w strefie czasowej %1.</translation>
+    </message>
+    <message>
+        <source>Choose the lab&apos;s zone in File &gt; Preferences..., General tab, &quot;Time Zone:&quot;.</source>
+        <translation>Wybierz strefę czasową laboratorium w Plik &gt; Preferencje..., karta Ogólne, „Strefa czasowa:”.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -961,10 +973,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CProduction</name>
     <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>Błędny typ rejestratora. Szablon=%1</translation>
-    </message>
-    <message>
         <source>Production stopped: the user has no right to configure loggers.</source>
         <translation>Produkcja zatrzymana: użytkownik nie ma prawa do konfigurowania rejestratorów.</translation>
     </message>
@@ -975,6 +983,330 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Production stopped: the user was logged out automatically.</source>
         <translation>Produkcja zatrzymana: użytkownik został automatycznie wylogowany.</translation>
+    </message>
+    <message>
+        <source>Production log: ERROR, %1 was not configured. %2</source>
+        <translation>Dziennik produkcji: BŁĄD, rejestrator %1 nie został skonfigurowany. %2</translation>
+    </message>
+    <message>
+        <source>Wait for Barcode Serial #</source>
+        <translation>Oczekiwanie na numer seryjny z kodu kreskowego #</translation>
+    </message>
+    <message>
+        <source>Stop Logger: ERROR (time-out)</source>
+        <translation>Zatrzymanie rejestratora: BŁĄD (przekroczony czas)</translation>
+    </message>
+    <message>
+        <source>Stop %1...</source>
+        <translation>Zatrzymywanie %1...</translation>
+    </message>
+    <message>
+        <source>Stop Logger: ERROR</source>
+        <translation>Zatrzymanie rejestratora: BŁĄD</translation>
+    </message>
+    <message>
+        <source>Production folder: ERROR (%1)</source>
+        <translation>Folder produkcji: BŁĄD (%1)</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>Zapis VXL</translation>
+    </message>
+    <message>
+        <source>Save VXL: ERROR</source>
+        <translation>Zapis VXL: BŁĄD</translation>
+    </message>
+    <message>
+        <source>Save %1</source>
+        <translation>Zapis %1</translation>
+    </message>
+    <message>
+        <source>Save %1: ERROR</source>
+        <translation>Zapis %1: BŁĄD</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Zapis PDF rejestratora</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF: ERROR</source>
+        <translation>Zapis PDF rejestratora: BŁĄD</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Zapis PDF</translation>
+    </message>
+    <message>
+        <source>Save PDF: ERROR</source>
+        <translation>Zapis PDF: BŁĄD</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Zapis JPG</translation>
+    </message>
+    <message>
+        <source>Save JPG: ERROR</source>
+        <translation>Zapis JPG: BŁĄD</translation>
+    </message>
+    <message>
+        <source>Read Sensor</source>
+        <translation>Odczyt czujnika</translation>
+    </message>
+    <message>
+        <source>
+This logger is not configured !!!</source>
+        <translation>
+Ten rejestrator nie jest skonfigurowany !!!</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C</source>
+        <translation>BŁĄD temperatury = %1°C</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%</source>
+        <translation>BŁĄD wilgotności = %1%</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time=%1
+is wrong: %2sec.</source>
+        <translation>Data i godzina rejestratora=%1
+są błędne: %2s.</translation>
+    </message>
+    <message>
+        <source>Check Version</source>
+        <translation>Sprawdzanie wersji</translation>
+    </message>
+    <message>
+        <source>Check Version: ERROR</source>
+        <translation>Sprawdzanie wersji: BŁĄD</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Aktualizacja oprogramowania</translation>
+    </message>
+    <message>
+        <source>Logger Type Error. Template=%1 Logger=%2</source>
+        <translation>Niewłaściwy typ rejestratora. Szablon=%1 Rejestrator=%2</translation>
+    </message>
+    <message>
+        <source>Load Template: %1</source>
+        <translation>Wczytywanie szablonu: %1</translation>
+    </message>
+    <message>
+        <source>Load Template: ERROR (time-out)</source>
+        <translation>Wczytywanie szablonu: BŁĄD (przekroczony czas)</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR</source>
+        <translation>BŁĄD numeru seryjnego</translation>
+    </message>
+    <message>
+        <source>Load Template: ERROR</source>
+        <translation>Wczytywanie szablonu: BŁĄD</translation>
+    </message>
+    <message>
+        <source>Get Calibration adjustent settings from Server</source>
+        <translation>Pobieranie ustawień korekty kalibracji z serwera</translation>
+    </message>
+    <message>
+        <source>Get Calibration: ERROR (time-out)</source>
+        <translation>Pobieranie kalibracji: BŁĄD (przekroczony czas)</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not found...</source>
+        <translation>BŁĄD: nie znaleziono pliku kalibracji...</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file could not be downloaded...</source>
+        <translation>BŁĄD: nie udało się pobrać pliku kalibracji...</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>Pobieranie dat kalibracji</translation>
+    </message>
+    <message>
+        <source>Set Calibration: ERROR</source>
+        <translation>Ustawianie kalibracji: BŁĄD</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: ERROR (time-out)</source>
+        <translation>Pobieranie dat kalibracji: BŁĄD (przekroczony czas)</translation>
+    </message>
+    <message>
+        <source>Configure Logger</source>
+        <translation>Konfigurowanie rejestratora</translation>
+    </message>
+    <message>
+        <source>Configure Logger: ERROR</source>
+        <translation>Konfigurowanie rejestratora: BŁĄD</translation>
+    </message>
+    <message>
+        <source>Reset the Logger</source>
+        <translation>Resetowanie rejestratora</translation>
+    </message>
+    <message>
+        <source>Reset Logger...</source>
+        <translation>Resetowanie rejestratora...</translation>
+    </message>
+    <message>
+        <source>Reset Logger: ERROR</source>
+        <translation>Resetowanie rejestratora: BŁĄD</translation>
+    </message>
+    <message>
+        <source>Reset Logger: ERROR (time-out)</source>
+        <translation>Resetowanie rejestratora: BŁĄD (przekroczony czas)</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot...</source>
+        <translation>Oczekiwanie na ponowne uruchomienie rejestratora...</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot: ERROR (time-out)</source>
+        <translation>Oczekiwanie na ponowne uruchomienie rejestratora: BŁĄD (przekroczony czas)</translation>
+    </message>
+    <message>
+        <source>Start Double Check...</source>
+        <translation>Rozpoczynanie podwójnej kontroli...</translation>
+    </message>
+    <message>
+        <source>Double Check (PDF) ERROR</source>
+        <translation>BŁĄD podwójnej kontroli (PDF)</translation>
+    </message>
+    <message>
+        <source>Double Check (VXL) ERROR</source>
+        <translation>BŁĄD podwójnej kontroli (VXL)</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger</source>
+        <translation>Wyłączanie rejestratora</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger: ERROR</source>
+        <translation>Wyłączanie rejestratora: BŁĄD</translation>
+    </message>
+    <message>
+        <source>ERROR...</source>
+        <translation>BŁĄD...</translation>
+    </message>
+    <message>
+        <source>Done...</source>
+        <translation>Gotowe...</translation>
+    </message>
+    <message>
+        <source>Firmware version: ERROR </source>
+        <translation>Wersja oprogramowania: BŁĄD </translation>
+    </message>
+    <message>
+        <source> OFF </source>
+        <translation> WYŁ. </translation>
+    </message>
+    <message>
+        <source> Double Check: OK</source>
+        <translation> Podwójna kontrola: OK</translation>
+    </message>
+    <message>
+        <source> Double Check: ERROR</source>
+        <translation> Podwójna kontrola: BŁĄD</translation>
+    </message>
+    <message>
+        <source> Serial Number ERROR: no serial number is left for this month.</source>
+        <translation> BŁĄD numeru seryjnego: w tym miesiącu nie pozostał żaden wolny numer seryjny.</translation>
+    </message>
+    <message>
+        <source>ERROR... </source>
+        <translation>BŁĄD... </translation>
+    </message>
+    <message>
+        <source> Production log: ERROR (%1)</source>
+        <translation> Dziennik produkcji: BŁĄD (%1)</translation>
+    </message>
+    <message>
+        <source> Production log: ERROR</source>
+        <translation> Dziennik produkcji: BŁĄD</translation>
+    </message>
+    <message>
+        <source>The production folder %1 does not exist.</source>
+        <translation>Folder produkcji %1 nie istnieje.</translation>
+    </message>
+    <message>
+        <source>The production folder %1 is not a folder.</source>
+        <translation>Folder produkcji %1 nie jest folderem.</translation>
+    </message>
+    <message>
+        <source>The production log %1 cannot be written.</source>
+        <translation>Nie można zapisać dziennika produkcji %1.</translation>
+    </message>
+    <message>
+        <source>No logger will be configured: %1</source>
+        <translation>Żaden rejestrator nie zostanie skonfigurowany: %1</translation>
+    </message>
+    <message>
+        <source>Production stopped</source>
+        <translation>Produkcja zatrzymana</translation>
+    </message>
+    <message>
+        <source>Logger removed at %1</source>
+        <translation>Rejestrator odłączony na etapie %1</translation>
+    </message>
+    <message>
+        <source>Refresh: ERROR (time-out)</source>
+        <translation>Odświeżanie: BŁĄD (przekroczony czas)</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Bezczynny</translation>
+    </message>
+    <message>
+        <source>Wait for Barcode Serial</source>
+        <translation>Oczekiwanie na numer seryjny z kodu kreskowego</translation>
+    </message>
+    <message>
+        <source>Logger Serial</source>
+        <translation>Numer seryjny rejestratora</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Zatrzymanie rejestratora</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Zapis TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Zapis CSV</translation>
+    </message>
+    <message>
+        <source>Check Time</source>
+        <translation>Sprawdzanie czasu</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>Zmiana nazwy VXL</translation>
+    </message>
+    <message>
+        <source>Load Template</source>
+        <translation>Wczytywanie szablonu</translation>
+    </message>
+    <message>
+        <source>Get Calibration</source>
+        <translation>Pobieranie kalibracji</translation>
+    </message>
+    <message>
+        <source>Reset Logger</source>
+        <translation>Resetowanie rejestratora</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Podwójna kontrola</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Sprawdzanie historii</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Wynik</translation>
     </message>
 </context>
 <context>
@@ -3403,10 +3735,6 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
         <translation>Automatyczne wylogowanie wymaga czasu co najmniej 1 minuty.</translation>
     </message>
     <message>
-        <source>Change time out: %1 min</source>
-        <translation>Zmiana czasu do wylogowania: %1 min</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Nie udało się odczytać %1</translation>
     </message>
@@ -3641,6 +3969,26 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
     <message>
         <source>Logger: %1</source>
         <translation>Rejestrator: %1</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>Przycisk szablonu konfiguruje rejestratory: %1</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the firmware upgrade has ended.</source>
+        <translation>Zostaniesz wylogowany po zakończeniu aktualizacji oprogramowania.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
+        <translation>Zostaniesz wylogowany po zakończeniu konfiguracji rejestratora.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the production has finished the logger in hand.</source>
+        <translation>Zostaniesz wylogowany, gdy produkcja zakończy obsługę bieżącego rejestratora.</translation>
+    </message>
+    <message>
+        <source>Type the old password, then the new one twice, the same both times.</source>
+        <translation>Wpisz stare hasło, a następnie dwa razy to samo nowe.</translation>
     </message>
 </context>
 <context>

@@ -441,6 +441,18 @@ p, li { white-space: pre-wrap; }
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
         <translation>Não é possível acessar o servidor %1: não é possível obter nem as atualizações nem os certificados de calibração dos registradores conectados. Para trabalhar sem o servidor, marque &quot;%2&quot; nas preferências.</translation>
     </message>
+    <message>
+        <source>The time zone the computer names (TZ=%1) is not one known here: the loggers&apos; clocks are set in the time zone %2.</source>
+        <translation>O fuso horário indicado pelo computador (TZ=%1) não é conhecido aqui: os relógios dos registradores são ajustados no fuso horário %2.</translation>
+    </message>
+    <message>
+        <source>The computer names no time zone known here: the loggers&apos; clocks are set in the time zone %1.</source>
+        <translation>O computador não indica nenhum fuso horário conhecido aqui: os relógios dos registradores são ajustados no fuso horário %1.</translation>
+    </message>
+    <message>
+        <source>Choose the lab&apos;s zone in File &gt; Preferences..., General tab, &quot;Time Zone:&quot;.</source>
+        <translation>Escolha o fuso horário do laboratório em Arquivo &gt; Preferências..., guia Geral, &quot;Fuso horário:&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -961,10 +973,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CProduction</name>
     <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>Tipo de registrador errado. Modelo=%1</translation>
-    </message>
-    <message>
         <source>Production stopped: the user has no right to configure loggers.</source>
         <translation>Produção interrompida: o usuário não tem permissão para configurar registradores.</translation>
     </message>
@@ -975,6 +983,330 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Production stopped: the user was logged out automatically.</source>
         <translation>Produção interrompida: o usuário foi desconectado automaticamente.</translation>
+    </message>
+    <message>
+        <source>Production log: ERROR, %1 was not configured. %2</source>
+        <translation>Registro de produção: ERRO, %1 não foi configurado. %2</translation>
+    </message>
+    <message>
+        <source>Wait for Barcode Serial #</source>
+        <translation>Aguardando o número de série do código de barras #</translation>
+    </message>
+    <message>
+        <source>Stop Logger: ERROR (time-out)</source>
+        <translation>Parar registrador: ERRO (tempo esgotado)</translation>
+    </message>
+    <message>
+        <source>Stop %1...</source>
+        <translation>Parando %1...</translation>
+    </message>
+    <message>
+        <source>Stop Logger: ERROR</source>
+        <translation>Parar registrador: ERRO</translation>
+    </message>
+    <message>
+        <source>Production folder: ERROR (%1)</source>
+        <translation>Pasta de produção: ERRO (%1)</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>Salvar VXL</translation>
+    </message>
+    <message>
+        <source>Save VXL: ERROR</source>
+        <translation>Salvar VXL: ERRO</translation>
+    </message>
+    <message>
+        <source>Save %1</source>
+        <translation>Salvar %1</translation>
+    </message>
+    <message>
+        <source>Save %1: ERROR</source>
+        <translation>Salvar %1: ERRO</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Salvar o PDF do registrador</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF: ERROR</source>
+        <translation>Salvar o PDF do registrador: ERRO</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Salvar PDF</translation>
+    </message>
+    <message>
+        <source>Save PDF: ERROR</source>
+        <translation>Salvar PDF: ERRO</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Salvar JPG</translation>
+    </message>
+    <message>
+        <source>Save JPG: ERROR</source>
+        <translation>Salvar JPG: ERRO</translation>
+    </message>
+    <message>
+        <source>Read Sensor</source>
+        <translation>Ler o sensor</translation>
+    </message>
+    <message>
+        <source>
+This logger is not configured !!!</source>
+        <translation>
+Este registrador não está configurado !!!</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C</source>
+        <translation>ERRO de temperatura = %1°C</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%</source>
+        <translation>ERRO de umidade = %1%</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time=%1
+is wrong: %2sec.</source>
+        <translation>Data e hora do registrador=%1
+incorretas: %2s.</translation>
+    </message>
+    <message>
+        <source>Check Version</source>
+        <translation>Verificar a versão</translation>
+    </message>
+    <message>
+        <source>Check Version: ERROR</source>
+        <translation>Verificar a versão: ERRO</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Atualizar o firmware</translation>
+    </message>
+    <message>
+        <source>Logger Type Error. Template=%1 Logger=%2</source>
+        <translation>Tipo de registrador incorreto. Modelo=%1 Registrador=%2</translation>
+    </message>
+    <message>
+        <source>Load Template: %1</source>
+        <translation>Carregar modelo: %1</translation>
+    </message>
+    <message>
+        <source>Load Template: ERROR (time-out)</source>
+        <translation>Carregar modelo: ERRO (tempo esgotado)</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR</source>
+        <translation>ERRO de número de série</translation>
+    </message>
+    <message>
+        <source>Load Template: ERROR</source>
+        <translation>Carregar modelo: ERRO</translation>
+    </message>
+    <message>
+        <source>Get Calibration adjustent settings from Server</source>
+        <translation>Obter os ajustes de calibração do servidor</translation>
+    </message>
+    <message>
+        <source>Get Calibration: ERROR (time-out)</source>
+        <translation>Obter calibração: ERRO (tempo esgotado)</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not found...</source>
+        <translation>ERRO: arquivo de calibração não encontrado...</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file could not be downloaded...</source>
+        <translation>ERRO: não foi possível baixar o arquivo de calibração...</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>Obter as datas de calibração</translation>
+    </message>
+    <message>
+        <source>Set Calibration: ERROR</source>
+        <translation>Definir calibração: ERRO</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: ERROR (time-out)</source>
+        <translation>Obter as datas de calibração: ERRO (tempo esgotado)</translation>
+    </message>
+    <message>
+        <source>Configure Logger</source>
+        <translation>Configurar o registrador</translation>
+    </message>
+    <message>
+        <source>Configure Logger: ERROR</source>
+        <translation>Configurar o registrador: ERRO</translation>
+    </message>
+    <message>
+        <source>Reset the Logger</source>
+        <translation>Reiniciar o registrador</translation>
+    </message>
+    <message>
+        <source>Reset Logger...</source>
+        <translation>Reiniciando o registrador...</translation>
+    </message>
+    <message>
+        <source>Reset Logger: ERROR</source>
+        <translation>Reiniciar o registrador: ERRO</translation>
+    </message>
+    <message>
+        <source>Reset Logger: ERROR (time-out)</source>
+        <translation>Reiniciar o registrador: ERRO (tempo esgotado)</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot...</source>
+        <translation>Aguardando o registrador reiniciar...</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot: ERROR (time-out)</source>
+        <translation>Aguardando o reinício do registrador: ERRO (tempo esgotado)</translation>
+    </message>
+    <message>
+        <source>Start Double Check...</source>
+        <translation>Iniciando a verificação dupla...</translation>
+    </message>
+    <message>
+        <source>Double Check (PDF) ERROR</source>
+        <translation>ERRO na verificação dupla (PDF)</translation>
+    </message>
+    <message>
+        <source>Double Check (VXL) ERROR</source>
+        <translation>ERRO na verificação dupla (VXL)</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger</source>
+        <translation>Desligar o registrador</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger: ERROR</source>
+        <translation>Desligar o registrador: ERRO</translation>
+    </message>
+    <message>
+        <source>ERROR...</source>
+        <translation>ERRO...</translation>
+    </message>
+    <message>
+        <source>Done...</source>
+        <translation>Concluído...</translation>
+    </message>
+    <message>
+        <source>Firmware version: ERROR </source>
+        <translation>Versão do firmware: ERRO </translation>
+    </message>
+    <message>
+        <source> OFF </source>
+        <translation> DESLIGADO </translation>
+    </message>
+    <message>
+        <source> Double Check: OK</source>
+        <translation> Verificação dupla: OK</translation>
+    </message>
+    <message>
+        <source> Double Check: ERROR</source>
+        <translation> Verificação dupla: ERRO</translation>
+    </message>
+    <message>
+        <source> Serial Number ERROR: no serial number is left for this month.</source>
+        <translation> ERRO de número de série: não resta nenhum número de série para este mês.</translation>
+    </message>
+    <message>
+        <source>ERROR... </source>
+        <translation>ERRO... </translation>
+    </message>
+    <message>
+        <source> Production log: ERROR (%1)</source>
+        <translation> Registro de produção: ERRO (%1)</translation>
+    </message>
+    <message>
+        <source> Production log: ERROR</source>
+        <translation> Registro de produção: ERRO</translation>
+    </message>
+    <message>
+        <source>The production folder %1 does not exist.</source>
+        <translation>A pasta de produção %1 não existe.</translation>
+    </message>
+    <message>
+        <source>The production folder %1 is not a folder.</source>
+        <translation>A pasta de produção %1 não é uma pasta.</translation>
+    </message>
+    <message>
+        <source>The production log %1 cannot be written.</source>
+        <translation>Não é possível gravar o registro de produção %1.</translation>
+    </message>
+    <message>
+        <source>No logger will be configured: %1</source>
+        <translation>Nenhum registrador será configurado: %1</translation>
+    </message>
+    <message>
+        <source>Production stopped</source>
+        <translation>Produção interrompida</translation>
+    </message>
+    <message>
+        <source>Logger removed at %1</source>
+        <translation>Registrador removido em %1</translation>
+    </message>
+    <message>
+        <source>Refresh: ERROR (time-out)</source>
+        <translation>Atualizar: ERRO (tempo esgotado)</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Ocioso</translation>
+    </message>
+    <message>
+        <source>Wait for Barcode Serial</source>
+        <translation>Aguardando o número de série do código de barras</translation>
+    </message>
+    <message>
+        <source>Logger Serial</source>
+        <translation>Número de série do registrador</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Parar registrador</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Salvar TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Salvar CSV</translation>
+    </message>
+    <message>
+        <source>Check Time</source>
+        <translation>Verificar a hora</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>Renomear VXL</translation>
+    </message>
+    <message>
+        <source>Load Template</source>
+        <translation>Carregar modelo</translation>
+    </message>
+    <message>
+        <source>Get Calibration</source>
+        <translation>Obter calibração</translation>
+    </message>
+    <message>
+        <source>Reset Logger</source>
+        <translation>Reiniciar o registrador</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Verificação dupla</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Verificar o histórico</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Resultado</translation>
     </message>
 </context>
 <context>
@@ -3403,10 +3735,6 @@ Senha incorreta, tente novamente...</translation>
         <translation>O logout automático requer um tempo de pelo menos 1 minuto.</translation>
     </message>
     <message>
-        <source>Change time out: %1 min</source>
-        <translation>Alteração do tempo de logout: %1 min</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Não foi possível ler %1</translation>
     </message>
@@ -3641,6 +3969,26 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
     <message>
         <source>Logger: %1</source>
         <translation>Registrador: %1</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>Um botão de modelo configura registradores: %1</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the firmware upgrade has ended.</source>
+        <translation>Você será desconectado quando a atualização do firmware terminar.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
+        <translation>Você será desconectado quando a configuração do registrador terminar.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the production has finished the logger in hand.</source>
+        <translation>Você será desconectado quando a produção terminar o registrador em andamento.</translation>
+    </message>
+    <message>
+        <source>Type the old password, then the new one twice, the same both times.</source>
+        <translation>Digite a senha antiga e depois duas vezes a nova, igual nas duas vezes.</translation>
     </message>
 </context>
 <context>

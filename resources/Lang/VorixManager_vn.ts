@@ -441,6 +441,18 @@ p, li { white-space: pre-wrap; }
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
         <translation>Không thể kết nối tới máy chủ %1: không thể tải bản cập nhật cũng như giấy chứng nhận hiệu chuẩn của các bộ ghi đã cắm. Để làm việc không cần máy chủ, hãy đánh dấu &quot;%2&quot; trong phần tùy chọn.</translation>
     </message>
+    <message>
+        <source>The time zone the computer names (TZ=%1) is not one known here: the loggers&apos; clocks are set in the time zone %2.</source>
+        <translation>Múi giờ mà máy tính chỉ định (TZ=%1) không được nhận biết ở đây: đồng hồ của các bộ ghi được đặt theo múi giờ %2.</translation>
+    </message>
+    <message>
+        <source>The computer names no time zone known here: the loggers&apos; clocks are set in the time zone %1.</source>
+        <translation>Máy tính không chỉ định múi giờ nào được nhận biết ở đây: đồng hồ của các bộ ghi được đặt theo múi giờ %1.</translation>
+    </message>
+    <message>
+        <source>Choose the lab&apos;s zone in File &gt; Preferences..., General tab, &quot;Time Zone:&quot;.</source>
+        <translation>Hãy chọn múi giờ của phòng thí nghiệm trong Tệp &gt; Tùy chọn..., thẻ Chung, &quot;Múi giờ:&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -961,10 +973,6 @@ p, li { white-space: pre-wrap; }
 <context>
     <name>CProduction</name>
     <message>
-        <source>Logger Type Error. Template=%1</source>
-        <translation>Sai loại thiết bị ghi. Mẫu=%1</translation>
-    </message>
-    <message>
         <source>Production stopped: the user has no right to configure loggers.</source>
         <translation>Đã dừng sản xuất: người dùng không có quyền cấu hình bộ ghi.</translation>
     </message>
@@ -975,6 +983,330 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Production stopped: the user was logged out automatically.</source>
         <translation>Đã dừng sản xuất: người dùng đã bị đăng xuất tự động.</translation>
+    </message>
+    <message>
+        <source>Production log: ERROR, %1 was not configured. %2</source>
+        <translation>Nhật ký sản xuất: LỖI, %1 chưa được cấu hình. %2</translation>
+    </message>
+    <message>
+        <source>Wait for Barcode Serial #</source>
+        <translation>Đang chờ số sê-ri từ mã vạch #</translation>
+    </message>
+    <message>
+        <source>Stop Logger: ERROR (time-out)</source>
+        <translation>Dừng bộ ghi: LỖI (hết thời gian chờ)</translation>
+    </message>
+    <message>
+        <source>Stop %1...</source>
+        <translation>Đang dừng %1...</translation>
+    </message>
+    <message>
+        <source>Stop Logger: ERROR</source>
+        <translation>Dừng bộ ghi: LỖI</translation>
+    </message>
+    <message>
+        <source>Production folder: ERROR (%1)</source>
+        <translation>Thư mục sản xuất: LỖI (%1)</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>Lưu VXL</translation>
+    </message>
+    <message>
+        <source>Save VXL: ERROR</source>
+        <translation>Lưu VXL: LỖI</translation>
+    </message>
+    <message>
+        <source>Save %1</source>
+        <translation>Lưu %1</translation>
+    </message>
+    <message>
+        <source>Save %1: ERROR</source>
+        <translation>Lưu %1: LỖI</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Lưu PDF của bộ ghi</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF: ERROR</source>
+        <translation>Lưu PDF của bộ ghi: LỖI</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Lưu PDF</translation>
+    </message>
+    <message>
+        <source>Save PDF: ERROR</source>
+        <translation>Lưu PDF: LỖI</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Lưu JPG</translation>
+    </message>
+    <message>
+        <source>Save JPG: ERROR</source>
+        <translation>Lưu JPG: LỖI</translation>
+    </message>
+    <message>
+        <source>Read Sensor</source>
+        <translation>Đọc cảm biến</translation>
+    </message>
+    <message>
+        <source>
+This logger is not configured !!!</source>
+        <translation>
+Bộ ghi này chưa được cấu hình !!!</translation>
+    </message>
+    <message>
+        <source>Temperature ERROR = %1°C</source>
+        <translation>LỖI nhiệt độ = %1°C</translation>
+    </message>
+    <message>
+        <source>Humidity ERROR = %1%</source>
+        <translation>LỖI độ ẩm = %1%</translation>
+    </message>
+    <message>
+        <source>Logger&apos;s Date and Time=%1
+is wrong: %2sec.</source>
+        <translation>Ngày và giờ của bộ ghi=%1
+bị sai: %2s.</translation>
+    </message>
+    <message>
+        <source>Check Version</source>
+        <translation>Kiểm tra phiên bản</translation>
+    </message>
+    <message>
+        <source>Check Version: ERROR</source>
+        <translation>Kiểm tra phiên bản: LỖI</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Nâng cấp phần sụn</translation>
+    </message>
+    <message>
+        <source>Logger Type Error. Template=%1 Logger=%2</source>
+        <translation>Sai loại bộ ghi. Mẫu=%1 Bộ ghi=%2</translation>
+    </message>
+    <message>
+        <source>Load Template: %1</source>
+        <translation>Tải mẫu: %1</translation>
+    </message>
+    <message>
+        <source>Load Template: ERROR (time-out)</source>
+        <translation>Tải mẫu: LỖI (hết thời gian chờ)</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR</source>
+        <translation>LỖI số sê-ri</translation>
+    </message>
+    <message>
+        <source>Load Template: ERROR</source>
+        <translation>Tải mẫu: LỖI</translation>
+    </message>
+    <message>
+        <source>Get Calibration adjustent settings from Server</source>
+        <translation>Đang lấy các thiết lập điều chỉnh hiệu chuẩn từ máy chủ</translation>
+    </message>
+    <message>
+        <source>Get Calibration: ERROR (time-out)</source>
+        <translation>Lấy hiệu chuẩn: LỖI (hết thời gian chờ)</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file not found...</source>
+        <translation>LỖI: không tìm thấy tệp hiệu chuẩn...</translation>
+    </message>
+    <message>
+        <source>ERROR: Calibration file could not be downloaded...</source>
+        <translation>LỖI: không thể tải xuống tệp hiệu chuẩn...</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates</source>
+        <translation>Lấy ngày hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>Set Calibration: ERROR</source>
+        <translation>Đặt hiệu chuẩn: LỖI</translation>
+    </message>
+    <message>
+        <source>Get Calibration Dates: ERROR (time-out)</source>
+        <translation>Lấy ngày hiệu chuẩn: LỖI (hết thời gian chờ)</translation>
+    </message>
+    <message>
+        <source>Configure Logger</source>
+        <translation>Cấu hình bộ ghi</translation>
+    </message>
+    <message>
+        <source>Configure Logger: ERROR</source>
+        <translation>Cấu hình bộ ghi: LỖI</translation>
+    </message>
+    <message>
+        <source>Reset the Logger</source>
+        <translation>Đặt lại bộ ghi</translation>
+    </message>
+    <message>
+        <source>Reset Logger...</source>
+        <translation>Đang đặt lại bộ ghi...</translation>
+    </message>
+    <message>
+        <source>Reset Logger: ERROR</source>
+        <translation>Đặt lại bộ ghi: LỖI</translation>
+    </message>
+    <message>
+        <source>Reset Logger: ERROR (time-out)</source>
+        <translation>Đặt lại bộ ghi: LỖI (hết thời gian chờ)</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot...</source>
+        <translation>Đang chờ bộ ghi khởi động lại...</translation>
+    </message>
+    <message>
+        <source>Wait for Logger to reboot: ERROR (time-out)</source>
+        <translation>Chờ bộ ghi khởi động lại: LỖI (hết thời gian chờ)</translation>
+    </message>
+    <message>
+        <source>Start Double Check...</source>
+        <translation>Đang bắt đầu kiểm tra lại...</translation>
+    </message>
+    <message>
+        <source>Double Check (PDF) ERROR</source>
+        <translation>LỖI kiểm tra lại (PDF)</translation>
+    </message>
+    <message>
+        <source>Double Check (VXL) ERROR</source>
+        <translation>LỖI kiểm tra lại (VXL)</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger</source>
+        <translation>Tắt bộ ghi</translation>
+    </message>
+    <message>
+        <source>Turn OFF Logger: ERROR</source>
+        <translation>Tắt bộ ghi: LỖI</translation>
+    </message>
+    <message>
+        <source>ERROR...</source>
+        <translation>LỖI...</translation>
+    </message>
+    <message>
+        <source>Done...</source>
+        <translation>Xong...</translation>
+    </message>
+    <message>
+        <source>Firmware version: ERROR </source>
+        <translation>Phiên bản phần sụn: LỖI </translation>
+    </message>
+    <message>
+        <source> OFF </source>
+        <translation> ĐÃ TẮT </translation>
+    </message>
+    <message>
+        <source> Double Check: OK</source>
+        <translation> Kiểm tra lại: OK</translation>
+    </message>
+    <message>
+        <source> Double Check: ERROR</source>
+        <translation> Kiểm tra lại: LỖI</translation>
+    </message>
+    <message>
+        <source> Serial Number ERROR: no serial number is left for this month.</source>
+        <translation> LỖI số sê-ri: không còn số sê-ri nào cho tháng này.</translation>
+    </message>
+    <message>
+        <source>ERROR... </source>
+        <translation>LỖI... </translation>
+    </message>
+    <message>
+        <source> Production log: ERROR (%1)</source>
+        <translation> Nhật ký sản xuất: LỖI (%1)</translation>
+    </message>
+    <message>
+        <source> Production log: ERROR</source>
+        <translation> Nhật ký sản xuất: LỖI</translation>
+    </message>
+    <message>
+        <source>The production folder %1 does not exist.</source>
+        <translation>Thư mục sản xuất %1 không tồn tại.</translation>
+    </message>
+    <message>
+        <source>The production folder %1 is not a folder.</source>
+        <translation>Thư mục sản xuất %1 không phải là thư mục.</translation>
+    </message>
+    <message>
+        <source>The production log %1 cannot be written.</source>
+        <translation>Không thể ghi nhật ký sản xuất %1.</translation>
+    </message>
+    <message>
+        <source>No logger will be configured: %1</source>
+        <translation>Sẽ không có bộ ghi nào được cấu hình: %1</translation>
+    </message>
+    <message>
+        <source>Production stopped</source>
+        <translation>Đã dừng sản xuất</translation>
+    </message>
+    <message>
+        <source>Logger removed at %1</source>
+        <translation>Bộ ghi bị tháo ra ở bước %1</translation>
+    </message>
+    <message>
+        <source>Refresh: ERROR (time-out)</source>
+        <translation>Làm mới: LỖI (hết thời gian chờ)</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Rảnh</translation>
+    </message>
+    <message>
+        <source>Wait for Barcode Serial</source>
+        <translation>Chờ số sê-ri từ mã vạch</translation>
+    </message>
+    <message>
+        <source>Logger Serial</source>
+        <translation>Số sê-ri của bộ ghi</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Dừng bộ ghi</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Lưu TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Lưu CSV</translation>
+    </message>
+    <message>
+        <source>Check Time</source>
+        <translation>Kiểm tra thời gian</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>Đổi tên VXL</translation>
+    </message>
+    <message>
+        <source>Load Template</source>
+        <translation>Tải mẫu</translation>
+    </message>
+    <message>
+        <source>Get Calibration</source>
+        <translation>Lấy hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>Reset Logger</source>
+        <translation>Đặt lại bộ ghi</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Kiểm tra lại</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Kiểm tra lịch sử</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Kết quả</translation>
     </message>
 </context>
 <context>
@@ -3403,10 +3735,6 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
         <translation>Thời gian tự động đăng xuất phải tối thiểu 1 phút.</translation>
     </message>
     <message>
-        <source>Change time out: %1 min</source>
-        <translation>Thay đổi thời gian chờ: %1 min</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Không thể đọc %1</translation>
     </message>
@@ -3641,6 +3969,26 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
     <message>
         <source>Logger: %1</source>
         <translation>Thiết bị ghi: %1</translation>
+    </message>
+    <message>
+        <source>A template button configures loggers: %1</source>
+        <translation>Nút mẫu sẽ cấu hình các bộ ghi: %1</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the firmware upgrade has ended.</source>
+        <translation>Bạn sẽ được đăng xuất khi việc nâng cấp phần sụn kết thúc.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the logger&apos;s configuration has ended.</source>
+        <translation>Bạn sẽ được đăng xuất khi việc cấu hình bộ ghi kết thúc.</translation>
+    </message>
+    <message>
+        <source>You will be logged out when the production has finished the logger in hand.</source>
+        <translation>Bạn sẽ được đăng xuất khi quá trình sản xuất hoàn tất bộ ghi đang xử lý.</translation>
+    </message>
+    <message>
+        <source>Type the old password, then the new one twice, the same both times.</source>
+        <translation>Hãy nhập mật khẩu cũ, sau đó nhập mật khẩu mới hai lần giống nhau.</translation>
     </message>
 </context>
 <context>

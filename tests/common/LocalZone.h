@@ -7,14 +7,17 @@
 #include <QtGlobal>
 #include <ctime>
 
-// The process's local time zone switched for one test.
+// The process's local time zone switched for one test: TZ set to zone, or unset.
 class LocalZone
 {
 public:
-    explicit LocalZone(const QByteArray &zone)
+    explicit LocalZone(const QByteArray &zone, bool set = true)
         : saved(qgetenv("TZ")), wasSet(qEnvironmentVariableIsSet("TZ"))
     {
-        qputenv("TZ", zone);
+        if (set)
+            qputenv("TZ", zone);
+        else
+            qunsetenv("TZ");
         tzset();
     }
     ~LocalZone()

@@ -6,6 +6,7 @@
 #include "common/TestSupport.h"
 
 #include "app/CFile.h"
+#include "app/ComputerZone.h"
 #include "app/InterfaceTranslators.h"
 #include "app/LanguageSetting.h"
 #include "dialogs/CSettings.h"
@@ -34,6 +35,27 @@ QColor StoredColor(const QString &key)
     return QColor::fromRgb(TestSupport::StoredSetting(key).toUInt());
 }
 
+// The menu, tab and field of the time zone preference as the window and its dialog show them.
+QString PreferencePlace(CSettings *dialog)
+{
+    const auto *tabs = dialog->findChild<QTabWidget *>("m_tabWidgetSettings");
+    return tabs->tabText(tabs->indexOf(dialog->findChild<QWidget *>("m_tabGeneral"))) + "\n" +
+           dialog->findChild<QLabel *>("timeZoneLabel")->text();
+}
+
+// Whether the notice names the menu, the item, the tab and the field of place.
+bool NamesThePlace(const QString &notice, MainWindow &window, const QString &place)
+{
+    QStringList names = place.split('\n');
+    names << window.Form()->menuFile->title().remove('&')
+          << window.Form()->m_actionPreferences->text().remove('&');
+    for (const QString &name : names) {
+        if (name.isEmpty() || !notice.contains(name))
+            return false;
+    }
+    return true;
+}
+
 void StoreExistingRecord()
 {
     TestSupport::StoreSetting("appVersion", "1.20.10");
@@ -46,7 +68,29 @@ class CMainAppTest : public QObject
 {
     Q_OBJECT
 
+    // A zone database, the system's link and its name file, for the first start to read.
+    QTemporaryDir zoneFiles;
+
 private slots:
+    void initTestCase()
+    {
+        const QDir folder(zoneFiles.path());
+        for (const char *zone :
+             {"zoneinfo/Asia/Ho_Chi_Minh", "zoneinfo/America/New_York", "zoneinfo/Europe/Berlin",
+              "zoneinfo/posix/Asia/Tokyo", "elsewhere/Asia/Ho_Chi_Minh"}) {
+            QVERIFY(folder.mkpath(QFileInfo(folder.filePath(zone)).path()));
+            QVERIFY(Entries::PlaceFile(folder.filePath(zone), "TZif2"));
+        }
+        QVERIFY(
+            QFile::link(folder.filePath("zoneinfo/America/New_York"), folder.filePath("lab-zone")));
+        ComputerZone::SetSystemFiles({folder.filePath("zoneinfo"), folder.filePath("localtime"),
+                                      folder.filePath("timezone")});
+    }
+    void cleanupTestCase()
+    {
+        ComputerZone::SetSystemFiles({});
+        TestSupport::ClearSettingsStore();
+    }
     void init() { TestSupport::ClearSettingsStore(); }
 
     void firstRunAppliesAndSavesDefaults()
@@ -71,39 +115,138 @@ private slots:
         QCOMPARE(TestSupport::StoredSetting("HomePath").toString(), QDir::homePath());
     }
 
-    // The loggers' clock zone of the first start is the computer's, which the preferences show;
-    // a later start keeps the stored zone whatever the computer's.
+    // The loggers' clock zone of the first start is the computer's, however it names it, which
+    // the preferences show; where it names no zone known here, the start takes Paris and says
+    // so, naming the preference. A later start keeps the stored zone whatever the computer's.
     void firstStartTakesTheComputersZone_data()
     {
-        QTest::addColumn<QByteArray>("computer");
+        const QString database = zoneFiles.filePath("zoneinfo");
+        const QString link = zoneFiles.filePath("localtime");
+        QTest::addColumn<bool>("tzSet");
+        QTest::addColumn<QByteArray>("tz");
+        QTest::addColumn<QString>("linkTarget");  // empty: no link
+        QTest::addColumn<QByteArray>("nameFile"); // empty: none
         QTest::addColumn<QString>("zone");
-        QTest::newRow("Vietnam") << QByteArray("Asia/Ho_Chi_Minh") << "Asia/Ho_Chi_Minh";
-        QTest::newRow("New York, named after a colon")
-            << QByteArray(":America/New_York") << "America/New_York";
-        QTest::newRow("a name the zone list lacks") << QByteArray("Etc/UTC") << "Etc/UTC";
-        QTest::newRow("a zone nobody knows") << QByteArray("Mars/Olympus_Mons") << "Europe/Paris";
+        QTest::addColumn<bool>("told");
+        const QString berlin = database + "/Europe/Berlin";
+        QTest::newRow("name") << true << QByteArray("Asia/Ho_Chi_Minh") << berlin << QByteArray()
+                              << "Asia/Ho_Chi_Minh" << false;
+        QTest::newRow(":name") << true << QByteArray(":America/New_York") << berlin << QByteArray()
+                               << "America/New_York" << false;
+        QTest::newRow("path") << true << (database + "/Asia/Ho_Chi_Minh").toUtf8() << berlin
+                              << QByteArray() << "Asia/Ho_Chi_Minh" << false;
+        QTest::newRow(":path") << true << (":" + database + "/America/New_York").toUtf8() << berlin
+                               << QByteArray() << "America/New_York" << false;
+        QTest::newRow("path of the database's POSIX copy")
+            << true << (database + "/posix/Asia/Tokyo").toUtf8() << berlin << QByteArray()
+            << "Asia/Tokyo" << false;
+        QTest::newRow("path of the system's link")
+            << true << link.toUtf8() << database + "/Asia/Ho_Chi_Minh" << QByteArray()
+            << "Asia/Ho_Chi_Minh" << false;
+        QTest::newRow("path of a link into the database")
+            << true << zoneFiles.filePath("lab-zone").toUtf8() << berlin << QByteArray()
+            << "America/New_York" << false;
+        QTest::newRow("unset, the system's link")
+            << false << QByteArray() << berlin << QByteArray("Asia/Tokyo\n") << "Europe/Berlin"
+            << false;
+        QTest::newRow("unset, the system's name file")
+            << false << QByteArray() << QString() << QByteArray("America/New_York\n")
+            << "America/New_York" << false;
+        QTest::newRow("a name the zone list lacks")
+            << true << QByteArray("Etc/UTC") << berlin << QByteArray() << "Etc/UTC" << false;
+        QTest::newRow("empty, UTC to the C library")
+            << true << QByteArray() << berlin << QByteArray() << "UTC" << false;
+        QTest::newRow("a zone nobody knows") << true << QByteArray("Mars/Olympus_Mons") << berlin
+                                             << QByteArray() << "Europe/Paris" << true;
+        QTest::newRow("a rule Qt reads")
+            << true << QByteArray("<+07>-7") << berlin << QByteArray() << "<+07>-7" << false;
+        QTest::newRow("a rule nobody reads")
+            << true << QByteArray("<+07>") << berlin << QByteArray() << "Europe/Paris" << true;
+        QTest::newRow("a path outside the database")
+            << true << zoneFiles.filePath("elsewhere/Asia/Ho_Chi_Minh").toUtf8() << berlin
+            << QByteArray() << "Europe/Paris" << true;
+        QTest::newRow("unset, no system setting")
+            << false << QByteArray() << QString() << QByteArray() << "Europe/Paris" << true;
+        QTest::newRow("unset, a link outside the database, a name nobody knows")
+            << false << QByteArray() << zoneFiles.filePath("elsewhere/Asia/Ho_Chi_Minh")
+            << QByteArray("Mars/Olympus_Mons\n") << "Europe/Paris" << true;
     }
     void firstStartTakesTheComputersZone()
     {
-        QFETCH(QByteArray, computer);
+        QFETCH(bool, tzSet);
+        QFETCH(QByteArray, tz);
+        QFETCH(QString, linkTarget);
+        QFETCH(QByteArray, nameFile);
         QFETCH(QString, zone);
+        QFETCH(bool, told);
+        const QString link = zoneFiles.filePath("localtime");
+        const QString name = zoneFiles.filePath("timezone");
+        QFile::remove(link);
+        QFile::remove(name);
+        QVERIFY(linkTarget.isEmpty() || QFile::link(linkTarget, link));
+        QVERIFY(nameFile.isEmpty() || Entries::PlaceFile(name, nameFile));
         {
-            const LocalZone local(computer);
+            const LocalZone local(tz, tzSet);
+            DialogAnswerer answerer;
+            answerer.PressAlways(QMessageBox::Ok);
             MainWindow window;
             QCOMPARE(window.mainApp->settings.timeZone, zone);
             QCOMPARE(TestSupport::StoredSetting("timeZone").toString(), zone);
             QString shown;
-            DialogAnswerer answerer;
-            answerer.Next<CSettings>([&shown](CSettings *dialog) {
+            QString place;
+            answerer.Next<CSettings>([&shown, &place](CSettings *dialog) {
                 shown = dialog->findChild<QComboBox *>("m_comboBoxTimeZone")->currentText();
+                place = PreferencePlace(dialog);
                 dialog->reject();
             });
             window.Form()->m_actionPreferences->trigger();
             QCOMPARE(shown, zone);
+            // What the start tells comes once the event loop runs.
+            QCoreApplication::processEvents();
+            QTRY_COMPARE(answerer.texts.size(), int(told));
+            if (told) {
+                const QString notice = answerer.texts.first();
+                QVERIFY2(notice.contains(" " + zone + "."), qPrintable(notice));
+                QVERIFY2(NamesThePlace(notice, window, place), qPrintable(notice));
+                QVERIFY2(!tzSet || notice.contains("(TZ=" + QString::fromUtf8(tz) + ")"),
+                         qPrintable(notice));
+            }
         }
         const LocalZone moved("Asia/Tokyo");
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
         MainWindow later;
         QCOMPARE(later.mainApp->settings.timeZone, zone);
+        QCoreApplication::processEvents();
+        QVERIFY(answerer.texts.isEmpty());
+    }
+
+    // The notice of a zone the computer does not name says where the preference is as the window
+    // shows it, in the language the program started in.
+    void zoneNoticeNamesThePreferenceInTheLanguageInForce_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("German") << int(kLanguageGerman);
+        QTest::newRow("Vietnamese") << int(kLanguageVietnamese);
+        QTest::newRow("Japanese") << int(kLanguageJapanese);
+    }
+    void zoneNoticeNamesThePreferenceInTheLanguageInForce()
+    {
+        QFETCH(int, language);
+        const LocalZone local("Mars/Olympus_Mons");
+        InterfaceTranslators translators;
+        translators.Install(language);
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+        MainWindow window;
+        QTRY_COMPARE(answerer.texts.size(), 1);
+        const QString notice = answerer.texts.first();
+        SettingsRecord shown = window.mainApp->settings;
+        CSettings dialog(&window, &shown, nullptr);
+        QVERIFY2(NamesThePlace(notice, window, PreferencePlace(&dialog)), qPrintable(notice));
+        QVERIFY2(notice.contains("(TZ=Mars/Olympus_Mons)") && notice.contains("Europe/Paris"),
+                 qPrintable(notice));
+        QVERIFY2(!notice.contains("time zone"), qPrintable(notice));
     }
 
     void logoutTimeBelowOneMinuteBecomesThree_data()

@@ -15,6 +15,7 @@
 #include "ui_MainWindow.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -168,11 +169,29 @@ private slots:
     {
         Open();
         QTest::mouseClick(Button(window.get(), 1), Qt::LeftButton);
-        QCOMPARE(ui->m_labelTemplateButtonInfo->text(), QString("Ready: Connect a Pendra..."));
+        QCOMPARE(ui->m_labelTemplateButtonInfo->text(), QString("Ready: Connect a TakLcd..."));
         for (int tick = 0; tick < 3; ++tick) {
             window->production->Timer();
-            QCOMPARE(ui->m_labelTemplateButtonInfo->text(), QString("Ready: Connect a Pendra..."));
+            QCOMPARE(ui->m_labelTemplateButtonInfo->text(), QString("Ready: Connect a TakLcd..."));
         }
+    }
+
+    // A button armed while the production log cannot be written says so in place of the ready
+    // text, naming the folder; it says ready again once the folder is there.
+    void armingTellsALogThatCannotBeWritten()
+    {
+        Open();
+        app->settings.prodPath = Path("productoin");
+        QTest::mouseClick(Button(window.get(), 2), Qt::LeftButton);
+        QCOMPARE(app->settings.prodStatus & 1, 1);
+        const QString told = ui->m_labelTemplateButtonInfo->text();
+        QVERIFY2(told.contains(QDir::toNativeSeparators(Path("productoin"))) &&
+                     !told.contains("Ready"),
+                 qPrintable(told));
+        QVERIFY(QDir().mkpath(Path("productoin")));
+        QTest::mouseClick(Button(window.get(), 1), Qt::LeftButton);
+        QCOMPARE(ui->m_labelTemplateButtonInfo->text(), QString("Ready: Connect a TakLcd..."));
+        QVERIFY(QDir(Path("productoin")).removeRecursively());
     }
 
     void selectionFeedsProduction_data()
@@ -181,7 +200,7 @@ private slots:
         QTest::addColumn<QString>("deviceName");
         QTest::addColumn<QString>("info");
         QTest::newRow("TakLcd") << 1 << "TakLcd"
-                                << "Ready: Connect a Pendra...";
+                                << "Ready: Connect a TakLcd...";
         QTest::newRow("TakLcdMu") << 2 << "TakLcdMu"
                                   << "Ready: Connect a TakLcdMu...";
         QTest::newRow("oTub") << 4 << "oTub"

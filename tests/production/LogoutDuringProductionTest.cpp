@@ -3,13 +3,18 @@
 #include "common/TestRegistry.h"
 #include "useradmin/UserAdminSupport.h"
 
+#include "app/AccessRights.h"
 #include "app/LanguageSetting.h"
 
+#include <QLabel>
+#include <QStatusBar>
 #include <QTranslator>
 
 // A logout never cuts the chain of the logger in hand: it waits for the chain's log row, then
-// happens, and the audit trail says why it came late. A production waiting for its next logger
-// stops at the logout, and says so in the interface's language.
+// happens, and the audit trail and the window say why it comes late. A chain waiting for an
+// answer to its box writes nothing: the logout closes the box. A production waiting for its next
+// logger stops at the logout, and says so in the interface's language; the next user starts with
+// a panel that speaks to them.
 class LogoutDuringProductionTest : public QObject
 {
     Q_OBJECT
@@ -26,6 +31,19 @@ class LogoutDuringProductionTest : public QObject
         answerer.PressAlways(QMessageBox::Ok);
         AnswerLogin(answerer, "maker", "Maker12");
         return admin;
+    }
+
+    // The wait of a postponed logout shown in the status bar; empty when none is.
+    static QString LogoutWait(Line &line)
+    {
+        const auto *wait = line.window->statusBar()->findChild<QLabel *>("m_labelLogoutWait");
+        return wait != nullptr && !wait->isHidden() ? wait->text() : QString();
+    }
+
+    // The type-error box the chain opens for a template of another family.
+    static bool IsTypeError(const QString &text)
+    {
+        return text.startsWith("Logger Type Error. Template=TakLcdMu Logger=TakLcd ");
     }
 
 private slots:
@@ -60,7 +78,196 @@ private slots:
         QVERIFY(!admin->logoutRequest);
     }
 
-    // In every language for the automatic logout, in one for the Logout action.
+    // A logout asked for while a logger is in the chain is shown on the screen in the user's
+    // language until it comes; the trail's "Logout" line is written when it comes, after the
+    // chain's own lines, not when it was asked for.
+    void logoutWithALoggerInHandIsShownAndWrittenWhenItComes_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << int(kLanguageEnglish);
+        QTest::newRow("Vietnamese") << int(kLanguageVietnamese);
+    }
+    void logoutWithALoggerInHandIsShownAndWrittenWhenItComes()
+    {
+        QFETCH(int, language);
+        Line line(server, 18);
+        line.app->settings.language = language;
+        DialogAnswerer answerer;
+        CUserAdmin *admin = LogInMaker(line, answerer);
+        QTranslator catalogue;
+        if (language != kLanguageEnglish) {
+            QVERIFY(catalogue.load(TranslationResource(language)));
+            QCoreApplication::installTranslator(&catalogue);
+        }
+        const char *const waiting =
+            "You will be logged out when the production has finished the logger in hand.";
+        const QString expected = language == kLanguageEnglish
+                                     ? QString(waiting)
+                                     : catalogue.translate("MainWindow", waiting);
+        line.Plug();
+        QVERIFY(line.RunTo(850));
+        line.ui->m_actionUserAdminLogout->trigger();
+        line.Tick();
+        const QString shown = LogoutWait(line);
+        QCOMPARE(admin->currentUser, 0);
+        QVERIFY(!AuditTexts(admin).contains("Logout"));
+        QVERIFY2(line.RunTo(910), qPrintable(line.Status() + " | " + answerer.texts.join(" | ")));
+        const QString shownMeanwhile = LogoutWait(line);
+        line.Unplug();
+        QVERIFY(line.RunTo(920));
+        line.PlugAgain();
+        QVERIFY(line.RunTo(0));
+        line.Tick();
+        QCoreApplication::removeTranslator(&catalogue);
+
+        QVERIFY2(!expected.isEmpty() && (language == kLanguageEnglish || expected != waiting),
+                 qPrintable(expected));
+        QCOMPARE(shown, expected);
+        QCOMPARE(shownMeanwhile, expected);
+        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(admin->currentUser, 0);
+        QCOMPARE(LogoutWait(line), QString());
+        QCOMPARE(line.LogRows().size(), 1);
+        const QStringList trail = AuditTexts(admin);
+        // Postponed until the end of the configuration or of the production, as the request
+        // finds the chain.
+        const int postponed =
+            trail.indexOf(QRegularExpression("Logout postponed until the end of the .*"));
+        // The restarted logger is configured once more after its double check.
+        const int configured = trail.lastIndexOf(QRegularExpression("Configure: .*"));
+        const int logout = trail.indexOf("Logout");
+        QVERIFY2(postponed >= 0 && postponed < configured && configured < logout &&
+                     trail.indexOf("Login", logout) > logout,
+                 qPrintable(trail.join(" | ")));
+        QCOMPARE(trail.count("Logout"), 1);
+    }
+
+    // The type-error box waits for an answer, and nothing is written to a logger meanwhile: the
+    // automatic logout closes it as it closes every dialog, whatever else happens inside it (a
+    // second logger plugged, a same-serial twin in its logger's place, its logger closed). The
+    // logger gets its error row, every logger stays as it was, and production stops.
+    void automaticLogoutClosesTheTypeErrorBox_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("nothing else") << "";
+        QTest::newRow("a second logger plugged") << "second";
+        QTest::newRow("a same-serial twin in its place") << "twin";
+        QTest::newRow("its logger closed") << "close";
+    }
+    void automaticLogoutClosesTheTypeErrorBox()
+    {
+        QFETCH(QString, meanwhile);
+        Line line(server, 17);
+        // The template button's options: the template, and nothing before it.
+        line.app->settings.prodStatus =
+            (1 << ProductionOption::StressTestEnable) | (1 << ProductionOption::Configure);
+        QVERIFY(LoggerFileBuilder(18, "LM000000").WriteTo(line.app->settings.prodTemplate));
+        CUserAdmin *admin = TurnOnUserAdmin(
+            *line.window,
+            {MakeUser("maker", UserRecord::Configure | UserRecord::Viewer, "Maker12")}, 0);
+        line.window->RefreshUi();
+        DialogAnswerer answerer;
+        int turns = 0;
+        bool answeredByTheTest = false;
+        QString second;
+        QByteArray secondFile;
+        QMap<QString, QByteArray> first;
+        answerer.Next<QMessageBox>([&](QMessageBox *box) {
+            // Asked again every turn until the box has closed: the logout must close it.
+            if (++turns == 1) {
+                if (meanwhile == "second") {
+                    second = line.PlugLogger("Pendra", "LSF30008");
+                    secondFile = ReadWholeFile(second);
+                    line.app->Timer1Sec();
+                } else if (meanwhile == "twin") {
+                    first = line.plugged;
+                    line.Unplug();
+                    line.Plug();
+                } else if (meanwhile == "close") {
+                    line.ui->m_actionCloseCurrentFile->trigger();
+                }
+                admin->logoutCountdown = 1;
+                line.app->Timer1Sec();
+            } else if (turns > 500) {
+                answeredByTheTest = true;
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        answerer.PressAlways(QMessageBox::Ok);
+        AnswerLogin(answerer, "maker", "Maker12");
+        line.Plug();
+        QVERIFY(line.Run([&] { return answerer.Pending() == 0; }));
+
+        QVERIFY(!answeredByTheTest);
+        QCOMPARE(admin->currentUser, 0);
+        QVERIFY(IsTypeError(answerer.texts.value(0)));
+        QCOMPARE(answerer.texts.value(1),
+                 QString("Production stopped: the user was logged out automatically."));
+        QVERIFY(!ProductionOption::IsSet(line.app->settings.prodStatus,
+                                         ProductionOption::StressTestEnable));
+        QCOMPARE(line.VolumeFiles(), line.plugged);
+        if (!second.isEmpty())
+            QCOMPARE(ReadWholeFile(second), secondFile);
+        if (!first.isEmpty())
+            QCOMPARE(FilesIn(line.volumes.Path() + "/away"), first);
+        const QList<QStringList> rows = line.LogRows();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().value(2), QString("LSF30007"));
+        QCOMPARE(rows.first().value(12), QString("ERROR"));
+        const QStringList trail = AuditTexts(admin);
+        QCOMPARE(trail.count("Auto Logout"), 1);
+        QVERIFY2(trail.indexOf("Auto Logout") < trail.lastIndexOf("Login"),
+                 qPrintable(trail.join(" | ")));
+    }
+
+    // After the automatic logout stopped a production, the next user, a viewer, is not told the
+    // last user's stop: the template panel says that its buttons are not for this user, and each
+    // button says so too.
+    void nextUserSeesHerOwnPanel()
+    {
+        Line line(server, 18);
+        DialogAnswerer answerer;
+        CUserAdmin *admin = TurnOnUserAdmin(*line.window,
+                                            {MakeUser("maker", UserRecord::Configure, "Maker12"),
+                                             MakeUser("ann", UserRecord::Viewer, "Secret1")},
+                                            0);
+        answerer.PressAlways(QMessageBox::Ok);
+        AnswerLogin(answerer, "ann", "Secret1");
+        Ui_MainWindow *ui = line.ui;
+        SettingsRecord &settings = line.app->settings;
+        settings.templateButtons[0] = {1, "Cold room", QString(), settings.prodTemplate};
+        ui->m_tabWidget->insertTab(0, ui->m_tabTemplate, "Template");
+        ui->m_tabWidget->setCurrentWidget(ui->m_tabTemplate);
+        line.window->RefreshUi();
+        line.window->UpdateTemplateButtons(-1);
+        line.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(line.window.get()));
+        auto *button = line.window->findChild<QPushButton *>("m_pushButtonTemplate_1");
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(ui->m_labelTemplateButtonInfo->text(), QString("Ready: Connect a TakLcdMu..."));
+
+        admin->logoutCountdown = 1;
+        line.app->Timer1Sec();
+        line.Tick();
+
+        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(admin->GetUserName(), QString("ann"));
+        QCOMPARE(answerer.texts,
+                 QStringList{"Production stopped: the user was logged out automatically."});
+        const QString refusal = AccessRights::Of(*admin).Refusal(Right::Configure);
+        const QString prompt = ui->m_labelTemplateButtonInfo->text();
+        QVERIFY2(!refusal.isEmpty() && prompt.contains(refusal) && !prompt.contains("stopped"),
+                 qPrintable(prompt));
+        QVERIFY(!button->isEnabled());
+        QCOMPARE(button->toolTip(), refusal);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(line.app->currentTemplateButton, -1);
+        QCOMPARE(ui->m_labelTemplateButtonInfo->text(), prompt);
+    }
+
+    // In every language for the automatic logout, in one for the Logout action. The status line
+    // says why until somebody logs in, whom it no longer concerns. (It said it to the next user
+    // before.)
     void logoutStopsProductionAndSaysWhy()
     {
         const char *const names[kLanguageCount] = {
@@ -73,6 +280,11 @@ private slots:
         Line line(server, 18);
         DialogAnswerer answerer;
         CUserAdmin *admin = LogInMaker(line, answerer);
+        QString statusAtLogin;
+        answerer.beforeAnswer = [&statusAtLogin, &line](QDialog *dialog) {
+            if (qobject_cast<CUserAdminPass *>(dialog) != nullptr)
+                statusAtLogin = line.Status();
+        };
         for (const auto &[language, automatic] : cases) {
             const QString name =
                 QString(names[language]) + (automatic ? ", automatic logout" : ", Logout action");
@@ -90,6 +302,7 @@ private slots:
             ProductionOption::Set(line.app->settings.prodStatus, ProductionOption::StressTestEnable,
                                   true);
             answerer.texts.clear();
+            statusAtLogin.clear();
             if (automatic) {
                 admin->logoutCountdown = 1;
                 line.app->Timer1Sec();
@@ -104,7 +317,8 @@ private slots:
                      qPrintable(name));
             QVERIFY2(answerer.texts == QStringList{expected},
                      qPrintable(name + ": " + answerer.texts.join(" | ")));
-            QVERIFY2(status == expected, qPrintable(name + ": " + status));
+            QVERIFY2(statusAtLogin == expected, qPrintable(name + ": " + statusAtLogin));
+            QVERIFY2(status.isEmpty(), qPrintable(name + ": " + status));
             QVERIFY2(answerer.Pending() == 0 && admin->currentUser == 0, qPrintable(name));
             QVERIFY2(!ProductionOption::IsSet(line.app->settings.prodStatus,
                                               ProductionOption::StressTestEnable),

@@ -572,6 +572,71 @@ private slots:
         QVERIFY(answerer.texts.isEmpty());
     }
 
+    // A production log that cannot be written (its folder's name mistyped, a file in the
+    // folder's place, the year's log a folder) is told when production is armed and at every
+    // logger plugged, each by its model and serial; no chain starts, so nothing is written to
+    // a logger and no row anywhere, for a second logger of the family and a same-serial twin too.
+    void logThatCannotBeWrittenStartsNoChain_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("a folder that does not exist") << "missing"
+                                                      << "productoin";
+        QTest::newRow("a file in the folder's place") << "file"
+                                                      << "production.txt";
+        QTest::newRow("the year's log a folder") << "log"
+                                                 << "Talverin Manager Admin_";
+    }
+    void logThatCannotBeWrittenStartsNoChain()
+    {
+        QFETCH(QString, place);
+        QFETCH(QString, named);
+        Line line(server, 18);
+        SettingsRecord &settings = line.app->settings;
+        if (place == "missing")
+            settings.prodPath = line.folder.filePath("productoin");
+        else if (place == "file")
+            settings.prodPath = WriteFileIn(line.folder, "production.txt", "notes\n");
+        else
+            QVERIFY(QDir().mkpath(CProduction::LogPath(settings, QDate::currentDate())));
+        const Files folder = FilesIn(line.folder.path());
+        Set(settings.prodStatus, StressTestEnable, false);
+        line.window->RefreshUi();
+        line.ui->m_checkBoxProdStressTestEnable->click();
+        QVERIFY(IsSet(settings.prodStatus, StressTestEnable));
+        QVERIFY2(line.Status().contains(named), qPrintable(line.Status()));
+        QCOMPARE(line.ui->m_labelProdInfo->styleSheet(), QString("color: rgb(200, 0, 0);"));
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+
+        const auto toldOf = [&line, &named](const QString &serial) {
+            for (int tick = 0; tick < 5; ++tick)
+                line.Tick();
+            const QString status = line.Status();
+            return !line.production->HasLoggerInHand() && line.production->state == 0 &&
+                   status.contains("TakLcdMu " + serial) && status.contains(named) &&
+                   status.contains("ERROR");
+        };
+        line.Plug();
+        QVERIFY2(toldOf("LMF30007"), qPrintable(line.Status()));
+        QCOMPARE(line.VolumeFiles(), line.plugged);
+        line.Unplug();
+        const QString second = line.PlugLogger("Qv7-ML", "LMF30008");
+        const Files secondFiles = FilesIn(line.volumes.Root("Qv7-ML"));
+        line.app->Timer1Sec();
+        QVERIFY2(toldOf("LMF30008"), qPrintable(line.Status()));
+        QCOMPARE(FilesIn(line.volumes.Root("Qv7-ML")), secondFiles);
+        QVERIFY(QDir(line.volumes.Root("Qv7-ML")).removeRecursively());
+        line.app->Timer1Sec();
+        line.Plug();
+        QVERIFY2(toldOf("LMF30007"), qPrintable(line.Status()));
+
+        QCOMPARE(line.VolumeFiles(), line.plugged);
+        QCOMPARE(FilesIn(line.folder.path()), folder);
+        QVERIFY(!QFileInfo::exists(line.folder.filePath("productoin")));
+        QVERIFY(answerer.texts.isEmpty());
+    }
+
     // The double check's reference lives in the program's private folder: a file of the user's
     // named temp.pdf in the home folder, or a link there, is never written, followed or removed.
     void referencePdfLeavesTheUsersFileAlone_data()

@@ -404,23 +404,24 @@ private slots:
             QVERIFY2(line.Status().replace(',', ' ').startsWith(rows.first().value(11)),
                      qPrintable(rows.first().value(11)));
         }
+        // A log that cannot be written starts no chain: the logger is left as it is.
         const bool configured =
-            QList<int>{OtherConfiguration, OtherReport, TurnOffFails, LogUnwritable, SerialsUsedUp}
-                .contains(failure);
+            QList<int>{OtherConfiguration, OtherReport, TurnOffFails, SerialsUsedUp}.contains(
+                failure);
         if (!configured && failure != NeverRestarts && failure != ResetIgnored)
             QCOMPARE(ReadWholeFile(line.dataFile), before);
         const QString serial = failure == NoSerial ? "" : "LSG30041";
-        const QString next =
-            QList<int>{OtherConfiguration, OtherReport, LogUnwritable}.contains(failure)
-                ? "LSG30042"
-            : failure == SerialsUsedUp ? ""
-                                       : serial;
+        const QString next = QList<int>{OtherConfiguration, OtherReport}.contains(failure)
+                                 ? "LSG30042"
+                             : failure == SerialsUsedUp ? ""
+                                                        : serial;
         QCOMPARE(settings.prodSerial, next);
         QVERIFY(!QFile::exists(QDir::home().filePath("temp.pdf")));
     }
 
-    // The box that stops a run on a template of another family speaks the interface language;
-    // the status line and the production log keep their English.
+    // The box and the status line that stop a run on a template of another family speak the
+    // interface's language and name the logger on the bench; the production log keeps its
+    // English. (The status line spoke English before.)
     void otherFamilyTemplateToldInTheLanguage()
     {
         QTranslator german;
@@ -434,9 +435,16 @@ private slots:
         const bool ended = line.RunTo(0);
         QCoreApplication::removeTranslator(&german);
         QVERIFY(ended);
-        QCOMPARE(answerer.texts, QStringList{"Falscher Loggertyp. Vorlage=TakLcdMu"});
-        QVERIFY2(line.Status().contains("Logger Type Error. Template=TakLcdMu"),
-                 qPrintable(line.Status()));
+        const QString told =
+            "Falscher Loggertyp. Vorlage=TakLcdMu Logger=TakLcd " + line.loggerSerial;
+        QCOMPARE(answerer.texts, QStringList{told});
+        QVERIFY2(line.Status().contains(told), qPrintable(line.Status()));
+        QVERIFY2(!line.Status().contains("ERROR"), qPrintable(line.Status()));
+        QCOMPARE(line.ui->m_labelProdInfo->styleSheet(), QString("color: rgb(200, 0, 0);"));
+        const QStringList row = line.LogRows().value(0);
+        QVERIFY2(row.value(11).endsWith("Logger Type Error. Template=TakLcdMu Logger=TakLcd " +
+                                        line.loggerSerial),
+                 qPrintable(row.value(11)));
     }
 
     // The version is read again from the restarted logger once the upgrade dialog has closed;

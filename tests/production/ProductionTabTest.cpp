@@ -8,6 +8,8 @@
 
 using namespace ProductionOption;
 
+Q_DECLARE_METATYPE(ProdStatusTone)
+
 class ProductionTabTest : public QObject
 {
     Q_OBJECT
@@ -115,30 +117,36 @@ private slots:
         QCOMPARE(TestSupport::StoredSetting("latestProdSerialUJ").toString(), latestUJ);
     }
 
+    // The colour follows what the chain tells (an error, a logger done), whatever the language
+    // of the text.
     void statusLineColourAndPage_data()
     {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<ProdStatusTone>("tone");
         QTest::addColumn<QString>("style");
-        QTest::newRow("error") << "Check Version: ERROR"
+        QTest::newRow("error") << "Check Version: ERROR" << ProdStatusTone::Error
                                << "color: rgb(200, 0, 0);";
-        QTest::newRow("done") << "Done..."
-                              << "color: rgb(0, 160, 0);";
-        QTest::newRow("plain") << "Save TXT"
-                               << "color: rgb(0, 0, 0);";
+        QTest::newRow("error in German")
+            << "Versionsprüfung: FEHLER" << ProdStatusTone::Error << "color: rgb(200, 0, 0);";
+        QTest::newRow("done") << "Done..." << ProdStatusTone::Done << "color: rgb(0, 160, 0);";
+        QTest::newRow("done in Vietnamese")
+            << "Xong..." << ProdStatusTone::Done << "color: rgb(0, 160, 0);";
+        QTest::newRow("plain") << "Save TXT" << ProdStatusTone::Plain << "color: rgb(0, 0, 0);";
     }
     void statusLineColourAndPage()
     {
         QFETCH(QString, text);
+        QFETCH(ProdStatusTone, tone);
         QFETCH(QString, style);
         CalibrationWindow bench(server, 17);
         Ui_MainWindow *ui = bench.window->Form();
         ui->m_labelProdInfo->setText("old");
-        bench.window->ShowProdStatus(text);
+        bench.window->ShowProdStatus(text, tone);
         QCOMPARE(ui->m_labelProdInfo->styleSheet(), style);
         QCOMPARE(ui->m_labelProdInfo->text(), QString("old"));
         ui->m_tabWidget->insertTab(0, ui->m_tabProduction, "Production");
         ui->m_tabWidget->setCurrentWidget(ui->m_tabProduction);
-        bench.window->ShowProdStatus(text);
+        bench.window->ShowProdStatus(text, tone);
         QCOMPARE(ui->m_labelProdInfo->text(), text);
     }
 

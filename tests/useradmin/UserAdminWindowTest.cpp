@@ -8,6 +8,7 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
+#include "app/LanguageSetting.h"
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
@@ -23,6 +24,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <memory>
 
 // The login gate, the access levels on the real window, logout and the audit lines of the
@@ -37,15 +39,23 @@ private:
         dialog->findChild<QLineEdit *>(field)->setText(text);
     }
 
-    // Answers the change-password dialog; an empty old password leaves that field alone.
-    static void ChangePassword(DialogAnswerer &answerer, const QString &old, const QString &first,
-                               const QString &second)
+    // Answers the change-password dialog with each pair of new entries in turn while it stays
+    // open, noting what it says of each refused one; an empty old password leaves that field
+    // alone.
+    static void ChangePassword(DialogAnswerer &answerer, const QString &old,
+                               const QList<QStringList> &attempts, QStringList *refusals = nullptr)
     {
-        answerer.Next<CUserAdminNewPass>([old, first, second](CUserAdminNewPass *dialog) {
+        auto tried = std::make_shared<int>(0);
+        answerer.Next<CUserAdminNewPass>([=](CUserAdminNewPass *dialog) {
+            const auto *said = dialog->findChild<QLabel *>("m_labelRefusal");
+            if (*tried > 0 && refusals != nullptr)
+                refusals->append(said->isVisible() ? said->text() : QString());
+            const QStringList entries = attempts.value(qMin(*tried, int(attempts.size()) - 1));
+            ++*tried;
             if (!old.isEmpty())
                 Type(dialog, "m_lineEditOldPassword", old);
-            Type(dialog, "m_lineEditNewPassword", first);
-            Type(dialog, "m_lineEditNewPassword_2", second);
+            Type(dialog, "m_lineEditNewPassword", entries.value(0));
+            Type(dialog, "m_lineEditNewPassword_2", entries.value(1));
             dialog->accept();
         });
     }
@@ -86,21 +96,26 @@ private slots:
             QCOMPARE(field->maxLength(), CUserAdmin::kPasswordMaxLength);
     }
 
+    // A new password the rules refuse is asked for again in the dialog, which says why; only a
+    // wrong login goes back to the login box. (A refused new password went back to the login box
+    // before.)
     void firstUseLeadsToThePasswordChange()
     {
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
         AnswerLogin(answerer, "admin", "wrong");
         AnswerLogin(answerer, "admin", "");
-        ChangePassword(answerer, QString(), "short", "short");
-        AnswerLogin(answerer, "admin", "");
-        ChangePassword(answerer, QString(), QString(), QString());
-        AnswerLogin(answerer, "admin", "");
-        ChangePassword(answerer, QString(), "Admin12", "Admin12");
+        QStringList refusals;
+        ChangePassword(answerer, QString(),
+                       {{"short", "short"}, {"Admin12", "Admin13"}, {"Admin12", "Admin12"}},
+                       &refusals);
         auto window = Open();
         CUserAdmin *admin = window->userAdmin;
         QCOMPARE(answerer.Pending(), 0);
-        QCOMPARE(answerer.texts, QStringList{CUserAdmin::kPasswordRuleText});
+        QVERIFY(answerer.texts.isEmpty());
+        QCOMPARE(refusals.size(), 2);
+        QCOMPARE(refusals.first(), QString(CUserAdmin::kPasswordRuleText));
+        QVERIFY2(refusals.last().contains("twice"), qPrintable(refusals.last()));
         QCOMPARE(admin->currentUser, 0);
         QCOMPARE(window->windowTitle(), QString("Talverin Manager 1.20.10 User: admin (#0)"));
         QVERIFY(window->isVisible());
@@ -116,6 +131,42 @@ private slots:
         QCOMPARE(reloaded.Login("admin", "Admin12"), 0);
     }
 
+    // The audit trail is English whatever the interface's language, the time-out's line too.
+    // (It was written in the interface's language before.)
+    void timeOutLineIsEnglishInEveryLanguage()
+    {
+        QTranslator german;
+        QVERIFY(german.load(TranslationResource(kLanguageGerman)));
+        QCoreApplication::installTranslator(&german);
+        DialogAnswerer answerer;
+        auto window = OpenAs(answerer, "admin", "Admin12");
+        Ui_MainWindow *ui = window->Form();
+        ui->m_lineEditUserAdminTimeOut->setText("5");
+        QMetaObject::invokeMethod(window.get(), "on_m_lineEditUserAdminTimeOut_editingFinished");
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(AuditTexts(window->userAdmin).last(), QString("Change time out: 5 min"));
+        TestSupport::StoreSetting("UserAdminLogoutTime", 0);
+    }
+
+    // The reason is given in the interface's language.
+    void refusedNewPasswordIsToldInTheLanguage()
+    {
+        QTranslator german;
+        QVERIFY(german.load(TranslationResource(kLanguageGerman)));
+        QCoreApplication::installTranslator(&german);
+        DialogAnswerer answerer;
+        AnswerLogin(answerer, "admin", "");
+        QStringList refusals;
+        ChangePassword(answerer, QString(), {{"short", "short"}, {"Admin12", "Admin12"}},
+                       &refusals);
+        auto window = Open();
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(refusals,
+                 QStringList{german.translate("CUserAdmin", CUserAdmin::kPasswordRuleText)});
+        QVERIFY(refusals.first() != CUserAdmin::kPasswordRuleText);
+    }
+
     void duePasswordChangeKeepsTheUsersDuration()
     {
         UserRecord ann = MakeUser("ann", UserRecord::Viewer, "Secret1", "12");
@@ -125,14 +176,15 @@ private slots:
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
         AnswerLogin(answerer, "ann", "Secret1");
-        ChangePassword(answerer, "Secret1", "Secret1", "Secret1");
-        AnswerLogin(answerer, "ann", "Secret1");
-        ChangePassword(answerer, "Secret1", "Better22", "Better22");
+        QStringList refusals;
+        ChangePassword(answerer, "Secret1", {{"Secret1", "Secret1"}, {"Better22", "Better22"}},
+                       &refusals);
         auto window = Open();
         CUserAdmin *admin = window->userAdmin;
         QCOMPARE(answerer.Pending(), 0);
-        QCOMPARE(answerer.texts.size(), 1);
-        QVERIFY(answerer.texts.first().contains("differ"));
+        QVERIFY(answerer.texts.isEmpty());
+        QCOMPARE(refusals.size(), 1);
+        QVERIFY(refusals.first().contains("differ"));
         QCOMPARE(admin->currentUser, 1);
         QCOMPARE(window->windowTitle(), QString("Talverin Manager 1.20.10 User: ann (#12)"));
         QCOMPARE(admin->users.at(1).passwordDate, QDate::currentDate().addDays(30));
@@ -519,7 +571,7 @@ private slots:
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
         AnswerLogin(answerer, "admin", "");
-        ChangePassword(answerer, QString(), "Admin34", "Admin34");
+        ChangePassword(answerer, QString(), {{"Admin34", "Admin34"}});
         auto window = Open();
         CUserAdmin *admin = window->userAdmin;
         QCOMPARE(answerer.Pending(), 0);
