@@ -307,7 +307,7 @@ void CFirmware::WaitUntilGone(int next)
 void CFirmware::WaitForUpgradeMode()
 {
     LoggerRecord *logger = UpgradedLogger();
-    if (logger == nullptr || app->currentLogger == -1) {
+    if (logger == nullptr || app->CurrentRecord() == nullptr) {
         WaitTimedOut();
         return;
     }
@@ -367,14 +367,14 @@ void CFirmware::Upload()
 void CFirmware::WaitForRestart()
 {
     WaitUntilGone(Step::ShowRestart);
-    if (state == Step::ShowRestart && app->currentLogger == -1)
+    if (state == Step::ShowRestart && app->CurrentRecord() == nullptr)
         RunUpgrade(false);
 }
 
 // Step 30: only the logger the upgrade started with gets its configuration back.
 void CFirmware::RestoreBackup()
 {
-    if (app->currentLogger == -1) {
+    if (app->CurrentRecord() == nullptr) {
         WaitTimedOut();
         return;
     }

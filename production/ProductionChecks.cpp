@@ -147,8 +147,9 @@ void CProduction::SaveText(LoggerRecord *record, ProductionOption::Bit option,
     const QString status = "Save " + extension.mid(1).toUpper();
     Show(status);
     const QString path = FilePath(QString(), extension);
-    if (path.isEmpty() || !CFile::ExportText(path, owner->selectedLoggers, window->ReportDataRows(),
-                                             settings->csvSepIndex, settings->csvDecIndex))
+    if (path.isEmpty() ||
+        !CFile::ExportText(path, owner->SelectedIndexes(), window->ReportDataRows(),
+                           settings->csvSepIndex, settings->csvDecIndex))
         Fail(status + ": ERROR");
 }
 

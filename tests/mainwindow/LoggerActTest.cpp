@@ -621,7 +621,7 @@ private slots:
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, inName);
         tree->topLevelItem(1)->setSelected(true);
         bench.window.Timer();
-        QCOMPARE(app.selectedLoggers, (QList<int>{0, 1}));
+        QCOMPARE(app.SelectedIndexes(), (QList<int>{0, 1}));
         QCOMPARE(app.CurrentRecord()->serial, QString("TMU00004"));
         const QString saved = bench.home.filePath("both.csv");
         const QMap<QString, QByteArray> takMu = FilesIn(bench.volumes.Root("TakMu"));

@@ -74,7 +74,7 @@ class ReassessmentTest : public QObject
         window->OpenLoggerFiles({Path("trip.vxl")});
         QCOMPARE(app->loggers.size(), 1);
         window->UpdateDeviceTree(0);
-        QCOMPARE(app->selectedLoggers, QList<int>{0});
+        QCOMPARE(app->SelectedIndexes(), QList<int>{0});
     }
 
     // The graph's context menu opened over sample index, and its entry text chosen.
