@@ -3622,6 +3622,22 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
         <source>Logger: %1</source>
         <translation>Rejestrator: %1</translation>
     </message>
+    <message>
+        <source>%1 was disconnected or closed: %2 is shown now.</source>
+        <translation>%1 został odłączony lub zamknięty: teraz wyświetlany jest %2.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected or closed.</source>
+        <translation>%1 został odłączony lub zamknięty.</translation>
+    </message>
+    <message>
+        <source>%1 does not hold the recording of %2: it was not read.</source>
+        <translation>%1 nie zawiera zapisu z %2: plik nie został odczytany.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
+        <translation>Zapis z %1 nie został ponownie odczytany: %2 już go nie zawiera.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

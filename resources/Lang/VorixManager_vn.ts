@@ -3622,6 +3622,22 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
         <source>Logger: %1</source>
         <translation>Thiết bị ghi: %1</translation>
     </message>
+    <message>
+        <source>%1 was disconnected or closed: %2 is shown now.</source>
+        <translation>%1 đã bị ngắt kết nối hoặc đóng: hiện đang hiển thị %2.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected or closed.</source>
+        <translation>%1 đã bị ngắt kết nối hoặc đóng.</translation>
+    </message>
+    <message>
+        <source>%1 does not hold the recording of %2: it was not read.</source>
+        <translation>%1 không chứa bản ghi của %2: tệp không được đọc.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
+        <translation>Bản ghi của %1 không được đọc lại: %2 không còn chứa nó.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>
