@@ -226,6 +226,14 @@ struct ActBench : PluggedLogger
     }
 };
 
+// The act's logger given firmware 1.24 (word 0x0118), whose tab offers the LCD menu as well.
+void GiveLcdMenu(ActBench &bench)
+{
+    VxlBuilder file = LoggerFileBuilder(18, "CF000001");
+    file.U8(3, 0x18).U8(8, 0x02).U16(6, 0xFFFF).U16(288, 300);
+    bench.Replug("TakLcdMu", file);
+}
+
 // Every file below folder, by path, with its bytes.
 QMap<QString, QByteArray> FilesBelow(const QString &folder)
 {
@@ -1083,6 +1091,7 @@ private slots:
         QTest::addColumn<QString>("act");
         TestSupport::StoreOfflineSettings();
         ActBench bench(server);
+        GiveLcdMenu(bench);
         Ui_MainWindow *ui = bench.ui;
         QStringList acts;
         const std::function<void(QMenu *)> walk = [&](QMenu *menu) {
@@ -1103,6 +1112,7 @@ private slots:
                 acts << button->objectName();
         acts.removeDuplicates();
         QVERIFY(acts.contains("m_pushButtonConfigureLogger"));
+        QVERIFY(acts.contains("m_pushButtonConfLcdMenu"));
         for (const QString &act : acts)
             QTest::newRow(qPrintable(act)) << act;
     }
@@ -1116,6 +1126,7 @@ private slots:
             // What the act's dialogs changed in the preferences is not the next run's.
             TestSupport::StoreOfflineSettings();
             ActBench bench(server);
+            GiveLcdMenu(bench);
             CMainApp &app = *bench.window.mainApp;
             const QString folder = bench.home.filePath("walk");
             QVERIFY(QDir().mkpath(folder));

@@ -112,6 +112,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
     void cleanup() { window.reset(); }
+    // The classes after this one start from the offline store, as at a first start.
+    void cleanupTestCase()
+    {
+        TestSupport::ClearSettingsStore();
+        TestSupport::StoreOfflineSettings();
+    }
 
     void windowFromTheGraphIsReassessedSavedAndReadBack()
     {
