@@ -5,6 +5,7 @@
 #include "app/LanguageSetting.h"
 
 #include <QDir>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -71,14 +72,50 @@ void AppState::InitLanguageLabels()
 
 LoggerRecord *AppState::CurrentRecord()
 {
-    return std::as_const(*this).CurrentRecord() != nullptr ? &loggers[currentLogger] : nullptr;
+    const int index = CurrentIndex();
+    return index >= 0 ? &loggers[index] : nullptr;
 }
 
 const LoggerRecord *AppState::CurrentRecord() const
 {
-    if (currentLogger < 0 || currentLogger >= loggers.size())
-        return nullptr;
-    return &loggers.at(currentLogger);
+    const int index = CurrentIndex();
+    return index >= 0 ? &loggers.at(index) : nullptr;
+}
+
+int AppState::CurrentIndex() const
+{
+    return current.IsEmpty() ? -1 : IndexOfRecord(current);
+}
+
+void AppState::MakeCurrent(int index)
+{
+    current = index >= 0 && index < loggers.size() ? RecordKey::Of(loggers.at(index)) : RecordKey();
+}
+
+QList<int> AppState::SelectedIndexes() const
+{
+    QList<int> indexes;
+    for (const RecordKey &key : selected) {
+        const int index = IndexOfRecord(key);
+        if (index >= 0)
+            indexes << index;
+    }
+    return indexes;
+}
+
+void AppState::SelectIndexes(const QList<int> &indexes)
+{
+    selected.clear();
+    for (int index : indexes)
+        if (index >= 0 && index < loggers.size())
+            selected << RecordKey::Of(loggers.at(index));
+}
+
+void AppState::Rekey(const RecordKey &from, const RecordKey &to)
+{
+    if (current == from)
+        current = to;
+    std::replace(selected.begin(), selected.end(), from, to);
 }
 
 LoggerRecord *AppState::FindRecord(const RecordKey &key)

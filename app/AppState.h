@@ -61,9 +61,23 @@ public:
     QString CjkLabelToHex(const QString &text) const;
     static int StrLen128(const char *bytes);
 
-    // The record of the current logger; null when none is current.
+    // The record of the current logger, found by its key; null when none is current or that
+    // record has left the list.
     LoggerRecord *CurrentRecord();
     const LoggerRecord *CurrentRecord() const;
+    // Where the current record lies in the list now; -1 for none. A position holds until the
+    // list changes: what outlives a turn of the event loop keeps the key.
+    int CurrentIndex() const;
+    // The record at index becomes the current one; none for an index outside the list.
+    void MakeCurrent(int index);
+    // The selected records as they lie in the list now, in selection order (a record selected
+    // with one of its channels twice); a record that has left the list is left out.
+    QList<int> SelectedIndexes() const;
+    // The records at these positions become the selection.
+    void SelectIndexes(const QList<int> &indexes);
+    // A listed record now known by another key (its serial or its file renamed): the current
+    // record and the selection follow it.
+    void Rekey(const RecordKey &from, const RecordKey &to);
     // The record that key names, of its generation; null (-1) when it is not in the list.
     LoggerRecord *FindRecord(const RecordKey &key);
     int IndexOfRecord(const RecordKey &key) const;
@@ -77,9 +91,10 @@ public:
     std::unique_ptr<ServerRequests> requests;
     SettingsRecord settings;
     QList<LoggerRecord> loggers;
-    // Never a record whose password is pending.
-    int currentLogger = -1;
-    QList<int> selectedLoggers;
+    // The current record and the selection, by key: a record leaving or joining the list
+    // changes no other record's place in them. Never a record whose password is pending.
+    RecordKey current;
+    QList<RecordKey> selected;
     QList<CjkLabel> cjkLabels;
 
 private:

@@ -452,7 +452,7 @@ void CFirmware::Upload()
 void CFirmware::WaitForRestart()
 {
     WaitUntilGone(Step::ShowRestart);
-    if (state == Step::ShowRestart && app->currentLogger == -1)
+    if (state == Step::ShowRestart && app->CurrentRecord() == nullptr)
         RunUpgrade(false);
 }
 

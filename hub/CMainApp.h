@@ -55,10 +55,10 @@ public:
     // replaced since they were read, or whose removal flag is set.
     void CheckDisconnected();
     // The one way a record leaves the list (a close, an unplug, a volume replaced, a refused
-    // password): its server requests are given up, the window drops its follow-ups, and the first
-    // remaining record whose password is not pending becomes current, or none.
+    // password): its server requests are given up, the window drops its follow-ups, and it leaves
+    // the selection. The current record stays current unless it is the one leaving; then the
+    // first record that may be shown becomes current, or none.
     void RemoveRecord(int index);
-    void DropFromSelection(int index);
 
     // The folder for saved files: the home path plus the chosen sub-folder (named after record
     // where the sub-folder option asks for it), created when missing unless it lies among the
@@ -116,7 +116,8 @@ signals:
     void FileStatus(const QString &text, int seconds);
     // The poll read a newly plugged logger, now the current one unless its password is pending.
     void LoggerRead(const LoggerRecord &record);
-    // The record key names was removed; another one, or none, is current.
+    // The record key names was removed; when it was the current one, another one, or none, is
+    // current.
     void LoggerRemoved(const RecordKey &key);
     // A warning a user must read: the settings store's problem at the start, a reply that
     // cannot be used. Told once the emitter has returned, so that no box opens inside a reply's

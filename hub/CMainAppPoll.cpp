@@ -85,9 +85,10 @@ bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, Lo
 
 } // namespace
 
-// One poll tick: at most one newly plugged logger is read, in the family order
-// 17, 18, 16, 33, and becomes the current one unless its password is still to be typed; a tick
-// without one drops the records whose logger is gone.
+// One poll tick: the records whose logger is gone are dropped first, so that a volume replaced
+// is seen as soon as it is gone whatever else is plugged; then at most one newly plugged logger
+// is read, in the family order 17, 18, 16, 33, and becomes the current one unless its password
+// is still to be typed.
 void CMainApp::Timer1Sec()
 {
     if (settings.modeUAEnable != 0) {
@@ -95,6 +96,7 @@ void CMainApp::Timer1Sec()
         if (!userStore->IsLoggedIn())
             return;
     }
+    CheckDisconnected();
     LoggerRecord record;
     std::optional<QList<Volume>> mounted;
     if (ReadNewLogger(*this, &LoggerRecord::takLcd, record, mounted)) {
@@ -105,12 +107,11 @@ void CMainApp::Timer1Sec()
     } else if (ReadNewLogger(*this, &LoggerRecord::oTub, record, mounted)) {
         record.oTub->FetchCalCoef(record);
     } else {
-        CheckDisconnected();
         return;
     }
     loggers.append(record);
     if (!record.passwordPending)
-        currentLogger = loggers.size() - 1;
+        current = RecordKey::Of(record);
     if (!settings.flagAutoUpgradeDisable)
         AskServerAboutCalibration(record);
     emit LoggerRead(loggers.last());
@@ -146,23 +147,19 @@ void CMainApp::CheckDisconnected()
     }
 }
 
-// The server requests of the record are given up with it.
+// The server requests of the record are given up with it. Another record leaving changes
+// neither the current record nor the rest of the selection; the current one leaving makes the
+// first showable record current, and selected when nothing else is.
 void CMainApp::RemoveRecord(int index)
 {
     const RecordKey key = RecordKey::Of(loggers.at(index));
     requests->GiveUpAll(key);
     loggers.removeAt(index);
-    DropFromSelection(index);
-    currentLogger = FirstShowable();
-    emit LoggerRemoved(key);
-}
-
-// Keeps the selection pointing at the same records after record "index" is removed.
-void CMainApp::DropFromSelection(int index)
-{
-    selectedLoggers.removeAll(index);
-    for (int &selected : selectedLoggers) {
-        if (selected > index)
-            --selected;
+    selected.removeAll(key);
+    if (current == key) {
+        MakeCurrent(FirstShowable());
+        if (selected.isEmpty() && !current.IsEmpty())
+            selected = {current};
     }
+    emit LoggerRemoved(key);
 }

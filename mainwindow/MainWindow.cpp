@@ -219,9 +219,11 @@ void MainWindow::Timer()
         UpdateRangeStatistics();
     if (flagTracerRedraw != 0 && !ui->m_graph->underMouse()) {
         flagTracerRedraw = 0;
-        if (plot != nullptr && mainApp->CurrentRecord() != nullptr)
-            plot->ShowTracer(QPoint(0, 0), ui->m_widgetGraph, &mainApp->loggers,
-                             &mainApp->selectedLoggers, &mainApp->settings);
+        if (plot != nullptr && mainApp->CurrentRecord() != nullptr) {
+            QList<int> selection = mainApp->SelectedIndexes();
+            plot->ShowTracer(QPoint(0, 0), ui->m_widgetGraph, &mainApp->loggers, &selection,
+                             &mainApp->settings);
+        }
     }
     ServeCalibrationSequence();
     ServeLogoutRequest();
@@ -258,6 +260,7 @@ bool MainWindow::ServeNextFollowUp()
         followUps.Drop(*record, kind);
         switch (kind) {
         case FollowUps::Refresh:
+            KeepTypedEdits();
             RefreshUi();
             UpdateSelectedLoggers();
             break;
@@ -335,7 +338,7 @@ void MainWindow::UpdateRangeStatistics()
     LoggerRecord *record = mainApp->CurrentRecord();
     SettingsRecord &settings = mainApp->settings;
     if (!(settings.showStatistics || settings.showStatisticsTable) ||
-        mainApp->selectedLoggers.size() != 1 || record == nullptr)
+        mainApp->selected.size() != 1 || record == nullptr)
         return;
     const int channel = plot->StatisticsChannel();
     if (record->channelValues.size() > 1)
@@ -345,7 +348,7 @@ void MainWindow::UpdateRangeStatistics()
         plot->DrawMinMax(*record, ui->m_widgetGraph, &settings, channel, true);
         ui->m_widgetGraph->replot(QCustomPlot::rpQueuedReplot);
     }
-    table->FillStatistics(ui->m_tableWidgetMultiStat, mainApp->selectedLoggers);
+    table->FillStatistics(ui->m_tableWidgetMultiStat, mainApp->SelectedIndexes());
 }
 
 void MainWindow::Timer1s()
@@ -431,8 +434,8 @@ void MainWindow::on_m_tabWidget_currentChanged(int index)
         mainApp->CurrentRecord() == nullptr)
         return;
     if (!ReportTableIsCurrent())
-        UpdateReportTable(mainApp->currentLogger);
-    if (mainApp->selectedLoggers.size() == 1)
+        UpdateReportTable(mainApp->CurrentIndex());
+    if (mainApp->selected.size() == 1)
         ui->m_treeWidgetLogger->setCurrentItem(ui->m_treeWidgetLogger->currentItem());
 }
 

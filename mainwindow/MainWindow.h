@@ -130,8 +130,9 @@ public:
     std::optional<LoggerAct> calAct;
     quint64 calRequest = 0;
     int progressCountdown = 0;
-    // Logger index and record count the data table was last filled for.
-    int lastTableLogger = -1;
+    // The generation of the current record and its record count the data table was last filled
+    // for.
+    quint64 lastTableLogger = 0;
     int lastTableCount = -1;
     // The generations of the selection's records the data table was last filled for: a record
     // read afresh is another, wherever its model object lies.
@@ -140,7 +141,8 @@ public:
     // Device tree, selection and the views rebuilt from them.
     void UpdateDeviceTree(int index);
     void UpdateSelectedLoggers();
-    void PlotSelected(QList<int> *selection, bool rescale);
+    // The graph of the selection drawn anew.
+    void PlotSelected(bool rescale);
     void UpdateGraphs() override;
     void UpdateReportTable(int index);
     // What the preferences dialog asks: the current logger, the graph's zoom, the report table
@@ -149,6 +151,9 @@ public:
     std::optional<QRect> GraphZoom(LoggerRecord *record) const override;
     void RebuildReportTable() override;
     void FillReportTable();
+    // The report table of these records, for an export; the table the Data tab shows is filled
+    // again afterwards.
+    void FillReportTableFor(const QList<int> &selection);
     const QList<DataRow> &ReportDataRows() override;
     // The PDF data report of the record at index, or of record, from its own report rows.
     bool WritePdfReport(int index, const QString &path);
@@ -547,6 +552,14 @@ private:
     // tab shows none. The form is stored only into that record, and only while it is listed.
     RecordKey formRecord;
     LoggerRecord *FormRecord();
+    // What the user typed in the tab goes into the record it was filled from, before anything
+    // fills the tab again: that record brings it back when it is shown again. Nothing while the
+    // tab is being filled.
+    void KeepTypedEdits();
+    // A listed record known from now on by its file at path, or by the key it had before under
+    // a serial or file changed: the tab, the current record and the selection follow it.
+    void MoveRecordTo(LoggerRecord &record, const QString &path);
+    void Rekeyed(const RecordKey &before, const LoggerRecord &record);
     void FollowCheckBoxes();
     void ShowStartStopArrow();
     void MirrorProduction();
@@ -576,6 +589,8 @@ private:
     bool RefusesOutput(const QString &path);
 
     const void *passwordRecord = nullptr;
+    // The record whose password was typed at its prompt: the tab shows it with its password.
+    RecordKey passwordAnswered;
     // The logger read or opened last while its password is pending: it is shown once the
     // password is typed, unless the user chose another logger meanwhile.
     RecordKey shownOnceAnswered;
@@ -631,8 +646,13 @@ private:
     // Reassessment: the report window of the selected loggers.
     // Runs step for each selected logger of a family with a report window, made current in
     // turn; a step returning false ends the walk.
-    void WalkReassessmentSelection(const std::function<bool(int)> &step);
-    void ReloadRecording(int index, const QString &path, bool wholeRecording);
+    void WalkReassessmentSelection(const std::function<bool(LoggerRecord &)> &step);
+    bool ReloadRecording(LoggerRecord &record, bool wholeRecording);
+    // Whether the file at path, read as a saved file or as the logger's data file on its
+    // volume, holds the record's own recording: its model, serial, trip, start and readings.
+    bool HoldsOwnRecording(LoggerRecord &record, const QString &path, bool fromVolume);
+    bool ReadRecordingAgain(LoggerRecord &record, const QString &path, bool fromVolume,
+                            bool wholeRecording);
     void SetReassessmentEnd(bool start);
     void ReassessmentBoxClicked(bool start);
     void ReassessmentTimeChanged(bool start, const QDateTime &dateTime);

@@ -312,9 +312,32 @@ void MainWindow::on_m_lineEditConfDeviceSerial_editingFinished()
         return;
     const QString text = ui->m_lineEditConfDeviceSerial->text();
     ImageBytes::SetText(*image, family->serial.offset, family->serial.width, text);
-    // The record is known by its serial: the form follows it under the new one.
+    // The record is known by its serial: the tab, the current record and the selection follow
+    // it under the new one.
+    const RecordKey before = RecordKey::Of(*record);
     record->serial = text;
-    formRecord = RecordKey::Of(*record);
+    Rekeyed(before, *record);
+}
+
+void MainWindow::MoveRecordTo(LoggerRecord &record, const QString &path)
+{
+    const RecordKey before = RecordKey::Of(record);
+    record.filePath = path;
+    Rekeyed(before, record);
+}
+
+void MainWindow::Rekeyed(const RecordKey &before, const LoggerRecord &record)
+{
+    const RecordKey after = RecordKey::Of(record);
+    mainApp->Rekey(before, after);
+    if (formRecord == before)
+        formRecord = after;
+}
+
+void MainWindow::KeepTypedEdits()
+{
+    if (!flagUpdating)
+        StoreConfiguration();
 }
 
 void MainWindow::on_m_lineEditConfPassword_textChanged(const QString &text)

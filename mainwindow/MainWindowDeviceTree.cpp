@@ -119,7 +119,7 @@ void MainWindow::UpdateDeviceTree(int index)
     }
     if (index != -1) {
         const bool calReport = ui->m_checkBoxCalReportEnable->isChecked();
-        const bool single = mainApp->selectedLoggers.size() <= 1;
+        const bool single = mainApp->selected.size() <= 1;
         if (!calReport && single && index < tree->topLevelItemCount())
             tree->setCurrentItem(tree->topLevelItem(index));
         const int first = mainApp->FirstShowable();
@@ -133,8 +133,7 @@ void MainWindow::UpdateDeviceTree(int index)
 
 void MainWindow::UpdateSelectedLoggers()
 {
-    QList<int> &selection = mainApp->selectedLoggers;
-    selection.clear();
+    QList<int> selection;
     int current = -1;
     QTreeWidget *tree = ui->m_treeWidgetLogger;
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
@@ -150,11 +149,12 @@ void MainWindow::UpdateSelectedLoggers()
             }
         }
     }
-    mainApp->currentLogger = current;
+    mainApp->SelectIndexes(selection);
+    mainApp->MakeCurrent(current);
     if (current != -1) {
         flagKeepTree = 1;
         RefreshUi();
-        PlotSelected(&selection, true);
+        PlotSelected(true);
         UpdateReportTable(current);
         tree->setFocus(Qt::OtherFocusReason);
         ui->m_widgetGraph->setEnabled(true);
@@ -175,7 +175,8 @@ void MainWindow::ClearPlot(bool rescale)
 {
     plot->Draw(nullptr, nullptr, ui->m_widgetGraph, &mainApp->settings, rescale,
                ui->m_actionReassessment->isChecked());
-    plot->ShowTracer(QPoint(0, 0), ui->m_widgetGraph, &mainApp->loggers, &mainApp->selectedLoggers,
+    QList<int> selection = mainApp->SelectedIndexes();
+    plot->ShowTracer(QPoint(0, 0), ui->m_widgetGraph, &mainApp->loggers, &selection,
                      &mainApp->settings);
 }
 
@@ -183,20 +184,20 @@ void MainWindow::DrawNewPlot(bool rescale)
 {
     delete plot;
     plot = new CPlot;
-    plot->Draw(&mainApp->loggers, &mainApp->selectedLoggers, ui->m_widgetGraph, &mainApp->settings,
-               rescale, ui->m_actionReassessment->isChecked());
+    QList<int> selection = mainApp->SelectedIndexes();
+    plot->Draw(&mainApp->loggers, &selection, ui->m_widgetGraph, &mainApp->settings, rescale,
+               ui->m_actionReassessment->isChecked());
 }
 
-void MainWindow::PlotSelected(QList<int> *selection, bool rescale)
+void MainWindow::PlotSelected(bool rescale)
 {
-    if (selection->isEmpty())
+    const QList<int> selection = mainApp->SelectedIndexes();
+    if (selection.isEmpty())
         return;
-    const int first = selection->first();
-    if (plot && first >= 0 && first < mainApp->loggers.size() &&
-        mainApp->loggers.at(first).recordCount != 0)
+    if (plot && mainApp->loggers.at(selection.first()).recordCount != 0)
         ClearPlot(rescale);
     DrawNewPlot(rescale);
-    table->FillStatistics(ui->m_tableWidgetMultiStat, *selection);
+    table->FillStatistics(ui->m_tableWidgetMultiStat, selection);
 }
 
 void MainWindow::UpdateGraphs()
@@ -205,9 +206,9 @@ void MainWindow::UpdateGraphs()
         ClearPlot(true);
         delete plot;
         plot = nullptr;
-        table->FillStatistics(ui->m_tableWidgetMultiStat, mainApp->selectedLoggers);
+        table->FillStatistics(ui->m_tableWidgetMultiStat, mainApp->SelectedIndexes());
     }
-    if (mainApp->currentLogger == -1 || mainApp->loggers.isEmpty())
+    if (mainApp->CurrentRecord() == nullptr)
         return;
     DrawNewPlot(true);
 }
@@ -228,12 +229,17 @@ void MainWindow::UpdateReportTable(int index)
 
 void MainWindow::FillReportTable()
 {
-    table->FillHeader(ui->m_tableWidgetTable, mainApp->selectedLoggers);
-    table->FillReport(ui->m_tableWidgetTable, mainApp->selectedLoggers);
+    FillReportTableFor(mainApp->SelectedIndexes());
     const LoggerRecord *record = mainApp->CurrentRecord();
-    lastTableLogger = mainApp->currentLogger;
+    lastTableLogger = record != nullptr ? record->generation : 0;
     lastTableCount = record != nullptr ? record->recordCount : -1;
     lastTableRecords = SelectedGenerations();
+}
+
+void MainWindow::FillReportTableFor(const QList<int> &selection)
+{
+    table->FillHeader(ui->m_tableWidgetTable, selection);
+    table->FillReport(ui->m_tableWidgetTable, selection);
 }
 
 const QList<DataRow> &MainWindow::ReportDataRows()
@@ -244,7 +250,7 @@ const QList<DataRow> &MainWindow::ReportDataRows()
 
 void MainWindow::ForgetReportTable()
 {
-    lastTableLogger = -1;
+    lastTableLogger = 0;
     lastTableCount = -1;
     lastTableRecords.clear();
 }
@@ -252,17 +258,15 @@ void MainWindow::ForgetReportTable()
 QList<quint64> MainWindow::SelectedGenerations() const
 {
     QList<quint64> generations;
-    for (int index : mainApp->selectedLoggers)
-        generations << (index >= 0 && index < mainApp->loggers.size()
-                            ? mainApp->loggers.at(index).generation
-                            : 0);
+    for (int index : mainApp->SelectedIndexes())
+        generations << mainApp->loggers.at(index).generation;
     return generations;
 }
 
 bool MainWindow::ReportTableIsCurrent() const
 {
     const LoggerRecord *record = mainApp->CurrentRecord();
-    return record != nullptr && lastTableLogger == mainApp->currentLogger &&
+    return record != nullptr && lastTableLogger == record->generation &&
            quint32(lastTableCount) == record->recordCount &&
            lastTableRecords == SelectedGenerations();
 }
@@ -279,7 +283,7 @@ void MainWindow::on_m_treeWidgetLogger_itemClicked(QTreeWidgetItem *item, int co
         for (int j = 0; j < top->childCount() && j < 3; ++j)
             record.channelShown[j] = top->child(j)->checkState(0) == Qt::Checked ? 1 : 0;
     }
-    PlotSelected(&mainApp->selectedLoggers, true);
+    PlotSelected(true);
 }
 
 // The user's choice: a logger whose password is pending is not shown over it once answered.
@@ -306,7 +310,7 @@ QMenu *MainWindow::TreeContextMenu()
     menu->addActions({ui->m_actionCloseCurrentFile, ui->m_actionCloseAllFiles,
                       ui->m_actionCalibrationReport, ui->m_actionGetCalibrationFromCloud,
                       ui->m_actionOpenCalibrationFile});
-    if (mainApp->selectedLoggers.size() > 1)
+    if (mainApp->selected.size() > 1)
         menu->addActions({ui->m_actionExportBatchText, ui->m_actionExportBatchExcel,
                           ui->m_actionExportBatchPdf});
     return menu;

@@ -47,12 +47,9 @@ void MainWindow::AskLoggerPassword(const LoggerRecord &record)
     followUps.Drop(*answered, FollowUps::AskPassword);
     answered->passwordPending = false;
     if (shownOnceAnswered == RecordKey::Of(*answered) || mainApp->CurrentRecord() == nullptr)
-        mainApp->currentLogger = index;
-    if (answered == mainApp->CurrentRecord()) {
-        flagUpdating = 1;
-        ui->m_lineEditConfPassword->setText(answered->password);
-        flagUpdating = 0;
-    }
+        mainApp->current = RecordKey::Of(*answered);
+    if (answered == mainApp->CurrentRecord())
+        passwordAnswered = RecordKey::Of(*answered);
 }
 
 // The password goes to the logger shown when the button was pressed.
@@ -106,8 +103,8 @@ void MainWindow::on_m_actionPreferences_triggered()
         ForgetReportTable();
     }
     if (mainApp->CurrentRecord() != nullptr) {
-        PlotSelected(&mainApp->selectedLoggers, true);
-        UpdateReportTable(mainApp->currentLogger);
+        PlotSelected(true);
+        UpdateReportTable(mainApp->CurrentIndex());
     }
     RefreshUi();
 }
@@ -126,7 +123,7 @@ std::optional<QRect> MainWindow::GraphZoom(LoggerRecord *record) const
 
 void MainWindow::RebuildReportTable()
 {
-    UpdateReportTable(mainApp->currentLogger);
+    UpdateReportTable(mainApp->CurrentIndex());
 }
 
 void MainWindow::on_m_actionFirmware_triggered()

@@ -38,13 +38,17 @@ bool MainWindow::Permits(Right right)
     return false;
 }
 
+// The tab shows the current record; what was typed for the record it showed before is kept
+// with that record.
 void MainWindow::RefreshUi()
 {
     const SettingsRecord &settings = mainApp->settings;
-    flagUpdating = 1;
-    UpdateDeviceTree(mainApp->currentLogger);
-    const bool hasLoggers = !mainApp->loggers.isEmpty();
     LoggerRecord *record = mainApp->CurrentRecord();
+    if (record != FormRecord())
+        KeepTypedEdits();
+    flagUpdating = 1;
+    UpdateDeviceTree(mainApp->CurrentIndex());
+    const bool hasLoggers = !mainApp->loggers.isEmpty();
 
     ui->m_groupBoxConfAlarm->setEnabled(hasLoggers);
     ui->m_groupBoxConfGeneral->setEnabled(hasLoggers);
@@ -53,7 +57,7 @@ void MainWindow::RefreshUi()
         widget->setVisible(settings.modeCalDateUpdateEnable != 0);
         widget->setEnabled(!settings.flagAutoUpgradeDisable);
     }
-    const bool batch = mainApp->selectedLoggers.size() > 1;
+    const bool batch = mainApp->selected.size() > 1;
     for (QAction *action :
          {ui->m_actionExportBatchText, ui->m_actionExportBatchExcel, ui->m_actionExportBatchPdf})
         action->setVisible(batch);
@@ -61,10 +65,13 @@ void MainWindow::RefreshUi()
     if (record) {
         const void *identity = ModelIdentity(*record);
         if (identity != passwordRecord) {
-            if (ui->m_lineEditConfPassword->text() != record->password ||
-                record->password.isEmpty())
+            if (passwordAnswered == RecordKey::Of(*record))
+                ui->m_lineEditConfPassword->setText(record->password);
+            else if (ui->m_lineEditConfPassword->text() != record->password ||
+                     record->password.isEmpty())
                 ui->m_lineEditConfPassword->clear();
             passwordRecord = identity;
+            passwordAnswered = RecordKey();
         }
         if (!record->password.isEmpty())
             ui->m_groupBoxConfAlarm->setEnabled(ui->m_lineEditConfPassword->text() ==

@@ -79,9 +79,9 @@ void MainWindow::OpenLoggerFiles(const QStringList &paths)
                 mainApp->loggers.append(record);
                 shown = mainApp->loggers.size() - 1;
             }
-            mainApp->currentLogger = shown;
+            mainApp->MakeCurrent(shown);
             RefreshUi();
-            UpdateDeviceTree(mainApp->currentLogger);
+            UpdateDeviceTree(shown);
             continue;
         }
         bool read = false;
@@ -100,7 +100,7 @@ void MainWindow::OpenLoggerFiles(const QStringList &paths)
         record.passwordPending = !record.password.isEmpty();
         mainApp->loggers.append(record);
         if (!record.passwordPending)
-            mainApp->currentLogger = mainApp->loggers.size() - 1;
+            mainApp->MakeCurrent(mainApp->loggers.size() - 1);
         LoggerRecord &added = mainApp->loggers.last();
         followUps.Ask(added, FollowUps::Refresh |
                                  (added.password.isEmpty() ? 0 : int(FollowUps::AskPassword)));
@@ -108,8 +108,8 @@ void MainWindow::OpenLoggerFiles(const QStringList &paths)
         VisitVxlModel(added, [&](auto &model) { model.Statistics(&added, reassessment); });
         if (added.oTub)
             added.oTub->FetchCalCoef(added);
-        PlotSelected(&mainApp->selectedLoggers, true);
-        UpdateReportTable(mainApp->currentLogger);
+        PlotSelected(true);
+        UpdateReportTable(mainApp->CurrentIndex());
         const SettingsRecord &settings = mainApp->settings;
         if (Automation::IsSet(settings.automtion, Automation::SelectTab) &&
             !ui->m_checkBoxCalReportEnable->isChecked() && mainApp->currentTemplateButton == -1 &&
@@ -204,7 +204,7 @@ void MainWindow::AddNewRecord(quint16 modelCode, const QString &modelId)
     record.dataValid = 0;
     record.fromFile = 0;
     mainApp->loggers.append(record);
-    mainApp->currentLogger = mainApp->loggers.size() - 1;
+    mainApp->MakeCurrent(mainApp->loggers.size() - 1);
     followUps.Ask(mainApp->loggers.last(), FollowUps::Refresh);
     if (FamilyHas(modelCode, &LoggerFamily::autoMaxDuration))
         flagConfMax = 1;
@@ -263,10 +263,10 @@ void MainWindow::on_m_actionCloseCurrentFile_triggered()
 {
     if (mainApp->CurrentRecord() == nullptr || !Permits(Right::Open))
         return;
-    mainApp->RemoveRecord(mainApp->currentLogger);
-    mainApp->selectedLoggers.clear();
-    if (mainApp->currentLogger >= 0)
-        mainApp->selectedLoggers = {mainApp->currentLogger};
+    mainApp->RemoveRecord(mainApp->CurrentIndex());
+    mainApp->selected.clear();
+    if (!mainApp->current.IsEmpty())
+        mainApp->selected = {mainApp->current};
     RefreshUi();
     UpdateGraphs();
     FillReportTable();
@@ -282,8 +282,8 @@ void MainWindow::CloseAllFiles()
 {
     while (!mainApp->loggers.isEmpty())
         mainApp->RemoveRecord(mainApp->loggers.size() - 1);
-    mainApp->currentLogger = -1;
-    mainApp->selectedLoggers.clear();
+    mainApp->current = RecordKey();
+    mainApp->selected.clear();
     RefreshUi();
     UpdateGraphs();
     FillReportTable();

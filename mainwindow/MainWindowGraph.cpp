@@ -57,12 +57,12 @@ bool MainWindow::HasCurrentPlot() const
 void MainWindow::RedrawGraph(bool fillStatistics, bool saveSettings)
 {
     SettingsRecord &settings = mainApp->settings;
-    plot->Draw(&mainApp->loggers, &mainApp->selectedLoggers, ui->m_widgetGraph, &settings, true,
+    QList<int> selection = mainApp->SelectedIndexes();
+    plot->Draw(&mainApp->loggers, &selection, ui->m_widgetGraph, &settings, true,
                ui->m_actionReassessment->isChecked());
-    plot->ShowTracer(mousePos, ui->m_widgetGraph, &mainApp->loggers, &mainApp->selectedLoggers,
-                     &settings);
+    plot->ShowTracer(mousePos, ui->m_widgetGraph, &mainApp->loggers, &selection, &settings);
     if (fillStatistics)
-        table->FillStatistics(ui->m_tableWidgetMultiStat, mainApp->selectedLoggers);
+        table->FillStatistics(ui->m_tableWidgetMultiStat, selection);
     if (saveSettings)
         CFile::SaveSettings(&settings);
 }
@@ -100,9 +100,9 @@ void MainWindow::on_mouseMove(QMouseEvent *event)
     }
     if (!HasCurrentPlot() || mainApp->CurrentRecord()->recordCount == 0)
         return;
-    plot->ShowTracer(event->pos(), graph, &mainApp->loggers, &mainApp->selectedLoggers,
-                     &mainApp->settings);
-    table->FillStatistics(ui->m_tableWidgetMultiStat, mainApp->selectedLoggers);
+    QList<int> selection = mainApp->SelectedIndexes();
+    plot->ShowTracer(event->pos(), graph, &mainApp->loggers, &selection, &mainApp->settings);
+    table->FillStatistics(ui->m_tableWidgetMultiStat, selection);
     mousePos = event->pos();
     flagTracerRedraw = 1;
 }
@@ -245,7 +245,7 @@ bool MainWindow::SaveRecordGraphJpg(const LoggerRecord &record, const QString &f
     const int index = IndexOfModel(mainApp->loggers, ModelIdentity(record));
     if (index < 0)
         return false;
-    if (mainApp->selectedLoggers == QList<int>{index})
+    if (mainApp->SelectedIndexes() == QList<int>{index})
         return SaveGraphJpg(fileName);
     QCustomPlot widget;
     QList<int> selection{index};
@@ -257,7 +257,7 @@ bool MainWindow::SaveRecordGraphJpg(const LoggerRecord &record, const QString &f
 
 void MainWindow::AddEditText2Graph()
 {
-    if (mainApp->currentLogger == -1)
+    if (mainApp->CurrentRecord() == nullptr)
         return;
     flagEditText = flagEditText ? 0 : 1;
     ShowGraphRows();
@@ -268,13 +268,10 @@ void MainWindow::AddEditText2Graph()
 void MainWindow::on_m_pushButtonAddEditText2Graph_clicked()
 {
     flagEditText = 0;
-    if (mainApp->currentLogger == -1 || !Permits(Right::Save))
+    if (mainApp->CurrentRecord() == nullptr || !Permits(Right::Save))
         return;
     const QString text = ui->m_lineEditAddEditText2Graph->text();
-    const QList<int> selection = mainApp->selectedLoggers;
-    for (int index : selection) {
-        if (index < 0 || index >= mainApp->loggers.size())
-            continue;
+    for (int index : mainApp->SelectedIndexes()) {
         LoggerRecord &record = mainApp->loggers[index];
         // Only files opened from disk: a connected logger's own data file is never rewritten.
         if (record.dataValid || record.filePath.isEmpty() || RefusesOutput(record.filePath))

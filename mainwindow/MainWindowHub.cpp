@@ -6,10 +6,17 @@
 #include "dialogs/DialogTitle.h"
 #include "dialogs/PreferenceNames.h"
 #include "hub/CMainApp.h"
+#include "report/LoggerName.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 
 #include <QMessageBox>
+
+namespace {
+
+constexpr int kLeftSeconds = 10;
+
+} // namespace
 
 // Status news shows at once. What opens a box or acts on a logger is queued: it runs once the
 // hub's handler has returned, so that no box and no act nests inside a reply's handler, and a
@@ -95,13 +102,24 @@ void MainWindow::ShowNewLogger(const LoggerRecord &record)
     followUps.Ask(record, kinds);
 }
 
-// Nothing is left to do for the record removed; the window shows what is left.
+// Nothing is left to do for the record removed; the window shows what is left. The tab keeps
+// what was typed for the logger it shows while another one leaves; when the shown logger has
+// left, the status line says which logger is shown instead.
 void MainWindow::ShowLoggersLeft(const RecordKey &removed)
 {
     followUps.DropRecord(removed);
+    const bool shownLeft = removed == formRecord;
+    KeepTypedEdits();
     RefreshUi();
     UpdateGraphs();
-    UpdateReportTable(mainApp->currentLogger);
+    UpdateReportTable(mainApp->CurrentIndex());
+    if (!shownLeft)
+        return;
+    const LoggerRecord *shown = mainApp->CurrentRecord();
+    ShowStatus(shown != nullptr ? tr("%1 was disconnected or closed: %2 is shown now.")
+                                      .arg(removed.logger.serial, LoggerName(*shown))
+                                : tr("%1 was disconnected or closed.").arg(removed.logger.serial),
+               kLeftSeconds);
 }
 
 void MainWindow::TellVolumeRepaired(const QString &root, const QString &message)

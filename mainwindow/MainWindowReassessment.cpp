@@ -1,8 +1,10 @@
 #include "mainwindow/MainWindow.h"
 
 #include "app/AccessRights.h"
+#include "app/SavedRecording.h"
 #include "hub/CMainApp.h"
 #include "loggers/LoggerDateTime.h"
+#include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
 #include "platform/LocalTime.h"
 #include "report/RecordGraphInfo.h"
@@ -10,7 +12,11 @@
 #include "views/CPlot.h"
 #include "views/CTable.h"
 
+#include <QDir>
+
 namespace {
+
+constexpr int kReassessmentSeconds = 10;
 
 bool Reassessable(LoggerRecord &record)
 {
@@ -45,32 +51,73 @@ int ClampedStop(const LoggerRecord &record, qint64 index, int start)
 
 } // namespace
 
-void MainWindow::WalkReassessmentSelection(const std::function<bool(int)> &step)
+void MainWindow::WalkReassessmentSelection(const std::function<bool(LoggerRecord &)> &step)
 {
-    const QList<int> selection = mainApp->selectedLoggers;
-    for (int index : selection) {
-        if (index < 0 || index >= mainApp->loggers.size())
+    const QList<RecordKey> selection = mainApp->selected;
+    for (const RecordKey &key : selection) {
+        LoggerRecord *record = mainApp->FindRecord(key);
+        if (record == nullptr)
             continue;
         if (selection.size() > 1)
-            mainApp->currentLogger = index;
-        LoggerRecord *record = mainApp->CurrentRecord();
-        if (record && Reassessable(*record) && !step(mainApp->currentLogger))
+            mainApp->current = key;
+        if (Reassessable(*record) && !step(*record))
             return;
     }
 }
 
-// Reads the recording again, whole or through its stored window, and evaluates it. A connected
-// logger stays connected: it keeps its own data file and is still dropped when unplugged.
-void MainWindow::ReloadRecording(int index, const QString &path, bool wholeRecording)
+// Reads the recording again, whole or through its stored window, and evaluates it; only from a
+// file that holds the record's own recording, so that the record stays the logger it was read
+// as. A connected logger is read from its own volume while that is still the one it was read
+// from, or from the file it was last saved to; it stays connected: it keeps its own data file
+// and is still dropped when unplugged. False, with the user told why, when nothing was read.
+bool MainWindow::ReloadRecording(LoggerRecord &record, bool wholeRecording)
 {
-    LoggerRecord &record = mainApp->loggers[index];
     const quint8 connected = record.dataValid;
+    QString saved;
+    VisitVxlModel(record, [&](auto &model) { saved = model.filePath; });
+    // Leaving, a connected logger's window is read back from the file it was last saved to.
+    const bool fromSaved = connected && !wholeRecording && !saved.isEmpty();
+    const QString name = record.serial;
+    if (fromSaved && !HoldsOwnRecording(record, saved, false))
+        ShowStatus(tr("%1 does not hold the recording of %2: it was not read.")
+                       .arg(QDir::toNativeSeparators(saved), name),
+                   kReassessmentSeconds);
+    else if (fromSaved)
+        return ReadRecordingAgain(record, saved, false, wholeRecording);
+    const bool ownVolume = !connected || LoggerVolume::StillRoot(record.volumeRoot);
+    if (!ownVolume || !HoldsOwnRecording(record, record.filePath, connected)) {
+        ShowStatus(tr("The recording of %1 was not read again: %2 no longer holds it.")
+                       .arg(name, QDir::toNativeSeparators(record.filePath)),
+                   kReassessmentSeconds);
+        return false;
+    }
+    return ReadRecordingAgain(record, record.filePath, connected, wholeRecording);
+}
+
+bool MainWindow::HoldsOwnRecording(LoggerRecord &record, const QString &path, bool fromVolume)
+{
+    LoggerRecord read;
+    read.modelCode = record.modelCode;
+    if (!CreateModel(read, record.modelCode, mainApp))
+        return false;
+    bool same = false;
+    VisitVxlModel(read, [&](auto &model) {
+        if (fromVolume ? model.ReadRaw(path) : model.ReadFile(path, true))
+            same = RecordingOf(read).SameReadingsAs(RecordingOf(record));
+    });
+    return same;
+}
+
+bool MainWindow::ReadRecordingAgain(LoggerRecord &record, const QString &path, bool fromVolume,
+                                    bool wholeRecording)
+{
+    const quint8 connected = record.dataValid;
+    bool read = false;
     VisitVxlModel(record, [&](auto &model) {
         const QDateTime downloadTime = model.downloadTime;
-        if (connected && path == record.filePath)
-            model.ReadRaw(path);
-        else
-            model.ReadFile(path, wholeRecording);
+        read = fromVolume ? model.ReadRaw(path) : model.ReadFile(path, wholeRecording);
+        if (!read)
+            return;
         if (connected)
             model.downloadTime = downloadTime;
         model.ToRecording(&record);
@@ -79,6 +126,7 @@ void MainWindow::ReloadRecording(int index, const QString &path, bool wholeRecor
             model.Reassess(&record);
     });
     record.dataValid = connected;
+    return read;
 }
 
 void MainWindow::on_m_actionReassessment_triggered()
@@ -86,27 +134,19 @@ void MainWindow::on_m_actionReassessment_triggered()
     LoggerRecord *record = mainApp->CurrentRecord();
     if (!record || !Reassessable(*record))
         return;
-    const int current = mainApp->currentLogger;
+    const int current = mainApp->CurrentIndex();
     if (ui->m_actionReassessment->isChecked()) {
-        ReloadRecording(current, record->filePath, true);
+        ReloadRecording(*record, true);
         RefreshUi();
         UpdateReportTable(current);
-        PlotSelected(&mainApp->selectedLoggers, true);
+        PlotSelected(true);
         ui->m_tabWidget->setCurrentWidget(ui->m_graph);
         return;
     }
-    // A connected logger's window is read back from the file it was last saved to.
-    QString source = record->filePath;
-    if (record->dataValid)
-        VisitVxlModel(*record, [&](auto &model) {
-            if (!model.filePath.isEmpty())
-                source = model.filePath;
-        });
-    ReloadRecording(current, source, false);
+    ReloadRecording(*record, false);
     RefreshUi();
-    table->FillHeader(ui->m_tableWidgetTable, mainApp->selectedLoggers);
-    table->FillReport(ui->m_tableWidgetTable, mainApp->selectedLoggers);
-    PlotSelected(&mainApp->selectedLoggers, true);
+    FillReportTableFor(mainApp->SelectedIndexes());
+    PlotSelected(true);
 }
 
 void MainWindow::SetReassessmentStart()
@@ -123,8 +163,7 @@ void MainWindow::SetReassessmentEnd(bool start)
 {
     if (!mainApp->CurrentRecord())
         return;
-    WalkReassessmentSelection([&](int index) {
-        LoggerRecord &record = mainApp->loggers[index];
+    WalkReassessmentSelection([&](LoggerRecord &record) {
         const int picked = CPlot::IndexAt(mousePos, ui->m_widgetGraph, &record);
         ReassessmentWindow window = ReassessmentWindowOf(record);
         window.enabled = true;
@@ -134,7 +173,7 @@ void MainWindow::SetReassessmentEnd(bool start)
             window.stop = ClampedStop(record, picked, window.start);
         SetReassessmentWindowOf(record, window);
         const QDateTime time = SampleTime(record, start ? window.start : window.stop);
-        PlotSelected(&mainApp->selectedLoggers, false);
+        PlotSelected(false);
         flagUpdating = 1;
         (start ? ui->m_dateTimeEditReassessmentStart : ui->m_dateTimeEditReassessmentStop)
             ->setDateTime(LocalTime::Figures(time));
@@ -180,8 +219,7 @@ void MainWindow::ReassessmentBoxClicked(bool start)
         start ? ui->m_dateTimeEditReassessmentStart : ui->m_dateTimeEditReassessmentStop;
     const bool checked = box->isChecked();
     edit->setEnabled(checked);
-    WalkReassessmentSelection([&](int index) {
-        LoggerRecord &record = mainApp->loggers[index];
+    WalkReassessmentSelection([&](LoggerRecord &record) {
         ReassessmentWindow window = ReassessmentWindowOf(record);
         const int last = LastSampleIndex(record);
         int &end = start ? window.start : window.stop;
@@ -193,7 +231,7 @@ void MainWindow::ReassessmentBoxClicked(bool start)
         SetReassessmentWindowOf(record, window);
         ShowReassessmentTime(edit, SampleTime(record, checked || start ? end : last));
         if (!checked)
-            PlotSelected(&mainApp->selectedLoggers, false);
+            PlotSelected(false);
         return true;
     });
 }
@@ -219,8 +257,7 @@ void MainWindow::ReassessmentTimeChanged(bool start, const QDateTime &dateTime)
         start ? ui->m_dateTimeEditReassessmentStart : ui->m_dateTimeEditReassessmentStop;
     if (!box->isChecked())
         return;
-    WalkReassessmentSelection([&](int index) {
-        LoggerRecord &record = mainApp->loggers[index];
+    WalkReassessmentSelection([&](LoggerRecord &record) {
         if (record.interval == 0)
             return true;
         const qint64 typed =
@@ -233,7 +270,7 @@ void MainWindow::ReassessmentTimeChanged(bool start, const QDateTime &dateTime)
         SetReassessmentWindowOf(record, window);
         if (end != typed)
             ShowReassessmentTime(edit, SampleTime(record, end));
-        PlotSelected(&mainApp->selectedLoggers, false);
+        PlotSelected(false);
         return true;
     });
 }
@@ -248,26 +285,27 @@ void MainWindow::on_m_pushButtonReassessmentUpdateData_clicked()
 {
     if (!mainApp->CurrentRecord() || !Permits(Right::Save))
         return;
-    WalkReassessmentSelection([&](int current) {
+    WalkReassessmentSelection([&](LoggerRecord &walked) {
+        const RecordKey key = RecordKey::Of(walked);
         if (ui->m_checkBoxReassessmentStart->isChecked() &&
             !ui->m_checkBoxReassessmentStop->isChecked()) {
             ui->m_checkBoxReassessmentStop->setChecked(true);
             on_m_checkBoxReassessmentStop_clicked();
-            mainApp->currentLogger = current;
+            mainApp->current = key;
         }
         LoggerRecord *record = mainApp->CurrentRecord();
         ShowCurrentRecord(record);
         const QString saved = SaveCurrentVxl();
-        if (saved.isEmpty())
-            return false; // the Save action has shown why
         record = mainApp->CurrentRecord();
-        if (!record->dataValid) {
-            record->filePath = saved;
-            formRecord = RecordKey::Of(*record);
-        }
+        if (saved.isEmpty() || record == nullptr)
+            return false; // the Save action has shown why
+        if (!record->dataValid)
+            MoveRecordTo(*record, saved);
         ui->m_actionReassessment->setChecked(false);
         on_m_actionReassessment_triggered();
         record = mainApp->CurrentRecord();
+        if (record == nullptr)
+            return false;
         StoreConfiguration();
         bool written = false;
         VisitVxlModel(*record, [&](auto &model) { written = model.WriteFile(saved); });

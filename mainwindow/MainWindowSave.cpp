@@ -130,7 +130,7 @@ void MainWindow::ExportText(const QString &suffix)
     const QString path = SavedFileBase(*record) + TimeStamp() + suffix;
     if (RefusesOutput(path))
         return;
-    const bool written = ExportSelection(path, mainApp->selectedLoggers);
+    const bool written = ExportSelection(path, mainApp->SelectedIndexes());
     if (written)
         AuditUserAction("Save file: " + path);
     ReportSaved(path, written);
@@ -153,9 +153,7 @@ void MainWindow::on_m_actionSave_As_triggered()
     const std::optional<LoggerAct> act = TakeShownLogger();
     if (!act || !Permits(Right::Save))
         return;
-    QList<RecordKey> selection;
-    for (int index : mainApp->selectedLoggers)
-        selection << RecordKey::Of(mainApp->loggers.at(index));
+    const QList<RecordKey> selection = mainApp->selected;
     const QString offered = mainApp->OutputFolder() + "/" +
                             SafeFileNameComponent(ui->m_lineEditConfDeviceSerial->text()) +
                             TimeStamp() + ".vxl";
@@ -190,9 +188,8 @@ void MainWindow::on_m_actionSave_As_triggered()
         return;
     }
     const int index = mainApp->IndexOfRecord(act->record);
-    const bool shown = record == FormRecord();
     const QString remembered = record->filePath;
-    record->filePath = name;
+    MoveRecordTo(*record, name);
     const bool pdf = lower.endsWith(".pdf");
     bool written = false;
     bool attempted = false;
@@ -211,25 +208,21 @@ void MainWindow::on_m_actionSave_As_triggered()
             written = WritePdfReport(index, name);
         model.image = live;
     });
-    // An opened file or new record is the file saved now; the tab follows it under its new name.
+    // An opened file or new record is the file saved now; a connected logger keeps its own.
     if (record->dataValid)
-        record->filePath = remembered;
-    else if (shown)
-        formRecord = RecordKey::Of(*record);
+        MoveRecordTo(*record, remembered);
     ReportSaved(name, written, attempted ? QString() : tr("no file of this type can be written"));
 }
 
+// The window's selection stays as it is: the table is filled for the export, then again for
+// the selection it shows.
 bool MainWindow::ExportSelection(const QString &path, const QList<int> &selection)
 {
-    const QList<int> remembered = mainApp->selectedLoggers;
-    mainApp->selectedLoggers = selection;
-    FillReportTable();
+    FillReportTableFor(selection);
     const SettingsRecord &settings = mainApp->settings;
     const bool written = CFile::ExportText(path, selection, table->dataRows, settings.csvSepIndex,
                                            settings.csvDecIndex);
-    mainApp->selectedLoggers = remembered;
-    if (selection != remembered)
-        FillReportTable();
+    FillReportTable();
     return written;
 }
 
@@ -237,24 +230,19 @@ void MainWindow::ExportBatch(const QString &suffix)
 {
     if (!mainApp->CurrentRecord() || !Permits(Right::Export))
         return;
-    const QList<int> remembered = mainApp->selectedLoggers;
-    const SettingsRecord &settings = mainApp->settings;
     auto write = [&](int index, const QString &path) {
         if (suffix == ".pdf")
             return WritePdfReport(index, path);
-        table->FillHeader(ui->m_tableWidgetTable, mainApp->selectedLoggers);
-        table->FillReport(ui->m_tableWidgetTable, mainApp->selectedLoggers);
-        return CFile::ExportText(path, mainApp->selectedLoggers, table->dataRows,
-                                 settings.csvSepIndex, settings.csvDecIndex);
+        FillReportTableFor({index});
+        const SettingsRecord &settings = mainApp->settings;
+        return CFile::ExportText(path, {index}, table->dataRows, settings.csvSepIndex,
+                                 settings.csvDecIndex);
     };
     QStringList failed;
-    for (int index : remembered) {
-        if (index < 0 || index >= mainApp->loggers.size())
-            continue;
+    for (int index : mainApp->SelectedIndexes()) {
         LoggerRecord &record = mainApp->loggers[index];
         if (!IsVxlFamily(record))
             continue;
-        mainApp->selectedLoggers = {index};
         // A file of its own is exported beside it; a connected logger, a new record or a
         // relative name go to the output folder instead of the logger volume or working folder.
         const QFileInfo source(record.filePath);
@@ -275,7 +263,6 @@ void MainWindow::ExportBatch(const QString &suffix)
                               .arg(QDir::toNativeSeparators(path),
                                    refusal.isEmpty() ? WriteFailure(path) : refusal));
     }
-    mainApp->selectedLoggers = remembered;
     FillReportTable();
     if (!failed.isEmpty())
         QMessageBox::warning(this, DialogTitle(), failed.join("\n"));
@@ -324,7 +311,7 @@ bool MainWindow::SavePdfReport(const QString &folder)
                          SafeFileNameComponent(ImageSerial(*record)) + TimeStamp() + ".pdf";
     if (RefusesOutput(path))
         return false;
-    const bool written = WritePdfReport(mainApp->currentLogger, path);
+    const bool written = WritePdfReport(mainApp->CurrentIndex(), path);
     if (written)
         AuditUserAction("Save file: " + path);
     ReportSaved(path, written);

@@ -156,11 +156,11 @@ LoggerRecord CProduction::AsLastKnown() const
 void CProduction::ShowInHand()
 {
     const int index = IndexInHand();
-    if (index < 0 || owner->currentLogger == index)
+    if (index < 0 || owner->CurrentIndex() == index)
         return;
     // A logger whose password is pending is shown once it is typed.
     if (!owner->loggers.at(index).passwordPending)
-        owner->currentLogger = index;
+        owner->MakeCurrent(index);
     window->LoggerFollowUps().Ask(owner->loggers.at(index), FollowUps::Refresh);
 }
 

@@ -20,7 +20,7 @@ CMainApp &App()
         record.serial = "F1000001";
         record.description = "Cold room";
         app->loggers.append(record);
-        app->currentLogger = 0;
+        app->MakeCurrent(0);
         app->settings.modeCalUpdateEnable = 0;
         return app;
     }();

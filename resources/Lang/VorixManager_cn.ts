@@ -3990,6 +3990,22 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <source>Type the old password, then the new one twice, the same both times.</source>
         <translation>請輸入舊密碼，再輸入兩次相同的新密碼。</translation>
     </message>
+    <message>
+        <source>%1 was disconnected or closed: %2 is shown now.</source>
+        <translation>%1 已斷開連接或已關閉：現在顯示 %2。</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected or closed.</source>
+        <translation>%1 已斷開連接或已關閉。</translation>
+    </message>
+    <message>
+        <source>%1 does not hold the recording of %2: it was not read.</source>
+        <translation>%1 不包含 %2 的記錄：未讀取該檔案。</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
+        <translation>未重新讀取 %1 的記錄：%2 已不再包含該記錄。</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

@@ -3990,6 +3990,22 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
         <source>Type the old password, then the new one twice, the same both times.</source>
         <translation>Geben Sie das alte Passwort ein, dann zweimal dasselbe neue.</translation>
     </message>
+    <message>
+        <source>%1 was disconnected or closed: %2 is shown now.</source>
+        <translation>%1 wurde getrennt oder geschlossen: Jetzt wird %2 angezeigt.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected or closed.</source>
+        <translation>%1 wurde getrennt oder geschlossen.</translation>
+    </message>
+    <message>
+        <source>%1 does not hold the recording of %2: it was not read.</source>
+        <translation>%1 enthält nicht die Aufzeichnung von %2: Die Datei wurde nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
+        <translation>Die Aufzeichnung von %1 wurde nicht erneut gelesen: %2 enthält sie nicht mehr.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

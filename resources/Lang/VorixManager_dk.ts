@@ -3990,6 +3990,22 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
         <source>Type the old password, then the new one twice, the same both times.</source>
         <translation>Skriv den gamle adgangskode og derefter den nye to gange, ens begge gange.</translation>
     </message>
+    <message>
+        <source>%1 was disconnected or closed: %2 is shown now.</source>
+        <translation>%1 blev frakoblet eller lukket: %2 vises nu.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected or closed.</source>
+        <translation>%1 blev frakoblet eller lukket.</translation>
+    </message>
+    <message>
+        <source>%1 does not hold the recording of %2: it was not read.</source>
+        <translation>%1 indeholder ikke optagelsen fra %2: filen blev ikke læst.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
+        <translation>Optagelsen fra %1 blev ikke læst igen: %2 indeholder den ikke længere.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

@@ -3990,6 +3990,22 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
         <source>Type the old password, then the new one twice, the same both times.</source>
         <translation>Escriba la contraseña anterior y luego dos veces la nueva, igual las dos veces.</translation>
     </message>
+    <message>
+        <source>%1 was disconnected or closed: %2 is shown now.</source>
+        <translation>%1 se desconectó o se cerró: ahora se muestra %2.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected or closed.</source>
+        <translation>%1 se desconectó o se cerró.</translation>
+    </message>
+    <message>
+        <source>%1 does not hold the recording of %2: it was not read.</source>
+        <translation>%1 no contiene la grabación de %2: no se leyó.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
+        <translation>La grabación de %1 no se volvió a leer: %2 ya no la contiene.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

@@ -3990,6 +3990,22 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
         <source>Type the old password, then the new one twice, the same both times.</source>
         <translation>Saisissez l&apos;ancien mot de passe, puis deux fois le nouveau, identique les deux fois.</translation>
     </message>
+    <message>
+        <source>%1 was disconnected or closed: %2 is shown now.</source>
+        <translation>%1 a été déconnecté ou fermé : %2 est affiché maintenant.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected or closed.</source>
+        <translation>%1 a été déconnecté ou fermé.</translation>
+    </message>
+    <message>
+        <source>%1 does not hold the recording of %2: it was not read.</source>
+        <translation>%1 ne contient pas l&apos;enregistrement de %2 : il n&apos;a pas été lu.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
+        <translation>L&apos;enregistrement de %1 n&apos;a pas été relu : %2 ne le contient plus.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

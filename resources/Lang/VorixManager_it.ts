@@ -3990,6 +3990,22 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
         <source>Type the old password, then the new one twice, the same both times.</source>
         <translation>Digitare la vecchia password, poi due volte la nuova, uguale entrambe le volte.</translation>
     </message>
+    <message>
+        <source>%1 was disconnected or closed: %2 is shown now.</source>
+        <translation>%1 è stato scollegato o chiuso: ora viene mostrato %2.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected or closed.</source>
+        <translation>%1 è stato scollegato o chiuso.</translation>
+    </message>
+    <message>
+        <source>%1 does not hold the recording of %2: it was not read.</source>
+        <translation>%1 non contiene la registrazione di %2: non è stato letto.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
+        <translation>La registrazione di %1 non è stata riletta: %2 non la contiene più.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

@@ -3990,6 +3990,22 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <source>Type the old password, then the new one twice, the same both times.</source>
         <translation>古いパスワードを入力し、次に新しいパスワードを同じものを 2 回入力してください。</translation>
     </message>
+    <message>
+        <source>%1 was disconnected or closed: %2 is shown now.</source>
+        <translation>%1 は取り外されたか閉じられました。現在は %2 を表示しています。</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected or closed.</source>
+        <translation>%1 は取り外されたか閉じられました。</translation>
+    </message>
+    <message>
+        <source>%1 does not hold the recording of %2: it was not read.</source>
+        <translation>%1 には %2 の記録が含まれていません。読み込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
+        <translation>%1 の記録は再読み込みされませんでした。%2 にはもう含まれていません。</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

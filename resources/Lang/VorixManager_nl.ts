@@ -3990,6 +3990,22 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
         <source>Type the old password, then the new one twice, the same both times.</source>
         <translation>Typ het oude wachtwoord en daarna twee keer hetzelfde nieuwe.</translation>
     </message>
+    <message>
+        <source>%1 was disconnected or closed: %2 is shown now.</source>
+        <translation>%1 is losgekoppeld of gesloten: nu wordt %2 getoond.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected or closed.</source>
+        <translation>%1 is losgekoppeld of gesloten.</translation>
+    </message>
+    <message>
+        <source>%1 does not hold the recording of %2: it was not read.</source>
+        <translation>%1 bevat de opname van %2 niet: het bestand is niet gelezen.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
+        <translation>De opname van %1 is niet opnieuw gelezen: %2 bevat die niet meer.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

@@ -3990,6 +3990,22 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
         <source>Type the old password, then the new one twice, the same both times.</source>
         <translation>Wpisz stare hasło, a następnie dwa razy to samo nowe.</translation>
     </message>
+    <message>
+        <source>%1 was disconnected or closed: %2 is shown now.</source>
+        <translation>%1 został odłączony lub zamknięty: teraz wyświetlany jest %2.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected or closed.</source>
+        <translation>%1 został odłączony lub zamknięty.</translation>
+    </message>
+    <message>
+        <source>%1 does not hold the recording of %2: it was not read.</source>
+        <translation>%1 nie zawiera zapisu z %2: plik nie został odczytany.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
+        <translation>Zapis z %1 nie został ponownie odczytany: %2 już go nie zawiera.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

@@ -3990,6 +3990,22 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
         <source>Type the old password, then the new one twice, the same both times.</source>
         <translation>Digite a senha antiga e depois duas vezes a nova, igual nas duas vezes.</translation>
     </message>
+    <message>
+        <source>%1 was disconnected or closed: %2 is shown now.</source>
+        <translation>%1 foi desligado ou fechado: agora é mostrado %2.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected or closed.</source>
+        <translation>%1 foi desligado ou fechado.</translation>
+    </message>
+    <message>
+        <source>%1 does not hold the recording of %2: it was not read.</source>
+        <translation>%1 não contém a gravação de %2: não foi lido.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
+        <translation>A gravação de %1 não foi lida novamente: %2 já não a contém.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

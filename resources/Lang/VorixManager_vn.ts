@@ -3990,6 +3990,22 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
         <source>Type the old password, then the new one twice, the same both times.</source>
         <translation>Hãy nhập mật khẩu cũ, sau đó nhập mật khẩu mới hai lần giống nhau.</translation>
     </message>
+    <message>
+        <source>%1 was disconnected or closed: %2 is shown now.</source>
+        <translation>%1 đã bị ngắt kết nối hoặc đóng: hiện đang hiển thị %2.</translation>
+    </message>
+    <message>
+        <source>%1 was disconnected or closed.</source>
+        <translation>%1 đã bị ngắt kết nối hoặc đóng.</translation>
+    </message>
+    <message>
+        <source>%1 does not hold the recording of %2: it was not read.</source>
+        <translation>%1 không chứa bản ghi của %2: tệp không được đọc.</translation>
+    </message>
+    <message>
+        <source>The recording of %1 was not read again: %2 no longer holds it.</source>
+        <translation>Bản ghi của %1 không được đọc lại: %2 không còn chứa nó.</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

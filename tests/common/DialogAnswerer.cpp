@@ -62,6 +62,8 @@ bool DialogAnswerer::eventFilter(QObject *watched, QEvent *event)
         queue.pop_front();
     } else if (box != nullptr && always != QMessageBox::NoButton) {
         give = [this](QDialog *shown) { PressOn(qobject_cast<QMessageBox *>(shown), always); };
+    } else if (anyDialog) {
+        give = anyDialog;
     }
     if (give) {
         // Given from the dialog's own event loop, once it runs.

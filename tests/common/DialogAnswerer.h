@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 #include <list>
+#include <utility>
 
 // Answers the modal dialogs that open while it lives, as a user would: queued answers are
 // given in order, each to the next dialog of its kind, and repeated until that dialog has
@@ -34,6 +35,9 @@ public:
     DialogAnswerer &Press(QMessageBox::StandardButton button);
     // Every message box no queued answer is waiting for gets this button.
     void PressAlways(QMessageBox::StandardButton button) { always = button; }
+    // Every dialog no queued answer nor PressAlways is waiting for gets answer, repeated until it
+    // has closed.
+    void AnswerAlways(std::function<void(QDialog *)> answer) { anyDialog = std::move(answer); }
     // Runs inside each answered dialog's event loop, once, before the dialog is answered.
     std::function<void(QDialog *)> beforeAnswer;
 
@@ -55,4 +59,5 @@ private:
 
     std::list<Answer> queue;
     QMessageBox::StandardButton always = QMessageBox::NoButton;
+    std::function<void(QDialog *)> anyDialog;
 };

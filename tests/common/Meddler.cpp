@@ -317,7 +317,7 @@ void Meddler::Click(int index)
                         tree->visualItemRect(item).center().y());
     QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, inName);
     const QString serial = window.mainApp->loggers.value(index).serial;
-    done << (window.mainApp->currentLogger == index ? "clicked " : "missed ") + serial;
+    done << (window.mainApp->CurrentIndex() == index ? "clicked " : "missed ") + serial;
 }
 
 void Meddler::ReplyFor(const char *action, int status)
@@ -336,7 +336,7 @@ void Meddler::ReplyFor(const char *action, int status)
                [this, action] { window.findChild<QAction *>(action)->trigger(); });
     done << QString("%1 answered %2 for %3").arg(action).arg(status).arg(serial);
     const int back = app.IndexOfRecord(shown);
-    if (back >= 0 && back != app.currentLogger)
+    if (back >= 0 && back != app.CurrentIndex())
         Click(back);
 }
 
@@ -502,7 +502,7 @@ void Meddler::CloseInHand()
     int own = 0;
     while (own < app.loggers.size() && &app.loggers.at(own) != InHand())
         ++own;
-    if (app.currentLogger != own)
+    if (app.CurrentIndex() != own)
         Click(own);
     window.findChild<QAction *>("m_actionCloseCurrentFile")->trigger();
     done << (InHand() == nullptr ? "closed " + inHand : "missed closing " + inHand);

@@ -35,8 +35,8 @@ LoggerRecord &AddCurrentLogger(CMainApp &app, quint16 model)
     record.startTime = QDateTime(QDate(2020, 5, 19), QTime(14, 0));
     record.channelValues << QList<double>{5.25, 6.5};
     app.loggers << record;
-    app.currentLogger = app.loggers.size() - 1;
-    app.selectedLoggers = {app.currentLogger};
+    app.MakeCurrent(app.loggers.size() - 1);
+    app.SelectIndexes({app.CurrentIndex()});
     LoggerRecord &added = app.loggers.last();
     VisitVxlModel(added, [](auto &logger) {
         QByteArray &image = logger.image;
@@ -147,7 +147,7 @@ private slots:
         app.settings.subFolder = quint8(subFolder);
         AddCurrentLogger(app, 17).deviceName = deviceName;
         if (!current)
-            app.currentLogger = -1;
+            app.MakeCurrent(-1);
         const QString folder = app.OutputFolder();
         QCOMPARE(folder, home.filePath("out") + expected);
         QVERIFY(QDir(folder).exists());

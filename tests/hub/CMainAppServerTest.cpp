@@ -38,7 +38,7 @@ RecordKey AddLogger(CMainApp &app, const QString &serial)
     const LoggerRecord record = Record(serial);
     app.loggers.append(record);
     app.loggers.append(Record("TK9Z0999"));
-    app.currentLogger = app.loggers.size() - 1;
+    app.MakeCurrent(app.loggers.size() - 1);
     return RecordKey::Of(record);
 }
 

@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(settings.templateButtons.size(), 30);
         QCOMPARE(settings.startButtonDelay, 12);
         QCOMPARE(settings.plotLegendPosition, QRectF(0.8, 0.0, 1.2, 0.4));
-        QCOMPARE(window.mainApp->currentLogger, -1);
+        QCOMPARE(window.mainApp->CurrentIndex(), -1);
         QCOMPARE(window.mainApp->currentTemplateButton, -1);
 
         QCOMPARE(TestSupport::StoredSetting("appVersion").toString(), QString("1.20.10"));

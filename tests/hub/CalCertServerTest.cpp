@@ -38,7 +38,7 @@ private:
     {
         auto window = StartWithServer(server);
         window->mainApp->loggers.append(Logger(serial, description));
-        window->mainApp->currentLogger = 0;
+        window->mainApp->MakeCurrent(0);
         window->mainApp->settings.modeCalUpdateEnable = 1;
         return window;
     }
@@ -285,7 +285,7 @@ private slots:
         ReplyCounter replies(app->downloader);
         QVERIFY(app->RequestCalCertRecord(app->loggers.first()));
         app->loggers.append(Logger("TK2", "Shelf"));
-        app->currentLogger = 1;
+        app->MakeCurrent(1);
         QVERIFY(replies.WaitFor(1));
         server.Serve("/update.php", "OK");
         QVERIFY(replies.WaitFor(2));

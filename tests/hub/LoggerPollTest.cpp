@@ -63,7 +63,7 @@ private slots:
             volumes.Plug(label, "LOG.VXL", OnVolume(LoggerFile(modelCode, "AB123456")));
         app->Timer1Sec();
         QCOMPARE(app->loggers.size(), 1);
-        QCOMPARE(app->currentLogger, 0);
+        QCOMPARE(app->CurrentIndex(), 0);
         const LoggerRecord &record = app->loggers.first();
         QCOMPARE(record.modelCode, modelCode);
         QVERIFY(record.dataValid);
@@ -78,7 +78,7 @@ private slots:
         volumes.Unplug(label);
         app->Timer1Sec();
         QVERIFY(app->loggers.isEmpty());
-        QCOMPARE(app->currentLogger, -1);
+        QCOMPARE(app->CurrentIndex(), -1);
         QCOMPARE(app->soundQueue.last(), QString("://Sound/Diconnect.wav"));
     }
 
@@ -112,7 +112,7 @@ private slots:
         for (const QList<quint16> &codes : expected) {
             app->Timer1Sec();
             QCOMPARE(Codes(), codes);
-            QCOMPARE(app->currentLogger, codes.size() - 1);
+            QCOMPARE(app->CurrentIndex(), codes.size() - 1);
         }
     }
 
@@ -125,10 +125,10 @@ private slots:
         app->Timer1Sec();
         QCOMPARE(app->loggers.size(), 1);
         QCOMPARE(app->loggers.first().serial, QString("LC000001"));
+        // The tick drops the logger gone before it looks for new ones.
         volumes.Unplug("Pendra");
         app->Timer1Sec();
-        QVERIFY(app->loggers.isEmpty());
-        app->Timer1Sec();
+        QCOMPARE(app->loggers.size(), 1);
         QCOMPARE(app->loggers.first().serial, QString("LC000002"));
     }
 
@@ -190,7 +190,7 @@ private slots:
         QVERIFY(listed.generation != first.generation);
         QCOMPARE(listed.serial, QString::fromLatin1(serial));
         QCOMPARE(listed.recordCount, 2u);
-        QCOMPARE(app->currentLogger, 0);
+        QCOMPARE(app->CurrentIndex(), 0);
     }
 
     void openFileOfFamilyKeepsLoggerUndetected()
@@ -208,6 +208,8 @@ private slots:
         QVERIFY(app->soundQueue.isEmpty());
     }
 
+    // Every tick drops the records whose logger is gone before it reads a new one; the current
+    // record is the one read last.
     void removalPassDropsEveryGoneRecord()
     {
         FakeVolumes volumes;
@@ -221,22 +223,65 @@ private slots:
         volumes.Unplug("TakLcdMu");
         volumes.Plug("TakMu", "LOG.VXL", OnVolume(LoggerFile(16, "MU000001")));
         app->Timer1Sec();
-        QCOMPARE(Codes(), (QList<quint16>{17, 18, 33, 16}));
-        app->Timer1Sec();
         QCOMPARE(Codes(), (QList<quint16>{33, 16}));
-        QCOMPARE(app->currentLogger, 0);
+        QCOMPARE(app->CurrentRecord()->serial, QString("MU000001"));
     }
 
+    // A record to be removed (a refused password, another temperature unit) is dropped by the
+    // next tick, which reads the logger still plugged as a new record.
     void refusedPasswordDropsRecordUntilDetectedAgain()
     {
         FakeVolumes volumes;
         volumes.Plug("TakLcd", "LOG.VXL", OnVolume(LoggerFile(17, "LC000001")));
         app->Timer1Sec();
+        const quint64 generation = app->loggers.first().generation;
         app->loggers.first().removeFlag = 1;
+        QSignalSpy removed(app.get(), &CMainApp::LoggerRemoved);
         app->Timer1Sec();
-        QVERIFY(app->loggers.isEmpty());
-        app->Timer1Sec();
+        QCOMPARE(removed.size(), 1);
         QCOMPARE(app->loggers.size(), 1);
+        QVERIFY(app->loggers.first().generation != generation);
+        QVERIFY(!app->loggers.first().removeFlag);
+    }
+
+    // A unit swapped under its label while the loggers of the other families are plugged and read
+    // one a tick is dropped at the first tick and read as a new record by the second; the window
+    // lists the unit that left no longer meanwhile.
+    void swapWhileOthersAreReadIsSeenAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("serial"); // of the unit put in its place
+        QTest::newRow("a unit with the same serial") << QByteArray("ML000001");
+        QTest::newRow("another unit") << QByteArray("ML000002");
+    }
+    void swapWhileOthersAreReadIsSeenAtOnce()
+    {
+        QFETCH(QByteArray, serial);
+        FakeVolumes volumes;
+        volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(LoggerFile(18, "ML000001")));
+        app->Timer1Sec();
+        const RecordKey swapped = RecordKey::Of(app->loggers.first());
+        QList<RecordKey> removed;
+        connect(app.get(), &CMainApp::LoggerRemoved, this,
+                [&removed](const RecordKey &key) { removed << key; });
+
+        volumes.Unplug("TakLcdMu");
+        volumes.Plug("TakLcdMu", "LOG.VXL",
+                     OnVolume(LoggerFileBuilder(18, serial, {1900, 1910}).Bytes()));
+        volumes.Plug("Pendra", "LOG.VXL", OnVolume(LoggerFile(17, "LC000001")));
+        volumes.Plug("PendraMu", "LOG.VXL", OnVolume(LoggerFile(16, "MU000001")));
+        volumes.Plug("uJar", "LOG.VXL", OnVolume(LoggerFile(33, "OT000001")));
+        app->Timer1Sec();
+
+        QCOMPARE(removed.size(), 1);
+        QVERIFY(removed.first() == swapped);
+        QCOMPARE(Codes(), QList<quint16>{17});
+        app->Timer1Sec();
+        QCOMPARE(Codes(), (QList<quint16>{17, 18}));
+        const LoggerRecord &read = app->loggers.last();
+        QCOMPARE(read.serial, QString::fromLatin1(serial));
+        QCOMPARE(read.recordCount, 2u);
+        QVERIFY(read.generation != swapped.generation);
+        QCOMPARE(app->CurrentRecord(), &read);
     }
 
     void certificateRecordRequest_data()

@@ -161,7 +161,7 @@ private slots:
         app.Timer1Sec();
         window->Timer();
         QCOMPARE(app.loggers.size(), 2);
-        QCOMPARE(app.currentLogger, 1);
+        QCOMPARE(app.CurrentIndex(), 1);
         reply.ask(*window, app.loggers.first());
         QVERIFY(replies.WaitFor(1));
 

@@ -150,7 +150,7 @@ private slots:
         record.wordsPerSample = 1;
         record.interval = 600;
         app.loggers << record;
-        app.currentLogger = 0;
+        app.MakeCurrent(0);
         LoggerRecord &shown = app.loggers[0];
         Ui_MainWindow *ui = window->Form();
         VisitVxlModel(shown, [&](auto &logger) {

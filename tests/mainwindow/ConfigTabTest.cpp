@@ -477,7 +477,7 @@ private slots:
         QCOMPARE(int(record.modelCode), modelCode);
         QCOMPARE(int(record.fromFile), 0);
         QVERIFY(record.filePath.isEmpty());
-        QCOMPARE(app->currentLogger, 0);
+        QCOMPARE(app->CurrentIndex(), 0);
         QCOMPARE(bool(window->flagConfMax), computesMaximum);
         QVERIFY(window->followUps.Waiting(record, FollowUps::Refresh));
         window->findChild<QAction *>("m_actionNew_Tor")->trigger();
@@ -502,7 +502,7 @@ private slots:
 
         Drop({second, text, backup});
         QCOMPARE(app->loggers.size(), 2);
-        QCOMPARE(app->currentLogger, 1);
+        QCOMPARE(app->CurrentIndex(), 1);
         QCOMPARE(int(app->loggers.at(1).modelCode), 16);
 
         ui->m_actionOpen->setEnabled(false);
@@ -570,7 +570,7 @@ private slots:
         NewRecord("m_actionNew_TakLcd");
         NewRecord("m_actionNew_TakMu");
         ui->m_lineEditConfPassword->setText("typed");
-        app->currentLogger = 0;
+        app->MakeCurrent(0);
         window->RefreshUi();
         QVERIFY(ui->m_lineEditConfPassword->text().isEmpty());
     }
@@ -622,15 +622,15 @@ private slots:
         NewRecord("m_actionNew_TakLcd");
         NewRecord("m_actionNew_TakMu");
         NewRecord("m_actionNew_oTub");
-        app->currentLogger = 1;
+        app->MakeCurrent(1);
         ui->m_actionCloseCurrentFile->trigger();
         QCOMPARE(app->loggers.size(), 2);
         QCOMPARE(int(app->loggers.at(1).modelCode), 33);
-        QCOMPARE(app->currentLogger, 0);
-        QCOMPARE(app->selectedLoggers, QList<int>{0});
+        QCOMPARE(app->CurrentIndex(), 0);
+        QCOMPARE(app->SelectedIndexes(), QList<int>{0});
         ui->m_actionCloseAllFiles->trigger();
         QVERIFY(app->loggers.isEmpty());
-        QCOMPARE(app->currentLogger, -1);
+        QCOMPARE(app->CurrentIndex(), -1);
         QVERIFY(!ui->m_actionSave->isEnabled());
         QVERIFY(!ui->m_actionSave_As->isEnabled());
         QVERIFY(ui->m_lineEditConfDeviceName->text().isEmpty());
@@ -817,11 +817,11 @@ private slots:
         QVERIFY(volume.mkpath("."));
         app->loggers[0].dataValid = 1;
         app->loggers[0].filePath = volume.filePath("DATA.VXL");
-        app->selectedLoggers = {0, 1};
+        app->SelectIndexes({0, 1});
         ui->m_actionExportBatchText->trigger();
         QVERIFY(QFile::exists(home->filePath("B2.txt")));
         QVERIFY(volume.entryList(QDir::Files).isEmpty());
-        QCOMPARE(app->selectedLoggers, (QList<int>{0, 1}));
+        QCOMPARE(app->SelectedIndexes(), (QList<int>{0, 1}));
         QCOMPARE(app->loggers.at(1).filePath, second);
         QCOMPARE(QDir(home->path()).entryList({"*.txt"}, QDir::Files).size(), 2);
     }

@@ -54,6 +54,14 @@ class DebugTabTest : public QObject
         window->OpenCommandLineFile(path);
         window->Timer();
     }
+    // The record at index given another serial; the current record and the selection follow it.
+    void SetSerial(int index, const QString &serial)
+    {
+        LoggerRecord &record = App().loggers[index];
+        const RecordKey before = RecordKey::Of(record);
+        record.serial = serial;
+        App().Rekey(before, RecordKey::Of(record));
+    }
     // Plugs a ready logger of the family of model and lets the window find it; its data file.
     QString Plug(FakeVolumes &volumes, quint16 model)
     {
@@ -116,7 +124,7 @@ private slots:
         if (withLogger) {
             Open("TRIP");
             QCOMPARE(App().loggers.size(), 1);
-            App().currentLogger = -1;
+            App().MakeCurrent(-1);
         }
         auto *ui = window->Form();
         ui->m_lineEditDebugStatementBatchSerial->setText("Lot 1");
@@ -155,7 +163,7 @@ private slots:
         QFETCH(bool, written);
         Open("TRIP", "IM765432", quint16(model));
         QCOMPARE(App().loggers.size(), 1);
-        App().loggers[0].serial = "RECORD01";
+        SetSerial(0, "RECORD01");
         window->Form()->m_pushButtonDebugCreateStatement->click();
         if (!written) {
             QVERIFY(Written().isEmpty());
@@ -229,7 +237,7 @@ private slots:
     {
         FakeVolumes volumes;
         const QString dataFile = Plug(volumes, 17);
-        App().currentLogger = -1;
+        App().MakeCurrent(-1);
         window->Form()->m_pushButtonDebugSyncTime->click();
         QVERIFY(!QFile::exists(LoggerCommand::CommandFilePath(dataFile)));
         QVERIFY(DebugLines().isEmpty());
@@ -288,7 +296,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QVERIFY2(saved.at(i).startsWith(QString("SA00000%1_").arg(i + 1)),
                      qPrintable(saved.at(i)));
-        QCOMPARE(App().currentLogger, 2);
+        QCOMPARE(App().CurrentIndex(), 2);
     }
 
     void checkCsvAndTheDebugActionChangeNothing()
@@ -297,7 +305,7 @@ private slots:
         window->Form()->m_pushButtonDebugCheckCSV->click();
         window->Form()->m_actionDebug->trigger();
         QCOMPARE(App().loggers.size(), 1);
-        QCOMPARE(App().currentLogger, 0);
+        QCOMPARE(App().CurrentIndex(), 0);
         QVERIFY(QDir(folder.filePath("out")).isEmpty());
     }
 
@@ -305,14 +313,14 @@ private slots:
     {
         Open("TRIP");
         QCOMPARE(App().loggers.size(), 1);
-        App().loggers[0].serial = "../../evil";
+        SetSerial(0, "../../evil");
         window->Form()->m_pushButtonDebugCreateHeatReport->click();
         window->Form()->m_pushButtonDebugCreateQualityReport->click();
         QCOMPARE(Written(), (QStringList{"QualityReport_.._.._evil.pdf",
                                          "VorixVirusHeatTreatProtocolReport_.._.._evil.pdf"}));
         QVERIFY(PdfText(folder.filePath("out/QualityReport_.._.._evil.pdf")).contains("no record"));
 
-        App().loggers[0].serial = "";
+        SetSerial(0, "");
         window->Form()->m_lineEditDebugStatementBatchSerial->clear();
         window->Form()->m_pushButtonDebugCreateStatementForLot->click();
         window->Form()->m_pushButtonDebugCreateHeatReport->click();
@@ -359,7 +367,7 @@ private slots:
     void lotStatementNamesEveryLogger()
     {
         Open("TRIP");
-        App().loggers[0].serial = "LS0001";
+        SetSerial(0, "LS0001");
         App().loggers << App().loggers.first();
         App().loggers[1].serial = "LS0002";
         window->Form()->m_lineEditDebugStatementBatchSerial->setText("Lot 7");

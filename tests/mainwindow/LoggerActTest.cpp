@@ -16,9 +16,14 @@
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
+#include <QDirIterator>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -221,6 +226,125 @@ struct ActBench : PluggedLogger
         return images;
     }
 };
+
+// The act's logger given firmware 1.24 (word 0x0118), whose tab offers the LCD menu as well.
+void GiveLcdMenu(ActBench &bench)
+{
+    VxlBuilder file = LoggerFileBuilder(18, "CF000001");
+    file.U8(3, 0x18).U8(8, 0x02).U16(6, 0xFFFF).U16(288, 300);
+    bench.Replug("TakLcdMu", file);
+}
+
+// Every file below folder, by path, with its bytes.
+QMap<QString, QByteArray> FilesBelow(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator found(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        const QString path = found.next();
+        files.insert(path, ReadWholeFile(path));
+    }
+    return files;
+}
+
+// The suffix of the first pattern of a file dialog's chosen filter ("Name (*.vxl)" gives
+// ".vxl"); empty when it names none.
+QString FilterSuffix(const QFileDialog *dialog)
+{
+    const QRegularExpression pattern("\\*(\\.[A-Za-z0-9]+)");
+    return pattern.match(dialog->selectedNameFilter()).captured(1).toLower();
+}
+
+// The buttons of one of the program's own dialogs that a user may press besides the ones that
+// close it: visible, enabled, named and outside its button box.
+QList<QPushButton *> OwnButtons(QDialog *dialog)
+{
+    QList<QPushButton *> buttons;
+    if (QByteArray(dialog->metaObject()->className()).startsWith('Q'))
+        return buttons;
+    static const QRegularExpression closing("(Ok|Cancel|Close)$",
+                                            QRegularExpression::CaseInsensitiveOption);
+    for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+        if (!button->objectName().isEmpty() && button->isVisible() && button->isEnabled() &&
+            qobject_cast<QDialogButtonBox *>(button->parentWidget()) == nullptr &&
+            !closing.match(button->objectName()).hasMatch())
+            buttons << button;
+    }
+    return buttons;
+}
+
+// Goes through any dialog as a user who tries all of it: a file dialog gets a new file of the
+// kind it saves in folder, or the file of its suffix among opened (cancelled when none fits),
+// or folder itself; a message box its Ok, else its Yes; any other dialog gets its password
+// fields filled and each of its own buttons pressed in turn (whatever they open answered the
+// same way), then its accepting button. A dialog still open when asked again is cancelled.
+void GoThrough(QDialog *dialog, const QString &folder, const QMap<QString, QString> &opened)
+{
+    const int asked = dialog->property("walkAsked").toInt();
+    dialog->setProperty("walkAsked", asked + 1);
+    if (asked > 0) {
+        dialog->reject();
+        return;
+    }
+    if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+        QString path = folder;
+        if (files->acceptMode() == QFileDialog::AcceptSave)
+            path = folder + "/walk" + FilterSuffix(files);
+        else if (files->fileMode() != QFileDialog::Directory)
+            path = opened.value(FilterSuffix(files));
+        if (path.isEmpty())
+            return dialog->reject();
+        files->findChild<QLineEdit *>("fileNameEdit")->setText(path);
+        return dialog->accept();
+    }
+    if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+        for (QMessageBox::StandardButton answer : {QMessageBox::Ok, QMessageBox::Yes})
+            if (QAbstractButton *button = box->button(answer))
+                return button->click();
+        return dialog->reject();
+    }
+    // A dialog that asks for a password gets one: the last of its choices (a password rather
+    // than none), and the password in each of its password fields.
+    QList<QLineEdit *> passwords;
+    for (QLineEdit *edit : dialog->findChildren<QLineEdit *>())
+        if (edit->echoMode() == QLineEdit::Password && edit->isVisible())
+            passwords << edit;
+    if (!passwords.isEmpty())
+        for (QRadioButton *choice : dialog->findChildren<QRadioButton *>())
+            if (choice->isVisible() && choice->isEnabled())
+                choice->click();
+    for (QLineEdit *edit : passwords)
+        edit->setText("Walk1");
+    const QPointer<QDialog> open(dialog);
+    for (QPushButton *button : OwnButtons(dialog)) {
+        button->click();
+        if (open.isNull() || !open->isVisible())
+            return;
+    }
+    if (auto *buttons = dialog->findChild<QDialogButtonBox *>()) {
+        for (QDialogButtonBox::StandardButton answer :
+             {QDialogButtonBox::Ok, QDialogButtonBox::Yes, QDialogButtonBox::Close})
+            if (QPushButton *button = buttons->button(answer))
+                return button->click();
+    }
+    for (QPushButton *button : dialog->findChildren<QPushButton *>())
+        if (button->objectName().endsWith("Ok") && button->isEnabled())
+            return button->click();
+    dialog->accept();
+}
+
+// What the window told the user that names the logger CF000001, apart from the status line of
+// its record's removal, which the meddling brings.
+QStringList NamingTheActsLogger(const QStringList &texts)
+{
+    static const QRegularExpression removal(
+        "^CF000001 was disconnected or closed(: .* is shown now)?\\.$");
+    QStringList naming;
+    for (const QString &text : texts)
+        if (text.contains("CF000001") && !removal.match(text).hasMatch())
+            naming << text;
+    return naming;
+}
 
 } // namespace
 
@@ -622,7 +746,7 @@ private slots:
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, inName);
         tree->topLevelItem(1)->setSelected(true);
         bench.window.Timer();
-        QCOMPARE(app.selectedLoggers, (QList<int>{0, 1}));
+        QCOMPARE(app.SelectedIndexes(), (QList<int>{0, 1}));
         QCOMPARE(app.CurrentRecord()->serial, QString("TMU00004"));
         const QString saved = bench.home.filePath("both.csv");
         const QMap<QString, QByteArray> takMu = FilesIn(bench.volumes.Root("TakMu"));
@@ -1007,5 +1131,128 @@ private slots:
     }
 };
 
+// Every act the window offers on the logger it shows, taken from the window itself (each action
+// of the File and Logger menus and each button of the configuration tab enabled while a logger
+// is shown, and each button of the dialogs they open), is walked with the configuration tab
+// edited: at each nested event loop of the act (a dialog, a box, a reply wait, a restart wait)
+// another logger of each family is plugged, or its logger is pulled and a unit with the same
+// serial plugged in its place, or its logger is closed and the same-serial unit read in its
+// place. Nothing of the act reaches another unit: the other volumes and the unit in its place
+// keep their files, no other unit's record takes what was typed or loaded; an act that writes
+// for its logger tells the user, naming it, when its logger has gone. An action or button added
+// to the window is walked without a row of its own.
+class ActWalkTest : public QObject
+{
+    Q_OBJECT
+
+    TestHttpServer server;
+
+private slots:
+    void initTestCase() { QVERIFY(server.Start()); }
+    void init() { TestSupport::StoreOfflineSettings(); }
+
+    void everyActReachesOnlyItsOwnLogger_data()
+    {
+        QTest::addColumn<QString>("act");
+        TestSupport::StoreOfflineSettings();
+        ActBench bench(server);
+        GiveLcdMenu(bench);
+        Ui_MainWindow *ui = bench.ui;
+        QStringList acts;
+        const std::function<void(QMenu *)> walk = [&](QMenu *menu) {
+            for (QAction *action : menu->actions()) {
+                if (action->menu() != nullptr)
+                    walk(action->menu());
+                // File > Quit ends the window the walk goes through.
+                else if (!action->isSeparator() && action->isVisible() && action->isEnabled() &&
+                         !action->objectName().isEmpty() && action != ui->m_actionQuit)
+                    acts << action->objectName();
+            }
+        };
+        walk(ui->menuFile);
+        walk(ui->menuLogger);
+        for (QPushButton *button : ui->m_configure->findChildren<QPushButton *>())
+            if (button->isVisibleTo(ui->m_configure) && button->isEnabled() &&
+                !button->objectName().isEmpty())
+                acts << button->objectName();
+        acts.removeDuplicates();
+        QVERIFY(acts.contains("m_pushButtonConfigureLogger"));
+        QVERIFY(acts.contains("m_pushButtonConfLcdMenu"));
+        for (const QString &act : acts)
+            QTest::newRow(qPrintable(act)) << act;
+    }
+    void everyActReachesOnlyItsOwnLogger()
+    {
+        QFETCH(QString, act);
+        // Whether the act, under a logger plugged beside, wrote anything for its own logger.
+        bool writes = false;
+        for (Meddler::Meddling meddling :
+             {Meddler::PlugOthers, Meddler::ReplugDuplicate, Meddler::CloseDuplicate}) {
+            // What the act's dialogs changed in the preferences is not the next run's.
+            TestSupport::StoreOfflineSettings();
+            ActBench bench(server);
+            GiveLcdMenu(bench);
+            CMainApp &app = *bench.window.mainApp;
+            const QString folder = bench.home.filePath("walk");
+            QVERIFY(QDir().mkpath(folder));
+            const QString templatePath = bench.home.filePath("template.vxl");
+            QVERIFY(LoggerFileBuilder(18, "LM000000")
+                        .Text(kDescription, kTemplateText)
+                        .WriteTo(templatePath));
+            DialogAnswerer answerer;
+            answerer.AnswerAlways([&](QDialog *dialog) {
+                GoThrough(dialog, folder, {{".vxl", templatePath}});
+            });
+            Meddler meddler(bench.window, bench.volumes, server, answerer);
+            QStringList told;
+            connect(bench.window.statusBar(), &QStatusBar::messageChanged, this,
+                    [&told](const QString &text) { told << text; });
+            bench.Edit(false);
+            // What was typed is the record's already: storing it later changes nothing.
+            bench.window.StoreConfiguration();
+            const quint64 own = bench.ActLogger()->generation;
+            const QMap<QString, QByteArray> volumeBefore = FilesIn(bench.volumes.Root("TakLcdMu"));
+            const QMap<QString, QByteArray> homeBefore = FilesBelow(bench.home.path());
+            const QByteArray imageBefore = ActBench::ImageOf(*bench.ActLogger());
+
+            meddler.Run(meddling, "TakLcdMu", [&] {
+                if (auto *action = bench.window.findChild<QAction *>(act))
+                    action->trigger();
+                else
+                    QTest::mouseClick(bench.window.findChild<QPushButton *>(act), Qt::LeftButton);
+            });
+
+            disconnect(bench.window.statusBar(), nullptr, this, nullptr);
+            const QString what = Meddler::Name(meddling) + ": " + meddler.done.join(", ");
+            QVERIFY2(meddler.OtherVolumes() == meddler.untouched, qPrintable(what));
+            for (const LoggerRecord &record : app.loggers) {
+                if (!record.dataValid || record.generation == own)
+                    continue;
+                const QByteArray image = ActBench::ImageOf(record);
+                QVERIFY2(!image.contains(kTyped) && !image.contains(kTemplateText),
+                         qPrintable(record.serial + " took the act's content; " + what));
+            }
+            if (meddling == Meddler::PlugOthers) {
+                const LoggerRecord *logger = bench.ActLogger();
+                writes = FilesIn(bench.volumes.Root("TakLcdMu")) != volumeBefore ||
+                         FilesBelow(bench.home.path()) != homeBefore ||
+                         (logger != nullptr && ActBench::ImageOf(*logger) != imageBefore);
+                continue;
+            }
+            // An act without a nested event loop is over before anything can meddle. A unit
+            // plugged while a configuration run writes is read once the run has ended.
+            if (meddler.replugged.isEmpty())
+                continue;
+            QVERIFY2(meddler.done.filter("missed clos").isEmpty(), qPrintable(what));
+            QVERIFY2(ReadWholeFile(bench.dataFile) == meddler.replugged, qPrintable(what));
+            told << answerer.texts << meddler.told << bench.Bar()->format();
+            QVERIFY2(
+                !writes || !NamingTheActsLogger(told).isEmpty(),
+                qPrintable("nothing said of CF000001; " + what + "; told: " + told.join(" | ")));
+        }
+    }
+};
+
 TALVERIN_TEST(LoggerActTest)
+TALVERIN_TEST(ActWalkTest)
 #include "LoggerActTest.moc"

@@ -114,7 +114,7 @@ class MainWindowGraphTest : public QObject
     void Select(int index)
     {
         window->UpdateDeviceTree(index);
-        QCOMPARE(app->currentLogger, index);
+        QCOMPARE(app->CurrentIndex(), index);
     }
 
     // A pointer move as the widget receives it, with the buttons held.
@@ -192,7 +192,7 @@ private slots:
 
         // Making the row current selected the file and drew its two curves.
         QCOMPARE(tree->currentItem(), oTub);
-        QCOMPARE(app->selectedLoggers, QList<int>{2});
+        QCOMPARE(app->SelectedIndexes(), QList<int>{2});
         QVERIFY(window->plot);
         QCOMPARE(ui->m_widgetGraph->graphCount(), 2);
         QVERIFY(ui->m_widgetGraph->isEnabled());
@@ -205,10 +205,10 @@ private slots:
         QTreeWidget *tree = ui->m_treeWidgetLogger;
         tree->clearSelection();
         tree->topLevelItem(1)->child(1)->setSelected(true);
-        QCOMPARE(app->selectedLoggers, QList<int>{1});
-        QCOMPARE(app->currentLogger, 1);
+        QCOMPARE(app->SelectedIndexes(), QList<int>{1});
+        QCOMPARE(app->CurrentIndex(), 1);
         tree->topLevelItem(1)->setSelected(true);
-        QCOMPARE(app->selectedLoggers, (QList<int>{1, 1}));
+        QCOMPARE(app->SelectedIndexes(), (QList<int>{1, 1}));
     }
 
     void uncheckedChannelHidesItsCurveAcrossRebuilds()
@@ -230,7 +230,7 @@ private slots:
         window->UpdateDeviceTree(-1);
         window->UpdateSelectedLoggers();
         QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), 0);
-        QCOMPARE(app->currentLogger, -1);
+        QCOMPARE(app->CurrentIndex(), -1);
         QVERIFY(!ui->m_widgetGraph->isEnabled());
         QVERIFY(!ui->m_tableWidgetTable->isEnabled());
         QVERIFY(!ui->m_groupBoxConfGeneral->isEnabled());

@@ -223,7 +223,7 @@ private slots:
             LoggerRecord record;
             record.name = "Pendra 7";
             window->mainApp->loggers.append(record);
-            window->mainApp->currentLogger = 0;
+            window->mainApp->MakeCurrent(0);
         }
         window->SetProgress(80, 2);
         window->Timer1s();

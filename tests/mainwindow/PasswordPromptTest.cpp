@@ -132,8 +132,8 @@ private:
                 continue;
             const QTreeWidgetItem *item = ui->m_treeWidgetLogger->topLevelItem(i);
             const QStringList seen = {
-                app.currentLogger == i ? "current" : "",
-                app.selectedLoggers.contains(i) ? "selected" : "",
+                app.CurrentIndex() == i ? "current" : "",
+                app.SelectedIndexes().contains(i) ? "selected" : "",
                 ui->m_lineEditConfDeviceSerial->text() == record.serial ? "serial in the tab" : "",
                 ui->m_lineEditConfDeviceDescription->text() == logger->description
                     ? "description in the tab"
@@ -210,7 +210,7 @@ private slots:
             return;
         }
         QVERIFY(app.loggers.isEmpty());
-        QCOMPARE(app.currentLogger, -1);
+        QCOMPARE(app.CurrentIndex(), -1);
         QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), 0);
         app.Timer1Sec(); // still plugged: read again and asked again
         QCOMPARE(app.loggers.size(), 1);

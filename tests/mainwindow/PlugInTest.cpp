@@ -43,7 +43,7 @@ private slots:
 
         QCOMPARE(app.loggers.size(), 2);
         QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), 2);
-        QCOMPARE(app.currentLogger, 1);
+        QCOMPARE(app.CurrentIndex(), 1);
         QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), QString("OT000001"));
         QVERIFY(window.followUps.Entries().isEmpty());
         // Each download is saved on its own, the one read first too.
@@ -52,11 +52,11 @@ private slots:
         QVERIFY(saved.at(0).startsWith("AB123456"));
         QVERIFY(saved.at(1).startsWith("OT000001"));
 
-        app.selectedLoggers = {0, 1};
+        app.SelectIndexes({0, 1});
         volumes.Unplug("TakLcd");
         app.Timer1Sec();
         QCOMPARE(app.loggers.size(), 1);
-        QCOMPARE(app.selectedLoggers, QList<int>{0});
+        QCOMPARE(app.SelectedIndexes(), QList<int>{0});
         QCOMPARE(app.loggers.first().serial, QString("OT000001"));
         QCOMPARE(ui->m_treeWidgetLogger->topLevelItemCount(), 1);
     }

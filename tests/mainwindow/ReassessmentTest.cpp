@@ -76,7 +76,7 @@ class ReassessmentTest : public QObject
         window->OpenLoggerFiles({Path("trip.vxl")});
         QCOMPARE(app->loggers.size(), 1);
         window->UpdateDeviceTree(0);
-        QCOMPARE(app->selectedLoggers, QList<int>{0});
+        QCOMPARE(app->SelectedIndexes(), QList<int>{0});
     }
 
     // The graph's context menu opened over sample index, and its entry text chosen.
@@ -114,6 +114,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
     void cleanup() { window.reset(); }
+    // The classes after this one start from the offline store, as at a first start.
+    void cleanupTestCase()
+    {
+        TestSupport::ClearSettingsStore();
+        TestSupport::StoreOfflineSettings();
+    }
 
     void windowFromTheGraphIsReassessedSavedAndReadBack()
     {
@@ -328,6 +334,60 @@ private slots:
         QCOMPARE(Record().recordCount, 4u); // the window, from the saved file
         QCOMPARE(Record().filePath, volumeFile);
         QCOMPARE(Record().dataValid, quint8(1));
+    }
+
+    // A plugged logger is read back only from a file that holds its own recording: the file it
+    // was last saved to, replaced by another unit's file of the same name, is passed over for
+    // its volume; its volume replaced by a unit with the same serial, or its data file
+    // rewritten with other readings, before the poll's tick, is not read. The record stays the
+    // logger it was read as, with its readings, and the status line says which file was not
+    // read.
+    void pluggedLoggerIsReadBackOnlyFromItsOwnRecording_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::newRow("another unit's file saved under its saved file's name") << "saved file";
+        QTest::newRow("its volume replaced by a unit with the same serial") << "volume";
+        QTest::newRow("its data file rewritten with other readings") << "data file";
+    }
+    void pluggedLoggerIsReadBackOnlyFromItsOwnRecording()
+    {
+        QFETCH(QString, meanwhile);
+        FakeVolumes volumes;
+        const QString volumeFile = volumes.Plug("TakLcd", "LOG.VXL", OnVolume(Recording()));
+        app->timer1Sec->stop();
+        app->Timer1Sec();
+        window->Timer();
+        window->UpdateDeviceTree(0);
+        const RecordKey key = RecordKey::Of(Record());
+        QString saved;
+        if (meanwhile == "saved file") {
+            ui->m_actionSave->trigger();
+            VisitVxlModel(Record(), [&](auto &model) { saved = model.filePath; });
+            QVERIFY(saved.startsWith(Path("out/")));
+            QFile::remove(saved);
+            QVERIFY(LoggerFileBuilder(17, "CC000007", {1900, 1910}).WriteTo(saved));
+        } else {
+            const QByteArray other =
+                OnVolume(LoggerFileBuilder(17, "RA0001", {1900, 1910}).Bytes());
+            if (meanwhile == "volume")
+                volumes.Unplug("TakLcd");
+            volumes.Plug("TakLcd", "LOG.VXL", other);
+        }
+
+        ui->m_actionReassessment->trigger();
+        ui->m_actionReassessment->trigger();
+
+        QVERIFY(app->CurrentRecord() == app->FindRecord(key));
+        QCOMPARE(ImageBytes::Text(Image(), 181, 17), QString("RA0001"));
+        QCOMPARE(Record().recordCount, 10u);
+        QCOMPARE(Record().channelValues.value(0).value(0), 30.0);
+        const QString notRead = meanwhile == "saved file"
+                                    ? QDir::toNativeSeparators(saved) +
+                                          " does not hold the recording of RA0001: it was not read."
+                                    : "The recording of RA0001 was not read again: " +
+                                          QDir::toNativeSeparators(volumeFile) +
+                                          " no longer holds it.";
+        QCOMPARE(ui->statusBar->currentMessage(), notRead);
     }
 
     void failedSaveStopsTheUpdate()

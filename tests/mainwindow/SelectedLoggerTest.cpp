@@ -126,7 +126,7 @@ private slots:
         Open(TakLcdFile("Bravo", "BBBB0002"));
         QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), QString("BBBB0002"));
         Click(0);
-        QCOMPARE(app->currentLogger, 0);
+        QCOMPARE(app->CurrentIndex(), 0);
         QCOMPARE(ui->m_lineEditConfDeviceName->text(), QString("Alpha"));
         QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), QString("AAAA0001"));
 
@@ -168,7 +168,7 @@ private slots:
         } else {
             Open(TakLcdFile("Bravo", "BBBB0002"));
         }
-        QCOMPARE(app->currentLogger, 1);
+        QCOMPARE(app->CurrentIndex(), 1);
         ShowPage(ui->m_table);
         QCOMPARE(ReportValue(table, "Serial Number:"), QString("BBBB0002"));
         QCOMPARE(DataRowCount(table), 3);
@@ -210,7 +210,7 @@ private slots:
             Open(WriteLoggerFile(QString("logger%1.vxl").arg(i), files.at(i)));
         for (int i = 0; i < files.size(); ++i)
             ui->m_treeWidgetLogger->topLevelItem(i)->setSelected(true);
-        QCOMPARE(app->selectedLoggers.size(), files.size());
+        QCOMPARE(app->SelectedIndexes().size(), files.size());
         ShowPage(ui->m_table);
 
         QTableWidget *table = ui->m_tableWidgetTable;

@@ -68,8 +68,8 @@ private slots:
         window.OpenLoggerFiles({opened});
         window.Timer();
         QCOMPARE(app.loggers.size(), 3);
-        QCOMPARE(app.loggers.at(app.currentLogger).serial, QString("FILE0001"));
-        QCOMPARE(app.loggers.at(app.currentLogger).channelValues.value(0).value(0), 21.5);
+        QCOMPARE(app.loggers.at(app.CurrentIndex()).serial, QString("FILE0001"));
+        QCOMPARE(app.loggers.at(app.CurrentIndex()).channelValues.value(0).value(0), 21.5);
 
         DialogAnswerer answers;
         answers.Next<CSettings>([](CSettings *dialog) {

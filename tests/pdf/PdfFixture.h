@@ -155,9 +155,9 @@ public:
     // The report table's sample lists of the first logger.
     const TableColumns &Rows()
     {
-        app->selectedLoggers = All();
-        view.FillHeader(&table, app->selectedLoggers);
-        view.FillReport(&table, app->selectedLoggers);
+        app->SelectIndexes(All());
+        view.FillHeader(&table, app->SelectedIndexes());
+        view.FillReport(&table, app->SelectedIndexes());
         return view.columns.first();
     }
 

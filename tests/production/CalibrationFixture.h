@@ -36,7 +36,7 @@ struct CalibrationWindow
             model.image = bytes.left(std::decay_t<decltype(model)>::imageSize);
         });
         app->loggers.append(record);
-        app->currentLogger = 0;
+        app->MakeCurrent(0);
         window->RefreshUi();
     }
     QByteArray &Image()

@@ -285,7 +285,7 @@ private slots:
             ui->m_tabWidget->setCurrentWidget(ui->m_graph);
             window.UpdateDeviceTree(0);
             window.Timer();
-            QCOMPARE(bench.app->selectedLoggers, QList<int>{0});
+            QCOMPARE(bench.app->SelectedIndexes(), QList<int>{0});
             QVERIFY(ui->m_groupBoxMultiStat->isVisibleTo(&window));
             QCOMPARE(ui->m_tableWidgetMultiStat->rowCount(), 1);
             QCustomPlot *graph = ui->m_widgetGraph;

@@ -1,0 +1,194 @@
+#include "common/DialogAnswerer.h"
+#include "common/FakeVolumes.h"
+#include "common/LoggerFiles.h"
+#include "common/TestRegistry.h"
+#include "common/TestSupport.h"
+
+#include "hub/CMainApp.h"
+#include "loggers/ImageBytes.h"
+#include "mainwindow/MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+namespace {
+
+// The logger the user types for, between two others: a TakLcdMu, whose description is the 33
+// bytes at 198 of its image.
+const char *const kTypedFor = "MID00002";
+constexpr int kMiddleDescription = 198;
+constexpr int kMiddleDescriptionWidth = 33;
+const char *const kTypedDescription = "Typed for the middle";
+
+// A volume label and the logger plugged on it.
+struct BesideLogger
+{
+    const char *label;
+    quint16 model;
+    const char *serial;
+};
+// Read in this order, one a poll tick: the families are looked for in the order 17, 18, 16, 33.
+const BesideLogger kBefore{"Pendra", 17, "LSA00001"};
+const BesideLogger kTypedLogger{"TakLcdMu", 18, kTypedFor};
+const BesideLogger kAfter{"PendraMu", 16, "LST00003"};
+const BesideLogger kPluggedOTub{"uJar", 33, "OTB00004"};
+
+// Three loggers plugged and read, the window shown, the poll stopped; the user has clicked the
+// middle one in the device tree and typed a description for it, the edit still focused.
+struct ThreeLoggers
+{
+    ThreeLoggers()
+    {
+        CMainApp &app = *window.mainApp;
+        app.timer1Sec->stop();
+        app.settings.HomePath = home.path();
+        app.settings.automtion = 0;
+        for (const BesideLogger &logger : {kBefore, kTypedLogger, kAfter}) {
+            Plug(logger);
+            app.Timer1Sec();
+        }
+        window.Timer();
+        window.resize(1200, 800);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            qFatal("the window was not shown");
+        ui = window.Form();
+        Click(kTypedFor);
+        QLineEdit *description = ui->m_lineEditConfDeviceDescription;
+        description->setFocus();
+        description->selectAll();
+        QTest::keyClicks(description, kTypedDescription);
+    }
+
+    void Plug(const BesideLogger &logger)
+    {
+        volumes.Plug(logger.label, "LOG.VXL",
+                     OnVolume(ReadyLoggerFile(logger.model, logger.serial)));
+        QDir().mkpath(volumes.Root(logger.label) + "SYSTEM");
+    }
+
+    // The logger with serial clicked in the device tree, as the user clicks it.
+    void Click(const QString &serial)
+    {
+        CMainApp &app = *window.mainApp;
+        int index = 0;
+        while (index < app.loggers.size() && app.loggers.at(index).serial != serial)
+            ++index;
+        QTreeWidget *tree = ui->m_treeWidgetLogger;
+        QTreeWidgetItem *item = tree->topLevelItem(index);
+        QVERIFY(item != nullptr);
+        const QPoint inName(tree->header()->sectionViewportPosition(0) + 40,
+                            tree->visualItemRect(item).center().y());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, inName);
+        window.Timer();
+        QCOMPARE(app.CurrentRecord()->serial, serial);
+    }
+
+    // Every volume's files, by label.
+    QMap<QString, QMap<QString, QByteArray>> Volumes() const
+    {
+        QMap<QString, QMap<QString, QByteArray>> files;
+        for (const QString &label :
+             QDir(volumes.Path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            files.insert(label, FilesIn(volumes.Root(label)));
+        return files;
+    }
+
+    QTemporaryDir home;
+    FakeVolumes volumes;
+    MainWindow window;
+    Ui_MainWindow *ui = nullptr;
+};
+
+} // namespace
+
+// The configuration tab shows a record, not a place in the list: a logger plugged or unplugged
+// beside it never makes the tab show a third logger nor loses what the user typed; a logger
+// plugged takes the tab, and the typed edits come back with their logger.
+class ShownLoggerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { TestSupport::StoreOfflineSettings(); }
+
+    // A description typed for the middle of three loggers, and then another logger unplugged or
+    // plugged: the tab shows the middle one with the typed text (after a click on it where a
+    // logger plugged took the tab), and Configure writes that text onto the middle one's volume
+    // alone.
+    void typedEditsOutliveAnotherLoggerArrivingOrLeaving_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("shown"); // the serial the tab shows afterwards
+        QTest::newRow("the last logger unplugged") << kAfter.label << kTypedFor;
+        QTest::newRow("the first logger unplugged") << kBefore.label << kTypedFor;
+        QTest::newRow("an oTub plugged") << kPluggedOTub.label << kPluggedOTub.serial;
+    }
+    void typedEditsOutliveAnotherLoggerArrivingOrLeaving()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, shown);
+        ThreeLoggers bench;
+        CMainApp &app = *bench.window.mainApp;
+        Ui_MainWindow *ui = bench.ui;
+        if (meanwhile == kPluggedOTub.label)
+            bench.Plug(kPluggedOTub);
+        else
+            bench.volumes.Unplug(meanwhile);
+
+        app.Timer1Sec();
+        bench.window.Timer();
+
+        QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), shown);
+        QCOMPARE(app.CurrentRecord()->serial, shown);
+        if (shown != kTypedFor)
+            bench.Click(kTypedFor);
+        QCOMPARE(ui->m_lineEditConfDeviceDescription->text(), QString(kTypedDescription));
+        auto volumes = bench.Volumes();
+        DialogAnswerer answerer;
+        answerer.PressAlways(QMessageBox::Ok);
+
+        QTest::mouseClick(ui->m_pushButtonConfigureLogger, Qt::LeftButton);
+
+        QCOMPARE(ui->statusBar->findChild<QProgressBar *>()->value(), 75);
+        const QByteArray middle = ReadWholeFile(bench.volumes.Root(kTypedLogger.label) + "LOG.VXL");
+        QCOMPARE(ImageBytes::Text(middle, kMiddleDescription, kMiddleDescriptionWidth),
+                 QString(kTypedDescription));
+        volumes.remove(kTypedLogger.label);
+        auto after = bench.Volumes();
+        after.remove(kTypedLogger.label);
+        QCOMPARE(after, volumes);
+    }
+
+    // The logger the tab shows unplugged: the tab shows the first logger left, the status line
+    // says which logger left and which is shown, and what was typed for the logger that left
+    // reaches no other.
+    void shownLoggerLeavingShowsAnotherAndSaysSo()
+    {
+        ThreeLoggers bench;
+        CMainApp &app = *bench.window.mainApp;
+        Ui_MainWindow *ui = bench.ui;
+        bench.volumes.Unplug(kTypedLogger.label);
+
+        app.Timer1Sec();
+        bench.window.Timer();
+
+        QCOMPARE(app.loggers.size(), 2);
+        QCOMPARE(app.CurrentRecord()->serial, QString(kBefore.serial));
+        QCOMPARE(ui->m_lineEditConfDeviceSerial->text(), QString(kBefore.serial));
+        QCOMPARE(bench.window.statusBar()->currentMessage(),
+                 QString("MID00002 was disconnected or closed: TakLcd LSA00001 is shown now."));
+        QVERIFY(ui->m_lineEditConfDeviceDescription->text() != kTypedDescription);
+        for (LoggerRecord &record : app.loggers)
+            QVERIFY(!ImageOf(record).contains(kTypedDescription));
+    }
+};
+
+TALVERIN_TEST(ShownLoggerTest)
+#include "ShownLoggerTest.moc"
