@@ -170,10 +170,6 @@ private:
                            ServerRequests::FollowUps sent);
     void AskServerAboutCalibration(const LoggerRecord &record);
     void SaveLegendIfMoved();
-    // Where an automatic save writes the files of a recording no saved set holds: base, or base
-    // with " (2)", " (3)"... beside the sets there are (message then says so); empty, with
-    // message, when nothing is to be saved (an empty recording beside a set of its trip).
-    QString AutoSaveBase(bool empty, const QString &base, QString &message);
 
     // The ticket of the last reply that came for a request given up.
     quint64 givenUpTicket = 0;

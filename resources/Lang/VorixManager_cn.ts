@@ -3622,6 +3622,14 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <source>Logger: %1</source>
         <translation>記錄器：%1</translation>
     </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>此名稱的所有副本均已佔用</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>（%1 保存另一段記錄，已予保留）</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

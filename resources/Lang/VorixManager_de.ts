@@ -3622,6 +3622,14 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
         <source>Logger: %1</source>
         <translation>Datenlogger: %1</translation>
     </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>jede Kopie dieses Namens ist bereits vergeben</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>(%1 enthält eine andere Aufzeichnung und wurde behalten)</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

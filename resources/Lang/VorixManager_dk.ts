@@ -3622,6 +3622,14 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
         <source>Logger: %1</source>
         <translation>Datalogger: %1</translation>
     </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>alle kopier af dette navn er optaget</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>(%1 indeholder en anden registrering og blev bevaret)</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

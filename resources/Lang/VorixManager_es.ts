@@ -3622,6 +3622,14 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
         <source>Logger: %1</source>
         <translation>Registrador: %1</translation>
     </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>todas las copias de este nombre están ocupadas</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>(%1 contiene otra grabación y se ha conservado)</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

@@ -3622,6 +3622,14 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
         <source>Logger: %1</source>
         <translation>Enregistreur : %1</translation>
     </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>toutes les copies de ce nom sont déjà prises</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>(%1 contient un autre enregistrement et a été conservé)</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

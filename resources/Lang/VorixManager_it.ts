@@ -3622,6 +3622,14 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
         <source>Logger: %1</source>
         <translation>Registratore: %1</translation>
     </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>tutte le copie di questo nome sono già occupate</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>(%1 contiene un&apos;altra registrazione ed è stato mantenuto)</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

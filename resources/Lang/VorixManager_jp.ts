@@ -3622,6 +3622,14 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <source>Logger: %1</source>
         <translation>ロガー：%1</translation>
     </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>この名前のコピーはすべて使用済みです</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>（%1 には別の記録が保存されているため、残しました）</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

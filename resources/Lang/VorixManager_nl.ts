@@ -3622,6 +3622,14 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
         <source>Logger: %1</source>
         <translation>Datalogger: %1</translation>
     </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>elke kopie van deze naam is al bezet</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>(%1 bevat een andere opname en is behouden)</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

@@ -3622,6 +3622,14 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
         <source>Logger: %1</source>
         <translation>Rejestrator: %1</translation>
     </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>wszystkie kopie tej nazwy są zajęte</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>(%1 zawiera inny zapis i został zachowany)</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

@@ -3622,6 +3622,14 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
         <source>Logger: %1</source>
         <translation>Registrador: %1</translation>
     </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>todas as cópias deste nome estão ocupadas</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>(%1 contém outra gravação e foi mantido)</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>

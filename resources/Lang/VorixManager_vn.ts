@@ -3622,6 +3622,14 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
         <source>Logger: %1</source>
         <translation>Thiết bị ghi: %1</translation>
     </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>mọi bản sao của tên này đều đã được dùng</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>(%1 chứa một bản ghi khác và được giữ lại)</translation>
+    </message>
 </context>
 <context>
     <name>ProgramFolders</name>
