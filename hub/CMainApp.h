@@ -169,6 +169,9 @@ private:
     void SendCalCertUpdate(const LoggerRecord &record, const QString &fields,
                            ServerRequests::FollowUps sent);
     void AskServerAboutCalibration(const LoggerRecord &record);
+    // One logger of a family is read at a time: a volume of a family whose logger is connected
+    // waits, and the status line says so once, naming it, until it no longer waits.
+    void TellWaitingLoggers();
     void SaveLegendIfMoved();
 
     // The ticket of the last reply that came for a request given up.
@@ -179,6 +182,8 @@ private:
     RecordKey takenFor;
     // The status line has said that the server cannot be reached, and it has not answered since.
     bool serverUnreachableTold = false;
+    // The roots of the volumes told as waiting for a logger of their family to leave.
+    QStringList waitingTold;
 };
 
 // What the signals carry to a listener that takes them once the hub's handler has returned.

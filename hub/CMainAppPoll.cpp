@@ -95,6 +95,7 @@ void CMainApp::Timer1Sec()
         if (!userStore->IsLoggedIn())
             return;
     }
+    TellWaitingLoggers();
     LoggerRecord record;
     std::optional<QList<Volume>> mounted;
     if (ReadNewLogger(*this, &LoggerRecord::takLcd, record, mounted)) {

@@ -425,6 +425,10 @@ p, li { white-space: pre-wrap; }
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
         <translation>無法連線至伺服器 %1：無法取得更新，也無法取得已連接記錄器的校準證書。若要在沒有伺服器的情況下工作，請在偏好設置中勾選「%2」。</translation>
     </message>
+    <message>
+        <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
+        <translation>%1 上的記錄器須等待 %2 中斷連接：同一系列的記錄器一次只讀取一個。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3621,6 +3625,14 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>Logger: %1</source>
         <translation>記錄器：%1</translation>
+    </message>
+    <message>
+        <source>Logging interval: at most one day (01d 00h00m00s)</source>
+        <translation>記錄間隔：最多一天 (01d 00h00m00s)</translation>
+    </message>
+    <message>
+        <source>The logging interval is at most one day: it was set to one day.</source>
+        <translation>記錄間隔最多為一天：已設為一天。</translation>
     </message>
     <message>
         <source>every copy of this name is taken</source>

@@ -425,6 +425,10 @@ p, li { white-space: pre-wrap; }
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
         <translation>Der Server %1 ist nicht erreichbar: Weder Updates noch die Kalibrierzertifikate der angeschlossenen Logger können abgerufen werden. Um ohne Server zu arbeiten, aktivieren Sie „%2“ in den Einstellungen.</translation>
     </message>
+    <message>
+        <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
+        <translation>Der Logger auf %1 wartet, bis %2 getrennt wird: Von einer Logger-Familie wird jeweils nur ein Logger gelesen.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3621,6 +3625,14 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
     <message>
         <source>Logger: %1</source>
         <translation>Datenlogger: %1</translation>
+    </message>
+    <message>
+        <source>Logging interval: at most one day (01d 00h00m00s)</source>
+        <translation>Aufzeichnungsintervall: höchstens ein Tag (01d 00h00m00s)</translation>
+    </message>
+    <message>
+        <source>The logging interval is at most one day: it was set to one day.</source>
+        <translation>Das Aufzeichnungsintervall beträgt höchstens einen Tag: Es wurde auf einen Tag gesetzt.</translation>
     </message>
     <message>
         <source>every copy of this name is taken</source>

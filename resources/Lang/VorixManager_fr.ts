@@ -425,6 +425,10 @@ p, li { white-space: pre-wrap; }
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
         <translation>Le serveur %1 est injoignable : ni les mises à jour ni les certificats d&apos;étalonnage des enregistreurs branchés ne peuvent être obtenus. Pour travailler sans le serveur, cochez « %2 » dans les préférences.</translation>
     </message>
+    <message>
+        <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
+        <translation>L&apos;enregistreur sur %1 attend que %2 soit déconnecté : un seul enregistreur d&apos;une même famille est lu à la fois.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3621,6 +3625,14 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
     <message>
         <source>Logger: %1</source>
         <translation>Enregistreur : %1</translation>
+    </message>
+    <message>
+        <source>Logging interval: at most one day (01d 00h00m00s)</source>
+        <translation>Intervalle d&apos;enregistrement : un jour au plus (01d 00h00m00s)</translation>
+    </message>
+    <message>
+        <source>The logging interval is at most one day: it was set to one day.</source>
+        <translation>L&apos;intervalle d&apos;enregistrement est d&apos;un jour au plus : il a été réglé sur un jour.</translation>
     </message>
     <message>
         <source>every copy of this name is taken</source>

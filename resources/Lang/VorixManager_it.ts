@@ -425,6 +425,10 @@ p, li { white-space: pre-wrap; }
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
         <translation>Il server %1 non è raggiungibile: non è possibile ottenere né gli aggiornamenti né i certificati di taratura dei logger collegati. Per lavorare senza il server, selezionare &quot;%2&quot; nelle preferenze.</translation>
     </message>
+    <message>
+        <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
+        <translation>Il logger su %1 attende finché %2 non viene scollegato: si legge un solo logger per famiglia alla volta.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3621,6 +3625,14 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
     <message>
         <source>Logger: %1</source>
         <translation>Registratore: %1</translation>
+    </message>
+    <message>
+        <source>Logging interval: at most one day (01d 00h00m00s)</source>
+        <translation>Intervallo di registrazione: al massimo un giorno (01d 00h00m00s)</translation>
+    </message>
+    <message>
+        <source>The logging interval is at most one day: it was set to one day.</source>
+        <translation>L&apos;intervallo di registrazione è al massimo di un giorno: è stato impostato a un giorno.</translation>
     </message>
     <message>
         <source>every copy of this name is taken</source>

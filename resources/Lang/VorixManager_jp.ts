@@ -425,6 +425,10 @@ p, li { white-space: pre-wrap; }
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
         <translation>サーバー %1 に接続できません。更新も、接続されたロガーの校正証明書も取得できません。サーバーなしで作業するには、環境設定で「%2」をオンにしてください。</translation>
     </message>
+    <message>
+        <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
+        <translation>%1 のロガーは %2 が取り外されるまで待機します。同じファミリーのロガーは一度に 1 台ずつ読み込まれます。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3621,6 +3625,14 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>Logger: %1</source>
         <translation>ロガー：%1</translation>
+    </message>
+    <message>
+        <source>Logging interval: at most one day (01d 00h00m00s)</source>
+        <translation>記録間隔：最長 1 日 (01d 00h00m00s)</translation>
+    </message>
+    <message>
+        <source>The logging interval is at most one day: it was set to one day.</source>
+        <translation>記録間隔は最長 1 日です。1 日に設定しました。</translation>
     </message>
     <message>
         <source>every copy of this name is taken</source>

@@ -425,6 +425,10 @@ p, li { white-space: pre-wrap; }
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
         <translation>Não é possível acessar o servidor %1: não é possível obter nem as atualizações nem os certificados de calibração dos registradores conectados. Para trabalhar sem o servidor, marque &quot;%2&quot; nas preferências.</translation>
     </message>
+    <message>
+        <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
+        <translation>O registrador em %1 aguarda até que %2 seja desconectado: é lido um registrador de cada família por vez.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3621,6 +3625,14 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
     <message>
         <source>Logger: %1</source>
         <translation>Registrador: %1</translation>
+    </message>
+    <message>
+        <source>Logging interval: at most one day (01d 00h00m00s)</source>
+        <translation>Intervalo de registro: no máximo um dia (01d 00h00m00s)</translation>
+    </message>
+    <message>
+        <source>The logging interval is at most one day: it was set to one day.</source>
+        <translation>O intervalo de registro é de no máximo um dia: foi definido como um dia.</translation>
     </message>
     <message>
         <source>every copy of this name is taken</source>

@@ -425,6 +425,10 @@ p, li { white-space: pre-wrap; }
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
         <translation>Không thể kết nối tới máy chủ %1: không thể tải bản cập nhật cũng như giấy chứng nhận hiệu chuẩn của các bộ ghi đã cắm. Để làm việc không cần máy chủ, hãy đánh dấu &quot;%2&quot; trong phần tùy chọn.</translation>
     </message>
+    <message>
+        <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
+        <translation>Bộ ghi trên %1 chờ đến khi %2 được ngắt kết nối: mỗi lần chỉ đọc một bộ ghi của cùng một dòng.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -3621,6 +3625,14 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
     <message>
         <source>Logger: %1</source>
         <translation>Thiết bị ghi: %1</translation>
+    </message>
+    <message>
+        <source>Logging interval: at most one day (01d 00h00m00s)</source>
+        <translation>Khoảng thời gian ghi: tối đa một ngày (01d 00h00m00s)</translation>
+    </message>
+    <message>
+        <source>The logging interval is at most one day: it was set to one day.</source>
+        <translation>Khoảng thời gian ghi tối đa là một ngày: đã đặt thành một ngày.</translation>
     </message>
     <message>
         <source>every copy of this name is taken</source>
