@@ -10,6 +10,10 @@
 #include <QStringList>
 #include <functional>
 
+namespace SavedSets {
+class TripFiles;
+}
+struct SavedRecording;
 class CCipher;
 class CFile;
 class QTimer;
@@ -169,6 +173,11 @@ private:
     void SendCalCertUpdate(const LoggerRecord &record, const QString &fields,
                            ServerRequests::FollowUps sent);
     void AskServerAboutCalibration(const LoggerRecord &record);
+    // Where an automatic save writes the files of a recording that no saved set holds: base, or
+    // base with " (2)", " (3)"... beside the sets there (message then says so); empty, with
+    // message, when nothing is to be saved (an empty recording whose trip has files already).
+    QString PlaceOfNewSet(const SavedSets::TripFiles &tripFiles, const QString &base,
+                          const SavedRecording &recording, QString &message);
     // One logger of a family is read at a time: a volume of a family whose logger is connected
     // waits, and the status line says so once, naming it, until it no longer waits.
     void TellWaitingLoggers();

@@ -90,6 +90,27 @@ QStringList SaveFolders(const QString &saveFolder, const QString &home, const Lo
 
 } // namespace
 
+QString CMainApp::PlaceOfNewSet(const SavedSets::TripFiles &tripFiles, const QString &base,
+                                const SavedRecording &recording, QString &message)
+{
+    if (recording.samples == 0 && !tripFiles.Found().isEmpty()) {
+        // An empty recording holds nothing a saved file of its trip could lack.
+        const QFileInfo saved = tripFiles.Found().first();
+        message = tr("The recording is empty and was not saved: %1 exists already.")
+                      .arg(QDir::toNativeSeparators(
+                          QDir(settings.HomePath)
+                              .relativeFilePath(saved.path() + "/" + saved.completeBaseName())));
+        return QString();
+    }
+    const QString place = SavedSets::PlaceFor(base, recording, this);
+    if (place.isEmpty())
+        message = tr("Automatic save failed: ") + FileName(base);
+    else if (place != base)
+        message = tr("The saved files %1 were kept; this download was saved as %2.")
+                      .arg(FileName(base), FileName(place));
+    return place;
+}
+
 QString CMainApp::OutputFolder()
 {
     return OutputFolder(CurrentRecord());
@@ -162,30 +183,10 @@ QStringList CMainApp::AutoSave(LoggerRecord &record,
     const SavedRecording recording = RecordingOf(record);
     const QString held = tripFiles.Holding(recording, this);
     QString message;
-    if (held.isEmpty() && recording.samples == 0 && !tripFiles.Found().isEmpty()) {
-        // An empty recording holds nothing a saved file of its trip could lack.
-        const QFileInfo saved = tripFiles.Found().first();
-        message = tr("The recording is empty and was not saved: %1 exists already.")
-                      .arg(QDir::toNativeSeparators(
-                          QDir(settings.HomePath)
-                              .relativeFilePath(saved.path() + "/" + saved.completeBaseName())));
+    base = held.isEmpty() ? PlaceOfNewSet(tripFiles, base, recording, message) : held;
+    if (base.isEmpty()) {
         emit FileStatus(message, kFailureSeconds);
         return {};
-    }
-    if (held.isEmpty()) {
-        const QString beside = SavedSets::PlaceFor(base, recording, this);
-        message = beside.isEmpty() ? tr("Automatic save failed: ") + FileName(base)
-                  : beside == base ? QString()
-                                   : tr("The saved files %1 were kept; this download was saved "
-                                        "as %2.")
-                                         .arg(FileName(base), FileName(beside));
-        if (beside.isEmpty()) {
-            emit FileStatus(message, kFailureSeconds);
-            return {};
-        }
-        base = beside;
-    } else {
-        base = held;
     }
     // A set held in a folder of earlier options gets the files it lacks only where a save may
     // still write.
