@@ -1,19 +1,14 @@
 #include "hub/CMainApp.h"
 
-#include "loggers/Families.h"
 #include "loggers/LoggerVolume.h"
 #include "report/LoggerName.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
 constexpr int kWaitingSeconds = 30;
-
-QString RootOf(const QString &path)
-{
-    return QDir::cleanPath(path);
-}
 
 } // namespace
 
@@ -27,11 +22,11 @@ void CMainApp::TellWaitingLoggers()
     if (!connected.isEmpty()) {
         QStringList readRoots;
         for (const LoggerRecord *record : connected)
-            readRoots << RootOf(QFileInfo(record->filePath).path());
+            readRoots << QDir::cleanPath(QFileInfo(record->filePath).path());
         const QList<Volume> mounted = Volumes::Mounted();
         for (const LoggerRecord *record : connected)
             for (const QString &root : LoggerVolume::Roots(record->modelCode, mounted)) {
-                const QString volume = RootOf(root);
+                const QString volume = QDir::cleanPath(root);
                 if (readRoots.contains(volume) || waiting.contains(volume))
                     continue;
                 waiting << volume;

@@ -150,6 +150,12 @@ class TripSavedOnceTest : public QObject
     }
 
 private slots:
+    // The classes after this one start from the offline store, user administration off.
+    void cleanupTestCase()
+    {
+        TestSupport::ClearSettingsStore();
+        TestSupport::StoreOfflineSettings();
+    }
     void init()
     {
         StoreUserAdminSettings(output.path());
