@@ -10,6 +10,10 @@
 #include <QStringList>
 #include <functional>
 
+namespace SavedSets {
+class TripFiles;
+}
+struct SavedRecording;
 class CCipher;
 class CFile;
 class QTimer;
@@ -172,11 +176,15 @@ private:
     void SendCalCertUpdate(const LoggerRecord &record, const QString &fields,
                            ServerRequests::FollowUps sent);
     void AskServerAboutCalibration(const LoggerRecord &record);
+    // Where an automatic save writes the files of a recording that no saved set holds: base, or
+    // base with " (2)", " (3)"... beside the sets there (message then says so); empty, with
+    // message, when nothing is to be saved (an empty recording whose trip has files already).
+    QString PlaceOfNewSet(const SavedSets::TripFiles &tripFiles, const QString &base,
+                          const SavedRecording &recording, QString &message);
+    // One logger of a family is read at a time: a volume of a family whose logger is connected
+    // waits, and the status line says so once, naming it, until it no longer waits.
+    void TellWaitingLoggers();
     void SaveLegendIfMoved();
-    // Where an automatic save writes the files of a recording no saved set holds: base, or base
-    // with " (2)", " (3)"... beside the sets there are (message then says so); empty, with
-    // message, when nothing is to be saved (an empty recording beside a set of its trip).
-    QString AutoSaveBase(bool empty, const QString &base, QString &message);
 
     // The ticket of the last reply that came for a request given up.
     quint64 givenUpTicket = 0;
@@ -186,6 +194,8 @@ private:
     RecordKey takenFor;
     // The status line has said that the server cannot be reached, and it has not answered since.
     bool serverUnreachableTold = false;
+    // The roots of the volumes told as waiting for a logger of their family to leave.
+    QStringList waitingTold;
 };
 
 // What the signals carry to a listener that takes them once the hub's handler has returned.

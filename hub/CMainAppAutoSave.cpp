@@ -4,6 +4,7 @@
 #include "app/ProgramFolders.h"
 #include "app/SafeFileName.h"
 #include "app/SavedRecording.h"
+#include "app/SavedSets.h"
 #include "app/SettingsBits.h"
 #include "app/UserStore.h"
 #include "loggers/Families.h"
@@ -17,42 +18,24 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
 
 constexpr int kFailureSeconds = 10;
-constexpr int kMostCopies = 999;
+// The dated sub-folders an earlier set of a trip is looked for in: those of the last year.
+constexpr int kDatedDays = 366;
 
-// The files automatic saving writes, in their order.
-struct Output
-{
-    Automation::Bit bit;
-    const char *extension;
-};
-constexpr Output kOutputs[] = {{Automation::SaveVxl, ".vxl"},
-                               {Automation::SaveTxt, ".txt"},
-                               {Automation::SaveCsv, ".csv"},
-                               {Automation::SavePdf, ".pdf"},
-                               {Automation::SaveJpg, ".jpg"}};
+using SavedSets::Kind;
 
-// The outputs the automatic-saving options choose whose extension is permitted.
-QList<Output> ChosenOutputs(quint16 options, const std::function<bool(const QString &)> &permitted)
+// The kinds of file the automatic-saving options choose whose extension is permitted.
+QList<Kind> ChosenKinds(quint16 options, const std::function<bool(const QString &)> &permitted)
 {
-    QList<Output> chosen;
-    for (const Output &output : kOutputs)
-        if (Automation::IsSet(options, output.bit) && permitted(output.extension))
-            chosen << output;
+    QList<Kind> chosen;
+    for (const Kind &kind : SavedSets::kKinds)
+        if (Automation::IsSet(options, kind.bit) && permitted(kind.extension))
+            chosen << kind;
     return chosen;
-}
-
-bool FileSetExists(const QString &base)
-{
-    for (const Output &output : kOutputs)
-        if (QFileInfo(base + output.extension).isFile())
-            return true;
-    return false;
 }
 
 QString FileName(const QString &path)
@@ -60,69 +43,72 @@ QString FileName(const QString &path)
     return QFileInfo(path).fileName();
 }
 
-// The regular files of a trip in folder: named as the trip, with or without a time stamp and a
-// copy number, with an extension automatic saving writes.
-QFileInfoList TripFiles(const QString &folder, const QString &trip)
+// The sub-folder options in the order they are taken: the first one set wins.
+constexpr SubFolder::Bit kSubFolderKinds[] = {SubFolder::Date, SubFolder::DeviceName,
+                                              SubFolder::Serial, SubFolder::Description};
+
+// The name of the sub-folder of a kind: the day for the date, else the record's text; none
+// without a record.
+QString SubFolderName(SubFolder::Bit kind, const LoggerRecord *record, const QDate &day)
 {
-    QStringList extensions;
-    for (const Output &output : kOutputs)
-        extensions << QRegularExpression::escape(output.extension);
-    const QRegularExpression name("^" + QRegularExpression::escape(trip) +
-                                  "(_\\d{8}_\\d{6})?( \\(\\d+\\))?(" + extensions.join('|') + ")$");
-    QFileInfoList files;
-    for (const QFileInfo &file :
-         QDir(folder).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name))
-        if (name.match(file.fileName()).hasMatch())
-            files << file;
-    return files;
+    if (kind == SubFolder::Date)
+        return day.toString("yyyyMMdd");
+    if (record == nullptr)
+        return QString();
+    switch (kind) {
+    case SubFolder::DeviceName:
+        return record->deviceName;
+    case SubFolder::Serial:
+        return record->serial;
+    default:
+        return record->description;
+    }
 }
 
-// The trip's set whose data file holds recording already, without its extension; empty when
-// there is none.
-QString SetHolding(const QFileInfoList &tripFiles, const SavedRecording &recording, AppState *owner)
+// The folders the save options give, or gave before they changed, for the record's earlier
+// saves: the folder of this save first, then the home path, its sub-folders named after the
+// record and those of the days of the last year, newest first; each once, those that exist.
+QStringList SaveFolders(const QString &saveFolder, const QString &home, const LoggerRecord &record)
 {
-    for (const QFileInfo &file : tripFiles) {
-        SavedRecording saved;
-        if (file.fileName().endsWith(".vxl") && ReadSavedRecording(file.filePath(), owner, saved) &&
-            saved.SameReadingsAs(recording))
-            return file.filePath().chopped(int(qstrlen(".vxl")));
+    QStringList folders{QDir::cleanPath(saveFolder), QDir::cleanPath(home)};
+    const QDate today = QDate::currentDate();
+    for (const SubFolder::Bit kind : kSubFolderKinds) {
+        const int days = kind == SubFolder::Date ? kDatedDays : 1;
+        for (int day = 0; day < days; ++day) {
+            const QString name = SubFolderName(kind, &record, today.addDays(-day));
+            if (!name.isEmpty())
+                folders << QDir::cleanPath(home + "/" + SafeFileNameComponent(name));
+        }
     }
-    return QString();
-}
-
-// The trip's file with the extension that holds bytes already; empty when there is none.
-QString SavedCopy(const QFileInfoList &tripFiles, const QString &extension, const QByteArray &bytes)
-{
-    for (const QFileInfo &file : tripFiles) {
-        QByteArray saved;
-        if (file.fileName().endsWith(extension) && file.size() == bytes.size() &&
-            WholeFile::Read(file.filePath(), saved) && saved == bytes)
-            return file.filePath();
-    }
-    return QString();
+    folders.removeDuplicates();
+    QStringList existing;
+    for (const QString &folder : folders)
+        if (QFileInfo(folder).isDir())
+            existing << folder;
+    return existing;
 }
 
 } // namespace
 
-QString CMainApp::AutoSaveBase(bool empty, const QString &base, QString &message)
+QString CMainApp::PlaceOfNewSet(const SavedSets::TripFiles &tripFiles, const QString &base,
+                                const SavedRecording &recording, QString &message)
 {
-    for (int copy = 1; copy <= kMostCopies; ++copy) {
-        const QString candidate = copy == 1 ? base : QString("%1 (%2)").arg(base).arg(copy);
-        const bool exists = FileSetExists(candidate);
-        if (exists && empty) {
-            message = tr("The recording is empty and was not saved: %1 exists already.")
-                          .arg(FileName(base));
-            return QString();
-        }
-        if (exists)
-            continue;
-        if (copy > 1)
-            message = tr("The saved files %1 were kept; this download was saved as %2.")
-                          .arg(FileName(base), FileName(candidate));
-        return candidate;
+    if (recording.samples == 0 && !tripFiles.Found().isEmpty()) {
+        // An empty recording holds nothing a saved file of its trip could lack.
+        const QFileInfo saved = tripFiles.Found().first();
+        message = tr("The recording is empty and was not saved: %1 exists already.")
+                      .arg(QDir::toNativeSeparators(
+                          QDir(settings.HomePath)
+                              .relativeFilePath(saved.path() + "/" + saved.completeBaseName())));
+        return QString();
     }
-    message = tr("Automatic save failed: ") + FileName(base);
-    return QString();
+    const QString place = SavedSets::PlaceFor(base, recording, this);
+    if (place.isEmpty())
+        message = tr("Automatic save failed: ") + FileName(base);
+    else if (place != base)
+        message = tr("The saved files %1 were kept; this download was saved as %2.")
+                      .arg(FileName(base), FileName(place));
+    return place;
 }
 
 QString CMainApp::OutputFolder()
@@ -133,14 +119,12 @@ QString CMainApp::OutputFolder()
 QString CMainApp::OutputFolder(const LoggerRecord *current)
 {
     QString subFolder;
-    if (SubFolder::IsSet(settings.subFolder, SubFolder::Date))
-        subFolder = QDate::currentDate().toString("yyyyMMdd");
-    else if (SubFolder::IsSet(settings.subFolder, SubFolder::DeviceName) && current != nullptr)
-        subFolder = current->deviceName;
-    else if (SubFolder::IsSet(settings.subFolder, SubFolder::Serial) && current != nullptr)
-        subFolder = current->serial;
-    else if (SubFolder::IsSet(settings.subFolder, SubFolder::Description) && current != nullptr)
-        subFolder = current->description;
+    for (const SubFolder::Bit kind : kSubFolderKinds)
+        if (SubFolder::IsSet(settings.subFolder, kind) &&
+            (kind == SubFolder::Date || current != nullptr)) {
+            subFolder = SubFolderName(kind, current, QDate::currentDate());
+            break;
+        }
     // Only the sub-folder is made: a missing home path (say an unmounted drive) stays missing,
     // and none is made among the program's own files.
     QString folder = settings.HomePath;
@@ -155,7 +139,7 @@ QString CMainApp::OutputFolder(const LoggerRecord *current)
 
 bool CMainApp::AutoSavesAny(const std::function<bool(const QString &)> &permitted) const
 {
-    return !ChosenOutputs(settings.automtion, permitted).isEmpty();
+    return !ChosenKinds(settings.automtion, permitted).isEmpty();
 }
 
 // Every save and export asks this before it writes: the folder it may write into is rid of the
@@ -179,7 +163,7 @@ QStringList CMainApp::AutoSave(LoggerRecord &record,
     if (family == nullptr || !VisitVxlModel(record, [&image](auto &model) { image = model.image; }))
         return {};
     const quint16 options = settings.automtion;
-    const QList<Output> chosen = ChosenOutputs(options, permitted);
+    const QList<Kind> chosen = ChosenKinds(options, permitted);
     if (chosen.isEmpty())
         return {};
     const QString folder = OutputFolder(&record);
@@ -190,21 +174,25 @@ QStringList CMainApp::AutoSave(LoggerRecord &record,
     // One time stamp for the whole set, so that its files share one name.
     if (Automation::IsSet(options, Automation::TimeStampInNames))
         base += QDateTime::currentDateTime().toString("_yyyyMMdd_hhmmss");
-    // A set of the trip whose data file holds this recording keeps its files and gets those it
-    // lacks; any other download goes beside the trip's sets, never over them.
-    const QFileInfoList tripFiles = TripFiles(folder, trip);
+    // A set of the trip whose data file holds this recording, in whichever folder the options
+    // put it, keeps its files and gets those it lacks beside them; any other download goes
+    // beside the trip's sets of this folder, never over them.
+    SavedSets::TripFiles tripFiles(trip);
+    for (const QString &looked : SaveFolders(folder, settings.HomePath, record))
+        tripFiles.LookIn(looked);
     const SavedRecording recording = RecordingOf(record);
-    const QString held = SetHolding(tripFiles, recording, this);
+    const QString held = tripFiles.Holding(recording, this);
     QString message;
-    base = held.isEmpty() ? AutoSaveBase(recording.samples == 0, base, message) : held;
+    base = held.isEmpty() ? PlaceOfNewSet(tripFiles, base, recording, message) : held;
     if (base.isEmpty()) {
         emit FileStatus(message, kFailureSeconds);
         return {};
     }
-    QStringList heldFiles;
-    if (!held.isEmpty())
-        for (const QFileInfo &file : tripFiles)
-            heldFiles << file.filePath();
+    // A set held in a folder of earlier options gets the files it lacks only where a save may
+    // still write.
+    const QString setFolder = QFileInfo(base).path();
+    const bool mayWrite =
+        setFolder == QDir::cleanPath(folder) || OutputRefusal(setFolder).isEmpty();
 
     // Each file is made in a scratch folder first: one whose content a file of the trip holds
     // already is not written again.
@@ -231,30 +219,31 @@ QStringList CMainApp::AutoSave(LoggerRecord &record,
     };
     QStringList written;
     QStringList failed;
-    for (const Output &output : chosen) {
-        const QString path = base + output.extension;
+    for (const Kind &kind : chosen) {
+        const QString path = base + kind.extension;
         // The file that holds this output: the held set's own, one of the trip's with the same
         // content, or the one written now.
-        QString saved = heldFiles.contains(path) ? path : QString();
+        QString saved = !held.isEmpty() && QFileInfo(path).isFile() && !QFileInfo(path).isSymLink()
+                            ? path
+                            : QString();
         if (saved.isEmpty()) {
-            const QString made = scratch.filePath(QString("made") + output.extension);
+            const QString made = scratch.filePath(QString("made") + kind.extension);
             QByteArray bytes;
             const bool madeWhole =
-                scratch.isValid() && make(output.bit, made) && WholeFile::Read(made, bytes);
-            saved = madeWhole ? SavedCopy(tripFiles, output.extension, bytes) : QString();
-            if (madeWhole && saved.isEmpty() && WholeFile::Write(path, bytes)) {
+                scratch.isValid() && make(kind.bit, made) && WholeFile::Read(made, bytes);
+            saved = madeWhole ? tripFiles.HoldingBytes(kind.extension, bytes) : QString();
+            if (madeWhole && saved.isEmpty() && mayWrite && WholeFile::Write(path, bytes)) {
                 written << path;
                 saved = path;
             }
         }
         // The model names the file it was saved in, never the scratch copy.
-        if (output.bit == Automation::SaveVxl)
+        if (kind.bit == Automation::SaveVxl)
             VisitVxlModel(record,
                           [&](auto &model) { model.filePath = saved.isEmpty() ? path : saved; });
         if (saved.isEmpty())
             failed << path;
-        else if (output.bit == Automation::SavePdf &&
-                 Automation::IsSet(options, Automation::OpenPdf))
+        else if (kind.bit == Automation::SavePdf && Automation::IsSet(options, Automation::OpenPdf))
             products.openPdf(saved);
     }
     // Where this download went tells only of files it wrote.

@@ -97,6 +97,7 @@ void CMainApp::Timer1Sec()
             return;
     }
     CheckDisconnected();
+    TellWaitingLoggers();
     LoggerRecord record;
     std::optional<QList<Volume>> mounted;
     if (ReadNewLogger(*this, &LoggerRecord::takLcd, record, mounted)) {

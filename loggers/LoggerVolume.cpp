@@ -93,6 +93,14 @@ QList<std::pair<Volume, QString>> FamilyVolumes(quint16 modelCode, const QList<V
 
 } // namespace
 
+QStringList LoggerVolume::Roots(quint16 modelCode, const QList<Volume> &mounted)
+{
+    QStringList roots;
+    for (const auto &[volume, suffix] : FamilyVolumes(modelCode, mounted))
+        roots << volume.root;
+    return roots;
+}
+
 namespace {
 
 // A logger's volume holds a handful of entries: its data file, its PDF, the command file, the

@@ -24,6 +24,8 @@ class LoggerVolume
 public:
     // The labels of the family of a model code (16, 17, 18, 33); empty for others.
     static QVector<LoggerLabel> Labels(quint16 modelCode);
+    // The roots of the mounted volumes labelled for the family, as mounted names them.
+    static QStringList Roots(quint16 modelCode, const QList<Volume> &mounted);
     // The data file of the first mounted volume labelled for the family whose
     // first listed data file carries the family's suffix; empty when none.
     static QString FindDataFile(quint16 modelCode);

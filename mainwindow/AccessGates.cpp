@@ -34,8 +34,7 @@ QList<Gate> GatesOwnedByRights(Ui_MainWindow *ui)
          {},
          {ui->m_pushButtonReassessmentUpdateData, ui->m_pushButtonAddEditText2Graph}},
         {Right::Export,
-         {ui->m_actionSaveTextFile, ui->m_actionSaveExcelFile, ui->m_actionSavePdfFile,
-          ui->m_actionExportBatchText, ui->m_actionExportBatchExcel, ui->m_actionExportBatchPdf},
+         {ui->m_actionExportBatchText, ui->m_actionExportBatchExcel, ui->m_actionExportBatchPdf},
          {}},
         // A template button starts a production that configures every logger plugged.
         {Right::Configure,
@@ -59,6 +58,9 @@ QList<Gate> GatesNarrowedByRights(Ui_MainWindow *ui)
 {
     return {
         {Right::Save, {ui->m_actionSave, ui->m_actionSave_As}, {}},
+        {Right::Export,
+         {ui->m_actionSaveTextFile, ui->m_actionSaveExcelFile, ui->m_actionSavePdfFile},
+         {}},
         {Right::Configure,
          {ui->m_actionProgramLogger, ui->m_actionLoadTemplate, ui->m_actionFirmware},
          {ui->m_pushButtonConfigureLogger, ui->m_pushButtonCalDateUpdate}},

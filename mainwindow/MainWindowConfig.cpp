@@ -17,6 +17,7 @@ constexpr int defaultInterval = 5;
 constexpr qint64 longestRecording = 31536000;
 constexpr int pastTimeMargin = 180;
 constexpr int stopAfterStart = 60;
+constexpr int statusSeconds = 10;
 
 bool TripText(const QString &text, quint16 &value)
 {
@@ -145,6 +146,8 @@ void MainWindow::on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime &
     }
     if (dateTime > longest) {
         ui->m_dateTimeEditConfInterval->setDateTime(longest);
+        ShowStatus(tr("The logging interval is at most one day: it was set to one day."),
+                   statusSeconds);
         return;
     }
     flagIntervalChanged = 1;

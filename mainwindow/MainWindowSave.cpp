@@ -3,6 +3,8 @@
 #include "app/AccessRights.h"
 #include "app/CFile.h"
 #include "app/SafeFileName.h"
+#include "app/SavedRecording.h"
+#include "app/SavedSets.h"
 #include "app/SettingsBits.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
@@ -45,6 +47,11 @@ quint16 TripsUsed(LoggerRecord &record)
     VisitVxlModel(record,
                   [&](auto &model) { trips = ImageBytes::U16(model.image, Vxl::tripsUsedOffset); });
     return trips;
+}
+
+QString FileName(const QString &path)
+{
+    return QFileInfo(path).fileName();
 }
 
 bool IsVxlFamily(LoggerRecord &record)
@@ -106,19 +113,31 @@ QString MainWindow::SaveCurrentVxl()
     LoggerRecord *record = mainApp->CurrentRecord();
     if (!record || !IsVxlFamily(*record) || !Permits(Right::Save))
         return QString();
-    QString path = SavedFileBase(*record) + QString::asprintf("_%04d", TripsUsed(*record));
+    QString base = SavedFileBase(*record) + QString::asprintf("_%04d", TripsUsed(*record));
     if (Automation::IsSet(mainApp->settings.automtion, Automation::TimeStampInNames))
-        path += TimeStamp();
-    path += ".vxl";
-    if (RefusesOutput(path))
+        base += TimeStamp();
+    if (RefusesOutput(base + ".vxl"))
         return QString();
     StoreConfiguration();
+    // A name that holds another recording keeps it: this one goes beside, as the automatic save
+    // puts it; a file of this very recording is written again.
+    const QString place = SavedSets::PlaceFor(base, RecordingOf(*record), mainApp);
+    if (place.isEmpty()) {
+        ReportSaved(base + ".vxl", false, tr("every copy of this name is taken"));
+        return QString();
+    }
+    const QString path = place + ".vxl";
     bool written = false;
     VisitVxlModel(*record, [&](auto &model) {
         AuditUserAction("Save file: " + path);
         written = model.WriteFile(path);
     });
-    ReportSaved(path, written);
+    if (written && place != base)
+        ShowStatus(tr("Saved:") + path + " " +
+                       tr("(%1 holds another recording and was kept)").arg(FileName(base + ".vxl")),
+                   statusSeconds);
+    else
+        ReportSaved(path, written);
     return written ? path : QString();
 }
 

@@ -39,7 +39,11 @@ public:
     QSize minimumSizeHint() const override
     {
         const int frame = 2 * frameWidth();
-        const QSize content = widget()->minimumSizeHint().expandedTo(widget()->minimumSize());
+        const QWidget *form = widget();
+        const QSize content =
+            QSize(form->minimumSizeHint().width(),
+                  qMax(form->sizeHint().height(), form->minimumSizeHint().height()))
+                .expandedTo(form->minimumSize());
         const QSize whole = content + QSize(frame, frame);
         const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
         const bool tall = whole.height() > bound.height();
@@ -165,6 +169,10 @@ void ScrollInside(QScrollArea *area, QWidget *content)
 // widgets that leave its widget.
 void ScrollInPlace(QWidget *content)
 {
+    // Never shorter than its size hint, so that no row of it is squeezed below its own height.
+    QSizePolicy policy = content->sizePolicy();
+    policy.setVerticalPolicy(QSizePolicy::Minimum);
+    content->setSizePolicy(policy);
     auto *area = new BoundedScrollArea;
     delete content->parentWidget()->layout()->replaceWidget(content, area);
     ScrollInside(area, content);

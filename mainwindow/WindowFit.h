@@ -31,7 +31,8 @@ void KeepOnScreen(QWidget *window);
 void ScrollInside(QScrollArea *area, QWidget *content);
 
 // Puts content, a widget of its parent's layout, into such a scroll area in its place; it keeps
-// its whole size in the window until FitWindowInto gives it less.
+// its whole size in the window until FitWindowInto gives it less. Its height never goes below
+// its size hint, so that every row keeps its full height: what does not fit scrolls.
 void ScrollInPlace(QWidget *content);
 
 // Makes tabs ask for the room of the page they show, not for that of their largest page: what a

@@ -453,6 +453,10 @@ p, li { white-space: pre-wrap; }
         <source>Choose the lab&apos;s zone in File &gt; Preferences..., General tab, &quot;Time Zone:&quot;.</source>
         <translation>請在 文件 &gt; 偏好設置... 的「常規」標籤頁「時區:」中選擇實驗室的時區。</translation>
     </message>
+    <message>
+        <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
+        <translation>%1 上的記錄器須等待 %2 中斷連接：同一系列的記錄器一次只讀取一個。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4005,6 +4009,22 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>未重新讀取 %1 的記錄：%2 已不再包含該記錄。</translation>
+    </message>
+    <message>
+        <source>Logging interval: at most one day (01d 00h00m00s)</source>
+        <translation>記錄間隔：最多一天 (01d 00h00m00s)</translation>
+    </message>
+    <message>
+        <source>The logging interval is at most one day: it was set to one day.</source>
+        <translation>記錄間隔最多為一天：已設為一天。</translation>
+    </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>此名稱的所有副本均已佔用</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>（%1 保存另一段記錄，已予保留）</translation>
     </message>
 </context>
 <context>

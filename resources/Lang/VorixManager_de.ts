@@ -453,6 +453,10 @@ p, li { white-space: pre-wrap; }
         <source>Choose the lab&apos;s zone in File &gt; Preferences..., General tab, &quot;Time Zone:&quot;.</source>
         <translation>Wählen Sie die Zeitzone des Labors unter Datei &gt; Einstellungen..., Registerkarte Allgemein, „Zeitzone:“.</translation>
     </message>
+    <message>
+        <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
+        <translation>Der Logger auf %1 wartet, bis %2 getrennt wird: Von einer Logger-Familie wird jeweils nur ein Logger gelesen.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4005,6 +4009,22 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>Die Aufzeichnung von %1 wurde nicht erneut gelesen: %2 enthält sie nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Logging interval: at most one day (01d 00h00m00s)</source>
+        <translation>Aufzeichnungsintervall: höchstens ein Tag (01d 00h00m00s)</translation>
+    </message>
+    <message>
+        <source>The logging interval is at most one day: it was set to one day.</source>
+        <translation>Das Aufzeichnungsintervall beträgt höchstens einen Tag: Es wurde auf einen Tag gesetzt.</translation>
+    </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>jede Kopie dieses Namens ist bereits vergeben</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>(%1 enthält eine andere Aufzeichnung und wurde behalten)</translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,10 @@ p, li { white-space: pre-wrap; }
         <source>Choose the lab&apos;s zone in File &gt; Preferences..., General tab, &quot;Time Zone:&quot;.</source>
         <translation>Vælg laboratoriets tidszone under Fil &gt; Præferencer..., fanen Generelt, &quot;Tidszone:&quot;.</translation>
     </message>
+    <message>
+        <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
+        <translation>Loggeren på %1 venter, indtil %2 er frakoblet: der læses én logger ad gangen fra hver familie.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4005,6 +4009,22 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>Optagelsen fra %1 blev ikke læst igen: %2 indeholder den ikke længere.</translation>
+    </message>
+    <message>
+        <source>Logging interval: at most one day (01d 00h00m00s)</source>
+        <translation>Logningsinterval: højst én dag (01d 00h00m00s)</translation>
+    </message>
+    <message>
+        <source>The logging interval is at most one day: it was set to one day.</source>
+        <translation>Logningsintervallet er højst én dag: det blev sat til én dag.</translation>
+    </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>alle kopier af dette navn er optaget</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>(%1 indeholder en anden registrering og blev bevaret)</translation>
     </message>
 </context>
 <context>

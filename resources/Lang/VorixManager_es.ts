@@ -453,6 +453,10 @@ p, li { white-space: pre-wrap; }
         <source>Choose the lab&apos;s zone in File &gt; Preferences..., General tab, &quot;Time Zone:&quot;.</source>
         <translation>Elija la zona horaria del laboratorio en Archivo &gt; Preferencias..., pestaña General, &quot;Zona horaria:&quot;.</translation>
     </message>
+    <message>
+        <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
+        <translation>El registrador en %1 espera hasta que se desconecte %2: se lee un solo registrador de cada familia a la vez.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4005,6 +4009,22 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>La grabación de %1 no se volvió a leer: %2 ya no la contiene.</translation>
+    </message>
+    <message>
+        <source>Logging interval: at most one day (01d 00h00m00s)</source>
+        <translation>Intervalo de registro: como máximo un día (01d 00h00m00s)</translation>
+    </message>
+    <message>
+        <source>The logging interval is at most one day: it was set to one day.</source>
+        <translation>El intervalo de registro es como máximo un día: se ha ajustado a un día.</translation>
+    </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>todas las copias de este nombre están ocupadas</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>(%1 contiene otra grabación y se ha conservado)</translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,10 @@ p, li { white-space: pre-wrap; }
         <source>Choose the lab&apos;s zone in File &gt; Preferences..., General tab, &quot;Time Zone:&quot;.</source>
         <translation>Choisissez le fuseau horaire du laboratoire dans Fichier &gt; Préférences..., onglet Général, « Fuseau horaire : ».</translation>
     </message>
+    <message>
+        <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
+        <translation>L&apos;enregistreur sur %1 attend que %2 soit déconnecté : un seul enregistreur d&apos;une même famille est lu à la fois.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4005,6 +4009,22 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>L&apos;enregistrement de %1 n&apos;a pas été relu : %2 ne le contient plus.</translation>
+    </message>
+    <message>
+        <source>Logging interval: at most one day (01d 00h00m00s)</source>
+        <translation>Intervalle d&apos;enregistrement : un jour au plus (01d 00h00m00s)</translation>
+    </message>
+    <message>
+        <source>The logging interval is at most one day: it was set to one day.</source>
+        <translation>L&apos;intervalle d&apos;enregistrement est d&apos;un jour au plus : il a été réglé sur un jour.</translation>
+    </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>toutes les copies de ce nom sont déjà prises</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>(%1 contient un autre enregistrement et a été conservé)</translation>
     </message>
 </context>
 <context>

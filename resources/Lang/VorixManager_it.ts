@@ -453,6 +453,10 @@ p, li { white-space: pre-wrap; }
         <source>Choose the lab&apos;s zone in File &gt; Preferences..., General tab, &quot;Time Zone:&quot;.</source>
         <translation>Scegliere il fuso orario del laboratorio in File &gt; Preferenze..., scheda Generale, &quot;Fuso orario:&quot;.</translation>
     </message>
+    <message>
+        <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
+        <translation>Il logger su %1 attende finché %2 non viene scollegato: si legge un solo logger per famiglia alla volta.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4005,6 +4009,22 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>La registrazione di %1 non è stata riletta: %2 non la contiene più.</translation>
+    </message>
+    <message>
+        <source>Logging interval: at most one day (01d 00h00m00s)</source>
+        <translation>Intervallo di registrazione: al massimo un giorno (01d 00h00m00s)</translation>
+    </message>
+    <message>
+        <source>The logging interval is at most one day: it was set to one day.</source>
+        <translation>L&apos;intervallo di registrazione è al massimo di un giorno: è stato impostato a un giorno.</translation>
+    </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>tutte le copie di questo nome sono già occupate</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>(%1 contiene un&apos;altra registrazione ed è stato mantenuto)</translation>
     </message>
 </context>
 <context>

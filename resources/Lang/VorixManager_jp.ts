@@ -453,6 +453,10 @@ p, li { white-space: pre-wrap; }
         <source>Choose the lab&apos;s zone in File &gt; Preferences..., General tab, &quot;Time Zone:&quot;.</source>
         <translation>ラボのタイムゾーンは ファイル &gt; 環境設定... の「一般」タブ、「タイムゾーン:」で選択してください。</translation>
     </message>
+    <message>
+        <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
+        <translation>%1 のロガーは %2 が取り外されるまで待機します。同じファミリーのロガーは一度に 1 台ずつ読み込まれます。</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4005,6 +4009,22 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>%1 の記録は再読み込みされませんでした。%2 にはもう含まれていません。</translation>
+    </message>
+    <message>
+        <source>Logging interval: at most one day (01d 00h00m00s)</source>
+        <translation>記録間隔：最長 1 日 (01d 00h00m00s)</translation>
+    </message>
+    <message>
+        <source>The logging interval is at most one day: it was set to one day.</source>
+        <translation>記録間隔は最長 1 日です。1 日に設定しました。</translation>
+    </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>この名前のコピーはすべて使用済みです</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>（%1 には別の記録が保存されているため、残しました）</translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,10 @@ p, li { white-space: pre-wrap; }
         <source>Choose the lab&apos;s zone in File &gt; Preferences..., General tab, &quot;Time Zone:&quot;.</source>
         <translation>Kies de tijdzone van het laboratorium in Bestand &gt; Voorkeuren..., tabblad Algemeen, &quot;Tijdzone:&quot;.</translation>
     </message>
+    <message>
+        <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
+        <translation>De logger op %1 wacht tot %2 is losgekoppeld: er wordt telkens één logger per familie gelezen.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4005,6 +4009,22 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>De opname van %1 is niet opnieuw gelezen: %2 bevat die niet meer.</translation>
+    </message>
+    <message>
+        <source>Logging interval: at most one day (01d 00h00m00s)</source>
+        <translation>Meetinterval: hoogstens één dag (01d 00h00m00s)</translation>
+    </message>
+    <message>
+        <source>The logging interval is at most one day: it was set to one day.</source>
+        <translation>Het meetinterval is hoogstens één dag: het is op één dag gezet.</translation>
+    </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>elke kopie van deze naam is al bezet</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>(%1 bevat een andere opname en is behouden)</translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,10 @@ p, li { white-space: pre-wrap; }
         <source>Choose the lab&apos;s zone in File &gt; Preferences..., General tab, &quot;Time Zone:&quot;.</source>
         <translation>Wybierz strefę czasową laboratorium w Plik &gt; Preferencje..., karta Ogólne, „Strefa czasowa:”.</translation>
     </message>
+    <message>
+        <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
+        <translation>Rejestrator na %1 czeka, aż %2 zostanie odłączony: z jednej rodziny odczytywany jest naraz tylko jeden rejestrator.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4005,6 +4009,22 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>Zapis z %1 nie został ponownie odczytany: %2 już go nie zawiera.</translation>
+    </message>
+    <message>
+        <source>Logging interval: at most one day (01d 00h00m00s)</source>
+        <translation>Interwał zapisu: najwyżej jeden dzień (01d 00h00m00s)</translation>
+    </message>
+    <message>
+        <source>The logging interval is at most one day: it was set to one day.</source>
+        <translation>Interwał zapisu wynosi najwyżej jeden dzień: ustawiono jeden dzień.</translation>
+    </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>wszystkie kopie tej nazwy są zajęte</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>(%1 zawiera inny zapis i został zachowany)</translation>
     </message>
 </context>
 <context>

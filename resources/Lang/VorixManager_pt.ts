@@ -453,6 +453,10 @@ p, li { white-space: pre-wrap; }
         <source>Choose the lab&apos;s zone in File &gt; Preferences..., General tab, &quot;Time Zone:&quot;.</source>
         <translation>Escolha o fuso horário do laboratório em Arquivo &gt; Preferências..., guia Geral, &quot;Fuso horário:&quot;.</translation>
     </message>
+    <message>
+        <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
+        <translation>O registrador em %1 aguarda até que %2 seja desconectado: é lido um registrador de cada família por vez.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4005,6 +4009,22 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>A gravação de %1 não foi lida novamente: %2 já não a contém.</translation>
+    </message>
+    <message>
+        <source>Logging interval: at most one day (01d 00h00m00s)</source>
+        <translation>Intervalo de registro: no máximo um dia (01d 00h00m00s)</translation>
+    </message>
+    <message>
+        <source>The logging interval is at most one day: it was set to one day.</source>
+        <translation>O intervalo de registro é de no máximo um dia: foi definido como um dia.</translation>
+    </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>todas as cópias deste nome estão ocupadas</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>(%1 contém outra gravação e foi mantido)</translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,10 @@ p, li { white-space: pre-wrap; }
         <source>Choose the lab&apos;s zone in File &gt; Preferences..., General tab, &quot;Time Zone:&quot;.</source>
         <translation>Hãy chọn múi giờ của phòng thí nghiệm trong Tệp &gt; Tùy chọn..., thẻ Chung, &quot;Múi giờ:&quot;.</translation>
     </message>
+    <message>
+        <source>The logger on %1 waits until %2 is disconnected: one logger of a family is read at a time.</source>
+        <translation>Bộ ghi trên %1 chờ đến khi %2 được ngắt kết nối: mỗi lần chỉ đọc một bộ ghi của cùng một dòng.</translation>
+    </message>
 </context>
 <context>
     <name>CMessage</name>
@@ -4005,6 +4009,22 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
     <message>
         <source>The recording of %1 was not read again: %2 no longer holds it.</source>
         <translation>Bản ghi của %1 không được đọc lại: %2 không còn chứa nó.</translation>
+    </message>
+    <message>
+        <source>Logging interval: at most one day (01d 00h00m00s)</source>
+        <translation>Khoảng thời gian ghi: tối đa một ngày (01d 00h00m00s)</translation>
+    </message>
+    <message>
+        <source>The logging interval is at most one day: it was set to one day.</source>
+        <translation>Khoảng thời gian ghi tối đa là một ngày: đã đặt thành một ngày.</translation>
+    </message>
+    <message>
+        <source>every copy of this name is taken</source>
+        <translation>mọi bản sao của tên này đều đã được dùng</translation>
+    </message>
+    <message>
+        <source>(%1 holds another recording and was kept)</source>
+        <translation>(%1 chứa một bản ghi khác và được giữ lại)</translation>
     </message>
 </context>
 <context>

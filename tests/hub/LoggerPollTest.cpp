@@ -2,6 +2,7 @@
 #include "common/FakeVolumes.h"
 #include "common/Journals.h"
 #include "common/LoggerFiles.h"
+#include "common/PseudoLanguage.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "common/VxlBuilder.h"
@@ -130,6 +131,67 @@ private slots:
         app->Timer1Sec();
         QCOMPARE(app->loggers.size(), 1);
         QCOMPARE(app->loggers.first().serial, QString("LC000002"));
+    }
+
+    // One logger of a family is read at a time: a second one, or a unit with the same serial,
+    // waits until the first leaves, and the status line says so once, naming the volume that
+    // waits and the logger it waits for. A logger of another family waits for nothing.
+    void secondLoggerOfAFamilyIsToldItWaits_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QByteArray>("serial");
+        QTest::newRow("another logger of the family") << "Pendra" << QByteArray("LC000002");
+        QTest::newRow("a unit with the same serial") << "Pendra" << QByteArray("LC000001");
+        QTest::newRow("the twin line's label") << "RulLcd" << QByteArray("LC000003");
+    }
+    void secondLoggerOfAFamilyIsToldItWaits()
+    {
+        QFETCH(QString, label);
+        QFETCH(QByteArray, serial);
+        FakeVolumes volumes;
+        volumes.Plug("TakLcd", "LOG.VXL", OnVolume(LoggerFile(17, "LC000001")));
+        app->Timer1Sec();
+        QCOMPARE(app->loggers.size(), 1);
+        QSignalSpy told(app.get(), &CMainApp::ActionStatus);
+        volumes.Plug(label, label == "RulLcd" ? "LOG.WYL" : "LOG.VXL",
+                     OnVolume(LoggerFile(17, serial)));
+        volumes.Plug("TakLcdMu", "LOG.VXL", OnVolume(LoggerFile(18, "LM000001")));
+        for (int tick = 0; tick < 3; ++tick)
+            app->Timer1Sec();
+        QCOMPARE(Codes(), (QList<quint16>{17, 18}));
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().first().toString(),
+                 QString("The logger on %1 waits until TakLcd LC000001 is disconnected: one "
+                         "logger of a family is read at a time.")
+                     .arg(QDir::toNativeSeparators(QDir::cleanPath(volumes.Root(label)))));
+
+        volumes.Unplug("TakLcd");
+        for (int tick = 0; tick < 2; ++tick)
+            app->Timer1Sec();
+        QCOMPARE(Codes(), (QList<quint16>{18, 17}));
+        QCOMPARE(app->loggers.last().serial, QString(serial));
+        QCOMPARE(told.size(), 1);
+
+        // Waiting again is told again.
+        volumes.Plug("TakLcd", "LOG.VXL", OnVolume(LoggerFile(17, "LC000001")));
+        app->Timer1Sec();
+        QCOMPARE(told.size(), 2);
+        QVERIFY(told.last().first().toString().contains(
+            QDir::toNativeSeparators(QDir::cleanPath(volumes.Root("TakLcd")))));
+    }
+
+    void waitingIsToldInTheUsersLanguage()
+    {
+        FakeVolumes volumes;
+        volumes.Plug("TakLcd", "LOG.VXL", OnVolume(LoggerFile(17, "LC000001")));
+        app->Timer1Sec();
+        const PseudoLanguage language;
+        QSignalSpy told(app.get(), &CMainApp::ActionStatus);
+        volumes.Plug("Pendra", "LOG.VXL", OnVolume(LoggerFile(17, "LC000002")));
+        app->Timer1Sec();
+        QCOMPARE(told.size(), 1);
+        const QString text = told.first().first().toString();
+        QVERIFY2(PseudoLanguage::UnmarkedWords(text).isEmpty(), qPrintable(text));
     }
 
     // A record is bound to the volume it was read from: a volume put in its place under the same

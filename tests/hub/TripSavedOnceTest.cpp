@@ -6,9 +6,12 @@
 
 #include "app/LanguageSetting.h"
 #include "hub/CMainApp.h"
+#include "loggers/ImageBytes.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 
+#include <QRegularExpression>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <memory>
@@ -16,13 +19,15 @@
 
 namespace {
 
-// A TakLcdMu recording of trip 3 started at kLoggerFileStart, one sample a minute.
+// A TakLcdMu recording of trip 3 started at kLoggerFileStart, one sample a minute, described
+// (at offset 198) as a cold room.
 QByteArray TakLcdMuTripOf(int samples)
 {
     QList<quint16> temperatures;
     for (int i = 0; i < samples; ++i)
         temperatures << quint16(2000 + i % 40);
-    return OnVolume(LoggerFileBuilder(18, "LM123456", temperatures).U16(4, 3).Bytes());
+    return OnVolume(
+        LoggerFileBuilder(18, "LM123456", temperatures).U16(4, 3).Text(198, "Cold room 4").Bytes());
 }
 
 // A file as it lies on the disk: written again, it has another inode or time of change.
@@ -54,7 +59,36 @@ QMap<QString, FileState> FileStates(const QString &folder)
     return states;
 }
 
+// The files of folder and of its sub-folders by path below it, as they lie on the disk.
+QMap<QString, FileState> TreeStates(const QString &folder)
+{
+    QMap<QString, FileState> states = FileStates(folder);
+    for (const QString &name :
+         QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name)) {
+        const QMap<QString, FileState> inside = TreeStates(QDir(folder).filePath(name));
+        for (auto file = inside.cbegin(); file != inside.cend(); ++file)
+            states.insert(name + "/" + file.key(), file.value());
+    }
+    return states;
+}
+
+// The folders of a tree's files.
+QStringList FoldersOf(const QMap<QString, FileState> &tree)
+{
+    QStringList folders;
+    for (const QString &path : tree.keys())
+        folders << QFileInfo(path).path();
+    folders.removeDuplicates();
+    return folders;
+}
+
 const QStringList kExtensions{".csv", ".jpg", ".pdf", ".txt", ".vxl"};
+
+// The settings word of automatic saving: every file, and time-stamped names where asked.
+int EveryFile(bool stamped)
+{
+    return 0x3E | (stamped ? 0x80 : 0);
+}
 
 QStringList SetNames(const QString &base)
 {
@@ -116,6 +150,12 @@ class TripSavedOnceTest : public QObject
     }
 
 private slots:
+    // The classes after this one start from the offline store, user administration off.
+    void cleanupTestCase()
+    {
+        TestSupport::ClearSettingsStore();
+        TestSupport::StoreOfflineSettings();
+    }
     void init()
     {
         StoreUserAdminSettings(output.path());
@@ -131,8 +171,8 @@ private slots:
     {
         window.reset();
         volumes.Unplug("TakLcdMu");
-        for (const QString &name : QDir(output.path()).entryList(QDir::Files | QDir::Hidden))
-            QFile::remove(output.filePath(name));
+        QDir(output.path()).removeRecursively();
+        QVERIFY(QDir().mkpath(output.path()));
     }
 
     void sameRecordingReadAgainWritesNothing()
@@ -196,6 +236,183 @@ private slots:
         QCOMPARE(SaveLines().size(), 10);
         for (const QString &name : now.keys())
             QVERIFY(SaveLines().contains("Save file: " + output.filePath(name)));
+    }
+
+    // The same recording read again after the save options changed, or on another day, finds
+    // its set wherever the earlier options put it: nothing is written and no audit line added.
+    // A longer recording of the trip still goes where the options put it now.
+    void sameRecordingUnderOtherOptionsWritesNothing_data()
+    {
+        QTest::addColumn<int>("subFolderBefore");
+        QTest::addColumn<bool>("stampedBefore");
+        QTest::addColumn<int>("subFolderAfter");
+        QTest::addColumn<bool>("stampedAfter");
+        // The first read was a day earlier: its dated folder is yesterday's.
+        QTest::addColumn<bool>("dayBefore");
+        QTest::newRow("none, then date") << 0 << false << 1 << false << false;
+        QTest::newRow("date, then none") << 1 << false << 0 << false << false;
+        QTest::newRow("date, read again the next day") << 1 << false << 1 << false << true;
+        QTest::newRow("none, then device name") << 0 << false << 2 << false << false;
+        QTest::newRow("device name, then serial") << 2 << false << 4 << false << false;
+        QTest::newRow("serial, then description") << 4 << false << 8 << false << false;
+        QTest::newRow("description, then date") << 8 << false << 1 << false << false;
+        QTest::newRow("time stamps, then none") << 0 << true << 0 << false << false;
+        QTest::newRow("none, then time stamps") << 0 << false << 0 << true << false;
+        QTest::newRow("time stamps and date, read again the next day")
+            << 1 << true << 1 << true << true;
+        QTest::newRow("time stamps and date, then device name") << 1 << true << 2 << true << false;
+    }
+    void sameRecordingUnderOtherOptionsWritesNothing()
+    {
+        QFETCH(int, subFolderBefore);
+        QFETCH(bool, stampedBefore);
+        QFETCH(int, subFolderAfter);
+        QFETCH(bool, stampedAfter);
+        QFETCH(bool, dayBefore);
+        TestSupport::StoreSetting("subFolder", subFolderBefore);
+        TestSupport::StoreSetting("automtion", EveryFile(stampedBefore));
+        Start("ann", "Secret1");
+        volumes.Plug("TakLcdMu", "LOG.VXL", TakLcdMuTripOf(500));
+        ReadLogger();
+        QMap<QString, FileState> saved = TreeStates(output.path());
+        QCOMPARE(saved.size(), kExtensions.size());
+        const QString today = QDate::currentDate().toString("yyyyMMdd");
+        if (dayBefore) {
+            QCOMPARE(FoldersOf(saved), QStringList{today});
+            QVERIFY(QDir(output.path())
+                        .rename(today, QDate::currentDate().addDays(-1).toString("yyyyMMdd")));
+            saved = TreeStates(output.path());
+        }
+        const QStringList lines = SaveLines();
+        QCOMPARE(lines.size(), kExtensions.size());
+
+        CMainApp &app = *window->mainApp;
+        app.settings.subFolder = quint8(subFolderAfter);
+        app.settings.automtion = quint16(EveryFile(stampedAfter));
+        Replug(TakLcdMuTripOf(500));
+        QVERIFY(TreeStates(output.path()) == saved);
+        QCOMPARE(SaveLines(), lines);
+
+        Replug(TakLcdMuTripOf(520));
+        QMap<QString, FileState> now = TreeStates(output.path());
+        for (auto file = saved.cbegin(); file != saved.cend(); ++file)
+            QVERIFY2(now.take(file.key()) == file.value(), qPrintable(file.key()));
+        QCOMPARE(now.size(), kExtensions.size());
+        const QStringList expectedFolder{subFolderAfter == 1   ? today
+                                         : subFolderAfter == 2 ? "TakLcdMu"
+                                         : subFolderAfter == 4 ? "LM123456"
+                                         : subFolderAfter == 8 ? "Cold room 4"
+                                                               : "."};
+        QCOMPARE(FoldersOf(now), expectedFolder);
+        const QStringList csv = QStringList(now.keys()).filter(QRegularExpression("\\.csv$"));
+        QCOMPARE(csv.size(), 1);
+        QCOMPARE(now.value(csv.first()).bytes.count("\r\n"), 521);
+        QCOMPARE(SaveLines().size(), 2 * kExtensions.size());
+    }
+
+    // A freshly configured logger, or one not started yet, holds an empty recording: it is saved
+    // while no file of its trip is found, and then not again, whatever time stamp its name
+    // would carry. Read again, its data file proves it the same recording, which is saved and
+    // not told; without a data file the status line names the set found.
+    void emptyRecordingIsSavedOnce_data()
+    {
+        QTest::addColumn<bool>("stamped");
+        QTest::addColumn<int>("subFolder");
+        QTest::addColumn<int>("files");
+        // Data file, text, CSV and report; text and report.
+        const int withDataFile = 0x02 | 0x04 | 0x08 | 0x10;
+        const int withoutDataFile = 0x04 | 0x10;
+        QTest::newRow("time-stamped names") << true << 0 << withDataFile;
+        QTest::newRow("time-stamped names in a dated folder") << true << 1 << withDataFile;
+        QTest::newRow("plain names") << false << 0 << withDataFile;
+        QTest::newRow("time-stamped names without a data file") << true << 0 << withoutDataFile;
+        QTest::newRow("time-stamped names in a dated folder without a data file")
+            << true << 1 << withoutDataFile;
+    }
+    void emptyRecordingIsSavedOnce()
+    {
+        QFETCH(bool, stamped);
+        QFETCH(int, subFolder);
+        QFETCH(int, files);
+        TestSupport::StoreSetting("subFolder", subFolder);
+        TestSupport::StoreSetting("automtion", files | (stamped ? 0x80 : 0));
+        Start("ann", "Secret1");
+        volumes.Plug("TakLcdMu", "LOG.VXL", TakLcdMuTripOf(0));
+        ReadLogger();
+        // Read some time before: its files bear another time stamp than any read now.
+        const QRegularExpression stamp("_\\d{8}_\\d{6}");
+        for (const QString &path : TreeStates(output.path()).keys()) {
+            const QString earlier = QString(path).replace(stamp, "_20250604_101500");
+            QVERIFY(earlier == path ||
+                    QFile::rename(output.filePath(path), output.filePath(earlier)));
+        }
+        const QMap<QString, FileState> saved = TreeStates(output.path());
+        const bool dataFile = (files & 0x02) != 0;
+        QCOMPARE(saved.size(), dataFile ? 4 : 2);
+        const QStringList lines = SaveLines();
+        QCOMPARE(lines.size(), saved.size());
+
+        for (int again = 0; again < 2; ++again) {
+            Replug(TakLcdMuTripOf(0));
+            QVERIFY(TreeStates(output.path()) == saved);
+            QCOMPARE(SaveLines(), lines);
+            const QString set = QString(saved.lastKey()).chopped(4);
+            QCOMPARE(window->statusBar()->currentMessage(),
+                     dataFile ? QString()
+                              : QString("The recording is empty and was not saved: %1 exists "
+                                        "already.")
+                                    .arg(set));
+        }
+    }
+
+    // File > Save writes over no other recording: where its name holds another recording of the
+    // trip, this one goes beside it as the automatic save puts it; a file of this very recording
+    // is written again. Every other file stays as it was, byte for byte.
+    void fileSaveKeepsAnotherRecording_data()
+    {
+        QTest::addColumn<int>("firstSamples");
+        QTest::addColumn<int>("samples");
+        // Whether the second download was saved automatically.
+        QTest::addColumn<bool>("savedAutomatically");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("toldKept");
+        QTest::newRow("a longer recording the automatic save put beside")
+            << 3 << 5 << true << "LM123456_0003 (2).vxl" << true;
+        QTest::newRow("a longer recording not saved automatically")
+            << 3 << 5 << false << "LM123456_0003 (2).vxl" << true;
+        QTest::newRow("a shorter recording") << 5 << 3 << false << "LM123456_0003 (2).vxl" << true;
+        QTest::newRow("the same recording") << 3 << 3 << true << "LM123456_0003.vxl" << false;
+    }
+    void fileSaveKeepsAnotherRecording()
+    {
+        QFETCH(int, firstSamples);
+        QFETCH(int, samples);
+        QFETCH(bool, savedAutomatically);
+        QFETCH(QString, written);
+        QFETCH(bool, toldKept);
+        Start("ann", "Secret1");
+        volumes.Plug("TakLcdMu", "LOG.VXL", TakLcdMuTripOf(firstSamples));
+        ReadLogger();
+        window->mainApp->settings.automtion = quint16(savedAutomatically ? EveryFile(false) : 0);
+        Replug(TakLcdMuTripOf(samples));
+        QMap<QString, FileState> before = TreeStates(output.path());
+        const QStringList lines = SaveLines();
+
+        QAction *save = window->Form()->m_actionSave;
+        QVERIFY(save->isEnabled());
+        save->trigger();
+
+        QMap<QString, FileState> after = TreeStates(output.path());
+        const FileState saved = after.take(written);
+        before.remove(written);
+        QVERIFY(after == before);
+        QCOMPARE(ImageBytes::U16(saved.bytes, 64), quint16(samples));
+        QCOMPARE(SaveLines().size(), lines.size() + 1);
+        QVERIFY(SaveLines().contains("Save file: " + output.filePath(written)));
+        const QString status = window->statusBar()->currentMessage();
+        QVERIFY2(status.startsWith("Saved:" + output.filePath(written)), qPrintable(status));
+        QCOMPARE(status.contains("LM123456_0003.vxl holds another recording and was kept"),
+                 toldKept);
     }
 };
 

@@ -418,6 +418,49 @@ private slots:
         QCOMPARE(ui->m_spinBoxConfAlarm_IT_H->value(), 34.5);
     }
 
+    // The logging interval is at most one day: typed beyond it, the edit keeps one day and the
+    // status line says so; its tool tip tells the limit before.
+    void intervalStopsAtOneDay_data()
+    {
+        QTest::addColumn<QString>("action");
+        // The figures typed into the edit's sections: days, hours, minutes, seconds.
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<bool>("told");
+        for (const char *action : {"m_actionNew_TakLcd", "m_actionNew_TakLcdMu",
+                                   "m_actionNew_TakMu", "m_actionNew_oTub"}) {
+            QTest::addRow("%s, two days", action) << action << QStringList{"02"} << 86400 << true;
+            QTest::addRow("%s, a day and a second", action)
+                << action << QStringList{"01", "00", "00", "01"} << 86400 << true;
+            QTest::addRow("%s, twelve hours", action)
+                << action << QStringList{"00", "12", "00", "00"} << 43200 << false;
+        }
+    }
+    void intervalStopsAtOneDay()
+    {
+        QFETCH(QString, action);
+        QFETCH(QStringList, typed);
+        QFETCH(int, seconds);
+        QFETCH(bool, told);
+        NewRecord(action);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ui->m_tabWidget->setCurrentWidget(ui->m_configure);
+        QDateTimeEdit *interval = ui->m_dateTimeEditConfInterval;
+        QVERIFY(interval->toolTip().contains("at most one day"));
+        interval->setFocus();
+        // The days' figures selected as by the keyboard; each section typed whole moves on to
+        // the next.
+        QTest::keyClick(interval, Qt::Key_Home);
+        QTest::keyClick(interval, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(interval, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClicks(interval, typed.join(QString()));
+        QTest::keyClick(interval, Qt::Key_Return);
+        QCOMPARE(DateTimeToSeconds(interval->dateTime()), quint32(seconds));
+        const QString status = window->statusBar()->currentMessage();
+        QCOMPARE(status == "The logging interval is at most one day: it was set to one day.", told);
+    }
+
     void alarmTimesSnapToTheInterval_data()
     {
         QTest::addColumn<int>("interval");

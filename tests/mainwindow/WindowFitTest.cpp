@@ -2,12 +2,15 @@
 
 #include "mainwindow/WindowFit.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 
 Q_DECLARE_METATYPE(QMargins)
 
@@ -99,6 +102,36 @@ private slots:
         FitWindowInto(&dialog, large);
         QCoreApplication::processEvents();
         QVERIFY(dialog.height() >= 900);
+    }
+
+    // A form whose rows may be squeezed (a group given a small minimum height, as a designer
+    // leaves it) keeps every row at its full height on a small screen: the rest scrolls.
+    void rowsKeepTheirHeightAndTheFormScrolls()
+    {
+        QDialog dialog;
+        auto *form = new QWidget;
+        auto *group = new QGroupBox("Rows", form);
+        group->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        group->setMinimumHeight(100);
+        auto *rows = new QVBoxLayout(group);
+        QList<QCheckBox *> boxes;
+        for (int row = 0; row < 40; ++row) {
+            boxes << new QCheckBox(QString("Row %1").arg(row));
+            rows->addWidget(boxes.last());
+        }
+        (new QVBoxLayout(form))->addWidget(group);
+        (new QGridLayout(&dialog))->addWidget(form);
+        ScrollInPlace(form);
+        KeepOnScreen(&dialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QRect small(0, 0, 1024, 400);
+        FitWindowInto(&dialog, small);
+        QCoreApplication::processEvents();
+        QVERIFY(small.contains(dialog.frameGeometry()));
+        QVERIFY(dialog.findChild<QScrollArea *>()->verticalScrollBar()->isVisible());
+        for (const QCheckBox *box : boxes)
+            QVERIFY2(box->height() >= box->sizeHint().height(), qPrintable(box->text()));
     }
 
     // The offscreen screen (800 x 600) is smaller than the dialog: showing it fits it.

@@ -182,6 +182,25 @@ QStringList PlotOutOfView(QScrollArea *scroll, QCustomPlot *graph)
     return faults;
 }
 
+// The widgets under root given less height than they ask for (their size hint, within their
+// maximum): a row squeezed on a small screen. The parts Qt builds inside its widgets ("qt_"
+// names, such as a spin box's edit) follow their widget.
+QStringList SqueezedRows(const QWidget &root)
+{
+    QStringList squeezed;
+    for (const QWidget *widget : root.findChildren<QWidget *>()) {
+        const int wanted = qMin(widget->sizeHint().height(), widget->maximumHeight());
+        if (widget->isVisible() && !widget->objectName().startsWith("qt_") &&
+            widget->sizePolicy().verticalPolicy() != QSizePolicy::Ignored && wanted > 0 &&
+            widget->height() < wanted)
+            squeezed << QString("%1 %2 px high of %3")
+                            .arg(widget->objectName())
+                            .arg(widget->height())
+                            .arg(wanted);
+    }
+    return squeezed;
+}
+
 // The families' Configure tab: the form as each family's logger shows it.
 QList<QPair<QString, std::function<void(MainWindow &)>>> Families()
 {
@@ -240,6 +259,34 @@ private slots:
                                       .arg(language)
                                       .arg(name, small.name, fault);
             }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // Preferences on the small screens, each of its pages in every language: inside the free
+    // area, every row at its full height, and what does not fit scrolls.
+    void preferencesKeepEveryRowWhole()
+    {
+        QStringList faults;
+        for (int language = 0; language < kLanguageCount; ++language) {
+            LanguageBench bench(language);
+            CSettings dialog(bench.window.get(), &bench.app->settings, &bench.app->loggers[0]);
+            const QSize opening = dialog.size().expandedTo(dialog.minimumSizeHint());
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            auto *pages = dialog.findChild<QTabWidget *>("m_tabWidgetSettings");
+            QVERIFY(pages != nullptr);
+            for (const SmallScreen &small : kSmallScreens)
+                for (int page = 0; page < pages->count(); ++page) {
+                    pages->setCurrentIndex(page);
+                    const QStringList found =
+                        FitFaults(&dialog, opening, small.available, *pages->currentWidget()) +
+                        SqueezedRows(*pages->currentWidget());
+                    for (const QString &fault : found)
+                        faults << QString("language %1, %2 on %3: %4")
+                                      .arg(language)
+                                      .arg(pages->tabText(page), small.name, fault);
+                }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }

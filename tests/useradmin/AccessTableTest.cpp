@@ -33,6 +33,7 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -689,6 +690,62 @@ private slots:
             for (const QString &name : files)
                 expected << "Save file: " + desk.home.filePath(name);
         QCOMPARE(saveLines, expected);
+    }
+
+    // Save Text, Save Excel and Save PDF write the recording shown: with nothing shown they are
+    // not offered, and with a logger or a file shown they are offered to whoever may export.
+    void exportsAreOfferedWithARecordingShown_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("exports");
+        QTest::addColumn<bool>("opens");
+        const QList<std::tuple<State, bool, bool>> table = {
+            {Off, true, true},           {Nobody, false, false},
+            {Viewer, true, true},        {Operator, true, false},
+            {Administrator, true, true}, {ConfigureOnly, false, false},
+            {DownloadOnly, true, false}, {ViewerConfigure, false, true},
+        };
+        for (const auto &[state, exports, opens] : table)
+            QTest::addRow("%s", kStateNames[state]) << int(state) << exports << opens;
+    }
+    void exportsAreOfferedWithARecordingShown()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, exports);
+        QFETCH(bool, opens);
+        const char *const names[] = {"m_actionSaveTextFile", "m_actionSaveExcelFile",
+                                     "m_actionSavePdfFile"};
+        Desk desk(server, State(state));
+        const auto offered = [&desk, &names]() {
+            QList<bool> enabled;
+            for (const char *name : names)
+                enabled << desk.window->findChild<QAction *>(name)->isEnabled();
+            return enabled;
+        };
+        const QList<bool> none{false, false, false};
+        const QList<bool> expected{exports, exports, exports};
+        QCOMPARE(offered(), none);
+
+        desk.Ready();
+        desk.window->RefreshUi();
+        QCOMPARE(offered(), expected);
+        if (state == Nobody)
+            return;
+
+        desk.volumes.Unplug("TakLcdMu");
+        desk.app->Timer1Sec();
+        desk.window->Timer();
+        QVERIFY(desk.app->loggers.isEmpty());
+        QCOMPARE(offered(), none);
+        if (!opens)
+            return;
+
+        const QString path = desk.files.filePath("opened.vxl");
+        QVERIFY(LoggerFileBuilder(18, "LM000002").WriteTo(path));
+        desk.window->OpenCommandLineFile(path);
+        desk.window->Timer();
+        QCOMPARE(desk.app->loggers.size(), 1);
+        QCOMPARE(offered(), expected);
     }
 
     // The file named on the command line opens after the login, for a user with the Open right.

@@ -1,0 +1,110 @@
+#include "app/SavedSets.h"
+
+#include "app/SavedRecording.h"
+#include "platform/FolderEntries.h"
+#include "platform/WholeFile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace SavedSets {
+
+namespace {
+
+constexpr int kMostCopies = 999;
+
+// Whether the data file at path, a regular file and no link, holds recording.
+bool HoldsRecording(const QString &path, const SavedRecording &recording, AppState *owner)
+{
+    const QFileInfo file(path);
+    SavedRecording saved;
+    return !file.isSymLink() && file.isFile() && ReadSavedRecording(path, owner, saved) &&
+           saved.SameReadingsAs(recording);
+}
+
+QRegularExpression TripFileName(const QString &trip)
+{
+    QStringList extensions;
+    for (const Kind &kind : kKinds)
+        extensions << QRegularExpression::escape(kind.extension);
+    return QRegularExpression("^" + QRegularExpression::escape(trip) +
+                              "(_\\d{8}_\\d{6})?( \\(\\d+\\))?(" + extensions.join('|') + ")$");
+}
+
+bool MayBeRegularFile(const QString &path, FolderEntries::Type type)
+{
+    if (type == FolderEntries::Type::Unknown)
+        type = FolderEntries::TypeOf(path);
+    return type == FolderEntries::Type::File;
+}
+
+} // namespace
+
+bool Exists(const QString &base)
+{
+    for (const Kind &kind : kKinds)
+        if (QFileInfo(base + kind.extension).isFile())
+            return true;
+    return false;
+}
+
+QString PlaceFor(const QString &base, const SavedRecording &recording, AppState *owner)
+{
+    for (int copy = 1; copy <= kMostCopies; ++copy) {
+        const QString candidate = copy == 1 ? base : QString("%1 (%2)").arg(base).arg(copy);
+        if (!Exists(candidate) || HoldsRecording(candidate + ".vxl", recording, owner))
+            return candidate;
+    }
+    return QString();
+}
+
+TripFiles::TripFiles(const QString &trip) : trip(trip) {}
+
+void TripFiles::LookIn(const QString &folder)
+{
+    if (entriesLeft <= 0)
+        return;
+    const QRegularExpression name = TripFileName(trip);
+    const QByteArray prefix = QFile::encodeName(trip);
+    const QDir dir(folder);
+    FolderEntries::List(folder, [&](const QByteArray &entry, FolderEntries::Type type) {
+        if (entry.startsWith(prefix)) {
+            const QString path = dir.filePath(QFile::decodeName(entry));
+            if (name.match(QFile::decodeName(entry)).hasMatch() && MayBeRegularFile(path, type))
+                found << QFileInfo(path);
+        }
+        return --entriesLeft > 0;
+    });
+}
+
+QString TripFiles::Holding(const SavedRecording &recording, AppState *owner) const
+{
+    QFileInfoList dataFiles;
+    for (const QFileInfo &file : found)
+        if (file.fileName().endsWith(".vxl"))
+            dataFiles << file;
+    std::stable_sort(
+        dataFiles.begin(), dataFiles.end(),
+        [](const QFileInfo &a, const QFileInfo &b) { return a.lastModified() > b.lastModified(); });
+    const int read = qMin(int(dataFiles.size()), kMostDataFiles);
+    for (int i = 0; i < read; ++i)
+        if (HoldsRecording(dataFiles.at(i).filePath(), recording, owner))
+            return dataFiles.at(i).filePath().chopped(int(qstrlen(".vxl")));
+    return QString();
+}
+
+QString TripFiles::HoldingBytes(const QString &extension, const QByteArray &bytes) const
+{
+    for (const QFileInfo &file : found) {
+        QByteArray saved;
+        if (file.fileName().endsWith(extension) && file.size() == bytes.size() &&
+            WholeFile::ReadBounded(file.filePath(), bytes.size(), saved) && saved == bytes)
+            return file.filePath();
+    }
+    return QString();
+}
+
+} // namespace SavedSets

@@ -1,0 +1,42 @@
+#include "hub/CMainApp.h"
+
+#include "loggers/LoggerVolume.h"
+#include "report/LoggerName.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kWaitingSeconds = 30;
+
+} // namespace
+
+void CMainApp::TellWaitingLoggers()
+{
+    QList<const LoggerRecord *> connected;
+    for (const LoggerRecord &record : loggers)
+        if (record.dataValid)
+            connected << &record;
+    QStringList waiting;
+    if (!connected.isEmpty()) {
+        QStringList readRoots;
+        for (const LoggerRecord *record : connected)
+            readRoots << QDir::cleanPath(QFileInfo(record->filePath).path());
+        const QList<Volume> mounted = Volumes::Mounted();
+        for (const LoggerRecord *record : connected)
+            for (const QString &root : LoggerVolume::Roots(record->modelCode, mounted)) {
+                const QString volume = QDir::cleanPath(root);
+                if (readRoots.contains(volume) || waiting.contains(volume))
+                    continue;
+                waiting << volume;
+                if (!waitingTold.contains(volume))
+                    emit ActionStatus(
+                        tr("The logger on %1 waits until %2 is disconnected: one "
+                           "logger of a family is read at a time.")
+                            .arg(QDir::toNativeSeparators(volume), LoggerName(*record)),
+                        kWaitingSeconds);
+            }
+    }
+    waitingTold = waiting;
+}
