@@ -158,8 +158,9 @@ void CProduction::SaveText(LoggerRecord *record, ProductionOption::Bit option,
     const QString kind = extension.mid(1).toUpper();
     Show(ChainText(QT_TR_NOOP("Save %1")).Arg(kind));
     const QString path = FilePath(QString(), extension);
-    if (path.isEmpty() || !CFile::ExportText(path, owner->SelectedIndexes(), window->ReportDataRows(),
-                                             settings->csvSepIndex, settings->csvDecIndex))
+    if (path.isEmpty() ||
+        !CFile::ExportText(path, owner->SelectedIndexes(), window->ReportDataRows(),
+                           settings->csvSepIndex, settings->csvDecIndex))
         Fail(ChainText(QT_TR_NOOP("Save %1: ERROR")).Arg(kind));
 }
 
