@@ -231,12 +231,12 @@ QByteArray DigestOf(const QString &path, qint64 mostBytes, qint64 *hashed)
                                                QFileDevice::AutoCloseHandle);
     if (!file.isOpen())
         ::close(fd);
-    constexpr qint64 kPiece = 64 * 1024;
-    QByteArray piece(int(kPiece), Qt::Uninitialized);
+    constexpr qint64 kPiece = 16 * 1024;
+    char piece[kPiece];
     for (qint64 left = size; read && left > 0;) {
-        const qint64 count = file.read(piece.data(), qMin(left, kPiece));
+        const qint64 count = file.read(piece, qMin(left, kPiece));
         read = count > 0;
-        hash.addData(piece.constData(), int(qMax<qint64>(count, 0)));
+        hash.addData(piece, int(qMax<qint64>(count, 0)));
         left -= count;
     }
     char more = 0;

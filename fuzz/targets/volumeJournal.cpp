@@ -32,11 +32,11 @@ const char *const kNames[] = {".talverin-0000000a",
 constexpr int kDataFile = 4;
 constexpr int kNameCount = int(sizeof kNames / sizeof kNames[0]);
 
-// What the program writes on a volume: its data file and PDF, together, of at most this many
-// bytes.
-constexpr qint64 kMostSetBytes = 65520 + (qint64(1) << 20);
+// What the program writes on the volume: its data file and PDF, together, of at most this many
+// bytes (a writer of small files, so that hashing them costs a run little).
+constexpr qint64 kMostSetBytes = 16 * 1024;
 // A file of a size a journal may record, zero-filled (sparse).
-constexpr qint64 kSizedBytes = qint64(1) << 20;
+constexpr qint64 kSizedBytes = 8 * 1024;
 
 WholeFile::Targets VolumeTargets()
 {
@@ -222,6 +222,9 @@ void Recover(const QByteArray &input, const QString &suffix, bool proven)
     const QByteArray text = input.mid(kNameCount);
     const QByteArray journal = proven ? text + "proof " + JournalProof::Of(text) + "\n" : text;
     support.Write("journal/.talverin-0000000c" + suffix, journal);
+    // The last kind byte's high bit: the journal twice, so that a look may not afford the second.
+    if (kinds.size() == kNameCount && (quint8(kinds.back()) & 0x80) != 0)
+        support.Write("journal/.talverin-0000000d" + suffix, journal);
     QMap<QString, QByteArray> before;
     QStringList unrecorded; // targets holding no content the journal records
     for (const char *name : kNames) {
@@ -240,7 +243,7 @@ void Recover(const QByteArray &input, const QString &suffix, bool proven)
     WholeFile::TakeMostSpentInALook();
     WholeFile::Recover(volume, targets, WholeFile::Folder::Outside, &leftAlone, &look);
     const qint64 spent = WholeFile::TakeMostSpentInALook();
-    if (spent > budget || (EntryLines(text) > targets.mostFiles && spent > journal.size()))
+    if (spent > budget || (EntryLines(text) > targets.mostFiles && spent > 2 * journal.size()))
         std::abort();
 
     QMap<QString, QByteArray> after;
@@ -354,9 +357,11 @@ QList<QByteArray> Seeds()
                                     {".talverin-0000000e", "LOG.CSV"}};
     for (const auto &[written, target] : crowd)
         crowded += Line(written, target, zeros, kSizedBytes, zeros, kSizedBytes);
-    return {regular + set,      fifos + set,   regular + earlierLayout,  regular + user,
-            missing + asideSet, changed + set, changedLinked + asideSet, sized + sizedSet,
-            sized + crowded};
+    QByteArray sizedTwice = sized;
+    sizedTwice[kNameCount - 1] = char(0x80 | Small);
+    return {regular + set,      fifos + set,          regular + earlierLayout,  regular + user,
+            missing + asideSet, changed + set,        changedLinked + asideSet, sized + sizedSet,
+            sized + crowded,    sizedTwice + sizedSet};
 }
 
 [[maybe_unused]] const int registered = RegisterFuzzTarget({"volumeJournal", Run, Seeds});
