@@ -39,6 +39,15 @@ QString JournalNotice::Text(const WholeFile::LeftAlone &found)
                                        : tr("%1 was missing: it was put back from %2, which held "
                                             "its new content."))
                              .arg(NameOf(copy.target), NameOf(copy.path)));
+    for (const WholeFile::SetCopy &copy : found.changed)
+        sentences.append(copy.path.isEmpty()
+                             ? tr("%1 was changed since the write was cut short and was left as "
+                                  "it is.")
+                                   .arg(NameOf(copy.target))
+                             : tr("%1 was changed since the write was cut short and was left as "
+                                  "it is; the copy that write was to put in its place is kept in "
+                                  "%2.")
+                                   .arg(NameOf(copy.target), NameOf(copy.path)));
     for (const WholeFile::SetCopy &copy : found.earlier)
         sentences.append(tr("The earlier content of %1 is kept in %2.")
                              .arg(NameOf(copy.target), NameOf(copy.path)));

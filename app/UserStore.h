@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/UserRecord.h"
+#include "platform/WholeFileSets.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -94,6 +95,16 @@ public:
     // Reads the backup in source and checks it; why it cannot be restored (which file failed
     // and what to do), empty when it can.
     QString ReadBackup(const QString &source, ManifestCheck check, BackupFiles &files);
+    // The same, changing nothing in the user folder, so that it may run off the window's thread:
+    // what the audit trail is to say of the backup folder comes back in notes (WriteNotes).
+    struct BackupRead
+    {
+        BackupFiles files;
+        QString problem;
+        QStringList notes;
+    };
+    static BackupRead ReadBackupFolder(const QString &source, ManifestCheck check);
+    void WriteNotes(const QStringList &notes);
     // Writes the files read from a backup into the user folder, all or none; why they could not
     // be written, empty when they were.
     QString RestoreFiles(const BackupFiles &files);
@@ -109,13 +120,15 @@ public:
     static int FileChecksum(const QString &path);
     static bool WriteChecksumFile(const QString &path, int value);
     static int ReadChecksumFile(const QString &path);
-    // The names the program writes in the user folder, and in a backup folder.
-    static bool IsUserFolderName(const QString &name);
-    static bool IsBackupName(const QString &name);
+    // What the program writes in the user folder, and in a backup folder.
+    static WholeFile::Targets UserFolderTargets();
+    static WholeFile::Targets BackupTargets();
     // Finishes a refresh of a backup that a crash cut short in folder, before it is read or
     // written; a journal there that this installation did not write is left alone, and the
     // audit trail names it.
     void RecoverBackupFolder(const QString &folder);
+    // The same, changing nothing in the user folder (see ReadBackupFolder); the notes.
+    static QStringList BackupFolderRecovered(const QString &folder);
 
     QList<UserRecord> users;
     QList<UserRecord> removedUsers;

@@ -21,6 +21,8 @@ const char *const kUserFileCopy = "ua.bin";
 constexpr qint64 kMaxBackupBytes = qint64(256) << 20;
 // The manifest and the checksum file list no more than a line per file.
 constexpr qint64 kMaxListBytes = qint64(1) << 20;
+// A backup holds a file per audit day: this many are 27 years of them.
+constexpr int kMostBackupFiles = 10000;
 
 using BackupFiles = UserStore::BackupFiles;
 
@@ -37,6 +39,16 @@ bool IsUserFolderCopy(const QString &name)
     const QString restored = "." + Undotted(name);
     return name != kManifestFile && !restored.contains(kChecksumFile) &&
            (restored.contains("Manager") || restored.contains("ua"));
+}
+
+bool IsBackupName(const QString &name)
+{
+    return name == kManifestFile || name == kChecksumFile || IsUserFolderCopy(name);
+}
+
+bool IsUserFolderName(const QString &name)
+{
+    return name.startsWith('.') && IsUserFolderCopy(Undotted(name));
 }
 
 QStringList FileList(const QString &folder)
@@ -242,30 +254,51 @@ bool UserStore::Backup(const QString &destination)
     return WholeFile::WriteAll(copies, WholeFile::Access::OwnerOnly);
 }
 
-bool UserStore::IsUserFolderName(const QString &name)
+// A restore writes the files of a backup.
+WholeFile::Targets UserStore::UserFolderTargets()
 {
-    return name.startsWith('.') && IsUserFolderCopy(Undotted(name));
+    return {IsUserFolderName, kMostBackupFiles, kMaxBackupBytes};
 }
 
-bool UserStore::IsBackupName(const QString &name)
+WholeFile::Targets UserStore::BackupTargets()
 {
-    return name == kManifestFile || name == kChecksumFile || IsUserFolderCopy(name);
+    return {IsBackupName, kMostBackupFiles + 2, kMaxBackupBytes + 2 * kMaxListBytes};
 }
 
 void UserStore::RecoverBackupFolder(const QString &folder)
 {
-    QList<WholeFile::LeftAlone> leftAlone;
-    WholeFile::Recover(folder, IsBackupName, WholeFile::Folder::Outside, &leftAlone);
-    for (const WholeFile::LeftAlone &journal : std::as_const(leftAlone))
-        AddAudit("Backup folder: " + JournalNotice::Text(journal));
+    WriteNotes(BackupFolderRecovered(folder));
 }
+
+// A look at a backup folder affords one journal of a backup's: a folder holds one such journal
+// at a time, and others wait for the next look.
+QStringList UserStore::BackupFolderRecovered(const QString &folder)
+{
+    QList<WholeFile::LeftAlone> leftAlone;
+    WholeFile::Look look = WholeFile::Look::OfOneJournal(BackupTargets());
+    WholeFile::Recover(folder, BackupTargets(), WholeFile::Folder::Outside, &leftAlone, &look);
+    QStringList notes;
+    for (const WholeFile::LeftAlone &journal : std::as_const(leftAlone))
+        notes.append("Backup folder: " + JournalNotice::Text(journal));
+    return notes;
+}
+
+namespace {
+
+QList<WholeFile::SetVersion> BackupVersions(const QString &source)
+{
+    WholeFile::Look look = WholeFile::Look::OfOneJournal(UserStore::BackupTargets());
+    return WholeFile::SetVersions(source, UserStore::BackupTargets(), &look);
+}
+
+} // namespace
 
 // A manifest in the folder, or in a version of a set cut short there.
 bool UserStore::HasManifest(const QString &source)
 {
     if (QFile::exists(source + "/" + kManifestFile))
         return true;
-    for (const WholeFile::SetVersion &version : WholeFile::SetVersions(source, IsBackupName)) {
+    for (const WholeFile::SetVersion &version : BackupVersions(source)) {
         if (!version.files.value(kManifestFile).isEmpty())
             return true;
     }
@@ -283,27 +316,44 @@ bool UserStore::IsBackup(const QString &folder)
 // whose journal cannot be followed (see WholeFile::LeftAlone) leaves the folder as it is: the
 // backup is then read as the journal records it, its new files or else its earlier ones,
 // whichever is whole, and the audit trail says which.
+UserStore::BackupRead UserStore::ReadBackupFolder(const QString &source, ManifestCheck check)
+{
+    BackupRead read;
+    read.notes = BackupFolderRecovered(source);
+    read.problem = ReadBackupIn(LayoutOf(source, nullptr), check, read.files);
+    if (read.problem.isEmpty())
+        return read;
+    for (const WholeFile::SetVersion &version : BackupVersions(source)) {
+        BackupFiles files;
+        if (!ReadBackupIn(LayoutOf(source, &version), check, files).isEmpty())
+            continue;
+        read.files = files;
+        read.problem.clear();
+        read.notes.append("Backup folder: " +
+                          (version.earlier
+                               ? tr("%1 holds a backup whose refresh was cut short: the "
+                                    "earlier backup was read, from the files its journal "
+                                    "names.")
+                               : tr("%1 holds a backup whose refresh was cut short: the new "
+                                    "backup was read, from the files its journal names."))
+                              .arg(QDir::toNativeSeparators(source)));
+        break;
+    }
+    return read;
+}
+
 QString UserStore::ReadBackup(const QString &source, ManifestCheck check, BackupFiles &files)
 {
-    RecoverBackupFolder(source);
-    const QString problem = ReadBackupIn(LayoutOf(source, nullptr), check, files);
-    if (problem.isEmpty())
-        return problem;
-    for (const WholeFile::SetVersion &version : WholeFile::SetVersions(source, IsBackupName)) {
-        BackupFiles read;
-        if (!ReadBackupIn(LayoutOf(source, &version), check, read).isEmpty())
-            continue;
-        files = read;
-        AddAudit("Backup folder: " +
-                 (version.earlier ? tr("%1 holds a backup whose refresh was cut short: the "
-                                       "earlier backup was read, from the files its journal "
-                                       "names.")
-                                  : tr("%1 holds a backup whose refresh was cut short: the new "
-                                       "backup was read, from the files its journal names."))
-                     .arg(QDir::toNativeSeparators(source)));
-        return QString();
-    }
-    return problem;
+    const BackupRead read = ReadBackupFolder(source, check);
+    WriteNotes(read.notes);
+    files = read.files;
+    return read.problem;
+}
+
+void UserStore::WriteNotes(const QStringList &notes)
+{
+    for (const QString &note : notes)
+        AddAudit(note);
 }
 
 bool UserStore::CheckRestoreIntegrity(const QString &source, ManifestCheck check)

@@ -137,14 +137,14 @@ bool UserStore::Save(const QString &path)
 void UserStore::RecoverUserFolder()
 {
     QList<WholeFile::LeftAlone> leftAlone;
-    if (WholeFile::CompleteSets(uaDir, IsUserFolderName, WholeFile::Folder::Own, &leftAlone))
+    if (WholeFile::CompleteSets(uaDir, UserFolderTargets(), WholeFile::Folder::Own, &leftAlone))
         AddAudit("User folder repaired: files that a crash left half replaced were made whole");
     for (const WholeFile::LeftAlone &journal : std::as_const(leftAlone))
         AddAudit("User folder: " + JournalNotice::Text(journal));
     QByteArray current;
     if (!ReadUserFileBytes(uaFile, current) || !IsReadableUserFile(current))
         PutBackCopy();
-    WholeFile::Recover(uaDir, IsUserFolderName, WholeFile::Folder::Own);
+    WholeFile::Recover(uaDir, UserFolderTargets(), WholeFile::Folder::Own);
 }
 
 void UserStore::PutBackCopy()

@@ -4,6 +4,7 @@
 #include "loggers/ImageBytes.h"
 #include "platform/HeapTuning.h"
 #include "platform/SettingsStore.h"
+#include "platform/WholeFileSets.h"
 
 #include <QApplication>
 #include <QDir>
@@ -98,11 +99,51 @@ void TickWithCrowdedVolume(benchmark::State &state)
     Unplug("TakLcd");
 }
 
+// A tick while a volume labelled like a logger carries 250 journals of no installation, each
+// naming its data file and a PDF of 1,000,000 bytes at their recorded sizes (the dearest a
+// journal of the program's may be there), written anew before each tick: the tick hashes what
+// one look affords and leaves the rest for the next; "bytes per tick" is what it read and hashed.
+void TickWithCraftedJournals(benchmark::State &state)
+{
+    const QString root = volumesFolder + "/TakLcd/";
+    QDir().mkpath(root);
+    {
+        QFile data(root + "LOG.VXL");
+        QFile report(root + "LOG.PDF");
+        data.open(QIODevice::WriteOnly);
+        report.open(QIODevice::WriteOnly);
+        data.resize(65520);
+        report.resize(1000000);
+    }
+    const QByteArray digest(64, 'a');
+    const QByteArray journal = "talverin-set\n1 .talverin-0000000a LOG.VXL " + digest + " " +
+                               digest + " 65520 65520\n1 .talverin-0000000b LOG.PDF " + digest +
+                               " " + digest + " 1000000 1000000\n";
+    qint64 most = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < 250; ++i) {
+            QFile file(root + QString(".talverin-1%1.set").arg(i, 7, 10, QChar('0')));
+            file.open(QIODevice::WriteOnly);
+            file.write(journal);
+        }
+        WholeFile::TakeMostSpentInALook();
+        state.ResumeTiming();
+        app->Timer1Sec();
+        state.PauseTiming();
+        most = qMax(most, WholeFile::TakeMostSpentInALook());
+        state.ResumeTiming();
+    }
+    state.counters["bytes per tick"] = double(most);
+    Unplug("TakLcd");
+}
+
 } // namespace
 
 BENCHMARK(FullTakLcdMuPluggedToDecoded)->Unit(benchmark::kMillisecond);
 BENCHMARK(IdleTick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TickWithCrowdedVolume)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TickWithCraftedJournals)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -4,6 +4,9 @@
 # fuzz/run.sh seeds                  stores every target's small seeds in fuzz/corpus/
 # fuzz/run.sh keep [target...]       adds the run's inputs that reach new coverage to
 #                                    fuzz/corpus/ (cut to 8 KiB, so the replay stays fast)
+# fuzz/run.sh minimise [target...]   replaces fuzz/corpus/<target> by the fewest inputs that
+#                                    reach, beside the seeds, all that it, the run's inputs and
+#                                    fuzz/reproducers/ reach (each cut to the target's keep_len)
 # FUZZ_PARALLEL=2 runs two targets at once; FUZZ_RUNS=n stops a target after n inputs;
 # FUZZ_JOBS=n builds with n jobs (default: half the cores). Each input gets at most
 # FUZZ_TIMEOUT seconds (default 5); leaks are findings too, except Qt's own ones listed
@@ -40,6 +43,7 @@ all_targets() {
     for source in fuzz/targets/*.cpp; do basename "$source" .cpp; done
 }
 
+mkdir -p "$build/logs"
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp:print_suppressions=0
 if [ "${1:-}" = seeds ]; then
@@ -49,6 +53,39 @@ if [ "${1:-}" = seeds ]; then
             "$build/seeds/$target" >/dev/null 2>&1
         mkdir -p "fuzz/corpus/$target"
         find "$build/seeds/$target" -type f -size -8193c -exec cp {} "fuzz/corpus/$target/" \;
+    done
+    exit 0
+fi
+
+# The longest input a stored corpus keeps: 8 KiB, but where the readers' coverage lies in a whole
+# data file of a logger volume (65,520 bytes), which a shorter input does not reach.
+keep_len() {
+    case $1 in
+    takLcd | takLcdMu | takMu | oTub | dispatch) max_len "$1" ;;
+    *) echo 8192 ;;
+    esac
+}
+
+if [ "${1:-}" = minimise ]; then
+    shift
+    targets=("$@")
+    [ ${#targets[@]} -eq 0 ] && mapfile -t targets < <(all_targets)
+    for target in "${targets[@]}"; do
+        # The seeds go in first: what they reach is replayed from the code, not stored.
+        fresh=$build/minimised/$target seeds=$build/minimised-seeds/$target
+        rm -rf "$fresh" "$seeds"
+        mkdir -p "$fresh" "fuzz/corpus/$target"
+        TALVERIN_FUZZ_SEEDS=$seeds "$build/fuzz/fuzz_$target" -runs=0 "$seeds" >/dev/null 2>&1
+        cp "$seeds"/* "$fresh/"
+        folders=("fuzz/corpus/$target")
+        for folder in "$build/corpus/$target" "fuzz/reproducers/$target"; do
+            [ -d "$folder" ] && folders+=("$folder")
+        done
+        "$build/fuzz/fuzz_$target" -merge=1 -max_len="$(keep_len "$target")" -detect_leaks=0 \
+            -timeout="${FUZZ_TIMEOUT:-5}" "$fresh" "${folders[@]}" >"$build/logs/$target.merge.log" 2>&1
+        for seed in "$seeds"/*; do rm -f "$fresh/$(basename "$seed")"; done
+        rm -f "fuzz/corpus/$target"/*
+        cp "$fresh"/* "fuzz/corpus/$target/" 2>/dev/null || true
     done
     exit 0
 fi

@@ -9,12 +9,9 @@
 
 namespace {
 
-// A logger's report is about 26 KB; a file far larger on the volume is not one.
-constexpr qint64 kMaxReportBytes = qint64(1) << 20;
-
 bool ReadReport(const QString &path, QByteArray &bytes)
 {
-    return !path.isEmpty() && WholeFile::ReadBounded(path, kMaxReportBytes, bytes);
+    return !path.isEmpty() && WholeFile::ReadBounded(path, LoggerVolume::kMostPdfBytes, bytes);
 }
 
 bool ReadText(const QString &path, QString *text)

@@ -177,13 +177,18 @@ QString DataFileIn(const QString &root, const RootNames &names, const QString &s
     return names.dataFile.endsWith(suffix) ? QDir(root).filePath(names.dataFile) : QString();
 }
 
-// The names the program writes on a volume: its data file and the logger's PDF beside it.
+// What the program writes on a volume: its data file and the logger's PDF beside it, together
+// (a configuration), each no larger than a family's data file or a logger's report.
 WholeFile::Targets VolumeTargets(const QString &suffix)
 {
-    return [suffix](const QString &name) {
-        return name.endsWith(suffix, Qt::CaseInsensitive) ||
-               name.endsWith(".PDF", Qt::CaseInsensitive);
-    };
+    int dataFileBytes = 0;
+    for (const LoggerFamily *family : Family::all)
+        dataFileBytes = qMax(dataFileBytes, family->volumeFileSize);
+    return {[suffix](const QString &name) {
+                return name.endsWith(suffix, Qt::CaseInsensitive) ||
+                       name.endsWith(".PDF", Qt::CaseInsensitive);
+            },
+            2, dataFileBytes + LoggerVolume::kMostPdfBytes};
 }
 
 } // namespace
@@ -205,11 +210,16 @@ LoggerVolume::Scan LoggerVolume::ScanVolumes(quint16 modelCode, const QList<Volu
     Scan scan;
     for (const auto &[volume, suffix] : FamilyVolumes(modelCode, mounted)) {
         RootNames names = LookAtRoot(volume.root, suffix);
-        // A set completed or undone, or a missing file put back, is listed afresh.
+        // A set completed or undone, or a missing file put back, is listed afresh. Journals that
+        // one look cannot afford wait for the next tick, and the volume's data file with them.
         if (!names.temporaries.isEmpty()) {
-            if (WholeFile::Recover(volume.root, names.temporaries, VolumeTargets(suffix),
-                                   WholeFile::Folder::Outside, &scan.leftAlone))
+            const WholeFile::Targets targets = VolumeTargets(suffix);
+            WholeFile::Look look = WholeFile::Look::OfOneJournal(targets);
+            if (WholeFile::Recover(volume.root, names.temporaries, targets,
+                                   WholeFile::Folder::Outside, &scan.leftAlone, &look))
                 scan.repaired.append(volume.root);
+            if (look.unfinished)
+                continue;
             names = LookAtRoot(volume.root, suffix);
         }
         const QString dataFile = DataFileIn(volume.root, names, suffix);

@@ -22,6 +22,10 @@ struct LoggerLabel
 class LoggerVolume
 {
 public:
+    // A logger's PDF report beside its data file is about 26 KB; a file far larger on the volume
+    // is not one.
+    static constexpr qint64 kMostPdfBytes = qint64(1) << 20;
+
     // The labels of the family of a model code (16, 17, 18, 33); empty for others.
     static QVector<LoggerLabel> Labels(quint16 modelCode);
     // The roots of the mounted volumes labelled for the family, as mounted names them.
@@ -33,8 +37,10 @@ public:
     // once, what a crash cut short there finished (a set of files replaced together ends all old
     // or all new, and no temporary file is left), then its data file taken, as FindDataFile
     // does, and given to read (when given); the look goes on to the next volume while read refuses
-    // one. A root is listed again only once something was made, removed or renamed there since its
-    // last listing. A poll tick takes the mounted volumes once for all the families it looks for.
+    // one. The journals of a volume cost one look no more than the dearest set the program
+    // writes there: the rest, and the volume's data file, wait for the next look. A root is listed
+    // again only once something was made, removed or renamed there since its last listing. A poll
+    // tick takes the mounted volumes once for all the families it looks for.
     struct Scan
     {
         QString dataFile;       // the one read; empty when no volume holds one that read took

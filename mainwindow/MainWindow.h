@@ -607,7 +607,7 @@ private:
     void LogIn(int index);
     void ServeLogoutRequest();
     // The running sequence that writes to a logger (firmware upgrade, configuration,
-    // production), in the audit trail's words; empty when none runs.
+    // production) or reads a backup folder, in the audit trail's words; empty when none runs.
     QString LoggerSequenceRunning() const;
     bool CloseOpenDialogs();
     QPointer<QMessageBox> auditWarning;

@@ -8,14 +8,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageAuthenticationCode>
+#include <QMutex>
 #include <QRandomGenerator>
 
 namespace {
 
 constexpr int kKeyBytes = 32;
 
-// The key of this run that its file could not keep, made once.
+// The key of this run that its file could not keep, made once. A backup folder's journals are
+// read on a thread of their own while the window's thread writes journals.
 QByteArray unkeptKey;
+QMutex unkeptGuard;
 
 // The key as its file holds it; empty when the file holds none (missing, or no regular file of
 // a key's size).
@@ -52,6 +55,7 @@ QByteArray ProofUnder(const QByteArray &key, const QByteArray &text)
 QByteArray KeyInUse(JournalProof::Keeping &keeping)
 {
     using Keeping = JournalProof::Keeping;
+    const QMutexLocker locked(&unkeptGuard);
     const QByteArray kept = KeptKey();
     if (!kept.isEmpty())
         return kept;
@@ -94,6 +98,7 @@ QByteArray JournalProof::Of(const QByteArray &text)
 bool JournalProof::Holds(const QByteArray &text, const QByteArray &proof)
 {
     const QByteArray kept = KeptKey();
+    const QMutexLocker locked(&unkeptGuard);
     return (!kept.isEmpty() && ProofUnder(kept, text) == proof) ||
            (!unkeptKey.isEmpty() && ProofUnder(unkeptKey, text) == proof);
 }

@@ -2,190 +2,56 @@
 
 #include "platform/DiskCalls.h"
 #include "platform/FolderEntries.h"
-#include "platform/JournalProof.h"
+#include "platform/SetJournal.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QHash>
-#include <QRegularExpression>
-#include <QSet>
-#include <QUrl>
+#include <QMutex>
 #include <QVector>
 
 #include <algorithm>
+#include <functional>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace DiskCalls;
+using SetJournal::Entry;
 
 namespace {
 
-// The journal of a set being replaced, and of one whose replacement failed and is undone.
-const char *const kForwardSuffix = ".set";
-const char *const kUndoSuffix = ".undo";
-const char kAsideMark = '~';
-const char *const kJournalHead = "talverin-set";
-const char *const kNoFile = "-";
-const char *const kProofField = "proof ";
-// A journal lists the files of one set; a file of a set is one of ours, far below the second.
-constexpr qint64 kMaxJournalBytes = qint64(1) << 20;
+// A file of a set is one of ours, far below this.
 constexpr qint64 kMaxSetFileBytes = qint64(256) << 20;
 
-const QRegularExpression &TemporaryName()
-{
-    // The whole name: "$" alone would also match before a final line end.
-    static const QRegularExpression name(
-        QRegularExpression::anchoredPattern("\\.talverin-[0-9a-f]{8}(~|\\.set|\\.undo)?"));
-    return name;
-}
+// The most one look on this thread spent since it was last asked.
+thread_local qint64 mostSpent = 0;
 
-// One file of a set: the target (a name in the set's folder), the temporary file that replaces
-// it, and whether the target was there before; its earlier file is kept as the temporary
-// file's name with a mark. The digests of the new and the earlier file tell the set's own files
-// from anything else that came to bear their names.
-struct Entry
+// One look at a folder's journals, spending what the caller's Look allows (without one, what the
+// folder's targets bound). The first journal it takes is always afforded, so that every look
+// decides at least one.
+class Looking
 {
-    QString target;
-    QString written;
-    bool existed = false;
-    QByteArray newDigest;
-    QByteArray oldDigest;
+public:
+    explicit Looking(WholeFile::Look *given) : look(given != nullptr ? given : &own) {}
+    ~Looking() { mostSpent = qMax(mostSpent, look->spent); }
+    Looking(const Looking &) = delete;
+    Looking &operator=(const Looking &) = delete;
 
-    QString Aside() const { return written + kAsideMark; }
-};
-
-QByteArray Encoded(const QString &name)
-{
-    return QUrl::toPercentEncoding(name);
-}
-
-QString Decoded(const QByteArray &field)
-{
-    return QUrl::fromPercentEncoding(field);
-}
-
-// The SHA-256 of a regular file (never through a link) of a set's size, in hexadecimal; empty
-// for anything else.
-QByteArray DigestOf(const QString &path)
-{
-    qint64 size = 0;
-    const int fd = OpenRegular(path, false, &size);
-    if (fd < 0)
-        return QByteArray();
-    QFile file;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    const bool read =
-        size <= kMaxSetFileBytes &&
-        file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle) &&
-        hash.addData(&file);
-    if (!file.isOpen())
-        ::close(fd);
-    return read ? hash.result().toHex() : QByteArray();
-}
-
-bool IsDigest(const QByteArray &field)
-{
-    static const QRegularExpression digest(QRegularExpression::anchoredPattern("[0-9a-f]{64}"));
-    return digest.match(QString::fromLatin1(field)).hasMatch();
-}
-
-// The journal: a head line, then one line per file: "1" when the target was there before (else
-// "0"), the temporary file's name and the target's name, percent-encoded, the digest of the new
-// file and that of the earlier one ("-" when there was none); last "proof" and the proof of all
-// the lines before it.
-QByteArray JournalText(const QVector<Entry> &entries)
-{
-    QByteArray text = QByteArray(kJournalHead) + "\n";
-    for (const Entry &entry : entries)
-        text += QByteArray(entry.existed ? "1 " : "0 ") + Encoded(NameOf(entry.written)) + " " +
-                Encoded(NameOf(entry.target)) + " " + entry.newDigest + " " +
-                (entry.existed ? entry.oldDigest : QByteArray(kNoFile)) + "\n";
-    return text + kProofField + JournalProof::Of(text) + "\n";
-}
-
-// The journal's text without its proof line, and whether it may be followed in a folder of
-// whose: in an Outside folder only with this installation's proof of that text. In the program's
-// own folder the proof is not asked, so that a journal of an earlier version, or one whose key
-// was lost, still completes its set.
-bool Proven(const QByteArray &text, WholeFile::Folder whose, QByteArray &body)
-{
-    const int lastLine = text.endsWith('\n') ? text.lastIndexOf('\n', text.size() - 2) + 1 : -1;
-    const bool hasProof = lastLine > 0 && text.mid(lastLine).startsWith(kProofField);
-    body = hasProof ? text.left(lastLine) : text;
-    if (whose == WholeFile::Folder::Own)
+    // Spends bytes when the look can; false, the look unfinished, when it cannot.
+    bool Afford(qint64 bytes)
+    {
+        if (decided > 0 && bytes > look->budget - look->spent) {
+            look->unfinished = true;
+            return false;
+        }
+        look->spent += bytes;
         return true;
-    return hasProof &&
-           JournalProof::Holds(body, text.mid(lastLine + qstrlen(kProofField)).chopped(1));
-}
-
-// A plain name in the folder: no path, no way out of the folder.
-bool IsPlainName(const QString &name)
-{
-    return !name.isEmpty() && name != "." && name != ".." && !name.contains('/') &&
-           !name.contains(QChar(0));
-}
-
-// One line of a journal; false when it is not one this code wrote or names a target the folder's
-// writer never writes.
-bool ParseEntry(const QString &folder, const QByteArray &line, const WholeFile::Targets &targets,
-                Entry &entry)
-{
-    const QList<QByteArray> fields = line.split(' ');
-    if (fields.size() != 5 || (fields.at(0) != "0" && fields.at(0) != "1"))
-        return false;
-    const QString written = Decoded(fields.at(1));
-    const QString target = Decoded(fields.at(2));
-    const QRegularExpressionMatch temporary = TemporaryName().match(written);
-    entry = {folder + target, folder + written, fields.at(0) == "1", fields.at(3), fields.at(4)};
-    return temporary.hasMatch() && temporary.capturedLength(1) == 0 && IsPlainName(target) &&
-           !TemporaryName().match(target).hasMatch() && targets(target) &&
-           IsDigest(entry.newDigest) &&
-           (entry.existed ? IsDigest(entry.oldDigest) : entry.oldDigest == kNoFile);
-}
-
-// The journal's files in folder; false when it is not one this code wrote for targets, each
-// named once. proven: whether it may be followed in a folder of whose (see Proven).
-bool ParseJournal(const QString &folder, const QByteArray &text, const WholeFile::Targets &targets,
-                  WholeFile::Folder whose, QVector<Entry> &entries, bool &proven)
-{
-    QByteArray body;
-    proven = Proven(text, whose, body);
-    QList<QByteArray> lines = body.split('\n');
-    if (lines.size() < 2 || lines.takeFirst() != kJournalHead || !lines.takeLast().isEmpty())
-        return false;
-    QSet<QString> names;
-    for (const QByteArray &line : std::as_const(lines)) {
-        Entry entry;
-        if (!ParseEntry(folder, line, targets, entry) || names.contains(entry.target) ||
-            names.contains(entry.written))
-            return false;
-        names.insert(entry.target);
-        names.insert(entry.written);
-        entries.append(entry);
     }
-    return !entries.isEmpty();
-}
+    void Decided() { ++decided; }
 
-// Whether each regular file the set's entries name is the very file the set wrote or kept, and
-// each target a regular file or absent: a set is finished only then. Entries of other types are
-// never renamed or removed.
-bool HoldsOwnFiles(const QVector<Entry> &entries)
-{
-    for (const Entry &entry : entries) {
-        if ((IsFile(entry.Aside()) &&
-             (!entry.existed || DigestOf(entry.Aside()) != entry.oldDigest)) ||
-            (IsFile(entry.written) && DigestOf(entry.written) != entry.newDigest) ||
-            (Exists(entry.target) && !IsFile(entry.target)))
-            return false;
-    }
-    return true;
-}
-
-// Removes path when it is a regular file: a set's own files are, nothing else is touched.
-bool RemoveFile(const QString &path)
-{
-    return !IsFile(path) || Remove(path);
-}
+private:
+    WholeFile::Look own;
+    WholeFile::Look *look;
+    int decided = 0;
+};
 
 // What identifies one version of a journal without reading it.
 struct Stamp
@@ -211,15 +77,6 @@ Stamp StampOf(const QString &path)
             qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec};
 }
 
-// The journals found not to be ours in a folder of whose, as they were then: one is not read
-// again until it changes.
-using Refusal = std::pair<QString, int>;
-QHash<Refusal, Stamp> &LeftAloneJournals()
-{
-    static QHash<Refusal, Stamp> refused;
-    return refused;
-}
-
 // What a target of a set holds now: its earlier content (none, for a target that was not there
 // before), the set's new file, nothing while it was there before, or anything else.
 enum class Held
@@ -230,92 +87,183 @@ enum class Held
     Other,
 };
 
-Held HeldBy(const Entry &entry)
+// A journal as a look found it: the set's own, with every file it names the set's; not followed;
+// or waiting for a look that can afford it.
+struct Found
 {
-    if (!Exists(entry.target))
-        return entry.existed ? Held::Missing : Held::Earlier;
-    const QByteArray digest = DigestOf(entry.target);
-    if (!digest.isEmpty() && digest == entry.newDigest)
-        return Held::New;
-    return entry.existed && digest == entry.oldDigest ? Held::Earlier : Held::Other;
+    enum State
+    {
+        Own,
+        NotFollowed,
+        Waiting,
+    };
+    State state = NotFollowed;
+    bool parsed = false; // in the layout this code writes for the folder's targets
+    bool proven = false;
+    bool known = false; // left alone by an earlier look, and not changed since
+    Stamp stamp;
+    QVector<Entry> entries;
+    SetJournal::Contents contents;
+
+    Held HeldBy(const Entry &entry) const
+    {
+        if (!Exists(entry.target))
+            return entry.existed ? Held::Missing : Held::Earlier;
+        const QByteArray digest = contents.DigestOf(entry.target);
+        if (!digest.isEmpty() && digest == entry.newDigest)
+            return Held::New;
+        return entry.existed && !digest.isEmpty() && digest == entry.oldDigest ? Held::Earlier
+                                                                               : Held::Other;
+    }
+
+    // The copy of the set that holds entry's earlier content (its second name) or its new one,
+    // when it is a regular file with the digest the journal records for it; empty otherwise.
+    QString CopyHolding(const Entry &entry, bool earlier) const
+    {
+        if (earlier && !entry.existed)
+            return QString();
+        const QString copy = earlier ? entry.Aside() : entry.written;
+        const QByteArray digest = contents.DigestOf(copy);
+        return !digest.isEmpty() && digest == (earlier ? entry.oldDigest : entry.newDigest)
+                   ? copy
+                   : QString();
+    }
+
+    // Whether each file the set's entries name is the set's own: each temporary file absent or
+    // the very file the set wrote or kept, each target absent or holding the set's earlier or
+    // new content. A set is finished only then; entries of other types are never renamed or
+    // removed.
+    bool HoldsOwnFiles() const
+    {
+        for (const Entry &entry : entries) {
+            if ((IsFile(entry.Aside()) && CopyHolding(entry, true).isEmpty()) ||
+                (IsFile(entry.written) && CopyHolding(entry, false).isEmpty()) ||
+                HeldBy(entry) == Held::Other)
+                return false;
+        }
+        return true;
+    }
+};
+
+// Removes path when it is a regular file: a set's own files are, nothing else is touched.
+bool RemoveFile(const QString &path)
+{
+    return !IsFile(path) || Remove(path);
 }
 
-// The copy of the set that holds entry's earlier content (its second name) or its new one, when
-// it is a regular file with the digest the journal records for it; empty otherwise.
-QString CopyHolding(const Entry &entry, bool earlier)
+// The journals found not to be ours in a folder of whose, as they were then: one is not read
+// again until it changes. Looks at a backup folder run beside the poll's.
+using Refusal = std::pair<QString, int>;
+QMutex refusalsGuard;
+QHash<Refusal, Stamp> &LeftAloneJournals()
 {
-    if (earlier && !entry.existed)
-        return QString();
-    const QString copy = earlier ? entry.Aside() : entry.written;
-    return DigestOf(copy) == (earlier ? entry.oldDigest : entry.newDigest) ? copy : QString();
+    static QHash<Refusal, Stamp> refused;
+    return refused;
+}
+
+bool KnownRefusal(const Refusal &refusal, const Stamp &stamp)
+{
+    const QMutexLocker locked(&refusalsGuard);
+    const auto refused = LeftAloneJournals().constFind(refusal);
+    return refused != LeftAloneJournals().constEnd() && refused.value() == stamp;
+}
+
+void Refuse(const Refusal &refusal, const Stamp &stamp)
+{
+    const QMutexLocker locked(&refusalsGuard);
+    LeftAloneJournals().insert(refusal, stamp);
+}
+
+// The journal at path as the look finds it (see Found), as it was at stamp. One larger than a
+// journal of the folder's writer is not read at all; one in that layout is sized up before its
+// files are hashed, and one whose files cost more than any set of that writer's is none of its. A
+// journal without its proof is hashed only when acting is asked: it is then acted on
+// (PutBackMissing).
+Found ReadFound(const QString &path, const Stamp &stamp, const WholeFile::Targets &targets,
+                WholeFile::Folder whose, bool acting, Looking &looking)
+{
+    Found found;
+    found.stamp = stamp;
+    const qint64 mostText = SetJournal::MostBytes(targets);
+    if (stamp.size <= mostText && !looking.Afford(stamp.size)) {
+        found.state = Found::Waiting;
+        return found;
+    }
+    QByteArray text;
+    found.parsed =
+        stamp.size <= mostText && WholeFile::ReadBounded(path, mostText, text) &&
+        SetJournal::Parse(FolderOf(path), text, targets, whose, found.entries, found.proven);
+    if (found.parsed && (found.proven || acting)) {
+        found.contents = SetJournal::Contents(found.entries, targets.mostBytes);
+        found.parsed = found.contents.Cost() <= SetJournal::MostCost(targets);
+        if (found.parsed && !looking.Afford(found.contents.Cost())) {
+            found.state = Found::Waiting;
+            return found;
+        }
+        if (found.parsed)
+            found.contents.Take();
+    }
+    looking.Decided();
+    found.state =
+        found.parsed && found.proven && found.HoldsOwnFiles() ? Found::Own : Found::NotFollowed;
+    return found;
+}
+
+// The same, but a journal left alone by an earlier look and not changed since is not read again.
+Found LookAt(const QString &path, const WholeFile::Targets &targets, WholeFile::Folder whose,
+             bool acting, Looking &looking)
+{
+    const Stamp stamp = StampOf(path);
+    if (KnownRefusal({path, int(whose)}, stamp)) {
+        Found found;
+        found.known = true;
+        return found;
+    }
+    return ReadFound(path, stamp, targets, whose, acting, looking);
 }
 
 // For a set whose journal is not followed, the one change that cannot harm: each missing target
 // gets its content back from a copy of the set (see WholeFile::LeftAlone); nothing else changes.
-WholeFile::LeftAlone PutBackMissing(const QString &journal, const QVector<Entry> &entries,
-                                    WholeFile::LeftAlone::Kind kind)
+WholeFile::LeftAlone PutBackMissing(const QString &journal, Found &found)
 {
-    WholeFile::LeftAlone found{journal, kind, {}, {}};
+    using Kind = WholeFile::LeftAlone::Kind;
+    WholeFile::LeftAlone left{journal, found.proven ? Kind::Changed : Kind::Unproven, {}, {}, {}};
+    const QVector<Entry> &entries = found.entries;
     QVector<Held> held;
     for (const Entry &entry : entries)
-        held.append(HeldBy(entry));
+        held.append(found.HeldBy(entry));
     const bool anyNew = held.contains(Held::New);
     const bool anyEarlier = held.contains(Held::Earlier);
-    const bool earlierFirst = anyNew == anyEarlier ? journal.endsWith(kUndoSuffix) : anyEarlier;
+    const bool earlierFirst =
+        anyNew == anyEarlier ? journal.endsWith(SetJournal::kUndoSuffix) : anyEarlier;
     for (int i = 0; i < entries.size(); ++i) {
         const Entry &entry = entries.at(i);
         if (held.at(i) == Held::Missing) {
             bool earlier = earlierFirst;
-            QString copy = CopyHolding(entry, earlier);
+            QString copy = found.CopyHolding(entry, earlier);
             if (copy.isEmpty())
-                copy = CopyHolding(entry, earlier = !earlier);
+                copy = found.CopyHolding(entry, earlier = !earlier);
             if (!copy.isEmpty() && !Exists(entry.target) && Rename(copy, entry.target)) {
-                found.putBack.append({copy, entry.target, earlier});
+                found.contents.Moved(copy, entry.target);
+                left.putBack.append({copy, entry.target, earlier});
                 held[i] = earlier ? Held::Earlier : Held::New;
             }
         }
-        if (held.at(i) != Held::Earlier && !CopyHolding(entry, true).isEmpty())
-            found.earlier.append({entry.Aside(), entry.target, true});
+        if (held.at(i) == Held::Other)
+            left.changed.append({found.CopyHolding(entry, false), entry.target, false});
+        if (held.at(i) != Held::Earlier && !found.CopyHolding(entry, true).isEmpty())
+            left.earlier.append({entry.Aside(), entry.target, true});
     }
-    if (!found.putBack.isEmpty())
+    if (!left.putBack.isEmpty())
         SyncFolder(FolderOf(journal));
-    return found;
-}
-
-// The set of the journal at path; false, the journal not followed, when it is not one this code
-// wrote for targets (in an Outside folder: with its proof) or its files are not the set's own.
-// Given leftAlone, a journal not followed is acted on (PutBackMissing) and added there once;
-// then it is not read again until it changes.
-bool ReadJournal(const QString &path, const WholeFile::Targets &targets, WholeFile::Folder whose,
-                 QVector<Entry> &entries, QList<WholeFile::LeftAlone> *leftAlone)
-{
-    const Stamp stamp = StampOf(path);
-    const Refusal refusal{path, int(whose)};
-    const auto refused = LeftAloneJournals().constFind(refusal);
-    if (refused != LeftAloneJournals().constEnd() && refused.value() == stamp)
-        return false;
-    QByteArray text;
-    bool proven = false;
-    const bool parsed = WholeFile::ReadBounded(path, kMaxJournalBytes, text) &&
-                        ParseJournal(FolderOf(path), text, targets, whose, entries, proven);
-    if (parsed && proven && HoldsOwnFiles(entries))
-        return true;
-    if (leftAlone != nullptr) {
-        LeftAloneJournals().insert(refusal, stamp);
-        using Kind = WholeFile::LeftAlone::Kind;
-        leftAlone->append(
-            parsed ? PutBackMissing(path, entries, proven ? Kind::Changed : Kind::Unproven)
-                   : WholeFile::LeftAlone{path, Kind::Foreign, {}, {}});
-    }
-    entries.clear();
-    return false;
+    return left;
 }
 
 // The journal written whole under its name, on the disk before any target changes; its path.
 QString WriteJournal(const QString &folder, const QVector<Entry> &entries)
 {
-    const QString written = WriteTemporary(folder, JournalText(entries), 0600, false);
-    const QString journal = written + kForwardSuffix;
+    const QString written = WriteTemporary(folder, SetJournal::Text(entries), 0600, false);
+    const QString journal = written + SetJournal::kForwardSuffix;
     if (written.isEmpty())
         return QString();
     if (!Rename(written, journal)) {
@@ -333,9 +281,12 @@ bool SetAside(const Entry &entry)
     return Link(entry.target, entry.Aside()) || Rename(entry.target, entry.Aside());
 }
 
+// The SHA-256 of the file at a path, as a look took it or taken now.
+using DigestTaker = std::function<QByteArray(const QString &path)>;
+
 // Each target as it was before the set, last file first; every temporary file of the set goes.
 // Run again after a crash, it ends the same way.
-bool UndoEntries(const QVector<Entry> &entries)
+bool UndoEntries(const QVector<Entry> &entries, const DigestTaker &digestOf)
 {
     bool undone = true;
     for (auto entry = entries.crbegin(); entry != entries.crend(); ++entry) {
@@ -344,7 +295,7 @@ bool UndoEntries(const QVector<Entry> &entries)
             undone = Rename(entry->Aside(), entry->target) && undone;
             undone = Remove(entry->Aside()) && undone;
         } else if (!entry->existed && !IsFile(entry->written) &&
-                   DigestOf(entry->target) == entry->newDigest) {
+                   digestOf(entry->target) == entry->newDigest) {
             undone = Remove(entry->target) && undone;
         }
         undone = RemoveFile(entry->written) && undone;
@@ -385,11 +336,11 @@ bool EndSet(const QString &journal, const QVector<Entry> &entries)
 
 // Finishes the set of the journal at path, forward or back as the journal's name says; the
 // journal goes last. False when the set could not be finished (the journal stays).
-bool FinishSet(const QString &journal, const QVector<Entry> &entries)
+bool FinishSet(const QString &journal, const QVector<Entry> &entries, const DigestTaker &digestOf)
 {
     const QString folder = FolderOf(journal);
-    if (journal.endsWith(kUndoSuffix)) {
-        if (!UndoEntries(entries))
+    if (journal.endsWith(SetJournal::kUndoSuffix)) {
+        if (!UndoEntries(entries, digestOf))
             return false;
         SyncFolder(folder);
         return Remove(journal);
@@ -401,16 +352,18 @@ bool FinishSet(const QString &journal, const QVector<Entry> &entries)
 // crash from here on undoes the set too.
 void Undo(const QString &journal, const QVector<Entry> &entries)
 {
-    const QString undo = journal.left(journal.size() - qstrlen(kForwardSuffix)) + kUndoSuffix;
+    const QString undo = journal.left(journal.size() - qstrlen(SetJournal::kForwardSuffix)) +
+                         SetJournal::kUndoSuffix;
     if (!Rename(journal, undo))
         return;
     SyncFolder(FolderOf(journal));
-    FinishSet(undo, entries);
+    FinishSet(undo, entries,
+              [](const QString &path) { return SetJournal::DigestOf(path, kMaxSetFileBytes); });
 }
 
 bool IsJournal(const QString &path)
 {
-    return path.endsWith(kForwardSuffix) || path.endsWith(kUndoSuffix);
+    return path.endsWith(SetJournal::kForwardSuffix) || path.endsWith(SetJournal::kUndoSuffix);
 }
 
 // The names in folder that may be temporary files, of every type, from a listing that looks at
@@ -437,7 +390,7 @@ QStringList TemporaryFiles(const QString &folder, const QStringList &names)
     for (const QString &name : names) {
         const QString path = folder + name;
         struct stat status = {};
-        if (TemporaryName().match(name).hasMatch() &&
+        if (SetJournal::TemporaryName().match(name).hasMatch() &&
             ::lstat(Native(path).constData(), &status) == 0 &&
             (S_ISREG(status.st_mode) || IsJournal(name)))
             found.append(
@@ -487,17 +440,21 @@ bool WholeFile::ReplaceAll(const QList<Placement> &placements)
     QStringList names;
     for (const Placement &placement : placements)
         names.append(NameOf(placement.second));
-    CompleteSets(
-        folder, [&names](const QString &name) { return names.contains(name); }, Folder::Outside);
+    CompleteSets(folder,
+                 {[&names](const QString &name) { return names.contains(name); },
+                  int(placements.size()), kMaxSetFileBytes},
+                 Folder::Outside);
     QVector<Entry> entries;
     bool placeable = true;
     for (const Placement &placement : placements) {
-        const bool existed = Exists(placement.second);
-        Entry entry{placement.second, placement.first, existed, DigestOf(placement.first),
-                    existed ? DigestOf(placement.second) : QByteArray()};
+        Entry entry{placement.second, placement.first, Exists(placement.second), {}, {}};
+        entry.newDigest = SetJournal::DigestOf(placement.first, kMaxSetFileBytes, &entry.newSize);
+        if (entry.existed)
+            entry.oldDigest =
+                SetJournal::DigestOf(placement.second, kMaxSetFileBytes, &entry.oldSize);
         placeable = placeable && FolderOf(placement.first) == folder &&
                     FolderOf(placement.second) == folder && !entry.newDigest.isEmpty() &&
-                    (!existed || !entry.oldDigest.isEmpty());
+                    (!entry.existed || !entry.oldDigest.isEmpty());
         entries.append(entry);
     }
     const QString journal = placeable ? WriteJournal(folder, entries) : QString();
@@ -515,42 +472,76 @@ bool WholeFile::ReplaceAll(const QList<Placement> &placements)
     return EndSet(journal, entries);
 }
 
+WholeFile::Look WholeFile::Look::OfOneJournal(const Targets &targets)
+{
+    return {SetJournal::MostBytes(targets) + SetJournal::MostCost(targets), 0, false};
+}
+
+qint64 WholeFile::TakeMostSpentInALook()
+{
+    return std::exchange(mostSpent, 0);
+}
+
 namespace {
 
-bool CompleteListedSets(const QString &folder, const QStringList &names,
-                        const WholeFile::Targets &targets, WholeFile::Folder whose,
-                        QList<WholeFile::LeftAlone> *leftAlone)
+// What one look did with the journals of a folder.
+struct Survey
 {
-    bool completed = false;
+    bool completed = false; // a set was completed or undone
+    bool settled = true;    // every journal's set is ours: no temporary file is kept for another
+    QStringList needed;     // the journals of sets of ours that could not be finished, their files
+};
+
+// The journals among the names of folder, oldest first, looked at (LookAt); with finish, the
+// sets of ours finished. Given leftAlone, a journal not followed is acted on and added there
+// once; then it is not read again until it changes.
+Survey LookAtSets(const QString &folder, const QStringList &names,
+                  const WholeFile::Targets &targets, WholeFile::Folder whose, bool finish,
+                  QList<WholeFile::LeftAlone> *leftAlone, Looking &looking)
+{
+    Survey survey;
     QStringList paths = TemporaryFiles(folder, names);
     std::reverse(paths.begin(), paths.end());
     for (const QString &path : std::as_const(paths)) {
-        QVector<Entry> entries;
-        if (IsJournal(path) && ReadJournal(path, targets, whose, entries, leftAlone))
-            completed = FinishSet(path, entries) || completed;
-    }
-    return completed;
-}
-
-// A journal left alone keeps every temporary file: one of them may be an earlier file.
-QStringList ListedLeftovers(const QString &folder, const QStringList &names,
-                            const WholeFile::Targets &targets, WholeFile::Folder whose)
-{
-    const QStringList paths = TemporaryFiles(folder, names);
-    QStringList needed;
-    for (const QString &path : paths) {
         if (!IsJournal(path))
             continue;
-        QVector<Entry> entries;
-        if (!ReadJournal(path, targets, whose, entries, nullptr))
-            return QStringList();
-        needed.append(path);
-        for (const Entry &entry : std::as_const(entries))
-            needed << entry.written << entry.Aside();
+        Found found = LookAt(path, targets, whose, leftAlone != nullptr, looking);
+        if (found.state == Found::Waiting) {
+            survey.settled = false;
+            break;
+        }
+        if (found.state == Found::Own) {
+            const auto digestOf = [&found](const QString &file) {
+                return found.contents.DigestOf(file);
+            };
+            if (finish && FinishSet(path, found.entries, digestOf)) {
+                survey.completed = true;
+                continue;
+            }
+            survey.needed.append(path);
+            for (const Entry &entry : std::as_const(found.entries))
+                survey.needed << entry.written << entry.Aside();
+            continue;
+        }
+        survey.settled = false;
+        if (found.known || leftAlone == nullptr)
+            continue;
+        Refuse({path, int(whose)}, found.stamp);
+        leftAlone->append(found.parsed ? PutBackMissing(path, found)
+                                       : WholeFile::LeftAlone{path, {}, {}, {}, {}});
     }
+    return survey;
+}
+
+// The temporary files among names that no set needs; none while a journal is not followed or
+// waits: one of them may be an earlier file.
+QStringList LeftoversOf(const QString &folder, const QStringList &names, const Survey &survey)
+{
     QStringList leftovers;
-    for (const QString &path : paths) {
-        if (!needed.contains(path))
+    if (!survey.settled)
+        return leftovers;
+    for (const QString &path : TemporaryFiles(folder, names)) {
+        if (!survey.needed.contains(path))
             leftovers.append(path);
     }
     return leftovers;
@@ -559,16 +550,21 @@ QStringList ListedLeftovers(const QString &folder, const QStringList &names,
 } // namespace
 
 bool WholeFile::CompleteSets(const QString &folder, const Targets &targets, Folder whose,
-                             QList<LeftAlone> *leftAlone)
+                             QList<LeftAlone> *leftAlone, Look *look)
 {
     const QString path = FolderPath(folder);
-    return CompleteListedSets(path, TemporaryNames(path), targets, whose, leftAlone);
+    Looking looking(look);
+    return LookAtSets(path, TemporaryNames(path), targets, whose, true, leftAlone, looking)
+        .completed;
 }
 
 QStringList WholeFile::Leftovers(const QString &folder, const Targets &targets, Folder whose)
 {
     const QString path = FolderPath(folder);
-    return ListedLeftovers(path, TemporaryNames(path), targets, whose);
+    const QStringList names = TemporaryNames(path);
+    Looking looking(nullptr);
+    return LeftoversOf(path, names,
+                       LookAtSets(path, names, targets, whose, false, nullptr, looking));
 }
 
 QStringList WholeFile::Copies(const QString &folder)
@@ -580,59 +576,66 @@ QStringList WholeFile::Copies(const QString &folder)
 }
 
 bool WholeFile::Recover(const QString &folder, const Targets &targets, Folder whose,
-                        QList<LeftAlone> *leftAlone)
+                        QList<LeftAlone> *leftAlone, Look *look)
 {
-    return Recover(folder, TemporaryNames(FolderPath(folder)), targets, whose, leftAlone);
+    return Recover(folder, TemporaryNames(FolderPath(folder)), targets, whose, leftAlone, look);
 }
 
 bool WholeFile::Recover(const QString &folder, const QStringList &names, const Targets &targets,
-                        Folder whose, QList<LeftAlone> *leftAlone)
+                        Folder whose, QList<LeftAlone> *leftAlone, Look *look)
 {
     const QString path = FolderPath(folder);
-    const bool completed = CompleteListedSets(path, names, targets, whose, leftAlone);
-    const QStringList leftovers = ListedLeftovers(path, names, targets, whose);
+    Looking looking(look);
+    const Survey survey = LookAtSets(path, names, targets, whose, true, leftAlone, looking);
+    const QStringList leftovers = LeftoversOf(path, names, survey);
     for (const QString &leftover : leftovers)
         Remove(leftover);
     if (!leftovers.isEmpty())
         SyncFolder(path);
-    return completed;
+    return survey.completed;
 }
 
 namespace {
 
 // The name of the file that holds entry's content in the earlier or the new version of its set
 // ("" when that version had none); false when no file does as the journal records it.
-bool HolderIn(const Entry &entry, bool earlier, QString &holder)
+bool HolderIn(const Found &found, const Entry &entry, bool earlier, QString &holder)
 {
     if (earlier && !entry.existed) {
         holder.clear();
         return true;
     }
-    const QByteArray digest = earlier ? entry.oldDigest : entry.newDigest;
-    holder = DigestOf(entry.target) == digest ? entry.target : CopyHolding(entry, earlier);
+    const QByteArray digest = found.contents.DigestOf(entry.target);
+    holder = !digest.isEmpty() && digest == (earlier ? entry.oldDigest : entry.newDigest)
+                 ? entry.target
+                 : found.CopyHolding(entry, earlier);
     holder = NameOf(holder);
     return !holder.isEmpty();
 }
 
 } // namespace
 
-QList<WholeFile::SetVersion> WholeFile::SetVersions(const QString &folder, const Targets &targets)
+QList<WholeFile::SetVersion> WholeFile::SetVersions(const QString &folder, const Targets &targets,
+                                                    Look *look)
 {
     const QString path = FolderPath(folder);
+    Looking looking(look);
     QList<SetVersion> versions;
     for (const QString &journal : TemporaryFiles(path, TemporaryNames(path))) {
-        QByteArray text;
-        QVector<Entry> entries;
-        bool proven = false;
-        if (!IsJournal(journal) || !ReadBounded(journal, kMaxJournalBytes, text) ||
-            !ParseJournal(path, text, targets, Folder::Outside, entries, proven))
+        if (!IsJournal(journal))
+            continue;
+        const Found found =
+            ReadFound(journal, StampOf(journal), targets, Folder::Outside, true, looking);
+        if (found.state == Found::Waiting)
+            break;
+        if (!found.parsed)
             continue;
         for (const bool earlier : {false, true}) {
             SetVersion version{earlier, {}};
             bool whole = true;
-            for (const Entry &entry : std::as_const(entries)) {
+            for (const Entry &entry : std::as_const(found.entries)) {
                 QString holder;
-                whole = whole && HolderIn(entry, earlier, holder);
+                whole = whole && HolderIn(found, entry, earlier, holder);
                 version.files.insert(NameOf(entry.target), holder);
             }
             if (whole)

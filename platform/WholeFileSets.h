@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/SetTargets.h"
 #include "platform/WholeFile.h"
 
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
-#include <functional>
+#include <limits>
 #include <utility>
 
 // Sets of files of ours that belong together, written under a journal so that a crash leaves
@@ -32,16 +33,22 @@ using Placement = std::pair<QString, QString>;
 // replaced get their earlier files back and every written file is removed.
 bool ReplaceAll(const QList<Placement> &placements);
 
-// The names a set may replace in a folder: those the folder's writer writes there.
-using Targets = std::function<bool(const QString &name)>;
-// Whose a folder is. Every journal carries the proof that this installation wrote it
-// (JournalProof); in a folder that others fill too, a journal without a valid one is not ours.
-enum class Folder
+// What one look at a folder may spend on its journals: the bytes it reads of them and hashes of
+// the files they name. The files a journal names are sized up before any is hashed: only one that
+// may hold the set's content is (a regular file of a size the journal records for it), so that a
+// journal of the folder's writer costs at most four times its most bytes; one that would cost
+// more is none of its. A journal whose cost exceeds what is left of the budget waits for the next
+// look, and so does every later one; the first journal of a look is always taken.
+struct Look
 {
-    Own,     // the program's own (the user folder): its journals are followed without the proof,
-             // so that a lost key never costs a file there
-    Outside, // a logger volume, a folder chosen for a backup or a restore
+    qint64 budget = std::numeric_limits<qint64>::max();
+    qint64 spent = 0;
+    bool unfinished = false; // journals wait for the next look: nothing there is decided yet
+
+    // A look that affords the dearest journal of the folder's writer, and no more.
+    static Look OfOneJournal(const Targets &targets);
 };
+
 // A temporary file of a set that holds one content of its target.
 struct SetCopy
 {
@@ -56,7 +63,9 @@ struct SetCopy
 // each target that is missing from a copy of the set with the digest it records for that copy
 // (the copy agreeing with the set's other targets: the earlier one when they all hold their
 // earlier files, the new one when they all hold their new files, otherwise the one the journal
-// was heading for), and changes nothing else: it keeps every temporary file of its folder.
+// was heading for), and changes nothing else: a target that holds anything but the set's earlier
+// or new content was changed since and is left as it is, and every temporary file of the folder
+// is kept.
 struct LeftAlone
 {
     enum class Kind
@@ -69,30 +78,36 @@ struct LeftAlone
     Kind kind = Kind::Foreign;
     QList<SetCopy> putBack; // the copies that took their missing targets' places
     QList<SetCopy> earlier; // where a target's earlier content is kept that it no longer holds
+    // The targets changed since, each with the set's new file meant for it (the interrupted
+    // write's copy; empty when none is there as the journal records it).
+    QList<SetCopy> changed;
 };
 // After a crash, before anything in folder is read: each set of files whose replacement was cut
 // short is completed (one whose replacement had failed is undone), so that it holds all its new
 // files or all its earlier ones; true when there was such a set. A journal is followed only when
 // it is a regular file this code wrote (in an Outside folder: with its proof), naming targets
-// only, and every file it names is absent or the very file the set wrote or kept (by its
-// digest): any other is left alone, with what it names, and added to leftAlone the first time it
-// is found (only a caller given leftAlone acts on such a journal; see LeftAlone). Any entry
-// bearing a journal's name is a journal, whatever its type.
+// only, and every file it names is the set's own: each temporary file absent or the very file
+// the set wrote or kept, each target absent or holding the set's earlier or new content (by
+// their digests). Any other is left alone, with what it names, and added to leftAlone the first
+// time it is found (only a caller given leftAlone acts on such a journal; see LeftAlone). Any
+// entry bearing a journal's name is a journal, whatever its type. Given look, the journals
+// spend no more than it allows (see Look); without, they are bounded by targets alone.
 bool CompleteSets(const QString &folder, const Targets &targets, Folder whose,
-                  QList<LeftAlone> *leftAlone = nullptr);
+                  QList<LeftAlone> *leftAlone = nullptr, Look *look = nullptr);
 // The temporary files in folder (regular files only) that no interrupted set needs, newest
 // first; none while a journal is not followed.
 QStringList Leftovers(const QString &folder, const Targets &targets, Folder whose);
 // The temporary files in folder other than journals (regular files only: new files of a set,
 // earlier files kept aside, leftovers), newest first.
 QStringList Copies(const QString &folder);
-// CompleteSets, then the leftovers removed; true when a set was completed or undone.
+// CompleteSets, then the leftovers removed (none while journals wait for the next look); true
+// when a set was completed or undone.
 bool Recover(const QString &folder, const Targets &targets, Folder whose,
-             QList<LeftAlone> *leftAlone = nullptr);
+             QList<LeftAlone> *leftAlone = nullptr, Look *look = nullptr);
 // The same for a caller that has listed the folder already: names holds (at least) every
 // temporary file's name in it.
 bool Recover(const QString &folder, const QStringList &names, const Targets &targets, Folder whose,
-             QList<LeftAlone> *leftAlone = nullptr);
+             QList<LeftAlone> *leftAlone = nullptr, Look *look = nullptr);
 // One whole version of the set of a journal left alone in folder, for a reader that changes
 // nothing there: for each target the set names, the file that holds its content in that
 // version (empty: the target had none).
@@ -103,8 +118,11 @@ struct SetVersion
 };
 // The versions of every set in folder that a journal in the layout this code writes, proven or
 // not, names for targets: its new files, then its earlier ones, each only when every file of it
-// is there as the journal records it.
-QList<SetVersion> SetVersions(const QString &folder, const Targets &targets);
+// is there as the journal records it. A journal costs here what it costs CompleteSets.
+QList<SetVersion> SetVersions(const QString &folder, const Targets &targets, Look *look = nullptr);
+// For tests and benchmarks: the most one look on the calling thread spent (Look::spent, also
+// for a look given no Look) since the last call.
+qint64 TakeMostSpentInALook();
 // For a folder of the user's that files are saved into, where no set of ours is written: the
 // leftovers that a write of an earlier run left there (killed before it put them in place) are
 // removed, regular files of this user alone; every other entry, whatever its name, stays, and

@@ -29,8 +29,9 @@ bool LeftByAnEarlierRun(const QString &path)
 bool WholeFile::SweepLeftovers(const QString &folder)
 {
     bool removed = false;
-    const QStringList leftovers = Leftovers(
-        folder, [](const QString &) { return false; }, Folder::Outside);
+    // No set of ours is written here: whatever journal lies there names none of its targets.
+    const QStringList leftovers =
+        Leftovers(folder, {[](const QString &) { return false; }, 0, 0}, Folder::Outside);
     for (const QString &path : leftovers)
         removed = (LeftByAnEarlierRun(path) && Remove(path)) || removed;
     if (removed)

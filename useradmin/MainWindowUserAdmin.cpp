@@ -9,6 +9,7 @@
 #include "hub/CMainApp.h"
 #include "production/CProduction.h"
 #include "ui_MainWindow.h"
+#include "useradmin/BackupFolderWait.h"
 #include "useradmin/CUserAdmin.h"
 #include "useradmin/CUserAdminNewPass.h"
 #include "useradmin/CUserAdminPass.h"
@@ -329,6 +330,8 @@ QString MainWindow::LoggerSequenceRunning() const
     // A chain waiting for somebody to answer its box writes nothing meanwhile.
     if (production->ActsOnLogger())
         return "production";
+    if (BackupFolderWait::Shown())
+        return "reading of the backup folder";
     return QString();
 }
 
@@ -366,6 +369,10 @@ void MainWindow::on_m_actionUserAdminBackup_triggered()
                              QMessageBox::Ok);
         return;
     }
+    // A refresh cut short there is looked at off the window's thread first: the backup then finds
+    // it finished, or left alone.
+    admin->WriteNotes(BackupFolderWait::Run<QStringList>(
+        this, [folder] { return CUserAdmin::BackupFolderRecovered(folder); }));
     if (admin->Backup(folder))
         QMessageBox::information(this, DialogTitle(), tr("Backup done.\n%1\nSuccess").arg(folder),
                                  QMessageBox::Ok);
@@ -386,9 +393,10 @@ void MainWindow::on_m_actionUserAdminRestore_triggered()
 }
 
 // Asks for a backup folder and restores it; a backup without manifest only after the user
-// has accepted that its files cannot be checked. Nothing is replaced unless every file passed its
-// check (and, at the gate, an administrator of the backup confirmed it). The audit line is
-// written after the copy, so a restored trail of today keeps it.
+// has accepted that its files cannot be checked. The folder is read off the window's thread.
+// Nothing is replaced unless every file passed its check (and, at the gate, an administrator of
+// the backup confirmed it). The audit line is written after the copy, so a restored trail of
+// today keeps it.
 bool MainWindow::RestoreUserFolder(bool atGate)
 {
     CUserAdmin *admin = userAdmin;
@@ -401,7 +409,14 @@ bool MainWindow::RestoreUserFolder(bool atGate)
         AddAudit(line);
         return false;
     }
-    const bool unchecked = !CUserAdmin::HasManifest(folder);
+    using Read = std::pair<bool, CUserAdmin::BackupRead>;
+    const auto [unchecked, read] = BackupFolderWait::Run<Read>(this, [folder] {
+        const bool manifest = CUserAdmin::HasManifest(folder);
+        return Read(!manifest,
+                    CUserAdmin::ReadBackupFolder(folder, manifest ? CUserAdmin::ManifestRequired
+                                                                  : CUserAdmin::ManifestIfPresent));
+    });
+    admin->WriteNotes(read.notes);
     if (unchecked &&
         QMessageBox::question(
             this, DialogTitle(),
@@ -412,9 +427,8 @@ bool MainWindow::RestoreUserFolder(bool atGate)
     }
     if (unchecked)
         line += " Backup without manifest: files not checked";
-    CUserAdmin::BackupFiles files;
-    QString problem = admin->ReadBackup(
-        folder, unchecked ? CUserAdmin::ManifestIfPresent : CUserAdmin::ManifestRequired, files);
+    const CUserAdmin::BackupFiles &files = read.files;
+    QString problem = read.problem;
     if (!problem.isEmpty())
         problem += "\n" + tr("Choose another backup: a folder this program wrote, with its files "
                              "as they were written.");

@@ -1,8 +1,10 @@
 // Fuzz target: the journal of a set of files that a crash cut short on a logger volume
 // (".talverin-XXXXXXXX.set", or ".undo" for a set being undone), read and followed when the
-// volume is found, among entries of every type and size that others put on the volume. Each
-// journal is tried as it came, as others could put it there, and with this installation's proof
-// appended, as the program itself writes it.
+// volume is found, among entries of every type and size that others put on the volume: files of
+// the set, files changed since (another installation's, the logger's own recording), files of a
+// size a journal may record, hard links between the names. Each journal is tried as it came, as
+// others could put it there, and with this installation's proof appended, as the program itself
+// writes it.
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTarget.h"
 #include "platform/JournalProof.h"
@@ -15,6 +17,7 @@
 #include <QMap>
 #include <cstdlib>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,8 +29,22 @@ const char *const kNames[] = {".talverin-0000000a",
                               "LOG.VXL",
                               "LOG.PDF",
                               "notes.txt"};
+constexpr int kDataFile = 4;
 constexpr int kNameCount = int(sizeof kNames / sizeof kNames[0]);
 
+// What the program writes on the volume: its data file and PDF, together, of at most this many
+// bytes (a writer of small files, so that hashing them costs a run little).
+constexpr qint64 kMostSetBytes = 16 * 1024;
+// A file of a size a journal may record, zero-filled (sparse).
+constexpr qint64 kSizedBytes = 8 * 1024;
+
+WholeFile::Targets VolumeTargets()
+{
+    return {[](const QString &name) { return name.startsWith("LOG."); }, 2, kMostSetBytes};
+}
+
+// An entry's kind is its byte modulo KindCount; for a regular file, the byte divided by KindCount
+// chooses what it holds (Variant).
 enum Kind
 {
     Absent,
@@ -37,6 +54,15 @@ enum Kind
     LinkOut,
     Directory,
     KindCount,
+};
+
+enum Variant
+{
+    SetContent, // the content the seeds' journals record for the name
+    Changed,    // content no journal records: written since by another installation or the logger
+    Sized,      // kSizedBytes of zeros
+    HardLink,   // the data file itself, under a second name
+    VariantCount,
 };
 
 // What an entry is, and for a regular file its bytes (their size when large).
@@ -58,6 +84,11 @@ QByteArray Describe(const QString &path)
                               : QByteArray("?"));
 }
 
+QByteArray Sha256(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
 QByteArray Content(const char *name)
 {
     return QByteArray(name) + " of the set";
@@ -65,7 +96,18 @@ QByteArray Content(const char *name)
 
 QByteArray Digest(const char *name)
 {
-    return QCryptographicHash::hash(Content(name), QCryptographicHash::Sha256).toHex();
+    return Sha256(Content(name));
+}
+
+// The SHA-256 of a regular file of at most kMostSetBytes (never through a link); empty for any
+// other entry.
+QByteArray DigestOf(const QString &path)
+{
+    QFile file(path);
+    if (QFileInfo(path).isSymLink() || !QFileInfo(path).isFile() ||
+        QFileInfo(path).size() > kMostSetBytes || !file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return Sha256(file.readAll());
 }
 
 const char *const kCopies[] = {".talverin-0000000a", ".talverin-0000000b", ".talverin-0000000a~",
@@ -84,7 +126,7 @@ bool TookCopy(const QString &name, const QByteArray &was, const QByteArray &is,
     if (!name.startsWith("LOG.") || was != "absent")
         return false;
     for (const char *copy : kCopies) {
-        if (before.value(copy) == Regular(Content(copy)) && is == before.value(copy) &&
+        if (before.value(copy).startsWith(Regular(QByteArray())) && is == before.value(copy) &&
             after.value(copy) == "absent")
             return true;
     }
@@ -93,10 +135,10 @@ bool TookCopy(const QString &name, const QByteArray &was, const QByteArray &is,
 
 // A copy of the set that went into a missing target's place: a target (any name the volume's
 // writer writes) that was not there before holds it now.
-bool GaveCopy(const QString &volume, const QString &name, const QByteArray &was,
-              const QByteArray &is, const QMap<QString, QByteArray> &before)
+bool GaveCopy(const QString &volume, const QByteArray &was, const QByteArray &is,
+              const QMap<QString, QByteArray> &before)
 {
-    if (is != "absent" || was != Regular(Content(name.toUtf8().constData())))
+    if (is != "absent" || !was.startsWith(Regular(QByteArray())))
         return false;
     for (const QString &target : QDir(volume).entryList({"LOG.*"}, QDir::Files | QDir::Hidden)) {
         if (before.value(target, "absent") == "absent" && Describe(volume + target) == was)
@@ -105,17 +147,29 @@ bool GaveCopy(const QString &volume, const QString &name, const QByteArray &was,
     return false;
 }
 
-void Place(const QString &path, Kind kind, const QByteArray &bytes)
+void Place(const QString &volume, const char *name, quint8 choice)
 {
+    const QString path = volume + name;
     const QByteArray native = QFile::encodeName(path);
+    const Kind kind = Kind(choice % KindCount);
+    const Variant variant = Variant(choice / KindCount % VariantCount);
+    QFile file(path);
     switch (kind) {
     case Small:
-    case Large: {
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            kind == Small ? void(file.write(bytes)) : void(file.resize((qint64(256) << 20) + 1));
+        if (variant == HardLink && qstrcmp(name, "LOG.VXL") != 0) {
+            ::link(QFile::encodeName(volume + "LOG.VXL").constData(), native.constData());
+        } else if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            if (variant == Sized)
+                file.resize(kSizedBytes);
+            else
+                file.write(variant == Changed ? QByteArray(name) + " changed since"
+                                              : Content(name));
+        }
         break;
-    }
+    case Large:
+        if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            file.resize((qint64(256) << 20) + 1);
+        break;
     case Fifo:
         ::mkfifo(native.constData(), 0600);
         break;
@@ -130,12 +184,24 @@ void Place(const QString &path, Kind kind, const QByteArray &bytes)
     }
 }
 
+// How many lines of the journal's text name a file.
+int EntryLines(const QByteArray &text)
+{
+    int lines = 0;
+    for (const QByteArray &line : text.split('\n'))
+        lines += line.startsWith("0 ") || line.startsWith("1 ");
+    return lines;
+}
+
 // The first bytes choose each name's kind, the rest is the journal's text, proven as this
 // installation's own or not. Whatever the journal says, recovery never changes what no set made:
 // an entry that is no regular file (but a missing target that takes a copy of the set), the
-// user's file, a file outside the volume; a journal without the proof changes nothing but a
-// missing target put back from a copy of the set, which goes from its own name. Reading the
-// versions of the sets afterwards changes nothing at all.
+// user's file, a file outside the volume, a target that holds no content the journal records (a
+// file changed since, or one larger than the program writes there); a journal without the proof
+// changes nothing but a missing target put back from a copy of the set, which goes from its own
+// name. A look costs no more than its budget, and a journal naming more files than the program
+// writes together costs no more than its reading. Reading the versions of the sets afterwards
+// changes nothing at all.
 void Recover(const QByteArray &input, const QString &suffix, bool proven)
 {
     FuzzSupport &support = FuzzSupport::Get();
@@ -143,22 +209,42 @@ void Recover(const QByteArray &input, const QString &suffix, bool proven)
     QDir(volume).removeRecursively();
     QDir().mkpath(volume);
     support.Write("outside.txt", "a file of the user's elsewhere");
+    // The data file first: another entry may be a hard link to it.
     const QByteArray kinds = input.left(kNameCount);
+    const auto kindOf = [&kinds](int i) {
+        return i < kinds.size() ? quint8(kinds.at(i)) : quint8(Small);
+    };
+    Place(volume, kNames[kDataFile], kindOf(kDataFile));
     for (int i = 0; i < kNameCount; ++i) {
-        const Kind kind = i < kinds.size() ? Kind(quint8(kinds.at(i)) % KindCount) : Small;
-        Place(volume + kNames[i], kind, Content(kNames[i]));
+        if (i != kDataFile)
+            Place(volume, kNames[i], kindOf(i));
     }
     const QByteArray text = input.mid(kNameCount);
-    support.Write("journal/.talverin-0000000c" + suffix,
-                  proven ? text + "proof " + JournalProof::Of(text) + "\n" : text);
+    const QByteArray journal = proven ? text + "proof " + JournalProof::Of(text) + "\n" : text;
+    support.Write("journal/.talverin-0000000c" + suffix, journal);
+    // The last kind byte's high bit: the journal twice, so that a look may not afford the second.
+    if (kinds.size() == kNameCount && (quint8(kinds.back()) & 0x80) != 0)
+        support.Write("journal/.talverin-0000000d" + suffix, journal);
     QMap<QString, QByteArray> before;
-    for (const char *name : kNames)
+    QStringList unrecorded; // targets holding no content the journal records
+    for (const char *name : kNames) {
         before.insert(name, Describe(volume + name));
+        const QByteArray digest = DigestOf(volume + name);
+        if (QByteArray(name).startsWith("LOG.") && before.value(name) != "absent" &&
+            (digest.isEmpty() || !text.contains(digest)))
+            unrecorded.append(name);
+    }
     const QByteArray outside = Describe(support.Path("outside.txt"));
 
-    const WholeFile::Targets targets = [](const QString &name) { return name.startsWith("LOG."); };
+    const WholeFile::Targets targets = VolumeTargets();
+    const qint64 budget = WholeFile::Look::OfOneJournal(targets).budget;
     QList<WholeFile::LeftAlone> leftAlone;
-    WholeFile::Recover(volume, targets, WholeFile::Folder::Outside, &leftAlone);
+    WholeFile::Look look = WholeFile::Look::OfOneJournal(targets);
+    WholeFile::TakeMostSpentInALook();
+    WholeFile::Recover(volume, targets, WholeFile::Folder::Outside, &leftAlone, &look);
+    const qint64 spent = WholeFile::TakeMostSpentInALook();
+    if (spent > budget || (EntryLines(text) > targets.mostFiles && spent > 2 * journal.size()))
+        std::abort();
 
     QMap<QString, QByteArray> after;
     for (const char *name : kNames)
@@ -168,13 +254,18 @@ void Recover(const QByteArray &input, const QString &suffix, bool proven)
         const QByteArray &was = entry.value();
         const QByteArray &is = after.value(name);
         const bool regular = was.startsWith(Regular(QByteArray()));
-        if (is != was && !TookCopy(name, was, is, before, after) &&
-            !(proven ? regular && name != "notes.txt" : GaveCopy(volume, name, was, is, before)))
+        if (is != was &&
+            (unrecorded.contains(name) ||
+             (!TookCopy(name, was, is, before, after) &&
+              !(proven ? regular && name != "notes.txt" : GaveCopy(volume, was, is, before)))))
             std::abort();
     }
     if (Describe(support.Path("outside.txt")) != outside)
         std::abort();
-    WholeFile::SetVersions(volume, targets);
+    WholeFile::Look versionsLook = WholeFile::Look::OfOneJournal(targets);
+    WholeFile::SetVersions(volume, targets, &versionsLook);
+    if (WholeFile::TakeMostSpentInALook() > budget)
+        std::abort();
     for (const char *name : kNames) {
         if (Describe(volume + name) != after.value(name))
             std::abort();
@@ -190,27 +281,87 @@ void Run(const uint8_t *data, size_t size)
     }
 }
 
-// Every entry a regular file of the set, then the journal's head line and per file: whether the
-// target was there, the file written beside it, the target (names percent-encoded) and the
-// SHA-256 of the new file and of the earlier one ("-" when there was none); its proof follows.
+// The kinds byte of a regular file holding variant.
+char RegularOf(Variant variant)
+{
+    return char(variant * KindCount + Small);
+}
+
+// A line of a journal as this version writes it: whether the target was there, the file
+// written beside it, the target (names percent-encoded), the SHA-256 of the new file and of the
+// earlier one ("-" when there was none), and their sizes ("-").
+QByteArray Line(const char *written, const char *target, const QByteArray &newDigest,
+                qint64 newSize, const QByteArray &oldDigest, qint64 oldSize)
+{
+    return QByteArray(oldDigest.isEmpty() ? "0 " : "1 ") + written + " " + target + " " +
+           newDigest + " " + (oldDigest.isEmpty() ? QByteArray("-") : oldDigest) + " " +
+           QByteArray::number(newSize) + " " +
+           (oldDigest.isEmpty() ? QByteArray("-") : QByteArray::number(oldSize)) + "\n";
+}
+
+qint64 SizeOf(const char *name)
+{
+    return Content(name).size();
+}
+
+// Every entry a regular file of the set, then the journal's head line and a line per file, in
+// the layout this version writes and in that of an earlier version (without sizes); its proof
+// follows. Then the same with a target changed since, with files of a size the journal records
+// and with too many files named.
 QList<QByteArray> Seeds()
 {
     const QByteArray regular(kNameCount, char(Small));
     const QByteArray fifos(kNameCount, char(Fifo));
-    const QByteArray set = "talverin-set\n1 .talverin-0000000a LOG.VXL " +
-                           Digest(".talverin-0000000a") + " " + Digest("LOG.VXL") +
-                           "\n0 .talverin-0000000b LOG.PDF " + Digest(".talverin-0000000b") +
-                           " -\n";
+    const QByteArray earlierLayout = "talverin-set\n1 .talverin-0000000a LOG.VXL " +
+                                     Digest(".talverin-0000000a") + " " + Digest("LOG.VXL") +
+                                     "\n0 .talverin-0000000b LOG.PDF " +
+                                     Digest(".talverin-0000000b") + " -\n";
+    const QByteArray set =
+        "talverin-set\n" +
+        Line(".talverin-0000000a", "LOG.VXL", Digest(".talverin-0000000a"),
+             SizeOf(".talverin-0000000a"), Digest("LOG.VXL"), SizeOf("LOG.VXL")) +
+        Line(".talverin-0000000b", "LOG.PDF", Digest(".talverin-0000000b"),
+             SizeOf(".talverin-0000000b"), QByteArray(), 0);
     const QByteArray user =
-        "talverin-set\n0 .talverin-0000000a notes.txt " + Digest(".talverin-0000000a") + " -\n";
+        "talverin-set\n" + Line(".talverin-0000000a", "notes.txt", Digest(".talverin-0000000a"),
+                                SizeOf(".talverin-0000000a"), QByteArray(), 0);
     // The data file moved aside and missing: its earlier copy holds the digest recorded.
     QByteArray missing = regular;
-    missing[4] = char(Absent);
-    const QByteArray asideSet = "talverin-set\n1 .talverin-0000000a LOG.VXL " +
-                                Digest(".talverin-0000000a") + " " + Digest(".talverin-0000000a~") +
-                                "\n1 .talverin-0000000b LOG.PDF " + Digest(".talverin-0000000b") +
-                                " " + Digest("LOG.PDF") + "\n";
-    return {regular + set, fifos + set, regular + user, missing + asideSet};
+    missing[kDataFile] = char(Absent);
+    const QByteArray asideSet =
+        "talverin-set\n" +
+        Line(".talverin-0000000a", "LOG.VXL", Digest(".talverin-0000000a"),
+             SizeOf(".talverin-0000000a"), Digest(".talverin-0000000a~"),
+             SizeOf(".talverin-0000000a~")) +
+        Line(".talverin-0000000b", "LOG.PDF", Digest(".talverin-0000000b"),
+             SizeOf(".talverin-0000000b"), Digest("LOG.PDF"), SizeOf("LOG.PDF"));
+    // The data file rewritten since (another installation, the logger), in place or as a new
+    // file: its earlier copy a hard link to it, or a file of its own.
+    QByteArray changed = regular;
+    changed[kDataFile] = RegularOf(Changed);
+    QByteArray changedLinked = changed;
+    changedLinked[2] = RegularOf(HardLink);
+    // Files of a size the journal records, all zeros, and a journal naming more files than the
+    // program writes together.
+    const QByteArray zeros = Sha256(QByteArray(int(kSizedBytes), '\0'));
+    QByteArray sized(kNameCount, RegularOf(Sized));
+    sized[kNameCount - 1] = char(Small);
+    const QByteArray sizedSet =
+        "talverin-set\n" +
+        Line(".talverin-0000000a", "LOG.VXL", zeros, kSizedBytes, zeros, kSizedBytes) +
+        Line(".talverin-0000000b", "LOG.PDF", zeros, kSizedBytes, zeros, kSizedBytes);
+    QByteArray crowded = "talverin-set\n";
+    const char *const crowd[][2] = {{".talverin-0000000a", "LOG.VXL"},
+                                    {".talverin-0000000b", "LOG.PDF"},
+                                    {".talverin-0000000d", "LOG.TXT"},
+                                    {".talverin-0000000e", "LOG.CSV"}};
+    for (const auto &[written, target] : crowd)
+        crowded += Line(written, target, zeros, kSizedBytes, zeros, kSizedBytes);
+    QByteArray sizedTwice = sized;
+    sizedTwice[kNameCount - 1] = char(0x80 | Small);
+    return {regular + set,      fifos + set,          regular + earlierLayout,  regular + user,
+            missing + asideSet, changed + set,        changedLinked + asideSet, sized + sizedSet,
+            sized + crowded,    sizedTwice + sizedSet};
 }
 
 [[maybe_unused]] const int registered = RegisterFuzzTarget({"volumeJournal", Run, Seeds});

@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>BackupFolderWait</name>
+    <message>
+        <source>Reading the backup folder...</source>
+        <translation>正在讀取備份資料夾...</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
@@ -2515,6 +2522,14 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Nothing else was changed: the journal and the other temporary files beside it were kept.</source>
         <translation>未作其他更改：日誌及其旁邊的其他暫存文件均已保留。</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the write was cut short and was left as it is.</source>
+        <translation>%1 在寫入中斷後已被更改，已保持原樣。</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the write was cut short and was left as it is; the copy that write was to put in its place is kept in %2.</source>
+        <translation>%1 在寫入中斷後已被更改，已保持原樣；該次寫入原本要放到其位置的副本保存在 %2 中。</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>BackupFolderWait</name>
+    <message>
+        <source>Reading the backup folder...</source>
+        <translation>Der Sicherungsordner wird gelesen...</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
@@ -2515,6 +2522,14 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>Nothing else was changed: the journal and the other temporary files beside it were kept.</source>
         <translation>Sonst wurde nichts geändert: Das Journal und die übrigen temporären Dateien daneben wurden behalten.</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the write was cut short and was left as it is.</source>
+        <translation>%1 wurde nach dem abgebrochenen Schreibvorgang geändert und so belassen, wie es ist.</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the write was cut short and was left as it is; the copy that write was to put in its place is kept in %2.</source>
+        <translation>%1 wurde nach dem abgebrochenen Schreibvorgang geändert und so belassen, wie es ist; die Kopie, die dieser Schreibvorgang an seine Stelle setzen sollte, ist in %2 aufbewahrt.</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>BackupFolderWait</name>
+    <message>
+        <source>Reading the backup folder...</source>
+        <translation>Læser sikkerhedskopimappen...</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
@@ -2515,6 +2522,14 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>Nothing else was changed: the journal and the other temporary files beside it were kept.</source>
         <translation>Intet andet blev ændret: journalen og de øvrige midlertidige filer ved siden af den blev bevaret.</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the write was cut short and was left as it is.</source>
+        <translation>%1 er ændret siden den afbrudte skrivning og blev ladt, som den er.</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the write was cut short and was left as it is; the copy that write was to put in its place is kept in %2.</source>
+        <translation>%1 er ændret siden den afbrudte skrivning og blev ladt, som den er; den kopi, som skrivningen skulle sætte i dens sted, er gemt i %2.</translation>
     </message>
 </context>
 <context>

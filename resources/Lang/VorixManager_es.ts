@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>BackupFolderWait</name>
+    <message>
+        <source>Reading the backup folder...</source>
+        <translation>Leyendo la carpeta de la copia de seguridad...</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
@@ -2515,6 +2522,14 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>Nothing else was changed: the journal and the other temporary files beside it were kept.</source>
         <translation>No se ha cambiado nada más: se han conservado el diario y los demás archivos temporales junto a él.</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the write was cut short and was left as it is.</source>
+        <translation>%1 ha cambiado desde que se interrumpió la escritura y se ha dejado tal como está.</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the write was cut short and was left as it is; the copy that write was to put in its place is kept in %2.</source>
+        <translation>%1 ha cambiado desde que se interrumpió la escritura y se ha dejado tal como está; la copia que esa escritura iba a poner en su lugar se conserva en %2.</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>BackupFolderWait</name>
+    <message>
+        <source>Reading the backup folder...</source>
+        <translation>Lecture du dossier de sauvegarde...</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
@@ -2515,6 +2522,14 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>Nothing else was changed: the journal and the other temporary files beside it were kept.</source>
         <translation>Rien d&apos;autre n&apos;a été modifié : le journal et les autres fichiers temporaires à côté de lui ont été conservés.</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the write was cut short and was left as it is.</source>
+        <translation>%1 a été modifié depuis l&apos;interruption de l&apos;écriture et a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the write was cut short and was left as it is; the copy that write was to put in its place is kept in %2.</source>
+        <translation>%1 a été modifié depuis l&apos;interruption de l&apos;écriture et a été laissé tel quel ; la copie que cette écriture devait mettre à sa place est conservée dans %2.</translation>
     </message>
 </context>
 <context>

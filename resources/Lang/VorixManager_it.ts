@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>BackupFolderWait</name>
+    <message>
+        <source>Reading the backup folder...</source>
+        <translation>Lettura della cartella del backup...</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
@@ -2515,6 +2522,14 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>Nothing else was changed: the journal and the other temporary files beside it were kept.</source>
         <translation>Non è stato modificato nient&apos;altro: il giornale e gli altri file temporanei accanto a esso sono stati conservati.</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the write was cut short and was left as it is.</source>
+        <translation>%1 è stato modificato dopo l&apos;interruzione della scrittura ed è stato lasciato così com&apos;è.</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the write was cut short and was left as it is; the copy that write was to put in its place is kept in %2.</source>
+        <translation>%1 è stato modificato dopo l&apos;interruzione della scrittura ed è stato lasciato così com&apos;è; la copia che quella scrittura doveva mettere al suo posto è conservata in %2.</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>BackupFolderWait</name>
+    <message>
+        <source>Reading the backup folder...</source>
+        <translation>バックアップフォルダーを読み込んでいます...</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
@@ -2515,6 +2522,14 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Nothing else was changed: the journal and the other temporary files beside it were kept.</source>
         <translation>ほかには何も変更していません。ジャーナルとその横のほかの一時ファイルを残しました。</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the write was cut short and was left as it is.</source>
+        <translation>%1 は書き込みの中断後に変更されているため、そのままにしました。</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the write was cut short and was left as it is; the copy that write was to put in its place is kept in %2.</source>
+        <translation>%1 は書き込みの中断後に変更されているため、そのままにしました。その書き込みが代わりに置くはずだったコピーは %2 に保管されています。</translation>
     </message>
 </context>
 <context>

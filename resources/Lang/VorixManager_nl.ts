@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>BackupFolderWait</name>
+    <message>
+        <source>Reading the backup folder...</source>
+        <translation>De back-upmap wordt gelezen...</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
@@ -2515,6 +2522,14 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>Nothing else was changed: the journal and the other temporary files beside it were kept.</source>
         <translation>Verder is er niets gewijzigd: het journaal en de overige tijdelijke bestanden ernaast zijn bewaard.</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the write was cut short and was left as it is.</source>
+        <translation>%1 is gewijzigd sinds de schrijfactie werd afgebroken en is gelaten zoals het is.</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the write was cut short and was left as it is; the copy that write was to put in its place is kept in %2.</source>
+        <translation>%1 is gewijzigd sinds de schrijfactie werd afgebroken en is gelaten zoals het is; de kopie die die schrijfactie in de plaats ervan moest zetten, is bewaard in %2.</translation>
     </message>
 </context>
 <context>

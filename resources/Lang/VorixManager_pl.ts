@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>BackupFolderWait</name>
+    <message>
+        <source>Reading the backup folder...</source>
+        <translation>Odczytywanie folderu kopii zapasowej...</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
@@ -2515,6 +2522,14 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>Nothing else was changed: the journal and the other temporary files beside it were kept.</source>
         <translation>Niczego więcej nie zmieniono: dziennik i pozostałe pliki tymczasowe obok niego zostały zachowane.</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the write was cut short and was left as it is.</source>
+        <translation>Plik %1 został zmieniony po przerwaniu zapisu i pozostawiony bez zmian.</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the write was cut short and was left as it is; the copy that write was to put in its place is kept in %2.</source>
+        <translation>Plik %1 został zmieniony po przerwaniu zapisu i pozostawiony bez zmian; kopia, którą ten zapis miał umieścić na jego miejscu, jest przechowywana w %2.</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>BackupFolderWait</name>
+    <message>
+        <source>Reading the backup folder...</source>
+        <translation>Lendo a pasta do backup...</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
@@ -2515,6 +2522,14 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>Nothing else was changed: the journal and the other temporary files beside it were kept.</source>
         <translation>Nada mais foi alterado: o diário e os outros arquivos temporários ao lado dele foram mantidos.</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the write was cut short and was left as it is.</source>
+        <translation>%1 foi alterado desde que a gravação foi interrompida e foi deixado como está.</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the write was cut short and was left as it is; the copy that write was to put in its place is kept in %2.</source>
+        <translation>%1 foi alterado desde que a gravação foi interrompida e foi deixado como está; a cópia que essa gravação ia colocar no seu lugar está guardada em %2.</translation>
     </message>
 </context>
 <context>

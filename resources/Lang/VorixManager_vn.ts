@@ -29,6 +29,13 @@
     </message>
 </context>
 <context>
+    <name>BackupFolderWait</name>
+    <message>
+        <source>Reading the backup folder...</source>
+        <translation>Đang đọc thư mục sao lưu...</translation>
+    </message>
+</context>
+<context>
     <name>CAbout</name>
     <message>
         <source>Dialog</source>
@@ -2515,6 +2522,14 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>Nothing else was changed: the journal and the other temporary files beside it were kept.</source>
         <translation>Không có gì khác bị thay đổi: nhật ký và các tệp tạm khác bên cạnh nó đều được giữ lại.</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the write was cut short and was left as it is.</source>
+        <translation>%1 đã bị thay đổi kể từ khi lần ghi bị gián đoạn và được giữ nguyên như hiện tại.</translation>
+    </message>
+    <message>
+        <source>%1 was changed since the write was cut short and was left as it is; the copy that write was to put in its place is kept in %2.</source>
+        <translation>%1 đã bị thay đổi kể từ khi lần ghi bị gián đoạn và được giữ nguyên như hiện tại; bản sao mà lần ghi đó định đặt vào chỗ của nó được giữ trong %2.</translation>
     </message>
 </context>
 <context>

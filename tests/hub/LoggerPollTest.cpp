@@ -27,6 +27,29 @@ class LoggerPollTest : public QObject
     UserStore users;
     std::unique_ptr<CMainApp> app;
 
+    // A configuration of the logger whose data file is data (its image and its PDF replaced
+    // together), killed after stop changes to the disk; whether the kill came before its end.
+    static bool ConfigureKilled(const QString &data, const QString &report, const QByteArray &image,
+                                bool links, int stop)
+    {
+        const DiskFaults killed(links, stop);
+        HeldVolumeWrites held(data);
+        held.Hold();
+        LoggerVolume::WriteFile(data, image);
+        LoggerVolume::WriteFile(report, "new report");
+        held.Commit();
+        return killed.Stopped();
+    }
+
+    // The window, its poll run by the test, asking no server.
+    static std::unique_ptr<MainWindow> PolledWindow()
+    {
+        auto window = std::make_unique<MainWindow>();
+        window->mainApp->timer1Sec->stop();
+        window->mainApp->settings.flagAutoUpgradeDisable = true;
+        return window;
+    }
+
     QList<quint16> Codes() const
     {
         QList<quint16> codes;
@@ -408,25 +431,23 @@ private slots:
         QFETCH(int, templateButton);
         QFETCH(int, prodStatus);
         QFETCH(QString, page);
-        MainWindow window;
-        CMainApp *shown = window.mainApp;
-        shown->timer1Sec->stop();
-        shown->settings.flagAutoUpgradeDisable = true;
+        const std::unique_ptr<MainWindow> window = PolledWindow();
+        CMainApp *shown = window->mainApp;
         shown->settings.automtion = quint16(automtion);
         shown->settings.autoSetTab = autoSetTab;
         shown->settings.prodStatus = prodStatus;
         shown->currentTemplateButton = templateButton;
-        window.Form()->m_tabWidget->setCurrentWidget(window.Form()->m_configure);
+        window->Form()->m_tabWidget->setCurrentWidget(window->Form()->m_configure);
         FakeVolumes volumes;
         volumes.Plug("TakLcd", "LOG.VXL", OnVolume(LoggerFile(17, "LC000001")));
         shown->Timer1Sec();
         QCOMPARE(shown->loggers.size(), 1);
-        QCOMPARE(window.Form()->m_tabWidget->currentWidget()->objectName(), page);
+        QCOMPARE(window->Form()->m_tabWidget->currentWidget()->objectName(), page);
         const LoggerRecord &read = shown->loggers.first();
-        QVERIFY(window.followUps.Waiting(read, FollowUps::Refresh));
-        QVERIFY(window.followUps.Waiting(read, FollowUps::AlarmTimes));
-        QVERIFY(window.followUps.Waiting(read, FollowUps::AutoSave));
-        QVERIFY(!window.followUps.Waiting(read, FollowUps::AskPassword));
+        QVERIFY(window->followUps.Waiting(read, FollowUps::Refresh));
+        QVERIFY(window->followUps.Waiting(read, FollowUps::AlarmTimes));
+        QVERIFY(window->followUps.Waiting(read, FollowUps::AutoSave));
+        QVERIFY(!window->followUps.Waiting(read, FollowUps::AskPassword));
     }
 
     // A configuration killed on a FAT volume once its image was moved aside, so that the
@@ -450,17 +471,15 @@ private slots:
             QVERIFY(killed.Stopped());
         }
         const DiskFaults fat(false);
-        MainWindow window;
-        CMainApp *shown = window.mainApp;
-        shown->timer1Sec->stop();
-        shown->settings.flagAutoUpgradeDisable = true;
+        const std::unique_ptr<MainWindow> window = PolledWindow();
+        CMainApp *shown = window->mainApp;
         shown->Timer1Sec();
         QCOMPARE(shown->loggers.size(), 1);
         QCOMPARE(shown->loggers.first().serial, QString("LC000002"));
         const QString root = volumes->Root("TakLcd");
         QCOMPARE(QDir(root).entryList(QDir::Files | QDir::Hidden),
                  QStringList({"LOG.PDF", "LOG.VXL"}));
-        QCOMPARE(window.statusBar()->currentMessage(),
+        QCOMPARE(window->statusBar()->currentMessage(),
                  "An interrupted write had left the files of the logger volume " + root +
                      " incomplete: they were made whole again.");
     }
@@ -488,10 +507,8 @@ private slots:
         QFETCH(int, fate);
         const QByteArray oldImage = OnVolume(LoggerFile(17, "LC000001"));
         const QByteArray newImage = OnVolume(LoggerFile(17, "LC000002"));
-        MainWindow window;
-        CMainApp *shown = window.mainApp;
-        shown->timer1Sec->stop();
-        shown->settings.flagAutoUpgradeDisable = true;
+        const std::unique_ptr<MainWindow> window = PolledWindow();
+        CMainApp *shown = window->mainApp;
         std::optional<FakeVolumes> volumes;
         bool stopped = true;
         bool told = false;
@@ -501,18 +518,10 @@ private slots:
             const QString data = volumes->Plug("TakLcd", "LOG.VXL", oldImage);
             const QString report = volumes->Plug("TakLcd", "LOG.PDF", "old report");
             volumes->Plug("TakLcd", "NOTES.TXT", "the user's notes");
-            {
-                const DiskFaults killed(links, stop);
-                HeldVolumeWrites held(data);
-                held.Hold();
-                LoggerVolume::WriteFile(data, newImage);
-                LoggerVolume::WriteFile(report, "new report");
-                held.Commit();
-                stopped = killed.Stopped();
-            }
+            stopped = ConfigureKilled(data, report, newImage, links, stop);
             QVERIFY(JournalKey::Meet(JournalKey::Fate(fate)));
             const DiskFaults restarted(links);
-            window.statusBar()->clearMessage();
+            window->statusBar()->clearMessage();
             shown->Timer1Sec();
 
             const QString root = volumes->Root("TakLcd");
@@ -530,7 +539,7 @@ private slots:
                 const QMap<QString, QByteArray> files = FilesIn(root);
                 const QString earlier = files.key(oldImage);
                 QVERIFY2(earlier.isEmpty() ||
-                             window.statusBar()->currentMessage().contains(
+                             window->statusBar()->currentMessage().contains(
                                  "The earlier content of LOG.VXL is kept in " + earlier + "."),
                          after);
                 told = told || !earlier.isEmpty();
@@ -540,6 +549,141 @@ private slots:
             QVERIFY(shown->loggers.isEmpty());
         }
         QCOMPARE(told, JournalKey::Fate(fate) != JournalKey::Fate::Kept);
+    }
+
+    // The same configuration cut short at any point, then the stick used elsewhere before this
+    // installation reads it again: another installation configures the logger, or the logger
+    // records a trip into its data file. The logger shown is the one the volume holds now, its
+    // files as the others left them, and the status line says which file was left as it is.
+    void volumeRewrittenElsewhereIsLeftAsItIs_data()
+    {
+        QTest::addColumn<bool>("links");
+        QTest::addColumn<bool>("installation");
+        for (const bool links : {true, false}) {
+            const char *kind = links ? "hard links" : "FAT";
+            QTest::addRow("another installation, %s", kind) << links << true;
+            QTest::addRow("the logger's recording, %s", kind) << links << false;
+        }
+    }
+    void volumeRewrittenElsewhereIsLeftAsItIs()
+    {
+        QFETCH(bool, links);
+        QFETCH(bool, installation);
+        const QByteArray oldImage = OnVolume(LoggerFile(17, "LC000001"));
+        const QByteArray newImage = OnVolume(LoggerFile(17, "LC000002"));
+        const QByteArray otherImage = OnVolume(LoggerFile(17, "LC000003"));
+        QVERIFY(JournalKey::Store(JournalKey::Random()));
+        const QByteArray ownKey = ReadWholeFile(JournalKey::File());
+        const std::unique_ptr<MainWindow> window = PolledWindow();
+        CMainApp *shown = window->mainApp;
+        std::optional<FakeVolumes> volumes;
+        bool stopped = true;
+        bool told = false;
+        for (int stop = 1; stopped; ++stop) {
+            volumes.reset();
+            volumes.emplace();
+            const QString data = volumes->Plug("TakLcd", "LOG.VXL", oldImage);
+            const QString report = volumes->Plug("TakLcd", "LOG.PDF", "old report");
+            stopped = ConfigureKilled(data, report, newImage, links, stop);
+            const DiskFaults restarted(links);
+            const QString root = volumes->Root("TakLcd");
+            const bool journal =
+                !QDir(root).entryList({".talverin-*.set"}, QDir::Files | QDir::Hidden).isEmpty();
+            if (installation) {
+                QVERIFY(JournalKey::Store(JournalKey::Random()));
+                HeldVolumeWrites held(data);
+                held.Hold();
+                QVERIFY(LoggerVolume::WriteFile(data, otherImage));
+                QVERIFY(LoggerVolume::WriteFile(report, "another report"));
+                QVERIFY(held.Commit());
+                QVERIFY(JournalKey::Store(ownKey));
+            } else {
+                QVERIFY(RewriteInPlace(data, otherImage));
+            }
+            window->statusBar()->clearMessage();
+            shown->Timer1Sec();
+
+            const QByteArray after = AfterStop(stop, FilesIn(root));
+            QVERIFY2(shown->loggers.size() == 1, after);
+            QVERIFY2(shown->loggers.first().serial == "LC000003", after);
+            QVERIFY2(ReadWholeFile(data) == otherImage, after);
+            const QByteArray pdf = ReadWholeFile(report);
+            QVERIFY2(installation ? pdf == "another report"
+                                  : pdf == "old report" || pdf == "new report",
+                     after);
+            const QString message = window->statusBar()->currentMessage();
+            QVERIFY2(!journal || message.contains("LOG.VXL was changed since the write was cut "
+                                                  "short and was left as it is"),
+                     qPrintable(message + "\n" + after));
+            told = told || journal;
+            volumes->Unplug("TakLcd");
+            shown->Timer1Sec();
+            QVERIFY(shown->loggers.isEmpty());
+        }
+        QVERIFY(told);
+    }
+
+    // A volume labelled for a logger carrying sixteen journals of no installation, each naming
+    // its data file and a PDF of 1,000,000 bytes at their recorded sizes, so that each costs its
+    // hashing: one look at it (a volume of the program reads and hashes no more than 4.5 MB at a
+    // time, four data files and PDFs of the largest kind) leaves the rest for the next ticks. A
+    // sound logger of the same family beside it is read at the first tick, one of another family
+    // at the second; each journal is told once, and the logger on the crowded volume is read once
+    // its journals have been looked at.
+    void crowdedJournalsHoldNoOtherLogger()
+    {
+        constexpr int kJournals = 16;
+        constexpr qint64 kMostBytesOfALook = 4500000;
+        FakeVolumes volumes;
+        const QByteArray image = OnVolume(LoggerFile(17, "LC000009"));
+        const QString crowded = volumes.Plug("Pendra", "LOG.VXL", image);
+        const QString root = QFileInfo(crowded).path();
+        {
+            QFile report(root + "/LOG.PDF");
+            QVERIFY(report.open(QIODevice::WriteOnly) && report.resize(1000000));
+        }
+        const auto sha256 = [](const QByteArray &bytes) {
+            return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+        };
+        const QByteArray digest = sha256("another image");
+        const QByteArray journal = "talverin-set\n1 .talverin-0000000a LOG.VXL " + digest + " " +
+                                   digest + " 65520 65520\n1 .talverin-0000000b LOG.PDF " + digest +
+                                   " " + digest + " 1000000 1000000\n";
+        for (int i = 0; i < kJournals; ++i)
+            volumes.Plug("Pendra", QString(".talverin-1%1.set").arg(i, 7, 10, QChar('0')), journal);
+        volumes.Plug("TakLcd", "LOG.VXL", OnVolume(LoggerFile(17, "LC000002")));
+        volumes.Plug("PendraMu", "LOG.VXL", OnVolume(LoggerFile(16, "MU000003")));
+        QSignalSpy status(app.get(), &CMainApp::ActionStatus);
+
+        WholeFile::TakeMostSpentInALook();
+        QStringList serials;
+        for (int tick = 0; tick < 2; ++tick) {
+            app->Timer1Sec();
+            QVERIFY(WholeFile::TakeMostSpentInALook() <= kMostBytesOfALook);
+        }
+        for (const LoggerRecord &record : app->loggers)
+            serials.append(record.serial);
+        QCOMPARE(serials, QStringList({"LC000002", "MU000003"}));
+
+        volumes.Unplug("TakLcd");
+        app->Timer1Sec();
+        int ticks = 0;
+        for (; app->loggers.size() < 2 && ticks < kJournals; ++ticks) {
+            app->Timer1Sec();
+            QVERIFY(WholeFile::TakeMostSpentInALook() <= kMostBytesOfALook);
+        }
+        QCOMPARE(app->loggers.size(), 2);
+        QCOMPARE(app->loggers.last().serial, QString("LC000009"));
+        QVERIFY(ticks > 1);
+        QStringList told;
+        for (const QList<QVariant> &arguments : std::as_const(status)) {
+            const QString text = arguments.first().toString();
+            if (text.contains(".talverin-1"))
+                told.append(text.section(' ', 0, 0));
+        }
+        QCOMPARE(told.size(), kJournals);
+        QCOMPARE(QSet<QString>(told.begin(), told.end()).size(), kJournals);
+        QCOMPARE(ReadWholeFile(crowded), image);
     }
 
     // Two volumes of one family, the first with a data file that cannot be read: the poll goes

@@ -51,9 +51,11 @@ QByteArray EarlierToldFor(const QList<WholeFile::LeftAlone> &leftAlone, const QS
 }
 
 // Whether one version of a set that the folder's journals record reads as files.
-bool SomeVersionReads(const QString &folder, const WholeFile::Targets &targets, const Files &files)
+bool SomeVersionReads(const QString &folder, const std::function<bool(const QString &)> &targets,
+                      const Files &files)
 {
-    for (const WholeFile::SetVersion &version : WholeFile::SetVersions(folder, targets)) {
+    for (const WholeFile::SetVersion &version :
+         WholeFile::SetVersions(folder, SmallSets(targets))) {
         Files read = NamedFilesIn(folder);
         read.remove("notes.txt");
         for (auto file = version.files.cbegin(); file != version.files.cend(); ++file) {
@@ -132,7 +134,8 @@ private slots:
             QVERIFY(JournalKey::Meet(JournalKey::Fate(fate)));
             const DiskFaults restarted(links);
             QList<WholeFile::LeftAlone> leftAlone;
-            WholeFile::Recover(folder.path(), isTarget, WholeFile::Folder::Outside, &leftAlone);
+            WholeFile::Recover(folder.path(), SmallSets(isTarget), WholeFile::Folder::Outside,
+                               &leftAlone);
 
             const QByteArray after = AfterStop(stop, FilesIn(folder.path()));
             Files found = NamedFilesIn(folder.path());
@@ -162,7 +165,8 @@ private slots:
             // Told once: the next look changes nothing and says nothing.
             const Files all = FilesIn(folder.path());
             QList<WholeFile::LeftAlone> again;
-            WholeFile::Recover(folder.path(), isTarget, WholeFile::Folder::Outside, &again);
+            WholeFile::Recover(folder.path(), SmallSets(isTarget), WholeFile::Folder::Outside,
+                               &again);
             QVERIFY(again.isEmpty());
             QCOMPARE(FilesIn(folder.path()), all);
         }
@@ -229,7 +233,7 @@ private slots:
 
         QList<WholeFile::LeftAlone> leftAlone;
         QVERIFY(!WholeFile::Recover(
-            volume.path(), [](const QString &name) { return name.startsWith("LOG."); },
+            volume.path(), SmallSets([](const QString &name) { return name.startsWith("LOG."); }),
             WholeFile::Folder::Outside, &leftAlone));
 
         Files expected = before;

@@ -60,7 +60,7 @@ Files RecoveredAfterStop(const Files &earlier, const Files &later, bool links, i
         *stopped = killed.Stopped();
     }
     const DiskFaults restarted(links);
-    WholeFile::Recover(folder.path(), AnyName, WholeFile::Folder::Outside);
+    WholeFile::Recover(folder.path(), SmallSets(AnyName), WholeFile::Folder::Outside);
     return FilesIn(folder.path());
 }
 
@@ -206,7 +206,7 @@ private slots:
                 stopped = killed.Stopped();
             }
             const DiskFaults restarted(links);
-            WholeFile::Recover(folder.path(), AnyName, WholeFile::Folder::Outside);
+            WholeFile::Recover(folder.path(), SmallSets(AnyName), WholeFile::Folder::Outside);
             QVERIFY(QDir(placements.last().first + "~").removeRecursively());
             const Files recovered = FilesIn(folder.path());
             QVERIFY2(recovered == earlier || recovered == later,
@@ -221,23 +221,33 @@ private slots:
     // A set cut short in a folder that others fill too is completed only when its journal holds
     // this installation's proof of its lines; in the program's own folder it is completed
     // whatever its proof, even with the key lost.
+    // A journal of this version records the sizes of the files; one of an earlier version, which
+    // recorded none, is followed alike.
     void journalIsFollowedOnlyWithItsProof_data()
     {
         QTest::addColumn<QString>("proof");
         QTest::addColumn<int>("folder");
         QTest::addColumn<bool>("followed");
+        QTest::addColumn<int>("layout");
         const QList<std::pair<const char *, WholeFile::Folder>> folders{
             {"outside folder", WholeFile::Folder::Outside}, {"own folder", WholeFile::Folder::Own}};
-        for (const auto &[folderName, whose] : folders) {
-            const bool own = whose == WholeFile::Folder::Own;
-            QTest::addRow("%s, this installation's proof", folderName)
-                << "installation" << int(whose) << true;
-            QTest::addRow("%s, no proof", folderName) << "none" << int(whose) << own;
-            QTest::addRow("%s, proof under another key", folderName)
-                << "other key" << int(whose) << own;
-            QTest::addRow("%s, a line changed after its proof", folderName)
-                << "changed line" << int(whose) << own;
-            QTest::addRow("%s, key file lost", folderName) << "key lost" << int(whose) << own;
+        const QList<std::pair<const char *, JournalLayout>> layouts{
+            {"sizes", JournalLayout::WithSizes}, {"no sizes", JournalLayout::WithoutSizes}};
+        for (const auto &[layoutName, layout] : layouts) {
+            for (const auto &[folderName, whose] : folders) {
+                const bool own = whose == WholeFile::Folder::Own;
+                const int kept = int(layout);
+                QTest::addRow("%s, %s, this installation's proof", layoutName, folderName)
+                    << "installation" << int(whose) << true << kept;
+                QTest::addRow("%s, %s, no proof", layoutName, folderName)
+                    << "none" << int(whose) << own << kept;
+                QTest::addRow("%s, %s, proof under another key", layoutName, folderName)
+                    << "other key" << int(whose) << own << kept;
+                QTest::addRow("%s, %s, a line changed after its proof", layoutName, folderName)
+                    << "changed line" << int(whose) << own << kept;
+                QTest::addRow("%s, %s, key file lost", layoutName, folderName)
+                    << "key lost" << int(whose) << own << kept;
+            }
         }
     }
     void journalIsFollowedOnlyWithItsProof()
@@ -245,6 +255,7 @@ private slots:
         QFETCH(QString, proof);
         QFETCH(int, folder);
         QFETCH(bool, followed);
+        QFETCH(int, layout);
         QTemporaryDir volume;
         const Files earlier{{"LOG.PDF", "earlier report"}, {"LOG.VXL", "earlier image"}};
         const Files later{{"LOG.PDF", "later report"}, {"LOG.VXL", "later image"}};
@@ -260,7 +271,8 @@ private slots:
         QByteArray journal = DocumentedJournal(earlier, later,
                                                proof == "none"        ? QByteArray()
                                                : proof == "other key" ? JournalKey::Random()
-                                                                      : key);
+                                                                      : key,
+                                               JournalLayout(layout));
         if (proof == "changed line") {
             QList<QByteArray> lines = journal.split('\n');
             lines.swapItemsAt(1, 2);
@@ -273,7 +285,8 @@ private slots:
         const Files before = FilesIn(volume.path());
 
         QList<WholeFile::LeftAlone> leftAlone;
-        QCOMPARE(WholeFile::Recover(volume.path(), AnyName, WholeFile::Folder(folder), &leftAlone),
+        QCOMPARE(WholeFile::Recover(volume.path(), SmallSets(AnyName), WholeFile::Folder(folder),
+                                    &leftAlone),
                  followed);
 
         if (followed) {
@@ -313,7 +326,7 @@ private slots:
             QVERIFY(Place(folder.filePath(file.key()), file.value(), 0600));
         for (const char *leftover : {".talverin-0123abcd", ".talverin-0123abce~"})
             QVERIFY(Place(folder.filePath(leftover), "left by a crash", 0600));
-        QVERIFY(!WholeFile::Recover(folder.path(), AnyName, WholeFile::Folder::Outside));
+        QVERIFY(!WholeFile::Recover(folder.path(), SmallSets(AnyName), WholeFile::Folder::Outside));
         QCOMPARE(FilesIn(folder.path()), kept);
     }
 
