@@ -2,18 +2,22 @@
 
 #include <QTextBoundaryFinder>
 #include <QVector>
+#include <algorithm>
 
 namespace WholeLetters {
 
 namespace {
 
-// The boundaries between the letters of a text, its start and end included.
+// The boundaries between the letters of a text, its start and end included. Qt's finder splits
+// a surrogate pair in a text that holds Thai: a letter never ends between the two halves of one.
 QVector<int> Boundaries(const QString &text)
 {
     QVector<int> boundaries{0};
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
     for (int at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary())
-        boundaries << at;
+        if (at == text.size() || !text.at(at - 1).isHighSurrogate() ||
+            !text.at(at).isLowSurrogate())
+            boundaries << at;
     return boundaries;
 }
 
@@ -46,20 +50,17 @@ QString Head(const QString &text, const std::function<bool(const QString &head)>
 
 int LetterStart(const QString &text, int at)
 {
-    if (at >= text.size())
-        return text.size();
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    finder.setPosition(qMax(0, at));
-    return finder.isAtBoundary() ? finder.position() : finder.toPreviousBoundary();
+    const QVector<int> boundaries = Boundaries(text);
+    return *(
+        std::upper_bound(boundaries.cbegin(), boundaries.cend(), qBound(0, at, int(text.size()))) -
+        1);
 }
 
 int LetterEnd(const QString &text, int at)
 {
-    if (at <= 0)
-        return 0;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    finder.setPosition(qMin(at, int(text.size())));
-    return finder.isAtBoundary() ? finder.position() : finder.toNextBoundary();
+    const QVector<int> boundaries = Boundaries(text);
+    return *std::lower_bound(boundaries.cbegin(), boundaries.cend(),
+                             qBound(0, at, int(text.size())));
 }
 
 } // namespace WholeLetters
