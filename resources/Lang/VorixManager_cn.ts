@@ -941,6 +941,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 to %2</source>
         <translation>%1 至 %2</translation>
     </message>
+    <message>
+        <source>No font of this computer prints these letters; the PDF shows &quot;%1&quot; for each: %2.</source>
+        <translation>本電腦沒有字型能印出這些字母；PDF 以「%1」代替每一個：%2。</translation>
+    </message>
 </context>
 <context>
     <name>CProduction</name>

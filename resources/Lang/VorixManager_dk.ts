@@ -941,6 +941,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 to %2</source>
         <translation>%1 til %2</translation>
     </message>
+    <message>
+        <source>No font of this computer prints these letters; the PDF shows &quot;%1&quot; for each: %2.</source>
+        <translation>Ingen skrifttype på denne computer udskriver disse bogstaver; PDF&apos;en viser &quot;%1&quot; for hvert: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CProduction</name>

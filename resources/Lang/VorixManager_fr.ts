@@ -941,6 +941,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 to %2</source>
         <translation>%1 à %2</translation>
     </message>
+    <message>
+        <source>No font of this computer prints these letters; the PDF shows &quot;%1&quot; for each: %2.</source>
+        <translation>Aucune police de cet ordinateur n&apos;imprime ces lettres ; le PDF affiche « %1 » pour chacune : %2.</translation>
+    </message>
 </context>
 <context>
     <name>CProduction</name>

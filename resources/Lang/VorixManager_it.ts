@@ -941,6 +941,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 to %2</source>
         <translation>%1 a %2</translation>
     </message>
+    <message>
+        <source>No font of this computer prints these letters; the PDF shows &quot;%1&quot; for each: %2.</source>
+        <translation>Nessun carattere di questo computer stampa queste lettere; il PDF mostra &quot;%1&quot; al posto di ciascuna: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CProduction</name>

@@ -941,6 +941,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 to %2</source>
         <translation>%1 do %2</translation>
     </message>
+    <message>
+        <source>No font of this computer prints these letters; the PDF shows &quot;%1&quot; for each: %2.</source>
+        <translation>Żadna czcionka tego komputera nie drukuje tych liter; PDF pokazuje &quot;%1&quot; w miejsce każdej z nich: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CProduction</name>

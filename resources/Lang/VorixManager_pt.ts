@@ -941,6 +941,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 to %2</source>
         <translation>%1 a %2</translation>
     </message>
+    <message>
+        <source>No font of this computer prints these letters; the PDF shows &quot;%1&quot; for each: %2.</source>
+        <translation>Nenhuma fonte deste computador imprime estas letras; o PDF mostra &quot;%1&quot; no lugar de cada uma: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CProduction</name>

@@ -941,6 +941,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 to %2</source>
         <translation>%1 đến %2</translation>
     </message>
+    <message>
+        <source>No font of this computer prints these letters; the PDF shows &quot;%1&quot; for each: %2.</source>
+        <translation>Không phông chữ nào của máy tính này in được các chữ cái sau; PDF hiển thị &quot;%1&quot; thay cho mỗi chữ: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CProduction</name>

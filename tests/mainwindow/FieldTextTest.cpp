@@ -77,6 +77,41 @@ void Clear(QLineEdit *field)
     QTest::keyClick(field, Qt::Key_Backspace);
 }
 
+// A letter and its marks as a keyboard of its script types them, and the bytes of UTF-8 a field
+// keeps of it, as documented: q 71, tilde CC 83; beh D8 A8, fatha D9 8E; meem D9 85, shadda D9 91;
+// shin D7 A9, dagesh D6 BC, shin dot D7 81, qamats D6 B8; e with circumflex and acute composed
+// E1 BA BF.
+struct MarkedLetter
+{
+    const char *name;
+    const char *typed;
+    const char *stored;
+};
+
+const MarkedLetter kMarkedLetters[] = {
+    {"Latin letter and tilde", u8"q\u0303", "q\xCC\x83"},
+    {"Arabic letter and fatha", u8"\u0628\u064E", "\xD8\xA8\xD9\x8E"},
+    {"Arabic letter, shadda and fatha", u8"\u0645\u0651\u064E", "\xD9\x85\xD9\x8E\xD9\x91"},
+    {"Hebrew letter and dagesh", u8"\u05E9\u05BC", "\xD7\xA9\xD6\xBC"},
+    {"Hebrew letter, shin dot and qamats", u8"\u05E9\u05C1\u05B8", "\xD7\xA9\xD6\xB8\xD7\x81"},
+    {"Vietnamese letter of two marks", u8"e\u0302\u0301", "\xE1\xBA\xBF"},
+};
+
+// The room left in a language and how the status line tells it.
+struct RoomText
+{
+    int language;
+    int left;
+    const char *told;
+};
+
+const RoomText kRoomTexts[] = {
+    {kLanguageEnglish, 1, "Bytes left: 1."},         {kLanguagePolish, 1, u8"Pozostał 1 bajt."},
+    {kLanguagePolish, 2, u8"Pozostały 2 bajty."},    {kLanguagePolish, 5, u8"Pozostało 5 bajtów."},
+    {kLanguagePolish, 12, u8"Pozostało 12 bajtów."}, {kLanguagePolish, 22, u8"Pozostały 22 bajty."},
+    {kLanguageFrench, 0, "Il reste 0 octet."},       {kLanguageGerman, 1, "Noch 1 Byte frei."},
+};
+
 // The first and the last letter of a text, each a base with its marks.
 QString FirstLetter(const QString &text)
 {
@@ -307,104 +342,67 @@ private slots:
     // A letter and its marks typed one key at a time into the field's last bytes, as a keyboard
     // of its script types them: taken whole where it fits; one byte short, refused whole, the
     // base typed just before its mark going with it, and the status line quoting the whole
-    // letter. The field keeps its letters composed, their marks in canonical order.
-    void letterWithItsMarksAtTheLimit_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QByteArray>("stored");
-        // UTF-8 as documented: q 71, tilde CC 83; beh D8 A8, fatha D9 8E; meem D9 85, shadda
-        // D9 91; shin D7 A9, dagesh D6 BC, shin dot D7 81, qamats D6 B8; e with circumflex and
-        // acute composed E1 BA BF.
-        QTest::newRow("Latin letter and tilde")
-            << QString::fromUtf8(u8"q\u0303") << QByteArray("q\xCC\x83");
-        QTest::newRow("Arabic letter and fatha")
-            << QString::fromUtf8(u8"\u0628\u064E") << QByteArray("\xD8\xA8\xD9\x8E");
-        QTest::newRow("Arabic letter, shadda and fatha")
-            << QString::fromUtf8(u8"\u0645\u0651\u064E") << QByteArray("\xD9\x85\xD9\x8E\xD9\x91");
-        QTest::newRow("Hebrew letter and dagesh")
-            << QString::fromUtf8(u8"\u05E9\u05BC") << QByteArray("\xD7\xA9\xD6\xBC");
-        QTest::newRow("Hebrew letter, shin dot and qamats")
-            << QString::fromUtf8(u8"\u05E9\u05C1\u05B8") << QByteArray("\xD7\xA9\xD6\xB8\xD7\x81");
-        QTest::newRow("Vietnamese letter of two marks")
-            << QString::fromUtf8(u8"e\u0302\u0301") << QByteArray("\xE1\xBA\xBF");
-    }
+    // letter. The field keeps its letters composed, their marks in canonical order. (One window
+    // serves the table.)
     void letterWithItsMarksAtTheLimit()
     {
-        QFETCH(QString, typed);
-        QFETCH(QByteArray, stored);
-        const QString letter = QString::fromUtf8(stored);
         LoggerRecord &record = Shown(kFamilies[2]);
         QLineEdit *field = ui->m_lineEditConfDeviceDescription;
-        for (const int room : {int(stored.size()), int(stored.size()) - 1}) {
-            const QString filler(32 - room, 'x');
-            Clear(field);
-            Paste(field, filler);
-            ui->statusBar->clearMessage();
-            Type(field, typed);
-            const QString message = ui->statusBar->currentMessage();
-            window->StoreConfiguration();
-            const QByteArray image = ImageBytes::TextBytes(ImageOf(record), 278, 33);
-            if (room == stored.size()) {
-                QCOMPARE(field->text(), filler + letter);
-                QVERIFY2(message.isEmpty(), qPrintable(message));
-                QCOMPARE(image, filler.toLatin1() + stored);
-            } else {
-                QCOMPARE(field->text(), filler);
-                QVERIFY2(message.contains('"' + letter + "\" does not fit.") &&
-                             message.contains(QString("Bytes left: %1.").arg(room)),
-                         qPrintable(message));
-                QCOMPARE(image, filler.toLatin1());
-            }
-        }
-        // A Latin-1 field cannot hold the letter: refused whole, its base with it.
         QLineEdit *name = ui->m_lineEditConfDeviceName;
-        Clear(name);
-        Type(name, "ab" + typed);
-        QCOMPARE(name->text(), QString("ab"));
-        const QString message = ui->statusBar->currentMessage();
-        QVERIFY2(message.contains('"' + letter + "\" is not a Latin-1 letter."),
-                 qPrintable(message));
+        for (const MarkedLetter &marked : kMarkedLetters) {
+            const QString typed = QString::fromUtf8(marked.typed);
+            const QByteArray stored(marked.stored);
+            const QString letter = QString::fromUtf8(stored);
+            for (const int room : {int(stored.size()), int(stored.size()) - 1}) {
+                const QString where = QString("%1, %2 bytes left: ").arg(marked.name).arg(room);
+                const QString filler(32 - room, 'x');
+                Clear(field);
+                Paste(field, filler);
+                ui->statusBar->clearMessage();
+                Type(field, typed);
+                const QString message = ui->statusBar->currentMessage();
+                window->StoreConfiguration();
+                const QByteArray image = ImageBytes::TextBytes(ImageOf(record), 278, 33);
+                const bool fits = room == stored.size();
+                QVERIFY2(field->text() == (fits ? filler + letter : filler),
+                         qPrintable(where + field->text()));
+                QVERIFY2(image == filler.toLatin1() + (fits ? stored : QByteArray()),
+                         qPrintable(where + image.toHex()));
+                QVERIFY2(fits ? message.isEmpty()
+                              : message.contains('"' + letter + "\" does not fit.") &&
+                                    message.contains(QString("Bytes left: %1.").arg(room)),
+                         qPrintable(where + message));
+            }
+            // A Latin-1 field cannot hold the letter: refused whole, its base with it.
+            Clear(name);
+            Type(name, "ab" + typed);
+            const QString message = ui->statusBar->currentMessage();
+            QVERIFY2(name->text() == "ab" &&
+                         message.contains('"' + letter + "\" is not a Latin-1 letter."),
+                     qPrintable(QString(marked.name) + ": " + name->text() + ", " + message));
+        }
     }
 
     // The room left is told in the plural form the language gives its number: Polish has three
-    // forms, French takes none as one, the English text fits every number.
-    void roomToldInTheLanguagesPlural_data()
-    {
-        QTest::addColumn<int>("language");
-        QTest::addColumn<int>("left");
-        QTest::addColumn<QString>("told");
-        QTest::newRow("English, one") << kLanguageEnglish << 1 << "Bytes left: 1.";
-        QTest::newRow("Polish, one")
-            << kLanguagePolish << 1 << QString::fromUtf8(u8"Pozostał 1 bajt.");
-        QTest::newRow("Polish, two")
-            << kLanguagePolish << 2 << QString::fromUtf8(u8"Pozostały 2 bajty.");
-        QTest::newRow("Polish, five")
-            << kLanguagePolish << 5 << QString::fromUtf8(u8"Pozostało 5 bajtów.");
-        QTest::newRow("Polish, twelve")
-            << kLanguagePolish << 12 << QString::fromUtf8(u8"Pozostało 12 bajtów.");
-        QTest::newRow("Polish, twenty-two")
-            << kLanguagePolish << 22 << QString::fromUtf8(u8"Pozostały 22 bajty.");
-        QTest::newRow("French, none") << kLanguageFrench << 0 << "Il reste 0 octet.";
-        QTest::newRow("German, one") << kLanguageGerman << 1 << "Noch 1 Byte frei.";
-    }
+    // forms, French takes none as one, the English text fits every number. (One window serves the
+    // table.)
     void roomToldInTheLanguagesPlural()
     {
-        QFETCH(int, language);
-        QFETCH(int, left);
-        QFETCH(QString, told);
-        QTranslator catalogue;
-        if (language != kLanguageEnglish)
-            QVERIFY(catalogue.load(TranslationResource(language)));
-        QCoreApplication::installTranslator(&catalogue);
         Shown(kFamilies[2]);
         QLineEdit *field = ui->m_lineEditConfDeviceDescription;
-        Clear(field);
-        Paste(field, QString(32 - left, 'x'));
-        // A letter no font prints is refused however much room is left.
-        Type(field, QString::fromUtf8(u8"\U0001F600"));
-        const QString message = ui->statusBar->currentMessage();
-        QCoreApplication::removeTranslator(&catalogue);
-        QVERIFY2(message.contains(told), qPrintable(message));
+        for (const RoomText &room : kRoomTexts) {
+            QTranslator catalogue;
+            if (room.language != kLanguageEnglish)
+                QVERIFY(catalogue.load(TranslationResource(room.language)));
+            QCoreApplication::installTranslator(&catalogue);
+            Clear(field);
+            Paste(field, QString(32 - room.left, 'x'));
+            // A letter no font prints is refused however much room is left.
+            Type(field, QString::fromUtf8(u8"\U0001F600"));
+            const QString message = ui->statusBar->currentMessage();
+            QCoreApplication::removeTranslator(&catalogue);
+            QVERIFY2(message.contains(QString::fromUtf8(room.told)), qPrintable(message));
+        }
     }
 
     // A Latin-1 field refuses a letter it cannot keep and the rest of its word as they are typed;
