@@ -7,6 +7,7 @@
 #include "platform/WholeFile.h"
 #include "report/PdfProducer.h"
 #include "report/ScriptText.h"
+#include "report/WholeLetters.h"
 
 #include <QFile>
 #include <QTextCodec>
@@ -546,9 +547,16 @@ QByteArray CPdf::CjkBytes(const QString &text) const
         mainApp->settings.language == kLanguageJapanese ? "90ms-RKSJ-H" : "GBK-EUC-H";
     const CjkLabelMatch match = MatchCjkLabel(text);
     // The tail of a title (a description, a date), and any text that is no label, in the code
-    // page of the labels, where the degree sign is A1 E3 (GBK) or 81 8B (Shift-JIS).
-    if (!match.bytes.isEmpty())
-        return (match.bytes + ScriptText::Encode(codePage, match.tail)).left(kBufferSize - 1);
+    // page of the labels, where the degree sign is A1 E3 (GBK) or 81 8B (Shift-JIS); a title
+    // keeps the whole letters of its tail that its buffer holds.
+    if (!match.bytes.isEmpty()) {
+        auto bytesOf = [&](const QString &tail) {
+            return match.bytes + ScriptText::Encode(codePage, tail);
+        };
+        return bytesOf(WholeLetters::Head(match.tail, [&](const QString &tail) {
+            return bytesOf(tail).size() <= kBufferSize - 1;
+        }));
+    }
     return ScriptText::Encode(codePage, text);
 }
 
