@@ -1,5 +1,7 @@
 #include "loggers/ImageBytes.h"
 
+#include "report/WholeLetters.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -140,21 +142,14 @@ QString Text(const QByteArray &bytes, int offset, int width, Encoding encoding)
 
 namespace {
 
-// The bytes of text in the encoding, cut to at most limit bytes at a letter's end.
+// The bytes of text in the encoding, cut to at most limit bytes after a whole letter.
 QByteArray FieldBytes(Encoding encoding, const QString &text, int limit)
 {
-    if (encoding == Encoding::Latin1)
-        return text.toLatin1().left(limit);
-    QByteArray bytes;
-    for (int i = 0; i < text.size();) {
-        const int length = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QByteArray letter = text.mid(i, length).toUtf8();
-        if (bytes.size() + letter.size() > limit)
-            break;
-        bytes += letter;
-        i += length;
-    }
-    return bytes;
+    auto bytesOf = [encoding](const QString &part) {
+        return encoding == Encoding::Latin1 ? part.toLatin1() : part.toUtf8();
+    };
+    return bytesOf(WholeLetters::Head(
+        text, [&](const QString &head) { return bytesOf(head).size() <= limit; }));
 }
 
 } // namespace

@@ -41,8 +41,8 @@ QByteArray TextBytes(const QByteArray &bytes, int offset, int width);
 // The text of a field, its bytes read in the field's encoding (a byte that is no part of a UTF-8
 // letter reads as U+FFFD).
 QString Text(const QByteArray &bytes, int offset, int width, Encoding encoding = Encoding::Latin1);
-// The text cut to width - 1 bytes (at a letter's end), NUL-terminated; the rest of the field is
-// left as it is. Letters the encoding lacks are the caller's to keep out (Holds).
+// The text cut to width - 1 bytes after a whole letter (WholeLetters), NUL-terminated; the rest of
+// the field is left as it is. Letters the encoding lacks are the caller's to keep out (Holds).
 void SetText(QByteArray &bytes, int offset, int width, const QString &text,
              Encoding encoding = Encoding::Latin1);
 // Whether the encoding has every letter of the text (a NUL ends a field: none has it).

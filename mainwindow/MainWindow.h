@@ -9,6 +9,7 @@
 #include "production/ProductionWindow.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <QDateTime>
@@ -155,9 +156,10 @@ public:
     // again afterwards.
     void FillReportTableFor(const QList<int> &selection);
     const QList<DataRow> &ReportDataRows() override;
-    // The PDF data report of the record at index, or of record, from its own report rows.
-    bool WritePdfReport(int index, const QString &path);
-    bool WriteRecordPdf(LoggerRecord &record, const QString &path);
+    // The PDF data report of the record at index, or of record, from its own report rows; what
+    // it could not print of the user's texts goes to unprinted (CPdf::UnprintedNote).
+    bool WritePdfReport(int index, const QString &path, QString *unprinted = nullptr);
+    bool WriteRecordPdf(LoggerRecord &record, const QString &path, QString *unprinted = nullptr);
     // The data report of the current logger into folder (the output folder when empty); false
     // when none was written.
     bool SavePdfReport(const QString &folder) override;
@@ -533,11 +535,13 @@ private:
     void OfferNewVersion(const QString &version);
     // The tab the preferences choose for a newly read logger.
     void SwitchTabForNewLogger();
-    // The configuration run: the steps of the record's model, run until the first failure.
+    // The configuration run: the steps of the record's model, run until the first failure; what
+    // the logger PDF could not print of the user's texts goes to unprinted.
     struct ConfigureStep;
     template <typename Model>
     QList<ConfigureStep> ConfigureSteps(const LoggerAct &act, LoggerRecord *record, Model *model,
-                                        const QString &path);
+                                        const QString &path,
+                                        const std::shared_ptr<QString> &unprinted);
     QString RunConfigureSteps(const QList<ConfigureStep> &steps);
     void ShowConfigureFailure(const QString &failure);
     // The logger the last configuration run was for, as "Ready" names it.
@@ -583,8 +587,10 @@ private:
     QString SavedFileBase(LoggerRecord &record);
     // Saves the current record into the output folder; the path written, empty when none.
     QString SaveCurrentVxl();
-    // "Saved:" in the status bar, or a warning with the reason the file was not written.
-    void ReportSaved(const QString &path, bool written, const QString &reason = QString());
+    // "Saved:" in the status bar with a note of the file (what it could not print), or a
+    // warning with the reason the file was not written.
+    void ReportSaved(const QString &path, bool written, const QString &reason = QString(),
+                     const QString &note = QString());
     // Whether path is refused to every save and export; the refusal is told.
     bool RefusesOutput(const QString &path);
 

@@ -25,6 +25,8 @@ namespace {
 
 constexpr int pastMargin = 10;
 constexpr int kNotConfiguredSeconds = 10;
+// How long the status line tells what the logger PDF could not print.
+constexpr int kUnprintedSeconds = 20;
 
 // The prepared logger PDF kept as the reference that path names.
 bool KeepReference(const QString &prepared, const QString &reference)
@@ -114,8 +116,9 @@ bool MainWindow::ConfigureLogger(const LoggerAct &act, const QString &referenceP
     const QString path =
         !privateFolder.isEmpty() && folder.isValid() ? folder.path() + "/temp.pdf" : QString();
     QString failure;
+    const auto unprinted = std::make_shared<QString>();
     VisitVxlModel(record, [&](auto &model) {
-        failure = RunConfigureSteps(ConfigureSteps(act, &record, &model, path));
+        failure = RunConfigureSteps(ConfigureSteps(act, &record, &model, path, unprinted));
     });
     if (failure.isEmpty() && !referencePdf.isEmpty() && !KeepReference(path, referencePdf))
         failure = tr("keeping the logger PDF");
@@ -125,6 +128,8 @@ bool MainWindow::ConfigureLogger(const LoggerAct &act, const QString &referenceP
         return false;
     }
     SetProgress(75, 4);
+    if (!unprinted->isEmpty())
+        ShowStatus(*unprinted, kUnprintedSeconds);
     return true;
 }
 
@@ -147,9 +152,9 @@ QString MainWindow::RunConfigureSteps(const QList<ConfigureStep> &steps)
 }
 
 template <typename Model>
-QList<MainWindow::ConfigureStep> MainWindow::ConfigureSteps(const LoggerAct &act,
-                                                            LoggerRecord *record, Model *model,
-                                                            const QString &path)
+QList<MainWindow::ConfigureStep>
+MainWindow::ConfigureSteps(const LoggerAct &act, LoggerRecord *record, Model *model,
+                           const QString &path, const std::shared_ptr<QString> &unprinted)
 {
     constexpr bool oTub = std::is_same_v<Model, CoTub>;
     constexpr bool imageFirst = std::is_same_v<Model, CTakLcd> || oTub;
@@ -173,9 +178,11 @@ QList<MainWindow::ConfigureStep> MainWindow::ConfigureSteps(const LoggerAct &act
          }},
         progress(25),
         {tr("writing the logger PDF"),
-         [this, record, path] {
+         [this, record, path, unprinted] {
              CPdf pdf(mainApp);
-             return !path.isEmpty() && pdf.CreateLoggerPdf(record, path).isEmpty();
+             const bool written = !path.isEmpty() && pdf.CreateLoggerPdf(record, path).isEmpty();
+             *unprinted = written ? pdf.UnprintedNote() : QString();
+             return written;
          }},
         {tr("reading the logger PDF"), [model, path] { return model->SetPdfFile(path) > 0; }},
         {tr("preparing the logger PDF"),

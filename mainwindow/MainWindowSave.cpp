@@ -82,10 +82,11 @@ QString MainWindow::SavedFileBase(LoggerRecord &record)
     return mainApp->OutputFolder() + "/" + SafeFileNameComponent(ImageSerial(record));
 }
 
-void MainWindow::ReportSaved(const QString &path, bool written, const QString &reason)
+void MainWindow::ReportSaved(const QString &path, bool written, const QString &reason,
+                             const QString &note)
 {
     if (written) {
-        ShowStatus(tr("Saved:") + path, statusSeconds);
+        ShowStatus(tr("Saved:") + path + (note.isEmpty() ? QString() : ' ' + note), statusSeconds);
         return;
     }
     QMessageBox::warning(
@@ -212,6 +213,7 @@ void MainWindow::on_m_actionSave_As_triggered()
     const bool pdf = lower.endsWith(".pdf");
     bool written = false;
     bool attempted = false;
+    QString unprinted;
     VisitVxlModel(*record, [&](auto &model) {
         // The file holds the tab's content on the logger's image as it is now; the record keeps
         // its own image, which is put back before any event can look at it.
@@ -224,13 +226,14 @@ void MainWindow::on_m_actionSave_As_triggered()
         else if (text)
             written = ExportSelection(name, selected);
         else if (pdf)
-            written = WritePdfReport(index, name);
+            written = WritePdfReport(index, name, &unprinted);
         model.image = live;
     });
     // An opened file or new record is the file saved now; a connected logger keeps its own.
     if (record->dataValid)
         MoveRecordTo(*record, remembered);
-    ReportSaved(name, written, attempted ? QString() : tr("no file of this type can be written"));
+    ReportSaved(name, written, attempted ? QString() : tr("no file of this type can be written"),
+                unprinted);
 }
 
 // The window's selection stays as it is: the table is filled for the export, then again for
@@ -307,17 +310,21 @@ void MainWindow::on_m_actionSavePdfFile_triggered()
     SavePdfReport(QString());
 }
 
-bool MainWindow::WritePdfReport(int index, const QString &path)
+bool MainWindow::WritePdfReport(int index, const QString &path, QString *unprinted)
 {
     return index >= 0 && index < mainApp->loggers.size() &&
-           WriteRecordPdf(mainApp->loggers[index], path);
+           WriteRecordPdf(mainApp->loggers[index], path, unprinted);
 }
 
-bool MainWindow::WriteRecordPdf(LoggerRecord &record, const QString &path)
+bool MainWindow::WriteRecordPdf(LoggerRecord &record, const QString &path, QString *unprinted)
 {
     const ReportRows rows = ReportRows::Of(ReportRows::Listed(record), mainApp->settings, false);
     CPdf pdf(mainApp);
-    return !rows.columns.isEmpty() && pdf.CreateDataReport(&record, rows.columns.first(), path);
+    const bool written =
+        !rows.columns.isEmpty() && pdf.CreateDataReport(&record, rows.columns.first(), path);
+    if (unprinted != nullptr)
+        *unprinted = written ? pdf.UnprintedNote() : QString();
+    return written;
 }
 
 bool MainWindow::SavePdfReport(const QString &folder)
@@ -330,10 +337,11 @@ bool MainWindow::SavePdfReport(const QString &folder)
                          SafeFileNameComponent(ImageSerial(*record)) + TimeStamp() + ".pdf";
     if (RefusesOutput(path))
         return false;
-    const bool written = WritePdfReport(mainApp->CurrentIndex(), path);
+    QString unprinted;
+    const bool written = WritePdfReport(mainApp->CurrentIndex(), path, &unprinted);
     if (written)
         AuditUserAction("Save file: " + path);
-    ReportSaved(path, written);
+    ReportSaved(path, written, QString(), unprinted);
     if (written && PdfStatus::IsSet(mainApp->settings.pdfstatus, PdfStatus::OpenPdf))
         OpenPdfReport(path);
     return written;

@@ -3,6 +3,7 @@
 #include "loggers/ReportGraph.h"
 #include "loggers/TakLcdImage.h"
 #include "report/LoggerFigures.h"
+#include "report/MarkPlacement.h"
 #include "report/TableRecords.h"
 
 #include <QDateTime>
@@ -102,7 +103,8 @@ public:
     // log holds no row for the serial).
     bool CreateQualityReport(LoggerRecord *record, const QStringList &logRow, const QString &path);
 
-    // How a text is drawn to fit a width: horizontal scaling in percent and font size.
+    // How a text is drawn to fit a width: horizontal scaling in percent and font size; a box's
+    // cell cuts a text that does not fit even then (ShowCutText).
     struct TextFit
     {
         float scale;
@@ -204,10 +206,28 @@ public:
     // Adds a Letter landscape page and makes it current.
     void AddLetterPage();
     void LoadCourier();
+    // A user's own text a document prints, and the field it comes from.
+    enum class UserField
+    {
+        DeviceName,
+        Serial,
+        Description,
+        ConfiguringUser
+    };
+    struct UserText
+    {
+        UserField field;
+        QString text;
+    };
     // Starts a data report: the document, the interface language's font sets and its fonts, and
     // the user's texts it prints (device name, serial, description), whose letters the report's
     // fonts lack are drawn in fonts that have them.
-    void NewReportDocument(const QStringList &userTexts = {});
+    void NewReportDocument(const QList<UserText> &userTexts = {});
+    // What the document could not print of the user's texts: for each field whose text holds
+    // letters no font of this computer draws, the field and those letters, which the document
+    // prints as a replacement mark and keeps in its text layer; empty when it printed every
+    // letter.
+    QString UnprintedNote() const;
     // The CJK font sets of a Chinese or Japanese interface; once per document.
     void UseReportFonts();
     // Bold and regular report fonts of the interface language: CJK fonts in Chinese and
@@ -261,21 +281,27 @@ private:
     // The user's texts of a document: device name, serial, description, the configuring user's
     // name (their words too, for wrapped lines). Their letters that the font they are drawn in
     // lacks (the page's font, or the font of its script pair's run) are drawn in a font that has
-    // them, by the one rule of PaperFonts; a letter no font has is drawn as a blank and keeps
-    // its place in the text layer. Right-to-left letters are drawn in visual order
-    // (VisualText). Every other text keeps the bytes of its font, which in a logger PDF the
-    // patch and the logger's firmware look for: a word of a user text inside a label of the
-    // logger PDF is the label's. The fonts the texts need are loaded here: in a logger PDF call
-    // it once the document has all its pages, so that embedded fonts follow every page's
-    // content.
-    void SetUserTexts(const QStringList &texts);
+    // them, by the one rule of PaperFonts; a letter no font has (with all its marks) is drawn as
+    // a replacement mark and keeps its place in the text layer. Right-to-left letters are drawn
+    // in visual order (VisualText). Every other text keeps the bytes of its font, which in a
+    // logger PDF the patch and the logger's firmware look for: a word of a user text inside a
+    // label of the logger PDF is the label's. The fonts the texts need are loaded here: in a
+    // logger PDF call it once the document has all its pages, so that embedded fonts follow
+    // every page's content.
+    void SetUserTexts(const QList<UserText> &texts);
     void LoadFallbackFonts(uint letter);
     struct FontRun
     {
         QString text;
         HPDF_Font font;
-        // Letters no font has: drawn as blanks in font, the letters in the text layer.
+        // Letters no font has: a replacement mark drawn in font for each of them (missing), the
+        // letters in the text layer.
         bool hidden = false;
+        int missing = 0;
+        // Of a mark drawn over a letter, the index of the run of its letter, which stands alone
+        // in its run: the mark is placed over the letter's glyph (MarkPlacement) and takes no
+        // room of its own.
+        int base = -1;
     };
     // The runs of a text drawn in current: the runs of current's script pair (or the whole text
     // in current), with the user letters their run's font lacks in fonts that have them.
@@ -303,6 +329,32 @@ private:
     HPDF_Font UnicodeFont(int set, FontStyle style, uint letter = 0) const;
     // The first embedded TrueType face of the style that has the letter; null when none has.
     HPDF_Font EmbeddedFontOf(FontStyle style, uint letter) const;
+    // The runs with each mark drawn over a letter, and that letter, in runs of their own; base
+    // gives, for each unit of the runs' text, the first unit of a mark's letter (VisualText).
+    static QList<FontRun> MarkRuns(const QList<FontRun> &runs, const QVector<int> &base);
+    // The font of the replacement mark of the letters no font has, in the style.
+    HPDF_Font ReplacementFont(FontStyle style, HPDF_Font fallback) const;
+    // What a hidden run draws: the replacement mark of each missing letter, or "?" where its
+    // font lacks the mark.
+    QString Replacement(const FontRun &run) const;
+    // Where the pen stands while runs are drawn, in the text space of the point the text began
+    // at; the line's start moves with each placed mark.
+    struct TextPen
+    {
+        float x = 0;
+        float lineX = 0;
+        float lineY = 0;
+    };
+    // The pen of the target's current text object: libHaru advances its own without the
+    // horizontal scaling.
+    static TextPen PenOf(HPDF_Page target);
+    // Draws a mark's run over the glyph of its letter's run, drawn or to be drawn at letterX,
+    // and puts the pen back where it stood.
+    void PlaceMark(HPDF_Page target, const FontRun &mark, const FontRun &letter, float letterX,
+                   TextPen &pen, MarkPlacement::Stack &stack) const;
+    // The glyph box of a letter drawn in a font, in thousandths of the size: an embedded
+    // TrueType font's own box, else the letter's advance with no height.
+    MarkPlacement::Box GlyphBox(HPDF_Font target, const QString &letter) const;
     // Whether runs draw anything in a font other than current, or hide letters.
     static bool FallsBack(const QList<FontRun> &runs, HPDF_Font current);
     // Shows runs from the target's current font and size; what font stays after them as in
@@ -315,10 +367,14 @@ private:
     bool ShowUserText(HPDF_Page target, const QString &shown) const;
     bool UserTextWidth(const QString &shown, float *width) const;
     QStringList userTexts;
+    // The user's texts as given, with their fields.
+    QList<UserText> userFields;
     // The words of the user texts that hold more than one.
     QStringList userWords;
     // The labels of a logger PDF drawn so far (LoggerLabel), which keep their bytes.
     mutable QSet<QString> labelTexts;
+    // While a user's text cut to its cell is measured and drawn, the part of it kept.
+    QString cutUserText;
     bool chineseFonts = false;
     bool japaneseFonts = false;
     bool koreanFonts = false;
@@ -428,6 +484,9 @@ private:
     float MeasuredWidth(BoxKind kind, const QString &text) const;
     void ShowBoxText(BoxKind kind, const QString &text,
                      FontAfterText after = FontAfterText::Restored);
+    // A text wider than its cell of room points at the page's size and scaling, cut after a
+    // whole letter and ended with an ellipsis; a logger PDF's label is shown whole.
+    void ShowCutText(BoxKind kind, const QString &text, float room, FontAfterText after);
     // Sets the scaling and the target font at the fit's size where the page differs.
     void ApplyFit(const TextFit &fit, HPDF_Font target);
     struct GraphSource;

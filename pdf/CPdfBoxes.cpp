@@ -5,6 +5,7 @@
 #include "loggers/LoggerFamily.h"
 
 #include "report/ScriptText.h"
+#include "report/WholeLetters.h"
 
 #include <QColor>
 #include <algorithm>
@@ -127,6 +128,33 @@ void CPdf::ShowBoxText(BoxKind kind, const QString &text, FontAfterText after)
         ShowText(page, text, after);
     else
         ShowTextCjk(page, text, after);
+}
+
+void CPdf::ShowCutText(BoxKind kind, const QString &text, float room, FontAfterText after)
+{
+    const float scale = HPDF_Page_GetHorizontalScalling(page) / 100;
+    auto fits = [&](const QString &shown) { return MeasuredWidth(kind, shown) * scale <= room; };
+    // A logger PDF's label stays whole: the patch looks for it.
+    const QString composed = text.normalized(QString::NormalizationForm_C);
+    if (labelTexts.contains(composed)) {
+        ShowBoxText(kind, text, after);
+        return;
+    }
+    // The start of a user's text cut to the cell is still the user's.
+    const bool user = UserLetters(composed).contains(true);
+    auto cut = [](const QString &head) {
+        QString shown = head;
+        while (!shown.isEmpty() && shown.back().isSpace())
+            shown.chop(1);
+        return shown + ScriptText::kEllipsis;
+    };
+    const QString head = WholeLetters::Head(composed, [&](const QString &candidate) {
+        cutUserText = user ? candidate : QString();
+        return fits(cut(candidate));
+    });
+    cutUserText = user ? head : QString();
+    ShowBoxText(kind, cut(head), after);
+    cutUserText.clear();
 }
 
 void CPdf::DrawBoxTitle(BoxKind kind, int x, int y, int width, const QString &title,
@@ -289,11 +317,12 @@ void CPdf::DrawBox(BoxKind kind, int x, int y, int width, int height, const QStr
             ApplyFit({HPDF_Page_GetHorizontalScalling(page), rowSize}, cellFont);
             // Reading rows are numbers laid out for their columns; only marked values are fitted.
             const int offset = offsets.at(qMin(i, offsets.size() - 1));
+            const float room = cellEnd(offset) - offset - 4 - kCellGap;
             TextFit fit{100, rowSize};
-            if (kind == BoxKind::Section || !ScriptText::IsNumeric(text))
-                fit = FitText(MeasuredWidth(kind, text), rowSize,
-                              cellEnd(offset) - offset - 4 - kCellGap,
-                              qMin(rowSize, kMinimumSize[int(kind)]));
+            const bool fitted = kind == BoxKind::Section || !ScriptText::IsNumeric(text);
+            const float measured = fitted ? MeasuredWidth(kind, text) : 0;
+            if (fitted)
+                fit = FitText(measured, rowSize, room, qMin(rowSize, kMinimumSize[int(kind)]));
             ApplyFit(fit, cellFont);
             const Rgb fill = red                        ? Rgb{1, 0, 0}
                              : kind != BoxKind::Reading ? Rgb{}
@@ -305,7 +334,11 @@ void CPdf::DrawBox(BoxKind kind, int x, int y, int width, int height, const QStr
             if (coloured)
                 HPDF_Page_SetRGBFill(page, fill.red, fill.green, fill.blue);
             HPDF_Page_MoveTextPos(page, x + 4 + offset, baseline);
-            ShowBoxText(kind, text, FontAfterText::LastRun);
+            // A text wider than its cell even at the smallest size is cut there.
+            if (measured * fit.scale / 100 * fit.size / rowSize > room)
+                ShowCutText(kind, text, room, FontAfterText::LastRun);
+            else
+                ShowBoxText(kind, text, FontAfterText::LastRun);
             HPDF_Page_EndText(page);
             if (coloured)
                 HPDF_Page_SetRGBFill(page, 0, 0, 0);

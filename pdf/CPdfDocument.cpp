@@ -7,10 +7,13 @@
 #include "platform/WholeFile.h"
 #include "report/PdfProducer.h"
 #include "report/ScriptText.h"
+#include "report/WholeLetters.h"
 
 #include <QFile>
 #include <QTextCodec>
 #include <algorithm>
+#include <hpdf_font.h>
+#include <hpdf_fontdef.h>
 
 namespace {
 
@@ -85,10 +88,30 @@ QByteArray TextString(const QString &text)
     return "<" + bytes.toHex().toUpper() + ">";
 }
 
-// Blanks standing for the letters of a text, one a letter.
-QString Blanks(const QString &text)
+bool IsRightToLeft(QChar c)
 {
-    return QString(text.toUcs4().size(), ' ');
+    return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+}
+
+// A text in the order it is drawn, read back in its own order by a reader that reverses its
+// right-to-left runs: one that is drawn beginning with a mark (of its last letter) gets a
+// right-to-left mark before it, so that the mark is read as part of the run, not before it.
+QString ReadInDrawnOrder(const QString &drawn)
+{
+    QString read;
+    for (int i = 0; i < drawn.size(); ++i) {
+        const QChar c = drawn.at(i);
+        if (c.category() == QChar::Mark_NonSpacing && (i == 0 || !drawn.at(i - 1).isMark())) {
+            int base = i;
+            while (base < drawn.size() && drawn.at(base).isMark())
+                ++base;
+            if (base < drawn.size() && IsRightToLeft(drawn.at(base)) &&
+                (i == 0 || !IsRightToLeft(drawn.at(i - 1))))
+                read += QChar(0x200F);
+        }
+        read += c;
+    }
+    return read;
 }
 
 } // namespace
@@ -112,6 +135,7 @@ void CPdf::NewDocument()
     scriptPairs.clear();
     userTexts.clear();
     userWords.clear();
+    userFields.clear();
     labelTexts.clear();
     chineseFonts = japaneseFonts = koreanFonts = false;
     pdf = HPDF_New(&CPdf::ErrorHandler, this);
@@ -128,7 +152,7 @@ void CPdf::LoadCourier()
     font = HPDF_GetFont(pdf, "Courier", "WinAnsiEncoding");
 }
 
-void CPdf::NewReportDocument(const QStringList &userTexts)
+void CPdf::NewReportDocument(const QList<UserText> &userTexts)
 {
     NewDocument();
     languageScripts = true;
@@ -316,24 +340,115 @@ void CPdf::ShowRuns(HPDF_Page target, const QList<FontRun> &runs, FontAfterText 
 {
     const HPDF_Font current = HPDF_Page_GetCurrentFont(target);
     const HPDF_REAL size = HPDF_Page_GetCurrentFontSize(target);
-    for (const FontRun &run : runs) {
+    // Where each run began, for the marks placed over its letter.
+    const bool marks =
+        std::any_of(runs.cbegin(), runs.cend(), [](const FontRun &run) { return run.base >= 0; });
+    TextPen pen = marks ? PenOf(target) : TextPen();
+    QVector<float> starts(runs.size());
+    QHash<int, MarkPlacement::Stack> stacks;
+    // A reader of the page's text orders glyphs by where they stand: a text of placed marks
+    // tells its letters in the order drawn, as their glyphs would stand unplaced, each mark
+    // beside its letter (ReadInDrawnOrder); so do the letters of a hidden run.
+    auto spanOf = [](const QString &text) {
+        return "/Span << /ActualText " + TextString(text) + " >> BDC\012";
+    };
+    if (marks) {
+        QString drawn;
+        for (const FontRun &run : runs)
+            drawn += run.text;
+        HPDF_Stream_WriteStr(ContentOf(target), spanOf(ReadInDrawnOrder(drawn)).constData());
+    }
+    for (int i = 0; i < runs.size(); ++i) {
+        const FontRun &run = runs.at(i);
         if (HPDF_Page_GetCurrentFont(target) != run.font)
             HPDF_Page_SetFontAndSize(target, run.font, size);
-        if (!run.hidden) {
-            HPDF_Page_ShowText(target, EncodedForFont(run.font, run.text).constData());
+        if (run.base >= 0) {
+            PlaceMark(target, run, runs.at(run.base), run.base < i ? starts.at(run.base) : pen.x,
+                      pen, stacks[run.base]);
             continue;
         }
-        // Letters no font draws stand as blanks; the text layer reads them as they are.
-        const QByteArray span = "/Span << /ActualText " + TextString(run.text) + " >> BDC\012";
-        HPDF_Stream_WriteStr(ContentOf(target), span.constData());
-        HPDF_Page_ShowText(target, EncodedForFont(run.font, Blanks(run.text)).constData());
-        HPDF_Stream_WriteStr(ContentOf(target), "EMC\012");
+        starts[i] = pen.x;
+        const QByteArray bytes = EncodedForFont(run.font, run.hidden ? Replacement(run) : run.text);
+        // Letters no font draws stand as replacement marks; the text layer reads them as they
+        // are.
+        const bool span = run.hidden && !marks;
+        if (span)
+            HPDF_Stream_WriteStr(ContentOf(target), spanOf(run.text).constData());
+        HPDF_Page_ShowText(target, bytes.constData());
+        if (span)
+            HPDF_Stream_WriteStr(ContentOf(target), "EMC\012");
+        if (marks)
+            pen.x +=
+                BytesWidth(target, run.font, bytes) * HPDF_Page_GetHorizontalScalling(target) / 100;
     }
+    if (marks)
+        HPDF_Stream_WriteStr(ContentOf(target), "EMC\012");
     // The other font of a script pair may stay for the next text; a user letter's font never
     // does.
     const HPDF_Font last = HPDF_Page_GetCurrentFont(target);
     if (last != current && (after == FontAfterText::Restored || !DrawsAs(last, current)))
         HPDF_Page_SetFontAndSize(target, current, size);
+}
+
+CPdf::TextPen CPdf::PenOf(HPDF_Page target)
+{
+    const HPDF_Point at = HPDF_Page_GetCurrentTextPos(target);
+    const HPDF_TransMatrix line = HPDF_Page_GetTextMatrix(target);
+    const float dx = at.x - line.x;
+    const float dy = at.y - line.y;
+    const float determinant = line.a * line.d - line.b * line.c;
+    TextPen pen;
+    if (determinant != 0)
+        pen.x = (dx * line.d - dy * line.c) / determinant *
+                HPDF_Page_GetHorizontalScalling(target) / 100;
+    return pen;
+}
+
+void CPdf::PlaceMark(HPDF_Page target, const FontRun &mark, const FontRun &letter, float letterX,
+                     TextPen &pen, MarkPlacement::Stack &stack) const
+{
+    const float size = HPDF_Page_GetCurrentFontSize(target);
+    const float scale = HPDF_Page_GetHorizontalScalling(target) / 100;
+    const MarkPlacement::Offset offset =
+        MarkPlacement::Of(mark.text.toUcs4().value(0), GlyphBox(letter.font, letter.text),
+                          GlyphBox(mark.font, mark.text), stack);
+    // The pen moves by the start of its line (Td): the line starts where the mark is drawn and
+    // then where the pen stood.
+    auto moveTo = [target, &pen](float x, float y) {
+        HPDF_Page_MoveTextPos(target, x - pen.lineX, y - pen.lineY);
+        pen.lineX = x;
+        pen.lineY = y;
+    };
+    // libHaru shows nothing of a text that takes no room: the mark's string is written as it
+    // would write it, the codes of a UTF-8 font being the text's UTF-16 units (GlyphBox has
+    // measured the mark, so that the embedded font keeps its glyph).
+    QByteArray codes = EncodedForFont(mark.font, mark.text);
+    if (EncodingOf(mark.font) == "UTF-8") {
+        codes.clear();
+        for (const QChar unit : mark.text) {
+            codes += char(unit.unicode() >> 8);
+            codes += char(unit.unicode() & 0xFF);
+        }
+    }
+    const QByteArray shown = "<" + codes.toHex().toUpper() + "> Tj\012";
+    moveTo(letterX + offset.x * size / 1000 * scale, offset.y * size / 1000);
+    HPDF_Stream_WriteStr(ContentOf(target), shown.constData());
+    moveTo(pen.x, 0);
+}
+
+MarkPlacement::Box CPdf::GlyphBox(HPDF_Font target, const QString &letter) const
+{
+    const QByteArray bytes = EncodedForFont(target, letter);
+    const HPDF_TextWidth advance = HPDF_Font_TextWidth(
+        target, reinterpret_cast<const HPDF_BYTE *>(bytes.constData()), HPDF_UINT(bytes.size()));
+    const HPDF_FontDef definition = static_cast<HPDF_FontAttr>(target->attr)->fontdef;
+    if (fontFiles.contains(target) && definition->type == HPDF_FONTDEF_TYPE_TRUETYPE &&
+        letter.size() == 1) {
+        const HPDF_Box box = HPDF_TTFontDef_GetCharBBox(definition, letter.at(0).unicode());
+        if (box.right > box.left)
+            return {box.left, box.bottom, box.right, box.top};
+    }
+    return {0, 0, float(advance.width), 0};
 }
 
 float CPdf::TextWidth(const QString &text) const
@@ -345,8 +460,9 @@ float CPdf::RunsWidth(const QList<FontRun> &runs) const
 {
     float width = 0;
     for (const FontRun &run : runs)
-        width += BytesWidth(page, run.font,
-                            EncodedForFont(run.font, run.hidden ? Blanks(run.text) : run.text));
+        if (run.base < 0)
+            width += BytesWidth(page, run.font,
+                                EncodedForFont(run.font, run.hidden ? Replacement(run) : run.text));
     return width;
 }
 
@@ -431,9 +547,16 @@ QByteArray CPdf::CjkBytes(const QString &text) const
         mainApp->settings.language == kLanguageJapanese ? "90ms-RKSJ-H" : "GBK-EUC-H";
     const CjkLabelMatch match = MatchCjkLabel(text);
     // The tail of a title (a description, a date), and any text that is no label, in the code
-    // page of the labels, where the degree sign is A1 E3 (GBK) or 81 8B (Shift-JIS).
-    if (!match.bytes.isEmpty())
-        return (match.bytes + ScriptText::Encode(codePage, match.tail)).left(kBufferSize - 1);
+    // page of the labels, where the degree sign is A1 E3 (GBK) or 81 8B (Shift-JIS); a title
+    // keeps the whole letters of its tail that its buffer holds.
+    if (!match.bytes.isEmpty()) {
+        auto bytesOf = [&](const QString &tail) {
+            return match.bytes + ScriptText::Encode(codePage, tail);
+        };
+        return bytesOf(WholeLetters::Head(match.tail, [&](const QString &tail) {
+            return bytesOf(tail).size() <= kBufferSize - 1;
+        }));
+    }
     return ScriptText::Encode(codePage, text);
 }
 

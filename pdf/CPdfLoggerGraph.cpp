@@ -253,7 +253,7 @@ void CPdf::ShowAt(const QString &text, float x, float y, bool cjk)
 QString CPdf::LoggerLabel(const char *source) const
 {
     const QString label = LoggerPdfPatch::Label(source, mainApp->settings.language, !latinOnly);
-    labelTexts.insert(label);
+    labelTexts.insert(label.normalized(QString::NormalizationForm_C));
     return label;
 }
 

@@ -238,10 +238,12 @@ QStringList CPdf::AddTemplateBoxes(const QByteArray &image, const TemplateLayout
     const int W = pageWidth;
     const int H = pageHeight;
     const int name = layout.deviceNameOffset;
-    SetUserTexts({TemplateText(image, name, Vxl::deviceNameWidth),
-                  TemplateText(image, name + Vxl::deviceNameWidth, Vxl::serialWidth),
-                  TemplateDescription(image, layout),
-                  mainApp->settings.modeUAEnable != 0 ? ConfiguringUser() : QString()});
+    SetUserTexts(
+        {{UserField::DeviceName, TemplateText(image, name, Vxl::deviceNameWidth)},
+         {UserField::Serial, TemplateText(image, name + Vxl::deviceNameWidth, Vxl::serialWidth)},
+         {UserField::Description, TemplateDescription(image, layout)},
+         {UserField::ConfiguringUser,
+          mainApp->settings.modeUAEnable != 0 ? ConfiguringUser() : QString()}});
     AddSectionBox(170, H - 40, 200, 142, LoggerLabel("Specification & Configuration"),
                   TemplateSpecification(image, layout), 90, 0, 0, 0, layout.modelCode);
     AddSectionBox(W - 310, H - 40, 275, 55, LoggerLabel(layout.alarmTitle),

@@ -61,11 +61,12 @@ QString TakMuSentence(bool calibrated, const QString &deviceName)
 
 // What the user typed into the logger's identity, as a report prints it: device name, serial and
 // description.
-QStringList IdentityTexts(const RecordImage &image, int deviceNameOffset)
+QList<CPdf::UserText> IdentityTexts(const RecordImage &image, int deviceNameOffset)
 {
     const int serial = deviceNameOffset + Vxl::deviceNameWidth;
-    return {image.Text(deviceNameOffset), image.Text(serial),
-            image.Description(serial + Vxl::serialWidth)};
+    return {{CPdf::UserField::DeviceName, image.Text(deviceNameOffset)},
+            {CPdf::UserField::Serial, image.Text(serial)},
+            {CPdf::UserField::Description, image.Description(serial + Vxl::serialWidth)}};
 }
 
 // Where the graph of a report page stands, below its boxes.
@@ -345,7 +346,8 @@ void CPdf::AddProductionPage(LoggerRecord *record, const QString &title, const Q
     ReportLayout layout = FamilyLayout(*record, image);
     layout.wordsPerSample = wordsPerSample;
     layout.trip = TripFiguresOf(*record, image, wordsPerSample);
-    QStringList userTexts{record->deviceName, record->description};
+    QList<UserText> userTexts{{UserField::DeviceName, record->deviceName},
+                              {UserField::Description, record->description}};
     if (family)
         userTexts << IdentityTexts(image, layout.deviceNameOffset);
     NewReportDocument(userTexts);

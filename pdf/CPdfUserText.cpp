@@ -6,9 +6,13 @@
 #include "report/PaperFonts.h"
 #include "report/ScriptText.h"
 #include "report/VisualText.h"
+#include "report/WholeLetters.h"
 
+#include <QHash>
+#include <QSet>
 #include <QTextCodec>
 #include <algorithm>
+#include <numeric>
 
 // The user's own texts (device name, serial, description, the configuring user's name) are
 // printed as typed in every document: their letters that the font of the page or of its script
@@ -58,6 +62,49 @@ QVector<QPair<int, int>> Occurrences(const QString &shown, const QString &text)
     return spans;
 }
 
+// What a unit of a text is to the letters no font draws.
+constexpr int kDrawn = 0;
+constexpr int kUndrawnStart = 1; // the first unit of such a letter
+constexpr int kUndrawnRest = 2;
+
+// For each unit of a text, whether it belongs to a letter (a base with its marks) of which some
+// part no font draws, and whether it begins one.
+QVector<int> UndrawnLetters(const QString &text)
+{
+    QVector<int> undrawn(text.size(), kDrawn);
+    int at = 0;
+    for (const QString &letter : WholeLetters::Of(text)) {
+        if (!PaperFonts::FirstUndrawable(letter).isEmpty()) {
+            std::fill(undrawn.begin() + at, undrawn.begin() + at + letter.size(), kUndrawnRest);
+            undrawn[at] = kUndrawnStart;
+        }
+        at += letter.size();
+    }
+    return undrawn;
+}
+
+// A text as it is drawn (VisualText); a text of no mark and no right-to-left letter, which
+// stays as it is, without looking at its letters.
+VisualText::Drawn DrawnOf(const QString &text)
+{
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x300; })) {
+        VisualText::Drawn drawn{text, QVector<int>(text.size()), QVector<int>(text.size(), -1)};
+        std::iota(drawn.source.begin(), drawn.source.end(), 0);
+        return drawn;
+    }
+    return VisualText::Of(text, &PaperFonts::Drawable);
+}
+
+// What is known of each unit of a text, for each unit of the text as it is drawn.
+template <typename T>
+QVector<T> InDrawnOrder(const QVector<T> &logical, const VisualText::Drawn &drawn)
+{
+    QVector<T> moved(drawn.text.size());
+    for (int i = 0; i < moved.size(); ++i)
+        moved[i] = logical.value(drawn.source.at(i));
+    return moved;
+}
+
 // Whether span lies within a longer other.
 bool Within(const QPair<int, int> &span, const QPair<int, int> &other)
 {
@@ -67,11 +114,13 @@ bool Within(const QPair<int, int> &span, const QPair<int, int> &other)
 
 } // namespace
 
-void CPdf::SetUserTexts(const QStringList &texts)
+void CPdf::SetUserTexts(const QList<UserText> &texts)
 {
     userTexts.clear();
     userWords.clear();
-    for (const QString &text : texts) {
+    userFields = texts;
+    for (const UserText &field : texts) {
+        const QString text = field.text.normalized(QString::NormalizationForm_C);
         if (text.trimmed().isEmpty())
             continue;
         userTexts << text;
@@ -81,8 +130,42 @@ void CPdf::SetUserTexts(const QStringList &texts)
             userWords << words;
         for (const uint letter : LettersOf(text))
             if (!FontHolds(font, QString::fromUcs4(&letter, 1)))
-                LoadFallbackFonts(letter);
+                LoadFallbackFonts(PaperFonts::Drawable(letter) ? letter
+                                                               : PaperFonts::kReplacementMark);
     }
+}
+
+QString CPdf::UnprintedNote() const
+{
+    // The letters no font draws, each field once, in the order of the fields and their letters.
+    QList<UserField> fields;
+    QHash<int, QStringList> letters;
+    for (const UserText &field : userFields) {
+        QStringList &ofField = letters[int(field.field)];
+        for (const QString &letter :
+             WholeLetters::Of(field.text.normalized(QString::NormalizationForm_C))) {
+            if (PaperFonts::FirstUndrawable(letter).isEmpty() || ofField.contains(letter))
+                continue;
+            ofField << letter;
+            if (!fields.contains(field.field))
+                fields << field.field;
+        }
+    }
+    if (fields.isEmpty())
+        return QString();
+    QStringList told;
+    for (const UserField field : qAsConst(fields)) {
+        const QString label = field == UserField::DeviceName    ? tr("Device Name:")
+                              : field == UserField::Serial      ? tr("Serial Number:")
+                              : field == UserField::Description ? tr("Description:")
+                                                                : tr("Configured by:");
+        told << label + " \"" + letters.value(int(field)).join("\", \"") + '"';
+    }
+    const QString mark = PaperFonts::Drawable(PaperFonts::kReplacementMark)
+                             ? QString(QChar(PaperFonts::kReplacementMark))
+                             : QStringLiteral("?");
+    return tr("No font of this computer prints these letters; the PDF shows \"%1\" for each: %2.")
+        .arg(mark, told.join("; "));
 }
 
 void CPdf::LoadFallbackFonts(uint letter)
@@ -142,7 +225,7 @@ bool CPdf::FontHolds(HPDF_Font target, const QString &character) const
 QVector<bool> CPdf::UserLetters(const QString &shown) const
 {
     QVector<bool> users(shown.size(), false);
-    QVector<QPair<int, int>> whole;
+    QVector<QPair<int, int>> whole = Occurrences(shown, cutUserText);
     for (const QString &text : qAsConst(userTexts))
         whole += Occurrences(shown, text);
     QVector<QPair<int, int>> labels;
@@ -172,26 +255,26 @@ QVector<bool> CPdf::UserLetters(const QString &shown) const
     return users;
 }
 
-QList<CPdf::FontRun> CPdf::TextRuns(HPDF_Font current, const QString &logical) const
+QList<CPdf::FontRun> CPdf::TextRuns(HPDF_Font current, const QString &text) const
 {
+    const QString logical = text.normalized(QString::NormalizationForm_C);
     QList<FontRun> runs;
-    auto append = [&runs](const QString &text, HPDF_Font runFont, bool hidden = false) {
-        if (runs.isEmpty() || runs.last().font != runFont || runs.last().hidden != hidden)
-            runs.append({text, runFont, hidden});
-        else
-            runs.last().text += text;
+    auto append = [&runs](const QString &piece, HPDF_Font runFont, bool hidden = false,
+                          int missing = 0) {
+        if (runs.isEmpty() || runs.last().font != runFont || runs.last().hidden != hidden) {
+            runs.append({piece, runFont, hidden, missing});
+        } else {
+            runs.last().text += piece;
+            runs.last().missing += missing;
+        }
     };
-    // The text in the order it is drawn, its user letters with it.
-    QVector<bool> users = UserLetters(logical);
-    QString shown = logical;
-    if (VisualText::HasRightToLeft(logical)) {
-        const VisualText::Drawn drawn = VisualText::Of(logical, &PaperFonts::Drawable);
-        shown = drawn.text;
-        QVector<bool> moved(shown.size());
-        for (int i = 0; i < shown.size(); ++i)
-            moved[i] = users.at(drawn.source.at(i));
-        users = moved;
-    }
+    // The text in the order it is drawn, with its user letters, the letters no font draws and
+    // the letters of its marks.
+    const VisualText::Drawn drawn = DrawnOf(logical);
+    const QString &shown = drawn.text;
+    QVector<bool> users = InDrawnOrder(UserLetters(logical), drawn);
+    const QVector<int> undrawn =
+        users.contains(true) ? InDrawnOrder(UndrawnLetters(logical), drawn) : QVector<int>();
     // The text's own fonts: the runs of its script pair, or current throughout.
     QVector<HPDF_Font> fonts;
     fonts.reserve(shown.size());
@@ -206,7 +289,7 @@ QList<CPdf::FontRun> CPdf::TextRuns(HPDF_Font current, const QString &logical) c
         fonts.fill(current, shown.size());
     }
     if (current == nullptr || !users.contains(true))
-        return runs;
+        return MarkRuns(runs, drawn.base);
     runs.clear();
     const FontStyle style = StyleOf(current);
     auto held = [this, &fonts](int at, const QString &character) {
@@ -215,14 +298,16 @@ QList<CPdf::FontRun> CPdf::TextRuns(HPDF_Font current, const QString &logical) c
     // A user text whose letters one font holds is drawn whole in it. Of one that no font holds,
     // the letters of no CJK font are drawn together in the embedded TrueType fonts: in the
     // base-14 fonts a string of an accented letter followed by more of the text would take the
-    // blanks that the patch's accent step puts at its end in front of the rest.
+    // blanks that the patch's accent step puts at its end in front of the rest. A letter no font
+    // draws is drawn as a replacement mark.
     int mixedEnd = -1;
     for (int i = 0; i < shown.size();) {
         if (users.at(i) && (i == 0 || !users.at(i - 1))) {
             int end = i;
             bool spanHeld = true;
             for (; end < shown.size() && users.at(end); end += LetterLength(shown, end))
-                spanHeld = spanHeld && held(end, shown.mid(end, LetterLength(shown, end)));
+                spanHeld = spanHeld && undrawn.at(end) == kDrawn &&
+                           held(end, shown.mid(end, LetterLength(shown, end)));
             const HPDF_Font spanFont = spanHeld ? nullptr : SpanFont(style, shown.mid(i, end - i));
             if (spanFont != nullptr) {
                 append(shown.mid(i, end - i), spanFont);
@@ -234,6 +319,12 @@ QList<CPdf::FontRun> CPdf::TextRuns(HPDF_Font current, const QString &logical) c
         }
         const int length = LetterLength(shown, i);
         const QString character = shown.mid(i, length);
+        if (users.at(i) && undrawn.at(i) != kDrawn) {
+            append(character, ReplacementFont(style, fonts.at(i)), true,
+                   undrawn.at(i) == kUndrawnStart ? 1 : 0);
+            i += length;
+            continue;
+        }
         HPDF_Font runFont = fonts.at(i);
         const uint code = CodeOf(character);
         const HPDF_Font embedded = i < mixedEnd && !IsCodePage(PaperFonts::Of(code).kind)
@@ -244,12 +335,64 @@ QList<CPdf::FontRun> CPdf::TextRuns(HPDF_Font current, const QString &logical) c
         else if (users.at(i) && !held(i, character))
             runFont = FallbackFont(style, character);
         if (runFont == nullptr)
-            append(character, fonts.at(i), true);
+            append(character, ReplacementFont(style, fonts.at(i)), true, 1);
         else
             append(character, runFont);
         i += length;
     }
-    return runs;
+    return MarkRuns(runs, drawn.base);
+}
+
+QList<CPdf::FontRun> CPdf::MarkRuns(const QList<FontRun> &runs, const QVector<int> &base)
+{
+    QString text;
+    for (const FontRun &run : runs)
+        text += run.text;
+    if (text.size() != base.size() ||
+        std::none_of(base.cbegin(), base.cend(), [](int letter) { return letter >= 0; }))
+        return runs;
+    // The runs are cut around every mark and around its letter.
+    QSet<int> cuts;
+    for (int at = 0; at < base.size(); ++at) {
+        if (base.at(at) < 0)
+            continue;
+        cuts << at << at + LetterLength(text, at) << base.at(at)
+             << base.at(at) + LetterLength(text, base.at(at));
+    }
+    QList<FontRun> pieces;
+    QHash<int, int> pieceAt; // by the unit a piece begins at
+    int offset = 0;
+    for (const FontRun &run : runs) {
+        for (int from = 0, to = 1; to <= run.text.size(); ++to) {
+            if (to < run.text.size() && (run.hidden || !cuts.contains(offset + to)))
+                continue;
+            FontRun piece = run;
+            piece.text = run.text.mid(from, to - from);
+            pieceAt.insert(offset + from, int(pieces.size()));
+            pieces << piece;
+            from = to;
+        }
+        offset += run.text.size();
+    }
+    for (auto piece = pieceAt.cbegin(); piece != pieceAt.cend(); ++piece) {
+        const int letter = pieceAt.value(base.at(piece.key()), -1);
+        FontRun &mark = pieces[piece.value()];
+        if (base.at(piece.key()) >= 0 && letter >= 0 && !mark.hidden && !pieces.at(letter).hidden)
+            mark.base = letter;
+    }
+    return pieces;
+}
+
+HPDF_Font CPdf::ReplacementFont(FontStyle style, HPDF_Font fallback) const
+{
+    const HPDF_Font face = EmbeddedFontOf(style, PaperFonts::kReplacementMark);
+    return face != nullptr ? face : fallback;
+}
+
+QString CPdf::Replacement(const FontRun &run) const
+{
+    const QString mark(QChar(PaperFonts::kReplacementMark));
+    return FontHolds(run.font, mark) ? mark.repeated(run.missing) : QString(run.missing, '?');
 }
 
 HPDF_Font CPdf::SpanFont(FontStyle style, const QString &span) const

@@ -10,8 +10,9 @@
 // and Korean fonts, whose code pages (Shift-JIS, GBK, UHC) hold them; the letters of the CJK
 // blocks (from U+2E80: Han, kana, Hangul, full-width forms) try those fonts first. A letter
 // that none of them holds (a control character, a letter beyond the Basic Multilingual Plane,
-// which libHaru draws in no font, Thai, Devanagari, …) never reaches paper: the fields refuse it
-// as it is typed.
+// which libHaru draws in no font, Thai, Devanagari, …) is refused by the fields as it is typed;
+// one that reaches paper all the same (read from a file or a logger) is printed as the
+// replacement mark, in the font that holds it.
 namespace PaperFonts {
 
 enum class Kind
@@ -29,6 +30,9 @@ struct Holder
     Kind kind = Kind::None;
     int set = -1; // of a TrueType holder: its index in UnicodeFonts::Installed()
 };
+
+// The mark printed for a letter no font draws.
+constexpr uint kReplacementMark = 0xFFFD;
 
 // The libHaru encodings of the CJK and Korean fonts.
 extern const char kJapaneseEncoding[];

@@ -23,6 +23,8 @@ QByteArray SingleByte(QTextCodec *codec, const QString &text)
     for (const QChar c : text) {
         if (codec == nullptr ? c.unicode() < 0x100 : c.unicode() < 0x80) {
             bytes += char(c.unicode());
+        } else if (codec == nullptr && c == ScriptText::kEllipsis) {
+            bytes += char(0x85);
         } else if (codec != nullptr && codec->canEncode(c)) {
             bytes += codec->fromUnicode(QString(c));
         } else {

@@ -16,10 +16,14 @@ QTextCodec *CodecOfEncoding(const QByteArray &encoding);
 // The Chinese, Japanese and Korean encodings of the CJK fonts.
 bool IsCjkEncoding(const QByteArray &encoding);
 
-// The text in the encoding: a CJK code page, a single-byte code page, Latin-1 or UTF-8 (NFC,
-// one glyph per letter). In a single-byte page a letter the page lacks keeps its base letter
-// ("ę" e, "ł" l), or becomes "?". A tab, which the CJK and TrueType fonts cannot show, is a
-// blank there.
+// The ellipsis that ends a text cut to its room: every font encoding of the PDFs has it (the
+// base-14 fonts' WinAnsiEncoding at 0x85).
+constexpr QChar kEllipsis = QChar(0x2026);
+
+// The text in the encoding: a CJK code page, a single-byte code page, Latin-1 (with the
+// ellipsis of WinAnsiEncoding) or UTF-8 (NFC, one glyph per letter). In a single-byte page a
+// letter the page lacks keeps its base letter ("ę" e, "ł" l), or becomes "?". A tab, which the
+// CJK and TrueType fonts cannot show, is a blank there.
 QByteArray Encode(const QByteArray &encoding, const QString &text);
 
 // Numbers, dates and times, which hold no label, unit or title.

@@ -3,7 +3,6 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
-#include <numeric>
 
 namespace VisualText {
 
@@ -200,6 +199,13 @@ bool IsMark(uint code)
            category == QChar::Mark_Enclosing;
 }
 
+// A mark drawn over its letter, taking no room of its own.
+bool IsDrawnOver(uint code)
+{
+    const QChar::Category category = QChar::category(code);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing;
+}
+
 // A letter and the marks that follow it, drawn together.
 struct Cluster
 {
@@ -368,25 +374,40 @@ bool HasRightToLeft(const QString &text)
 Drawn Of(const QString &text, const Drawable &drawable)
 {
     Drawn drawn;
-    if (!HasRightToLeft(text)) {
-        drawn.text = text;
-        drawn.source.resize(text.size());
-        std::iota(drawn.source.begin(), drawn.source.end(), 0);
-        return drawn;
+    const bool rightToLeft = HasRightToLeft(text);
+    QVector<Cluster> clusters =
+        Clusters(rightToLeft ? Joined(Letters(text), drawable) : Letters(text));
+    if (rightToLeft) {
+        ResolveLevels(clusters);
+        ReverseFrom(clusters, 2);
+        ReverseFrom(clusters, 1);
     }
-    QVector<Cluster> clusters = Clusters(Joined(Letters(text), drawable));
-    ResolveLevels(clusters);
-    ReverseFrom(clusters, 2);
-    ReverseFrom(clusters, 1);
     for (const Cluster &cluster : qAsConst(clusters)) {
-        for (const Letter &letter : cluster.letters) {
+        // A right-to-left letter is drawn as a shaper draws it, its marks before its base, so
+        // that a reader of the page's text, taking the glyphs of a right-to-left run in
+        // reverse, reads base and marks in their order.
+        QVector<Letter> letters = cluster.letters;
+        if (cluster.level % 2 == 1)
+            std::reverse(letters.begin(), letters.end());
+        const int start = drawn.text.size();
+        QVector<int> marks;
+        int base = -1;
+        for (const Letter &letter : qAsConst(letters)) {
             const uint code = cluster.level % 2 == 1 && QChar::hasMirrored(letter.code)
                                   ? QChar::mirroredChar(letter.code)
                                   : letter.code;
-            const QString unit = QString::fromUcs4(&code, 1);
+            const QString unit = rightToLeft ? QString::fromUcs4(&code, 1)
+                                             : text.mid(letter.source, code > 0xFFFF ? 2 : 1);
+            if (letter.source == cluster.letters.first().source)
+                base = drawn.text.size();
+            else if (IsDrawnOver(letter.code))
+                marks << drawn.text.size();
             drawn.text += unit;
             drawn.source.insert(drawn.source.end(), unit.size(), letter.source);
         }
+        drawn.base.insert(drawn.base.end(), drawn.text.size() - start, -1);
+        for (const int mark : qAsConst(marks))
+            drawn.base[mark] = base;
     }
     return drawn;
 }

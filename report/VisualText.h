@@ -15,6 +15,9 @@ struct Drawn
     // For each UTF-16 unit of text, the index of the unit of the source it stands for; the
     // units of a lam-alef ligature stand for the lam.
     QVector<int> source;
+    // For each UTF-16 unit of text that is a mark drawn over a letter (non-spacing or
+    // enclosing), the index of the first unit of that letter's base; -1 for every other unit.
+    QVector<int> base;
 };
 
 // Whether a font draws the letter (a code point).
@@ -27,8 +30,9 @@ bool HasRightToLeft(const QString &text);
 // in their initial, medial, final or isolated forms and lam-alef as one ligature, where drawable
 // has that form (else the letter as it is); then the runs of right-to-left letters, with the
 // digits, blanks and signs between them, in reverse, the digits of a number among them left to
-// right, each letter with the marks that follow it, brackets mirrored. A text without
-// right-to-left letters stays as it is.
+// right, brackets mirrored. A letter keeps its marks: after it in a left-to-right run, before
+// it in a right-to-left one, where the whole letter is reversed as a shaper draws it. A text
+// without right-to-left letters stays as it is.
 Drawn Of(const QString &text, const Drawable &drawable);
 
 } // namespace VisualText

@@ -1,6 +1,7 @@
 #include "loggers/form/FieldTextValidator.h"
 
 #include "report/PaperFonts.h"
+#include "report/WholeLetters.h"
 
 #include <QLineEdit>
 #include <QStatusBar>
@@ -9,26 +10,22 @@ namespace {
 
 constexpr int kHintMilliseconds = 8000;
 
-// The length of the stretch both texts begin with, a surrogate pair whole.
+// The length of the stretch both texts begin with.
 int CommonHead(const QString &a, const QString &b)
 {
     int head = 0;
     while (head < a.size() && head < b.size() && a.at(head) == b.at(head))
         ++head;
-    if (head > 0 && head < b.size() && b.at(head).isLowSurrogate())
-        --head;
     return head;
 }
 
-// The length of the stretch both texts end with after head, a surrogate pair whole.
+// The length of the stretch both texts end with after head.
 int CommonTail(const QString &a, const QString &b, int head)
 {
     int tail = 0;
     while (tail < a.size() - head && tail < b.size() - head &&
            a.at(a.size() - 1 - tail) == b.at(b.size() - 1 - tail))
         ++tail;
-    if (tail > 0 && b.size() - tail - 1 >= 0 && b.at(b.size() - tail - 1).isHighSurrogate())
-        --tail;
     return tail;
 }
 
@@ -70,16 +67,17 @@ void FieldTextValidator::Show(QLineEdit *edit, const QString &text)
 
 FieldTextValidator::Refusal FieldTextValidator::Takes(const QString &letter) const
 {
-    const uint code = letter.toUcs4().value(0);
-    const bool control = code < 0x20 || (code >= 0x7F && code < 0xA0) ||
-                         QChar::category(code) == QChar::Other_Control;
-    if (encoding == ImageBytes::Encoding::Latin1 && (control || code > 0xFF))
-        return Refusal::Letter;
-    if (control || QChar::category(code) == QChar::Other_Surrogate)
-        return Refusal::Unprinted;
-    if (!PaperFonts::Drawable(code))
-        return Refusal::Unprinted;
-    return Refusal::None;
+    Refusal refusal = Refusal::None;
+    for (const uint code : letter.toUcs4()) {
+        const bool control = code < 0x20 || (code >= 0x7F && code < 0xA0) ||
+                             QChar::category(code) == QChar::Other_Control;
+        if (encoding == ImageBytes::Encoding::Latin1 && (control || code > 0xFF))
+            return Refusal::Letter;
+        if (control || QChar::category(code) == QChar::Other_Surrogate ||
+            !PaperFonts::Drawable(code))
+            refusal = Refusal::Unprinted;
+    }
+    return refusal;
 }
 
 int FieldTextValidator::Size(const QString &text) const
@@ -92,54 +90,100 @@ QValidator::State FieldTextValidator::validate(QString &input, int &position) co
     if (showing)
         return Acceptable;
     const QString composed = input.normalized(QString::NormalizationForm_C);
+    // The edit checks again the text a refusal left it.
+    if (shown == refusedFrom && composed == refusedText)
+        return Acceptable;
     // The change: a stretch of the text before it replaced by the inserted letters.
-    const int head = CommonHead(shown, composed);
-    const int tail = CommonTail(shown, composed, head);
-    const QString inserted = composed.mid(head, composed.size() - head - tail);
+    const int typedAt = CommonHead(shown, composed);
+    const int typedEnd = composed.size() - CommonTail(shown, composed, typedAt);
+    // A refusal holds for letters typed in its place; any other edit ends it.
+    const bool holding =
+        refusedAt >= 0 && shown == refusedText && typedAt == refusedAt && typedEnd > typedAt;
+    if (composed != shown && !holding)
+        refusedAt = -1;
+    // The change in whole letters: a mark typed onto a letter takes the letter into it, but for
+    // marks typed after a refused letter, which are that letter's.
+    const int head = holding ? typedAt : WholeLetters::LetterStart(composed, typedAt);
+    const int end = WholeLetters::LetterEnd(composed, typedEnd);
+    const int tail = composed.size() - end;
+    const QString inserted = composed.mid(head, end - head);
     const QString kept = shown.left(head) + shown.right(tail);
     const int limit = width - 1;
-    // A refusal holds for letters typed in its place; any other edit ends it.
-    if (composed != shown && (shown != refusedText || head != refusedAt || inserted.isEmpty()))
-        refusedAt = -1;
     QString taken;
     Refusal refusal = Refusal::None;
     QString refused;
-    for (const uint code : inserted.toUcs4()) {
-        const QString letter = QString::fromUcs4(&code, 1);
-        const bool endsWord = !QChar::isLetterOrNumber(code) && !QChar::isMark(code);
-        if (refusedAt >= 0 && (lastRefusal == Refusal::Full || !endsWord)) {
+    QString leftOut;
+    bool refusedEndsWord = false;
+    for (const QString &letter : WholeLetters::Of(inserted)) {
+        const uint base = letter.toUcs4().value(0);
+        const bool endsWord = !QChar::isLetterOrNumber(base) && !QChar::isMark(base);
+        if (holding && taken.isEmpty() && !lastLetter.isEmpty() &&
+            WholeLetters::Of(lastLetter + letter).size() == 1) {
+            // What is typed onto a refused letter (its marks) is that letter's, refused with it.
+            const QString whole = (lastLetter + letter).normalized(QString::NormalizationForm_C);
+            if (holdLetter == lastLetter)
+                holdLetter = whole;
+            lastLetter = whole;
             refusal = lastRefusal;
-            refused = lastRefused;
+            refused = whole;
+            leftOut = whole;
             break;
         }
         refusal = Takes(letter);
         if (refusal == Refusal::None && Size(kept + taken + letter) > limit)
             refusal = Refusal::Full;
+        if (refusal == Refusal::None && refusedAt >= 0 && !endsWord)
+            refusal = Refusal::Word;
         if (refusal != Refusal::None) {
             refused = letter;
+            refusedEndsWord = endsWord;
             break;
         }
         refusedAt = -1;
         taken += letter;
     }
+    // What a refused first letter was typed onto (its base, or the letter its mark composes
+    // with) goes with it when the change before typed it.
+    const int replacedEnd = shown.size() - tail;
+    const bool typedBase = taken.isEmpty() && refusal != Refusal::None && head < replacedEnd &&
+                           shown == typedText && head >= typedStart && replacedEnd <= typedStop;
     if (refusal == Refusal::None) {
         if (composed != input) {
             input = composed;
             position = head + inserted.size();
         }
+        typedText = composed;
+        typedStart = head;
+        typedStop = head + inserted.size();
         return Acceptable;
     }
     // A change that takes nothing leaves the text and the cursor as they were.
-    input = taken.isEmpty() ? shown : shown.left(head) + taken + shown.right(tail);
-    position = taken.isEmpty() ? shown.size() - tail : head + taken.size();
+    if (typedBase) {
+        input = kept;
+        position = head;
+    } else {
+        input = taken.isEmpty() ? shown : shown.left(head) + taken + shown.right(tail);
+        position = taken.isEmpty() ? shown.size() - tail : head + taken.size();
+    }
+    typedText = input;
+    typedStart = head;
+    typedStop = head + taken.size();
+    // A refused letter of a word holds back the rest of that word; a refused blank or sign
+    // holds back nothing.
+    if (refusedAt < 0)
+        holdLetter = refused;
+    if (refusal != Refusal::Word) {
+        lastRefusal = refusal;
+        lastLetter = refused;
+    }
+    refusedFrom = shown;
     refusedText = input;
-    refusedAt = position;
-    lastRefusal = refusal;
-    lastRefused = refused;
+    refusedAt = refusedEndsWord ? -1 : position;
+    if (leftOut.isEmpty())
+        leftOut = inserted.mid(taken.size());
     if (hints != nullptr)
-        hints->showMessage(
-            RefusalText(refusal, refused, inserted.mid(taken.size()), limit - Size(input)),
-            kHintMilliseconds);
+        hints->showMessage(RefusalText(refusal, refused, leftOut, limit - Size(input)),
+                           kHintMilliseconds);
     return Acceptable;
 }
 
@@ -151,11 +195,16 @@ QString FieldTextValidator::RefusalText(Refusal refusal, const QString &letter,
         reason = tr("\"%1\" is not a Latin-1 letter.").arg(letter);
     else if (refusal == Refusal::Unprinted)
         reason = tr("\"%1\" is printed by no font of this computer.").arg(letter);
+    else if (refusal == Refusal::Word)
+        reason = tr("\"%1\" is left out with the rest of its word after \"%2\".")
+                     .arg(letter, holdLetter);
     else
         reason = tr("\"%1\" does not fit.").arg(letter);
-    QString room = encoding == ImageBytes::Encoding::Latin1
-                       ? tr("The field holds %1 letters; %2 are left.").arg(width - 1).arg(left)
-                       : tr("The field holds %1 bytes; %2 are left.").arg(width - 1).arg(left);
+    const QString room = encoding == ImageBytes::Encoding::Latin1
+                             ? tr("The field holds %n letters.", nullptr, width - 1) + ' ' +
+                                   tr("Letters left: %n.", nullptr, left)
+                             : tr("The field holds %n bytes.", nullptr, width - 1) + ' ' +
+                                   tr("Bytes left: %n.", nullptr, left);
     QString text = reason + ' ' + room;
     if (leftOut != letter)
         text += ' ' + tr("Left out: \"%1\".").arg(leftOut);
@@ -165,8 +214,8 @@ QString FieldTextValidator::RefusalText(Refusal refusal, const QString &letter,
 QString FieldTextValidator::Hint() const
 {
     if (encoding == ImageBytes::Encoding::Latin1)
-        return tr("This field holds %1 Latin letters (the Latin-1 set: A-Z, digits and Western "
-                  "European accented letters).")
-            .arg(width - 1);
-    return tr("This field holds %1 bytes of text: a letter takes one to four.").arg(width - 1);
+        return tr("This field holds %n Latin letters (the Latin-1 set: A-Z, digits and Western "
+                  "European accented letters).",
+                  nullptr, width - 1);
+    return tr("This field holds %n bytes of text: a letter takes one to four.", nullptr, width - 1);
 }

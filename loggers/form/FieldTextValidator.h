@@ -11,14 +11,16 @@ class QStatusBar;
 // Keeps a text field of the logger image to what the field holds, as the user types or pastes:
 // a Latin-1 field Latin letters, so many letters; a UTF-8 field any letter, so many bytes (a
 // NUL ends the field, so it holds width - 1); every field only letters some font draws
-// (PaperFonts). A change takes its letters in order while each is held and fits, and stops at
-// the first that is not, so a paste keeps what fits; a change that takes nothing leaves the text
-// as it was. After a refusal the field takes no later letter typed in its place: once it is full
-// none, after a letter it cannot hold none of the same word (a blank or a sign ends it), so no
-// word is kept with letters missing from its middle; an edit elsewhere ends the refusal.
-// Whatever is refused is told in the status bar with what the field holds and how much is left;
-// the edit's tooltip says what it holds. Letters are taken composed (NFC). A text shown from the
-// image (Show) stays as the image holds it; a change may shorten it.
+// (PaperFonts). A letter is taken whole, its base with its marks (WholeLetters): a mark typed
+// onto a letter makes one letter with it, and a letter that cannot be held is refused whole, the
+// base typed just before its mark included. A change takes its letters in order while each is
+// held and fits, and stops at the first that is not, so a paste keeps what fits; a change that
+// takes nothing leaves the text as it was. After a refusal the field takes no later letter of
+// the same word typed in its place (a blank or a sign ends it), so no word is kept with a letter
+// missing from its middle; a letter of the next word is taken when it fits, and an edit
+// elsewhere ends the refusal. Whatever is refused is told in the status bar with what the field
+// holds and how much is left; the edit's tooltip says what it holds. Letters are taken composed
+// (NFC). A text shown from the image (Show) stays as the image holds it; a change may shorten it.
 class FieldTextValidator : public QValidator
 {
     Q_OBJECT
@@ -42,9 +44,10 @@ private:
         None,
         Letter,    // a letter the encoding lacks
         Unprinted, // a letter no font draws
-        Full
+        Full,
+        Word // a letter of a word whose earlier letter was refused
     };
-    // Whether the field takes the letter (a code point) at all.
+    // Whether the field takes the letter (a base and its marks) at all.
     Refusal Takes(const QString &letter) const;
     // The size of a text as the field counts it: letters or bytes.
     int Size(const QString &text) const;
@@ -59,9 +62,19 @@ private:
     QString shown;
     // Set while Show sets the edit's text.
     bool showing = false;
-    // The last refusal: the text it left and where the refused letter was to go; -1 for none.
+    // The last refusal: the text it was made on, the text it left and where the refused letter
+    // was to go; -1 for none.
+    mutable QString refusedFrom;
     mutable QString refusedText;
     mutable int refusedAt = -1;
+    // The letter that began the refusal of a word, and the last letter refused and why: marks
+    // typed next are that letter's.
+    mutable QString holdLetter;
     mutable Refusal lastRefusal = Refusal::None;
-    mutable QString lastRefused;
+    mutable QString lastLetter;
+    // The letters the last change took: the text it left and where they stand in it, so that a
+    // mark typed next refuses a base typed just before it along with itself.
+    mutable QString typedText;
+    mutable int typedStart = -1;
+    mutable int typedStop = -1;
 };

@@ -980,6 +980,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 to %2</source>
         <translation>%1 至 %2</translation>
     </message>
+    <message>
+        <source>No font of this computer prints these letters; the PDF shows &quot;%1&quot; for each: %2.</source>
+        <translation>本電腦沒有字型能印出這些字母；PDF 以「%1」代替每一個：%2。</translation>
+    </message>
 </context>
 <context>
     <name>CProduction</name>
@@ -2386,24 +2390,48 @@ Enter old password and two times the new one.</source>
         <translation>「%1」放不下。</translation>
     </message>
     <message>
-        <source>The field holds %1 letters; %2 are left.</source>
-        <translation>此欄位可容納 %1 個字母；尚餘 %2 個。</translation>
-    </message>
-    <message>
-        <source>The field holds %1 bytes; %2 are left.</source>
-        <translation>此欄位可容納 %1 個位元組；尚餘 %2 個。</translation>
-    </message>
-    <message>
         <source>Left out: &quot;%1&quot;.</source>
         <translation>已略去：「%1」。</translation>
     </message>
     <message>
-        <source>This field holds %1 Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
-        <translation>此欄位可容納 %1 個拉丁字母（Latin-1 字元集：A-Z、數字及西歐帶重音字母）。</translation>
+        <source>&quot;%1&quot; is left out with the rest of its word after &quot;%2&quot;.</source>
+        <translation>「%1」已略去，因為同一個詞中的「%2」未被接受。</translation>
     </message>
-    <message>
-        <source>This field holds %1 bytes of text: a letter takes one to four.</source>
-        <translation>此欄位可容納 %1 個位元組的文字：每個字母佔一至四個位元組。</translation>
+    <message numerus="yes">
+        <source>The field holds %n letters.</source>
+        <translation>
+            <numerusform>此欄位可容納 %n 個字母。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Letters left: %n.</source>
+        <translation>
+            <numerusform>尚餘 %n 個字母。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The field holds %n bytes.</source>
+        <translation>
+            <numerusform>此欄位可容納 %n 個位元組。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bytes left: %n.</source>
+        <translation>
+            <numerusform>尚餘 %n 個位元組。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+        <translation>
+            <numerusform>此欄位可容納 %n 個拉丁字母（Latin-1 字元集：A-Z、數字及西歐帶重音字母）。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n bytes of text: a letter takes one to four.</source>
+        <translation>
+            <numerusform>此欄位可容納 %n 個位元組的文字：每個字母佔一至四個位元組。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -980,6 +980,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 to %2</source>
         <translation>%1 bis %2</translation>
     </message>
+    <message>
+        <source>No font of this computer prints these letters; the PDF shows &quot;%1&quot; for each: %2.</source>
+        <translation>Keine Schrift dieses Computers druckt diese Buchstaben; das PDF zeigt für jeden &quot;%1&quot;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CProduction</name>
@@ -2386,24 +2390,54 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>&quot;%1&quot; passt nicht mehr hinein.</translation>
     </message>
     <message>
-        <source>The field holds %1 letters; %2 are left.</source>
-        <translation>Das Feld fasst %1 Zeichen; %2 sind frei.</translation>
-    </message>
-    <message>
-        <source>The field holds %1 bytes; %2 are left.</source>
-        <translation>Das Feld fasst %1 Bytes; %2 sind frei.</translation>
-    </message>
-    <message>
         <source>Left out: &quot;%1&quot;.</source>
         <translation>Ausgelassen: &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>This field holds %1 Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
-        <translation>Dieses Feld fasst %1 lateinische Buchstaben (den Latin-1-Zeichensatz: A-Z, Ziffern und westeuropäische Buchstaben mit Akzent).</translation>
+        <source>&quot;%1&quot; is left out with the rest of its word after &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; wird mit dem Rest seines Wortes nach &quot;%2&quot; ausgelassen.</translation>
     </message>
-    <message>
-        <source>This field holds %1 bytes of text: a letter takes one to four.</source>
-        <translation>Dieses Feld fasst %1 Bytes Text: ein Buchstabe belegt eins bis vier.</translation>
+    <message numerus="yes">
+        <source>The field holds %n letters.</source>
+        <translation>
+            <numerusform>Das Feld fasst %n Buchstaben.</numerusform>
+            <numerusform>Das Feld fasst %n Buchstaben.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Letters left: %n.</source>
+        <translation>
+            <numerusform>Noch %n Buchstabe frei.</numerusform>
+            <numerusform>Noch %n Buchstaben frei.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The field holds %n bytes.</source>
+        <translation>
+            <numerusform>Das Feld fasst %n Byte.</numerusform>
+            <numerusform>Das Feld fasst %n Bytes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bytes left: %n.</source>
+        <translation>
+            <numerusform>Noch %n Byte frei.</numerusform>
+            <numerusform>Noch %n Bytes frei.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+        <translation>
+            <numerusform>Dieses Feld fasst %n lateinischen Buchstaben (den Latin-1-Zeichensatz: A-Z, Ziffern und westeuropäische Buchstaben mit Akzent).</numerusform>
+            <numerusform>Dieses Feld fasst %n lateinische Buchstaben (den Latin-1-Zeichensatz: A-Z, Ziffern und westeuropäische Buchstaben mit Akzent).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n bytes of text: a letter takes one to four.</source>
+        <translation>
+            <numerusform>Dieses Feld fasst %n Byte Text: ein Buchstabe belegt eins bis vier.</numerusform>
+            <numerusform>Dieses Feld fasst %n Bytes Text: ein Buchstabe belegt eins bis vier.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

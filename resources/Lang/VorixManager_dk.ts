@@ -980,6 +980,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 to %2</source>
         <translation>%1 til %2</translation>
     </message>
+    <message>
+        <source>No font of this computer prints these letters; the PDF shows &quot;%1&quot; for each: %2.</source>
+        <translation>Ingen skrifttype på denne computer udskriver disse bogstaver; PDF&apos;en viser &quot;%1&quot; for hvert: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CProduction</name>
@@ -2386,24 +2390,54 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Der er ikke plads til &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>The field holds %1 letters; %2 are left.</source>
-        <translation>Feltet rummer %1 bogstaver; %2 er tilbage.</translation>
-    </message>
-    <message>
-        <source>The field holds %1 bytes; %2 are left.</source>
-        <translation>Feltet rummer %1 byte; %2 er tilbage.</translation>
-    </message>
-    <message>
         <source>Left out: &quot;%1&quot;.</source>
         <translation>Udeladt: &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>This field holds %1 Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
-        <translation>Dette felt rummer %1 latinske bogstaver (Latin-1-tegnsættet: A-Z, cifre og vesteuropæiske bogstaver med accent).</translation>
+        <source>&quot;%1&quot; is left out with the rest of its word after &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; udelades sammen med resten af ordet efter &quot;%2&quot;.</translation>
     </message>
-    <message>
-        <source>This field holds %1 bytes of text: a letter takes one to four.</source>
-        <translation>Dette felt rummer %1 byte tekst: et bogstav fylder en til fire.</translation>
+    <message numerus="yes">
+        <source>The field holds %n letters.</source>
+        <translation>
+            <numerusform>Feltet rummer %n bogstav.</numerusform>
+            <numerusform>Feltet rummer %n bogstaver.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Letters left: %n.</source>
+        <translation>
+            <numerusform>Der er %n bogstav tilbage.</numerusform>
+            <numerusform>Der er %n bogstaver tilbage.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The field holds %n bytes.</source>
+        <translation>
+            <numerusform>Feltet rummer %n byte.</numerusform>
+            <numerusform>Feltet rummer %n byte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bytes left: %n.</source>
+        <translation>
+            <numerusform>Der er %n byte tilbage.</numerusform>
+            <numerusform>Der er %n byte tilbage.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+        <translation>
+            <numerusform>Dette felt rummer %n latinsk bogstav (Latin-1-tegnsættet: A-Z, cifre og vesteuropæiske bogstaver med accent).</numerusform>
+            <numerusform>Dette felt rummer %n latinske bogstaver (Latin-1-tegnsættet: A-Z, cifre og vesteuropæiske bogstaver med accent).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n bytes of text: a letter takes one to four.</source>
+        <translation>
+            <numerusform>Dette felt rummer %n byte tekst: et bogstav fylder en til fire.</numerusform>
+            <numerusform>Dette felt rummer %n byte tekst: et bogstav fylder en til fire.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

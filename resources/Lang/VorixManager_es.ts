@@ -980,6 +980,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 to %2</source>
         <translation>%1 a %2</translation>
     </message>
+    <message>
+        <source>No font of this computer prints these letters; the PDF shows &quot;%1&quot; for each: %2.</source>
+        <translation>Ninguna fuente de este equipo imprime estas letras; el PDF muestra &quot;%1&quot; en lugar de cada una: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CProduction</name>
@@ -2386,24 +2390,54 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>&quot;%1&quot; no cabe.</translation>
     </message>
     <message>
-        <source>The field holds %1 letters; %2 are left.</source>
-        <translation>El campo admite %1 letras; quedan %2.</translation>
-    </message>
-    <message>
-        <source>The field holds %1 bytes; %2 are left.</source>
-        <translation>El campo admite %1 bytes; quedan %2.</translation>
-    </message>
-    <message>
         <source>Left out: &quot;%1&quot;.</source>
         <translation>Omitido: &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>This field holds %1 Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
-        <translation>Este campo admite %1 letras latinas (el juego Latin-1: A-Z, dígitos y letras acentuadas de Europa occidental).</translation>
+        <source>&quot;%1&quot; is left out with the rest of its word after &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; se omite junto con el resto de su palabra tras &quot;%2&quot;.</translation>
     </message>
-    <message>
-        <source>This field holds %1 bytes of text: a letter takes one to four.</source>
-        <translation>Este campo admite %1 bytes de texto: cada letra ocupa de uno a cuatro.</translation>
+    <message numerus="yes">
+        <source>The field holds %n letters.</source>
+        <translation>
+            <numerusform>El campo admite %n letra.</numerusform>
+            <numerusform>El campo admite %n letras.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Letters left: %n.</source>
+        <translation>
+            <numerusform>Queda %n letra.</numerusform>
+            <numerusform>Quedan %n letras.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The field holds %n bytes.</source>
+        <translation>
+            <numerusform>El campo admite %n byte.</numerusform>
+            <numerusform>El campo admite %n bytes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bytes left: %n.</source>
+        <translation>
+            <numerusform>Queda %n byte.</numerusform>
+            <numerusform>Quedan %n bytes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+        <translation>
+            <numerusform>Este campo admite %n letra latina (el juego Latin-1: A-Z, dígitos y letras acentuadas de Europa occidental).</numerusform>
+            <numerusform>Este campo admite %n letras latinas (el juego Latin-1: A-Z, dígitos y letras acentuadas de Europa occidental).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n bytes of text: a letter takes one to four.</source>
+        <translation>
+            <numerusform>Este campo admite %n byte de texto: cada letra ocupa de uno a cuatro.</numerusform>
+            <numerusform>Este campo admite %n bytes de texto: cada letra ocupa de uno a cuatro.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -980,6 +980,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 to %2</source>
         <translation>%1 à %2</translation>
     </message>
+    <message>
+        <source>No font of this computer prints these letters; the PDF shows &quot;%1&quot; for each: %2.</source>
+        <translation>Aucune police de cet ordinateur n&apos;imprime ces lettres ; le PDF affiche « %1 » pour chacune : %2.</translation>
+    </message>
 </context>
 <context>
     <name>CProduction</name>
@@ -2386,24 +2390,54 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>« %1 » ne tient plus.</translation>
     </message>
     <message>
-        <source>The field holds %1 letters; %2 are left.</source>
-        <translation>Le champ contient %1 lettres ; il en reste %2.</translation>
-    </message>
-    <message>
-        <source>The field holds %1 bytes; %2 are left.</source>
-        <translation>Le champ contient %1 octets ; il en reste %2.</translation>
-    </message>
-    <message>
         <source>Left out: &quot;%1&quot;.</source>
         <translation>Omis : « %1 ».</translation>
     </message>
     <message>
-        <source>This field holds %1 Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
-        <translation>Ce champ contient %1 lettres latines (le jeu Latin-1 : A-Z, chiffres et lettres accentuées d&apos;Europe occidentale).</translation>
+        <source>&quot;%1&quot; is left out with the rest of its word after &quot;%2&quot;.</source>
+        <translation>« %1 » est omis avec le reste de son mot après « %2 ».</translation>
     </message>
-    <message>
-        <source>This field holds %1 bytes of text: a letter takes one to four.</source>
-        <translation>Ce champ contient %1 octets de texte : une lettre en occupe un à quatre.</translation>
+    <message numerus="yes">
+        <source>The field holds %n letters.</source>
+        <translation>
+            <numerusform>Le champ contient %n lettre.</numerusform>
+            <numerusform>Le champ contient %n lettres.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Letters left: %n.</source>
+        <translation>
+            <numerusform>Il reste %n lettre.</numerusform>
+            <numerusform>Il reste %n lettres.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The field holds %n bytes.</source>
+        <translation>
+            <numerusform>Le champ contient %n octet.</numerusform>
+            <numerusform>Le champ contient %n octets.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bytes left: %n.</source>
+        <translation>
+            <numerusform>Il reste %n octet.</numerusform>
+            <numerusform>Il reste %n octets.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+        <translation>
+            <numerusform>Ce champ contient %n lettre latine (le jeu Latin-1 : A-Z, chiffres et lettres accentuées d&apos;Europe occidentale).</numerusform>
+            <numerusform>Ce champ contient %n lettres latines (le jeu Latin-1 : A-Z, chiffres et lettres accentuées d&apos;Europe occidentale).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n bytes of text: a letter takes one to four.</source>
+        <translation>
+            <numerusform>Ce champ contient %n octet de texte : une lettre en occupe un à quatre.</numerusform>
+            <numerusform>Ce champ contient %n octets de texte : une lettre en occupe un à quatre.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -980,6 +980,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 to %2</source>
         <translation>%1 a %2</translation>
     </message>
+    <message>
+        <source>No font of this computer prints these letters; the PDF shows &quot;%1&quot; for each: %2.</source>
+        <translation>Nessun carattere di questo computer stampa queste lettere; il PDF mostra &quot;%1&quot; al posto di ciascuna: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CProduction</name>
@@ -2386,24 +2390,54 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>&quot;%1&quot; non ci sta.</translation>
     </message>
     <message>
-        <source>The field holds %1 letters; %2 are left.</source>
-        <translation>Il campo contiene %1 lettere; ne restano %2.</translation>
-    </message>
-    <message>
-        <source>The field holds %1 bytes; %2 are left.</source>
-        <translation>Il campo contiene %1 byte; ne restano %2.</translation>
-    </message>
-    <message>
         <source>Left out: &quot;%1&quot;.</source>
         <translation>Tralasciato: &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>This field holds %1 Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
-        <translation>Questo campo contiene %1 lettere latine (il set Latin-1: A-Z, cifre e lettere accentate dell&apos;Europa occidentale).</translation>
+        <source>&quot;%1&quot; is left out with the rest of its word after &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; è tralasciato con il resto della sua parola dopo &quot;%2&quot;.</translation>
     </message>
-    <message>
-        <source>This field holds %1 bytes of text: a letter takes one to four.</source>
-        <translation>Questo campo contiene %1 byte di testo: ogni lettera ne occupa da uno a quattro.</translation>
+    <message numerus="yes">
+        <source>The field holds %n letters.</source>
+        <translation>
+            <numerusform>Il campo contiene %n lettera.</numerusform>
+            <numerusform>Il campo contiene %n lettere.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Letters left: %n.</source>
+        <translation>
+            <numerusform>Resta %n lettera.</numerusform>
+            <numerusform>Restano %n lettere.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The field holds %n bytes.</source>
+        <translation>
+            <numerusform>Il campo contiene %n byte.</numerusform>
+            <numerusform>Il campo contiene %n byte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bytes left: %n.</source>
+        <translation>
+            <numerusform>Resta %n byte.</numerusform>
+            <numerusform>Restano %n byte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+        <translation>
+            <numerusform>Questo campo contiene %n lettera latina (il set Latin-1: A-Z, cifre e lettere accentate dell&apos;Europa occidentale).</numerusform>
+            <numerusform>Questo campo contiene %n lettere latine (il set Latin-1: A-Z, cifre e lettere accentate dell&apos;Europa occidentale).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n bytes of text: a letter takes one to four.</source>
+        <translation>
+            <numerusform>Questo campo contiene %n byte di testo: ogni lettera ne occupa da uno a quattro.</numerusform>
+            <numerusform>Questo campo contiene %n byte di testo: ogni lettera ne occupa da uno a quattro.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -980,6 +980,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 to %2</source>
         <translation>%1 ～ %2</translation>
     </message>
+    <message>
+        <source>No font of this computer prints these letters; the PDF shows &quot;%1&quot; for each: %2.</source>
+        <translation>このコンピューターにはこれらの文字を印刷できるフォントがありません。PDF ではそれぞれ「%1」で示します：%2。</translation>
+    </message>
 </context>
 <context>
     <name>CProduction</name>
@@ -2386,24 +2390,48 @@ Enter old password and two times the new one.</source>
         <translation>「%1」は入りきりません。</translation>
     </message>
     <message>
-        <source>The field holds %1 letters; %2 are left.</source>
-        <translation>この欄には %1 文字まで入ります。残りは %2 文字です。</translation>
-    </message>
-    <message>
-        <source>The field holds %1 bytes; %2 are left.</source>
-        <translation>この欄には %1 バイトまで入ります。残りは %2 バイトです。</translation>
-    </message>
-    <message>
         <source>Left out: &quot;%1&quot;.</source>
         <translation>省いた部分：「%1」。</translation>
     </message>
     <message>
-        <source>This field holds %1 Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
-        <translation>この欄にはラテン文字を %1 文字まで入力できます（Latin-1 文字セット：A-Z、数字、西ヨーロッパのアクセント付き文字）。</translation>
+        <source>&quot;%1&quot; is left out with the rest of its word after &quot;%2&quot;.</source>
+        <translation>同じ語の「%2」が入らなかったため、「%1」も省きました。</translation>
     </message>
-    <message>
-        <source>This field holds %1 bytes of text: a letter takes one to four.</source>
-        <translation>この欄には %1 バイトの文字が入ります。1 文字は 1～4 バイトです。</translation>
+    <message numerus="yes">
+        <source>The field holds %n letters.</source>
+        <translation>
+            <numerusform>この欄には %n 文字まで入ります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Letters left: %n.</source>
+        <translation>
+            <numerusform>残りは %n 文字です。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The field holds %n bytes.</source>
+        <translation>
+            <numerusform>この欄には %n バイトまで入ります。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bytes left: %n.</source>
+        <translation>
+            <numerusform>残りは %n バイトです。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+        <translation>
+            <numerusform>この欄にはラテン文字を %n 文字まで入力できます（Latin-1 文字セット：A-Z、数字、西ヨーロッパのアクセント付き文字）。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n bytes of text: a letter takes one to four.</source>
+        <translation>
+            <numerusform>この欄には %n バイトの文字が入ります。1 文字は 1～4 バイトです。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

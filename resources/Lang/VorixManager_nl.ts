@@ -980,6 +980,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 to %2</source>
         <translation>%1 tot %2</translation>
     </message>
+    <message>
+        <source>No font of this computer prints these letters; the PDF shows &quot;%1&quot; for each: %2.</source>
+        <translation>Geen lettertype op deze computer drukt deze letters af; de pdf toont &quot;%1&quot; voor elke letter: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CProduction</name>
@@ -2386,24 +2390,54 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>&quot;%1&quot; past niet meer.</translation>
     </message>
     <message>
-        <source>The field holds %1 letters; %2 are left.</source>
-        <translation>Het veld bevat %1 letters; er zijn er nog %2 over.</translation>
-    </message>
-    <message>
-        <source>The field holds %1 bytes; %2 are left.</source>
-        <translation>Het veld bevat %1 bytes; er zijn er nog %2 over.</translation>
-    </message>
-    <message>
         <source>Left out: &quot;%1&quot;.</source>
         <translation>Weggelaten: &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>This field holds %1 Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
-        <translation>Dit veld bevat %1 Latijnse letters (de Latin-1-tekenset: A-Z, cijfers en West-Europese letters met accenten).</translation>
+        <source>&quot;%1&quot; is left out with the rest of its word after &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; wordt weggelaten met de rest van zijn woord na &quot;%2&quot;.</translation>
     </message>
-    <message>
-        <source>This field holds %1 bytes of text: a letter takes one to four.</source>
-        <translation>Dit veld bevat %1 bytes tekst: een letter neemt er één tot vier in.</translation>
+    <message numerus="yes">
+        <source>The field holds %n letters.</source>
+        <translation>
+            <numerusform>Het veld bevat %n letter.</numerusform>
+            <numerusform>Het veld bevat %n letters.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Letters left: %n.</source>
+        <translation>
+            <numerusform>Er is nog %n letter over.</numerusform>
+            <numerusform>Er zijn nog %n letters over.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The field holds %n bytes.</source>
+        <translation>
+            <numerusform>Het veld bevat %n byte.</numerusform>
+            <numerusform>Het veld bevat %n bytes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bytes left: %n.</source>
+        <translation>
+            <numerusform>Er is nog %n byte over.</numerusform>
+            <numerusform>Er zijn nog %n bytes over.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+        <translation>
+            <numerusform>Dit veld bevat %n Latijnse letter (de Latin-1-tekenset: A-Z, cijfers en West-Europese letters met accenten).</numerusform>
+            <numerusform>Dit veld bevat %n Latijnse letters (de Latin-1-tekenset: A-Z, cijfers en West-Europese letters met accenten).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n bytes of text: a letter takes one to four.</source>
+        <translation>
+            <numerusform>Dit veld bevat %n byte tekst: een letter neemt er één tot vier in.</numerusform>
+            <numerusform>Dit veld bevat %n bytes tekst: een letter neemt er één tot vier in.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -980,6 +980,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 to %2</source>
         <translation>%1 do %2</translation>
     </message>
+    <message>
+        <source>No font of this computer prints these letters; the PDF shows &quot;%1&quot; for each: %2.</source>
+        <translation>Żadna czcionka tego komputera nie drukuje tych liter; PDF pokazuje &quot;%1&quot; w miejsce każdej z nich: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CProduction</name>
@@ -2386,24 +2390,60 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>&quot;%1&quot; się nie mieści.</translation>
     </message>
     <message>
-        <source>The field holds %1 letters; %2 are left.</source>
-        <translation>Pole mieści %1 liter; pozostało %2.</translation>
-    </message>
-    <message>
-        <source>The field holds %1 bytes; %2 are left.</source>
-        <translation>Pole mieści %1 bajtów; pozostało %2.</translation>
-    </message>
-    <message>
         <source>Left out: &quot;%1&quot;.</source>
         <translation>Pominięto: &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>This field holds %1 Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
-        <translation>To pole mieści %1 liter łacińskich (zestaw Latin-1: A-Z, cyfry i akcentowane litery zachodnioeuropejskie).</translation>
+        <source>&quot;%1&quot; is left out with the rest of its word after &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; pominięto wraz z resztą słowa po &quot;%2&quot;.</translation>
     </message>
-    <message>
-        <source>This field holds %1 bytes of text: a letter takes one to four.</source>
-        <translation>To pole mieści %1 bajtów tekstu: litera zajmuje od jednego do czterech.</translation>
+    <message numerus="yes">
+        <source>The field holds %n letters.</source>
+        <translation>
+            <numerusform>Pole mieści %n literę.</numerusform>
+            <numerusform>Pole mieści %n litery.</numerusform>
+            <numerusform>Pole mieści %n liter.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Letters left: %n.</source>
+        <translation>
+            <numerusform>Pozostała %n litera.</numerusform>
+            <numerusform>Pozostały %n litery.</numerusform>
+            <numerusform>Pozostało %n liter.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The field holds %n bytes.</source>
+        <translation>
+            <numerusform>Pole mieści %n bajt.</numerusform>
+            <numerusform>Pole mieści %n bajty.</numerusform>
+            <numerusform>Pole mieści %n bajtów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bytes left: %n.</source>
+        <translation>
+            <numerusform>Pozostał %n bajt.</numerusform>
+            <numerusform>Pozostały %n bajty.</numerusform>
+            <numerusform>Pozostało %n bajtów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+        <translation>
+            <numerusform>To pole mieści %n literę łacińską (zestaw Latin-1: A-Z, cyfry i akcentowane litery zachodnioeuropejskie).</numerusform>
+            <numerusform>To pole mieści %n litery łacińskie (zestaw Latin-1: A-Z, cyfry i akcentowane litery zachodnioeuropejskie).</numerusform>
+            <numerusform>To pole mieści %n liter łacińskich (zestaw Latin-1: A-Z, cyfry i akcentowane litery zachodnioeuropejskie).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n bytes of text: a letter takes one to four.</source>
+        <translation>
+            <numerusform>To pole mieści %n bajt tekstu: litera zajmuje od jednego do czterech.</numerusform>
+            <numerusform>To pole mieści %n bajty tekstu: litera zajmuje od jednego do czterech.</numerusform>
+            <numerusform>To pole mieści %n bajtów tekstu: litera zajmuje od jednego do czterech.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -980,6 +980,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 to %2</source>
         <translation>%1 a %2</translation>
     </message>
+    <message>
+        <source>No font of this computer prints these letters; the PDF shows &quot;%1&quot; for each: %2.</source>
+        <translation>Nenhuma fonte deste computador imprime estas letras; o PDF mostra &quot;%1&quot; no lugar de cada uma: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CProduction</name>
@@ -2386,24 +2390,54 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>&quot;%1&quot; não cabe.</translation>
     </message>
     <message>
-        <source>The field holds %1 letters; %2 are left.</source>
-        <translation>O campo comporta %1 letras; restam %2.</translation>
-    </message>
-    <message>
-        <source>The field holds %1 bytes; %2 are left.</source>
-        <translation>O campo comporta %1 bytes; restam %2.</translation>
-    </message>
-    <message>
         <source>Left out: &quot;%1&quot;.</source>
         <translation>Omitido: &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>This field holds %1 Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
-        <translation>Este campo comporta %1 letras latinas (o conjunto Latin-1: A-Z, dígitos e letras acentuadas da Europa Ocidental).</translation>
+        <source>&quot;%1&quot; is left out with the rest of its word after &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; é omitido com o resto da sua palavra após &quot;%2&quot;.</translation>
     </message>
-    <message>
-        <source>This field holds %1 bytes of text: a letter takes one to four.</source>
-        <translation>Este campo comporta %1 bytes de texto: cada letra ocupa de um a quatro.</translation>
+    <message numerus="yes">
+        <source>The field holds %n letters.</source>
+        <translation>
+            <numerusform>O campo comporta %n letra.</numerusform>
+            <numerusform>O campo comporta %n letras.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Letters left: %n.</source>
+        <translation>
+            <numerusform>Resta %n letra.</numerusform>
+            <numerusform>Restam %n letras.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The field holds %n bytes.</source>
+        <translation>
+            <numerusform>O campo comporta %n byte.</numerusform>
+            <numerusform>O campo comporta %n bytes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bytes left: %n.</source>
+        <translation>
+            <numerusform>Resta %n byte.</numerusform>
+            <numerusform>Restam %n bytes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+        <translation>
+            <numerusform>Este campo comporta %n letra latina (o conjunto Latin-1: A-Z, dígitos e letras acentuadas da Europa Ocidental).</numerusform>
+            <numerusform>Este campo comporta %n letras latinas (o conjunto Latin-1: A-Z, dígitos e letras acentuadas da Europa Ocidental).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n bytes of text: a letter takes one to four.</source>
+        <translation>
+            <numerusform>Este campo comporta %n byte de texto: cada letra ocupa de um a quatro.</numerusform>
+            <numerusform>Este campo comporta %n bytes de texto: cada letra ocupa de um a quatro.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -980,6 +980,10 @@ p, li { white-space: pre-wrap; }
         <source>%1 to %2</source>
         <translation>%1 đến %2</translation>
     </message>
+    <message>
+        <source>No font of this computer prints these letters; the PDF shows &quot;%1&quot; for each: %2.</source>
+        <translation>Không phông chữ nào của máy tính này in được các chữ cái sau; PDF hiển thị &quot;%1&quot; thay cho mỗi chữ: %2.</translation>
+    </message>
 </context>
 <context>
     <name>CProduction</name>
@@ -2386,24 +2390,48 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>&quot;%1&quot; không còn chỗ.</translation>
     </message>
     <message>
-        <source>The field holds %1 letters; %2 are left.</source>
-        <translation>Trường chứa được %1 chữ cái; còn lại %2.</translation>
-    </message>
-    <message>
-        <source>The field holds %1 bytes; %2 are left.</source>
-        <translation>Trường chứa được %1 byte; còn lại %2.</translation>
-    </message>
-    <message>
         <source>Left out: &quot;%1&quot;.</source>
         <translation>Đã bỏ: &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>This field holds %1 Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
-        <translation>Trường này chứa được %1 chữ cái Latinh (bộ Latin-1: A-Z, chữ số và chữ cái có dấu Tây Âu).</translation>
+        <source>&quot;%1&quot; is left out with the rest of its word after &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; bị bỏ cùng phần còn lại của từ sau &quot;%2&quot;.</translation>
     </message>
-    <message>
-        <source>This field holds %1 bytes of text: a letter takes one to four.</source>
-        <translation>Trường này chứa được %1 byte văn bản: mỗi chữ cái chiếm từ một đến bốn byte.</translation>
+    <message numerus="yes">
+        <source>The field holds %n letters.</source>
+        <translation>
+            <numerusform>Trường chứa được %n chữ cái.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Letters left: %n.</source>
+        <translation>
+            <numerusform>Còn lại %n chữ cái.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The field holds %n bytes.</source>
+        <translation>
+            <numerusform>Trường chứa được %n byte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Bytes left: %n.</source>
+        <translation>
+            <numerusform>Còn lại %n byte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n Latin letters (the Latin-1 set: A-Z, digits and Western European accented letters).</source>
+        <translation>
+            <numerusform>Trường này chứa được %n chữ cái Latinh (bộ Latin-1: A-Z, chữ số và chữ cái có dấu Tây Âu).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This field holds %n bytes of text: a letter takes one to four.</source>
+        <translation>
+            <numerusform>Trường này chứa được %n byte văn bản: mỗi chữ cái chiếm từ một đến bốn byte.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

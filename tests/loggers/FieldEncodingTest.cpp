@@ -58,6 +58,41 @@ private slots:
         QCOMPARE(ImageBytes::Text(image, 4, 33, ImageBytes::Encoding(encoding)), text);
     }
 
+    // A text longer than its field is cut after a whole letter: a base keeps its marks or goes
+    // with them, so the field never holds a letter other than the one typed.
+    void textCutAfterAWholeLetter_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        // q (71) and the combining tilde (CC 83); beh (D8 A8) and fatha (D9 8E); shin (D7 A9) and
+        // dagesh (D6 BC); an emoji of four bytes.
+        QTest::newRow("Latin letter and its mark, one byte short")
+            << 5 << QString::fromUtf8(u8"abcq\u0303") << QByteArray("abc");
+        QTest::newRow("Latin letter and its mark, room for both")
+            << 7 << QString::fromUtf8(u8"abcq\u0303") << QByteArray("abcq\xCC\x83");
+        QTest::newRow("Arabic letter and its vowel, room for the letter")
+            << 6 << QString::fromUtf8(u8"abc\u0628\u064E") << QByteArray("abc");
+        QTest::newRow("Arabic letter and its vowel, room for both")
+            << 8 << QString::fromUtf8(u8"abc\u0628\u064E") << QByteArray("abc\xD8\xA8\xD9\x8E");
+        QTest::newRow("Hebrew letter and its point, room for the letter")
+            << 4 << QString::fromUtf8(u8"a\u05E9\u05BCb") << QByteArray("a");
+        QTest::newRow("Hebrew letter and its point, room for both")
+            << 6 << QString::fromUtf8(u8"a\u05E9\u05BCb") << QByteArray("a\xD7\xA9\xD6\xBC");
+        QTest::newRow("letter beyond the plane, one byte short")
+            << 5 << QString::fromUtf8(u8"a\U0001F600") << QByteArray("a");
+    }
+    void textCutAfterAWholeLetter()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QByteArray image(40, 'x');
+        ImageBytes::SetText(image, 4, width, text, ImageBytes::Encoding::Utf8);
+        QCOMPARE(image.mid(4, bytes.size() + 1), bytes + '\0');
+        QCOMPARE(image.left(4), QByteArray("xxxx"));
+    }
+
     // The families' files: Latin-1 names and descriptions, TakMu's UTF-8 description.
     void recordOfAFileHoldsItsTexts_data()
     {

@@ -298,7 +298,7 @@ private slots:
                 QTest::sendKeyEvent(key, name, Qt::Key_unknown, QString(letter), Qt::NoModifier);
         QCOMPARE(name->text(), QString::fromUtf8("Kühlkette-Nummer"));
         QVERIFY2(ui->statusBar->currentMessage().contains(
-                     "\"-\" does not fit. The field holds 16 letters; 0 are left."),
+                     "\"g\" does not fit. The field holds 16 letters. Letters left: 0."),
                  qPrintable(ui->statusBar->currentMessage()));
         QTest::keyClick(name, Qt::Key_Return);
         QCOMPARE(record.deviceName, QString::fromUtf8("Kühlkette-Nummer"));
@@ -357,12 +357,12 @@ private slots:
         const QString message = ui->statusBar->currentMessage();
         if (takesHan) {
             QVERIFY2(message.contains(QString::fromUtf8("\"山\" does not fit. The field holds 32 "
-                                                        "bytes; 0 are left.")),
+                                                        "bytes. Bytes left: 0.")),
                      qPrintable(message));
             QVERIFY(field->toolTip().contains("32 bytes"));
         } else {
             QVERIFY2(message.contains(QString::fromUtf8("\"山\" is not a Latin-1 letter.")) &&
-                         message.contains(" letters; ") && message.contains(" are left."),
+                         message.contains(" letters. Letters left: "),
                      qPrintable(message));
             QVERIFY(field->toolTip().contains("Latin letters"));
         }

@@ -6,6 +6,7 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 #include "common/Widgets.h"
+#include "pdf/ToolOutput.h"
 
 #include "app/InterfaceTranslators.h"
 #include "app/LanguageSetting.h"
@@ -238,6 +239,29 @@ private slots:
         for (const int at : {0, 2, 3, 4, 5, 7})
             fields += time.at(at);
         QCOMPARE(fields, written);
+    }
+
+    // A description the logger already holds with letters no font of this computer prints (set
+    // elsewhere, never typed here): Configure prints a mark for each in the logger PDF, keeps
+    // them in its text, and says in the status line which letters of which field it could not
+    // print.
+    void configureTellsTheLettersItCouldNotPrint()
+    {
+        PluggedLogger logger("TakMu", 16);
+        const QString description = QString::fromUtf8(u8"Kho \u0E44\u0E17\u0E22");
+        ImageBytes::SetText(ImageOf(logger.window.mainApp->loggers.first()), 278, 33, description,
+                            ImageBytes::Encoding::Utf8);
+        logger.window.RefreshUi();
+        QCOMPARE(logger.ui->m_lineEditConfDeviceDescription->text(), description);
+        logger.ui->m_checkBoxConfStartTime->setChecked(false);
+        logger.ui->m_checkBoxConfStopTime->setChecked(false);
+        QTest::mouseClick(logger.ui->m_pushButtonConfigureLogger, Qt::LeftButton);
+        QCOMPARE(logger.Bar()->value(), 75);
+        const QString message = logger.ui->statusBar->currentMessage();
+        QVERIFY2(message.contains(
+                     QString::fromUtf8(u8"Description: \"\u0E44\", \"\u0E17\", \"\u0E22\".")),
+                 qPrintable(message));
+        QVERIFY(PdfText(LoggerPdfFile::ReportPath(logger.dataFile, true)).contains(description));
     }
 
     // The bar asks to disconnect the logger that was configured, whichever is shown by then.

@@ -4,6 +4,7 @@
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
+#include "app/LanguageSetting.h"
 #include "hub/CMainApp.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
@@ -19,6 +20,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBoundaryFinder>
+#include <QTranslator>
 #include <memory>
 
 namespace {
@@ -72,6 +75,55 @@ void Clear(QLineEdit *field)
     field->setFocus();
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Backspace);
+}
+
+// A letter and its marks as a keyboard of its script types them, and the bytes of UTF-8 a field
+// keeps of it, as documented: q 71, tilde CC 83; beh D8 A8, fatha D9 8E; meem D9 85, shadda D9 91;
+// shin D7 A9, dagesh D6 BC, shin dot D7 81, qamats D6 B8; e with circumflex and acute composed
+// E1 BA BF.
+struct MarkedLetter
+{
+    const char *name;
+    const char *typed;
+    const char *stored;
+};
+
+const MarkedLetter kMarkedLetters[] = {
+    {"Latin letter and tilde", u8"q\u0303", "q\xCC\x83"},
+    {"Arabic letter and fatha", u8"\u0628\u064E", "\xD8\xA8\xD9\x8E"},
+    {"Arabic letter, shadda and fatha", u8"\u0645\u0651\u064E", "\xD9\x85\xD9\x8E\xD9\x91"},
+    {"Hebrew letter and dagesh", u8"\u05E9\u05BC", "\xD7\xA9\xD6\xBC"},
+    {"Hebrew letter, shin dot and qamats", u8"\u05E9\u05C1\u05B8", "\xD7\xA9\xD6\xB8\xD7\x81"},
+    {"Vietnamese letter of two marks", u8"e\u0302\u0301", "\xE1\xBA\xBF"},
+};
+
+// The room left in a language and how the status line tells it.
+struct RoomText
+{
+    int language;
+    int left;
+    const char *told;
+};
+
+const RoomText kRoomTexts[] = {
+    {kLanguageEnglish, 1, "Bytes left: 1."},         {kLanguagePolish, 1, u8"Pozostał 1 bajt."},
+    {kLanguagePolish, 2, u8"Pozostały 2 bajty."},    {kLanguagePolish, 5, u8"Pozostało 5 bajtów."},
+    {kLanguagePolish, 12, u8"Pozostało 12 bajtów."}, {kLanguagePolish, 22, u8"Pozostały 22 bajty."},
+    {kLanguageFrench, 0, "Il reste 0 octet."},       {kLanguageGerman, 1, "Noch 1 Byte frei."},
+};
+
+// The first and the last letter of a text, each a base with its marks.
+QString FirstLetter(const QString &text)
+{
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
+    return text.left(qMax(0, letters.toNextBoundary()));
+}
+
+QString LastLetter(const QString &text)
+{
+    QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, text);
+    letters.toEnd();
+    return text.mid(qMax(0, letters.toPreviousBoundary()));
 }
 
 QByteArray Encoded(const QString &text, bool utf8)
@@ -186,7 +238,8 @@ private slots:
         // A combining mark composes with its letter: é is Latin-1, ạ is not.
         row("combining mark making a Latin-1 letter", u8"Cafe\u0301", u8"Café", u8"Café", u8"Café",
             u8"Café");
-        row("combining mark beyond Latin-1", u8"Kho la\u0323nh", "Kho la", "Kho l", u8"Kho lạnh",
+        // A mark refused with the letter typed just before it: no letter is kept without it.
+        row("combining mark beyond Latin-1", u8"Kho la\u0323nh", "Kho l", "Kho l", u8"Kho lạnh",
             u8"Kho lạnh");
         row("full-width Latin", u8"ＡＢＣ", "", "", u8"ＡＢＣ", u8"ＡＢＣ");
         // libHaru draws no letter beyond the Basic Multilingual Plane: a blank ends the refused
@@ -224,21 +277,24 @@ private slots:
                     const QString kept = utf8 ? (pasted ? utf8Pasted : utf8Typed)
                                               : (pasted ? latin1Pasted : latin1Typed);
                     QVERIFY2(field->text() == kept, qPrintable(where + ": " + field->text()));
-                    // A refusal names the first letter the field did not take, what the field
-                    // holds and, after a paste, what is left.
+                    // A refusal names the letter the field did not take (a paste's first, the
+                    // last typed where the typing ended refused), what the field holds and,
+                    // after a paste, what is left.
                     const QString composed = text.normalized(QString::NormalizationForm_C);
                     const QString taken = utf8 ? utf8Pasted : latin1Pasted;
                     const QString message = ui->statusBar->currentMessage();
                     if (taken == composed) {
                         QVERIFY2(message.isEmpty(), qPrintable(where + ": " + message));
                     } else {
-                        const uint refused = composed.mid(taken.size()).toUcs4().value(0);
+                        const QString refused = !pasted && !kept.endsWith(LastLetter(composed))
+                                                    ? LastLetter(composed)
+                                                    : FirstLetter(composed.mid(taken.size()));
                         const QString room = pasted
-                                                 ? QString("; %1 are left")
+                                                 ? QString("%1 left: %2.")
+                                                       .arg(utf8 ? "Bytes" : "Letters")
                                                        .arg(width - 1 - Encoded(kept, utf8).size())
                                                  : QString("holds %1 ").arg(width - 1);
-                        QVERIFY2(message.contains('"' + QString::fromUcs4(&refused, 1) + '"') &&
-                                     message.contains(room),
+                        QVERIFY2(message.contains('"' + refused + '"') && message.contains(room),
                                  qPrintable(where + ": " + message));
                     }
                     window->StoreConfiguration();
@@ -250,9 +306,10 @@ private slots:
         }
     }
 
-    // A full field takes no later letter, even one that would fit: the word is kept cut, never
-    // with letters missing from its middle. An edit elsewhere makes room again.
-    void fullFieldTakesNoLaterLetter()
+    // A letter that does not fit holds back the rest of its word, never more: the word is kept
+    // cut, never with letters missing from its middle, and a blank and the letters after it are
+    // taken while they fit. An edit elsewhere makes room again.
+    void refusedLetterHoldsBackItsWordOnly()
     {
         LoggerRecord &record = Shown(kFamilies[2]);
         QLineEdit *field = ui->m_lineEditConfDeviceDescription;
@@ -260,20 +317,92 @@ private slots:
         // 30 bytes before "ừ", which takes three.
         Type(field, QString::fromUtf8(u8"Kho lạnh số 2 vắc-xin ngừa"));
         QCOMPARE(field->text(), QString::fromUtf8(u8"Kho lạnh số 2 vắc-xin ng"));
-        const QString message = ui->statusBar->currentMessage();
-        QVERIFY2(message.contains(QString::fromUtf8(u8"\"ừ\"")) &&
-                     message.contains("holds 32 bytes; 2 are left") &&
-                     message.contains("Left out: \"a\""),
+        QString message = ui->statusBar->currentMessage();
+        QVERIFY2(message.contains(QString::fromUtf8(
+                     u8"\"a\" is left out with the rest of its word after \"ừ\".")) &&
+                     message.contains("holds 32 bytes. Bytes left: 2."),
+                 qPrintable(message));
+        Type(field, " 5");
+        QCOMPARE(field->text(), QString::fromUtf8(u8"Kho lạnh số 2 vắc-xin ng 5"));
+        Type(field, "6");
+        message = ui->statusBar->currentMessage();
+        QVERIFY2(message.contains("\"6\" does not fit.") && message.contains("Bytes left: 0."),
                  qPrintable(message));
         window->StoreConfiguration();
         QCOMPARE(ImageBytes::TextBytes(ImageOf(record), 278, 33),
                  QByteArray("Kho l\xE1\xBA\xA1nh s\xE1\xBB\x91 2 v\xE1\xBA\xAF"
-                            "c-xin ng"));
+                            "c-xin ng 5"));
         // Room made at the start takes letters there.
         field->setCursorPosition(0);
         QTest::keyClick(field, Qt::Key_Delete);
         Type(field, "K");
-        QCOMPARE(field->text(), QString::fromUtf8(u8"Kho lạnh số 2 vắc-xin ng"));
+        QCOMPARE(field->text(), QString::fromUtf8(u8"Kho lạnh số 2 vắc-xin ng 5"));
+    }
+
+    // A letter and its marks typed one key at a time into the field's last bytes, as a keyboard
+    // of its script types them: taken whole where it fits; one byte short, refused whole, the
+    // base typed just before its mark going with it, and the status line quoting the whole
+    // letter. The field keeps its letters composed, their marks in canonical order. (One window
+    // serves the table.)
+    void letterWithItsMarksAtTheLimit()
+    {
+        LoggerRecord &record = Shown(kFamilies[2]);
+        QLineEdit *field = ui->m_lineEditConfDeviceDescription;
+        QLineEdit *name = ui->m_lineEditConfDeviceName;
+        for (const MarkedLetter &marked : kMarkedLetters) {
+            const QString typed = QString::fromUtf8(marked.typed);
+            const QByteArray stored(marked.stored);
+            const QString letter = QString::fromUtf8(stored);
+            for (const int room : {int(stored.size()), int(stored.size()) - 1}) {
+                const QString where = QString("%1, %2 bytes left: ").arg(marked.name).arg(room);
+                const QString filler(32 - room, 'x');
+                Clear(field);
+                Paste(field, filler);
+                ui->statusBar->clearMessage();
+                Type(field, typed);
+                const QString message = ui->statusBar->currentMessage();
+                window->StoreConfiguration();
+                const QByteArray image = ImageBytes::TextBytes(ImageOf(record), 278, 33);
+                const bool fits = room == stored.size();
+                QVERIFY2(field->text() == (fits ? filler + letter : filler),
+                         qPrintable(where + field->text()));
+                QVERIFY2(image == filler.toLatin1() + (fits ? stored : QByteArray()),
+                         qPrintable(where + image.toHex()));
+                QVERIFY2(fits ? message.isEmpty()
+                              : message.contains('"' + letter + "\" does not fit.") &&
+                                    message.contains(QString("Bytes left: %1.").arg(room)),
+                         qPrintable(where + message));
+            }
+            // A Latin-1 field cannot hold the letter: refused whole, its base with it.
+            Clear(name);
+            Type(name, "ab" + typed);
+            const QString message = ui->statusBar->currentMessage();
+            QVERIFY2(name->text() == "ab" &&
+                         message.contains('"' + letter + "\" is not a Latin-1 letter."),
+                     qPrintable(QString(marked.name) + ": " + name->text() + ", " + message));
+        }
+    }
+
+    // The room left is told in the plural form the language gives its number: Polish has three
+    // forms, French takes none as one, the English text fits every number. (One window serves the
+    // table.)
+    void roomToldInTheLanguagesPlural()
+    {
+        Shown(kFamilies[2]);
+        QLineEdit *field = ui->m_lineEditConfDeviceDescription;
+        for (const RoomText &room : kRoomTexts) {
+            QTranslator catalogue;
+            if (room.language != kLanguageEnglish)
+                QVERIFY(catalogue.load(TranslationResource(room.language)));
+            QCoreApplication::installTranslator(&catalogue);
+            Clear(field);
+            Paste(field, QString(32 - room.left, 'x'));
+            // A letter no font prints is refused however much room is left.
+            Type(field, QString::fromUtf8(u8"\U0001F600"));
+            const QString message = ui->statusBar->currentMessage();
+            QCoreApplication::removeTranslator(&catalogue);
+            QVERIFY2(message.contains(QString::fromUtf8(room.told)), qPrintable(message));
+        }
     }
 
     // A Latin-1 field refuses a letter it cannot keep and the rest of its word as they are typed;
@@ -331,7 +460,7 @@ private slots:
         Type(name, QString::fromUtf8(u8"Maß°C Kühl 12 north"));
         const QString cut = QString::fromUtf8(u8"Maß°C Kühl 12 no");
         QCOMPARE(name->text(), cut);
-        QVERIFY2(ui->statusBar->currentMessage().contains("\"r\" does not fit"),
+        QVERIFY2(ui->statusBar->currentMessage().contains("\"h\" does not fit"),
                  qPrintable(ui->statusBar->currentMessage()));
         QTest::keyClick(name, Qt::Key_Return);
         QCOMPARE(app->loggers.first().deviceName, cut);

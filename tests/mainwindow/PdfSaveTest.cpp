@@ -108,6 +108,33 @@ private slots:
         QCOMPARE(window.statusBar()->currentMessage(), "Saved:" + name);
     }
 
+    // A description the file holds with letters no font of this computer prints (read from a
+    // file, not typed): the report prints a mark for each and keeps them in its text, and the
+    // save says once which letters of which field it could not print.
+    void saveTellsTheLettersItCouldNotPrint()
+    {
+        QTemporaryDir folder;
+        MainWindow window;
+        window.mainApp->settings.pdfstatus = 0x01;
+        // TakMu's description (offset 278) in UTF-8: "Kho ไทย 😀".
+        const QString file = folder.filePath("TRIP.VXL");
+        QVERIFY(LoggerFileBuilder(16, "AB123456")
+                    .Text(278, "Kho \xE0\xB9\x84\xE0\xB8\x97\xE0\xB8\xA2 \xF0\x9F\x98\x80")
+                    .WriteTo(file));
+        CMainApp &app = OpenInWindow(window, folder.filePath("out"), file);
+        window.Form()->m_actionSavePdfFile->trigger();
+        const QStringList saved = QDir(app.settings.HomePath).entryList({"*.pdf"}, QDir::Files);
+        QCOMPARE(saved.size(), 1);
+        const QString path = app.settings.HomePath + "/" + saved.first();
+        const QString message = window.statusBar()->currentMessage();
+        QVERIFY2(message.startsWith("Saved:" + path) &&
+                     message.contains(QString::fromUtf8(
+                         u8"Description: \"\u0E44\", \"\u0E17\", \"\u0E22\", \"\U0001F600\"")) &&
+                     message.count("Description:") == 1,
+                 qPrintable(message));
+        QVERIFY(PdfText(path).contains(QString::fromUtf8(u8"Kho \u0E44\u0E17\u0E22 \U0001F600")));
+    }
+
     void batchPdfGoesBesideTheFile()
     {
         QTemporaryDir folder;

@@ -46,13 +46,28 @@ const QString kJapaneseUserDrawn = QString::fromUtf8("山田太郎 ნინო 
 // Readings of the long recording of the second row.
 constexpr int kLongRecording = 1500;
 
-// What the documents of a language are written from: the plain row, or the row of accented
-// texts, users of other scripts and a long recording.
+// What the documents of a language are written from: the plain row, the row of accented
+// texts, users of other scripts and a long recording, or that row's logger PDFs written by users
+// of long names in the widest scripts.
 enum class Row
 {
     Plain,
-    UserTexts
+    UserTexts,
+    WideNames
 };
+
+// The users of the wide-name row: two 16-letter words of one of the widest scripts, Georgian,
+// Armenian, Hangul and Han, the script turning with the model and the language, so that each
+// language's logger PDFs print three of them and each model's all four.
+QString WideNameOf(int model, int language)
+{
+    const QStringList names{
+        QString::fromUtf8(u8"ალექსანდრეშვილის მამარდაშვილიძეებ"),
+        QString::fromUtf8(u8"Ալեքսանդրյանյանց Մխիթարյանցյաններ"),
+        QString::fromUtf8(u8"김박이최정강조윤장임한오서신권황 안송류전홍고문양손배백허유남심노"),
+        QString::fromUtf8(u8"山田太郎鈴木一郎佐藤花子高橋健太 伊藤博文渡辺謙二中村美咲小林誠司")};
+    return names.at((model + qMax(0, language)) % names.size());
+}
 
 // The user logged in while a logger PDF of the model is written: each name on another model.
 QString UserOf(int model)
@@ -91,7 +106,7 @@ LoggerRecord &Recording(PdfFixture &fixture, int model, bool alarm, Row row = Ro
                                                    model == 33 ? humidities : QList<double>());
     QByteArray &image = PdfFixture::Image(record);
     const int name = model == 16 ? 244 : model == 33 ? 444 : 164;
-    if (row == Row::UserTexts) {
+    if (row != Row::Plain) {
         // TakMu's description is UTF-8, the other fields Latin-1.
         ImageBytes::SetText(image, name, 17, kAccentedName);
         ImageBytes::SetText(image, name + 34, 33, DescriptionOf(model),
@@ -143,9 +158,9 @@ bool LoggerPdf(PdfFixture &fixture, const QString &path, int model, int language
     LoggerRecord &record = Recording(fixture, model, false, row);
     UserStore users;
     UserStore *const appUsers = fixture.app->userStore;
-    if (row == Row::UserTexts) {
+    if (row != Row::Plain) {
         UserRecord user;
-        user.userName = UserOf(model);
+        user.userName = row == Row::WideNames ? WideNameOf(model, language) : UserOf(model);
         users.users = {user};
         users.SetCurrentUser(0);
         fixture.app->userStore = &users;
@@ -313,6 +328,12 @@ const QList<Kind> &Kinds()
     return kinds;
 }
 
+// A kind that prints the user who configured the logger: a logger PDF but the oTub's.
+bool PrintsConfiguringUser(const Kind &kind)
+{
+    return kind.name.startsWith("logger PDF") && kind.recording != 33;
+}
+
 const Kind &KindNamed(const QString &name)
 {
     const QList<Kind> &kinds = Kinds();
@@ -352,7 +373,8 @@ public:
         else
             texts = std::make_unique<InterfaceLanguage>(fixture, language);
         for (const Kind &kind : Kinds()) {
-            if (language == kPseudo && !kind.translated)
+            if ((language == kPseudo && !kind.translated) ||
+                (row == Row::WideNames && !PrintsConfiguringUser(kind)))
                 continue;
             const QString path = fixture.folder.filePath(kind.name + ".pdf");
             if (kind.write(fixture, path, language, row)) {
@@ -464,6 +486,18 @@ bool AcrossFrame(const Word &word, const QRectF &frame)
     return overlaps && !inside;
 }
 
+// A word across a box's column rule: partly on each side of it, beside its length (more than a
+// quarter of the word's height: a title's box reaches below the title bar, where the rules
+// begin).
+bool AcrossRule(const Word &word, const QLineF &rule)
+{
+    const double top = qMin(rule.y1(), rule.y2());
+    const double bottom = qMax(rule.y1(), rule.y2());
+    return word.left < rule.x1() - kSlack && word.right > rule.x1() + kSlack &&
+           qMin(word.bottom, bottom) - qMax(word.top, top) >
+               kOverlapHeight * (word.bottom - word.top);
+}
+
 QString Framed(const QRectF &frame)
 {
     return QString("the box %1..%2 x %3..%4")
@@ -493,6 +527,10 @@ QStringList PageFaults(const Page &page, int language, const QString &userLetter
         for (const QRectF &frame : page.frames)
             if (AcrossFrame(word, frame))
                 faults << "across the frame of " + Framed(frame) + ": " + Placed(word);
+        for (const QLineF &rule : page.rules)
+            if (AcrossRule(word, rule))
+                faults << QString("across the rule at %1: ").arg(rule.x1(), 0, 'f', 1) +
+                              Placed(word);
         if (word.left < -kSlack || word.top < -kSlack || word.right > page.width + kSlack ||
             word.bottom > page.height + kSlack)
             faults << "past the page's edge: " + Placed(word);
@@ -507,6 +545,16 @@ QStringList PageFaults(const Page &page, int language, const QString &userLetter
     return faults;
 }
 
+// The faults of every page of a document, each named by its page.
+QStringList DocumentFaults(const QList<Page> &pages, int language, const QString &userLetters)
+{
+    QStringList faults;
+    for (int page = 0; page < pages.size(); ++page)
+        for (const QString &fault : PageFaults(pages.at(page), language, userLetters))
+            faults << QString("page %1: %2").arg(page + 1).arg(fault);
+    return faults;
+}
+
 QList<int> EveryLanguage()
 {
     QList<int> languages;
@@ -518,8 +566,8 @@ QList<int> EveryLanguage()
 } // namespace
 
 // Every PDF the program makes, in every language: each word inside its page, clear of every
-// other word, not across the frame of a box and in a font that has its letters; long texts
-// whole.
+// other word, not across the frame of a box or a column rule and in a font that has its letters;
+// long texts whole.
 class PageCheckTest : public QObject
 {
     Q_OBJECT
@@ -587,13 +635,9 @@ void CheckUserTexts()
     QFETCH(QString, kind);
     const QList<Page> pages = LanguageDocuments::Of(language, Row::UserTexts).pages.value(kind);
     QVERIFY2(!pages.isEmpty(), "not written");
-    QStringList faults;
-    for (int page = 0; page < pages.size(); ++page)
-        for (const QString &fault :
-             PageFaults(pages.at(page), language,
-                        kAccentedName + kAccentedDescription + kMixedDescription + UserOf(16) +
-                            UserOf(17) + UserOf(18)))
-            faults << QString("page %1: %2").arg(page + 1).arg(fault);
+    QStringList faults = DocumentFaults(pages, language,
+                                        kAccentedName + kAccentedDescription + kMixedDescription +
+                                            UserOf(16) + UserOf(17) + UserOf(18));
     // The device name and the configuring user on the first page; the description on the
     // first page and on the last (a reading table's footer, a logger PDF's humidity page).
     const int model = KindNamed(kind).recording;
@@ -601,7 +645,7 @@ void CheckUserTexts()
     if (model != 0)
         whole << WholeText{1, DescriptionOf(model)}
               << WholeText{int(pages.size()), DescriptionOf(model)};
-    if (kind.startsWith("logger PDF") && model != 33)
+    if (PrintsConfiguringUser(KindNamed(kind)))
         whole << WholeText{1, DrawnUserOf(model)};
     for (const WholeText &text : whole) {
         const QString shown = Unbroken(pages.at(text.page - 1).blocks.join(QString()));
@@ -644,7 +688,45 @@ private slots:
     void userTextsWholeInEveryKind() { CheckUserTexts(); }
 };
 
+// The logger PDFs of every language that print who configured the logger, configured by users
+// of two 16-letter names in the widest scripts (Georgian, Armenian, Hangul, Han): every word
+// inside its page, its box and its column, the name's start printed in the "Configured by" cell
+// and its cut told there by an ellipsis. The patch still finds every placeholder: a document is
+// read only when it did.
+class WideNamesPageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wideNamesCutInsideTheirCells_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("kind");
+        for (const int language : EveryLanguage())
+            for (const Kind &kind : Kinds())
+                if (PrintsConfiguringUser(kind))
+                    QTest::addRow("%s in language %d", qPrintable(kind.name), language)
+                        << language << kind.name;
+    }
+    void wideNamesCutInsideTheirCells()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, kind);
+        const QList<Page> pages = LanguageDocuments::Of(language, Row::WideNames).pages.value(kind);
+        QVERIFY2(!pages.isEmpty(), "not written");
+        QStringList faults = DocumentFaults(
+            pages, language, kAccentedName + kAccentedDescription + kMixedDescription);
+        const QString name = WideNameOf(KindNamed(kind).recording, language);
+        const QString shown = pages.at(0).blocks.join(QString());
+        if (!Unbroken(shown).contains(Unbroken(name.left(4))) || !shown.contains(QChar(0x2026)))
+            faults
+                << QString("page 1 lacks the start of \"%1\" or its ellipsis: %2").arg(name, shown);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+};
+
 TALVERIN_TEST(PageCheckTest)
 TALVERIN_TEST(UserTextsPageTest)
 TALVERIN_TEST(OwnFontUserTextsPageTest)
+TALVERIN_TEST(WideNamesPageTest)
 #include "PageCheckTest.moc"

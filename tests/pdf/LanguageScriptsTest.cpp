@@ -89,10 +89,10 @@ QHash<uint, uint> ToUnicodeMap(const QString &map)
     return unicode;
 }
 
-// The user's texts of a TakMu logger PDF written in English: a configuring user whose name holds
-// a word of each script the fonts draw, a description the logger's image holds with letters no
-// font draws (Thai, an emoji) beside Latin ones; its path, and the letters its pages draw with
-// their fonts.
+// The user's texts of TakMu logger PDFs written in English: configuring users whose names hold
+// between them a word of each script the fonts draw, each name short enough for its cell, a
+// description the logger's image holds with letters no font draws (Thai, an emoji) beside Latin
+// ones; the documents' paths, and the letters their pages draw with their fonts.
 struct ScriptsDocument
 {
     ScriptsDocument()
@@ -104,29 +104,42 @@ struct ScriptsDocument
         QByteArray &image = PdfFixture::Image(record);
         ImageBytes::Fill(image, 278, 33, 0);
         image.replace(278, description.size(), description);
-        UserRecord user;
-        user.userName = kScriptsUser;
-        users.users = {user};
-        users.SetCurrentUser(0);
         fixture.app->userStore = &users;
-        path = fixture.folder.filePath("scripts.pdf");
-        written = CPdf(fixture.app.get()).CreateLoggerPdf(&record, path).isEmpty();
-        for (const QList<PdfLetters::Letter> &page :
-             PdfLetters::Read(PdfFixture::Decompressed(path)))
-            letters << page;
+        for (const QString &name : kScriptsUsers) {
+            UserRecord user;
+            user.userName = name;
+            users.users = {user};
+            users.SetCurrentUser(0);
+            const QString path =
+                fixture.folder.filePath(QString("scripts%1.pdf").arg(paths.size()));
+            CPdf pdf(fixture.app.get());
+            written = pdf.CreateLoggerPdf(&record, path).isEmpty();
+            if (!written)
+                return;
+            paths << path;
+            notes << pdf.UnprintedNote();
+            const QdfDocument document(PdfFixture::Decompressed(path));
+            for (const QList<PdfLetters::Letter> &page : PdfLetters::Read(document))
+                letters << page;
+            for (const QList<PdfLetters::Span> &page : PdfLetters::Spans(document))
+                spans << page;
+        }
     }
 
-    static const QString kScriptsUser;
+    static const QStringList kScriptsUsers;
     // The users outlive the application that is given them.
     UserStore users;
     PdfFixture fixture;
-    QString path;
+    QStringList paths;
     bool written = false;
     QList<PdfLetters::Letter> letters;
+    // What the writer of each document told it could not print.
+    QStringList notes;
+    QList<PdfLetters::Span> spans;
 };
 
-const QString ScriptsDocument::kScriptsUser =
-    QString::fromUtf8(u8"김민준 Դավիթ ნინო שרה أحمد Ελένη 山田 ＡＢ");
+const QStringList ScriptsDocument::kScriptsUsers{QString::fromUtf8(u8"김민준 Դավիթ ნინო שרה"),
+                                                 QString::fromUtf8(u8"أحمد Ελένη 山田 ＡＢ")};
 
 } // namespace
 
@@ -255,9 +268,11 @@ private slots:
         }
     }
 
-    // Letters no font has, held by the logger's image, are drawn in no font, as blanks, and stay
-    // in the text layer; right-to-left words read as written.
-    void lettersNoFontHasStayInTheTextLayer()
+    // Letters no font has, held by the logger's image, are drawn in no font: each is printed as
+    // a replacement mark in a font that has the mark, and stays in the text layer; right-to-left
+    // words read as written. The writer tells once which letters of which field it could not
+    // print.
+    void lettersNoFontHasMarkedAndTold()
     {
         const ScriptsDocument &document = Scripts();
         QVERIFY(document.written);
@@ -266,11 +281,30 @@ private slots:
             QVERIFY2((code < 0x0E00 || code > 0x0E7F) && !QChar::isSurrogate(code),
                      qPrintable(letter.letter + " drawn in " + letter.font));
         }
-        QString text = Compatible(PdfFixture::Text(document.path));
+        // One mark a letter: three for the Thai word, one for the emoji.
+        const QHash<QString, int> marked{{QString::fromUtf8(u8"ไทย"), 3},
+                                         {QString::fromUtf8(u8"😀"), 1}};
+        for (auto word = marked.cbegin(); word != marked.cend(); ++word) {
+            const auto span = std::find_if(
+                document.spans.cbegin(), document.spans.cend(),
+                [&word](const PdfLetters::Span &drawn) { return drawn.text == word.key(); });
+            QVERIFY2(span != document.spans.cend(), qPrintable(word.key() + " not in a span"));
+            QCOMPARE(span->letters.size(), word.value());
+            for (const PdfLetters::Letter &mark : span->letters)
+                QVERIFY2(mark.letter == QString(QChar(0xFFFD)) && mark.held,
+                         qPrintable(mark.letter + " drawn in " + mark.font));
+        }
+        QString text = Compatible(PdfFixture::Text(document.paths.value(0)) +
+                                  PdfFixture::Text(document.paths.value(1)));
         text.remove(QChar(0x202B)).remove(QChar(0x202C));
         for (const char *word : {u8"ไทย", u8"😀", u8"Kho", u8"שרה", u8"أحمد"})
             QVERIFY2(text.contains(QString::fromUtf8(word)),
                      qPrintable(QString::fromUtf8(word) + " not in:\n" + text));
+        for (const QString &note : document.notes)
+            QVERIFY2(
+                note.contains(QString::fromUtf8(u8"Description: \"ไ\", \"ท\", \"ย\", \"😀\"")) &&
+                    note.contains(QString::fromUtf8(u8"\"\uFFFD\"")) && !note.contains("Kho"),
+                qPrintable(note));
     }
 
     void japaneseDescriptionOutsideShiftJis()

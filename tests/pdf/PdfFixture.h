@@ -2,6 +2,7 @@
 
 #include "views/TableFixture.h"
 
+#include "pdf/PdfGlyphs.h"
 #include "pdf/PdfLetters.h"
 #include "pdf/ToolOutput.h"
 
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLineF>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -326,10 +328,14 @@ public:
         double height = 0;
         QList<Word> words;
         QStringList blocks;
-        // The frames of the boxes drawn on the page, y downwards from its top (AddFrames).
+        // The frames of the boxes drawn on the page and their column rules (each a line from
+        // its top to its foot), y downwards from its top (AddFrames).
         QList<QRectF> frames;
+        QList<QLineF> rules;
         // The letters the page draws and their fonts (AddLetters).
         QList<PdfLetters::Letter> letters;
+        // The glyphs the page draws where they stand, y up from its foot (AddGlyphs).
+        QList<PdfGlyphs::Glyph> glyphs;
     };
 
     // Room a read page is given beyond each edge: pdftotext drops a letter drawn wholly outside
@@ -436,7 +442,7 @@ public:
             } else if (tag.Is("/block") && !pages.isEmpty()) {
                 pages.last().blocks << lines.join(' ');
             } else if (tag.Is("page")) {
-                pages << Page{tag.Number("width"), tag.Number("height"), {}, {}, {}, {}};
+                pages << Page{tag.Number("width"), tag.Number("height"), {}, {}, {}, {}, {}, {}};
             } else if (tag.Is("block")) {
                 lines.clear();
             } else if (tag.Is("line")) {
@@ -456,7 +462,8 @@ public:
     }
 
     // The frames of a document's boxes added to its pages as read: every rectangle a page's
-    // content strokes ("x y w h re" then "S").
+    // content strokes ("x y w h re" then "S"), and every upright line it strokes alone
+    // ("x y m", "x y' l" then "S"), such as a box's column rules.
     static void AddFrames(const QString &path, QList<Page> &pages)
     {
         AddFrames(QdfDocument(Decompressed(path)), pages);
@@ -477,6 +484,16 @@ public:
                 page.frames << QRectF(frame.left(), page.height - frame.bottom(), frame.width(),
                                       frame.height());
             }
+            static const QRegularExpression line(
+                "\\n(-?[\\d.]+) (-?[\\d.]+) m\\n(-?[\\d.]+) (-?[\\d.]+) l\\nS\\n");
+            for (auto match = line.globalMatch(QdfDocument::Latin1(document.Contents(i)));
+                 match.hasNext();) {
+                const QRegularExpressionMatch rule = match.next();
+                const double x = rule.captured(1).toDouble();
+                if (x == rule.captured(3).toDouble())
+                    page.rules << QLineF(x, page.height - rule.captured(2).toDouble(), x,
+                                         page.height - rule.captured(4).toDouble());
+            }
         }
     }
 
@@ -486,6 +503,14 @@ public:
         const QList<QList<PdfLetters::Letter>> letters = PdfLetters::Read(document);
         for (int i = 0; i < pages.size() && i < letters.size(); ++i)
             pages[i].letters = letters.at(i);
+    }
+
+    // The glyphs each page draws added to its pages as read.
+    static void AddGlyphs(const QdfDocument &document, QList<Page> &pages)
+    {
+        const QList<QList<PdfGlyphs::Glyph>> glyphs = PdfGlyphs::Read(document);
+        for (int i = 0; i < pages.size() && i < glyphs.size(); ++i)
+            pages[i].glyphs = glyphs.at(i);
     }
 
     // The words of one page (from 1).

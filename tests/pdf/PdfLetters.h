@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pdf/ContentOperators.h"
 #include "pdf/QdfDocument.h"
 
 #include <QByteArray>
@@ -98,130 +99,94 @@ inline Font FontOf(const QdfDocument &document, int number)
     return font;
 }
 
-// The bytes of a literal string from its "(" on; at moves past its ")".
-inline QByteArray Literal(const QByteArray &content, int &at)
-{
-    QByteArray bytes;
-    int depth = 0;
-    for (++at; at < content.size(); ++at) {
-        const char c = content.at(at);
-        if (c == '\\' && at + 1 < content.size()) {
-            const char next = content.at(++at);
-            if (next >= '0' && next <= '7') {
-                int value = 0;
-                for (int digits = 0; digits < 3 && at < content.size() && content.at(at) >= '0' &&
-                                     content.at(at) <= '7';
-                     ++digits, ++at)
-                    value = value * 8 + (content.at(at) - '0');
-                --at;
-                bytes += char(value);
-            } else {
-                const QByteArray escapes("n\nr\rt\tb\bf\f");
-                const int known = escapes.indexOf(next);
-                bytes += known >= 0 && known % 2 == 0 ? escapes.at(known + 1) : next;
-            }
-        } else if (c == '(') {
-            ++depth;
-            bytes += c;
-        } else if (c == ')') {
-            if (depth-- == 0) {
-                ++at;
-                return bytes;
-            }
-            bytes += c;
-        } else {
-            bytes += c;
-        }
-    }
-    return bytes;
-}
-
 // The letters a content stream shows, each in each font once, in the fonts its names stand for.
 // Text inside a marked span of its own text (/ActualText) stands for that text and is left out.
 inline QList<Letter> ContentLetters(const QByteArray &content, const QHash<QByteArray, Font> &fonts)
 {
     QList<Letter> letters;
     QSet<QPair<QString, uint>> seen;
-    const QByteArray delimiters("()<>[]{}/% \n\r\t");
-    QByteArray fontName;
-    QByteArray lastName;
-    QByteArray string;
-    bool actualText = false;
+    Font font;
     bool spanText = false;
-    for (int at = 0; at < content.size();) {
-        const char c = content.at(at);
-        if (c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '[' || c == ']') {
-            ++at;
-        } else if (c == '(') {
-            string = Literal(content, at);
-        } else if ((c == '<' || c == '>') && at + 1 < content.size() && content.at(at + 1) == c) {
-            at += 2;
-        } else if (c == '<') {
-            const int close = content.indexOf('>', at);
-            string = QByteArray::fromHex(content.mid(at + 1, close - at - 1));
-            at = close + 1;
-        } else if (c == '/') {
-            int end = at + 1;
-            while (end < content.size() && !delimiters.contains(content.at(end)))
-                ++end;
-            lastName = content.mid(at + 1, end - at - 1);
-            actualText = actualText || lastName == "ActualText";
-            at = end;
-        } else {
-            int end = at;
-            while (end < content.size() && !delimiters.contains(content.at(end)))
-                ++end;
-            const int size = qMax(1, end - at);
-            auto is = [&content, at, size](const char *word) {
-                return size == int(qstrlen(word)) &&
-                       qstrncmp(content.constData() + at, word, uint(size)) == 0;
-            };
-            if (is("Tf")) {
-                fontName = lastName;
-            } else if (is("Tj") && !spanText) {
-                const Font font = fonts.value(fontName);
-                for (const Font::Code &code : font.Codes(string))
+    ContentOperators::Walk(
+        content, [&](const QByteArray &op, const ContentOperators::Operands &operands) {
+            if (op == "Tf" && !operands.names.isEmpty()) {
+                font = fonts.value(operands.names.last());
+            } else if (op == "Tj" && !spanText) {
+                for (const Font::Code &code : font.Codes(operands.string))
                     if (!seen.contains({font.name, code.code})) {
                         seen.insert({font.name, code.code});
                         letters.append({font.Text(code.code), font.name, code.held});
                     }
-            } else if (is("BDC")) {
-                spanText = actualText;
-                actualText = false;
-            } else if (is("EMC")) {
+            } else if (op == "BDC") {
+                spanText = operands.names.contains("ActualText");
+            } else if (op == "EMC") {
                 spanText = false;
             }
-            at = qMax(end, at + 1);
-        }
-    }
+        });
     return letters;
 }
 
 } // namespace Detail
 
+// A marked span of a page that stands for a text of its own (/ActualText) and every letter it
+// draws, in order.
+struct Span
+{
+    QString text;
+    QList<Letter> letters;
+};
+
+namespace Detail {
+
+// The spans of a content stream that stand for a text of their own.
+inline QList<Span> ContentSpans(const QByteArray &content, const QHash<QByteArray, Font> &fonts)
+{
+    QList<Span> spans;
+    Font font;
+    bool inSpan = false;
+    ContentOperators::Walk(content, [&](const QByteArray &op,
+                                        const ContentOperators::Operands &operands) {
+        if (op == "Tf" && !operands.names.isEmpty()) {
+            font = fonts.value(operands.names.last());
+        } else if (op == "BDC" && operands.names.contains("ActualText")) {
+            // The text string: UTF-16BE after its byte-order mark.
+            QString text;
+            for (int i = 2; i + 1 < operands.string.size(); i += 2)
+                text +=
+                    QChar(quint8(operands.string.at(i)) << 8 | quint8(operands.string.at(i + 1)));
+            spans.append({text, {}});
+            inSpan = true;
+        } else if (op == "EMC") {
+            inSpan = false;
+        } else if (op == "Tj" && inSpan) {
+            for (const Font::Code &code : font.Codes(operands.string))
+                spans.last().letters.append({font.Text(code.code), font.name, code.held});
+        }
+    });
+    return spans;
+}
+
+} // namespace Detail
+
+// The spans that stand for a text of their own on each page of a document.
+inline QList<QList<Span>> Spans(const QdfDocument &document)
+{
+    QList<QList<Span>> pages;
+    const QList<QHash<QByteArray, Detail::Font>> fonts =
+        document.PageFonts<Detail::Font>(&Detail::FontOf);
+    for (int number = 0; number < document.PageCount(); ++number)
+        pages << Detail::ContentSpans(document.Contents(number), fonts.at(number));
+    return pages;
+}
+
 // The letters each page of a document draws, each in each font once.
 inline QList<QList<Letter>> Read(const QdfDocument &document)
 {
-    using namespace Detail;
     QList<QList<Letter>> pages;
-    static const QRegularExpression fontEntry("/(\\w+) (\\d+) 0 R");
-    QHash<int, Font> fontObjects;
-    for (int number = 0; number < document.PageCount(); ++number) {
-        const QByteArray page = document.Page(number);
-        QHash<QByteArray, Font> fonts;
-        const int resources = page.indexOf("/Font <<");
-        const QByteArray entries =
-            resources < 0 ? QByteArray()
-                          : page.mid(resources + 8, page.indexOf(">>", resources) - resources - 8);
-        for (auto entry = fontEntry.globalMatch(QdfDocument::Latin1(entries)); entry.hasNext();) {
-            const QRegularExpressionMatch font = entry.next();
-            const int object = font.captured(2).toInt();
-            if (!fontObjects.contains(object))
-                fontObjects.insert(object, FontOf(document, object));
-            fonts.insert(font.captured(1).toLatin1(), fontObjects.value(object));
-        }
-        pages << ContentLetters(document.Contents(number), fonts);
-    }
+    const QList<QHash<QByteArray, Detail::Font>> fonts =
+        document.PageFonts<Detail::Font>(&Detail::FontOf);
+    for (int number = 0; number < document.PageCount(); ++number)
+        pages << Detail::ContentLetters(document.Contents(number), fonts.at(number));
     return pages;
 }
 

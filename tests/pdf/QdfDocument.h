@@ -48,6 +48,34 @@ public:
 
     Object At(int number) const { return objects.value(number); }
 
+    // The fonts each page names, by their names in its resources: each font object read once,
+    // by fontOf(document, object number).
+    template <typename Font, typename FontOf>
+    QList<QHash<QByteArray, Font>> PageFonts(FontOf fontOf) const
+    {
+        static const QRegularExpression fontEntry("/(\\w+) (\\d+) 0 R");
+        QList<QHash<QByteArray, Font>> pages;
+        QHash<int, Font> read;
+        for (int number = 0; number < PageCount(); ++number) {
+            const QByteArray page = Page(number);
+            const int resources = page.indexOf("/Font <<");
+            const QByteArray entries =
+                resources < 0
+                    ? QByteArray()
+                    : page.mid(resources + 8, page.indexOf(">>", resources) - resources - 8);
+            QHash<QByteArray, Font> fonts;
+            for (auto entry = fontEntry.globalMatch(Latin1(entries)); entry.hasNext();) {
+                const QRegularExpressionMatch font = entry.next();
+                const int object = font.captured(2).toInt();
+                if (!read.contains(object))
+                    read.insert(object, fontOf(*this, object));
+                fonts.insert(font.captured(1).toLatin1(), read.value(object));
+            }
+            pages << fonts;
+        }
+        return pages;
+    }
+
     int PageCount() const { return int(pages.size()); }
 
     // The dictionary of a page (from 0).

@@ -96,6 +96,7 @@ QList<CatalogueMessage> Read(const QString &path, QString *error)
     }
     QXmlStreamReader xml(&file);
     QString context;
+    bool numerus = false;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -104,13 +105,27 @@ QList<CatalogueMessage> Read(const QString &path, QString *error)
         } else if (xml.name() == QLatin1String("message")) {
             CatalogueMessage message;
             message.context = context;
+            numerus = xml.attributes().value("numerus") == QLatin1String("yes");
             messages << message;
         } else if (xml.name() == QLatin1String("source") && !messages.isEmpty()) {
             messages.last().source = xml.readElementText();
         } else if (xml.name() == QLatin1String("translation") && !messages.isEmpty()) {
             const QString type = xml.attributes().value("type").toString();
             messages.last().finished = type.isEmpty();
-            messages.last().translation = xml.readElementText();
+            if (!numerus) {
+                messages.last().translation = xml.readElementText();
+                continue;
+            }
+            // One message a plural form, each with the number of forms the language was given.
+            QStringList forms;
+            while (xml.readNextStartElement())
+                forms << xml.readElementText();
+            const CatalogueMessage message = messages.takeLast();
+            for (const QString &form : qAsConst(forms)) {
+                messages << message;
+                messages.last().translation = form;
+                messages.last().forms = int(forms.size());
+            }
         }
     }
     if (xml.hasError())

@@ -11,6 +11,9 @@ struct CatalogueMessage
     QString source;
     QString translation;
     bool finished = false;
+    // A text of plural forms is read as one message a form, each knowing how many the language
+    // was given; 0 for a text of one form.
+    int forms = 0;
 };
 
 namespace TranslationCatalogue {

@@ -40,6 +40,16 @@ QSet<QString> Keys(const QList<CatalogueMessage> &messages)
     return keys;
 }
 
+// How many plural forms Qt's translator chooses from in the language of a file (its numerus
+// rules): one in Chinese, Japanese and Vietnamese, three in Polish, two in the others.
+int PluralForms(const QString &path)
+{
+    for (const char *oneForm : {"_cn.ts", "_jp.ts", "_vn.ts"})
+        if (path.endsWith(QLatin1String(oneForm)))
+            return 1;
+    return path.endsWith("_pl.ts") ? 3 : 2;
+}
+
 QString Listed(QStringList lines)
 {
     const int total = lines.size();
@@ -181,6 +191,10 @@ private slots:
             const QString where = message.context + ": \"" + message.source + "\"";
             if (!message.finished)
                 problems << where + " not translated";
+            else if (message.forms != 0 && message.forms != PluralForms(path))
+                problems << where + QString(" in %1 plural forms, not %2")
+                                        .arg(message.forms)
+                                        .arg(PluralForms(path));
             else if (TranslationCatalogue::LeftEnglish(message.source, message.translation) ||
                      (ownScript && message.context == "CPdf" &&
                       TranslationCatalogue::LeftLatin(message.source, message.translation)))

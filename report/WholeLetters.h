@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// The unit by which the user's own texts are cut, counted and drawn: a letter as a reader sees
+// it, its base with every mark on it (a grapheme cluster, QTextBoundaryFinder::Grapheme), so a
+// field limit, a cut or a font never keeps a base and drops its marks.
+namespace WholeLetters {
+
+// The letters of a text in order.
+QStringList Of(const QString &text);
+
+// The longest start of the text made of whole letters for which fits holds; fits holds for every
+// shorter start when it holds for a longer one. Empty when not even the first letter fits.
+QString Head(const QString &text, const std::function<bool(const QString &head)> &fits);
+
+// Where the letter that holds the unit at position at begins; the text's size at its end.
+int LetterStart(const QString &text, int at);
+
+// Where the letter that holds the unit before position at ends: at itself on a boundary.
+int LetterEnd(const QString &text, int at);
+
+} // namespace WholeLetters
