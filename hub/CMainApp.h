@@ -125,6 +125,12 @@ signals:
     // The settings store held damaged values for these keys; their defaults were taken. Emitted
     // once the event loop runs, after whoever built the hub has connected to it.
     void PreferencesDamaged(const QStringList &keys);
+    // The settings store could not be written: the values of these keys are not kept (a start
+    // would not find them). Told once the emitter has returned.
+    void PreferencesNotKept(const QStringList &keys);
+    // Nothing answered a request at address that the program sends by itself (the update check,
+    // what a logger asks when it is read): told once to each login, until a reply comes.
+    void ServerUnreachable(const QString &address);
     // The server announces another version than this one; the user may ask how to get it.
     void NewVersionAnnounced(const QString &version);
     // A calibration file found for the record's logger, with what its request asked of it.
@@ -146,8 +152,9 @@ public slots:
 
 private:
     void TellOnceRunning(const std::function<void()> &tell);
+    void KeepUserAdministration();
     void ShowServerStatus(const QString &text);
-    // Says that the server cannot be reached, once until it answers again.
+    // Says that the server cannot be reached, once to each login until it answers again.
     void TellServerUnreachable();
     // Why the downloader dropped the reply, unless its request was given up.
     void ShowDropReason(const CDownloader::Reply &dropped);
@@ -181,8 +188,10 @@ private:
     // whose logger the reason the downloader dropped that reply names.
     quint64 takenTicket = 0;
     RecordKey takenFor;
-    // The status line has said that the server cannot be reached, and it has not answered since.
-    bool serverUnreachableTold = false;
+    // The login (UserStore::Audience) told that the server cannot be reached, which has not
+    // answered since; kToldNobody for none.
+    static constexpr int kToldNobody = -1;
+    int serverUnreachableToldTo = kToldNobody;
 };
 
 // What the signals carry to a listener that takes them once the hub's handler has returned.

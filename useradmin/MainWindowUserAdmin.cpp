@@ -234,6 +234,7 @@ void MainWindow::LogIn(int index)
     RefreshUi();
     ShowUsersByAccess();
     show();
+    heldNotices.Release();
 }
 
 void MainWindow::on_m_actionUserAdminLogout_triggered()
