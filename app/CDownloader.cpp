@@ -8,9 +8,12 @@ namespace {
 
 constexpr qint64 kBytesPerKb = 1024;
 
-QString RefusalText(ReplyBody::Refusal refusal, qint64 limit)
+// Why a reply that came was dropped; empty for a complete reply, or when nothing answered.
+QString DropReason(const HttpGet &get, qint64 limit)
 {
-    switch (refusal) {
+    if (get.IsLate())
+        return CDownloader::tr("The server's reply did not arrive in time and was dropped.");
+    switch (get.Refused()) {
     case ReplyBody::Refusal::TooLarge:
         return CDownloader::tr("The server's reply was larger than %1 KB and was dropped.")
             .arg(limit / kBytesPerKb);
@@ -20,6 +23,8 @@ QString RefusalText(ReplyBody::Refusal refusal, qint64 limit)
     case ReplyBody::Refusal::None:
         break;
     }
+    if (get.Status() == 0 && get.Answered())
+        return CDownloader::tr("The server's reply broke off before its end and was dropped.");
     return QString();
 }
 
@@ -87,9 +92,7 @@ CDownloader::Request CDownloader::RequestOf(const QUrl &url)
 void CDownloader::Hand(HttpGet *get, Reply reply)
 {
     get->deleteLater();
-    reply.dropReason = get->IsLate()
-                           ? tr("The server's reply did not arrive in time and was dropped.")
-                           : RefusalText(get->Refused(), ReplyLimit(reply.request));
+    reply.dropReason = DropReason(*get, ReplyLimit(reply.request));
     reply.status = reply.dropReason.isEmpty() ? get->Status() : 0;
     if (reply.status != 0)
         reply.body = get->TakeBody();

@@ -10,8 +10,9 @@ class HttpGet;
 
 // HTTP client for the maker's server: plain GET requests, each on a connection of its own
 // (HttpGet), each reply handed on whole in one signal together with the request that asked for
-// it. A reply larger than its request's limit (its header included), unreadable, or not
-// complete by the deadline, is dropped as a failed one; other requests go on meanwhile.
+// it. A reply larger than its request's limit (its header included), unreadable, broken off, or
+// not complete by the deadline, is dropped as a failed one and says why; other requests go on
+// meanwhile.
 class CDownloader : public QObject
 {
     Q_OBJECT
@@ -38,13 +39,15 @@ public:
         quint64 ticket = 0;
         QUrl url;
         QString logger;
-        // The HTTP status (200 for a complete body), 0 when the transfer failed, timed out or
-        // was dropped.
+        // The HTTP status of a complete reply, 0 for any other.
         int status = 0;
         // What the server sent; empty unless status is set.
         QByteArray body;
-        // Why the reply was dropped; empty when it was not.
+        // Why a reply that came was dropped (too large, unreadable, broken off, late); empty for
+        // a complete reply, and when nothing answered (see Unanswered).
         QString dropReason;
+        // No reply came at all: the server was not reached, or sent nothing.
+        bool Unanswered() const { return status == 0 && dropReason.isEmpty(); }
     };
 
     static constexpr int kDefaultTimeoutMs = 30000;

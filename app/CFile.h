@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QStringList>
+#include <functional>
 
 struct CalibrationRecord;
 struct DataRow;
@@ -20,8 +21,15 @@ public:
     // Loads the store into the record; what was wrong with the store, empty when nothing. The
     // keys of values that could not be read or did not parse (and were removed from the store)
     // go to dropped: a serialised one of another group than "Settings" after its group's name.
-    QString LoadSettings(SettingsRecord *settings, QStringList *dropped = nullptr);
-    static void SaveSettings(SettingsRecord *settings);
+    // userAdminStated: whether the store says whether user administration is on (a store read,
+    // not new, whose modeUAEnable holds 0 or 1).
+    QString LoadSettings(SettingsRecord *settings, QStringList *dropped = nullptr,
+                         bool *userAdminStated = nullptr);
+    // Writes the whole record; false when the store could not be written. Its earlier content
+    // then stays, and settingsNotKept is told the keys whose values a start would not find (those
+    // that differ from what the store held as this process last read or wrote it).
+    static bool SaveSettings(SettingsRecord *settings);
+    inline static std::function<void(const QStringList &keys)> settingsNotKept;
     // The members stored under their own name among keys take their values from source.
     static void TakeValues(SettingsRecord *settings, const SettingsRecord &source,
                            const QStringList &keys);

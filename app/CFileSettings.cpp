@@ -8,6 +8,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/SettingsValues.h"
 
+#include <QtDebug>
 #include <QtMath>
 #include <limits>
 #include <optional>
@@ -426,22 +427,72 @@ bool ReadRecord(const StoreReader &reader, SettingsRecord *s)
     return saveNow;
 }
 
-// Opening the store rids it of its damaged serialised values, whatever their group; the keys of
+// Writing the store rids it of its damaged serialised values, whatever their group; the keys of
 // group "Settings" whose values could not be read go too.
 void RemoveFromStore(const QStringList &keys)
 {
-    if (const auto store = SettingsStore::Open()) {
-        for (const QString &key : keys)
-            store->remove(key);
+    SettingsStore::Write(QVariantMap(), keys);
+}
+
+// Every value SaveSettings gives the store, by key; the server password still in clear (its
+// cipher text differs at every save).
+QVariantMap StoredForm(SettingsRecord &s)
+{
+    ValueMap map;
+    const Saver saver(map);
+    saver("appVersion", s.appVersion);
+    VisitPlainMembers(s, saver);
+    saver("mktActivationEvergy", s.mktActivationEvergy);
+    saver("startButtonDelay", s.startButtonDelay);
+    saver("calCertFtpPass", s.calCertFtpPass);
+    saver("modeTemplateEnable", s.modeTemplateEnable);
+    saver("templateButtonPass", s.templateButtonPass);
+    if (s.modeTemplateEnable != 0) {
+        for (int i = 0; i < s.templateButtons.size(); ++i) {
+            const TemplateButtonRecord &button = s.templateButtons.at(i);
+            map.setValue(ButtonKey("templateButtonEnable", i), button.enable);
+            map.setValue(ButtonKey("templateButtonText", i), button.text);
+            map.setValue(ButtonKey("templateButtonPict", i), button.picture);
+            map.setValue(ButtonKey("templateButtonFile", i), button.file);
+        }
     }
+    saver("modeUAEnable", s.modeUAEnable);
+    map.setValue("plotLegendPosition", s.plotLegendPosition);
+    saver("UserAdminLogoutTime", s.UserAdminLogoutTime);
+    map.setValue("cipherKey", QString::number(s.cipherKey));
+    return map.values;
+}
+
+// What the store's file holds, in the form SaveSettings gives it, as this process last read or
+// wrote it: a save that fails names the values that differ from it. Empty for a store read as
+// new or not read at all.
+QVariantMap &KeptValues()
+{
+    static QVariantMap kept;
+    return kept;
+}
+
+// The keys whose values would not be found at the next start.
+QStringList NotKept(const QVariantMap &given)
+{
+    QStringList keys;
+    const QVariantMap &kept = KeptValues();
+    for (auto value = given.cbegin(); value != given.cend(); ++value) {
+        if (value.key() != "appVersion" && kept.value(value.key()) != value.value())
+            keys.append(value.key());
+    }
+    return keys;
 }
 
 } // namespace
 
-QString CFile::LoadSettings(SettingsRecord *s, QStringList *dropped)
+QString CFile::LoadSettings(SettingsRecord *s, QStringList *dropped, bool *userAdminStated)
 {
     QStringList damaged;
     const std::optional<QVariantMap> values = SettingsStore::Read(&damaged);
+    KeptValues().clear();
+    if (userAdminStated != nullptr)
+        *userAdminStated = false;
     if (!values) {
         const QString aside = SettingsStore::SetAside();
         if (aside.isEmpty())
@@ -454,6 +505,10 @@ QString CFile::LoadSettings(SettingsRecord *s, QStringList *dropped)
     }
     const StoreReader reader(*values);
     const bool saveNow = ReadRecord(reader, s);
+    if (userAdminStated != nullptr && !s->appVersion.isEmpty()) {
+        const qint32 mode = reader.Int("modeUAEnable", -1);
+        *userAdminStated = mode == 0 || mode == 1;
+    }
     QString report;
     damaged += reader.Dropped();
     if (dropped != nullptr)
@@ -468,38 +523,32 @@ QString CFile::LoadSettings(SettingsRecord *s, QStringList *dropped)
     if (saveNow)
         SaveSettings(s);
     ApplyLoadFixUps(s);
+    // What every start makes of the store counts as kept, but for the values it could not read.
+    KeptValues() = StoredForm(*s);
+    for (const QString &key : std::as_const(damaged))
+        KeptValues().remove(key);
     return report;
 }
 
-void CFile::SaveSettings(SettingsRecord *s)
+bool CFile::SaveSettings(SettingsRecord *s)
 {
     s->appVersion = kAppVersion;
-    const auto store = SettingsStore::Open();
-    if (!store)
-        return;
-    store->setValue("appVersion", s->appVersion);
-    const Saver saver(*store);
-    VisitPlainMembers(*s, saver);
-    saver("mktActivationEvergy", s->mktActivationEvergy);
-    saver("startButtonDelay", s->startButtonDelay);
-    CCipher cipher(s->cipherKey);
-    saver("calCertFtpPass",
-          s->calCertFtpPass.isEmpty() ? QString() : cipher.EncryptToString(s->calCertFtpPass));
-    saver("modeTemplateEnable", s->modeTemplateEnable);
-    saver("templateButtonPass", s->templateButtonPass);
-    if (s->modeTemplateEnable != 0) {
-        for (int i = 0; i < s->templateButtons.size(); ++i) {
-            const TemplateButtonRecord &button = s->templateButtons.at(i);
-            store->setValue(ButtonKey("templateButtonEnable", i), button.enable);
-            store->setValue(ButtonKey("templateButtonText", i), button.text);
-            store->setValue(ButtonKey("templateButtonPict", i), button.picture);
-            store->setValue(ButtonKey("templateButtonFile", i), button.file);
-        }
+    QVariantMap values = StoredForm(*s);
+    QVariantMap stored = values;
+    if (!s->calCertFtpPass.isEmpty())
+        stored.insert("calCertFtpPass", CCipher(s->cipherKey).EncryptToString(s->calCertFtpPass));
+    if (SettingsStore::Write(stored)) {
+        KeptValues() = std::move(values);
+        return true;
     }
-    saver("modeUAEnable", s->modeUAEnable);
-    store->setValue("plotLegendPosition", s->plotLegendPosition);
-    saver("UserAdminLogoutTime", s->UserAdminLogoutTime);
-    store->setValue("cipherKey", QString::number(s->cipherKey));
+    const QStringList notKept = NotKept(values);
+    if (notKept.isEmpty())
+        return false;
+    qWarning().noquote() << "The settings store" << SettingsStore::FileName()
+                         << "cannot be written; not kept:" << notKept.join(", ");
+    if (settingsNotKept)
+        settingsNotKept(notKept);
+    return false;
 }
 
 void CFile::TakeValues(SettingsRecord *settings, const SettingsRecord &source,

@@ -31,6 +31,8 @@ public:
     ReplyBody::Refusal Refused() const { return reader.Refused(); }
     // The deadline ended the GET.
     bool IsLate() const { return late; }
+    // Some byte of a reply came: the server answered, whatever became of its reply.
+    bool Answered() const { return reader.Started(); }
 
 signals:
     void Ended();

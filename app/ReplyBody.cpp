@@ -56,11 +56,18 @@ bool ReplyBody::Take(const QByteArray &bytes)
         Refuse(Refusal::Unreadable);
         return false;
     }
+    if (inflater->ended) {
+        if (!bytes.isEmpty())
+            Refuse(Refusal::Unreadable);
+        return refusal == Refusal::None;
+    }
+    // The stream keeps reading what it left of the pieces before (nothing once they were
+    // inflated: the reader inflates before it takes more).
     z_stream &stream = inflater->stream;
     inflater->input = inflater->input.right(int(stream.avail_in)) + bytes;
     stream.next_in = reinterpret_cast<Bytef *>(inflater->input.data());
     stream.avail_in = uInt(inflater->input.size());
-    inflater->more = !inflater->ended;
+    inflater->more = true;
     Inflate();
     return refusal == Refusal::None;
 }
@@ -70,8 +77,8 @@ bool ReplyBody::Inflating() const
     return inflater != nullptr && inflater->more;
 }
 
-// Inflates at most one step into the body's end. Bytes after the end of the compressed data are
-// ignored.
+// Inflates at most one step into the body's end. Bytes after the end of the compressed data make
+// the body unreadable: a reply is one compressed stream and nothing else.
 void ReplyBody::Inflate()
 {
     if (!Inflating())
@@ -88,6 +95,8 @@ void ReplyBody::Inflate()
     if (body.size() > limit)
         return Refuse(Refusal::TooLarge);
     inflater->ended = result == Z_STREAM_END;
+    if (inflater->ended && stream.avail_in > 0)
+        return Refuse(Refusal::Unreadable);
     inflater->more =
         result == Z_OK && (stream.avail_in > 0 || stream.avail_out == 0) && !inflater->ended;
 }

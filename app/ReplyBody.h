@@ -14,8 +14,9 @@ public:
     {
         None,
         TooLarge,
-        // An encoding other than gzip and deflate, compressed data that is damaged or cut, or a
-        // reply whose status line, header or chunks cannot be read.
+        // An encoding other than gzip and deflate, compressed data that is damaged, cut or
+        // followed by anything after its end, or a reply whose status line, header or chunks
+        // cannot be read.
         Unreadable,
     };
 

@@ -30,6 +30,8 @@ public:
     // Nothing more to read: the reply is complete, refused or cut.
     bool Done() const;
     bool Complete() const { return part == Part::Complete; }
+    // Some byte of a reply has come.
+    bool Started() const { return received > 0; }
     ReplyBody::Refusal Refused() const { return refusal; }
     // The status the reply's status line gives; 0 before it was read.
     int Status() const { return status; }

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <algorithm>
 
 namespace {
 
@@ -135,7 +136,25 @@ bool UserStore::HasViewerAccess() const
 
 void UserStore::SetCurrentUser(int index)
 {
+    if (index >= 0 && index != currentUser)
+        ++logins;
     currentUser = index;
+}
+
+int UserStore::Audience() const
+{
+    return enabled && !IsLoggedIn() ? logins + 1 : logins;
+}
+
+// "admin" alone without a password is what every first start makes; anything else, or a user
+// file that cannot be read, was made by user administration.
+bool UserStore::HoldsUsers() const
+{
+    if (IsUserFileDamaged() || !removedUsers.isEmpty() || users.size() > 1)
+        return true;
+    return std::any_of(users.cbegin(), users.cend(), [](const UserRecord &user) {
+        return user.userName != kAdminName || !user.password.isEmpty();
+    });
 }
 
 QString UserStore::GetCurrentUserName() const

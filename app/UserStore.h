@@ -58,6 +58,13 @@ public:
 
     void SetCurrentUser(int index);
     bool IsLoggedIn() const { return currentUser >= 0 && currentUser < users.size(); }
+    // Who hears what is told now, one number per login: while user administration is on and
+    // nobody is logged in, the next login, which what is told waits for; with it off, always the
+    // same.
+    int Audience() const;
+    // Whether the user folder holds users that user administration made: any user besides
+    // "admin", a password for "admin", a removed user, or a user file that cannot be read.
+    bool HoldsUsers() const;
     // First and last name; the user name when both are empty.
     QString GetCurrentUserName() const;
     QString GetUserName() const;
@@ -168,5 +175,8 @@ protected:
 
 private:
     bool HasLevel(quint16 level) const;
+
+    // Logins since the program started.
+    int logins = 0;
     QString RestoredPath(const QString &name, const QByteArray &bytes) const;
 };

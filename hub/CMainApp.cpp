@@ -70,17 +70,27 @@ CMainApp::CMainApp(QObject *parent, UserStore *userStore) : QObject(parent), use
     SettingsRecord defaults = settings;
     PreferenceDefaults::SetDefaults(&defaults);
     file = new CFile(this);
+    CFile::settingsNotKept = [this](const QStringList &keys) {
+        TellOnceRunning([this, keys] { emit PreferencesNotKept(keys); });
+    };
     QStringList dropped;
-    const QString storeProblem = file->LoadSettings(&settings, &dropped);
+    bool userAdminStated = false;
+    const QString storeProblem = file->LoadSettings(&settings, &dropped, &userAdminStated);
     if (!storeProblem.isEmpty())
         qWarning().noquote() << storeProblem;
-    if (!dropped.isEmpty() && !settings.appVersion.isEmpty()) {
+    const bool damagedValues = !dropped.isEmpty() && !settings.appVersion.isEmpty();
+    if (damagedValues)
         CFile::TakeValues(&settings, defaults, dropped);
+    const bool userAdminKept = !userAdminStated && userStore->HoldsUsers();
+    if (userAdminKept)
+        KeepUserAdministration();
+    // A store read as new is saved by the window's first start, with its defaults.
+    if ((damagedValues || userAdminKept) && !settings.appVersion.isEmpty())
         CFile::SaveSettings(&settings);
+    if (damagedValues)
         TellOnceRunning([this, dropped] { emit PreferencesDamaged(dropped); });
-    } else if (!storeProblem.isEmpty()) {
+    else if (!storeProblem.isEmpty())
         TellOnceRunning([this, storeProblem] { emit Warning(storeProblem); });
-    }
     const QString keyProblem = KeyProblemText(JournalProof::KeepKey());
     if (!keyProblem.isEmpty())
         WarnOnceRunning(keyProblem);
@@ -115,11 +125,27 @@ CMainApp::CMainApp(QObject *parent, UserStore *userStore) : QObject(parent), use
 
 CMainApp::~CMainApp()
 {
+    CFile::settingsNotKept = nullptr;
     if (userStore->IsLoggedIn())
         userStore->AddAudit("Logout");
     SaveLegendIfMoved();
     delete sound;
     delete cipher;
+}
+
+// The store does not say whether user administration is on, and the user folder holds users:
+// it stays on, and the login comes first. Turning it off takes modeUAEnable=0 in the store.
+void CMainApp::KeepUserAdministration()
+{
+    settings.modeUAEnable = 1;
+    userStore->AddAudit("Settings store damaged or missing: user administration kept on, as the "
+                        "user folder holds users");
+    const QString text = tr("The settings store does not say whether user administration is on: "
+                            "it was damaged or missing. As the user folder holds users, user "
+                            "administration stays on and the login comes first. This was written "
+                            "to the audit trail.");
+    qWarning().noquote() << text;
+    TellOnceRunning([this, text] { emit Warning(text); });
 }
 
 // What the start found is told once the event loop runs: whoever built the hub has connected to

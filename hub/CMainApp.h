@@ -130,6 +130,12 @@ signals:
     // The settings store held damaged values for these keys; their defaults were taken. Emitted
     // once the event loop runs, after whoever built the hub has connected to it.
     void PreferencesDamaged(const QStringList &keys);
+    // The settings store could not be written: the values of these keys are not kept (a start
+    // would not find them). Told once the emitter has returned.
+    void PreferencesNotKept(const QStringList &keys);
+    // Nothing answered a request at address that the program sends by itself (the update check,
+    // what a logger asks when it is read): told once to each login, until a reply comes.
+    void ServerUnreachable(const QString &address);
     // The server announces another version than this one; the user may ask how to get it.
     void NewVersionAnnounced(const QString &version);
     // A calibration file found for the record's logger, with what its request asked of it.
@@ -153,8 +159,9 @@ private:
     void TellOnceRunning(const std::function<void()> &tell);
     // A warning of the start: on standard error at once, to the window once the event loop runs.
     void WarnOnceRunning(const QString &text);
+    void KeepUserAdministration();
     void ShowServerStatus(const QString &text);
-    // Says that the server cannot be reached, once until it answers again.
+    // Says that the server cannot be reached, once to each login until it answers again.
     void TellServerUnreachable();
     // Why the downloader dropped the reply, unless its request was given up.
     void ShowDropReason(const CDownloader::Reply &dropped);
@@ -192,8 +199,10 @@ private:
     // whose logger the reason the downloader dropped that reply names.
     quint64 takenTicket = 0;
     RecordKey takenFor;
-    // The status line has said that the server cannot be reached, and it has not answered since.
-    bool serverUnreachableTold = false;
+    // The login (UserStore::Audience) told that the server cannot be reached, which has not
+    // answered since; kToldNobody for none.
+    static constexpr int kToldNobody = -1;
+    int serverUnreachableToldTo = kToldNobody;
     // The roots of the volumes told as waiting for a logger of their family to leave.
     QStringList waitingTold;
 };

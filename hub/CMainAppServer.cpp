@@ -2,12 +2,12 @@
 
 #include "app/CFile.h"
 #include "app/ServerText.h"
+#include "app/UserStore.h"
 #include "loggers/CalibrationImage.h"
 #include "loggers/ModelDispatch.h"
 #include "platform/ServerAddress.h"
 #include "report/LoggerName.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -24,8 +24,6 @@ const char *const kLeftoverUpgradeTool = "vUpgrade.exe";
 constexpr int kHttpOk = 200;
 constexpr int kHttpNotFound = 404;
 constexpr int kStatusSeconds = 10;
-// No HTTP status at all: the server was not reached, or its reply was cut off.
-constexpr int kNoAnswer = 0;
 
 // The requests a logger sends by itself when it is read, which nobody waits for: their failure
 // to reach the server is told once for all of them.
@@ -51,17 +49,13 @@ void CMainApp::ShowServerStatus(const QString &text)
     emit RoutineStatus(text, kStatusSeconds);
 }
 
+// Once to each login: a notice raised while nobody is logged in is the next login's.
 void CMainApp::TellServerUnreachable()
 {
-    if (serverUnreachableTold)
+    if (serverUnreachableToldTo == userStore->Audience())
         return;
-    serverUnreachableTold = true;
-    ShowServerStatus(
-        tr("The server %1 cannot be reached: neither updates nor the calibration certificates of "
-           "the loggers plugged can be fetched. To work without the server, tick \"%2\" in the "
-           "preferences.")
-            .arg(ServerAddress::Get(),
-                 QCoreApplication::translate("CSettings", "Auto. Upgrade Disable")));
+    serverUnreachableToldTo = userStore->Audience();
+    emit ServerUnreachable(ServerAddress::Get());
 }
 
 QString CMainApp::UpgradeFolder()
@@ -112,13 +106,13 @@ void CMainApp::ReceivedData(const CDownloader::Reply &reply)
     }
     takenTicket = reply.ticket;
     takenFor = asked.record;
-    if (status != kNoAnswer)
-        serverUnreachableTold = false;
+    if (!reply.Unanswered())
+        serverUnreachableToldTo = kToldNobody;
     const bool ok = status == kHttpOk;
     if (request == Request::VersionText) {
         if (ok)
             CheckVersion(reply.body);
-        else if (status == kNoAnswer)
+        else if (reply.Unanswered())
             TellServerUnreachable();
         return;
     }
@@ -127,9 +121,14 @@ void CMainApp::ReceivedData(const CDownloader::Reply &reply)
         requests->Settle(asked, ServerRequests::Outcome::GivenUp);
         return DropReply(reply, &asked.record);
     }
-    if (status == kNoAnswer && SentByItself(asked)) {
+    // A reply dropped is told by its reason alone (ShowDropReason); a request the logger sent by
+    // itself that nothing answered, as the server out of reach.
+    const bool unreachable = reply.Unanswered() && SentByItself(asked);
+    if (!reply.dropReason.isEmpty() || unreachable) {
         requests->Settle(asked, ServerRequests::Outcome::Failed);
-        return TellServerUnreachable();
+        if (unreachable)
+            TellServerUnreachable();
+        return;
     }
     switch (request) {
     case Request::CalCoef:

@@ -4,6 +4,7 @@
 #include "dialogs/FirmwareWindow.h"
 #include "dialogs/PreferencesOwner.h"
 #include "mainwindow/FollowUps.h"
+#include "mainwindow/HeldNotices.h"
 #include "mainwindow/LoggerAct.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionWindow.h"
@@ -532,7 +533,16 @@ private:
     void TellVolumeRepaired(const QString &root, const QString &message);
     void TellWarning(const QString &text);
     void TellDamagedPreferences(const QStringList &keys);
+    void TellPreferencesNotKept(const QStringList &keys);
+    void TellServerUnreachable(const QString &address);
+    // Where the preference stored under key is set: the menu, the dialog, its tab and its name.
+    QString PreferencePlace(const QString &key) const;
     void OfferNewVersion(const QString &version);
+    // What the hub tells waits for a login while the window waits for one.
+    HeldNotices heldNotices;
+    // The warning of preferences not kept while it is open, and what it names.
+    QPointer<QMessageBox> notKeptWarning;
+    QStringList notKeptNames;
     // The tab the preferences choose for a newly read logger.
     void SwitchTabForNewLogger();
     // The configuration run: the steps of the record's model, run until the first failure; what

@@ -7,9 +7,11 @@
 #include "dialogs/PreferenceNames.h"
 #include "hub/CMainApp.h"
 #include "report/LoggerName.h"
+#include "platform/SettingsStore.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 
+#include <QDir>
 #include <QMessageBox>
 
 namespace {
@@ -26,9 +28,17 @@ void MainWindow::ConnectHub()
     qRegisterMetaType<RecordKey>();
     qRegisterMetaType<CalibrationRecord>();
     qRegisterMetaType<ServerRequests::FollowUps>();
-    connect(mainApp, &CMainApp::RoutineStatus, this, &MainWindow::ShowRoutineStatus);
-    connect(mainApp, &CMainApp::ActionStatus, this, &MainWindow::ShowStatus);
-    connect(mainApp, &CMainApp::FileStatus, this, &MainWindow::ShowFileStatus);
+    heldNotices.read = [this] { return !userAdmin->enabled || userAdmin->IsLoggedIn(); };
+    // The hub's news and boxes wait while the window waits for a login.
+    const auto held = [this](auto tell) {
+        return [this, tell](const auto &...told) {
+            heldNotices.Tell([this, tell, told...] { (this->*tell)(told...); });
+        };
+    };
+    connect(mainApp, &CMainApp::RoutineStatus, this, held(&MainWindow::ShowRoutineStatus));
+    connect(mainApp, &CMainApp::ActionStatus, this, held(&MainWindow::ShowStatus));
+    connect(mainApp, &CMainApp::FileStatus, this, held(&MainWindow::ShowFileStatus));
+    connect(mainApp, &CMainApp::ServerUnreachable, this, held(&MainWindow::TellServerUnreachable));
     connect(mainApp, &CMainApp::LoggerRead, this, &MainWindow::ShowNewLogger);
     connect(mainApp, &CMainApp::LoggerRemoved, this, &MainWindow::ShowLoggersLeft);
     connect(mainApp, &CMainApp::VolumeRepaired, this, &MainWindow::TellVolumeRepaired);
@@ -39,10 +49,12 @@ void MainWindow::ConnectHub()
             afterHandler);
     connect(mainApp, &CMainApp::CertificateDatesArrived, this, &MainWindow::SetCalibrationDates,
             afterHandler);
-    connect(mainApp, &CMainApp::Warning, this, &MainWindow::TellWarning, afterHandler);
-    connect(mainApp, &CMainApp::PreferencesDamaged, this, &MainWindow::TellDamagedPreferences,
+    connect(mainApp, &CMainApp::Warning, this, held(&MainWindow::TellWarning), afterHandler);
+    connect(mainApp, &CMainApp::PreferencesDamaged, this, held(&MainWindow::TellDamagedPreferences),
             afterHandler);
-    connect(mainApp, &CMainApp::NewVersionAnnounced, this, &MainWindow::OfferNewVersion,
+    connect(mainApp, &CMainApp::PreferencesNotKept, this, held(&MainWindow::TellPreferencesNotKept),
+            afterHandler);
+    connect(mainApp, &CMainApp::NewVersionAnnounced, this, held(&MainWindow::OfferNewVersion),
             afterHandler);
 }
 
@@ -64,6 +76,48 @@ void MainWindow::TellDamagedPreferences(const QStringList &keys)
     TellWarning(tr("The settings store held damaged values for these preferences; their defaults "
                    "were taken:\n%1")
                     .arg(names.join("\n")));
+}
+
+// One warning at a time, not waited for: a later failure names what it did not keep besides.
+void MainWindow::TellPreferencesNotKept(const QStringList &keys)
+{
+    constexpr int kMostNamed = 10;
+    if (!notKeptWarning)
+        notKeptNames.clear();
+    for (const QString &key : keys)
+        notKeptNames.append(PreferenceName(key));
+    notKeptNames.removeDuplicates();
+    QStringList shown = notKeptNames.mid(0, kMostNamed);
+    if (notKeptNames.size() > kMostNamed)
+        shown.append(QString(QChar(0x2026)));
+    const QString text =
+        tr("The settings store %1 cannot be written (is its disk full?). These preferences were "
+           "not kept, and the next start will not find them:\n%2")
+            .arg(QDir::toNativeSeparators(SettingsStore::FileName()), shown.join("\n"));
+    if (!notKeptWarning) {
+        notKeptWarning =
+            new QMessageBox(QMessageBox::Warning, DialogTitle(), text, QMessageBox::Ok, this);
+        notKeptWarning->setAttribute(Qt::WA_DeleteOnClose);
+        notKeptWarning->open();
+    }
+    notKeptWarning->setText(text);
+}
+
+void MainWindow::TellServerUnreachable(const QString &address)
+{
+    constexpr int kSeconds = 10;
+    ShowRoutineStatus(tr("The server %1 cannot be reached: neither updates nor the calibration "
+                         "certificates of the loggers plugged can be fetched. To work without the "
+                         "server, tick %2.")
+                          .arg(address, PreferencePlace("flagAutoUpgradeDisable")),
+                      kSeconds);
+}
+
+QString MainWindow::PreferencePlace(const QString &key) const
+{
+    return QStringList{ui->menuFile->title().remove('&'),
+                       ui->m_actionPreferences->text().remove('&'), PreferenceName(key)}
+        .join(" > ");
 }
 
 // The program never fetches or starts an upgrade: an accepted offer is told how to get it.

@@ -1,5 +1,7 @@
 #include "mainwindow/StatusProgress.h"
 
+#include "mainwindow/FittedLine.h"
+
 namespace {
 
 // Room around the bar's text, in average characters.
@@ -23,8 +25,7 @@ void StatusProgress::ShowText(const QString &text)
 
 QString StatusProgress::text() const
 {
-    return fontMetrics().elidedText(QProgressBar::text(), Qt::ElideRight,
-                                    qMax(0, width() - Padding()));
+    return FittedLine(fontMetrics(), QProgressBar::text(), width() - Padding());
 }
 
 QSize StatusProgress::sizeHint() const

@@ -8,7 +8,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRectF>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -69,6 +71,75 @@ QString DamagedName(const QString &key)
     return key.contains('/') ? key : "General/" + key;
 }
 
+// The values of group "Settings" that QSettings reads in text, from a copy under a name of its
+// own: QSettings keeps what it read of a file by its name.
+std::optional<QVariantMap> ValuesOf(const QByteArray &text)
+{
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(text) != text.size() || !copy.flush())
+        return std::nullopt;
+    QSettings store(copy.fileName(), QSettings::IniFormat);
+    store.beginGroup(kGroup);
+    std::optional<QVariantMap> values = SettingsValues::ReadAll(store);
+    if (store.status() != QSettings::NoError)
+        return std::nullopt;
+    return values;
+}
+
+// Whether a value read back from the store's text is the one given to it (text read back is a
+// string, whatever number or flag was given).
+bool Holds(const QVariant &read, const QVariant &given)
+{
+    switch (given.type()) {
+    case QVariant::Rect:
+    case QVariant::RectF:
+        return read.toRectF() == given.toRectF();
+    case QVariant::Double:
+        return read.toDouble() == given.toDouble();
+    default:
+        return read.isValid() && read.toString() == given.toString();
+    }
+}
+
+// The store's text kept with the values given set and the keys removed gone, as QSettings writes
+// it; nothing when it was not written whole.
+std::optional<QByteArray> WrittenText(const QByteArray &kept, const QVariantMap &values,
+                                      const QStringList &removed)
+{
+    // A folder of its own: QSettings puts a new file in the place of the one it writes, and its
+    // lock beside it.
+    const QTemporaryDir scratch;
+    const QString path = scratch.filePath("store.conf");
+    if (!scratch.isValid() || !WholeFile::Write(path, kept))
+        return std::nullopt;
+    {
+        QSettings store(path, QSettings::IniFormat);
+        store.beginGroup(kGroup);
+        for (const QString &key : removed)
+            store.remove(key);
+        for (auto value = values.cbegin(); value != values.cend(); ++value)
+            store.setValue(value.key(), value.value());
+        store.sync();
+        if (store.status() != QSettings::NoError)
+            return std::nullopt;
+    }
+    QByteArray text;
+    if (!WholeFile::Read(path, text))
+        return std::nullopt;
+    const std::optional<QVariantMap> readBack = ValuesOf(text);
+    if (!readBack)
+        return std::nullopt;
+    for (const QString &key : removed) {
+        if (readBack->contains(key))
+            return std::nullopt;
+    }
+    for (auto value = values.cbegin(); value != values.cend(); ++value) {
+        if (!Holds(readBack->value(value.key()), value.value()))
+            return std::nullopt;
+    }
+    return text;
+}
+
 } // namespace
 
 // Where QSettings keeps the native store, found without opening it.
@@ -111,20 +182,31 @@ std::optional<QVariantMap> SettingsStore::Read(QStringList *damaged)
         for (const QString &key : std::as_const(serialised))
             damaged->append(DamagedName(key));
     }
-    QTemporaryFile copy;
-    std::unique_ptr<QSettings> store;
-    if (serialised.isEmpty()) {
-        store = NewStore();
-    } else if (copy.open() && copy.write(kept) == kept.size() && copy.flush()) {
-        store = std::make_unique<QSettings>(copy.fileName(), QSettings::IniFormat);
-    } else {
-        return std::nullopt;
-    }
+    if (!serialised.isEmpty())
+        return ValuesOf(kept);
+    const auto store = NewStore();
     store->beginGroup(kGroup);
     std::optional<QVariantMap> values = SettingsValues::ReadAll(*store);
     if (store->status() != QSettings::NoError)
         return std::nullopt;
     return values;
+}
+
+// QSettings writes the new text into a scratch file of its own, and that text replaces the store
+// whole (WholeFile) once it reads back as written: on a full disk QSettings puts a store cut
+// short in the place of its file and says nothing.
+bool SettingsStore::Write(const QVariantMap &values, const QStringList &removed)
+{
+    QByteArray text;
+    QByteArray kept;
+    QStringList damaged;
+    if (!ReadText(text) || !SettingsText::WithoutSerialised(text, kept, damaged)) {
+        if (SetAside().isEmpty())
+            return false;
+        kept.clear();
+    }
+    const std::optional<QByteArray> written = WrittenText(kept, values, removed);
+    return written && WholeFile::Write(FileName(), *written, WholeFile::Access::OwnerOnly);
 }
 
 QString SettingsStore::SetAside()

@@ -24,6 +24,11 @@ public:
     // any group). Nothing when the store is no regular file of a store's size, cannot be parsed,
     // or a damaged value made the decoding run out of memory.
     static std::optional<QVariantMap> Read(QStringList *damaged = nullptr);
+    // Sets values (keys of group "Settings") and removes the keys removed, keeping what else the
+    // store holds, its damaged serialised values excepted; the store is replaced whole
+    // (WholeFile). False, the store as it was, when it could not be written whole (a full disk),
+    // or an entry at its name that is no store could not be set aside.
+    static bool Write(const QVariantMap &values, const QStringList &removed = QStringList());
     // Moves the entry at the store's name aside as "<file>.damaged", whatever it is and
     // whatever stood at that name before (see DamagedEntry); that path, empty when it could not
     // be moved.

@@ -269,6 +269,7 @@ void MainWindow::LogIn(int index)
     UpdateTemplateButtons(mainApp->currentTemplateButton);
     ShowProdStatus(QString(), ProdStatusTone::Plain);
     show();
+    heldNotices.Release();
 }
 
 // The "Logout" line is written when the logout comes.

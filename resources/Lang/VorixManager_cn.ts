@@ -88,6 +88,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
         <translation>伺服器的回覆格式無法讀取，已被捨棄。</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply broke off before its end and was dropped.</source>
+        <translation>服务器的回复在结束前中断，已被舍弃。</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -445,8 +449,8 @@ p, li { white-space: pre-wrap; }
         <translation>%1 上的記錄器未被讀取：無法讀取其數據文件 %2。</translation>
     </message>
     <message>
-        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
-        <translation>無法連線至伺服器 %1：無法取得更新，也無法取得已連接記錄器的校準證書。若要在沒有伺服器的情況下工作，請在偏好設置中勾選「%2」。</translation>
+        <source>The settings store does not say whether user administration is on: it was damaged or missing. As the user folder holds users, user administration stays on and the login comes first. This was written to the audit trail.</source>
+        <translation>设置存储未说明用户管理是否开启：它已损坏或丢失。由于用户文件夹中存有用户，用户管理保持开启，须先登录。此事已写入审计记录。</translation>
     </message>
     <message>
         <source>The time zone the computer names (TZ=%1) is not one known here: the loggers&apos; clocks are set in the time zone %2.</source>
@@ -4068,6 +4072,16 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>(%1 holds another recording and was kept)</source>
         <translation>（%1 保存另一段記錄，已予保留）</translation>
+    </message>
+    <message>
+        <source>The settings store %1 cannot be written (is its disk full?). These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>无法写入设置存储 %1（磁盘已满？）。以下偏好设置未被保存，下次启动时将不会存在：
+%2</translation>
+    </message>
+    <message>
+        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
+        <translation>无法连接服务器 %1：既无法获取更新，也无法获取已连接记录器的校准证书。若要在没有服务器的情况下工作，请勾选 %2。</translation>
     </message>
 </context>
 <context>

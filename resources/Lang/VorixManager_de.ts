@@ -88,6 +88,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
         <translation>Die Antwort des Servers kam in einer Form an, die nicht gelesen werden kann, und wurde verworfen.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply broke off before its end and was dropped.</source>
+        <translation>Die Antwort des Servers brach vor ihrem Ende ab und wurde verworfen.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -445,8 +449,8 @@ p, li { white-space: pre-wrap; }
         <translation>Der Logger auf %1 wurde nicht gelesen: Seine Datendatei %2 kann nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
-        <translation>Der Server %1 ist nicht erreichbar: Weder Updates noch die Kalibrierzertifikate der angeschlossenen Logger können abgerufen werden. Um ohne Server zu arbeiten, aktivieren Sie „%2“ in den Einstellungen.</translation>
+        <source>The settings store does not say whether user administration is on: it was damaged or missing. As the user folder holds users, user administration stays on and the login comes first. This was written to the audit trail.</source>
+        <translation>Der Einstellungsspeicher gibt nicht an, ob die Benutzerverwaltung eingeschaltet ist: Er war beschädigt oder fehlte. Da der Benutzerordner Benutzer enthält, bleibt die Benutzerverwaltung eingeschaltet, und die Anmeldung kommt zuerst. Dies wurde in den Prüfpfad geschrieben.</translation>
     </message>
     <message>
         <source>The time zone the computer names (TZ=%1) is not one known here: the loggers&apos; clocks are set in the time zone %2.</source>
@@ -4074,6 +4078,16 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
     <message>
         <source>(%1 holds another recording and was kept)</source>
         <translation>(%1 enthält eine andere Aufzeichnung und wurde behalten)</translation>
+    </message>
+    <message>
+        <source>The settings store %1 cannot be written (is its disk full?). These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>Der Einstellungsspeicher %1 kann nicht geschrieben werden (ist der Datenträger voll?). Diese Einstellungen wurden nicht gespeichert, und der nächste Start findet sie nicht:
+%2</translation>
+    </message>
+    <message>
+        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
+        <translation>Der Server %1 ist nicht erreichbar: Weder Updates noch die Kalibrierzertifikate der angeschlossenen Logger können abgerufen werden. Um ohne Server zu arbeiten, aktivieren Sie %2.</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
         <translation>Serverens svar kom i en form, der ikke kan læses, og blev kasseret.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply broke off before its end and was dropped.</source>
+        <translation>Serverens svar blev afbrudt før sin afslutning og blev kasseret.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -445,8 +449,8 @@ p, li { white-space: pre-wrap; }
         <translation>Loggeren på %1 blev ikke læst: dens datafil %2 kan ikke læses.</translation>
     </message>
     <message>
-        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
-        <translation>Serveren %1 kan ikke nås: Hverken opdateringer eller kalibreringscertifikaterne for de tilsluttede loggere kan hentes. For at arbejde uden serveren skal du markere &quot;%2&quot; i præferencerne.</translation>
+        <source>The settings store does not say whether user administration is on: it was damaged or missing. As the user folder holds users, user administration stays on and the login comes first. This was written to the audit trail.</source>
+        <translation>Indstillingslageret angiver ikke, om brugeradministrationen er slået til: det var beskadiget eller manglede. Da brugermappen indeholder brugere, forbliver brugeradministrationen slået til, og login kommer først. Dette er skrevet i revisionssporet.</translation>
     </message>
     <message>
         <source>The time zone the computer names (TZ=%1) is not one known here: the loggers&apos; clocks are set in the time zone %2.</source>
@@ -4074,6 +4078,16 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
     <message>
         <source>(%1 holds another recording and was kept)</source>
         <translation>(%1 indeholder en anden registrering og blev bevaret)</translation>
+    </message>
+    <message>
+        <source>The settings store %1 cannot be written (is its disk full?). These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>Indstillingslageret %1 kan ikke skrives (er disken fuld?). Disse præferencer blev ikke gemt, og næste start vil ikke finde dem:
+%2</translation>
+    </message>
+    <message>
+        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
+        <translation>Serveren %1 kan ikke nås: Hverken opdateringer eller kalibreringscertifikaterne for de tilsluttede loggere kan hentes. For at arbejde uden serveren skal du markere %2.</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
         <translation>La respuesta del servidor llegó en un formato que no se puede leer y se ha descartado.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply broke off before its end and was dropped.</source>
+        <translation>La respuesta del servidor se interrumpió antes de su final y se ha descartado.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -445,8 +449,8 @@ p, li { white-space: pre-wrap; }
         <translation>El registrador en %1 no se ha leído: su archivo de datos %2 no se puede leer.</translation>
     </message>
     <message>
-        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
-        <translation>No se puede acceder al servidor %1: no se pueden obtener ni las actualizaciones ni los certificados de calibración de los registradores conectados. Para trabajar sin el servidor, marque «%2» en las preferencias.</translation>
+        <source>The settings store does not say whether user administration is on: it was damaged or missing. As the user folder holds users, user administration stays on and the login comes first. This was written to the audit trail.</source>
+        <translation>El almacén de configuración no indica si la administración de usuarios está activada: estaba dañado o faltaba. Como la carpeta de usuarios contiene usuarios, la administración de usuarios sigue activada y el inicio de sesión va primero. Esto se ha escrito en el registro de auditoría.</translation>
     </message>
     <message>
         <source>The time zone the computer names (TZ=%1) is not one known here: the loggers&apos; clocks are set in the time zone %2.</source>
@@ -4074,6 +4078,16 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
     <message>
         <source>(%1 holds another recording and was kept)</source>
         <translation>(%1 contiene otra grabación y se ha conservado)</translation>
+    </message>
+    <message>
+        <source>The settings store %1 cannot be written (is its disk full?). These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>No se puede escribir el almacén de configuración %1 (¿está lleno el disco?). Estas preferencias no se han guardado y el próximo inicio no las encontrará:
+%2</translation>
+    </message>
+    <message>
+        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
+        <translation>No se puede acceder al servidor %1: no se pueden obtener ni las actualizaciones ni los certificados de calibración de los registradores conectados. Para trabajar sin el servidor, marque %2.</translation>
     </message>
 </context>
 <context>

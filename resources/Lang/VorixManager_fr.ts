@@ -88,6 +88,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
         <translation>La réponse du serveur est arrivée sous une forme illisible et a été abandonnée.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply broke off before its end and was dropped.</source>
+        <translation>La réponse du serveur s&apos;est interrompue avant sa fin et a été abandonnée.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -445,8 +449,8 @@ p, li { white-space: pre-wrap; }
         <translation>L&apos;enregistreur sur %1 n&apos;a pas été lu : son fichier de données %2 ne peut pas être lu.</translation>
     </message>
     <message>
-        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
-        <translation>Le serveur %1 est injoignable : ni les mises à jour ni les certificats d&apos;étalonnage des enregistreurs branchés ne peuvent être obtenus. Pour travailler sans le serveur, cochez « %2 » dans les préférences.</translation>
+        <source>The settings store does not say whether user administration is on: it was damaged or missing. As the user folder holds users, user administration stays on and the login comes first. This was written to the audit trail.</source>
+        <translation>Le stockage des paramètres n&apos;indique pas si la gestion des utilisateurs est activée : il était endommagé ou absent. Comme le dossier des utilisateurs contient des utilisateurs, la gestion des utilisateurs reste activée et la connexion vient en premier. Ceci a été inscrit dans la piste d&apos;audit.</translation>
     </message>
     <message>
         <source>The time zone the computer names (TZ=%1) is not one known here: the loggers&apos; clocks are set in the time zone %2.</source>
@@ -4074,6 +4078,16 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
     <message>
         <source>(%1 holds another recording and was kept)</source>
         <translation>(%1 contient un autre enregistrement et a été conservé)</translation>
+    </message>
+    <message>
+        <source>The settings store %1 cannot be written (is its disk full?). These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>Le stockage des paramètres %1 ne peut pas être écrit (le disque est-il plein ?). Ces préférences n&apos;ont pas été conservées, et le prochain démarrage ne les trouvera pas :
+%2</translation>
+    </message>
+    <message>
+        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
+        <translation>Le serveur %1 est injoignable : ni les mises à jour ni les certificats d&apos;étalonnage des enregistreurs branchés ne peuvent être obtenus. Pour travailler sans le serveur, cochez %2.</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
         <translation>La risposta del server è arrivata in una forma illeggibile ed è stata scartata.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply broke off before its end and was dropped.</source>
+        <translation>La risposta del server si è interrotta prima della fine ed è stata scartata.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -445,8 +449,8 @@ p, li { white-space: pre-wrap; }
         <translation>Il logger su %1 non è stato letto: il suo file di dati %2 non può essere letto.</translation>
     </message>
     <message>
-        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
-        <translation>Il server %1 non è raggiungibile: non è possibile ottenere né gli aggiornamenti né i certificati di taratura dei logger collegati. Per lavorare senza il server, selezionare &quot;%2&quot; nelle preferenze.</translation>
+        <source>The settings store does not say whether user administration is on: it was damaged or missing. As the user folder holds users, user administration stays on and the login comes first. This was written to the audit trail.</source>
+        <translation>L&apos;archivio delle impostazioni non indica se la gestione utenti è attiva: era danneggiato o mancante. Poiché la cartella degli utenti contiene utenti, la gestione utenti resta attiva e l&apos;accesso viene prima. Ciò è stato scritto nel registro di controllo.</translation>
     </message>
     <message>
         <source>The time zone the computer names (TZ=%1) is not one known here: the loggers&apos; clocks are set in the time zone %2.</source>
@@ -4074,6 +4078,16 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
     <message>
         <source>(%1 holds another recording and was kept)</source>
         <translation>(%1 contiene un&apos;altra registrazione ed è stato mantenuto)</translation>
+    </message>
+    <message>
+        <source>The settings store %1 cannot be written (is its disk full?). These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>Impossibile scrivere l&apos;archivio delle impostazioni %1 (il disco è pieno?). Queste preferenze non sono state conservate e il prossimo avvio non le troverà:
+%2</translation>
+    </message>
+    <message>
+        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
+        <translation>Il server %1 non è raggiungibile: non è possibile ottenere né gli aggiornamenti né i certificati di taratura dei logger collegati. Per lavorare senza il server, selezionare %2.</translation>
     </message>
 </context>
 <context>

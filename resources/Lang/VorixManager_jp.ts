@@ -88,6 +88,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
         <translation>サーバーの応答が読み取れない形式で届いたため破棄しました。</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply broke off before its end and was dropped.</source>
+        <translation>サーバーの応答が最後まで届く前に途切れたため破棄しました。</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -445,8 +449,8 @@ p, li { white-space: pre-wrap; }
         <translation>%1 のロガーは読み込まれませんでした。そのデータファイル %2 を読み込めません。</translation>
     </message>
     <message>
-        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
-        <translation>サーバー %1 に接続できません。更新も、接続されたロガーの校正証明書も取得できません。サーバーなしで作業するには、環境設定で「%2」をオンにしてください。</translation>
+        <source>The settings store does not say whether user administration is on: it was damaged or missing. As the user folder holds users, user administration stays on and the login comes first. This was written to the audit trail.</source>
+        <translation>設定の保存先に、ユーザー管理が有効かどうかが記録されていません（破損または欠落）。ユーザーフォルダーにユーザーがいるため、ユーザー管理は有効のままで、最初にログインが必要です。このことは監査証跡に記録されました。</translation>
     </message>
     <message>
         <source>The time zone the computer names (TZ=%1) is not one known here: the loggers&apos; clocks are set in the time zone %2.</source>
@@ -4068,6 +4072,16 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>(%1 holds another recording and was kept)</source>
         <translation>（%1 には別の記録が保存されているため、残しました）</translation>
+    </message>
+    <message>
+        <source>The settings store %1 cannot be written (is its disk full?). These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>設定の保存先 %1 に書き込めません（ディスクがいっぱいですか？）。次の環境設定は保存されず、次回の起動時には失われます:
+%2</translation>
+    </message>
+    <message>
+        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
+        <translation>サーバー %1 に接続できません。更新も、接続されたロガーの校正証明書も取得できません。サーバーなしで作業するには、%2 をオンにしてください。</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
         <translation>Het antwoord van de server kwam aan in een vorm die niet kan worden gelezen en is verworpen.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply broke off before its end and was dropped.</source>
+        <translation>Het antwoord van de server brak af voor het einde en is verworpen.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -445,8 +449,8 @@ p, li { white-space: pre-wrap; }
         <translation>De logger op %1 is niet gelezen: zijn gegevensbestand %2 kan niet worden gelezen.</translation>
     </message>
     <message>
-        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
-        <translation>De server %1 is niet bereikbaar: updates en de kalibratiecertificaten van de aangesloten loggers kunnen niet worden opgehaald. Vink &quot;%2&quot; aan in de voorkeuren om zonder de server te werken.</translation>
+        <source>The settings store does not say whether user administration is on: it was damaged or missing. As the user folder holds users, user administration stays on and the login comes first. This was written to the audit trail.</source>
+        <translation>De instellingenopslag vermeldt niet of het gebruikersbeheer aan staat: hij was beschadigd of ontbrak. Omdat de gebruikersmap gebruikers bevat, blijft het gebruikersbeheer aan en komt het aanmelden eerst. Dit is in het audittrail geschreven.</translation>
     </message>
     <message>
         <source>The time zone the computer names (TZ=%1) is not one known here: the loggers&apos; clocks are set in the time zone %2.</source>
@@ -4074,6 +4078,16 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
     <message>
         <source>(%1 holds another recording and was kept)</source>
         <translation>(%1 bevat een andere opname en is behouden)</translation>
+    </message>
+    <message>
+        <source>The settings store %1 cannot be written (is its disk full?). These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>De instellingenopslag %1 kan niet worden geschreven (is de schijf vol?). Deze voorkeuren zijn niet bewaard en de volgende start vindt ze niet:
+%2</translation>
+    </message>
+    <message>
+        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
+        <translation>De server %1 is niet bereikbaar: updates en de kalibratiecertificaten van de aangesloten loggers kunnen niet worden opgehaald. Vink %2 aan om zonder de server te werken.</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
         <translation>Odpowiedź serwera nadeszła w postaci, której nie można odczytać, i została odrzucona.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply broke off before its end and was dropped.</source>
+        <translation>Odpowiedź serwera urwała się przed końcem i została odrzucona.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -445,8 +449,8 @@ p, li { white-space: pre-wrap; }
         <translation>Rejestrator na %1 nie został odczytany: nie można odczytać jego pliku danych %2.</translation>
     </message>
     <message>
-        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
-        <translation>Nie można połączyć się z serwerem %1: nie można pobrać ani aktualizacji, ani certyfikatów kalibracji podłączonych rejestratorów. Aby pracować bez serwera, zaznacz „%2” w preferencjach.</translation>
+        <source>The settings store does not say whether user administration is on: it was damaged or missing. As the user folder holds users, user administration stays on and the login comes first. This was written to the audit trail.</source>
+        <translation>Magazyn ustawień nie określa, czy zarządzanie użytkownikami jest włączone: był uszkodzony lub go brakowało. Ponieważ folder użytkowników zawiera użytkowników, zarządzanie użytkownikami pozostaje włączone, a najpierw następuje logowanie. Zapisano to w dzienniku audytu.</translation>
     </message>
     <message>
         <source>The time zone the computer names (TZ=%1) is not one known here: the loggers&apos; clocks are set in the time zone %2.</source>
@@ -4080,6 +4084,16 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
     <message>
         <source>(%1 holds another recording and was kept)</source>
         <translation>(%1 zawiera inny zapis i został zachowany)</translation>
+    </message>
+    <message>
+        <source>The settings store %1 cannot be written (is its disk full?). These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>Nie można zapisać magazynu ustawień %1 (czy dysk jest pełny?). Te preferencje nie zostały zachowane i przy następnym uruchomieniu ich nie będzie:
+%2</translation>
+    </message>
+    <message>
+        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
+        <translation>Nie można połączyć się z serwerem %1: nie można pobrać ani aktualizacji, ani certyfikatów kalibracji podłączonych rejestratorów. Aby pracować bez serwera, zaznacz %2.</translation>
     </message>
 </context>
 <context>

@@ -88,6 +88,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
         <translation>A resposta do servidor chegou em um formato que não pode ser lido e foi descartada.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply broke off before its end and was dropped.</source>
+        <translation>A resposta do servidor foi interrompida antes do fim e foi descartada.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -445,8 +449,8 @@ p, li { white-space: pre-wrap; }
         <translation>O registrador em %1 não foi lido: o seu arquivo de dados %2 não pode ser lido.</translation>
     </message>
     <message>
-        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
-        <translation>Não é possível acessar o servidor %1: não é possível obter nem as atualizações nem os certificados de calibração dos registradores conectados. Para trabalhar sem o servidor, marque &quot;%2&quot; nas preferências.</translation>
+        <source>The settings store does not say whether user administration is on: it was damaged or missing. As the user folder holds users, user administration stays on and the login comes first. This was written to the audit trail.</source>
+        <translation>O armazenamento das configurações não indica se a administração de usuários está ativada: estava danificado ou ausente. Como a pasta de usuários contém usuários, a administração de usuários continua ativada e o login vem primeiro. Isso foi registrado na trilha de auditoria.</translation>
     </message>
     <message>
         <source>The time zone the computer names (TZ=%1) is not one known here: the loggers&apos; clocks are set in the time zone %2.</source>
@@ -4074,6 +4078,16 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
     <message>
         <source>(%1 holds another recording and was kept)</source>
         <translation>(%1 contém outra gravação e foi mantido)</translation>
+    </message>
+    <message>
+        <source>The settings store %1 cannot be written (is its disk full?). These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>Não é possível gravar o armazenamento das configurações %1 (o disco está cheio?). Estas preferências não foram mantidas e a próxima inicialização não as encontrará:
+%2</translation>
+    </message>
+    <message>
+        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
+        <translation>Não é possível acessar o servidor %1: não é possível obter nem as atualizações nem os certificados de calibração dos registradores conectados. Para trabalhar sem o servidor, marque %2.</translation>
     </message>
 </context>
 <context>

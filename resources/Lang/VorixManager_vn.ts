@@ -88,6 +88,10 @@ p, li { white-space: pre-wrap; }
         <source>The server&apos;s reply came in a form that cannot be read and was dropped.</source>
         <translation>Phản hồi của máy chủ đến ở dạng không thể đọc được và đã bị loại bỏ.</translation>
     </message>
+    <message>
+        <source>The server&apos;s reply broke off before its end and was dropped.</source>
+        <translation>Phản hồi của máy chủ bị ngắt trước khi kết thúc và đã bị loại bỏ.</translation>
+    </message>
 </context>
 <context>
     <name>CFile</name>
@@ -445,8 +449,8 @@ p, li { white-space: pre-wrap; }
         <translation>Bộ ghi trên %1 chưa được đọc: không thể đọc tệp dữ liệu %2 của nó.</translation>
     </message>
     <message>
-        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick &quot;%2&quot; in the preferences.</source>
-        <translation>Không thể kết nối tới máy chủ %1: không thể tải bản cập nhật cũng như giấy chứng nhận hiệu chuẩn của các bộ ghi đã cắm. Để làm việc không cần máy chủ, hãy đánh dấu &quot;%2&quot; trong phần tùy chọn.</translation>
+        <source>The settings store does not say whether user administration is on: it was damaged or missing. As the user folder holds users, user administration stays on and the login comes first. This was written to the audit trail.</source>
+        <translation>Kho cài đặt không cho biết quản lý người dùng có được bật hay không: kho đã bị hỏng hoặc bị mất. Vì thư mục người dùng có người dùng, quản lý người dùng vẫn được bật và phải đăng nhập trước. Điều này đã được ghi vào nhật ký kiểm tra.</translation>
     </message>
     <message>
         <source>The time zone the computer names (TZ=%1) is not one known here: the loggers&apos; clocks are set in the time zone %2.</source>
@@ -4068,6 +4072,16 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
     <message>
         <source>(%1 holds another recording and was kept)</source>
         <translation>(%1 chứa một bản ghi khác và được giữ lại)</translation>
+    </message>
+    <message>
+        <source>The settings store %1 cannot be written (is its disk full?). These preferences were not kept, and the next start will not find them:
+%2</source>
+        <translation>Không thể ghi kho cài đặt %1 (ổ đĩa đã đầy?). Các tùy chọn sau không được lưu và lần khởi động tới sẽ không có chúng:
+%2</translation>
+    </message>
+    <message>
+        <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
+        <translation>Không thể kết nối tới máy chủ %1: không thể tải bản cập nhật cũng như giấy chứng nhận hiệu chuẩn của các bộ ghi đã cắm. Để làm việc không cần máy chủ, hãy đánh dấu %2.</translation>
     </message>
 </context>
 <context>

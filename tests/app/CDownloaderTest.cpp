@@ -19,6 +19,7 @@ const char *const kTooLarge = "^The server's reply was larger than \\d+ KB and w
 const char *const kUnreadable = "^The server's reply came in a form that cannot be read and was "
                                 "dropped\\.$";
 const char *const kLate = "^The server's reply did not arrive in time and was dropped\\.$";
+const char *const kBrokenOff = "^The server's reply broke off before its end and was dropped\\.$";
 const char *const kNoReason = "^$";
 
 // The limits the README gives: 256 KB for a text, 16 MB for a calibration certificate.
@@ -190,11 +191,12 @@ private slots:
         QCOMPARE(received.status, 0);
         QVERIFY(received.body.isEmpty());
         QCOMPARE(received.request, CDownloader::Request::CalFile);
+        QVERIFY(received.Unanswered());
     }
 
     // Replies as a server may frame them: the body's end given by its length, its last chunk or
     // the connection's end; a redirect is a reply of its own, not followed. A reply cut short
-    // fails; one whose framing cannot be read is dropped and said.
+    // is dropped and said, as is one whose framing cannot be read.
     void repliesAreReadAsFramed_data()
     {
         QTest::addColumn<QByteArray>("sent");
@@ -225,12 +227,12 @@ private slots:
             << 301 << QByteArray("moved") << kNoReason;
         QTest::newRow("cut before its length")
             << "HTTP/1.1 200 OK\r\nContent-Length: 50\r\n\r\n" + text << 0 << QByteArray()
-            << kNoReason;
+            << kBrokenOff;
         QTest::newRow("cut before its last chunk")
             << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nabcde\r\n")
-            << 0 << QByteArray() << kNoReason;
+            << 0 << QByteArray() << kBrokenOff;
         QTest::newRow("cut in the header")
-            << QByteArray("HTTP/1.1 200 OK\r\nContent-") << 0 << QByteArray() << kNoReason;
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-") << 0 << QByteArray() << kBrokenOff;
         QTest::newRow("no status line")
             << "[Settings]\r\n\r\n" + text << 0 << QByteArray() << kUnreadable;
         QTest::newRow("chunk size no number")
@@ -314,6 +316,11 @@ private slots:
         QTest::newRow("text called gzip") << QByteArray("gzip") << text << QByteArray();
         QTest::newRow("raw deflate")
             << QByteArray("deflate") << Deflated(text, -15) << QByteArray();
+        QTest::newRow("gzip then junk")
+            << QByteArray("gzip") << gzip + QByteArray(64 * 1024, 'j') << QByteArray();
+        QTest::newRow("zlib then a byte")
+            << QByteArray("deflate") << Deflated(text, 15) + "x" << QByteArray();
+        QTest::newRow("two gzip members") << QByteArray("gzip") << gzip + gzip << QByteArray();
     }
     void compressedRepliesAreInflated()
     {
@@ -433,6 +440,22 @@ private slots:
             Fetch(downloader, server.BaseUrl() + "/bramo/calCert/slow.ini");
         QCOMPARE(received.status, 0);
         QVERIFY(received.body.isEmpty());
+        QVERIFY(received.Unanswered());
+    }
+
+    // A reply that stops coming before its end is dropped for it once the connection is idle
+    // for the time-out: the server answered.
+    void replyStoppingHalfwayBreaksOff()
+    {
+        server.Drip("/bramo/calCert/halfway.ini", 50, 600000);
+        CDownloader downloader;
+        downloader.SetTimeout(200);
+        const CDownloader::Reply received =
+            Fetch(downloader, server.BaseUrl() + "/bramo/calCert/halfway.ini");
+        QCOMPARE(received.status, 0);
+        QVERIFY2(QRegularExpression(kBrokenOff).match(received.dropReason).hasMatch(),
+                 qPrintable(received.dropReason));
+        QVERIFY(!received.Unanswered());
     }
 
     // Over TLS, a reply comes only from a server whose certificate is trusted.

@@ -83,6 +83,51 @@ private slots:
         QCOMPARE(reader.TakeBody(), taken ? body : QByteArray());
     }
 
+    // A reply is one compressed stream: whatever follows its end (junk, a second gzip member)
+    // makes it unreadable as soon as it comes, in the piece that ends the stream or the next
+    // one, and the rest of the reply is not read (it was taken up to the limit, each piece
+    // copied with all before it, and the reply then accepted with the stream's few bytes). The
+    // first piece holds first bytes of the body, the others a step each.
+    void compressedStreamFollowedByMoreIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("encoding");
+        QTest::addColumn<QByteArray>("stream");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<int>("first");
+        const QByteArray text = "[Settings]\r\nsensorId=S-41\r\ncalNbPoint=0\r\n";
+        const QByteArray gzip = Deflated(text, 15 + 16);
+        const QByteArray junk = QByteArray(16, 'j').repeated(1 << 16);
+        QTest::newRow("gzip, junk in the pieces after it")
+            << QByteArray("gzip") << gzip << junk << int(gzip.size());
+        QTest::newRow("gzip, junk in the same piece")
+            << QByteArray("gzip") << gzip << junk << int(kStepBytes);
+        QTest::newRow("zlib, one byte after it")
+            << QByteArray("deflate") << Deflated(text, 15) << QByteArray("x") << 1;
+        QTest::newRow("gzip, a second member") << QByteArray("gzip") << gzip << gzip << 7;
+    }
+    void compressedStreamFollowedByMoreIsRefused()
+    {
+        QFETCH(QByteArray, encoding);
+        QFETCH(QByteArray, stream);
+        QFETCH(QByteArray, after);
+        QFETCH(int, first);
+        const QByteArray body = stream + after;
+        ReplyReader reader(kCertificateLimit);
+        reader.Take("HTTP/1.1 200 OK\r\nContent-Encoding: " + encoding +
+                    "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n");
+        int taken = 0;
+        for (int piece = first; taken < body.size() && !reader.Done(); piece = int(kStepBytes)) {
+            reader.Take(body.mid(taken, piece));
+            taken += piece;
+            while (reader.Inflating())
+                reader.Inflate();
+        }
+        QVERIFY(reader.Done());
+        QCOMPARE(reader.Refused(), ReplyBody::Refusal::Unreadable);
+        QVERIFY2(taken <= stream.size() + int(kStepBytes), qPrintable(QString::number(taken)));
+        QCOMPARE(reader.TakeBody(), QByteArray());
+    }
+
     // A status line is read only with a status of the five classes; any other reply is refused
     // whole, whatever its body.
     void statusOutsideTheClassesIsRefused_data()

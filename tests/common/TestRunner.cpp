@@ -1,3 +1,4 @@
+#include "StartedState.h"
 #include "TestRegistry.h"
 #include "TestSupport.h"
 
@@ -92,10 +93,13 @@ int RunRegisteredTests(QStringList arguments)
                 if (name == test.name && !skipped.contains(test.name))
                     run.push_back(&test);
     }
+    // Every class starts with an empty user folder: users that one left there would keep user
+    // administration on for the next, whose settings store does not say it is off.
     int failures = 0;
     for (const RegisteredTest *test : run) {
         std::unique_ptr<QObject> object(test->factory());
         failures += QTest::qExec(object.get(), arguments);
+        RemoveUserFolder();
     }
     return failures == 0 ? 0 : 1;
 }

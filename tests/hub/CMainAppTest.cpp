@@ -363,17 +363,23 @@ private slots:
             QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0500), 0);
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
+        // A settings folder that may not be written keeps the preferences the start changes from
+        // its store too: that is told in a box of its own.
+        const auto keyTexts = [&answerer, &key] { return answerer.texts.filter(key); };
+        const int storeBoxes = state == "FIFO" ? 0 : 1;
         {
             const AsAnyUser user;
             MainWindow window;
-            QTRY_COMPARE(answerer.texts.size(), 1);
+            QTRY_COMPARE(answerer.texts.size(), 1 + storeBoxes);
             QTemporaryDir written;
             WholeFile::WriteAll(
                 {{written.filePath("LOG.VXL"), "image"}, {written.filePath("LOG.PDF"), "report"}});
         }
         QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
-        QCOMPARE(answerer.texts.size(), 1);
-        const QString text = answerer.texts.first();
+        QCOMPARE(answerer.texts.size(), 1 + storeBoxes);
+        QCOMPARE(keyTexts().size(), 1);
+        QCOMPARE(answerer.texts.filter("These preferences were not kept").size(), storeBoxes);
+        const QString text = keyTexts().first();
         QVERIFY2(text.contains(key), qPrintable(text));
         QCOMPARE(text.contains(key + ".damaged"), state == "FIFO");
         QCOMPARE(Entries::KindAt(key + ".damaged"), QString(state == "FIFO" ? "FIFO" : "none"));

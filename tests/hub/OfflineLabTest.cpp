@@ -16,8 +16,8 @@ namespace {
 
 const char *const kUnreachable = "The server %1 cannot be reached: neither updates nor the "
                                  "calibration certificates of the loggers plugged can be "
-                                 "fetched. To work without the server, tick \"Auto. Upgrade "
-                                 "Disable\" in the preferences.";
+                                 "fetched. To work without the server, tick File > "
+                                 "Preferences... > General > Auto. Upgrade Disable.";
 
 // An address on this computer where nothing answers.
 QString ClosedAddress()
@@ -106,6 +106,7 @@ private slots:
         CMainApp &app = *window.mainApp;
         app.timer1Sec->stop();
         QSignalSpy news(&app, &CMainApp::RoutineStatus);
+        QSignalSpy unreachable(&app, &CMainApp::ServerUnreachable);
         ReplyCounter replies(app.downloader);
         // The update check at start, then three plugs.
         QVERIFY(replies.WaitFor(1));
@@ -113,7 +114,8 @@ private slots:
             PlugTakLcdMu(volumes, app, plug == 2 ? "LM000002" : "LM000001");
             QVERIFY(replies.WaitFor(1 + plug));
         }
-        QCOMPARE(Texts(news), QStringList{QString(kUnreachable).arg(closed)});
+        QCOMPARE(Texts(unreachable), QStringList{closed});
+        QCOMPARE(window.statusBar()->currentMessage(), QString(kUnreachable).arg(closed));
 
         // The server answers again, then is gone once more: told once more.
         ServerAddress::Set(server.BaseUrl());
@@ -125,7 +127,7 @@ private slots:
             PlugTakLcdMu(volumes, app, "LM000002");
             QVERIFY(replies.WaitFor(plug));
         }
-        QCOMPARE(Texts(news).count(QString(kUnreachable).arg(closed)), 2);
+        QCOMPARE(Texts(unreachable), QStringList({closed, closed}));
         QCOMPARE(Texts(news).filter("could not be downloaded"), QStringList());
     }
 };

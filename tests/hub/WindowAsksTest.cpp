@@ -89,6 +89,7 @@ class WindowAsksTest : public QObject
 
 private slots:
     void initTestCase() { QVERIFY(server.Start()); }
+    void cleanupTestCase() { TestSupport::ClearSettingsStore(); }
 
     // The box a reply needs opens after its handler has returned; another logger's reply that
     // arrives while it is open is handled whole, on its own logger.

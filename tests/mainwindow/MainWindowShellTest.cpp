@@ -1,4 +1,5 @@
 #include "common/DialogAnswerer.h"
+#include "common/StartedState.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
 
@@ -53,7 +54,13 @@ class MainWindowShellTest : public QObject
     QProgressBar *ProgressBar() const { return ui->statusBar->findChild<QProgressBar *>(); }
 
 private slots:
-    void init() { TestSupport::ClearSettingsStore(); }
+    // The first login of a class before leaves "admin" with a password: an empty store would keep
+    // user administration on.
+    void init()
+    {
+        TestSupport::ClearSettingsStore();
+        RemoveUserFolder();
+    }
     void cleanup() { window.reset(); }
 
     void hiddenTabsAreRemoved_data()

@@ -13,7 +13,18 @@ class AuditWithoutWindowTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { TestSupport::StoreOfflineSettings(); }
+    // User administration on, as a store says it where users log in.
+    void initTestCase()
+    {
+        TestSupport::StoreOfflineSettings();
+        TestSupport::StoreSetting("appVersion", "1.20.10");
+        TestSupport::StoreSetting("modeUAEnable", 1);
+    }
+    void cleanupTestCase()
+    {
+        TestSupport::ClearSettingsStore();
+        TestSupport::StoreOfflineSettings();
+    }
 
     // A hub without a window, with a user logged in, cannot write the user file: the trail says
     // so, the warning is still shown, and the hub's end writes the logout after it.

@@ -1,0 +1,116 @@
+#include "common/DialogAnswerer.h"
+#include "common/Entries.h"
+#include "common/FakeVolumes.h"
+#include "common/FileSizeLimit.h"
+#include "common/StartedState.h"
+#include "common/TestRegistry.h"
+#include "common/TestSupport.h"
+
+#include "dialogs/CSettings.h"
+#include "hub/CMainApp.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/SettingsStore.h"
+#include "ui_MainWindow.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// A disk that takes no file of a store's size: the smallest store is some hundred bytes.
+constexpr rlim_t kFullDiskBytes = 100;
+
+// The store of a lab that reaches no server, with more lines.
+QByteArray OfflineStore(const QString &homePath, const QByteArray &more = QByteArray())
+{
+    return "[Settings]\nappVersion=1.20.10\nHomePath=" + homePath.toUtf8() +
+           "\nserverUrl=http://127.0.0.1:9\nflagAutoUpgradeDisable=true\nmodeUAEnable=0\n" + more;
+}
+
+} // namespace
+
+// A settings store that cannot be written (a full disk) keeps its earlier content, and what was
+// not kept is told when it happens, naming each preference as the preferences dialog does: a
+// change made in the preferences, and the default that replaces a damaged value at the start,
+// which is told again at every start until the store can be written.
+class SettingsNotKeptTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir home;
+
+private slots:
+    void init()
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(SettingsStore::FileName()).path()));
+        QVERIFY(Entries::PlaceFile(SettingsStore::FileName(), OfflineStore(home.path())));
+    }
+    void cleanupTestCase()
+    {
+        TestSupport::ClearSettingsStore();
+        TestSupport::StoreOfflineSettings();
+    }
+
+    void preferenceChangedOnAFullDiskIsNamed()
+    {
+        auto window = std::make_unique<MainWindow>();
+        window->mainApp->timer1Sec->stop();
+        const QByteArray before = ReadWholeFile(SettingsStore::FileName());
+        std::optional<FileSizeLimit> full;
+        DialogAnswerer answerer;
+        answerer.Next<CSettings>([&full](CSettings *dialog) {
+            dialog->findChild<QCheckBox *>("m_checkBoxAutoUpgradeDisable")->click();
+            full.emplace(kFullDiskBytes);
+            dialog->accept();
+        });
+        answerer.PressAlways(QMessageBox::Ok);
+        window->Form()->m_actionPreferences->trigger();
+        QVERIFY(full && full->active);
+        full.reset();
+        QCOMPARE(answerer.Pending(), 0);
+        QTRY_COMPARE(answerer.texts.size(), 1);
+        const QString told = answerer.texts.first();
+        QVERIFY2(told.contains(SettingsStore::FileName()), qPrintable(told));
+        QVERIFY2(told.contains("\nGeneral > Auto. Upgrade Disable"), qPrintable(told));
+        QVERIFY2(!told.contains("Home Path"), qPrintable(told));
+        QCOMPARE(ReadWholeFile(SettingsStore::FileName()), before);
+    }
+
+    void damagedValueOnAFullDiskIsToldEveryStartUntilKept()
+    {
+        QVERIFY(Entries::PlaceFile(SettingsStore::FileName(),
+                                   OfflineStore(home.path(), "textSize=many\n")));
+        for (const bool diskFull : {true, true, false}) {
+            StartedUserStore users;
+            std::optional<FileSizeLimit> full;
+            if (diskFull)
+                full.emplace(kFullDiskBytes);
+            CMainApp app(nullptr, &users);
+            app.timer1Sec->stop();
+            full.reset();
+            QSignalSpy damaged(&app, &CMainApp::PreferencesDamaged);
+            QSignalSpy notKept(&app, &CMainApp::PreferencesNotKept);
+            QTRY_COMPARE(damaged.count(), 1);
+            QCOMPARE(damaged.first().first().toStringList(), QStringList{"textSize"});
+            QCOMPARE(notKept.count(), diskFull ? 1 : 0);
+            if (diskFull)
+                QCOMPARE(notKept.first().first().toStringList(), QStringList{"textSize"});
+            QCOMPARE(ReadWholeFile(SettingsStore::FileName()).contains("textSize=many"), diskFull);
+        }
+        StartedUserStore users;
+        CMainApp app(nullptr, &users);
+        app.timer1Sec->stop();
+        QSignalSpy damaged(&app, &CMainApp::PreferencesDamaged);
+        QCoreApplication::processEvents();
+        QCOMPARE(damaged.count(), 0);
+    }
+};
+
+TALVERIN_TEST(SettingsNotKeptTest)
+#include "SettingsNotKeptTest.moc"

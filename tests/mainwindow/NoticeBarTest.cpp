@@ -1,0 +1,82 @@
+#include "common/TestRegistry.h"
+#include "common/TestSupport.h"
+
+#include "hub/CMainApp.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/NoticeBar.h"
+#include "mainwindow/WindowFit.h"
+
+#include <QProgressBar>
+#include <QTest>
+#include <QTimer>
+
+// The status line of the window on the small screens: a message that fits is shown whole; one
+// that does not is cut with an ellipsis after its last whole letter that fits, before the
+// progress bar, and is whole in the line's tool tip; what the message says stays whole for
+// whoever listens to the line.
+class NoticeBarTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void messageCutWithAnEllipsisIsWholeInItsToolTip_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("progress");
+        QTest::addColumn<int>("screenWidth");
+        QTest::addColumn<bool>("cut");
+        const QString longNotice =
+            QString("The server's reply CalCert_LM000001_Latest.pdf for logger TakLcdMu LM000001 "
+                    "came after its request was given up and was dropped. ")
+                .repeated(4);
+        QTest::newRow("short, 1024") << "Copy Graph to Clipboard." << QString() << 1024 << false;
+        QTest::newRow("long, 1366") << longNotice << QString() << 1366 << true;
+        QTest::newRow("long beside the progress text, 1024")
+            << longNotice << "Ready, please disconnect logger: TakLcdMu LM000001" << 1024 << true;
+        // Each e carries its accent: a letter is never parted from its mark.
+        QTest::newRow("letters with their marks, 1024")
+            << QString("e\u0301").repeated(600) << QString() << 1024 << true;
+    }
+    void messageCutWithAnEllipsisIsWholeInItsToolTip()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, progress);
+        QFETCH(int, screenWidth);
+        QFETCH(bool, cut);
+        TestSupport::StoreOfflineSettings();
+        MainWindow window;
+        window.mainApp->timer1Sec->stop();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        FitWindowInto(&window, QRect(0, 0, screenWidth, 728));
+        if (!progress.isEmpty())
+            window.SetProgressText(progress);
+        window.ShowStatus(message, 10);
+        QCoreApplication::processEvents();
+
+        auto *bar = qobject_cast<NoticeBar *>(window.statusBar());
+        QVERIFY(bar != nullptr);
+        QCOMPARE(bar->currentMessage(), message);
+        QCOMPARE(bar->toolTip(), message);
+        const QString shown = bar->ShownText();
+        if (!cut) {
+            QCOMPARE(shown, message);
+            return;
+        }
+        QVERIFY2(shown.endsWith(QChar(0x2026)), qPrintable(shown));
+        const QString kept = shown.chopped(1);
+        QVERIFY2(message.startsWith(kept) && kept.size() < message.size(), qPrintable(shown));
+        if (message.startsWith("e\u0301"))
+            QVERIFY2(kept.size() % 2 == 0, qPrintable(QString::number(kept.size())));
+        // The message starts a few pixels in and ends before the progress bar, when it shows.
+        const auto *progressBar =
+            bar->findChild<QProgressBar *>(QString(), Qt::FindDirectChildrenOnly);
+        const int end =
+            progressBar != nullptr && progressBar->isVisible() ? progressBar->x() : bar->width();
+        const int drawn = bar->fontMetrics().horizontalAdvance(shown);
+        QVERIFY2(drawn < end - 4, qPrintable(QString("%1 of %2").arg(drawn).arg(end)));
+    }
+};
+
+TALVERIN_TEST(NoticeBarTest)
+#include "NoticeBarTest.moc"
