@@ -6,8 +6,8 @@
 #include "dialogs/DialogTitle.h"
 #include "dialogs/PreferenceNames.h"
 #include "hub/CMainApp.h"
-#include "report/LoggerName.h"
 #include "platform/SettingsStore.h"
+#include "report/LoggerName.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 
@@ -158,7 +158,8 @@ void MainWindow::ShowNewLogger(const LoggerRecord &record)
 
 // Nothing is left to do for the record removed; the window shows what is left. The tab keeps
 // what was typed for the logger it shows while another one leaves; when the shown logger has
-// left, the status line says which logger is shown instead.
+// left and the tab shows another one, the status line says which (an empty tab says itself that
+// nothing is shown, and the status line keeps what it told before).
 void MainWindow::ShowLoggersLeft(const RecordKey &removed)
 {
     followUps.DropRecord(removed);
@@ -167,13 +168,11 @@ void MainWindow::ShowLoggersLeft(const RecordKey &removed)
     RefreshUi();
     UpdateGraphs();
     UpdateReportTable(mainApp->CurrentIndex());
-    if (!shownLeft)
-        return;
     const LoggerRecord *shown = mainApp->CurrentRecord();
-    ShowStatus(shown != nullptr ? tr("%1 was disconnected or closed: %2 is shown now.")
-                                      .arg(removed.logger.serial, LoggerName(*shown))
-                                : tr("%1 was disconnected or closed.").arg(removed.logger.serial),
-               kLeftSeconds);
+    if (shownLeft && shown != nullptr)
+        ShowStatus(tr("%1 was disconnected or closed: %2 is shown now.")
+                       .arg(removed.logger.serial, LoggerName(*shown)),
+                   kLeftSeconds);
 }
 
 void MainWindow::TellVolumeRepaired(const QString &root, const QString &message)

@@ -4046,10 +4046,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <translation>%1 已斷開連接或已關閉：現在顯示 %2。</translation>
     </message>
     <message>
-        <source>%1 was disconnected or closed.</source>
-        <translation>%1 已斷開連接或已關閉。</translation>
-    </message>
-    <message>
         <source>%1 does not hold the recording of %2: it was not read.</source>
         <translation>%1 不包含 %2 的記錄：未讀取該檔案。</translation>
     </message>

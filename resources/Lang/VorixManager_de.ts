@@ -4052,10 +4052,6 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
         <translation>%1 wurde getrennt oder geschlossen: Jetzt wird %2 angezeigt.</translation>
     </message>
     <message>
-        <source>%1 was disconnected or closed.</source>
-        <translation>%1 wurde getrennt oder geschlossen.</translation>
-    </message>
-    <message>
         <source>%1 does not hold the recording of %2: it was not read.</source>
         <translation>%1 enthält nicht die Aufzeichnung von %2: Die Datei wurde nicht gelesen.</translation>
     </message>

@@ -4052,10 +4052,6 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
         <translation>%1 blev frakoblet eller lukket: %2 vises nu.</translation>
     </message>
     <message>
-        <source>%1 was disconnected or closed.</source>
-        <translation>%1 blev frakoblet eller lukket.</translation>
-    </message>
-    <message>
         <source>%1 does not hold the recording of %2: it was not read.</source>
         <translation>%1 indeholder ikke optagelsen fra %2: filen blev ikke læst.</translation>
     </message>

@@ -4052,10 +4052,6 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
         <translation>%1 se desconectó o se cerró: ahora se muestra %2.</translation>
     </message>
     <message>
-        <source>%1 was disconnected or closed.</source>
-        <translation>%1 se desconectó o se cerró.</translation>
-    </message>
-    <message>
         <source>%1 does not hold the recording of %2: it was not read.</source>
         <translation>%1 no contiene la grabación de %2: no se leyó.</translation>
     </message>

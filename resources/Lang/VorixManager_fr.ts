@@ -4052,10 +4052,6 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
         <translation>%1 a été déconnecté ou fermé : %2 est affiché maintenant.</translation>
     </message>
     <message>
-        <source>%1 was disconnected or closed.</source>
-        <translation>%1 a été déconnecté ou fermé.</translation>
-    </message>
-    <message>
         <source>%1 does not hold the recording of %2: it was not read.</source>
         <translation>%1 ne contient pas l&apos;enregistrement de %2 : il n&apos;a pas été lu.</translation>
     </message>

@@ -4052,10 +4052,6 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
         <translation>%1 è stato scollegato o chiuso: ora viene mostrato %2.</translation>
     </message>
     <message>
-        <source>%1 was disconnected or closed.</source>
-        <translation>%1 è stato scollegato o chiuso.</translation>
-    </message>
-    <message>
         <source>%1 does not hold the recording of %2: it was not read.</source>
         <translation>%1 non contiene la registrazione di %2: non è stato letto.</translation>
     </message>

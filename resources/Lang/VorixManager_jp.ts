@@ -4046,10 +4046,6 @@ Check the list of users; a backup of the user folder can bring missing ones back
         <translation>%1 は取り外されたか閉じられました。現在は %2 を表示しています。</translation>
     </message>
     <message>
-        <source>%1 was disconnected or closed.</source>
-        <translation>%1 は取り外されたか閉じられました。</translation>
-    </message>
-    <message>
         <source>%1 does not hold the recording of %2: it was not read.</source>
         <translation>%1 には %2 の記録が含まれていません。読み込まれませんでした。</translation>
     </message>

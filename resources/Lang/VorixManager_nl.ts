@@ -4052,10 +4052,6 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
         <translation>%1 is losgekoppeld of gesloten: nu wordt %2 getoond.</translation>
     </message>
     <message>
-        <source>%1 was disconnected or closed.</source>
-        <translation>%1 is losgekoppeld of gesloten.</translation>
-    </message>
-    <message>
         <source>%1 does not hold the recording of %2: it was not read.</source>
         <translation>%1 bevat de opname van %2 niet: het bestand is niet gelezen.</translation>
     </message>

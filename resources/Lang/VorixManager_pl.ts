@@ -4058,10 +4058,6 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
         <translation>%1 został odłączony lub zamknięty: teraz wyświetlany jest %2.</translation>
     </message>
     <message>
-        <source>%1 was disconnected or closed.</source>
-        <translation>%1 został odłączony lub zamknięty.</translation>
-    </message>
-    <message>
         <source>%1 does not hold the recording of %2: it was not read.</source>
         <translation>%1 nie zawiera zapisu z %2: plik nie został odczytany.</translation>
     </message>

@@ -4052,10 +4052,6 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
         <translation>%1 foi desligado ou fechado: agora é mostrado %2.</translation>
     </message>
     <message>
-        <source>%1 was disconnected or closed.</source>
-        <translation>%1 foi desligado ou fechado.</translation>
-    </message>
-    <message>
         <source>%1 does not hold the recording of %2: it was not read.</source>
         <translation>%1 não contém a gravação de %2: não foi lido.</translation>
     </message>

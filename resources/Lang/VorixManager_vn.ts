@@ -4046,10 +4046,6 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
         <translation>%1 đã bị ngắt kết nối hoặc đóng: hiện đang hiển thị %2.</translation>
     </message>
     <message>
-        <source>%1 was disconnected or closed.</source>
-        <translation>%1 đã bị ngắt kết nối hoặc đóng.</translation>
-    </message>
-    <message>
         <source>%1 does not hold the recording of %2: it was not read.</source>
         <translation>%1 không chứa bản ghi của %2: tệp không được đọc.</translation>
     </message>
