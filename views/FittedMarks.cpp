@@ -3,7 +3,6 @@
 #include <QVector>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -74,10 +73,9 @@ void FittedMarks::Place()
     for (const Held &mark : qAsConst(marks)) {
         if (mark.text == nullptr)
             continue;
-        const std::optional<QPointF> own =
-            mark.arrow != nullptr
-                ? std::optional<QPointF>(Inside(bounds, mark.arrow->end->pixelPosition()))
-                : std::nullopt;
+        // The point of the text's own arrow, which the text may cover.
+        const bool hasOwn = mark.arrow != nullptr;
+        const QPointF own = hasOwn ? Inside(bounds, mark.arrow->end->pixelPosition()) : QPointF();
         const QSizeF size = TextSize(mark.text);
         const double x = qMax(bounds.left(), qMin(bounds.left() + mark.place * bounds.width(),
                                                   bounds.right() - size.width()));
@@ -86,15 +84,15 @@ void FittedMarks::Place()
         // Each pass moves the text down past what it covered: it ends after one pass per
         // point and text at most.
         for (int pass = 0; pass <= points.size() + placed.size() + 1; ++pass) {
-            if (own && !below && own->y() < y + size.height() + kArrowRoom) {
+            if (hasOwn && !below && own.y() < y + size.height() + kArrowRoom) {
                 below = true;
-                y = qMax(y, own->y() + kArrowRoom);
+                y = qMax(y, own.y() + kArrowRoom);
             }
             const QRectF rect = QRectF(QPointF(x, y), size)
                                     .adjusted(-kClearance, -kClearance, kClearance, kClearance);
             double past = y;
             for (const QPointF &point : qAsConst(points))
-                if ((!own || point != *own) && rect.contains(point))
+                if ((!hasOwn || point != own) && rect.contains(point))
                     past = qMax(past, point.y() + kClearance);
             for (const QRectF &other : qAsConst(placed))
                 if (rect.intersects(other))
