@@ -29,6 +29,10 @@ public:
     static QString HexToBytes(const QString &hex, QByteArray &buffer);
     static QString FromHex(const QString &hex);
     static QPixmap LedPixmap(int alarmBits);
+    // The LED strip as the device tree and the report table show it (75 x 15), one picture per
+    // pattern while Qt's pixmap cache keeps it: a picture made anew at every refresh is new to
+    // that cache, which then fills with its icons up to its limit.
+    static QPixmap LedPicture(int alarmBits);
     static QString Unscramble(const QByteArray &bytes);
     static QByteArray Scramble(const QString &text);
     static int DurationFromEdit(const QDateTime &edit);

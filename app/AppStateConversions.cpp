@@ -3,6 +3,7 @@
 #include "loggers/ChannelReassessment.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace {
 
@@ -82,6 +83,20 @@ QPixmap AppState::LedPixmap(int alarmBits)
     for (int k = 0; k < 5; ++k)
         painter.drawPixmap(k * width, 0, QPixmap(leds[k]));
     return strip;
+}
+
+QPixmap AppState::LedPicture(int alarmBits)
+{
+    constexpr int kWidth = 75;
+    constexpr int kHeight = 15;
+    const QString key = QStringLiteral("talverin-led-%1").arg(alarmBits);
+    QPixmap picture;
+    if (!QPixmapCache::find(key, &picture)) {
+        picture = LedPixmap(alarmBits).scaled(kWidth, kHeight, Qt::KeepAspectRatio,
+                                              Qt::SmoothTransformation);
+        QPixmapCache::insert(key, picture);
+    }
+    return picture;
 }
 
 // The scrambled bytes are UTF-8 as Scramble writes them; bytes that are not valid UTF-8 are

@@ -71,11 +71,6 @@ TreeRow RowOf(const LoggerRecord &record)
     return row;
 }
 
-QPixmap LedPicture(int bits)
-{
-    return CMainApp::LedPixmap(bits).scaled(75, 15, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
-
 } // namespace
 
 void MainWindow::UpdateDeviceTree(int index)
@@ -103,7 +98,7 @@ void MainWindow::UpdateDeviceTree(int index)
             top->setText(0, row.type);
             top->setText(kSerialColumn, row.serial);
             if (row.showLeds)
-                top->setData(kLedColumn, Qt::DecorationRole, LedPicture(row.topLeds));
+                top->setData(kLedColumn, Qt::DecorationRole, CMainApp::LedPicture(row.topLeds));
             const RecordImage image(record);
             for (int j = 0; j < row.channels.size(); ++j) {
                 const ChannelRow &channel = row.channels.at(j);
@@ -113,7 +108,7 @@ void MainWindow::UpdateDeviceTree(int index)
                 child->setCheckState(0, record.channelShown[j] ? Qt::Checked : Qt::Unchecked);
                 if (row.showLeds && channel.reachedOffset != 0)
                     child->setData(kLedColumn, Qt::DecorationRole,
-                                   LedPicture(image.U8(channel.reachedOffset)));
+                                   CMainApp::LedPicture(image.U8(channel.reachedOffset)));
             }
         }
     }

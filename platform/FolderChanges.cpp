@@ -13,6 +13,9 @@ constexpr uint32_t kWatched = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_T
                               IN_MOVE_SELF | IN_UNMOUNT | IN_ONLYDIR;
 // What ends a watch: its folder removed, moved or unmounted, and the end of the watch itself.
 constexpr uint32_t kEnded = IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT | IN_IGNORED;
+// The ended watches remembered: far more than end between a look at a folder and the next
+// removal pass, which asks whether it still stands.
+constexpr int kEndedKept = 1024;
 
 // The folder's device and inode; false when it cannot be looked at.
 bool Stat(const QString &folder, quint64 *device, quint64 *inode)
@@ -92,9 +95,38 @@ void FolderChanges::ReadNotices()
                 watches.clear();
                 continue;
             }
-            changed.insert(notice->wd);
             if (notice->mask & kEnded)
-                ended.insert(notice->wd, ++looks);
+                Ended(notice->wd);
+            if (notice->mask & IN_IGNORED)
+                Forget(notice->wd);
+            else
+                changed.insert(notice->wd);
         }
+    }
+}
+
+// The oldest ended watch goes once too many are remembered.
+void FolderChanges::Ended(int watch)
+{
+    ended.insert(watch, ++looks);
+    if (ended.size() <= kEndedKept)
+        return;
+    auto oldest = ended.begin();
+    for (auto end = ended.begin(); end != ended.end(); ++end) {
+        if (end.value() < oldest.value())
+            oldest = end;
+    }
+    ended.erase(oldest);
+}
+
+// The system has ended the watch: its folder is watched anew at its next look.
+void FolderChanges::Forget(int watch)
+{
+    changed.remove(watch);
+    for (auto folder = watches.begin(); folder != watches.end();) {
+        if (folder.value() == watch)
+            folder = watches.erase(folder);
+        else
+            ++folder;
     }
 }

@@ -32,13 +32,15 @@ public:
 
 private:
     void ReadNotices();
+    void Ended(int watch);
+    void Forget(int watch);
 
     int notices = -1;
     QHash<QString, int> watches; // each folder looked at, with its watch
     QSet<int> changed;           // the watches noticed since their folder's last look
     // The watches whose folder was removed, moved or unmounted, with the number of the notice's
-    // look: a few bytes per folder gone, kept, since the system never gives their numbers to
-    // other watches soon. A folder moved away and back keeps its watch.
+    // look: a few bytes per folder gone, the latest kept (the system never gives their numbers
+    // to other watches soon). A folder moved away and back keeps its watch.
     QHash<int, quint64> ended;
     quint64 looks = 0;
 };

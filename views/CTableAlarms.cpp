@@ -192,11 +192,8 @@ int CTable::FillAlarms(QTableWidget *table, const QList<int> &selection, int row
     if (!reportRows.isEmpty()) {
         const ReportRow &first = reportRows.first();
         auto led = [&](qint32 code, int column) {
-            const QPixmap pixmap =
-                app.LedPixmap(code / 256)
-                    .scaled(75, 15, Qt::KeepAspectRatio, Qt::SmoothTransformation);
             QTableWidgetItem *item = ReportSection::NewItem(QString());
-            item->setData(Qt::DecorationRole, pixmap);
+            item->setData(Qt::DecorationRole, app.LedPicture(code / 256));
             table->setItem(row, column, item);
         };
         for (int k = 0; k < records.size(); ++k) {

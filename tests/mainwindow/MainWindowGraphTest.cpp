@@ -198,6 +198,31 @@ private slots:
         QVERIFY(ui->m_widgetGraph->isEnabled());
     }
 
+    // The tree is refilled at every plug: its LED strips are one picture per pattern, the same at
+    // each refill, since every new picture the view draws takes a place in Qt's pixmap cache.
+    void treeLedsAreOnePicturePerPattern()
+    {
+        AddLoggers();
+        Select(0);
+        QTreeWidget *tree = ui->m_treeWidgetLogger;
+        const auto pictureOf = [tree](int row, int child) {
+            QTreeWidgetItem *item = tree->topLevelItem(row);
+            if (child >= 0)
+                item = item->child(child);
+            return item->data(kLedColumn, Qt::DecorationRole).value<QPixmap>().cacheKey();
+        };
+        const qint64 takLcd = pictureOf(0, -1);
+        const qint64 takLcdMu = pictureOf(1, -1);
+        QVERIFY(takLcd != takLcdMu);
+        QCOMPARE(pictureOf(1, 1), takLcdMu);
+
+        Select(1);
+        Select(0);
+        QCOMPARE(pictureOf(0, -1), takLcd);
+        QCOMPARE(pictureOf(1, -1), takLcdMu);
+        QCOMPARE(pictureOf(1, 1), takLcdMu);
+    }
+
     void selectionOfChannelsListsTheLogger()
     {
         AddLoggers();

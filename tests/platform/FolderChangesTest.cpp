@@ -173,6 +173,28 @@ private slots:
             QVERIFY(changes.StillSeen(changes.See(folder)));
     }
 
+    // A volume plugged and pulled again and again, more often than ended watches are remembered:
+    // each one pulled is told gone and the one plugged after it is a new folder, although the
+    // system may give it the inode of the one before.
+    void aVolumeRepluggedOftenIsToldEachTime()
+    {
+        QTemporaryDir base;
+        const QString folder = base.filePath("TakLcd");
+        FolderChanges changes;
+        for (int plug = 0; plug < 1200; ++plug) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(changes.Changed(folder));
+            QVERIFY(!changes.Changed(folder));
+            const SeenFolder seen = changes.See(folder);
+            QVERIFY(changes.StillSeen(seen));
+            QVERIFY(QDir(folder).removeRecursively());
+            QVERIFY(!changes.StillSeen(seen));
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY2(!changes.StillSeen(seen), qPrintable(QString::number(plug)));
+            QVERIFY(QDir(folder).removeRecursively());
+        }
+    }
+
     void aFolderThatCannotBeSeenIsNeverStillSeen()
     {
         QTemporaryDir base;
