@@ -28,14 +28,11 @@ LEFT_OUT = re.compile(
 def code_only(text):
     """The text without comments, literals' contents and preprocessor lines."""
     def left_out(match):
-        kind = match.lastgroup if match.lastgroup != "delimiter" else "raw"
-        if match.group("raw"):
+        if match.group("raw") or match.group("string"):
             return '""'
-        if kind == "string":
-            return '""'
-        if kind == "character":
+        if match.group("character"):
             return "''"
-        if kind == "block":
+        if match.group("block"):
             return " " + "\n" * match.group().count("\n")
         return ""
     return LEFT_OUT.sub(left_out, text)
