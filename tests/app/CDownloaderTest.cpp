@@ -1,3 +1,4 @@
+#include "ReplyLimits.h"
 #include "common/Deflate.h"
 #include "common/TestHttpServer.h"
 #include "common/TestRegistry.h"
@@ -21,10 +22,6 @@ const char *const kUnreadable = "^The server's reply came in a form that cannot 
 const char *const kLate = "^The server's reply did not arrive in time and was dropped\\.$";
 const char *const kBrokenOff = "^The server's reply broke off before its end and was dropped\\.$";
 const char *const kNoReason = "^$";
-
-// The limits the README gives: 256 KB for a text, 16 MB for a calibration certificate.
-constexpr qint64 kTextLimit = 256 * 1024;
-constexpr qint64 kCertificateLimit = 16 * 1024 * 1024;
 
 const char *const kSecondPath = "/bramo/calCert/second.ini";
 const QByteArray kSecondBody = "[Settings]\r\nsensorId=S-2\r\n";

@@ -1,3 +1,4 @@
+#include "ReplyLimits.h"
 #include "common/Deflate.h"
 #include "common/TestRegistry.h"
 
@@ -7,9 +8,6 @@
 
 namespace {
 
-// The limits the README gives: 256 KB for a text, 16 MB for a calibration certificate.
-constexpr qint64 kTextLimit = 256 * 1024;
-constexpr qint64 kCertificateLimit = 16 * 1024 * 1024;
 // The most a reply inflates at one turn of the event loop.
 constexpr qint64 kStepBytes = 16 * 1024;
 

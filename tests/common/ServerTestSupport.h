@@ -30,6 +30,12 @@ public:
     int count = 0;
 };
 
+// The update check's file on the server.
+const char *const kVersionPath = "/app/Windows/TalverinUpdate.txt";
+
+// The kinds of a server request.
+using Request = CDownloader::Request;
+
 // A main window whose application object talks to the test server; the update
 // check at start only when asked for.
 inline std::unique_ptr<MainWindow> StartWithServer(const TestHttpServer &server,

@@ -16,6 +16,9 @@ template <typename Widget> Widget *Child(QObject &parent, const QString &name)
     return widget;
 }
 
+// The device tree's column of a logger's status light.
+constexpr int kLedColumn = 2;
+
 // The menu of window that is open (a context menu), or null.
 inline QMenu *OpenMenu(QWidget *window)
 {

@@ -15,10 +15,7 @@
 
 namespace {
 
-const char *const kVersionPath = "/app/Windows/TalverinUpdate.txt";
 const char *const kToolPath = "/app/Windows/vUpgrade.exe";
-
-using Request = CDownloader::Request;
 
 LoggerRecord Record(const QString &serial)
 {

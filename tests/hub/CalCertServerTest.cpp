@@ -14,8 +14,6 @@ namespace {
 const char *const kQueryPrefix = "/update.php?set=";
 const char *const kRecordPath = "PATH=/var/www/html/Talverin/calCert/";
 
-using Request = CDownloader::Request;
-
 LoggerRecord Logger(const QString &serial, const QString &description)
 {
     LoggerRecord logger;

@@ -16,7 +16,6 @@
 
 namespace {
 
-const char *const kVersionPath = "/app/Windows/TalverinUpdate.txt";
 // The calibration and due dates of a TakLcd or TakLcdMu image: day, month, year - 2000 each,
 // from 153.
 constexpr int kCalDates = 153;

@@ -1,3 +1,4 @@
+#include "PasswordEntry.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakeVolumes.h"
 #include "common/LoggerFiles.h"
@@ -22,9 +23,7 @@
 
 namespace {
 
-// Where the data file of the TakLcd (family byte 17) and of the TakLcdMu (18) keep the scrambled
-// password and the serial.
-constexpr int kPasswordOffset = 231;
+// Where the data file of the TakLcd (family byte 17) and of the TakLcdMu (18) keep the serial.
 constexpr int kSerialOffset = 181;
 constexpr int kSerialWidth = 8;
 // Automatic saving of the .vxl and .csv files.

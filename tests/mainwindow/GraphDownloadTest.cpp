@@ -59,7 +59,7 @@ bool DarkColumn(const QImage &image, int x, int top, int bottom)
 }
 
 // The families and their volume labels.
-const QList<QPair<int, QString>> kFamilies{
+const QList<QPair<int, QString>> kFamilyLabels{
     {17, "TakLcd"}, {18, "TakLcdMu"}, {16, "TakMu"}, {33, "oTub"}};
 
 // What of the graph's items lies outside its axis rectangle: texts and lines as laid out now.
@@ -281,7 +281,7 @@ private slots:
         QTest::addColumn<int>("model");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("trip");
-        for (const auto &[model, label] : kFamilies)
+        for (const auto &[model, label] : kFamilyLabels)
             for (const char *trip :
                  {"never started", "waiting for its programmed start", "one reading"})
                 QTest::addRow("%s %s", qPrintable(label), trip) << model << label << QString(trip);

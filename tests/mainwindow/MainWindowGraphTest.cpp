@@ -31,8 +31,6 @@
 
 namespace {
 
-constexpr int kLedColumn = 2;
-
 // Identity texts, sample count and reached bits written into a model's image.
 template <typename Model>
 void FillImage(Model &model, int identity, int count, quint8 reached, int reachedOffset2 = 0,

@@ -7,6 +7,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+// Where the data file of the TakLcd (family byte 17) and of the TakLcdMu (18) keeps the scrambled
+// password.
+constexpr int kPasswordOffset = 231;
+
 // Answers the password dialog as a user sets a password: the choice, the password typed twice
 // and OK.
 inline void SetPasswordIn(CPass *dialog, const QString &password)

@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr int kPasswordOffset = 231;
-
 QByteArray ProtectedTakLcd(const QString &password)
 {
     QByteArray content = LoggerFile(17, "AB123456");

@@ -2,6 +2,7 @@
 #include "common/LoggerFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TestSupport.h"
+#include "common/Widgets.h"
 
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
@@ -19,8 +20,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int kLedColumn = 2;
 
 // The text right of the row labelled label in the report table; empty when there is none.
 QString ReportValue(QTableWidget *table, const QString &label)

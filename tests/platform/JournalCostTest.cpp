@@ -1,3 +1,4 @@
+#include "Files.h"
 #include "common/FakeVolumes.h"
 #include "common/Journals.h"
 #include "common/TestRegistry.h"
@@ -12,8 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-using Files = QMap<QString, QByteArray>;
 
 // The writer of a logger volume as the tests see it: its data file and PDF, together, of at most
 // a data file of 65,520 bytes and a PDF of 1 MiB.

@@ -1,3 +1,4 @@
+#include "Files.h"
 #include "common/DiskFaults.h"
 #include "common/FakeVolumes.h"
 #include "common/Journals.h"
@@ -12,8 +13,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-using Files = QMap<QString, QByteArray>;
 
 const QByteArray kNotes = "the user's notes";
 

@@ -1,3 +1,4 @@
+#include "Files.h"
 #include "common/DiskFaults.h"
 #include "common/FakeVolumes.h"
 #include "common/Journals.h"
@@ -11,8 +12,6 @@
 #include <QTest>
 
 namespace {
-
-using Files = QMap<QString, QByteArray>;
 
 const QByteArray kUsersNotes = "the user's own notes";
 

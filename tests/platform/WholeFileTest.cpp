@@ -1,3 +1,4 @@
+#include "Files.h"
 #include "common/DiskFaults.h"
 #include "common/FakeVolumes.h"
 #include "common/FileSizeLimit.h"
@@ -34,8 +35,6 @@ bool Place(const QString &path, const QByteArray &bytes, mode_t mode)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
            ::chmod(QFile::encodeName(path).constData(), mode) == 0;
 }
-
-using Files = QMap<QString, QByteArray>;
 
 bool AnyName(const QString &)
 {
