@@ -143,6 +143,9 @@ private slots:
         window = std::make_unique<MainWindow>();
         ui = window->Form();
         app = window->mainApp;
+        // The records are added without volumes: the poll would remove them under the tests'
+        // references.
+        app->timer1Sec->stop();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         ui->m_tabWidget->setCurrentWidget(ui->m_graph);
