@@ -1,5 +1,6 @@
 #include "common/TestRegistry.h"
 
+#include "loggers/Families.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/form/ConfigPage.h"
 
@@ -54,13 +55,31 @@ private slots:
         QTest::newRow("269") << 269 << 1;
         QTest::newRow("260") << 260 << 1;
         QTest::newRow("259") << 259 << 0;
+        QTest::newRow("above full") << 320 << 4;
     }
     void batteryPictures()
     {
         QFETCH(int, level);
         QFETCH(int, picture);
-        QCOMPARE(BatteryStyle(quint16(level)),
+        QCOMPARE(BatteryStyle(quint16(level), Family::takBattery),
                  QString("image: url(:/Pictures/batt%1.png)").arg(picture));
+    }
+
+    // A Tak logger below 2.70 V is not configured.
+    void lowBatteryRefusesConfiguration_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("tooLow");
+        QTest::newRow("empty") << 0 << true;
+        QTest::newRow("269") << 269 << true;
+        QTest::newRow("270") << 270 << false;
+        QTest::newRow("new file") << 290 << false;
+    }
+    void lowBatteryRefusesConfiguration()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, tooLow);
+        QCOMPARE(Family::takBattery.TooLowToConfigure(quint16(level)), tooLow);
     }
 
     void memoryText_data()
