@@ -1,6 +1,5 @@
 #include "common/TestRegistry.h"
 
-#include "loggers/Families.h"
 #include "loggers/LoggerDateTime.h"
 #include "loggers/form/ConfigPage.h"
 
@@ -9,6 +8,13 @@
 using namespace ConfigPage;
 
 Q_DECLARE_METATYPE(ConfigPage::Unit)
+
+namespace {
+
+// A Tak family's battery: empty at 2.60 V, full at 3.00 V, a new file at 2.90 V.
+constexpr BatteryScale kTakBatteryScale = {0xFFFF, 260, 40, 290};
+
+} // namespace
 
 class ConfigPageTest : public QObject
 {
@@ -61,7 +67,7 @@ private slots:
     {
         QFETCH(int, level);
         QFETCH(int, picture);
-        QCOMPARE(BatteryStyle(quint16(level), Family::takBattery),
+        QCOMPARE(BatteryStyle(quint16(level), kTakBatteryScale),
                  QString("image: url(:/Pictures/batt%1.png)").arg(picture));
     }
 
@@ -79,7 +85,7 @@ private slots:
     {
         QFETCH(int, level);
         QFETCH(bool, tooLow);
-        QCOMPARE(Family::takBattery.TooLowToConfigure(quint16(level)), tooLow);
+        QCOMPARE(kTakBatteryScale.TooLowToConfigure(quint16(level)), tooLow);
     }
 
     void memoryText_data()
