@@ -4,11 +4,8 @@
 #include "dialogs/FirmwareWindow.h"
 #include "dialogs/WholeLabels.h"
 #include "hub/CMainApp.h"
-#include "loggers/Families.h"
+#include "loggers/LoggerFamily.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/TakLcdImage.h"
-#include "loggers/TakLcdMuImage.h"
-#include "loggers/TakMuImage.h"
 #include "loggers/form/ConfigPage.h"
 #include "mainwindow/WindowFit.h"
 #include "report/LoggerName.h"
@@ -22,28 +19,6 @@
 #include <QTimer>
 
 namespace {
-
-struct ModelLook
-{
-    quint16 modelCode;
-    int letterOffset;
-    const char *picture;
-};
-
-const ModelLook kModelLooks[] = {
-    {CTakLcd::modelCode, TakLcdImage::firmwareLetter, "image: url(:/Pictures/TakLcd.png)"},
-    {CTakLcdMu::modelCode, TakLcdMuImage::firmwareLetter, "image: url(:/Pictures/TakLcd.png)"},
-    {CTakMu::modelCode, TakMuImage::firmwareLetter, "image: url(:/Pictures/TakLcd.png)"},
-    {CoTub::modelCode, OTubImage::firmwareLetter, "image: url(:/Pictures/oTub.png)"},
-};
-
-const ModelLook *LookOf(quint16 modelCode)
-{
-    for (const ModelLook &look : kModelLooks)
-        if (look.modelCode == modelCode)
-            return &look;
-    return nullptr;
-}
 
 QString VersionText(const FirmwareVersion &version)
 {
@@ -88,12 +63,6 @@ CFirmware::~CFirmware()
     app->awaitedRestart = earlierAwaited;
 }
 
-int CFirmware::LetterOffset(quint16 modelCode)
-{
-    const ModelLook *look = LookOf(modelCode);
-    return look != nullptr ? look->letterOffset : -1;
-}
-
 LoggerRecord *CFirmware::LiveRecord() const
 {
     return bound.IsEmpty() ? nullptr : window->FindAgain(bound);
@@ -129,19 +98,18 @@ void CFirmware::RefreshUi()
 {
     updating = true;
     LoggerRecord *bound = LiveRecord();
-    const ModelLook *look = bound != nullptr ? LookOf(bound->modelCode) : nullptr;
-    bool shown = false;
-    if (look != nullptr) {
+    const LoggerFamily *family = nullptr;
+    if (bound != nullptr) {
         VisitVxlModel(*bound, [&](auto &model) {
+            family = &model.Description();
             ui->m_lineEditCurrentFirmwareVersion->setText(
-                ConfigPage::FirmwareText(model.image, look->letterOffset));
-            shown = true;
+                ConfigPage::FirmwareText(model.image, family->firmwareLetter));
         });
     }
-    if (shown) {
-        ui->m_lineEditLoggerType->setText(ModelTypeName(look->modelCode));
+    if (family != nullptr) {
+        ui->m_lineEditLoggerType->setText(QString::fromLatin1(family->typeName));
         ui->m_lineEditNewFirmwareFile->setText(firmwareFile);
-        ui->m_labelPicture->setStyleSheet(look->picture);
+        ui->m_labelPicture->setStyleSheet(QStringLiteral("image: url(%1)").arg(family->picture));
     } else {
         ui->m_labelPicture->setPixmap(QPixmap());
     }

@@ -85,8 +85,6 @@ private slots:
     void on_m_pushButtonUpgradeDebug_clicked();
 
 private:
-    // Offset of the firmware version letter in the configuration image of the model code.
-    static int LetterOffset(quint16 modelCode);
     // The bound logger, found by its record's key; null once its record was removed, its data
     // file is gone or its volume was replaced (a unit read afresh in its place is another record).
     LoggerRecord *LiveRecord() const;

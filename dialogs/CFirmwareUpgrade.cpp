@@ -71,25 +71,25 @@ void SetUpgradeRequest(QByteArray &image, bool on)
 template <typename Model>
 bool WriteBack(Model &model, LoggerRecord *record, CMainApp *app, const QString &pdfPath)
 {
-    constexpr bool oTub = std::is_same_v<Model, CoTub>;
+    constexpr bool tak = Model::Description().tak;
     const QString dataFile = model.dataFilePath;
     CPdf pdf(app);
-    if constexpr (oTub)
+    if constexpr (!tak)
         model.PrepareConfiguration();
     if (pdfPath.isEmpty() || !pdf.CreateLoggerPdf(record, pdfPath).isEmpty() ||
         model.SetPdfFile(pdfPath) <= 0 || !model.PatchPdf(pdfPath).isEmpty() ||
         model.SetPdfFile(pdfPath) <= 0)
         return false;
-    if constexpr (!oTub)
+    if constexpr (tak)
         model.PrepareConfiguration();
     model.ResetConfig(record);
     if (!model.SetClock(record))
         return false;
-    if constexpr (!oTub)
+    if constexpr (tak)
         SetUpgradeRequest(model.image, false);
     if (!model.WriteConfig(dataFile) || !Model::CopyPdfToLogger(pdfPath, dataFile))
         return false;
-    if constexpr (oTub)
+    if constexpr (!tak)
         return model.SendSystemCommand(record, LoggerCommand::oTubUpgradeOff);
     return true;
 }
@@ -348,12 +348,12 @@ void CFirmware::StartUpgrade()
         QByteArray backup = act ? window->ApplyTabEdits(*act, live) : live;
         ImageBytes::SetU8(backup, Vxl::firmwareMajorOffset, quint8(newVersion.major));
         ImageBytes::SetU8(backup, Vxl::firmwareMinorOffset, quint8(newVersion.minor));
-        ImageBytes::SetU8(backup, LetterOffset(upgradeModel), quint8(newVersion.letter.unicode()));
+        ImageBytes::SetU8(backup, model.Description().firmwareLetter,
+                          quint8(newVersion.letter.unicode()));
         const bool requested =
             (ImageBytes::U8(live, Vxl::layoutOffset) & Vxl::layoutUpgradeRequest) != 0;
         start = UpgradeStartOf(model, logger->firmwareVersion, requested);
-        requestExpected =
-            start.requestMode || (requested && FamilyHas(upgradeModel, &LoggerFamily::tak));
+        requestExpected = start.requestMode || (requested && model.Description().tak);
         model.image = backup;
         saved = model.WriteFile(backupPath);
         model.image = live;
@@ -438,8 +438,8 @@ void CFirmware::Upload()
     LoggerRecord *logger = LiveRecord();
     bool uploaded = false;
     VisitVxlModel(*logger, [&](auto &model) {
-        uploaded = (!FamilyHas(upgradeModel, &LoggerFamily::tak) || model.SetClock(logger)) &&
-                   model.UpgradeFirmware(image);
+        uploaded =
+            (!model.Description().tak || model.SetClock(logger)) && model.UpgradeFirmware(image);
     });
     if (!uploaded) {
         FailUpload(tr("The firmware cannot be written to the logger."));

@@ -67,4 +67,6 @@ public:
     // The tab's values as ConfigToUi last left them.
     ConfigPage::ShownValues shownValues;
     quint8 byte290AtDownload = 0;
+    // The configuration state byte as the logger held it when it was read.
+    int ConfigStateAtRead() const { return int(byte290AtDownload); }
 };

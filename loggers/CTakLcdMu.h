@@ -62,7 +62,7 @@ public:
     // Report graph of channel 0 (temperature) or 1 (humidity): y scale, time ticks, column
     // and threshold heights, reading histogram (CTakLcdMuGraph.cpp).
     void GraphScale(int channel);
-    QDateTime TripTimeAt(int k, int channel) const;
+    QDateTime TripTimeAt(int k, int channel = 0) const;
     void GraphPixel(const LoggerRecord *record, int k, int channel, int *minPixel,
                     int *maxPixel) const;
     int BarScale(int value) const;
@@ -79,6 +79,8 @@ public:
     // The tab's values as ConfigToUi last left them.
     ConfigPage::ShownValues shownValues;
     quint8 byte290AtDownload = 0;
+    // The configuration state byte as the logger held it when it was read.
+    int ConfigStateAtRead() const { return int(byte290AtDownload); }
 
 private:
     struct SampleWindow

@@ -54,6 +54,8 @@ public:
     // The fields every configuration written to a logger sets, whatever the tab shows: the
     // program's time zone and the family's fixed layout words.
     void PrepareConfiguration();
+    // The bits of the image that follow the preferences as the logger is configured.
+    void SetOptionBits(const SettingsRecord &settings);
     QString MaxDurationText(int interval, int wordsPerSample);
 
     // Recording
@@ -80,5 +82,7 @@ public:
     // The tab's values as ConfigToUi last left them.
     ConfigPage::ShownValues shownValues;
     quint32 pdfKindCopy = 0;
+    // The configuration state byte as the logger held it when it was read.
+    int ConfigStateAtRead() const { return int(pdfKindCopy); }
     quint8 reassessPending = 0;
 };

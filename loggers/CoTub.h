@@ -46,6 +46,8 @@ public:
     // The fields every configuration written to a logger sets, whatever the tab shows: the
     // program's time zone and the family's fixed layout words.
     void PrepareConfiguration();
+    // The bits of the image that follow the preferences as the logger is configured.
+    void SetOptionBits(const SettingsRecord &settings);
 
     static const VxlLayout layout;
 

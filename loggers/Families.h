@@ -72,6 +72,7 @@ constexpr LoggerFamily takLcd = {
     .modelCode = TakLcdImage::modelCode,
     .typeName = "Pendra",
     .modelName = "TakLcd",
+    .picture = ":/Pictures/TakLcd.png",
     .deviceName = {TakLcdImage::deviceName, Vxl::deviceNameWidth},
     .serial = {TakLcdImage::serial, Vxl::serialWidth},
     .description = {TakLcdImage::description, Vxl::descriptionWidth},
@@ -100,6 +101,8 @@ constexpr LoggerFamily takLcd = {
     .certificateRecord = false,
     .latestCertificate = false,
     .warnsUnconfigured = false,
+    .cleanedInProduction = false,
+    .imageBeforePdf = true,
     .shortestInterval = 60,
     .productionTitle = "TakLcdSu",
     .reassessmentShading = ReassessmentShading::Every,
@@ -115,6 +118,7 @@ constexpr LoggerFamily takLcdMu = {
     .modelCode = TakLcdMuImage::modelCode,
     .typeName = "TakLcdMu",
     .modelName = "TakLcdMu",
+    .picture = ":/Pictures/TakLcd.png",
     .deviceName = {TakLcdMuImage::deviceName, Vxl::deviceNameWidth},
     .serial = {TakLcdMuImage::serial, Vxl::serialWidth},
     .description = {TakLcdMuImage::description, Vxl::descriptionWidth},
@@ -143,6 +147,8 @@ constexpr LoggerFamily takLcdMu = {
     .certificateRecord = true,
     .latestCertificate = true,
     .warnsUnconfigured = false,
+    .cleanedInProduction = true,
+    .imageBeforePdf = false,
     .shortestInterval = 0,
     .productionTitle = "TakLcdMu",
     .reassessmentShading = ReassessmentShading::Every,
@@ -158,6 +164,7 @@ constexpr LoggerFamily takMu = {
     .modelCode = TakMuImage::modelCode,
     .typeName = "TakMu",
     .modelName = "TakMu",
+    .picture = ":/Pictures/TakLcd.png",
     .deviceName = {TakMuImage::deviceName, Vxl::deviceNameWidth},
     .serial = {TakMuImage::serial, Vxl::serialWidth},
     .description = {TakMuImage::description, Vxl::descriptionWidth,
@@ -187,6 +194,8 @@ constexpr LoggerFamily takMu = {
     .certificateRecord = true,
     .latestCertificate = false,
     .warnsUnconfigured = true,
+    .cleanedInProduction = true,
+    .imageBeforePdf = false,
     .shortestInterval = 60,
     .productionTitle = "TakMu",
     .reassessmentShading = ReassessmentShading::FirstSelected,
@@ -202,6 +211,7 @@ constexpr LoggerFamily oTub = {
     .modelCode = OTubImage::modelCode,
     .typeName = "uJar",
     .modelName = "oTub",
+    .picture = ":/Pictures/oTub.png",
     .deviceName = {OTubImage::deviceName, Vxl::deviceNameWidth},
     .serial = {OTubImage::serial, Vxl::serialWidth},
     .description = {OTubImage::description, Vxl::descriptionWidth},
@@ -230,6 +240,8 @@ constexpr LoggerFamily oTub = {
     .certificateRecord = false,
     .latestCertificate = false,
     .warnsUnconfigured = false,
+    .cleanedInProduction = false,
+    .imageBeforePdf = true,
     .shortestInterval = 0,
     .productionTitle = "",
     .reassessmentShading = ReassessmentShading::None,
@@ -243,6 +255,17 @@ constexpr LoggerFamily oTub = {
 
 // Every family, in the order a logger volume is looked up.
 constexpr const LoggerFamily *all[] = {&takMu, &takLcd, &takLcdMu, &oTub};
+
+// The description of the family of modelCode, for a model class that knows its code when the
+// program is compiled: a code of no family does not compile.
+template <quint16 modelCode> constexpr const LoggerFamily &Of()
+{
+    const LoggerFamily *found = nullptr;
+    for (const LoggerFamily *family : all)
+        if (family->modelCode == modelCode)
+            found = family;
+    return *found;
+}
 
 } // namespace Family
 

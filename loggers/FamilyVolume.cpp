@@ -11,11 +11,6 @@
 #include "loggers/TakLcdMuImage.h"
 #include "loggers/TakMuImage.h"
 
-template <quint16 modelCode> const LoggerFamily &FamilyVolume<modelCode>::Description()
-{
-    return *FamilyOf(modelCode);
-}
-
 template <quint16 modelCode> bool FamilyVolume<modelCode>::FindLogger()
 {
     dataFilePath = LoggerVolume::FindDataFile(modelCode);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "loggers/Families.h"
 #include "loggers/FirmwareFile.h"
 #include "loggers/VolumeDataFile.h"
 #include "loggers/VxlData.h"
@@ -9,8 +10,8 @@
 #include <QtGlobal>
 
 class AppState;
-struct LoggerFamily;
 struct LoggerRecord;
+struct SettingsRecord;
 
 // What a model object of the .vxl family of modelCode does on its logger's volume, the same for
 // every family but for what the family's description says: the data file, the command file,
@@ -20,6 +21,9 @@ template <quint16 modelCode> class FamilyVolume : public VxlData
 {
 public:
     explicit FamilyVolume(AppState *owner) : owner(owner) {}
+
+    // The family's description (loggers/Families.h), known when the program is compiled.
+    static constexpr const LoggerFamily &Description() { return Family::Of<modelCode>(); }
 
     // Finds the family's data file on the mounted volumes as dataFilePath; empty when none.
     bool FindLogger();
@@ -36,13 +40,14 @@ public:
     int SetPdfFile(const QString &path);
     // Writes the prepared PDF at source as the logger's report beside its data file.
     static bool CopyPdfToLogger(const QString &source, const QString &dataFilePath);
+    // Sets the bits of the image that follow the preferences as the logger is configured; a
+    // family that has none hides this with nothing.
+    void SetOptionBits(const SettingsRecord &) {}
 
     AppState *owner;
     QByteArray firmware;
 
 protected:
-    // The family's description (loggers/Families.h).
-    static const LoggerFamily &Description();
     // Reads the data file at path whole, its image taken by the layout layoutOf gives.
     bool ReadVolumeFile(VolumeDataFile::LayoutOf layoutOf, const QString &path);
 };

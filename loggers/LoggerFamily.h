@@ -16,13 +16,25 @@ struct TextField
 
 // How a family's stored battery word (hundredths of a volt) reads: the volts shown stop at
 // shownCeiling, the percentage runs from empty (0 %) over span hundredths (100 %). A new file
-// holds newFile.
+// holds newFile. The configuration tab's battery picture and its refusal to configure follow the
+// same scale, by quarters of the span.
 struct BatteryScale
 {
     int shownCeiling;
     int empty;
     int span;
     quint16 newFile;
+
+    // The battery picture's step, 0 to 4: none below empty, one more from each quarter of the span
+    // on, the full picture from the last quarter.
+    constexpr int PictureStep(quint16 stored) const
+    {
+        if (stored < empty)
+            return 0;
+        return 1 + qMin(3, (stored - empty) * 4 / span);
+    }
+    // Whether the battery is too low to configure the logger: below the span's first quarter.
+    constexpr bool TooLowToConfigure(quint16 stored) const { return PictureStep(stored) < 2; }
 };
 
 // The kinds of step of the production line, as bits: the device names a step accepts for a
@@ -69,6 +81,7 @@ struct LoggerFamily
     quint16 modelCode;
     const char *typeName;  // as the logger type checks and a new file's device name show it
     const char *modelName; // the model as the operator knows it on the bench: its volume's name
+    const char *picture;   // the resource the firmware upgrade shows the logger by
     TextField deviceName;
     TextField serial;
     TextField description;
@@ -94,13 +107,15 @@ struct LoggerFamily
     bool listed;            // the report table lists its loggers
     bool idleIsStopped;     // a recording no longer running has stopped, its stop time final or not
     bool probeByName;       // the device name's end tells an external probe (IsExternalProbe)
-    bool translatesMultiple; // its data report translates the trips' "Multiple"
-    bool countsSamples;      // the image's count counts samples, not words of the layout's samples
-    bool autoMaxDuration;    // a new file or a new interval runs the "Max" duration by itself
-    bool certificateRecord;  // a connected logger's calibration certificate record is asked for
-    bool latestCertificate;  // no calibration updates: its latest certificate is fetched instead
-    bool warnsUnconfigured;  // a failed production sensor check says the logger is not configured
-    int shortestInterval;    // logging interval in seconds a shorter one is raised to; 0 for none
+    bool translatesMultiple;  // its data report translates the trips' "Multiple"
+    bool countsSamples;       // the image's count counts samples, not words of the layout's samples
+    bool autoMaxDuration;     // a new file or a new interval runs the "Max" duration by itself
+    bool certificateRecord;   // a connected logger's calibration certificate record is asked for
+    bool latestCertificate;   // no calibration updates: its latest certificate is fetched instead
+    bool warnsUnconfigured;   // a failed production sensor check says the logger is not configured
+    bool cleanedInProduction; // the production line's "clean calibration" option clears its own
+    bool imageBeforePdf;      // configuring writes the image before it copies the logger's PDF
+    int shortestInterval;     // logging interval in seconds a shorter one is raised to; 0 for none
     const char *productionTitle;             // its name in the production line's status texts
     ReassessmentShading reassessmentShading; // which of its drawn loggers the graph veils
     quint32

@@ -556,8 +556,6 @@ private:
     void ShowConfigureFailure(const QString &failure);
     // The logger the last configuration run was for, as "Ready" names it.
     QString configuredName;
-    void SetOTubOptionBits(QByteArray &image) const;
-    void SetTakMuOptionBits(QByteArray &image) const;
     // Warns and focuses the edit when the time is set (valid) and past; false otherwise.
     bool TimerIsPast(const QDateTime &at, QDateTimeEdit *edit, const QString &message);
     // Configuration tab helpers.

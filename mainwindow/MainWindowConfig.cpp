@@ -165,10 +165,9 @@ void MainWindow::on_m_dateTimeEditConfInterval_dateTimeChanged(const QDateTime &
         return;
     const int interval =
         static_cast<int>(DateTimeToSeconds(ui->m_dateTimeEditConfInterval->dateTime()));
-    const bool known = VisitVxlModel(*record, [&](auto &model) {
-        if constexpr (!std::is_same_v<std::decay_t<decltype(model)>, CoTub>)
-            ui->m_labelConfDurationMax->setText(
-                model.MaxDurationText(interval, static_cast<int>(record->wordsPerSample)));
+    const bool known = VisitTakModel(*record, [&](auto &model) {
+        ui->m_labelConfDurationMax->setText(
+            model.MaxDurationText(interval, static_cast<int>(record->wordsPerSample)));
     });
     if (!known)
         return;

@@ -156,8 +156,7 @@ QList<MainWindow::ConfigureStep>
 MainWindow::ConfigureSteps(const LoggerAct &act, LoggerRecord *record, Model *model,
                            const QString &path, const std::shared_ptr<QString> &unprinted)
 {
-    constexpr bool oTub = std::is_same_v<Model, CoTub>;
-    constexpr bool imageFirst = std::is_same_v<Model, CTakLcd> || oTub;
+    constexpr bool tak = Model::Description().tak;
     const QString dataFile = model->dataFilePath;
     // Events go through at every step of progress: the logger must still be there after each.
     const ConfigureStep stillThere{GoneText(act),
@@ -195,10 +194,7 @@ MainWindow::ConfigureSteps(const LoggerAct &act, LoggerRecord *record, Model *mo
         {QString(),
          [this, model, record] {
              model->ResetConfig(record);
-             if constexpr (oTub)
-                 SetOTubOptionBits(model->image);
-             if constexpr (std::is_same_v<Model, CTakMu>)
-                 SetTakMuOptionBits(model->image);
+             model->SetOptionBits(mainApp->settings);
              return true;
          }},
     };
@@ -206,9 +202,9 @@ MainWindow::ConfigureSteps(const LoggerAct &act, LoggerRecord *record, Model *mo
     const auto missingCommandFolder = [this, record] {
         const QString folder =
             QFileInfo(LoggerCommand::SystemCommandFilePath(record->filePath)).absolutePath();
-        return !oTub || QDir(folder).exists() ? QString()
-                                              : tr("the logger's volume has no folder %1")
-                                                    .arg(QDir::toNativeSeparators(folder));
+        return tak || QDir(folder).exists() ? QString()
+                                            : tr("the logger's volume has no folder %1")
+                                                  .arg(QDir::toNativeSeparators(folder));
     };
     const ConfigureStep setClock{tr("setting the clock"),
                                  [model, record] { return model->SetClock(record); },
@@ -225,7 +221,7 @@ MainWindow::ConfigureSteps(const LoggerAct &act, LoggerRecord *record, Model *mo
                                held->Hold();
                                return true;
                            }};
-    if (imageFirst)
+    if (Model::Description().imageBeforePdf)
         steps << writeImage << progress(50) << copyPdf;
     else
         steps << progress(50) << copyPdf << writeImage;
@@ -236,7 +232,7 @@ MainWindow::ConfigureSteps(const LoggerAct &act, LoggerRecord *record, Model *mo
                            }}
           << setClock
           << ConfigureStep{tr("writing the configuration"), [held] { return held->Commit(); }};
-    if constexpr (oTub) {
+    if constexpr (!tak) {
         steps << ConfigureStep{
             tr("sending the logger commands"),
             [model, record] {
@@ -249,32 +245,6 @@ MainWindow::ConfigureSteps(const LoggerAct &act, LoggerRecord *record, Model *mo
                                [model, record] { return model->TurnOffLogger(record); }};
     }
     return steps;
-}
-
-void MainWindow::SetOTubOptionBits(QByteArray &image) const
-{
-    constexpr int firstReached = Vxl::temperatureBlock + ChannelBlock::reached;
-    constexpr int secondReached = OTubImage::secondTemperatureBlock + ChannelBlock::reached;
-    const SettingsRecord &settings = mainApp->settings;
-    using namespace ChannelBlock;
-    if (settings.rawData) {
-        ImageBytes::SetBits(image, firstReached, calibrationPresent, false);
-        ImageBytes::SetBits(image, secondReached, calibrationPresent, false);
-    }
-    ImageBytes::SetBits(image, firstReached, rawCounts, settings.extBrute);
-}
-
-void MainWindow::SetTakMuOptionBits(QByteArray &image) const
-{
-    constexpr int temperatureReached = Vxl::temperatureBlock + ChannelBlock::reached;
-    const SettingsRecord &settings = mainApp->settings;
-    using namespace ChannelBlock;
-    ImageBytes::SetBits(image, temperatureReached, rawCounts, settings.rawData);
-    const int firmware = ImageBytes::U8(image, Vxl::firmwareMajorOffset) |
-                         (ImageBytes::U8(image, Vxl::firmwareMinorOffset) << 8);
-    if (firmware < 0x1301)
-        ImageBytes::SetBits(image, temperatureReached, calibrationPresent, !settings.rawData);
-    ImageBytes::SetBits(image, Vxl::layoutOffset, Vxl::layoutDisplayOn, settings.forceLcdOn);
 }
 
 void MainWindow::SetCalibrationDates(const RecordKey &key, const QDate &calibrated,

@@ -19,6 +19,7 @@
 
 class CMainApp;
 class RecordImage;
+struct TextField;
 struct VxlData;
 struct LoggerRecord;
 
@@ -521,8 +522,9 @@ private:
     QStringList DrawLoggerGraph(int x, int y, int w, int h, const QString &title, int *values,
                                 int count, int rangeLow, int rangeHigh, const LoggerGraph &graph);
     struct TemplateLayout;
+    static TemplateLayout HumidityPage(const TemplateLayout &temperature);
     // A Latin-1 text field of a template's image, and its description in the field's encoding.
-    QString TemplateText(const QByteArray &image, int offset, int width) const;
+    QString TemplateText(const QByteArray &image, const TextField &field) const;
     QString TemplateDescription(const QByteArray &image, const TemplateLayout &layout) const;
     // The range row: the temperature range in the display unit, or the humidity range of a
     // humidity page that shows it.

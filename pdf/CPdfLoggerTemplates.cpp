@@ -9,9 +9,6 @@
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerPdfPatch.h"
 #include "loggers/ModelDispatch.h"
-#include "loggers/TakLcdImage.h"
-#include "loggers/TakLcdMuImage.h"
-#include "loggers/TakMuImage.h"
 #include "loggers/VxlFile.h"
 #include "report/DurationText.h"
 #include "report/ValueText.h"
@@ -21,10 +18,16 @@
 // What the logger PDF templates of the families and their pages differ in.
 struct CPdf::TemplateLayout
 {
-    int modelCode;
-    int deviceNameOffset; // serial 17 bytes later, description 34
-    int letterOffset;     // firmware letter; the time-zone byte follows
-    int dueOffset;        // calibration due date: day, month, year - 2000
+    // Which graph the page draws: a single-use logger's, the smart logger's, or one of
+    // temperature or humidity.
+    enum Graph
+    {
+        SingleUse,
+        Smart,
+        TemperatureHumidity,
+    };
+    const LoggerFamily *family; // where the fields of its image lie
+    Graph graph;
     QString deviceType;
     const char *alarmTitle;
     bool tripPlaceholders; // trip number and trips remaining as placeholders
@@ -39,6 +42,8 @@ struct CPdf::TemplateLayout
     bool emptyThirdCell = false;         // the plain "Stopped by:" line keeps an empty third cell
     bool translatedTraceability = false; // the reference sentence translated, else fixed
     bool humidityRange = false;          // the range row shows the humidity range at rangeOffset
+    bool sensorSummary = false;  // the summary names the sensor and the stored calibration's date
+    bool accuracyStated = false; // an uncalibrated logger's accuracy is stated, not attributed
 };
 
 namespace {
@@ -70,16 +75,28 @@ QString PaddedSeconds(qint64 seconds)
 
 } // namespace
 
-QString CPdf::TemplateText(const QByteArray &image, int offset, int width) const
+// The humidity page of a temperature page: its limits, alarms and range from the family's humidity
+// block.
+CPdf::TemplateLayout CPdf::HumidityPage(const TemplateLayout &temperature)
 {
-    return ImageBytes::Text(image, offset, width);
+    TemplateLayout humidity = temperature;
+    const int block = temperature.family->HumidityBlock();
+    humidity.channel = 1;
+    humidity.thresholdOffset = block + ChannelBlock::thresholds;
+    humidity.enableOffset = block + ChannelBlock::enable;
+    humidity.rangeOffset = block + ChannelBlock::rangeLow;
+    return humidity;
+}
+
+QString CPdf::TemplateText(const QByteArray &image, const TextField &field) const
+{
+    return ImageBytes::Text(image, field.offset, field.width);
 }
 
 QString CPdf::TemplateDescription(const QByteArray &image, const TemplateLayout &layout) const
 {
-    const int offset = layout.deviceNameOffset + Vxl::deviceNameWidth + Vxl::serialWidth;
-    return ImageBytes::Text(image, offset, Vxl::descriptionWidth,
-                            TextEncodingAt(quint16(layout.modelCode), offset));
+    const TextField &field = layout.family->description;
+    return ImageBytes::Text(image, field.offset, field.width, field.encoding);
 }
 
 QString CPdf::RangeRow(const QByteArray &image, const TemplateLayout &layout) const
@@ -106,8 +123,9 @@ QStringList CPdf::TemplateSpecification(const QByteArray &image, const TemplateL
 {
     using namespace ImageBytes;
     const bool celsius = mainApp->settings.modeCelsius;
-    const quint8 zone = U8(image, layout.letterOffset + 1);
-    const char letter = char(U8(image, layout.letterOffset));
+    const LoggerFamily &family = *layout.family;
+    const quint8 zone = U8(image, family.utcOffsetCode);
+    const char letter = char(U8(image, family.firmwareLetter));
     auto programmed = [&](int bit, int at) {
         return (U8(image, Vxl::statusFlagsOffset) & bit)
                    ? VxlFile::BcdTime(image, at).toString("dd/MM/yy hh:mm")
@@ -124,12 +142,10 @@ QStringList CPdf::TemplateSpecification(const QByteArray &image, const TemplateL
         allowed == 0xFFFF
             ? LoggerLabel("Multiple")
             : (layout.tripPlaceholders ? kCount : QString::number(int(allowed) - int(used)));
-    const int name = layout.deviceNameOffset;
     QStringList rows{
-        Row({LoggerLabel("Device Name:"), TemplateText(image, name, Vxl::deviceNameWidth)}),
+        Row({LoggerLabel("Device Name:"), TemplateText(image, family.deviceName)}),
         Row({LoggerLabel("Device Type:"), layout.deviceType}),
-        Row({LoggerLabel("Serial Number:"),
-             TemplateText(image, name + Vxl::deviceNameWidth, Vxl::serialWidth)}),
+        Row({LoggerLabel("Serial Number:"), TemplateText(image, family.serial)}),
         Row({LoggerLabel("Time Zone"), TimeZoneText(zone, QStringLiteral("DST"))}),
         Row({LoggerLabel("Firmware Version:"),
              QString::asprintf("%d.%02d", U8(image, Vxl::firmwareMajorOffset),
@@ -202,10 +218,10 @@ QStringList CPdf::TemplateSummary(const QByteArray &image, const TemplateLayout 
              << Row({LoggerLabel("Active Bookmarks:"), "xx3", LoggerLabel("Stopped Time:"), kTime})
              << Row({LoggerLabel("Started by:"), kCause, LoggerLabel("Memory Used:"), kTime});
     }
-    if (layout.modelCode == CoTub::modelCode) {
+    if (layout.sensorSummary) {
         rows << Row({LoggerLabel("Stopped by:"), kCause, LoggerLabel("Sensor Serial:"),
                      "xx             018"});
-        const int date = OTubImage::calDate;
+        const int date = layout.family->calDate;
         if (U8(image, OTubImage::calPoints) != 0)
             rows << " \t\t\t\t\t|\t|" + LoggerLabel("Calibration Date:") + "\t\t\t|\t" +
                         QString::asprintf("%02d/%02d/%02d", U8(image, date), U8(image, date + 1),
@@ -214,7 +230,7 @@ QStringList CPdf::TemplateSummary(const QByteArray &image, const TemplateLayout 
     }
     QStringList stopped{LoggerLabel("Stopped by:"), kCause};
     if (layout.calibrated) {
-        const int at = layout.dueOffset;
+        const int at = layout.family->calDue;
         const QDate due(2000 + U8(image, at + 2), U8(image, at + 1), U8(image, at));
         const QString mark = due.isValid() && due > now().date() ? QString() : "[R][B]";
         stopped << mark + LoggerLabel("Calibration due:") << mark + due.toString("dd/MM/yyyy");
@@ -237,28 +253,27 @@ QStringList CPdf::AddTemplateBoxes(const QByteArray &image, const TemplateLayout
 {
     const int W = pageWidth;
     const int H = pageHeight;
-    const int name = layout.deviceNameOffset;
-    SetUserTexts(
-        {{UserField::DeviceName, TemplateText(image, name, Vxl::deviceNameWidth)},
-         {UserField::Serial, TemplateText(image, name + Vxl::deviceNameWidth, Vxl::serialWidth)},
-         {UserField::Description, TemplateDescription(image, layout)},
-         {UserField::ConfiguringUser,
-          mainApp->settings.modeUAEnable != 0 ? ConfiguringUser() : QString()}});
+    const LoggerFamily &family = *layout.family;
+    SetUserTexts({{UserField::DeviceName, TemplateText(image, family.deviceName)},
+                  {UserField::Serial, TemplateText(image, family.serial)},
+                  {UserField::Description, TemplateDescription(image, layout)},
+                  {UserField::ConfiguringUser,
+                   mainApp->settings.modeUAEnable != 0 ? ConfiguringUser() : QString()}});
     AddSectionBox(170, H - 40, 200, 142, LoggerLabel("Specification & Configuration"),
-                  TemplateSpecification(image, layout), 90, 0, 0, 0, layout.modelCode);
+                  TemplateSpecification(image, layout), 90, 0, 0, 0, family.modelCode);
     AddSectionBox(W - 310, H - 40, 275, 55, LoggerLabel(layout.alarmTitle),
-                  TemplateAlarms(image, layout), 30, 45, 65, 65, layout.modelCode);
+                  TemplateAlarms(image, layout), 30, 45, 65, 65, family.modelCode);
     AddSummaryBox(LoggerLabel("Summary / Statistics         File Created at:"), kTime,
-                  TemplateSummary(image, layout), layout.modelCode);
+                  TemplateSummary(image, layout), family.modelCode);
     QVector<int> values(ReportGraph::columns);
     const QString description = TemplateDescription(image, layout);
     const int low = ImageBytes::I16(image, layout.rangeOffset);
     const int high = ImageBytes::I16(image, layout.rangeOffset + 2);
-    if (layout.modelCode == CoTub::modelCode)
+    if (layout.graph == TemplateLayout::Smart)
         return AddLoggerPdfGraphoTub(35, H - 190, W - 70, 380, "Description: " + description,
                                      values.data(), values.size(), low, high);
     const QString title = LoggerLabel("Description:") + " " + description;
-    if (layout.modelCode == CTakLcd::modelCode)
+    if (layout.graph == TemplateLayout::SingleUse)
         return AddLoggerPdfGraphTakLcd(35, H - 190, W - 70, 380, title, values.data(),
                                        values.size(), low, high);
     return AddLoggerPdfGraphTempHum(35, H - 190, W - 70, 380, title, values.data(), values.size(),
@@ -291,23 +306,20 @@ void CPdf::AddTemplateAccuracy(const QByteArray &image, const TemplateLayout &la
         sentence = LoggerLabel("This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C "
                                "(+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F) "
                                "has been calibrated in the calibration chamber of Vorix.");
-    else if (layout.modelCode == CTakLcdMu::modelCode)
+    else if (layout.accuracyStated)
         sentence = LoggerLabel("This TakLcd has an accuracy of +/-0.3°C from -40°C to +80°C "
                                "(+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).");
     else
         sentence = LoggerLabel("This TakLcd with an accuracy of +/-0.3°C from -40°C to +80°C "
                                "(+/-0.6°F from -40°F to +176°F) and an resolution of 0.01°C (°F).");
     sentence.replace(QLatin1String("TakLcd"), model)
-        .replace(model, TemplateText(image, layout.deviceNameOffset, Vxl::deviceNameWidth))
+        .replace(model, TemplateText(image, layout.family->deviceName))
         .replace(QLatin1String("Vorix"), QLatin1String("Talverin"));
     QString traceability;
     if (layout.calibrated)
         traceability = layout.translatedTraceability ? LoggerLabel(kTraceability)
                                                      : QString::fromLatin1(kTraceability);
-    AddAccuracyLines(
-        sentence,
-        TemplateText(image, layout.deviceNameOffset + Vxl::deviceNameWidth, Vxl::serialWidth),
-        traceability);
+    AddAccuracyLines(sentence, TemplateText(image, layout.family->serial), traceability);
 }
 
 QString CPdf::FinishLoggerTemplate(const QString &path)
@@ -326,10 +338,8 @@ QString CPdf::CreateLoggerPdfTakLcd(LoggerRecord *record, const QString &path)
     CTakLcd &model = *record->takLcd;
     const QByteArray &image = model.image;
     const TemplateLayout layout{
-        CTakLcd::modelCode,
-        TakLcdImage::deviceName,
-        TakLcdImage::firmwareLetter,
-        TakLcdImage::calDue,
+        &Family::takLcd,
+        TemplateLayout::SingleUse,
         LoggerBoxText("Single use Int.Temp."),
         QT_TR_NOOP("Alarms (Time above / below Alarms)"),
         true,
@@ -355,10 +365,15 @@ QString CPdf::CreateLoggerPdfoTub(LoggerRecord *record, const QString &path)
     const QByteArray &image = model.image;
     StartLoggerTemplate(CoTub::modelCode);
     AddLetterPage();
-    const QStringList keys =
-        AddTemplateBoxes(image, {CoTub::modelCode, OTubImage::deviceName, OTubImage::firmwareLetter,
-                                 OTubImage::calDue, LoggerBoxText("Multi-use Smart Logger"),
-                                 QT_TR_NOOP("Alarm Status/Statistics"), false, false, true});
+    TemplateLayout layout{&Family::oTub,
+                          TemplateLayout::Smart,
+                          LoggerBoxText("Multi-use Smart Logger"),
+                          QT_TR_NOOP("Alarm Status/Statistics"),
+                          false,
+                          false,
+                          true};
+    layout.sensorSummary = true;
+    const QStringList keys = AddTemplateBoxes(image, layout);
     if (keys.size() >= 3)
         model.pdfGraphKeys = keys.mid(0, 3);
     AddDefaultLogo(35, pageHeight - 40);
@@ -368,7 +383,7 @@ QString CPdf::CreateLoggerPdfoTub(LoggerRecord *record, const QString &path)
                     "to 80°C (+/-0.9°F at -40°F to 14°F, +/-0.6°F at 14°F to 176°F) and an "
                     "resolution of 0.01°C (°F) has been calibrated for temperature in Talverin "
                     "Recorders Calibration Chamber."),
-        TemplateText(image, OTubImage::serial, 17), LoggerLabel(kTraceability));
+        TemplateText(image, Family::oTub.serial), LoggerLabel(kTraceability));
     return FinishLoggerTemplate(path);
 }
 
@@ -380,7 +395,7 @@ QString CPdf::CreateTemperatureHumidityTemplate(VxlData &model, TemplateLayout l
 {
     const QByteArray &image = model.image;
     const bool withHumidity = ImageBytes::U8(image, Vxl::layoutOffset) & Vxl::layoutHumidity;
-    StartLoggerTemplate(layout.modelCode);
+    StartLoggerTemplate(layout.family->modelCode);
     const QList<TemplateLayout> pages =
         withHumidity ? QList<TemplateLayout>{layout, humidity} : QList<TemplateLayout>{layout};
     // Every page before any text: the fonts a user text may embed follow the pages' content.
@@ -414,27 +429,22 @@ QString CPdf::CreateLoggerPdfTakLcdMu(LoggerRecord *record, const QString &path)
         return tr("The logger PDF needs a TakLcdMu logger.");
     CTakLcdMu &model = *record->takLcdMu;
     const QByteArray &image = model.image;
-    using namespace TakLcdMuImage;
-    const QString name = TemplateText(image, deviceName, Vxl::deviceNameWidth);
+    const LoggerFamily &family = Family::takLcdMu;
+    const QString name = TemplateText(image, family.deviceName);
     const bool humidity = ImageBytes::U8(image, Vxl::layoutOffset) & Vxl::layoutHumidity;
-    const char *type = Family::takLcdMu.deviceType(name, humidity);
+    const char *type = family.deviceType(name, humidity);
     const bool calibrated = !record->deviceName.startsWith("mini") &&
                             !(ImageBytes::U8(image, Vxl::temperatureBlock + ChannelBlock::enable) &
                               ChannelBlock::noCalibrationEntry);
-    TemplateLayout temperature{CTakLcdMu::modelCode,
-                               deviceName,
-                               firmwareLetter,
-                               calDue,
+    TemplateLayout temperature{&family,
+                               TemplateLayout::TemperatureHumidity,
                                LoggerBoxText(type),
                                QT_TR_NOOP("Alarms (Time above / below Alarms)"),
                                true,
                                true,
                                calibrated};
-    TemplateLayout humidityPage = temperature;
-    humidityPage.channel = 1;
-    humidityPage.thresholdOffset = humidityBlock + ChannelBlock::thresholds;
-    humidityPage.enableOffset = humidityBlock + ChannelBlock::enable;
-    humidityPage.rangeOffset = humidityBlock + ChannelBlock::rangeLow;
+    temperature.accuracyStated = true;
+    TemplateLayout humidityPage = HumidityPage(temperature);
     humidityPage.humidityRange = true;
     return CreateTemperatureHumidityTemplate(model, temperature, humidityPage, "TakLcd", path);
 }
@@ -445,19 +455,17 @@ QString CPdf::CreateLoggerPdfTakMu(LoggerRecord *record, const QString &path)
         return tr("The logger PDF needs a TakMu logger.");
     CTakMu &model = *record->takMu;
     const QByteArray &image = model.image;
-    using namespace TakMuImage;
-    const QString name = TemplateText(image, deviceName, Vxl::deviceNameWidth);
+    const LoggerFamily &family = Family::takMu;
+    const QString name = TemplateText(image, family.deviceName);
     const bool humidity = ImageBytes::U8(image, Vxl::layoutOffset) & Vxl::layoutHumidity;
-    const char *type = Family::takMu.deviceType(name, humidity);
+    const char *type = family.deviceType(name, humidity);
     const QString &device = record->deviceName;
     const bool calibrated = !device.startsWith("mini") && !device.startsWith("PendraMu") &&
                             device != "Tak" &&
                             !(ImageBytes::U8(image, Vxl::temperatureBlock + ChannelBlock::enable) &
                               ChannelBlock::noCalibrationEntry);
-    TemplateLayout temperature{CTakMu::modelCode,
-                               deviceName,
-                               firmwareLetter,
-                               calDue,
+    TemplateLayout temperature{&family,
+                               TemplateLayout::TemperatureHumidity,
                                LoggerBoxText(type),
                                QT_TR_NOOP("Alarms (Time above / below Alarms)"),
                                true,
@@ -465,11 +473,7 @@ QString CPdf::CreateLoggerPdfTakMu(LoggerRecord *record, const QString &path)
                                calibrated};
     temperature.emptyThirdCell = true;
     temperature.translatedTraceability = true;
-    TemplateLayout humidityPage = temperature;
-    humidityPage.channel = 1;
-    humidityPage.thresholdOffset = humidityBlock + ChannelBlock::thresholds;
-    humidityPage.enableOffset = humidityBlock + ChannelBlock::enable;
-    humidityPage.rangeOffset = humidityBlock + ChannelBlock::rangeLow;
+    const TemplateLayout humidityPage = HumidityPage(temperature);
     return CreateTemperatureHumidityTemplate(model, temperature, humidityPage, "TakMu", path);
 }
 

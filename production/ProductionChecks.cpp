@@ -209,7 +209,7 @@ void CProduction::ReadSensor(LoggerRecord *record)
     bool humidityRecorded = false;
     VisitTakModel(*record, [&](auto &model) {
         model.sensorTemperature = kNotRead;
-        if constexpr (!std::is_same_v<std::decay_t<decltype(model)>, CTakLcd>) {
+        if constexpr (std::decay_t<decltype(model)>::Description().humidity) {
             model.sensorHumidity = kNotRead;
             model.ReadSensor(model.dataFilePath);
             lastHumidity = model.sensorHumidity;

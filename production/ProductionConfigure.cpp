@@ -38,12 +38,7 @@ void PutSerial(QByteArray &image, int offset, const QString &serial)
 int ConfigStateAtRead(LoggerRecord &record)
 {
     int configState = -1;
-    VisitTakModel(record, [&configState](auto &model) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(model)>, CTakMu>)
-            configState = model.pdfKindCopy;
-        else
-            configState = model.byte290AtDownload;
-    });
+    VisitTakModel(record, [&configState](auto &model) { configState = model.ConfigStateAtRead(); });
     return configState;
 }
 
@@ -159,10 +154,8 @@ void CProduction::WriteConfiguration(LoggerRecord *record)
     if (!shown || shown->record != inHandKey)
         return Fail(QT_TR_NOOP("Configure Logger: ERROR"));
     VisitTakModel(*record, [this](auto &model) {
-        if constexpr (!std::is_same_v<std::decay_t<decltype(model)>, CTakLcd>) {
-            if (Option(CleanCalibration))
-                model.ClearCalibration();
-        }
+        if (model.Description().cleanedInProduction && Option(CleanCalibration))
+            model.ClearCalibration();
         if (Option(StatementOfAccuracy)) {
             constexpr int enable = Vxl::temperatureBlock + ChannelBlock::enable;
             ImageBytes::SetU8(model.image, enable,

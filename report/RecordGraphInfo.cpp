@@ -74,13 +74,7 @@ std::optional<ReportFrame> ReportFrameOf(LoggerRecord &record)
 {
     std::optional<ReportFrame> frame;
     VisitVxlModel(record, [&frame](auto &model) {
-        auto tripTime = [&model](int k) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(model)>, CTakLcdMu>)
-                return model.TripTimeAt(k, 0);
-            else
-                return model.TripTimeAt(k);
-        };
-        frame = ReportFrame{tripTime(0), tripTime(kTripDivisions), 0, 0};
+        frame = ReportFrame{model.TripTimeAt(0), model.TripTimeAt(kTripDivisions), 0, 0};
     });
     const ReportGraph *temperature = frame ? ReportScaleOf(record, 1) : nullptr;
     if (temperature == nullptr)

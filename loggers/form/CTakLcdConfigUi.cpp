@@ -91,8 +91,9 @@ void CTakLcd::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     ui->m_progressBarMem->setFormat(MemoryText(tr("Memory Used:"), count, capacity, true, false));
     ShowCalDates(ui, image, Field::calDate, Field::calDue);
     ui->m_labelBatt->show();
-    ui->m_labelBatt->setStyleSheet(BatteryStyle(battery));
-    ShowConfigureButton(ui, battery, TripLeft(image),
+    const BatteryScale &scale = Description().batteryScale;
+    ui->m_labelBatt->setStyleSheet(BatteryStyle(battery, scale));
+    ShowConfigureButton(ui, scale.TooLowToConfigure(battery), TripLeft(image),
                         {tr("Configure"), tr("Low Batt."), tr("No more trip available.")});
     ShowTrips(ui, image, owner->settings.userMaintenance, owner->settings.userMaintenance);
     ApplyPassword(ui, *record);

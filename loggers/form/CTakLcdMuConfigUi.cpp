@@ -165,8 +165,9 @@ void CTakLcdMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     ui->m_progressBarMem->setFormat(MemoryText(tr("Memory Used:"), count, capacity, true, false));
     ShowCalDates(ui, image, Field::calDate, Field::calDue);
     ui->m_labelBatt->show();
-    ui->m_labelBatt->setStyleSheet(BatteryStyle(battery));
-    ShowConfigureButton(ui, battery, TripLeft(image),
+    const BatteryScale &scale = Description().batteryScale;
+    ui->m_labelBatt->setStyleSheet(BatteryStyle(battery, scale));
+    ShowConfigureButton(ui, scale.TooLowToConfigure(battery), TripLeft(image),
                         {tr("Configure"), tr("Low Batt."), tr("No more trip available.")});
     ShowTrips(ui, image, true, owner->settings.userMaintenance);
     ui->m_tableWidgetCalRepLoggerList->setVisible(record->hasChannel1);

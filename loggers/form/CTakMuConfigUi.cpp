@@ -129,8 +129,10 @@ void CTakMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     ui->m_progressBarMem->setFormat(
         MemoryText(tr("Memory Used:"), recorded, capacity, true, false));
     ui->m_labelBatt->show();
-    ui->m_labelBatt->setStyleSheet(BatteryStyle(battery));
-    ShowConfigureButton(ui, battery, true, {tr("Configure"), tr("Low Batt."), QString()});
+    const BatteryScale &scale = Description().batteryScale;
+    ui->m_labelBatt->setStyleSheet(BatteryStyle(battery, scale));
+    ShowConfigureButton(ui, scale.TooLowToConfigure(battery), true,
+                        {tr("Configure"), tr("Low Batt."), QString()});
     ShowTrips(ui, image, owner->settings.userMaintenance, owner->settings.userMaintenance);
     ui->m_tableWidgetCalRepLoggerList->setVisible(record->hasChannel1);
     ui->m_tableWidgetCalRepLoggerListHum->setVisible(record->hasChannel2);
@@ -149,4 +151,16 @@ void CTakMu::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     ShowReassessmentWindow(ui, image, window, *record);
     ui->m_lineEditAddEditText2Graph->setText(note);
     shownValues.Take(ui);
+}
+
+void CTakMu::SetOptionBits(const SettingsRecord &settings)
+{
+    constexpr int temperatureReached = Vxl::temperatureBlock + ChannelBlock::reached;
+    using namespace ChannelBlock;
+    ImageBytes::SetBits(image, temperatureReached, rawCounts, settings.rawData);
+    const int firmware = ImageBytes::U8(image, Vxl::firmwareMajorOffset) |
+                         (ImageBytes::U8(image, Vxl::firmwareMinorOffset) << 8);
+    if (firmware < 0x1301)
+        ImageBytes::SetBits(image, temperatureReached, calibrationPresent, !settings.rawData);
+    ImageBytes::SetBits(image, Vxl::layoutOffset, Vxl::layoutDisplayOn, settings.forceLcdOn);
 }

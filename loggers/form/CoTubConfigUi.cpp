@@ -98,3 +98,15 @@ void CoTub::ConfigToUi(Ui_MainWindow *ui, LoggerRecord *record)
     ui->m_lineEditAddEditText2Graph->setText(note);
     shownValues.Take(ui);
 }
+
+void CoTub::SetOptionBits(const SettingsRecord &settings)
+{
+    constexpr int firstReached = Vxl::temperatureBlock + ChannelBlock::reached;
+    constexpr int secondReached = OTubImage::secondTemperatureBlock + ChannelBlock::reached;
+    using namespace ChannelBlock;
+    if (settings.rawData) {
+        ImageBytes::SetBits(image, firstReached, calibrationPresent, false);
+        ImageBytes::SetBits(image, secondReached, calibrationPresent, false);
+    }
+    ImageBytes::SetBits(image, firstReached, rawCounts, settings.extBrute);
+}

@@ -30,7 +30,6 @@ constexpr qint64 secondsPerDay = 86400;
 constexpr qint64 maxDays = 999;
 constexpr qint64 maxDurationSeconds = maxDays * secondsPerDay + secondsPerDay - 1;
 constexpr quint16 noTripLimit = 0xFFFF;
-constexpr quint16 lowBatteryLevel = 270;
 
 QDateTime DurationValue(qint64 seconds)
 {
@@ -239,18 +238,9 @@ QString FirmwareText(const QByteArray &image, int letterOffset)
     return text;
 }
 
-QString BatteryStyle(quint16 level)
+QString BatteryStyle(quint16 level, const BatteryScale &scale)
 {
-    int picture = 0;
-    if (level >= 290)
-        picture = 4;
-    else if (level >= 280)
-        picture = 3;
-    else if (level >= 270)
-        picture = 2;
-    else if (level >= 260)
-        picture = 1;
-    return QString("image: url(:/Pictures/batt%1.png)").arg(picture);
+    return QString("image: url(:/Pictures/batt%1.png)").arg(scale.PictureStep(level));
 }
 
 QString MemoryText(const QString &label, quint16 recorded, quint16 capacity, bool leadingBlank,
@@ -457,13 +447,14 @@ void StoreCalDates(Ui_MainWindow *ui, QByteArray &image, int dateOffset, int due
     }
 }
 
-void ShowConfigureButton(Ui_MainWindow *ui, int battery, bool tripLeft, const ConfigureTexts &texts)
+void ShowConfigureButton(Ui_MainWindow *ui, bool lowBattery, bool tripLeft,
+                         const ConfigureTexts &texts)
 {
     QPushButton *button = ui->m_pushButtonConfigureLogger;
     button->setEnabled(ui->m_checkBoxConfStartTime->isChecked() ||
                        ui->m_checkBoxConfStartDelay->isChecked() ||
                        ui->m_checkBoxConfStartTemp->isChecked());
-    if (battery >= 0 && battery < lowBatteryLevel) {
+    if (lowBattery) {
         button->setText(texts.lowBattery);
         button->setEnabled(false);
     } else if (!tripLeft) {

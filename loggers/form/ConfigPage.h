@@ -1,6 +1,7 @@
 #pragma once
 
 #include "loggers/ImageBytes.h"
+#include "loggers/LoggerFamily.h"
 
 #include "loggers/ShownValues.h"
 #include "loggers/VxlFile.h"
@@ -86,7 +87,8 @@ QString MaxDurationText(qint64 seconds, const QString &format, bool german);
 qint64 MaxDurationSeconds(quint16 capacity, qint64 interval, int wordsPerSample);
 
 QString FirmwareText(const QByteArray &image, int letterOffset);
-QString BatteryStyle(quint16 level);
+// The battery picture of the stored battery word on the family's scale.
+QString BatteryStyle(quint16 level, const BatteryScale &scale);
 QString MemoryText(const QString &label, quint16 recorded, quint16 capacity, bool leadingBlank,
                    bool zeroWhenEmpty);
 
@@ -136,7 +138,7 @@ void ShowCalDates(Ui_MainWindow *ui, const QByteArray &image, int dateOffset, in
 void StoreCalDates(Ui_MainWindow *ui, QByteArray &image, int dateOffset, int dueOffset,
                    const ShownValues &shown);
 
-// Enabled when a start option is ticked; with a battery below 270 "Low Batt.", with no trip
+// Enabled when a start option is ticked; with a low battery "Low Batt.", with no trip
 // left "No more trip available." (both disabled), else "Configure".
 struct ConfigureTexts
 {
@@ -144,7 +146,7 @@ struct ConfigureTexts
     QString lowBattery;
     QString noTrip;
 };
-void ShowConfigureButton(Ui_MainWindow *ui, int battery, bool tripLeft,
+void ShowConfigureButton(Ui_MainWindow *ui, bool lowBattery, bool tripLeft,
                          const ConfigureTexts &texts);
 bool TripLeft(const QByteArray &image);
 

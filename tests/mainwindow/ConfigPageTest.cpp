@@ -9,6 +9,13 @@ using namespace ConfigPage;
 
 Q_DECLARE_METATYPE(ConfigPage::Unit)
 
+namespace {
+
+// A Tak family's battery: empty at 2.60 V, full at 3.00 V, a new file at 2.90 V.
+constexpr BatteryScale kTakBatteryScale = {0xFFFF, 260, 40, 290};
+
+} // namespace
+
 class ConfigPageTest : public QObject
 {
     Q_OBJECT
@@ -54,13 +61,31 @@ private slots:
         QTest::newRow("269") << 269 << 1;
         QTest::newRow("260") << 260 << 1;
         QTest::newRow("259") << 259 << 0;
+        QTest::newRow("above full") << 320 << 4;
     }
     void batteryPictures()
     {
         QFETCH(int, level);
         QFETCH(int, picture);
-        QCOMPARE(BatteryStyle(quint16(level)),
+        QCOMPARE(BatteryStyle(quint16(level), kTakBatteryScale),
                  QString("image: url(:/Pictures/batt%1.png)").arg(picture));
+    }
+
+    // A Tak logger below 2.70 V is not configured.
+    void lowBatteryRefusesConfiguration_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<bool>("tooLow");
+        QTest::newRow("empty") << 0 << true;
+        QTest::newRow("269") << 269 << true;
+        QTest::newRow("270") << 270 << false;
+        QTest::newRow("new file") << 290 << false;
+    }
+    void lowBatteryRefusesConfiguration()
+    {
+        QFETCH(int, level);
+        QFETCH(bool, tooLow);
+        QCOMPARE(kTakBatteryScale.TooLowToConfigure(quint16(level)), tooLow);
     }
 
     void memoryText_data()

@@ -28,7 +28,7 @@ namespace {
 
 // A family's identity fields as its image map documents them: offsets and widths, a NUL
 // included; TakMu's description is UTF-8, every other text Latin-1.
-struct Family
+struct FormFamily
 {
     const char *name;
     quint16 model;
@@ -39,7 +39,7 @@ struct Family
     bool utf8Description;
 };
 
-const Family kFamilies[] = {
+const FormFamily kFamilies[] = {
     {"TakLcd", 17, 164, 198, 17, 33, false}, {"TakLcdMu", 18, 164, 198, 17, 33, false},
     {"TakMu", 16, 244, 278, 17, 33, true},   {"oTub", 33, 444, 478, 17, 33, false},
     {"Tor", 32, 608, 640, 16, 16, false},
@@ -165,7 +165,7 @@ class FieldTextTest : public QObject
     CMainApp *app = nullptr;
 
     // A record of the family shown in the configuration tab: a new one, or for Tor a file.
-    LoggerRecord &Shown(const Family &family)
+    LoggerRecord &Shown(const FormFamily &family)
     {
         if (family.model == 32) {
             QByteArray tor(760, '\0');
@@ -255,7 +255,7 @@ private slots:
         QFETCH(QString, latin1Pasted);
         QFETCH(QString, utf8Typed);
         QFETCH(QString, utf8Pasted);
-        for (const Family &family : kFamilies) {
+        for (const FormFamily &family : kFamilies) {
             LoggerRecord &record = Shown(family);
             for (const bool description : {false, true}) {
                 const bool utf8 = description && family.utf8Description;
@@ -445,7 +445,7 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QString, description);
         QFETCH(QStringList, fonts);
-        const Family &shown = kFamilies[family];
+        const FormFamily &shown = kFamilies[family];
         const QString file = home->filePath("TRIP.VXL");
         {
             QFile data(file);
