@@ -125,6 +125,27 @@ bool MainWindow::ApplySavedWindow(LoggerRecord &record, const ReassessmentWindow
     return true;
 }
 
+bool MainWindow::ReadRecordingAgain(LoggerRecord &record, const QString &path, bool fromVolume,
+                                    bool wholeRecording)
+{
+    const quint8 connected = record.dataValid;
+    bool read = false;
+    VisitVxlModel(record, [&](auto &model) {
+        const QDateTime downloadTime = model.downloadTime;
+        read = fromVolume ? model.ReadRaw(path) : model.ReadFile(path, wholeRecording);
+        if (!read)
+            return;
+        if (connected)
+            model.downloadTime = downloadTime;
+        model.ToRecording(&record);
+        model.Statistics(&record, wholeRecording);
+        if (!wholeRecording)
+            model.Reassess(&record);
+    });
+    record.dataValid = connected;
+    return read;
+}
+
 void MainWindow::on_m_actionReassessment_triggered()
 {
     LoggerRecord *record = mainApp->CurrentRecord();

@@ -370,11 +370,8 @@ private slots:
         bench.Unplug("TakLcdMu");
         QCOMPARE(step(), 20);
         QCOMPARE(step(), 30);
-        bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456")
-                                   .U8(11, 0x01 | kUpgradeRequest)
-                                   .U8(3, 0x10)
-                                   .U8(286, 'b')
-                                   .Bytes());
+        // Back with its readings, which a firmware that keeps them still shows at their place.
+        bench.Plug("TakLcdMu", LoggerInUpgradeMode("AB123456"));
         QCOMPARE(step(), 40);
         bench.window.Timer();
         QCOMPARE(step(), 50);
@@ -415,11 +412,8 @@ private slots:
         QCOMPARE(admin->currentUser, 0);
 
         QCOMPARE(stepped.Step(), 30);
-        bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456")
-                                   .U8(11, 0x01 | kUpgradeRequest)
-                                   .U8(3, 0x10)
-                                   .U8(286, 'b')
-                                   .Bytes());
+        // Back with its readings, which a firmware that keeps them still shows at their place.
+        bench.Plug("TakLcdMu", LoggerInUpgradeMode("AB123456"));
         QCOMPARE(stepped.Step(), 40);
         bench.window.Timer();
         QCOMPARE(stepped.Step(), 50);
