@@ -7,12 +7,15 @@
 
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <algorithm>
+#include <limits>
 
 namespace {
 
 constexpr int kClockRecordBytes = 8;
 
-template <typename Model> SavedRecording RecordingOfModel(const Model &model, quint16 modelCode)
+template <typename Model>
+SavedRecording RecordingOfModel(const Model &model, quint16 modelCode, int mostSamples)
 {
     const VxlLayout layout = LayoutOf(model);
     SavedRecording recording;
@@ -27,7 +30,8 @@ template <typename Model> SavedRecording RecordingOfModel(const Model &model, qu
     recording.start =
         window ? model.savedStart : model.image.mid(Vxl::startTimeOffset, kClockRecordBytes);
     recording.samples =
-        qMin(count, VxlFile::UnitsPresent(model.rawFile, layout.sampleStart, layout.unitBytes));
+        std::min({count, mostSamples,
+                  VxlFile::UnitsPresent(model.rawFile, layout.sampleStart, layout.unitBytes)});
     recording.readings = QCryptographicHash::hash(
         model.rawFile.mid(layout.sampleStart, recording.samples * layout.unitBytes),
         QCryptographicHash::Sha256);
@@ -43,11 +47,12 @@ bool SavedRecording::SameReadingsAs(const SavedRecording &other) const
            readings == other.readings;
 }
 
-SavedRecording RecordingOf(LoggerRecord &record)
+SavedRecording RecordingOf(LoggerRecord &record, int mostSamples)
 {
     SavedRecording recording;
-    VisitVxlModel(record,
-                  [&](auto &model) { recording = RecordingOfModel(model, record.modelCode); });
+    VisitVxlModel(record, [&](auto &model) {
+        recording = RecordingOfModel(model, record.modelCode, mostSamples);
+    });
     return recording;
 }
 
@@ -63,7 +68,7 @@ bool ReadSavedRecording(const QString &path, AppState *owner, SavedRecording &re
         if (!VxlFile::Load(model, path))
             return;
         VxlFile::TakeContent(model, LayoutOf(model));
-        recording = RecordingOfModel(model, saved.modelCode);
+        recording = RecordingOfModel(model, saved.modelCode, std::numeric_limits<int>::max());
         read = true;
     });
     return read;

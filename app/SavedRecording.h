@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <limits>
 
 class AppState;
 struct LoggerRecord;
@@ -20,7 +21,8 @@ struct SavedRecording
     bool SameReadingsAs(const SavedRecording &other) const;
 };
 
-// The recording of a record of a .vxl family; modelCode 0 for any other record.
-SavedRecording RecordingOf(LoggerRecord &record);
+// The recording of a record of a .vxl family, or its first mostSamples units when it holds more;
+// modelCode 0 for any other record.
+SavedRecording RecordingOf(LoggerRecord &record, int mostSamples = std::numeric_limits<int>::max());
 // The recording held by the .vxl file at path; false when it cannot be read as one.
 bool ReadSavedRecording(const QString &path, AppState *owner, SavedRecording &recording);

@@ -14,8 +14,6 @@ namespace SavedSets {
 
 namespace {
 
-constexpr int kMostCopies = 999;
-
 // Whether the data file at path, a regular file and no link, holds recording.
 bool HoldsRecording(const QString &path, const SavedRecording &recording, AppState *owner)
 {
@@ -51,10 +49,15 @@ bool Exists(const QString &base)
     return false;
 }
 
+QString CopyName(const QString &base, int copy)
+{
+    return copy == 1 ? base : QString("%1 (%2)").arg(base).arg(copy);
+}
+
 QString PlaceFor(const QString &base, const SavedRecording &recording, AppState *owner)
 {
     for (int copy = 1; copy <= kMostCopies; ++copy) {
-        const QString candidate = copy == 1 ? base : QString("%1 (%2)").arg(base).arg(copy);
+        const QString candidate = CopyName(base, copy);
         if (!Exists(candidate) || HoldsRecording(candidate + ".vxl", recording, owner))
             return candidate;
     }

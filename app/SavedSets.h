@@ -26,6 +26,11 @@ constexpr Kind kKinds[] = {{Automation::SaveVxl, ".vxl"},
                            {Automation::SavePdf, ".pdf"},
                            {Automation::SaveJpg, ".jpg"}};
 
+// The most copies of one name: "base", "base (2)", ... "base (999)".
+constexpr int kMostCopies = 999;
+// The name of copy number copy of base: base itself for 1, else "base (2)", "base (3)", ...
+QString CopyName(const QString &base, int copy);
+
 // Whether any file of the set named base (its path without extension) is there.
 bool Exists(const QString &base);
 

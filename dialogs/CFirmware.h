@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/SavedRecording.h"
 #include "loggers/FirmwareFile.h"
 #include "loggers/RecordKey.h"
 
@@ -23,9 +24,11 @@ class CFirmware;
 // restart, then the backup written back with a fresh logger PDF. The sequence is a state machine
 // stepped by the 100 ms timer. The dialog stays with the record it was opened for; across the
 // logger's restarts it takes back only the unit that shows the mark the upgrade left: read from
-// the data file the upgrade wrote to, with its model and serial, and holding the upgrade request
-// where the upgrade wrote one or found one. Any other unit, a twin of the same serial included,
-// gets nothing.
+// the data file the upgrade wrote to, with its model and serial, holding the recording the
+// upgrade left on it, and the upgrade request where the upgrade wrote one or found one. Any
+// other unit, a twin of the same serial included, gets nothing. What is written back is the
+// backup as it was written, kept in memory: the file is the user's copy against a crash, and
+// goes at the end only while it still holds those bytes.
 class CFirmware : public QDialog
 {
     Q_OBJECT
@@ -94,6 +97,17 @@ private:
     LoggerRecord *ReturnedLogger() const;
     // Whether logger is the upgraded unit back from its restart.
     bool CarriesMark(LoggerRecord &logger) const;
+    // Whether logger holds the recording the upgrade left on the unit: in its upgrade mode
+    // exactly that, with the description written; after the new firmware that recording as its
+    // beginning (a logger left recording goes on).
+    bool HoldsLeftRecording(LoggerRecord &logger) const;
+    // The first name in the output folder, the serial's and then its copies', that holds
+    // nothing; empty when all are taken.
+    QString FreeBackupPath() const;
+    // Writes the backup of the model's image into the output folder and keeps its bytes.
+    template <typename Model> bool WriteBackup(Model &model, const QByteArray &backup);
+    // The configuration of the backup, as it was written, into the model's image.
+    template <typename Model> bool ReadBackup(Model &model) const;
     // While a restart is awaited: the data file the poll reads for the upgraded family, whatever
     // else of the family is connected; else what the poll was told before the dialog opened.
     QString AwaitedDataFile(quint16 modelCode) const;
@@ -147,6 +161,11 @@ private:
     QString upgradeDataFile;
     bool requestExpected = false;
     bool requestWritten = false;
+    // The recording on the unit as the upgrade left it, and its description.
+    SavedRecording leftRecording;
+    QString leftDescription;
+    // The backup file's bytes as written.
+    QByteArray backupBytes;
     // The status line tells why the last upgrade failed, until a file is chosen again.
     bool failureShown = false;
     // What the poll was told of awaited restarts before the dialog opened.

@@ -2,6 +2,7 @@
 
 #include "app/AccessRights.h"
 #include "app/SafeFileName.h"
+#include "app/SavedSets.h"
 #include "dialogs/FirmwareWindow.h"
 #include "hub/CMainApp.h"
 #include "loggers/Families.h"
@@ -11,6 +12,7 @@
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/FollowUps.h"
 #include "pdf/CPdf.h"
+#include "platform/DiskCalls.h"
 #include "platform/WholeFile.h"
 #include "report/LoggerName.h"
 #include "ui_CFirmware.h"
@@ -221,8 +223,59 @@ bool CFirmware::CarriesMark(LoggerRecord &logger) const
     if (logger.modelCode != upgradeModel || logger.serial != upgradeSerial)
         return false;
     const QByteArray *image = ModelImage(logger);
-    return image != nullptr && (!requestExpected || (ImageBytes::U8(*image, Vxl::layoutOffset) &
-                                                     Vxl::layoutUpgradeRequest) != 0);
+    return image != nullptr &&
+           (!requestExpected ||
+            (ImageBytes::U8(*image, Vxl::layoutOffset) & Vxl::layoutUpgradeRequest) != 0) &&
+           HoldsLeftRecording(logger);
+}
+
+bool CFirmware::HoldsLeftRecording(LoggerRecord &logger) const
+{
+    if (!RecordingOf(logger, leftRecording.samples).SameReadingsAs(leftRecording))
+        return false;
+    return state != Step::WaitForUpgradeMode ||
+           (RecordingOf(logger).samples == leftRecording.samples &&
+            logger.description == leftDescription);
+}
+
+QString CFirmware::FreeBackupPath() const
+{
+    const QString base = app->OutputFolder() + "/" + SafeFileNameComponent(upgradeSerial);
+    for (int copy = 1; copy <= SavedSets::kMostCopies; ++copy) {
+        const QString path = SavedSets::CopyName(base, copy) + ".vxl";
+        if (!DiskCalls::Exists(path))
+            return path;
+    }
+    return QString();
+}
+
+// The record keeps the file it was last saved to: the backup is no save of it.
+template <typename Model> bool CFirmware::WriteBackup(Model &model, const QByteArray &backup)
+{
+    const QByteArray live = model.image;
+    const QString savedTo = model.filePath;
+    model.image = backup;
+    const bool written = model.WriteFile(backupPath) &&
+                         WholeFile::ReadBounded(backupPath, Vxl::maxFileBytes, backupBytes);
+    model.image = live;
+    model.filePath = savedTo;
+    return written;
+}
+
+// Read from a private copy of the bytes written: a backup file changed meanwhile gives the logger
+// nothing.
+template <typename Model> bool CFirmware::ReadBackup(Model &model) const
+{
+    std::unique_ptr<QTemporaryDir> folder;
+    const QString copy = PrivateFilePath(folder, "backup.vxl");
+    const QByteArray image = model.image;
+    if (copy.isEmpty() || !WholeFile::Write(copy, backupBytes) || !model.ReadFile(copy, false) ||
+        ImageBytes::U8(model.image, Vxl::modelCodeOffset) != upgradeModel) {
+        model.image = image;
+        return false;
+    }
+    ImageBytes::SetU16(model.image, Vxl::countOffset, 0);
+    return true;
 }
 
 QString CFirmware::AwaitedDataFile(quint16 modelCode) const
@@ -333,7 +386,12 @@ void CFirmware::StartUpgrade()
     upgradeSerial = logger->serial;
     upgradeDataFile = logger->filePath;
     requestWritten = false;
-    backupPath = app->OutputFolder() + "/" + SafeFileNameComponent(upgradeSerial) + ".vxl";
+    backupPath = FreeBackupPath();
+    if (backupPath.isEmpty()) {
+        Fail(tr("The configuration backup cannot be written: every name for it in %1 is taken.")
+                 .arg(QDir::toNativeSeparators(app->OutputFolder())));
+        return;
+    }
     const QString refusal = app->OutputRefusal(backupPath);
     if (!refusal.isEmpty()) {
         Fail(tr("The configuration backup %1 cannot be written.").arg(backupPath) + " " + refusal);
@@ -354,14 +412,14 @@ void CFirmware::StartUpgrade()
             (ImageBytes::U8(live, Vxl::layoutOffset) & Vxl::layoutUpgradeRequest) != 0;
         start = UpgradeStartOf(model, logger->firmwareVersion, requested);
         requestExpected = start.requestMode || (requested && model.Description().tak);
-        model.image = backup;
-        saved = model.WriteFile(backupPath);
-        model.image = live;
+        saved = WriteBackup(model, backup);
     });
     if (!saved) {
         Fail(tr("The configuration backup %1 cannot be written.").arg(backupPath));
         return;
     }
+    leftRecording = RecordingOf(*logger);
+    leftDescription = logger->description;
     if (start.status != nullptr)
         ShowStatus(tr(start.status));
     MoveTo(start.requestMode ? Step::RequestUpgradeMode : Step::Upload);
@@ -377,6 +435,7 @@ void CFirmware::RequestUpgradeMode()
         return;
     }
     requestWritten = true;
+    leftRecording = RecordingOf(*logger);
     MoveTo(Step::WaitUntilGone);
 }
 
@@ -464,16 +523,7 @@ void CFirmware::RestoreBackup()
     LoggerRecord *logger = LiveRecord();
     ShowProgress(Step::RestoreBackup, tr("Reconfigure the logger..."));
     bool restored = false;
-    VisitVxlModel(*logger, [&](auto &model) {
-        const QByteArray image = model.image;
-        restored = model.ReadFile(backupPath, false) &&
-                   ImageBytes::U8(model.image, Vxl::modelCodeOffset) == upgradeModel;
-        if (!restored) {
-            model.image = image;
-            return;
-        }
-        ImageBytes::SetU16(model.image, Vxl::countOffset, 0);
-    });
+    VisitVxlModel(*logger, [&](auto &model) { restored = ReadBackup(model); });
     if (!restored) {
         Fail(tr("The configuration backup %1 cannot be read; it is kept.").arg(backupPath));
         return;
@@ -511,11 +561,20 @@ void CFirmware::Reconfigure()
     MoveTo(Step::Finish);
 }
 
-// Step 50: the backup goes and the dialog shows the new version as current, naming the logger.
+// Step 50: the backup goes, unless it was changed meanwhile, and the dialog shows the new version
+// as current, naming the logger.
 void CFirmware::Finish()
 {
-    QFile::remove(backupPath);
-    ShowProgress(Step::Finish, tr("Upgrade done...") + " " + boundName);
+    QByteArray onDisk;
+    QString text = tr("Upgrade done...") + " " + boundName;
+    if (WholeFile::ReadBounded(backupPath, backupBytes.size(), onDisk) && onDisk == backupBytes)
+        QFile::remove(backupPath);
+    else
+        text += " " + tr("The configuration backup %1 was changed or removed during the upgrade: "
+                         "the configuration written back is the one backed up, and the file was "
+                         "left as it is.")
+                          .arg(QDir::toNativeSeparators(backupPath));
+    ShowProgress(Step::Finish, text);
     state = Step::Idle;
     RefreshUi();
     if (closeWhenDone)

@@ -24,10 +24,16 @@ void CMainApp::TellWaitingLoggers()
         for (const LoggerRecord *record : connected)
             readRoots << QDir::cleanPath(QFileInfo(record->filePath).path());
         const QList<Volume> mounted = Volumes::Mounted();
-        for (const LoggerRecord *record : connected)
+        for (const LoggerRecord *record : connected) {
+            // A logger back from a restart the program awaits is read now, whatever else of its
+            // family is connected.
+            const QString awaited = awaitedRestart ? awaitedRestart(record->modelCode) : QString();
+            const QString awaitedVolume =
+                awaited.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(awaited).path());
             for (const QString &root : LoggerVolume::Roots(record->modelCode, mounted)) {
                 const QString volume = QDir::cleanPath(root);
-                if (readRoots.contains(volume) || waiting.contains(volume))
+                if (readRoots.contains(volume) || waiting.contains(volume) ||
+                    volume == awaitedVolume)
                     continue;
                 waiting << volume;
                 if (!waitingTold.contains(volume))
@@ -37,6 +43,7 @@ void CMainApp::TellWaitingLoggers()
                             .arg(QDir::toNativeSeparators(volume), LoggerName(*record)),
                         kWaitingSeconds);
             }
+        }
     }
     waitingTold = waiting;
 }

@@ -99,15 +99,19 @@ void KeepWholeRecording(VxlData &data)
     data.savedStop = data.image.mid(Vxl::stopTimeOffset, clockRecordBytes);
 }
 
+void PutWholeRecording(const VxlData &data, QByteArray &image)
+{
+    ImageBytes::SetU16(image, Vxl::countOffset, data.savedCount);
+    RestoreClockRecord(image, Vxl::startTimeOffset, data.savedStart);
+    RestoreClockRecord(image, Vxl::stopTimeOffset, data.savedStop);
+}
+
 bool Write(VxlData &data, const VxlLayout &layout, const QString &path)
 {
     data.filePath = path;
     QByteArray head = data.image;
-    if (WindowOn(head, layout)) {
-        ImageBytes::SetU16(head, Vxl::countOffset, data.savedCount);
-        RestoreClockRecord(head, Vxl::startTimeOffset, data.savedStart);
-        RestoreClockRecord(head, Vxl::stopTimeOffset, data.savedStop);
-    }
+    if (WindowOn(head, layout))
+        PutWholeRecording(data, head);
     const int present = UnitsPresent(data.rawFile, layout.sampleStart, layout.unitBytes);
     const int count = qMin<int>(ImageBytes::U16(head, Vxl::countOffset), present);
     ImageBytes::SetU16(head, Vxl::countOffset, static_cast<quint16>(count));

@@ -123,6 +123,8 @@ void TakeContent(VxlData &data, const VxlLayout &layout);
 // Keeps the image's count, start and stop as the whole recording's, which Write puts back under a
 // window.
 void KeepWholeRecording(VxlData &data);
+// Puts the whole recording's count, start and stop kept back into image.
+void PutWholeRecording(const VxlData &data, QByteArray &image);
 // Writes image, filler, samples and trailer; with the window on, the whole recording is written
 // from a copy of the image. Remembers path. False when the file cannot be written.
 bool Write(VxlData &data, const VxlLayout &layout, const QString &path);

@@ -14,7 +14,7 @@
 struct LoggerAct
 {
     RecordKey record;
-    // The record's name (its serial as the tab shows it), as the window's messages name it.
+    // The logger as the window's messages name it (LoggerName).
     QString name;
     // What the tab's content changes in the record's configuration image at the click; applied
     // onto the image as it is when the act writes, what reached the logger meanwhile stays.

@@ -25,6 +25,7 @@ class CProduction;
 class CTable;
 class CUserAdmin;
 struct LoggerRecord;
+struct ReassessmentWindow;
 struct UserRecord;
 class QMenu;
 class QMessageBox;
@@ -663,8 +664,13 @@ private:
     void WalkReassessmentSelection(const std::function<bool(LoggerRecord &)> &step);
     bool ReloadRecording(LoggerRecord &record, bool wholeRecording);
     // Whether the file at path, read as a saved file or as the logger's data file on its
-    // volume, holds the record's own recording: its model, serial, trip, start and readings.
-    bool HoldsOwnRecording(LoggerRecord &record, const QString &path, bool fromVolume);
+    // volume, holds the record's own recording: its model, serial, trip, start and readings;
+    // with window, the file's window then.
+    bool HoldsOwnRecording(LoggerRecord &record, const QString &path, bool fromVolume,
+                           ReassessmentWindow *window = nullptr);
+    // The record's own whole recording under window, evaluated again; the rest of its image
+    // stays as it is.
+    bool ApplySavedWindow(LoggerRecord &record, const ReassessmentWindow &window);
     bool ReadRecordingAgain(LoggerRecord &record, const QString &path, bool fromVolume,
                             bool wholeRecording);
     void SetReassessmentEnd(bool start);

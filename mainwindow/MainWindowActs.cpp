@@ -8,6 +8,7 @@
 #include "loggers/LoggerDateTime.h"
 #include "loggers/LoggerVolume.h"
 #include "loggers/ModelDispatch.h"
+#include "report/LoggerName.h"
 #include "ui_MainWindow.h"
 
 #include <QFileInfo>
@@ -43,7 +44,7 @@ std::optional<LoggerAct> MainWindow::TakeShownLogger()
         return std::nullopt;
     LoggerAct act;
     act.record = formRecord;
-    act.name = record->name.isEmpty() ? record->serial : record->name;
+    act.name = LoggerName(*record);
     VisitVxlModel(*record, [&](auto &model) {
         const QByteArray image = model.image;
         model.UiToConfig(ui);

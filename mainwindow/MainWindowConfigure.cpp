@@ -102,9 +102,10 @@ bool MainWindow::ConfigureLogger(const LoggerAct &act, const QString &referenceP
         return false;
     *image = ApplyTabEdits(act, *image);
     mainApp->configuringLogger = true;
-    configuredName = act.name;
-    ShowStatus(tr("Configure Logger: ") + act.name, 4);
-    SetProgressText(tr("Configure Logger: ") + act.name);
+    // The progress names the logger as its record does, the name the tab gave it.
+    configuredName = record.name.isEmpty() ? record.serial : record.name;
+    ShowStatus(tr("Configure Logger: ") + configuredName, 4);
+    SetProgressText(tr("Configure Logger: ") + configuredName);
     progressBar->setStyleSheet(QString());
     progressBar->setValue(0);
     progressCountdown = 0;

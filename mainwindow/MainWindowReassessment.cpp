@@ -68,22 +68,23 @@ void MainWindow::WalkReassessmentSelection(const std::function<bool(LoggerRecord
 // Reads the recording again, whole or through its stored window, and evaluates it; only from a
 // file that holds the record's own recording, so that the record stays the logger it was read
 // as. A connected logger is read from its own volume while that is still the one it was read
-// from, or from the file it was last saved to; it stays connected: it keeps its own data file
-// and is still dropped when unplugged. False, with the user told why, when nothing was read.
+// from; leaving, it takes from the file it was last saved to only the window, its image staying
+// its own. It stays connected: it keeps its own data file and is still dropped when unplugged.
+// False, with the user told why, when nothing was read.
 bool MainWindow::ReloadRecording(LoggerRecord &record, bool wholeRecording)
 {
     const quint8 connected = record.dataValid;
     QString saved;
     VisitVxlModel(record, [&](auto &model) { saved = model.filePath; });
-    // Leaving, a connected logger's window is read back from the file it was last saved to.
     const bool fromSaved = connected && !wholeRecording && !saved.isEmpty();
     const QString name = record.serial;
-    if (fromSaved && !HoldsOwnRecording(record, saved, false))
+    ReassessmentWindow savedWindow;
+    if (fromSaved && !HoldsOwnRecording(record, saved, false, &savedWindow))
         ShowStatus(tr("%1 does not hold the recording of %2: it was not read.")
                        .arg(QDir::toNativeSeparators(saved), name),
                    kReassessmentSeconds);
     else if (fromSaved)
-        return ReadRecordingAgain(record, saved, false, wholeRecording);
+        return ApplySavedWindow(record, savedWindow);
     const bool ownVolume = !connected || LoggerVolume::StillRoot(record.volumeRoot);
     if (!ownVolume || !HoldsOwnRecording(record, record.filePath, connected)) {
         ShowStatus(tr("The recording of %1 was not read again: %2 no longer holds it.")
@@ -94,7 +95,8 @@ bool MainWindow::ReloadRecording(LoggerRecord &record, bool wholeRecording)
     return ReadRecordingAgain(record, record.filePath, connected, wholeRecording);
 }
 
-bool MainWindow::HoldsOwnRecording(LoggerRecord &record, const QString &path, bool fromVolume)
+bool MainWindow::HoldsOwnRecording(LoggerRecord &record, const QString &path, bool fromVolume,
+                                   ReassessmentWindow *window)
 {
     LoggerRecord read;
     read.modelCode = record.modelCode;
@@ -105,7 +107,22 @@ bool MainWindow::HoldsOwnRecording(LoggerRecord &record, const QString &path, bo
         if (fromVolume ? model.ReadRaw(path) : model.ReadFile(path, true))
             same = RecordingOf(read).SameReadingsAs(RecordingOf(record));
     });
+    if (same && window != nullptr)
+        *window = ReassessmentWindowOf(read);
     return same;
+}
+
+bool MainWindow::ApplySavedWindow(LoggerRecord &record, const ReassessmentWindow &window)
+{
+    SetReassessmentWindowOf(record, window);
+    VisitVxlModel(record, [&](auto &model) {
+        VxlFile::PutWholeRecording(model, model.image);
+        model.ApplyReassessmentWindow();
+        model.ToRecording(&record);
+        model.Statistics(&record, false);
+        model.Reassess(&record);
+    });
+    return true;
 }
 
 bool MainWindow::ReadRecordingAgain(LoggerRecord &record, const QString &path, bool fromVolume,

@@ -278,6 +278,14 @@ p, li { white-space: pre-wrap; }
         <source>The upgrade request was taken back from %1.</source>
         <translation>已從 %1 撤回升級請求。</translation>
     </message>
+    <message>
+        <source>The configuration backup cannot be written: every name for it in %1 is taken.</source>
+        <translation>无法写入配置备份：%1 中可用于它的所有名称均已被占用。</translation>
+    </message>
+    <message>
+        <source>The configuration backup %1 was changed or removed during the upgrade: the configuration written back is the one backed up, and the file was left as it is.</source>
+        <translation>配置备份 %1 在升级期间被更改或删除：写回的配置是原先备份的配置，该文件保持原样。</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>

@@ -278,6 +278,14 @@ p, li { white-space: pre-wrap; }
         <source>The upgrade request was taken back from %1.</source>
         <translation>Die Upgrade-Anforderung wurde von %1 zurückgenommen.</translation>
     </message>
+    <message>
+        <source>The configuration backup cannot be written: every name for it in %1 is taken.</source>
+        <translation>Die Konfigurationssicherung kann nicht geschrieben werden: Jeder Name dafür in %1 ist vergeben.</translation>
+    </message>
+    <message>
+        <source>The configuration backup %1 was changed or removed during the upgrade: the configuration written back is the one backed up, and the file was left as it is.</source>
+        <translation>Die Konfigurationssicherung %1 wurde während des Upgrades geändert oder entfernt: Zurückgeschrieben wurde die gesicherte Konfiguration, und die Datei blieb unverändert.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>

@@ -278,6 +278,14 @@ p, li { white-space: pre-wrap; }
         <source>The upgrade request was taken back from %1.</source>
         <translation>Opgraderingsanmodningen blev trukket tilbage fra %1.</translation>
     </message>
+    <message>
+        <source>The configuration backup cannot be written: every name for it in %1 is taken.</source>
+        <translation>Konfigurationssikkerhedskopien kan ikke skrives: alle navne til den i %1 er optaget.</translation>
+    </message>
+    <message>
+        <source>The configuration backup %1 was changed or removed during the upgrade: the configuration written back is the one backed up, and the file was left as it is.</source>
+        <translation>Konfigurationssikkerhedskopien %1 blev ændret eller fjernet under opgraderingen: den konfiguration, der blev skrevet tilbage, er den sikkerhedskopierede, og filen blev ladt urørt.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>

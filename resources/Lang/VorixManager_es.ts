@@ -278,6 +278,14 @@ p, li { white-space: pre-wrap; }
         <source>The upgrade request was taken back from %1.</source>
         <translation>Se retiró la solicitud de actualización de %1.</translation>
     </message>
+    <message>
+        <source>The configuration backup cannot be written: every name for it in %1 is taken.</source>
+        <translation>No se puede escribir la copia de seguridad de la configuración: todos los nombres posibles en %1 están ocupados.</translation>
+    </message>
+    <message>
+        <source>The configuration backup %1 was changed or removed during the upgrade: the configuration written back is the one backed up, and the file was left as it is.</source>
+        <translation>La copia de seguridad de la configuración %1 se modificó o eliminó durante la actualización: la configuración escrita de nuevo es la respaldada y el archivo se dejó tal como está.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>

@@ -278,6 +278,14 @@ p, li { white-space: pre-wrap; }
         <source>The upgrade request was taken back from %1.</source>
         <translation>La demande de mise à jour a été retirée de %1.</translation>
     </message>
+    <message>
+        <source>The configuration backup cannot be written: every name for it in %1 is taken.</source>
+        <translation>La sauvegarde de la configuration ne peut pas être écrite : tous les noms possibles dans %1 sont pris.</translation>
+    </message>
+    <message>
+        <source>The configuration backup %1 was changed or removed during the upgrade: the configuration written back is the one backed up, and the file was left as it is.</source>
+        <translation>La sauvegarde de la configuration %1 a été modifiée ou supprimée pendant la mise à niveau : la configuration réécrite est celle sauvegardée, et le fichier a été laissé tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>

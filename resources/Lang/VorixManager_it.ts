@@ -278,6 +278,14 @@ p, li { white-space: pre-wrap; }
         <source>The upgrade request was taken back from %1.</source>
         <translation>La richiesta di aggiornamento è stata ritirata da %1.</translation>
     </message>
+    <message>
+        <source>The configuration backup cannot be written: every name for it in %1 is taken.</source>
+        <translation>Impossibile scrivere il backup della configurazione: tutti i nomi possibili in %1 sono occupati.</translation>
+    </message>
+    <message>
+        <source>The configuration backup %1 was changed or removed during the upgrade: the configuration written back is the one backed up, and the file was left as it is.</source>
+        <translation>Il backup della configurazione %1 è stato modificato o rimosso durante l&apos;aggiornamento: la configurazione riscritta è quella salvata nel backup e il file è stato lasciato com&apos;è.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>

@@ -278,6 +278,14 @@ p, li { white-space: pre-wrap; }
         <source>The upgrade request was taken back from %1.</source>
         <translation>%1 からアップグレード要求を取り消しました。</translation>
     </message>
+    <message>
+        <source>The configuration backup cannot be written: every name for it in %1 is taken.</source>
+        <translation>構成のバックアップを書き込めません：%1 内のバックアップ用の名前はすべて使用されています。</translation>
+    </message>
+    <message>
+        <source>The configuration backup %1 was changed or removed during the upgrade: the configuration written back is the one backed up, and the file was left as it is.</source>
+        <translation>構成のバックアップ %1 はアップグレード中に変更または削除されました：書き戻された構成はバックアップした構成であり、ファイルはそのまま残されています。</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>

@@ -278,6 +278,14 @@ p, li { white-space: pre-wrap; }
         <source>The upgrade request was taken back from %1.</source>
         <translation>Het upgradeverzoek is ingetrokken bij %1.</translation>
     </message>
+    <message>
+        <source>The configuration backup cannot be written: every name for it in %1 is taken.</source>
+        <translation>De configuratieback-up kan niet worden geschreven: elke naam ervoor in %1 is bezet.</translation>
+    </message>
+    <message>
+        <source>The configuration backup %1 was changed or removed during the upgrade: the configuration written back is the one backed up, and the file was left as it is.</source>
+        <translation>De configuratieback-up %1 is tijdens de upgrade gewijzigd of verwijderd: de teruggeschreven configuratie is de geback-upte, en het bestand is gelaten zoals het is.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>

@@ -278,6 +278,14 @@ p, li { white-space: pre-wrap; }
         <source>The upgrade request was taken back from %1.</source>
         <translation>Żądanie aktualizacji zostało wycofane z %1.</translation>
     </message>
+    <message>
+        <source>The configuration backup cannot be written: every name for it in %1 is taken.</source>
+        <translation>Nie można zapisać kopii zapasowej konfiguracji: wszystkie nazwy dla niej w %1 są zajęte.</translation>
+    </message>
+    <message>
+        <source>The configuration backup %1 was changed or removed during the upgrade: the configuration written back is the one backed up, and the file was left as it is.</source>
+        <translation>Kopia zapasowa konfiguracji %1 została zmieniona lub usunięta podczas aktualizacji: zapisana z powrotem konfiguracja to ta z kopii zapasowej, a plik pozostawiono bez zmian.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>

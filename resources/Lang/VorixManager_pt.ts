@@ -278,6 +278,14 @@ p, li { white-space: pre-wrap; }
         <source>The upgrade request was taken back from %1.</source>
         <translation>A solicitação de atualização foi retirada de %1.</translation>
     </message>
+    <message>
+        <source>The configuration backup cannot be written: every name for it in %1 is taken.</source>
+        <translation>Não é possível gravar a cópia de segurança da configuração: todos os nomes para ela em %1 estão ocupados.</translation>
+    </message>
+    <message>
+        <source>The configuration backup %1 was changed or removed during the upgrade: the configuration written back is the one backed up, and the file was left as it is.</source>
+        <translation>A cópia de segurança da configuração %1 foi alterada ou removida durante a atualização: a configuração regravada é a que foi salvaguardada, e o ficheiro foi deixado como está.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>

@@ -278,6 +278,14 @@ p, li { white-space: pre-wrap; }
         <source>The upgrade request was taken back from %1.</source>
         <translation>Đã rút lại yêu cầu nâng cấp khỏi %1.</translation>
     </message>
+    <message>
+        <source>The configuration backup cannot be written: every name for it in %1 is taken.</source>
+        <translation>Không thể ghi bản sao lưu cấu hình: mọi tên dành cho nó trong %1 đều đã được dùng.</translation>
+    </message>
+    <message>
+        <source>The configuration backup %1 was changed or removed during the upgrade: the configuration written back is the one backed up, and the file was left as it is.</source>
+        <translation>Bản sao lưu cấu hình %1 đã bị thay đổi hoặc xóa trong khi nâng cấp: cấu hình được ghi lại là cấu hình đã sao lưu, và tệp được giữ nguyên.</translation>
+    </message>
 </context>
 <context>
     <name>CLcdMenu</name>

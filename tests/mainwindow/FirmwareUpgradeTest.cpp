@@ -370,11 +370,8 @@ private slots:
         bench.Unplug("TakLcdMu");
         QCOMPARE(step(), 20);
         QCOMPARE(step(), 30);
-        bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456")
-                                   .U8(11, 0x01 | kUpgradeRequest)
-                                   .U8(3, 0x10)
-                                   .U8(286, 'b')
-                                   .Bytes());
+        // Back with its readings, which a firmware that keeps them still shows at their place.
+        bench.Plug("TakLcdMu", LoggerInUpgradeMode("AB123456"));
         QCOMPARE(step(), 40);
         bench.window.Timer();
         QCOMPARE(step(), 50);
@@ -415,11 +412,8 @@ private slots:
         QCOMPARE(admin->currentUser, 0);
 
         QCOMPARE(stepped.Step(), 30);
-        bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456")
-                                   .U8(11, 0x01 | kUpgradeRequest)
-                                   .U8(3, 0x10)
-                                   .U8(286, 'b')
-                                   .Bytes());
+        // Back with its readings, which a firmware that keeps them still shows at their place.
+        bench.Plug("TakLcdMu", LoggerInUpgradeMode("AB123456"));
         QCOMPARE(stepped.Step(), 40);
         bench.window.Timer();
         QCOMPARE(stepped.Step(), 50);
@@ -728,27 +722,16 @@ private slots:
         QVERIFY(QFile::exists(bench.Backup("AB123456")));
     }
 
-    void restoreRefusedKeepsTheBackup_data()
-    {
-        QTest::addColumn<QByteArray>("returning");
-        QTest::addColumn<bool>("damageBackup");
-        QTest::newRow("another logger comes back") << ReadyLogger(18, "ZZ999999").Bytes() << false;
-        QTest::newRow("backup damaged") << ReadyLogger(18, "AB123456").Bytes() << true;
-    }
-
     void restoreRefusedKeepsTheBackup()
     {
-        QFETCH(QByteArray, returning);
-        QFETCH(bool, damageBackup);
         Bench bench;
         bench.Plug("TakLcdMu", LoggerInUpgradeMode("AB123456"));
         SteppedDialog stepped(bench);
         stepped.Start(WriteFileIn(bench.files, "FW.vxf", FirmwareImage(18)));
         RunToReturn(bench, stepped);
         const QString backup = bench.Backup("AB123456");
-        if (damageBackup)
-            WriteFileIn(bench.home, "AB123456.vxl", "damaged");
         const QByteArray backupBytes = ReadWholeFile(backup);
+        const QByteArray returning = ReadyLogger(18, "ZZ999999").Bytes();
         const QString dataFile = bench.Plug("TakLcdMu", returning);
 
         QCOMPARE(stepped.Step(), 0);
@@ -757,7 +740,123 @@ private slots:
         QCOMPARE(ReadWholeFile(backup), backupBytes);
         QCOMPARE(ReadWholeFile(dataFile), OnVolume(returning));
         QVERIFY(!bench.window.followUps.Waiting(FollowUps::Refresh));
-        QCOMPARE(bench.app.loggers.first().serial, QString(returning.mid(181, 8)));
+        QCOMPARE(bench.app.loggers.first().serial, QString("ZZ999999"));
+    }
+
+    // A unit of the logger's serial in its place, on the volume the upgrade wrote to, is not the
+    // logger unless it holds the recording the upgrade left there: a TakLcd below 1.15 (no
+    // upgrade request) its readings, one asked into its upgrade mode the configuration written,
+    // no reading since. The twin gets nothing, even with the request bit set, and the backup
+    // stays.
+    void twinInTheLoggersPlaceGetsNothing_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QByteArray>("logger");
+        QTest::addColumn<QByteArray>("twin");
+        QTest::addColumn<int>("awayAt");
+        QTest::newRow("TakLcd 1.10, back from the new firmware")
+            << "TakLcd" << ReadyLogger(17, "DUP00001").U8(3, 0x0A).Text(198, "First unit").Bytes()
+            << LoggerFileBuilder(17, "DUP00001", {1500, 1510, 1520, 1530})
+                   .U8(3, 0x0A)
+                   .Text(198, "Other unit")
+                   .Bytes()
+            << 15;
+        QTest::newRow("TakLcdMu in its upgrade mode, the twin holding a request")
+            << "TakLcdMu" << ReadyLogger(18, "DUP00001").Text(198, "First unit").Bytes()
+            << ReadyLogger(18, "DUP00001")
+                   .U8(11, 0x01 | kUpgradeRequest)
+                   .Text(198, "Other unit")
+                   .Bytes()
+            << 6;
+        QTest::newRow("TakLcdMu in its upgrade mode, an empty twin holding a request")
+            << "TakLcdMu" << ReadyLogger(18, "DUP00001").Text(198, "First unit").Bytes()
+            << LoggerFileBuilder(18, "DUP00001", {})
+                   .U8(11, 0x01 | kUpgradeRequest)
+                   .Text(198, "Other unit")
+                   .Bytes()
+            << 6;
+    }
+
+    void twinInTheLoggersPlaceGetsNothing()
+    {
+        QFETCH(QString, label);
+        QFETCH(QByteArray, logger);
+        QFETCH(QByteArray, twin);
+        QFETCH(int, awayAt);
+        Bench bench;
+        const quint16 model = quint8(logger.at(1));
+        bench.Plug(label, logger);
+        SteppedDialog stepped(bench);
+        stepped.Start(WriteFileIn(bench.files, "FW.vxf", FirmwareImage(model)));
+        while (stepped.dialog.state != awayAt)
+            QVERIFY(stepped.Step() != 0);
+        QVERIFY(stepped.Step() == awayAt);
+        bench.Unplug(label);
+        QCOMPARE(stepped.Step(), awayAt == 15 ? 30 : 7);
+        bench.Plug(label, twin);
+        const QMap<QString, QByteArray> twinFiles = FilesIn(bench.volumes.Root(label));
+
+        QCOMPARE(stepped.Step(), 0);
+        QVERIFY(stepped.Info().startsWith("The logger read from"));
+        QVERIFY(stepped.Info().contains(bench.Backup("DUP00001")));
+        QCOMPARE(FilesIn(bench.volumes.Root(label)), twinFiles);
+        QVERIFY(QFile::exists(bench.Backup("DUP00001")));
+        QCOMPARE(bench.app.loggers.first().description, QString("Other unit"));
+    }
+
+    // The backup never takes the name of a file the user keeps in the output folder: it goes
+    // beside it, as a copy " (2)", and only the backup goes when the upgrade is done.
+    void backupGoesBesideTheUsersFile()
+    {
+        Bench bench;
+        const QString users = WriteFileIn(bench.home, "AB123456.vxl", "the user's own");
+        bench.Plug("TakLcdMu", LoggerInUpgradeMode("AB123456"));
+        SteppedDialog stepped(bench);
+        stepped.Start(WriteFileIn(bench.files, "FW.vxf", FirmwareImage(18)));
+        const QString backup = bench.home.filePath("AB123456 (2).vxl");
+        QCOMPARE(ReadWholeFile(backup).mid(2, 2), QByteArray("\x01\x10"));
+        RunToReturn(bench, stepped);
+        bench.Plug("TakLcdMu", LoggerInUpgradeMode("AB123456"));
+        QCOMPARE(stepped.Step(), 40);
+        bench.window.Timer();
+        QCOMPARE(stepped.Step(), 50);
+        QCOMPARE(stepped.Step(), 0);
+
+        QCOMPARE(stepped.Info(), QString("Upgrade done... TakLcdMu AB123456"));
+        QCOMPARE(ReadWholeFile(users), QByteArray("the user's own"));
+        QVERIFY(!QFile::exists(backup));
+    }
+
+    // What goes back into the logger is its configuration as backed up: another unit's file put
+    // in the backup's place while the logger restarts gives it nothing, and is left as it is.
+    void backupChangedMeanwhileIsNotWritten()
+    {
+        Bench bench;
+        const QString dataFile = bench.Plug("TakLcdMu", ReadyLogger(18, "AB123456")
+                                                            .U8(11, 0x01 | kUpgradeRequest)
+                                                            .Text(198, "First unit")
+                                                            .Bytes());
+        SteppedDialog stepped(bench);
+        stepped.Start(WriteFileIn(bench.files, "FW.vxf", FirmwareImage(18)));
+        RunToReturn(bench, stepped);
+        const QByteArray other = ReadyLogger(18, "CC000007").Text(198, "Other unit").Bytes();
+        const QString backup = WriteFileIn(bench.home, "AB123456.vxl", other);
+        bench.Plug("TakLcdMu", LoggerInUpgradeMode("AB123456"));
+        QCOMPARE(stepped.Step(), 40);
+        bench.window.Timer();
+        QCOMPARE(stepped.Step(), 50);
+        QCOMPARE(stepped.Step(), 0);
+
+        const QByteArray written = ReadWholeFile(dataFile);
+        QCOMPARE(written.mid(181, 9), QByteArray("AB123456\0", 9));
+        QCOMPARE(written.mid(198, 11), QByteArray("First unit\0", 11));
+        QCOMPARE(written.mid(2, 2), QByteArray("\x01\x10"));
+        QCOMPARE(ReadWholeFile(backup), other);
+        QCOMPARE(stepped.Info(), "Upgrade done... TakLcdMu AB123456 The configuration backup " +
+                                     QDir::toNativeSeparators(backup) +
+                                     " was changed or removed during the upgrade: the "
+                                     "configuration written back is the one backed up, and the "
+                                     "file was left as it is.");
     }
 
     void waitEndsAfterItsTimeOut()
@@ -794,6 +893,7 @@ private slots:
     // never, the logger being back first. Only the unit back on the volume the upgrade wrote to,
     // carrying its request, is taken back: it gets the firmware and its configuration, and
     // "Upgrade done..." names it; the twin gets nothing and is named while the upgrade waits.
+    // The status line never says that the logger back from its restart waits for the twin.
     void upgradeTakesBackOnlyItsOwnUnit_data()
     {
         QTest::addColumn<bool>("backFirst");
@@ -842,6 +942,9 @@ private slots:
                 statuses << StatusOf(shown);
         });
         watch.start(5);
+        QStringList told;
+        QObject::connect(&bench.app, &CMainApp::ActionStatus,
+                         [&](const QString &text, int) { told << text; });
         bench.app.timer1Sec->start(20);
         DialogAnswerer answers;
         answers.Next<CFirmware>([&](CFirmware *dialog) {
@@ -875,6 +978,10 @@ private slots:
                                 " is another unit with the same serial number: nothing is written "
                                 "to it.";
         QCOMPARE(statuses.filter(refused).isEmpty(), backFirst);
+        const QString loggerWaits =
+            "The logger on " + QDir::toNativeSeparators(bench.volumes.Root("TakLcdMu")).chopped(1) +
+            " waits";
+        QCOMPARE(told.filter(loggerWaits).join('\n'), QString());
     }
 
     // The dialog stays with the logger it was opened for, whichever logger the window shows.

@@ -338,7 +338,7 @@ void GoThrough(QDialog *dialog, const QString &folder, const QMap<QString, QStri
 QStringList NamingTheActsLogger(const QStringList &texts)
 {
     static const QRegularExpression removal(
-        "^CF000001 was disconnected or closed(: .* is shown now)?\\.$");
+        "^(TakLcdMu )?CF000001 was disconnected or closed(: .* is shown now)?\\.$");
     QStringList naming;
     for (const QString &text : texts)
         if (text.contains("CF000001") && !removal.match(text).hasMatch())
@@ -394,7 +394,8 @@ private slots:
         answerer.PressAlways(QMessageBox::Ok);
         Meddler meddler(bench.window, bench.volumes, server, answerer);
         const bool gone = meddling == Meddler::UnplugInHand;
-        const QString goneText = "CF000001 was disconnected or closed: nothing was written to it.";
+        const QString goneText =
+            "TakLcdMu CF000001 was disconnected or closed: nothing was written to it.";
 
         bench.Edit(act == Act::Configure);
         meddler.Run(meddling, "TakLcdMu",
@@ -517,7 +518,7 @@ private slots:
         const QByteArray image = ActBench::ImageOf(*logger);
         if (Meddler::ReadsAfresh(meddling)) {
             const QString goneText =
-                "CF000001 was disconnected or closed: nothing was written to it.";
+                "TakLcdMu CF000001 was disconnected or closed: nothing was written to it.";
             if (act == Act::Configure || act == Act::Program)
                 QCOMPARE(bench.Bar()->format(), "Configuration failed: " + goneText);
             else
@@ -962,8 +963,9 @@ private slots:
                     [&] { bench.Perform(act, answerer, saved, QString()); });
 
         QVERIFY2(!meddler.Missed(), qPrintable(meddler.done.join(", ")));
-        const QString told = "CF000001: these fields changed meanwhile and keep their new value; "
-                             "what you entered in them was not written: calibration date";
+        const QString told =
+            "TakLcdMu CF000001: these fields changed meanwhile and keep their new value; "
+            "what you entered in them was not written: calibration date";
         QVERIFY2(QTest::qWaitFor([&] { return answerer.texts.contains(told); }, 10000),
                  qPrintable(answerer.texts.join("\n")));
         QCOMPARE(answerer.Pending(), 0);
@@ -1096,11 +1098,11 @@ private slots:
         QTest::addColumn<int>("templateModel");
         QTest::addColumn<QString>("names");
         QTest::newRow("TakLcd template, TakLcdMu logger")
-            << "TakLcdMu" << 18 << 17 << "model Pendra, but CF000001 is model TakLcdMu";
+            << "TakLcdMu" << 18 << 17 << "model Pendra, but TakLcdMu CF000001 is model TakLcdMu";
         QTest::newRow("TakLcdMu template, TakLcd logger")
-            << "TakLcd" << 17 << 18 << "model TakLcdMu, but CF000001 is model Pendra";
+            << "TakLcd" << 17 << 18 << "model TakLcdMu, but TakLcd CF000001 is model Pendra";
         QTest::newRow("unreadable template")
-            << "TakLcdMu" << 18 << 0 << "model unknown, but CF000001 is model TakLcdMu";
+            << "TakLcdMu" << 18 << 0 << "model unknown, but TakLcdMu CF000001 is model TakLcdMu";
     }
     void templateOfAnotherModelIsRefused()
     {

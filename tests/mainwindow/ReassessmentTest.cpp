@@ -12,6 +12,7 @@
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/WholeFile.h"
 #include "report/RecordGraphInfo.h"
 #include "ui_MainWindow.h"
 
@@ -49,6 +50,13 @@ QByteArray Recording(int flags = 0, int start = 0, int stop = 0,
     file.Text(164, "TakLcd").Text(181, "RA0001");
     file.Words({3000, 3000, 3000, 2000, 2000, 2000, 2000, 3000, 3000, 3000});
     return file.Trailer(begin.addDays(1), QString()).Bytes();
+}
+
+// A data file with its description (image bytes 198, 33 wide) set.
+QByteArray DescribedAs(QByteArray file, const QByteArray &description)
+{
+    file.replace(198, description.size() + 1, description + '\0');
+    return file;
 }
 
 } // namespace
@@ -388,6 +396,53 @@ private slots:
                                           QDir::toNativeSeparators(volumeFile) +
                                           " no longer holds it.";
         QCOMPARE(ui->statusBar->currentMessage(), notRead);
+    }
+
+    // Leaving, a plugged logger takes only the window from the file it was last saved to, even
+    // when that file, replaced by another unit's of the same readings (unconfigured twins share
+    // a factory serial and an empty recording), holds the same recording: its configuration and
+    // identity stay its own, and a configuration writes them.
+    void pluggedLoggerTakesOnlyTheWindowOfItsSavedFile_data()
+    {
+        QTest::addColumn<QByteArray>("own");
+        QTest::addColumn<QByteArray>("other");
+        QTest::addColumn<quint32>("count");
+        QTest::newRow("unconfigured twins, no readings")
+            << OnVolume(LoggerFileBuilder(17, "00000000", {}).Text(198, "First unit").Bytes())
+            << LoggerFileBuilder(17, "00000000", {}).Text(198, "Other unit").Bytes() << 0u;
+        QTest::newRow("the same readings under a window")
+            << OnVolume(DescribedAs(Recording(), "First unit"))
+            << DescribedAs(Recording(1, 3, 6), "Other unit") << 4u;
+    }
+    void pluggedLoggerTakesOnlyTheWindowOfItsSavedFile()
+    {
+        QFETCH(QByteArray, own);
+        QFETCH(QByteArray, other);
+        QFETCH(quint32, count);
+        FakeVolumes volumes;
+        volumes.Plug("TakLcd", "LOG.VXL", own);
+        app->timer1Sec->stop();
+        app->Timer1Sec();
+        window->Timer();
+        window->UpdateDeviceTree(0);
+        const RecordKey key = RecordKey::Of(Record());
+        const QString serial = Record().serial;
+        ui->m_actionSave->trigger();
+        QString saved;
+        VisitVxlModel(Record(), [&](auto &model) { saved = model.filePath; });
+        QVERIFY(saved.startsWith(Path("out/")));
+        QVERIFY(QFile::remove(saved));
+        QVERIFY(WholeFile::Write(saved, other));
+
+        ui->m_actionReassessment->trigger();
+        ui->m_actionReassessment->trigger();
+
+        QVERIFY(app->CurrentRecord() == app->FindRecord(key));
+        QCOMPARE(Record().recordCount, count);
+        QCOMPARE(Record().description, QString("First unit"));
+        QCOMPARE(ImageBytes::Text(Image(), 198, 33), QString("First unit"));
+        QCOMPARE(Record().serial, serial);
+        QCOMPARE(ui->m_lineEditConfDeviceDescription->text(), QString("First unit"));
     }
 
     void failedSaveStopsTheUpdate()
