@@ -58,3 +58,15 @@ QString JournalNotice::Text(const WholeFile::LeftAlone &found)
                               "files beside it were kept."));
     return sentences.join(' ');
 }
+
+QString JournalNotice::Together(const QList<WholeFile::LeftAlone> &found)
+{
+    const QString first = Text(found.first());
+    if (found.size() == 1)
+        return first;
+    QStringList others;
+    for (int i = 1; i < found.size(); ++i)
+        others.append(QDir::toNativeSeparators(found.at(i).journal));
+    return tr("%1 More journals that are not followed were found and left alone: %2.")
+        .arg(first, others.join(", "));
+}

@@ -14,6 +14,8 @@ class JournalNotice
 
 public:
     static QString Text(const WholeFile::LeftAlone &found);
+    // Several found at once, in one line: the first one's text, then the others by their paths.
+    static QString Together(const QList<WholeFile::LeftAlone> &found);
 
 private:
     static QString FoundText(const WholeFile::LeftAlone &found);

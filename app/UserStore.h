@@ -131,10 +131,9 @@ public:
     static WholeFile::Targets UserFolderTargets();
     static WholeFile::Targets BackupTargets();
     // Finishes a refresh of a backup that a crash cut short in folder, before it is read or
-    // written; a journal there that this installation did not write is left alone, and the
-    // audit trail names it.
-    void RecoverBackupFolder(const QString &folder);
-    // The same, changing nothing in the user folder (see ReadBackupFolder); the notes.
+    // written, changing nothing in the user folder (see ReadBackupFolder); a journal there that
+    // this installation did not write, or that one look cannot afford, is left alone, and the
+    // notes for the audit trail name it.
     static QStringList BackupFolderRecovered(const QString &folder);
 
     QList<UserRecord> users;

@@ -231,10 +231,10 @@ QString ReadBackupIn(const Layout &layout, UserStore::ManifestCheck check, Backu
 } // namespace
 
 // The copies, the manifest and the checksum replace an earlier backup in the destination
-// together, or not at all; an earlier refresh that a crash cut short is finished first.
+// together, or not at all. The folder's journals were looked at before, off the window's thread
+// (BackupFolderRecovered): nothing of them is hashed here but a journal of this installation's.
 bool UserStore::Backup(const QString &destination)
 {
-    RecoverBackupFolder(destination);
     quint32 sum = 0;
     QByteArray manifest;
     QList<WholeFile::Content> copies;
@@ -265,13 +265,8 @@ WholeFile::Targets UserStore::BackupTargets()
     return {IsBackupName, kMostBackupFiles + 2, kMaxBackupBytes + 2 * kMaxListBytes};
 }
 
-void UserStore::RecoverBackupFolder(const QString &folder)
-{
-    WriteNotes(BackupFolderRecovered(folder));
-}
-
 // A look at a backup folder affords one journal of a backup's: a folder holds one such journal
-// at a time, and others wait for the next look.
+// at a time. The others are left alone unread, with every temporary file, and told.
 QStringList UserStore::BackupFolderRecovered(const QString &folder)
 {
     QList<WholeFile::LeftAlone> leftAlone;
@@ -280,6 +275,11 @@ QStringList UserStore::BackupFolderRecovered(const QString &folder)
     QStringList notes;
     for (const WholeFile::LeftAlone &journal : std::as_const(leftAlone))
         notes.append("Backup folder: " + JournalNotice::Text(journal));
+    if (look.unfinished)
+        notes.append("Backup folder: " +
+                     tr("%1 holds more journals than one look reads: those not read were left "
+                        "alone, with every temporary file beside them.")
+                         .arg(QDir::toNativeSeparators(folder)));
     return notes;
 }
 

@@ -24,21 +24,35 @@ QString UnreadableText(const QString &path)
         .arg(QDir::toNativeSeparators(file.path()), file.fileName());
 }
 
+// What one poll tick looked at on the logger volumes: the volumes mounted and their turns, and
+// the journals found there that are not followed, told together once the tick has ended.
+struct PollTick
+{
+    std::optional<VolumeTurns> turns;
+    QList<WholeFile::LeftAlone> leftAlone;
+
+    VolumeTurns &Turns()
+    {
+        if (!turns)
+            turns.emplace(Volumes::Mounted());
+        return *turns;
+    }
+};
+
 // The family's volumes looked at once: a volume whose files a crash left cut short is made whole
-// before its logger is looked for; a journal there that is not followed is told once, with what
-// was done for its set. The look goes on past a volume whose data file read refuses, and names
-// that logger. The data file read; empty when none.
-QString ScanVolumes(CMainApp &app, quint16 modelCode, const QList<Volume> &mounted,
+// before its logger is looked for; a journal there that is not followed is kept for the tick's
+// notice, with what was done for its set. The look goes on past a volume whose data file read
+// refuses, and names that logger. The data file read; empty when none.
+QString ScanVolumes(CMainApp &app, quint16 modelCode, PollTick &tick,
                     const LoggerVolume::DataFileReader &read)
 {
-    const LoggerVolume::Scan scan = LoggerVolume::ScanVolumes(modelCode, mounted, read);
+    const LoggerVolume::Scan scan = LoggerVolume::ScanVolumes(modelCode, read, &tick.Turns());
     for (const QString &root : scan.repaired)
         emit app.VolumeRepaired(root, CMainApp::tr("An interrupted write had left the files of the "
                                                    "logger volume %1 incomplete: they were made "
                                                    "whole again.")
                                           .arg(QDir::toNativeSeparators(root)));
-    for (const WholeFile::LeftAlone &journal : scan.leftAlone)
-        emit app.ActionStatus(JournalNotice::Text(journal), kStatusSeconds);
+    tick.leftAlone.append(scan.leftAlone);
     for (const QString &path : scan.unreadable)
         emit app.ActionStatus(UnreadableText(path), kStatusSeconds);
     return scan.dataFile;
@@ -50,7 +64,7 @@ QString ScanVolumes(CMainApp &app, quint16 modelCode, const QList<Volume> &mount
 // is connected. The mounted volumes are taken at the tick's first look for a volume.
 template <typename Model>
 bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, LoggerRecord &record,
-                   std::optional<QList<Volume>> &mounted)
+                   PollTick &tick)
 {
     auto model = std::make_shared<Model>(&app);
     // Bound before it is read: a volume replaced meanwhile ends the record at once.
@@ -63,9 +77,7 @@ bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, Lo
     if (model->dataFilePath.isEmpty()) {
         if (app.IsLoggerConnected(Model::modelCode))
             return false;
-        if (!mounted)
-            mounted = Volumes::Mounted();
-        model->dataFilePath = ScanVolumes(app, Model::modelCode, *mounted, readBound);
+        model->dataFilePath = ScanVolumes(app, Model::modelCode, tick, readBound);
         if (model->dataFilePath.isEmpty())
             return false;
     } else if (!readBound(model->dataFilePath)) {
@@ -83,12 +95,28 @@ bool ReadNewLogger(CMainApp &app, std::shared_ptr<Model> LoggerRecord::*slot, Lo
     return true;
 }
 
+// At most one newly plugged logger read into record, in the family order 17, 18, 16, 33.
+bool ReadOneNewLogger(CMainApp &app, LoggerRecord &record, PollTick &tick)
+{
+    if (ReadNewLogger(app, &LoggerRecord::takLcd, record, tick)) {
+        record.pdfCreatedTime = CTakLcd::PdfCreatedAt(record.filePath);
+    } else if (ReadNewLogger(app, &LoggerRecord::takLcdMu, record, tick) ||
+               ReadNewLogger(app, &LoggerRecord::takMu, record, tick)) {
+        record.pdfCreatedTime = CTakLcdMu::PdfCreatedAt(record.filePath);
+    } else if (ReadNewLogger(app, &LoggerRecord::oTub, record, tick)) {
+        record.oTub->FetchCalCoef(record);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 // One poll tick: the records whose logger is gone are dropped first, so that a volume replaced
 // is seen as soon as it is gone whatever else is plugged; then at most one newly plugged logger
-// is read, in the family order 17, 18, 16, 33, and becomes the current one unless its password
-// is still to be typed.
+// is read and becomes the current one unless its password is still to be typed. The journals
+// found on the volumes that are not followed are told in one line.
 void CMainApp::Timer1Sec()
 {
     if (settings.modeUAEnable != 0) {
@@ -99,17 +127,12 @@ void CMainApp::Timer1Sec()
     CheckDisconnected();
     TellWaitingLoggers();
     LoggerRecord record;
-    std::optional<QList<Volume>> mounted;
-    if (ReadNewLogger(*this, &LoggerRecord::takLcd, record, mounted)) {
-        record.pdfCreatedTime = CTakLcd::PdfCreatedAt(record.filePath);
-    } else if (ReadNewLogger(*this, &LoggerRecord::takLcdMu, record, mounted) ||
-               ReadNewLogger(*this, &LoggerRecord::takMu, record, mounted)) {
-        record.pdfCreatedTime = CTakLcdMu::PdfCreatedAt(record.filePath);
-    } else if (ReadNewLogger(*this, &LoggerRecord::oTub, record, mounted)) {
-        record.oTub->FetchCalCoef(record);
-    } else {
+    PollTick tick;
+    const bool read = ReadOneNewLogger(*this, record, tick);
+    if (!tick.leftAlone.isEmpty())
+        emit ActionStatus(JournalNotice::Together(tick.leftAlone), kStatusSeconds);
+    if (!read)
         return;
-    }
     loggers.append(record);
     if (!record.passwordPending)
         current = RecordKey::Of(record);

@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QStorageInfo>
 #include <QTemporaryFile>
+#include <optional>
 
 namespace {
 
@@ -204,21 +205,29 @@ QString LoggerVolume::FindDataFile(quint16 modelCode)
 }
 
 // The logger reads nothing but its own files: every temporary file left on the volume goes.
-LoggerVolume::Scan LoggerVolume::ScanVolumes(quint16 modelCode, const QList<Volume> &mounted,
-                                             const DataFileReader &read)
+LoggerVolume::Scan LoggerVolume::ScanVolumes(quint16 modelCode, const DataFileReader &read,
+                                             VolumeTurns *tick)
 {
+    std::optional<VolumeTurns> own;
+    if (tick == nullptr)
+        tick = &own.emplace(Volumes::Mounted());
     Scan scan;
-    for (const auto &[volume, suffix] : FamilyVolumes(modelCode, mounted)) {
+    for (const auto &[volume, suffix] : FamilyVolumes(modelCode, tick->Mounted())) {
         RootNames names = LookAtRoot(volume.root, suffix);
         // A set completed or undone, or a missing file put back, is listed afresh. Journals that
-        // one look cannot afford wait for the next tick, and the volume's data file with them.
-        if (!names.temporaries.isEmpty()) {
+        // the tick cannot afford wait for a later one, and the volume's data file with them.
+        if (names.temporaries.isEmpty()) {
+            tick->Settled(volume.root);
+        } else {
             const WholeFile::Targets targets = VolumeTargets(suffix);
-            WholeFile::Look look = WholeFile::Look::OfOneJournal(targets);
-            if (WholeFile::Recover(volume.root, names.temporaries, targets,
-                                   WholeFile::Folder::Outside, &scan.leftAlone, &look))
+            WholeFile::Look share = tick->ShareFor(volume.root, targets);
+            const bool repaired =
+                WholeFile::Recover(volume.root, names.temporaries, targets,
+                                   WholeFile::Folder::Outside, &scan.leftAlone, &share);
+            tick->Looked(volume.root, share);
+            if (repaired)
                 scan.repaired.append(volume.root);
-            if (look.unfinished)
+            if (share.unfinished)
                 continue;
             names = LookAtRoot(volume.root, suffix);
         }

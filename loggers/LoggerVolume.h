@@ -1,5 +1,6 @@
 #pragma once
 
+#include "loggers/VolumeTurns.h"
 #include "platform/SeenFolder.h"
 #include "platform/Volumes.h"
 #include "platform/WholeFileSets.h"
@@ -37,10 +38,11 @@ public:
     // once, what a crash cut short there finished (a set of files replaced together ends all old
     // or all new, and no temporary file is left), then its data file taken, as FindDataFile
     // does, and given to read (when given); the look goes on to the next volume while read refuses
-    // one. The journals of a volume cost one look no more than the dearest set the program
-    // writes there: the rest, and the volume's data file, wait for the next look. A root is listed
-    // again only once something was made, removed or renamed there since its last listing. A poll
-    // tick takes the mounted volumes once for all the families it looks for.
+    // one. The journals of the volumes spend no more than the tick's share allows (see
+    // VolumeTurns; without one, the look is a tick of its own at the volumes mounted): the rest,
+    // and the volume's data file, wait for the next look. A root is listed again only once
+    // something was made, removed or renamed there since its last listing. A poll tick takes the
+    // mounted volumes, and their turns, once for all the families it looks for.
     struct Scan
     {
         QString dataFile;       // the one read; empty when no volume holds one that read took
@@ -49,8 +51,8 @@ public:
         QList<WholeFile::LeftAlone> leftAlone; // journals that are not followed, newly found
     };
     using DataFileReader = std::function<bool(const QString &path)>;
-    static Scan ScanVolumes(quint16 modelCode, const QList<Volume> &mounted = Volumes::Mounted(),
-                            const DataFileReader &read = nullptr);
+    static Scan ScanVolumes(quint16 modelCode, const DataFileReader &read = nullptr,
+                            VolumeTurns *tick = nullptr);
 
     // Writes data to a file on a logger volume: a unique temporary copy in the
     // application's private folder first, then a file beside the volume file

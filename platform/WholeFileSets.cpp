@@ -25,8 +25,7 @@ constexpr qint64 kMaxSetFileBytes = qint64(256) << 20;
 thread_local qint64 mostSpent = 0;
 
 // One look at a folder's journals, spending what the caller's Look allows (without one, what the
-// folder's targets bound). The first journal it takes is always afforded, so that every look
-// decides at least one.
+// folder's targets bound).
 class Looking
 {
 public:
@@ -38,19 +37,19 @@ public:
     // Spends bytes when the look can; false, the look unfinished, when it cannot.
     bool Afford(qint64 bytes)
     {
-        if (decided > 0 && bytes > look->budget - look->spent) {
+        if (bytes > look->budget - look->spent) {
             look->unfinished = true;
             return false;
         }
         look->spent += bytes;
         return true;
     }
-    void Decided() { ++decided; }
+    // A journal with this installation's proof waits.
+    void OwnWaits() { look->ownWaits = true; }
 
 private:
     WholeFile::Look own;
     WholeFile::Look *look;
-    int decided = 0;
 };
 
 // What identifies one version of a journal without reading it.
@@ -197,13 +196,14 @@ Found ReadFound(const QString &path, const Stamp &stamp, const WholeFile::Target
         found.contents = SetJournal::Contents(found.entries, targets.mostBytes);
         found.parsed = found.contents.Cost() <= SetJournal::MostCost(targets);
         if (found.parsed && !looking.Afford(found.contents.Cost())) {
+            if (found.proven)
+                looking.OwnWaits();
             found.state = Found::Waiting;
             return found;
         }
         if (found.parsed)
             found.contents.Take();
     }
-    looking.Decided();
     found.state =
         found.parsed && found.proven && found.HoldsOwnFiles() ? Found::Own : Found::NotFollowed;
     return found;
@@ -475,6 +475,11 @@ bool WholeFile::ReplaceAll(const QList<Placement> &placements)
 WholeFile::Look WholeFile::Look::OfOneJournal(const Targets &targets)
 {
     return {SetJournal::MostBytes(targets) + SetJournal::MostCost(targets), 0, false};
+}
+
+qint64 WholeFile::Look::TextCost(const Targets &targets)
+{
+    return SetJournal::MostBytes(targets);
 }
 
 qint64 WholeFile::TakeMostSpentInALook()

@@ -37,16 +37,20 @@ bool ReplaceAll(const QList<Placement> &placements);
 // the files they name. The files a journal names are sized up before any is hashed: only one that
 // may hold the set's content is (a regular file of a size the journal records for it), so that a
 // journal of the folder's writer costs at most four times its most bytes; one that would cost
-// more is none of its. A journal whose cost exceeds what is left of the budget waits for the next
-// look, and so does every later one; the first journal of a look is always taken.
+// more is none of its and is left alone unhashed. A journal whose cost exceeds what is left of the
+// budget waits for the next look, and so does every later one of its folder. Several folders may
+// share one look (a poll tick's): spent then counts them all.
 struct Look
 {
     qint64 budget = std::numeric_limits<qint64>::max();
     qint64 spent = 0;
     bool unfinished = false; // journals wait for the next look: nothing there is decided yet
+    bool ownWaits = false;   // among them one with this installation's proof
 
     // A look that affords the dearest journal of the folder's writer, and no more.
     static Look OfOneJournal(const Targets &targets);
+    // What reading one journal's text of the folder's writer costs at most.
+    static qint64 TextCost(const Targets &targets);
 };
 
 // A temporary file of a set that holds one content of its target.

@@ -2316,6 +2316,10 @@ It keeps its earlier content; the last change to the users is not saved.</source
         <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
         <translation>%1 中有一份更新被中斷的備份：已從其日誌所列的文件讀取了新的備份。</translation>
     </message>
+    <message>
+        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
+        <translation>%1 中的日志多于一次查看所能读取的数量：未读取的日志及其旁边的所有临时文件均保持原样。</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2570,6 +2574,10 @@ Enter old password and two times the new one.</source>
     <message>
         <source>%1 was changed since the write was cut short and was left as it is; the copy that write was to put in its place is kept in %2.</source>
         <translation>%1 在寫入中斷後已被更改，已保持原樣；該次寫入原本要放到其位置的副本保存在 %2 中。</translation>
+    </message>
+    <message>
+        <source>%1 More journals that are not followed were found and left alone: %2.</source>
+        <translation>%1 另外还发现了不予执行的日志，均保持原样：%2。</translation>
     </message>
 </context>
 <context>

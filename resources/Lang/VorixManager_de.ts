@@ -2316,6 +2316,10 @@ Sie behält ihren bisherigen Inhalt; die letzte Änderung an den Benutzern ist n
         <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
         <translation>%1 enthält eine Sicherung, deren Aktualisierung abgebrochen wurde: Die neue Sicherung wurde gelesen, aus den Dateien, die ihr Journal nennt.</translation>
     </message>
+    <message>
+        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
+        <translation>%1 enthält mehr Journale, als ein Durchgang liest: die nicht gelesenen wurden unverändert gelassen, mit allen temporären Dateien daneben.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2576,6 +2580,10 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>%1 was changed since the write was cut short and was left as it is; the copy that write was to put in its place is kept in %2.</source>
         <translation>%1 wurde nach dem abgebrochenen Schreibvorgang geändert und so belassen, wie es ist; die Kopie, die dieser Schreibvorgang an seine Stelle setzen sollte, ist in %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 More journals that are not followed were found and left alone: %2.</source>
+        <translation>%1 Weitere Journale, denen nicht gefolgt wird, wurden gefunden und unverändert gelassen: %2.</translation>
     </message>
 </context>
 <context>

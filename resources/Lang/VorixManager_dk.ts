@@ -2316,6 +2316,10 @@ Den beholder sit tidligere indhold; den seneste ændring af brugerne er ikke gem
         <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
         <translation>%1 indeholder en sikkerhedskopi, hvis opdatering blev afbrudt: den nye sikkerhedskopi blev læst, fra de filer, dens journal nævner.</translation>
     </message>
+    <message>
+        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
+        <translation>%1 indeholder flere journaler, end én gennemgang læser: de ikke læste blev ladt urørt, med alle midlertidige filer ved siden af.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2576,6 +2580,10 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>%1 was changed since the write was cut short and was left as it is; the copy that write was to put in its place is kept in %2.</source>
         <translation>%1 er ændret siden den afbrudte skrivning og blev ladt, som den er; den kopi, som skrivningen skulle sætte i dens sted, er gemt i %2.</translation>
+    </message>
+    <message>
+        <source>%1 More journals that are not followed were found and left alone: %2.</source>
+        <translation>%1 Flere journaler, som ikke følges, blev fundet og ladt urørt: %2.</translation>
     </message>
 </context>
 <context>

@@ -2316,6 +2316,10 @@ Conserva su contenido anterior; el último cambio de los usuarios no se ha guard
         <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
         <translation>%1 contiene una copia de seguridad cuya actualización se interrumpió: se ha leído la copia de seguridad nueva, a partir de los archivos que nombra su diario.</translation>
     </message>
+    <message>
+        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
+        <translation>%1 contiene más diarios de los que lee una pasada: los no leídos se dejaron como estaban, con todos los archivos temporales a su lado.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2576,6 +2580,10 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>%1 was changed since the write was cut short and was left as it is; the copy that write was to put in its place is kept in %2.</source>
         <translation>%1 ha cambiado desde que se interrumpió la escritura y se ha dejado tal como está; la copia que esa escritura iba a poner en su lugar se conserva en %2.</translation>
+    </message>
+    <message>
+        <source>%1 More journals that are not followed were found and left alone: %2.</source>
+        <translation>%1 Se encontraron más diarios que no se siguen y se dejaron como estaban: %2.</translation>
     </message>
 </context>
 <context>

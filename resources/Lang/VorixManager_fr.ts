@@ -2316,6 +2316,10 @@ Il garde son contenu précédent ; la dernière modification des utilisateurs n&
         <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
         <translation>%1 contient une sauvegarde dont la mise à jour a été interrompue : la nouvelle sauvegarde a été lue, à partir des fichiers que nomme son journal.</translation>
     </message>
+    <message>
+        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
+        <translation>%1 contient plus de journaux qu'un passage n'en lit : ceux qui n'ont pas été lus ont été laissés tels quels, avec tous les fichiers temporaires à côté.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2576,6 +2580,10 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>%1 was changed since the write was cut short and was left as it is; the copy that write was to put in its place is kept in %2.</source>
         <translation>%1 a été modifié depuis l&apos;interruption de l&apos;écriture et a été laissé tel quel ; la copie que cette écriture devait mettre à sa place est conservée dans %2.</translation>
+    </message>
+    <message>
+        <source>%1 More journals that are not followed were found and left alone: %2.</source>
+        <translation>%1 D'autres journaux qui ne sont pas suivis ont été trouvés et laissés tels quels : %2.</translation>
     </message>
 </context>
 <context>

@@ -2316,6 +2316,10 @@ Conserva il contenuto precedente; l&apos;ultima modifica agli utenti non è salv
         <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
         <translation>%1 contiene un backup il cui aggiornamento è stato interrotto: è stato letto il backup nuovo, dai file che il suo giornale nomina.</translation>
     </message>
+    <message>
+        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
+        <translation>%1 contiene più giornali di quanti ne legga un passaggio: quelli non letti sono stati lasciati come sono, con tutti i file temporanei accanto.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2576,6 +2580,10 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>%1 was changed since the write was cut short and was left as it is; the copy that write was to put in its place is kept in %2.</source>
         <translation>%1 è stato modificato dopo l&apos;interruzione della scrittura ed è stato lasciato così com&apos;è; la copia che quella scrittura doveva mettere al suo posto è conservata in %2.</translation>
+    </message>
+    <message>
+        <source>%1 More journals that are not followed were found and left alone: %2.</source>
+        <translation>%1 Sono stati trovati altri giornali che non vengono seguiti, lasciati come sono: %2.</translation>
     </message>
 </context>
 <context>

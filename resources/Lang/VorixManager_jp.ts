@@ -2316,6 +2316,10 @@ It keeps its earlier content; the last change to the users is not saved.</source
         <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
         <translation>%1 には更新が中断されたバックアップがあります。そのジャーナルが示すファイルから、新しいバックアップを読み込みました。</translation>
     </message>
+    <message>
+        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
+        <translation>%1 には 1 回の確認で読み取れる数より多くのジャーナルがあります。読み取られなかったものは、横にあるすべての一時ファイルとともにそのままにされました。</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2570,6 +2574,10 @@ Enter old password and two times the new one.</source>
     <message>
         <source>%1 was changed since the write was cut short and was left as it is; the copy that write was to put in its place is kept in %2.</source>
         <translation>%1 は書き込みの中断後に変更されているため、そのままにしました。その書き込みが代わりに置くはずだったコピーは %2 に保管されています。</translation>
+    </message>
+    <message>
+        <source>%1 More journals that are not followed were found and left alone: %2.</source>
+        <translation>%1 ほかにも従わないジャーナルが見つかり、そのままにされました: %2。</translation>
     </message>
 </context>
 <context>

@@ -2316,6 +2316,10 @@ Het behoudt zijn eerdere inhoud; de laatste wijziging aan de gebruikers is niet 
         <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
         <translation>%1 bevat een back-up waarvan het bijwerken werd afgebroken: de nieuwe back-up is gelezen, uit de bestanden die zijn journaal noemt.</translation>
     </message>
+    <message>
+        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
+        <translation>%1 bevat meer journalen dan één doorgang leest: de niet gelezen journalen zijn ongemoeid gelaten, met alle tijdelijke bestanden ernaast.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2576,6 +2580,10 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>%1 was changed since the write was cut short and was left as it is; the copy that write was to put in its place is kept in %2.</source>
         <translation>%1 is gewijzigd sinds de schrijfactie werd afgebroken en is gelaten zoals het is; de kopie die die schrijfactie in de plaats ervan moest zetten, is bewaard in %2.</translation>
+    </message>
+    <message>
+        <source>%1 More journals that are not followed were found and left alone: %2.</source>
+        <translation>%1 Meer journalen die niet gevolgd worden, zijn gevonden en ongemoeid gelaten: %2.</translation>
     </message>
 </context>
 <context>

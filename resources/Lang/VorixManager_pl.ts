@@ -2316,6 +2316,10 @@ Zachowuje on wcześniejszą zawartość; ostatnia zmiana użytkowników nie zost
         <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
         <translation>%1 zawiera kopię zapasową, której odświeżanie zostało przerwane: odczytano nową kopię zapasową, z plików wymienionych w jej dzienniku.</translation>
     </message>
+    <message>
+        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
+        <translation>%1 zawiera więcej dzienników, niż odczytuje jedno przejście: nieodczytane pozostawiono bez zmian, wraz ze wszystkimi plikami tymczasowymi obok nich.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2582,6 +2586,10 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>%1 was changed since the write was cut short and was left as it is; the copy that write was to put in its place is kept in %2.</source>
         <translation>Plik %1 został zmieniony po przerwaniu zapisu i pozostawiony bez zmian; kopia, którą ten zapis miał umieścić na jego miejscu, jest przechowywana w %2.</translation>
+    </message>
+    <message>
+        <source>%1 More journals that are not followed were found and left alone: %2.</source>
+        <translation>%1 Znaleziono więcej dzienników, które nie są wykonywane, i pozostawiono je bez zmian: %2.</translation>
     </message>
 </context>
 <context>

@@ -2316,6 +2316,10 @@ Ele mantém o conteúdo anterior; a última alteração dos usuários não foi s
         <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
         <translation>%1 contém um backup cuja atualização foi interrompida: o backup novo foi lido, a partir dos arquivos que o seu diário indica.</translation>
     </message>
+    <message>
+        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
+        <translation>%1 contém mais diários do que uma passagem lê: os não lidos foram deixados como estavam, com todos os ficheiros temporários ao lado.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2576,6 +2580,10 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>%1 was changed since the write was cut short and was left as it is; the copy that write was to put in its place is kept in %2.</source>
         <translation>%1 foi alterado desde que a gravação foi interrompida e foi deixado como está; a cópia que essa gravação ia colocar no seu lugar está guardada em %2.</translation>
+    </message>
+    <message>
+        <source>%1 More journals that are not followed were found and left alone: %2.</source>
+        <translation>%1 Foram encontrados mais diários que não são seguidos, deixados como estavam: %2.</translation>
     </message>
 </context>
 <context>

@@ -2316,6 +2316,10 @@ Tệp vẫn giữ nội dung trước đó; thay đổi cuối cùng đối vớ
         <source>%1 holds a backup whose refresh was cut short: the new backup was read, from the files its journal names.</source>
         <translation>%1 chứa một bản sao lưu mà việc làm mới đã bị gián đoạn: bản sao lưu mới đã được đọc, từ các tệp mà nhật ký của nó nêu.</translation>
     </message>
+    <message>
+        <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
+        <translation>%1 chứa nhiều nhật ký hơn số một lần xem đọc được: những nhật ký chưa đọc được giữ nguyên, cùng mọi tệp tạm bên cạnh.</translation>
+    </message>
 </context>
 <context>
     <name>CUserAdminNewPass</name>
@@ -2570,6 +2574,10 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>%1 was changed since the write was cut short and was left as it is; the copy that write was to put in its place is kept in %2.</source>
         <translation>%1 đã bị thay đổi kể từ khi lần ghi bị gián đoạn và được giữ nguyên như hiện tại; bản sao mà lần ghi đó định đặt vào chỗ của nó được giữ trong %2.</translation>
+    </message>
+    <message>
+        <source>%1 More journals that are not followed were found and left alone: %2.</source>
+        <translation>%1 Đã tìm thấy thêm các nhật ký không được thực hiện và đã giữ nguyên: %2.</translation>
     </message>
 </context>
 <context>

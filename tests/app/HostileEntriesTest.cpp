@@ -257,6 +257,8 @@ private slots:
                 break;
             }
             case BackupDestination:
+                // As the window does it: the folder's journals looked at first, then the backup.
+                admin.WriteNotes(UserStore::BackupFolderRecovered(backup.path()));
                 admin.Backup(backup.path());
                 break;
             case RestoreSource: {

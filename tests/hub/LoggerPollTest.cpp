@@ -14,6 +14,8 @@
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
 
+#include <QCryptographicHash>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -48,6 +50,24 @@ class LoggerPollTest : public QObject
         window->mainApp->timer1Sec->stop();
         window->mainApp->settings.flagAutoUpgradeDisable = true;
         return window;
+    }
+
+    // The status texts that tell journals whose names start with prefix; with each, the paths
+    // of every such journal they name.
+    static QStringList JournalsTold(const QSignalSpy &status, const QString &prefix,
+                                    bool each = false)
+    {
+        QStringList told;
+        const QRegularExpression journal("[^ ,]*/" + QRegularExpression::escape(prefix) +
+                                         "[0-9]*\\.set");
+        for (const QList<QVariant> &arguments : status) {
+            const QString text = arguments.first().toString();
+            if (!each && text.contains(journal))
+                told.append(text);
+            for (auto match = journal.globalMatch(text); each && match.hasNext();)
+                told.append(match.next().captured());
+        }
+        return told;
     }
 
     QList<quint16> Codes() const
@@ -675,15 +695,77 @@ private slots:
         QCOMPARE(app->loggers.size(), 2);
         QCOMPARE(app->loggers.last().serial, QString("LC000009"));
         QVERIFY(ticks > 1);
-        QStringList told;
-        for (const QList<QVariant> &arguments : std::as_const(status)) {
-            const QString text = arguments.first().toString();
-            if (text.contains(".talverin-1"))
-                told.append(text.section(' ', 0, 0));
-        }
+        const QStringList told = JournalsTold(status, ".talverin-1", true);
         QCOMPARE(told.size(), kJournals);
         QCOMPARE(QSet<QString>(told.begin(), told.end()).size(), kJournals);
         QCOMPARE(ReadWholeFile(crowded), image);
+    }
+
+    // Volumes of every family, each carrying journals of no installation that cost all one look
+    // affords: a poll tick shares that budget among them all (it hashes no more than the dearest
+    // set the program writes on a volume, and the text of a journal for each other volume),
+    // whatever the number of volumes. The volumes take turns, and a logger plugged beside them
+    // whose own configuration was cut short (a journal of this installation's) is read by the
+    // second tick, its set finished. The journals left alone in one tick are told in one line.
+    void crowdedVolumesShareOneTick()
+    {
+        constexpr int kJournals = 3;
+        constexpr qint64 kMostBytesOfATick = 4500000;
+        const QStringList crowded{"Pendra", "RulLcd", "TakLcdMu", "RulMu", "oTub"};
+        QVERIFY(JournalKey::Store(JournalKey::Random()));
+        const QByteArray key = ReadWholeFile(JournalKey::File());
+        FakeVolumes volumes;
+        const auto sha256 = [](const QByteArray &bytes) {
+            return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+        };
+        const QByteArray digest = sha256("another report");
+        const QByteArray size = QByteArray::number(700000);
+        for (const QString &label : crowded) {
+            const QString root = QFileInfo(volumes.Plug(label, "A.PDF", "")).path();
+            for (const QString name : {"A.PDF", ".talverin-0000000a", ".talverin-0000000a~",
+                                       "B.PDF", ".talverin-0000000b", ".talverin-0000000b~"}) {
+                QFile file(root + "/" + name);
+                QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(700000));
+            }
+            const QByteArray journal = "talverin-set\n1 .talverin-0000000a A.PDF " + digest + " " +
+                                       digest + " " + size + " " + size +
+                                       "\n1 .talverin-0000000b B.PDF " + digest + " " + digest +
+                                       " " + size + " " + size + "\n";
+            for (int i = 0; i < kJournals; ++i)
+                volumes.Plug(label, QString(".talverin-2%1.set").arg(i, 7, 10, QChar('0')),
+                             journal);
+        }
+        const QByteArray earlier = OnVolume(LoggerFile(17, "LC000001"));
+        const QByteArray later = OnVolume(LoggerFile(17, "LC000002"));
+        const QString data = volumes.Plug("TakLcd", "LOG.VXL", earlier);
+        const QString root = QFileInfo(data).path() + "/";
+        volumes.Plug("TakLcd", "LOG.PDF", "earlier report");
+        volumes.Plug("TakLcd", ".talverin-0000000a", "later report");
+        volumes.Plug("TakLcd", ".talverin-0000000b", later);
+        volumes.Plug("TakLcd", ".talverin-0000000c.set",
+                     DocumentedJournal({{"LOG.PDF", "earlier report"}, {"LOG.VXL", earlier}},
+                                       {{"LOG.PDF", "later report"}, {"LOG.VXL", later}}, key,
+                                       JournalLayout::WithSizes));
+        QSignalSpy status(app.get(), &CMainApp::ActionStatus);
+
+        WholeFile::TakeMostSpentInALook();
+        for (int tick = 0; tick < 2 && app->loggers.isEmpty(); ++tick) {
+            app->Timer1Sec();
+            QVERIFY(WholeFile::TakeMostSpentInALook() <= kMostBytesOfATick);
+        }
+        QCOMPARE(app->loggers.size(), 1);
+        QCOMPARE(app->loggers.first().serial, QString("LC000002"));
+        QCOMPARE(ReadWholeFile(root + "LOG.PDF"), QByteArray("later report"));
+
+        for (int tick = 0; tick < 4 * kJournals * crowded.size(); ++tick) {
+            const int before = JournalsTold(status, ".talverin-2").size();
+            app->Timer1Sec();
+            QVERIFY(WholeFile::TakeMostSpentInALook() <= kMostBytesOfATick);
+            QVERIFY(JournalsTold(status, ".talverin-2").size() <= before + 1);
+        }
+        const QStringList told = JournalsTold(status, ".talverin-2", true);
+        QCOMPARE(told.size(), kJournals * crowded.size());
+        QCOMPARE(QSet<QString>(told.begin(), told.end()).size(), told.size());
     }
 
     // Two volumes of one family, the first with a data file that cannot be read: the poll goes
