@@ -30,11 +30,14 @@ QString UserStore::AuditFilePath(const QDate &date) const
     return QString("%1/%2-%3.txt").arg(uaDir, kAuditFilePrefix, date.toString("yyMMdd"));
 }
 
+// The trail is a record for auditors and is read back by the program: its headers are English
+// whatever the interface's language, like the entries' texts.
 bool UserStore::AddAudit(const QString &text)
 {
     const QDateTime now = QDateTime::currentDateTime();
     const QString header =
-        tr("%1 - User: %2\n").arg(now.toString("dd/MM/yy hh:mm:ss"), OneLine(GetCurrentUserName()));
+        QString("%1 - User: %2\n")
+            .arg(now.toString("dd/MM/yy hh:mm:ss"), OneLine(GetCurrentUserName()));
     const bool written =
         CFile::AppendText(AuditFilePath(now.date()), header + IndentedText(text) + "\n\n");
     if (!written && auditFailed)

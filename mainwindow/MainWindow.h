@@ -199,7 +199,7 @@ public:
     // AddAudit while a user is logged in; nothing otherwise.
     void AuditUserAction(const QString &text) override;
     void ShowAuditTrail(const QDate &date);
-    void UpdateUserAdminUi();
+    void UpdateUserAdminUi(const QString &loginNote = QString());
     void FillUserList();
     void FillUserFields();
     void StoreUserFields();
@@ -255,7 +255,8 @@ public:
     bool CheckProdVersion() const override;
     void SetConfPassword(const QString &text) override;
     void SetConfDeviceSerial(const QString &text) override;
-    // Coloured by its tone; shown on the production or template tab.
+    // Coloured by its tone; shown on the production or template tab, on the status line while
+    // another tab is shown.
     void ShowProdStatus(const QString &text, ProdStatusTone tone) override;
     void ShowProdCheckTime(const QString &text) override;
     void RunFirmwareUpgrade(const LoggerRecord *record, const QString &firmwareFile) override;
@@ -617,7 +618,7 @@ private:
     void ReportAuditFailure();
     void OfferRestoreForDamagedUserFile();
     bool RestoreUserFolder(bool atGate);
-    int AskLogin();
+    int AskLogin(const QString &note);
     bool ChangePasswordAtLogin(int index);
     void LogIn(int index);
     void ServeLogoutRequest();

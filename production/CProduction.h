@@ -45,6 +45,9 @@ public:
     // when it could not be written.
     bool WriteLog(LoggerRecord *record, const QString &results,
                   const QDateTime &now = QDateTime::currentDateTime());
+    // Writes the logger's row where LogRefusal allows it; why the row was lost, in the
+    // interface's language, empty when it was written.
+    QString WriteRow(LoggerRecord *record, const QString &results);
     // The fields of the serial's last row in this or last year's production log; empty when
     // neither log holds one.
     static QStringList LogRow(const SettingsRecord &settings, const QString &serial,
@@ -60,10 +63,9 @@ public:
     bool HasLoggerInHand() const { return loggerInHand; }
     // The chain acts on its logger: it has one in hand and waits for nobody to answer a box.
     bool ActsOnLogger() const { return loggerInHand && !awaitingAnswer; }
-    // Why no production log can be written, in the interface's language: its folder is missing,
-    // no folder, one of the program's own or may not be written, or the year's log is no file
-    // that may be written. Empty when it can, and without a production folder (no log is kept).
-    // No chain starts while it says why.
+    // Why no production log can be written, in the interface's language: no folder is set, or
+    // it is missing, no folder, one of the program's own or may not be written, or the year's
+    // log is no file that may be written. Empty when it can. No chain starts while it says why.
     QString LogRefusal() const;
     // What the window tells as production is armed: that no logger will be configured, and why;
     // empty when chains will start.
@@ -77,9 +79,10 @@ public:
         AutomaticLogout,  // the automatic logout ended the user's session
     };
     // Stops a running production: the logger in hand gets its error row naming the cause, the
-    // template buttons are released and the run switch is cleared; the status line and a box
-    // say why in the interface's language. Nothing happens while production is off.
-    void Stop(StopCause cause);
+    // template buttons are released and the run switch is cleared; the status line says why in
+    // the interface's language, and a box too while the user stays logged in. Returns why, in
+    // that language; empty, and nothing happens, while production is off.
+    QString Stop(StopCause cause);
     // The data file of the logger in hand while the chain awaits its restart and it is back on
     // its volume but not read yet, when it is of the family of modelCode; empty otherwise. The
     // poll reads it there, whatever else of its family is connected.
@@ -128,6 +131,7 @@ private:
     // prodPath + "/" + serial + infix + time stamp + extension; empty without a serial.
     QString FilePath(const QString &infix, const QString &extension) const;
     bool FolderExists() const;
+    static QString UnwritableLog(const QString &path);
     // Why nothing may be written into the production folder (one of the program's own); empty
     // when it may or when there is none.
     QString FolderRefusal() const;

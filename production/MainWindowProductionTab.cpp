@@ -18,6 +18,8 @@ using namespace ProductionOption;
 namespace {
 
 const char *const kApplicationName = "Talverin Manager";
+// How long the status line tells what production says while neither of its tabs is shown.
+constexpr int kProdStatusSeconds = 10;
 
 } // namespace
 
@@ -321,4 +323,8 @@ void MainWindow::ShowProdStatus(const QString &text, ProdStatusTone tone)
         ui->m_labelProdInfo->setText(text);
     else if (ui->m_tabWidget->currentWidget() == ui->m_tabTemplate)
         ui->m_labelTemplateButtonInfo->setText(text.isEmpty() ? templatePrompt : text);
+    else if (!text.isEmpty() && tone == ProdStatusTone::Error)
+        ShowStatus(text, kProdStatusSeconds);
+    else if (!text.isEmpty())
+        ShowRoutineStatus(text, kProdStatusSeconds);
 }

@@ -346,7 +346,6 @@ void CProduction::Complete(LoggerRecord *record)
     state = owner->currentTemplateButton != -1 ? ProductionState::Finished : ProductionState::Idle;
     // The configuration's report is kept for the double check only.
     reference.reset();
-    Show(QT_TR_NOOP("Done..."));
     ChainText result;
     ChainText shown;
     if (FamilyMatches(ProductionStep::Result, record)) {
@@ -360,15 +359,17 @@ void CProduction::Complete(LoggerRecord *record)
         result = ChainText(QT_TR_NOOP("ERROR... ")) + failure;
         shown = result;
     }
-    if (const QString refusal = FolderRefusal(); !refusal.isEmpty()) {
-        // Told once: by the file step it stopped, or here.
-        if (!shown.English().contains(refusal))
-            shown += ChainText(QT_TR_NOOP(" Production log: ERROR (%1)")).Arg(refusal);
-    } else if (FolderExists() && !WriteLog(record, result.English())) {
-        shown += QT_TR_NOOP(" Production log: ERROR");
+    // A lost row comes first, whatever the result; its reason is told once: by the file step it
+    // stopped, or here.
+    if (const QString loss = WriteRow(record, result.English()); !loss.isEmpty()) {
+        ChainText lost =
+            ChainText(QT_TR_NOOP("Production log: ERROR, the row of %1 was not written."))
+                .Arg(BenchName(*record));
+        if (!shown.English().contains(loss))
+            lost += ChainText::Plain(" " + loss);
+        shown = shown.IsEmpty() ? lost : lost + ChainText::Plain(" ") + shown;
     }
-    if (!shown.IsEmpty())
-        Show(shown);
+    Show(shown.IsEmpty() ? ChainText(QT_TR_NOOP("Done...")) : shown);
     if (Option(BarcodeReader))
         settings->prodSerial.clear();
     // The window shows what is left: the logger read since the restart, or whatever is current.

@@ -93,12 +93,13 @@ QString CProduction::LogPath(const SettingsRecord &settings, const QDate &today)
     return settings.prodPath + "/Talverin Manager Admin_" + today.toString("yyyy") + ".csv";
 }
 
-// Asked before a chain starts: a row that cannot be written is told, not lost.
+// Asked before a chain starts and before its row: a row that cannot be written is told, not
+// lost.
 QString CProduction::LogRefusal() const
 {
     const QString &folder = settings->prodPath;
     if (folder.isEmpty())
-        return QString();
+        return tr("No production folder is set (prodPath in the settings).");
     const QFileInfo info(folder);
     const QString shown = QDir::toNativeSeparators(folder);
     if (!info.exists())
@@ -111,10 +112,21 @@ QString CProduction::LogRefusal() const
     const bool writable = log.exists() || log.isSymLink()
                               ? log.isFile() && !log.isSymLink() && log.isWritable()
                               : info.isWritable();
-    if (!writable)
-        return tr("The production log %1 cannot be written.")
-            .arg(QDir::toNativeSeparators(log.filePath()));
-    return QString();
+    return writable ? QString() : UnwritableLog(log.filePath());
+}
+
+QString CProduction::UnwritableLog(const QString &path)
+{
+    return tr("The production log %1 cannot be written.").arg(QDir::toNativeSeparators(path));
+}
+
+QString CProduction::WriteRow(LoggerRecord *record, const QString &results)
+{
+    if (const QString refusal = LogRefusal(); !refusal.isEmpty())
+        return refusal;
+    const QDateTime now = QDateTime::currentDateTime();
+    return WriteLog(record, results, now) ? QString()
+                                          : UnwritableLog(LogPath(*settings, now.date()));
 }
 
 QString CProduction::ArmingRefusal() const

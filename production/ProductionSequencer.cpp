@@ -47,9 +47,10 @@ void CProduction::Step(int newState)
         state = ProductionState::Idle;
         return;
     }
-    if (!AccessRights::Of(*owner->userStore).Allows(Right::Configure))
-        return Stop(owner->userStore->IsLoggedIn() ? StopCause::NoConfigureRight
-                                                   : StopCause::Logout);
+    if (!AccessRights::Of(*owner->userStore).Allows(Right::Configure)) {
+        Stop(owner->userStore->IsLoggedIn() ? StopCause::NoConfigureRight : StopCause::Logout);
+        return;
+    }
     if (owner->loggers.isEmpty()) {
         if (state == ProductionState::Finished) {
             window->UpdateTemplateButtons(owner->currentTemplateButton);
@@ -285,11 +286,13 @@ void CProduction::Warn(const ChainText &text)
 }
 
 // Only a user who may configure loggers runs a production: it stops when that user leaves or
-// another takes over. The production log keeps its English, as for every step.
-void CProduction::Stop(StopCause cause)
+// another takes over. The production log keeps its English, as for every step. A user still
+// logged in is told in a box; after a logout nobody is there to answer one, and the reason goes
+// to whoever comes to the login.
+QString CProduction::Stop(StopCause cause)
 {
     if (!Option(StressTestEnable) || window == nullptr)
-        return;
+        return QString();
     const char *reason = nullptr;
     switch (cause) {
     case StopCause::NoConfigureRight:
@@ -308,8 +311,11 @@ void CProduction::Stop(StopCause cause)
     state = ProductionState::Idle;
     window->UpdateTemplateButtons(-1);
     ProductionOption::Set(settings->prodStatus, StressTestEnable, false);
-    Show(reason);
-    Warn(reason);
+    const ChainText told(reason);
+    Show(told);
+    if (cause == StopCause::NoConfigureRight)
+        Warn(told);
+    return told.Shown();
 }
 
 void CProduction::Fail(const ChainText &reason)

@@ -18,6 +18,9 @@ public:
 
     // Replaces the line above the fields ("User Admin Login").
     void SetHeading(const QString &text);
+    // A line below the fields for whoever comes to the login (why the last session ended what it
+    // did); an empty text adds none.
+    void SetNote(const QString &text);
 
     QString userName;
     QString password;

@@ -164,7 +164,8 @@ void MainWindow::ShowAuditTrail(const QDate &date)
 }
 
 // The login gate: returns once somebody is logged in; cancelling the login ends the program.
-void MainWindow::UpdateUserAdminUi()
+// The login box shows loginNote until then.
+void MainWindow::UpdateUserAdminUi(const QString &loginNote)
 {
     CUserAdmin *admin = userAdmin;
     if (admin->enabled) {
@@ -173,7 +174,7 @@ void MainWindow::UpdateUserAdminUi()
             OfferRestoreForDamagedUserFile();
         int index = -1;
         while (index < 0)
-            index = AskLogin();
+            index = AskLogin(loginNote);
         LogIn(index);
     }
     TellMissingUsers(this, admin);
@@ -197,13 +198,14 @@ void MainWindow::OfferRestoreForDamagedUserFile()
 }
 
 // The index of the user who logged in, or -1 when the login was refused or dropped.
-int MainWindow::AskLogin()
+int MainWindow::AskLogin(const QString &note)
 {
     CUserAdmin *admin = userAdmin;
     QString name;
     QString password;
     {
         CUserAdminPass dialog;
+        dialog.SetNote(note);
         if (dialog.exec() == QDialog::Rejected)
             std::exit(EXIT_SUCCESS);
         name = dialog.userName;
@@ -282,7 +284,8 @@ void MainWindow::on_m_actionUserAdminLogout_triggered()
 }
 
 // Carries out a requested logout once no sequence writes to a logger and no dialog is open any
-// more, then runs the gate again.
+// more, then runs the gate again. The logged-out user's window is hidden at once; what the logout
+// stopped is told in the login box, which nothing holds back.
 void MainWindow::ServeLogoutRequest()
 {
     CUserAdmin *admin = userAdmin;
@@ -300,6 +303,7 @@ void MainWindow::ServeLogoutRequest()
     if (CloseOpenDialogs())
         return;
     ShowLogoutWait(ui->statusBar, QString());
+    hide();
     const bool automatic = admin->logoutTimedOut;
     WriteAudit(automatic ? "Auto Logout" : "Logout");
     admin->SetCurrentUser(-1);
@@ -314,9 +318,8 @@ void MainWindow::ServeLogoutRequest()
         ui->m_checkBoxTemplateButtonAdmin->setChecked(false);
         UpdateTemplateButtons(-1);
     }
-    production->Stop(automatic ? CProduction::StopCause::AutomaticLogout
-                               : CProduction::StopCause::Logout);
-    UpdateUserAdminUi();
+    UpdateUserAdminUi(production->Stop(automatic ? CProduction::StopCause::AutomaticLogout
+                                                 : CProduction::StopCause::Logout));
 }
 
 QString MainWindow::LoggerSequenceRunning() const

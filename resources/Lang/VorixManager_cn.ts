@@ -1244,14 +1244,6 @@ is wrong: %2sec.</source>
         <translation>錯誤... </translation>
     </message>
     <message>
-        <source> Production log: ERROR (%1)</source>
-        <translation> 生產記錄：錯誤 (%1)</translation>
-    </message>
-    <message>
-        <source> Production log: ERROR</source>
-        <translation> 生產記錄：錯誤</translation>
-    </message>
-    <message>
         <source>The production folder %1 does not exist.</source>
         <translation>生產資料夾 %1 不存在。</translation>
     </message>
@@ -1334,6 +1326,14 @@ is wrong: %2sec.</source>
     <message>
         <source>Result</source>
         <translation>結果</translation>
+    </message>
+    <message>
+        <source>Production log: ERROR, the row of %1 was not written.</source>
+        <translation>生產記錄錯誤，%1 的記錄列未被寫入。</translation>
+    </message>
+    <message>
+        <source>No production folder is set (prodPath in the settings).</source>
+        <translation>未設定生產資料夾（設定中的 prodPath）。</translation>
     </message>
 </context>
 <context>
@@ -2236,12 +2236,6 @@ is wrong: %2sec.</source>
 </context>
 <context>
     <name>CUserAdmin</name>
-    <message>
-        <source>%1 - User: %2
-</source>
-        <translation>%1 - 用戶: %2
-</translation>
-    </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
         <translation>密碼至少需要 6 個字符，其中至少包含 1 個數字和 1 個大寫字母。</translation>

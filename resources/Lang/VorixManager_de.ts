@@ -1244,14 +1244,6 @@ sind falsch: %2s.</translation>
         <translation>FEHLER... </translation>
     </message>
     <message>
-        <source> Production log: ERROR (%1)</source>
-        <translation> Produktionsprotokoll: FEHLER (%1)</translation>
-    </message>
-    <message>
-        <source> Production log: ERROR</source>
-        <translation> Produktionsprotokoll: FEHLER</translation>
-    </message>
-    <message>
         <source>The production folder %1 does not exist.</source>
         <translation>Der Produktionsordner %1 existiert nicht.</translation>
     </message>
@@ -1334,6 +1326,14 @@ sind falsch: %2s.</translation>
     <message>
         <source>Result</source>
         <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Production log: ERROR, the row of %1 was not written.</source>
+        <translation>Produktionsprotokoll: FEHLER, die Zeile von %1 wurde nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>No production folder is set (prodPath in the settings).</source>
+        <translation>Es ist kein Produktionsordner festgelegt (prodPath in den Einstellungen).</translation>
     </message>
 </context>
 <context>
@@ -2236,12 +2236,6 @@ sind falsch: %2s.</translation>
 </context>
 <context>
     <name>CUserAdmin</name>
-    <message>
-        <source>%1 - User: %2
-</source>
-        <translation>%1 - Benutzer: %2
-</translation>
-    </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
         <translation>Das Passwort muss mindestens 6 Zeichen enthalten, darunter mindestens 1 Ziffer und 1 Großbuchstaben.</translation>

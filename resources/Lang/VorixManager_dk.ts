@@ -1244,14 +1244,6 @@ er forkert: %2sek.</translation>
         <translation>FEJL... </translation>
     </message>
     <message>
-        <source> Production log: ERROR (%1)</source>
-        <translation> Produktionslog: FEJL (%1)</translation>
-    </message>
-    <message>
-        <source> Production log: ERROR</source>
-        <translation> Produktionslog: FEJL</translation>
-    </message>
-    <message>
         <source>The production folder %1 does not exist.</source>
         <translation>Produktionsmappen %1 findes ikke.</translation>
     </message>
@@ -1334,6 +1326,14 @@ er forkert: %2sek.</translation>
     <message>
         <source>Result</source>
         <translation>Resultat</translation>
+    </message>
+    <message>
+        <source>Production log: ERROR, the row of %1 was not written.</source>
+        <translation>Produktionslog: FEJL, rækken for %1 blev ikke skrevet.</translation>
+    </message>
+    <message>
+        <source>No production folder is set (prodPath in the settings).</source>
+        <translation>Der er ikke angivet nogen produktionsmappe (prodPath i indstillingerne).</translation>
     </message>
 </context>
 <context>
@@ -2236,12 +2236,6 @@ er forkert: %2sek.</translation>
 </context>
 <context>
     <name>CUserAdmin</name>
-    <message>
-        <source>%1 - User: %2
-</source>
-        <translation>%1 - Bruger: %2
-</translation>
-    </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
         <translation>Adgangskoden skal have mindst 6 tegn, heraf mindst 1 ciffer og 1 stort bogstav.</translation>

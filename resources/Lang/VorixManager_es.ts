@@ -1244,14 +1244,6 @@ incorrectas: %2s.</translation>
         <translation>ERROR... </translation>
     </message>
     <message>
-        <source> Production log: ERROR (%1)</source>
-        <translation> Registro de producción: ERROR (%1)</translation>
-    </message>
-    <message>
-        <source> Production log: ERROR</source>
-        <translation> Registro de producción: ERROR</translation>
-    </message>
-    <message>
         <source>The production folder %1 does not exist.</source>
         <translation>La carpeta de producción %1 no existe.</translation>
     </message>
@@ -1334,6 +1326,14 @@ incorrectas: %2s.</translation>
     <message>
         <source>Result</source>
         <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Production log: ERROR, the row of %1 was not written.</source>
+        <translation>Registro de producción: ERROR, la fila de %1 no se ha escrito.</translation>
+    </message>
+    <message>
+        <source>No production folder is set (prodPath in the settings).</source>
+        <translation>No se ha indicado ninguna carpeta de producción (prodPath en la configuración).</translation>
     </message>
 </context>
 <context>
@@ -2236,12 +2236,6 @@ incorrectas: %2s.</translation>
 </context>
 <context>
     <name>CUserAdmin</name>
-    <message>
-        <source>%1 - User: %2
-</source>
-        <translation>%1 - Usuario: %2
-</translation>
-    </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
         <translation>La contraseña debe tener al menos 6 caracteres, con al menos 1 dígito y 1 letra mayúscula.</translation>

@@ -1244,14 +1244,6 @@ incorrectes : %2s.</translation>
         <translation>ERREUR... </translation>
     </message>
     <message>
-        <source> Production log: ERROR (%1)</source>
-        <translation> Journal de production : ERREUR (%1)</translation>
-    </message>
-    <message>
-        <source> Production log: ERROR</source>
-        <translation> Journal de production : ERREUR</translation>
-    </message>
-    <message>
         <source>The production folder %1 does not exist.</source>
         <translation>Le dossier de production %1 n&apos;existe pas.</translation>
     </message>
@@ -1334,6 +1326,14 @@ incorrectes : %2s.</translation>
     <message>
         <source>Result</source>
         <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Production log: ERROR, the row of %1 was not written.</source>
+        <translation>Journal de production : ERREUR, la ligne de %1 n&apos;a pas été écrite.</translation>
+    </message>
+    <message>
+        <source>No production folder is set (prodPath in the settings).</source>
+        <translation>Aucun dossier de production n&apos;est défini (prodPath dans les réglages).</translation>
     </message>
 </context>
 <context>
@@ -2236,12 +2236,6 @@ incorrectes : %2s.</translation>
 </context>
 <context>
     <name>CUserAdmin</name>
-    <message>
-        <source>%1 - User: %2
-</source>
-        <translation>%1 - Utilisateur : %2
-</translation>
-    </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
         <translation>Le mot de passe doit comporter au moins 6 caractères, dont au moins 1 chiffre et 1 majuscule.</translation>

@@ -1244,14 +1244,6 @@ errate: %2s.</translation>
         <translation>ERRORE... </translation>
     </message>
     <message>
-        <source> Production log: ERROR (%1)</source>
-        <translation> Registro di produzione: ERRORE (%1)</translation>
-    </message>
-    <message>
-        <source> Production log: ERROR</source>
-        <translation> Registro di produzione: ERRORE</translation>
-    </message>
-    <message>
         <source>The production folder %1 does not exist.</source>
         <translation>La cartella di produzione %1 non esiste.</translation>
     </message>
@@ -1334,6 +1326,14 @@ errate: %2s.</translation>
     <message>
         <source>Result</source>
         <translation>Risultato</translation>
+    </message>
+    <message>
+        <source>Production log: ERROR, the row of %1 was not written.</source>
+        <translation>Registro di produzione: ERRORE, la riga di %1 non è stata scritta.</translation>
+    </message>
+    <message>
+        <source>No production folder is set (prodPath in the settings).</source>
+        <translation>Nessuna cartella di produzione impostata (prodPath nelle impostazioni).</translation>
     </message>
 </context>
 <context>
@@ -2236,12 +2236,6 @@ errate: %2s.</translation>
 </context>
 <context>
     <name>CUserAdmin</name>
-    <message>
-        <source>%1 - User: %2
-</source>
-        <translation>%1 - Utente: %2
-</translation>
-    </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
         <translation>La password deve contenere almeno 6 caratteri, tra cui almeno 1 cifra e 1 lettera maiuscola.</translation>

@@ -1244,14 +1244,6 @@ is wrong: %2sec.</source>
         <translation>エラー... </translation>
     </message>
     <message>
-        <source> Production log: ERROR (%1)</source>
-        <translation> 生産ログ：エラー (%1)</translation>
-    </message>
-    <message>
-        <source> Production log: ERROR</source>
-        <translation> 生産ログ：エラー</translation>
-    </message>
-    <message>
         <source>The production folder %1 does not exist.</source>
         <translation>生産フォルダー %1 は存在しません。</translation>
     </message>
@@ -1334,6 +1326,14 @@ is wrong: %2sec.</source>
     <message>
         <source>Result</source>
         <translation>結果</translation>
+    </message>
+    <message>
+        <source>Production log: ERROR, the row of %1 was not written.</source>
+        <translation>生産ログ：エラー、%1 の行は書き込まれませんでした。</translation>
+    </message>
+    <message>
+        <source>No production folder is set (prodPath in the settings).</source>
+        <translation>生産フォルダーが設定されていません（設定の prodPath）。</translation>
     </message>
 </context>
 <context>
@@ -2236,12 +2236,6 @@ is wrong: %2sec.</source>
 </context>
 <context>
     <name>CUserAdmin</name>
-    <message>
-        <source>%1 - User: %2
-</source>
-        <translation>%1 - ユーザー: %2
-</translation>
-    </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
         <translation>パスワードは 6 文字以上で、数字 1 文字以上と大文字 1 文字以上を含める必要があります。</translation>

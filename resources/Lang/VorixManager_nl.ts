@@ -1244,14 +1244,6 @@ zijn onjuist: %2s.</translation>
         <translation>FOUT... </translation>
     </message>
     <message>
-        <source> Production log: ERROR (%1)</source>
-        <translation> Productielogboek: FOUT (%1)</translation>
-    </message>
-    <message>
-        <source> Production log: ERROR</source>
-        <translation> Productielogboek: FOUT</translation>
-    </message>
-    <message>
         <source>The production folder %1 does not exist.</source>
         <translation>De productiemap %1 bestaat niet.</translation>
     </message>
@@ -1334,6 +1326,14 @@ zijn onjuist: %2s.</translation>
     <message>
         <source>Result</source>
         <translation>Resultaat</translation>
+    </message>
+    <message>
+        <source>Production log: ERROR, the row of %1 was not written.</source>
+        <translation>Productielogboek: FOUT, de regel van %1 is niet geschreven.</translation>
+    </message>
+    <message>
+        <source>No production folder is set (prodPath in the settings).</source>
+        <translation>Er is geen productiemap ingesteld (prodPath in de instellingen).</translation>
     </message>
 </context>
 <context>
@@ -2236,12 +2236,6 @@ zijn onjuist: %2s.</translation>
 </context>
 <context>
     <name>CUserAdmin</name>
-    <message>
-        <source>%1 - User: %2
-</source>
-        <translation>%1 - Gebruiker: %2
-</translation>
-    </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
         <translation>Het wachtwoord moet minstens 6 tekens bevatten, waaronder minimaal 1 cijfer en 1 hoofdletter.</translation>

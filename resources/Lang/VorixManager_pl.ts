@@ -1244,14 +1244,6 @@ są błędne: %2s.</translation>
         <translation>BŁĄD... </translation>
     </message>
     <message>
-        <source> Production log: ERROR (%1)</source>
-        <translation> Dziennik produkcji: BŁĄD (%1)</translation>
-    </message>
-    <message>
-        <source> Production log: ERROR</source>
-        <translation> Dziennik produkcji: BŁĄD</translation>
-    </message>
-    <message>
         <source>The production folder %1 does not exist.</source>
         <translation>Folder produkcji %1 nie istnieje.</translation>
     </message>
@@ -1334,6 +1326,14 @@ są błędne: %2s.</translation>
     <message>
         <source>Result</source>
         <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Production log: ERROR, the row of %1 was not written.</source>
+        <translation>Dziennik produkcji: BŁĄD, wiersz rejestratora %1 nie został zapisany.</translation>
+    </message>
+    <message>
+        <source>No production folder is set (prodPath in the settings).</source>
+        <translation>Nie ustawiono folderu produkcji (prodPath w ustawieniach).</translation>
     </message>
 </context>
 <context>
@@ -2236,12 +2236,6 @@ są błędne: %2s.</translation>
 </context>
 <context>
     <name>CUserAdmin</name>
-    <message>
-        <source>%1 - User: %2
-</source>
-        <translation>%1 - Użytkownik: %2
-</translation>
-    </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
         <translation>Hasło musi mieć co najmniej 6 znaków, w tym co najmniej 1 cyfrę i 1 wielką literę.</translation>

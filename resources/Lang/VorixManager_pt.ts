@@ -1244,14 +1244,6 @@ incorretas: %2s.</translation>
         <translation>ERRO... </translation>
     </message>
     <message>
-        <source> Production log: ERROR (%1)</source>
-        <translation> Registro de produção: ERRO (%1)</translation>
-    </message>
-    <message>
-        <source> Production log: ERROR</source>
-        <translation> Registro de produção: ERRO</translation>
-    </message>
-    <message>
         <source>The production folder %1 does not exist.</source>
         <translation>A pasta de produção %1 não existe.</translation>
     </message>
@@ -1334,6 +1326,14 @@ incorretas: %2s.</translation>
     <message>
         <source>Result</source>
         <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Production log: ERROR, the row of %1 was not written.</source>
+        <translation>Registro de produção: ERRO, a linha de %1 não foi gravada.</translation>
+    </message>
+    <message>
+        <source>No production folder is set (prodPath in the settings).</source>
+        <translation>Nenhuma pasta de produção está definida (prodPath nas configurações).</translation>
     </message>
 </context>
 <context>
@@ -2236,12 +2236,6 @@ incorretas: %2s.</translation>
 </context>
 <context>
     <name>CUserAdmin</name>
-    <message>
-        <source>%1 - User: %2
-</source>
-        <translation>%1 - Usuário: %2
-</translation>
-    </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
         <translation>A senha deve ter pelo menos 6 caracteres, incluindo no mínimo 1 dígito e 1 letra maiúscula.</translation>

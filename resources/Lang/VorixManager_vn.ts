@@ -1244,14 +1244,6 @@ bị sai: %2s.</translation>
         <translation>LỖI... </translation>
     </message>
     <message>
-        <source> Production log: ERROR (%1)</source>
-        <translation> Nhật ký sản xuất: LỖI (%1)</translation>
-    </message>
-    <message>
-        <source> Production log: ERROR</source>
-        <translation> Nhật ký sản xuất: LỖI</translation>
-    </message>
-    <message>
         <source>The production folder %1 does not exist.</source>
         <translation>Thư mục sản xuất %1 không tồn tại.</translation>
     </message>
@@ -1334,6 +1326,14 @@ bị sai: %2s.</translation>
     <message>
         <source>Result</source>
         <translation>Kết quả</translation>
+    </message>
+    <message>
+        <source>Production log: ERROR, the row of %1 was not written.</source>
+        <translation>Nhật ký sản xuất: LỖI, dòng của %1 chưa được ghi.</translation>
+    </message>
+    <message>
+        <source>No production folder is set (prodPath in the settings).</source>
+        <translation>Chưa đặt thư mục sản xuất (prodPath trong phần cài đặt).</translation>
     </message>
 </context>
 <context>
@@ -2236,12 +2236,6 @@ bị sai: %2s.</translation>
 </context>
 <context>
     <name>CUserAdmin</name>
-    <message>
-        <source>%1 - User: %2
-</source>
-        <translation>%1 - Người dùng: %2
-</translation>
-    </message>
     <message>
         <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
         <translation>Mật khẩu phải có ít nhất 6 ký tự, bao gồm tối thiểu 1 chữ số và 1 chữ in hoa.</translation>

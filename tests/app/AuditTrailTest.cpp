@@ -3,6 +3,8 @@
 
 #include "common/TestRegistry.h"
 
+#include "app/LanguageSetting.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -10,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <sys/stat.h>
 
 // Entries of the daily audit file: header, text, indentation of further lines, encoding.
@@ -47,6 +50,31 @@ private slots:
         QCOMPARE(QFileInfo(admin.AuditFilePath(QDate::currentDate())).fileName(),
                  ".VorixManagerAudit-" + QDate::currentDate().toString("yyMMdd") + ".txt");
         QCOMPARE(admin.ReadAuditTrail(QDate::currentDate().addDays(-1)), QString());
+    }
+
+    // The trail is a record for auditors: an entry written while the interface speaks another
+    // language keeps the English header, whoever is logged in. (The header was translated before.)
+    void headerIsEnglishInEveryLanguage()
+    {
+        StartedUserStore admin;
+        admin.users.first().firstName = "Ann";
+        admin.users.first().lastName = "Lee";
+        for (int language = 0; language < kLanguageCount; ++language) {
+            QTranslator catalogue;
+            QVERIFY(language == kLanguageEnglish || catalogue.load(TranslationResource(language)));
+            QCoreApplication::installTranslator(&catalogue);
+            admin.SetCurrentUser(language % 2 == 0 ? 0 : -1);
+            const bool written = admin.AddAudit("Auto Logout");
+            QCoreApplication::removeTranslator(&catalogue);
+            QVERIFY(written);
+        }
+        const QStringList entries = admin.ReadAuditTrail(QDate::currentDate()).split("\n\n");
+        QCOMPARE(entries.size(), kLanguageCount + 1);
+        for (int language = 0; language < kLanguageCount; ++language)
+            QVERIFY2(QRegularExpression(Header(language % 2 == 0 ? "Ann Lee" : "") + "Auto Logout$")
+                         .match(entries.at(language))
+                         .hasMatch(),
+                     qPrintable(QString::number(language) + ": " + entries.at(language)));
     }
 
     // The day's name taken by something other than a regular file: the entry is refused, and

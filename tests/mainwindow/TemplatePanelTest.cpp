@@ -71,6 +71,8 @@ class TemplatePanelTest : public QObject
         window = std::make_unique<MainWindow>();
         ui = window->Form();
         app = window->mainApp;
+        // The production log's folder: a button arms a production that writes its rows there.
+        app->settings.prodPath = folder.path();
         ui->m_tabWidget->setCurrentWidget(ui->m_tabTemplate);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -176,18 +178,29 @@ private slots:
         }
     }
 
-    // A button armed while the production log cannot be written says so in place of the ready
-    // text, naming the folder; it says ready again once the folder is there.
+    // A button armed while the production log cannot be written (its folder missing, or none
+    // set) says so in place of the ready text, naming the folder; it says ready again once the
+    // folder is there.
+    void armingTellsALogThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("folder missing")
+            << "productoin" << QDir::toNativeSeparators(Path("productoin"));
+        QTest::newRow("no folder set") << ""
+                                       << "No production folder is set";
+    }
     void armingTellsALogThatCannotBeWritten()
     {
+        QFETCH(QString, folder);
+        QFETCH(QString, named);
         Open();
-        app->settings.prodPath = Path("productoin");
+        app->settings.prodPath = folder.isEmpty() ? folder : Path(folder);
         QTest::mouseClick(Button(window.get(), 2), Qt::LeftButton);
         QCOMPARE(app->settings.prodStatus & 1, 1);
         const QString told = ui->m_labelTemplateButtonInfo->text();
-        QVERIFY2(told.contains(QDir::toNativeSeparators(Path("productoin"))) &&
-                     !told.contains("Ready"),
-                 qPrintable(told));
+        QVERIFY2(told.contains(named) && !told.contains("Ready"), qPrintable(told));
+        app->settings.prodPath = Path("productoin");
         QVERIFY(QDir().mkpath(Path("productoin")));
         QTest::mouseClick(Button(window.get(), 1), Qt::LeftButton);
         QCOMPARE(ui->m_labelTemplateButtonInfo->text(), QString("Ready: Connect a TakLcd..."));

@@ -13,8 +13,9 @@
 // A logout never cuts the chain of the logger in hand: it waits for the chain's log row, then
 // happens, and the audit trail and the window say why it comes late. A chain waiting for an
 // answer to its box writes nothing: the logout closes the box. A production waiting for its next
-// logger stops at the logout, and says so in the interface's language; the next user starts with
-// a panel that speaks to them.
+// logger stops at the logout: the logged-out window is hidden at once, and the login box, held
+// back by no other box, says why in the interface's language; the next user starts with a panel
+// that speaks to them.
 class LogoutDuringProductionTest : public QObject
 {
     Q_OBJECT
@@ -38,6 +39,23 @@ class LogoutDuringProductionTest : public QObject
     {
         const auto *wait = line.window->statusBar()->findChild<QLabel *>("m_labelLogoutWait");
         return wait != nullptr && !wait->isHidden() ? wait->text() : QString();
+    }
+
+    // What the login box tells, and whether the main window showed behind it, at each login.
+    struct LoginSeen
+    {
+        QStringList notes;
+        QList<bool> windowShown;
+    };
+    static void WatchLogins(DialogAnswerer &answerer, MainWindow *window, LoginSeen &seen)
+    {
+        answerer.beforeAnswer = [&seen, window](QDialog *dialog) {
+            if (qobject_cast<CUserAdminPass *>(dialog) == nullptr)
+                return;
+            const auto *note = dialog->findChild<QLabel *>("m_labelLoginNote");
+            seen.notes.append(note != nullptr ? note->text() : QString());
+            seen.windowShown.append(window->isVisible());
+        };
     }
 
     // The type-error box the chain opens for a template of another family.
@@ -145,7 +163,8 @@ private slots:
     // The type-error box waits for an answer, and nothing is written to a logger meanwhile: the
     // automatic logout closes it as it closes every dialog, whatever else happens inside it (a
     // second logger plugged, a same-serial twin in its logger's place, its logger closed). The
-    // logger gets its error row, every logger stays as it was, and production stops.
+    // logger gets its error row, every logger stays as it was, and production stops; the login
+    // box that follows at once says why. (A second box said it before, holding the login back.)
     void automaticLogoutClosesTheTypeErrorBox_data()
     {
         QTest::addColumn<QString>("meanwhile");
@@ -195,14 +214,17 @@ private slots:
         });
         answerer.PressAlways(QMessageBox::Ok);
         AnswerLogin(answerer, "maker", "Maker12");
+        LoginSeen seen;
+        WatchLogins(answerer, line.window.get(), seen);
         line.Plug();
         QVERIFY(line.Run([&] { return answerer.Pending() == 0; }));
 
         QVERIFY(!answeredByTheTest);
         QCOMPARE(admin->currentUser, 0);
+        QCOMPARE(answerer.texts.size(), 1);
         QVERIFY(IsTypeError(answerer.texts.value(0)));
-        QCOMPARE(answerer.texts.value(1),
-                 QString("Production stopped: the user was logged out automatically."));
+        QCOMPARE(seen.notes,
+                 QStringList{"Production stopped: the user was logged out automatically."});
         QVERIFY(!ProductionOption::IsSet(line.app->settings.prodStatus,
                                          ProductionOption::StressTestEnable));
         QCOMPARE(line.VolumeFiles(), line.plugged);
@@ -220,9 +242,9 @@ private slots:
                  qPrintable(trail.join(" | ")));
     }
 
-    // After the automatic logout stopped a production, the next user, a viewer, is not told the
-    // last user's stop: the template panel says that its buttons are not for this user, and each
-    // button says so too.
+    // After the automatic logout stopped a production, the window is hidden at once and the login
+    // box says why; the next user, a viewer, is not told the last user's stop: the template panel
+    // says that its buttons are not for this user, and each button says so too.
     void nextUserSeesHerOwnPanel()
     {
         Line line(server, 18);
@@ -246,14 +268,19 @@ private slots:
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(ui->m_labelTemplateButtonInfo->text(), QString("Ready: Connect a TakLcdMu..."));
 
+        LoginSeen seen;
+        WatchLogins(answerer, line.window.get(), seen);
         admin->logoutCountdown = 1;
         line.app->Timer1Sec();
         line.Tick();
 
         QCOMPARE(answerer.Pending(), 0);
         QCOMPARE(admin->GetUserName(), QString("ann"));
-        QCOMPARE(answerer.texts,
+        QVERIFY2(answerer.texts.isEmpty(), qPrintable(answerer.texts.join(" | ")));
+        QCOMPARE(seen.notes,
                  QStringList{"Production stopped: the user was logged out automatically."});
+        QCOMPARE(seen.windowShown, QList<bool>{false});
+        QVERIFY(line.window->isVisible());
         const QString refusal = AccessRights::Of(*admin).Refusal(Right::Configure);
         const QString prompt = ui->m_labelTemplateButtonInfo->text();
         QVERIFY2(!refusal.isEmpty() && prompt.contains(refusal) && !prompt.contains("stopped"),
@@ -265,9 +292,10 @@ private slots:
         QCOMPARE(ui->m_labelTemplateButtonInfo->text(), prompt);
     }
 
-    // In every language for the automatic logout, in one for the Logout action. The status line
-    // says why until somebody logs in, whom it no longer concerns. (It said it to the next user
-    // before.)
+    // In every language for the automatic logout, in one for the Logout action. The window is
+    // hidden at once and the login box says why, with no box before it; the status line no longer
+    // concerns whoever logs in. (It said it to the next user before, and a box held the login
+    // back while the logged-out window stayed on screen.)
     void logoutStopsProductionAndSaysWhy()
     {
         const char *const names[kLanguageCount] = {
@@ -280,11 +308,10 @@ private slots:
         Line line(server, 18);
         DialogAnswerer answerer;
         CUserAdmin *admin = LogInMaker(line, answerer);
-        QString statusAtLogin;
-        answerer.beforeAnswer = [&statusAtLogin, &line](QDialog *dialog) {
-            if (qobject_cast<CUserAdminPass *>(dialog) != nullptr)
-                statusAtLogin = line.Status();
-        };
+        LoginSeen seen;
+        WatchLogins(answerer, line.window.get(), seen);
+        line.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(line.window.get()));
         for (const auto &[language, automatic] : cases) {
             const QString name =
                 QString(names[language]) + (automatic ? ", automatic logout" : ", Logout action");
@@ -302,7 +329,7 @@ private slots:
             ProductionOption::Set(line.app->settings.prodStatus, ProductionOption::StressTestEnable,
                                   true);
             answerer.texts.clear();
-            statusAtLogin.clear();
+            seen = LoginSeen();
             if (automatic) {
                 admin->logoutCountdown = 1;
                 line.app->Timer1Sec();
@@ -315,9 +342,12 @@ private slots:
 
             QVERIFY2(!expected.isEmpty() && (language == kLanguageEnglish || expected != reason),
                      qPrintable(name));
-            QVERIFY2(answerer.texts == QStringList{expected},
+            QVERIFY2(answerer.texts.isEmpty(),
                      qPrintable(name + ": " + answerer.texts.join(" | ")));
-            QVERIFY2(statusAtLogin == expected, qPrintable(name + ": " + statusAtLogin));
+            QVERIFY2(seen.notes == QStringList{expected},
+                     qPrintable(name + ": " + seen.notes.join(" | ")));
+            QVERIFY2(seen.windowShown == QList<bool>{false}, qPrintable(name));
+            QVERIFY2(line.window->isVisible(), qPrintable(name));
             QVERIFY2(status.isEmpty(), qPrintable(name + ": " + status));
             QVERIFY2(answerer.Pending() == 0 && admin->currentUser == 0, qPrintable(name));
             QVERIFY2(!ProductionOption::IsSet(line.app->settings.prodStatus,

@@ -572,14 +572,16 @@ private slots:
         QVERIFY(answerer.texts.isEmpty());
     }
 
-    // A production log that cannot be written (its folder's name mistyped, a file in the
-    // folder's place, the year's log a folder) is told when production is armed and at every
+    // A production log that cannot be written (no folder set, its folder's name mistyped, a file
+    // in the folder's place, the year's log a folder) is told when production is armed and at every
     // logger plugged, each by its model and serial; no chain starts, so nothing is written to
     // a logger and no row anywhere, for a second logger of the family and a same-serial twin too.
     void logThatCannotBeWrittenStartsNoChain_data()
     {
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("named");
+        QTest::newRow("no folder set") << "none"
+                                       << "No production folder is set";
         QTest::newRow("a folder that does not exist") << "missing"
                                                       << "productoin";
         QTest::newRow("a file in the folder's place") << "file"
@@ -593,7 +595,9 @@ private slots:
         QFETCH(QString, named);
         Line line(server, 18);
         SettingsRecord &settings = line.app->settings;
-        if (place == "missing")
+        if (place == "none")
+            settings.prodPath.clear();
+        else if (place == "missing")
             settings.prodPath = line.folder.filePath("productoin");
         else if (place == "file")
             settings.prodPath = WriteFileIn(line.folder, "production.txt", "notes\n");

@@ -80,6 +80,8 @@ private slots:
         ui->m_tabWidget->setCurrentWidget(ui->m_tabProduction);
         SettingsRecord &settings = bench.app->settings;
         settings.prodDeviceName = "TakLcdMu";
+        // The log can be written: only the serial may be told.
+        settings.prodPath = bench.folder.path();
         settings.latestProdSerialLM = stored;
         settings.prodSerial = entered;
         bench.window->RefreshUi();
