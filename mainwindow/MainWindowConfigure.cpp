@@ -110,7 +110,7 @@ bool MainWindow::ConfigureLogger(const LoggerAct &act, const QString &referenceP
     progressBar->setValue(0);
     progressCountdown = 0;
     QCoreApplication::processEvents();
-    AuditUserAction("Configure: " + act.name);
+    AuditUserAction("Configure: " + record.name);
 
     const QString privateFolder = LoggerVolume::TemporaryFolder();
     QTemporaryDir folder(privateFolder + "/configure-XXXXXX");
