@@ -114,8 +114,11 @@ public:
     static constexpr float kMinimumScale = 70;
     // The fit of a text of the given width at size into available: first horizontal scaling
     // down to kMinimumScale, then a smaller size down to minimumSize. A text that does not fit
-    // even then takes both limits.
-    static TextFit FitText(float width, float size, float available, float minimumSize);
+    // even then takes both limits. A text whose marks reach higher above its baseline (reach,
+    // in thousandths of the size) than the headroom of its cell takes a size at which they stay
+    // inside, whatever the smallest size: nothing crosses the cell's rule.
+    static TextFit FitText(float width, float size, float available, float minimumSize,
+                           float reach = 0, float headroom = 0);
 
     // Page toolkit: boxes with "[R]" (red) and "[B]" (bold) cell mark-up; every title and cell
     // fitted to its width.
@@ -225,9 +228,9 @@ public:
     // fonts lack are drawn in fonts that have them.
     void NewReportDocument(const QList<UserText> &userTexts = {});
     // What the document could not print of the user's texts: for each field whose text holds
-    // letters no font of this computer draws, the field and those letters, which the document
-    // prints as a replacement mark and keeps in its text layer; empty when it printed every
-    // letter.
+    // letters no font of this computer draws (or bytes that are no letter, read as the
+    // replacement mark), the field and those letters, which the document prints as a
+    // replacement mark and keeps in its text layer; empty when it printed every letter.
     QString UnprintedNote() const;
     // The CJK font sets of a Chinese or Japanese interface; once per document.
     void UseReportFonts();
@@ -349,6 +352,12 @@ private:
     // The pen of the target's current text object: libHaru advances its own without the
     // horizontal scaling.
     static TextPen PenOf(HPDF_Page target);
+    // The order runs are drawn in: each in its place, but the marks of a letter, which are
+    // placed in the order they are written, a shadda first, however the run draws them.
+    static QVector<int> PlacingOrder(const QList<FontRun> &runs);
+    // How high above the baseline the marks placed over letters of runs reach, in thousandths of
+    // the size; 0 without marks.
+    float MarksReach(const QList<FontRun> &runs) const;
     // Draws a mark's run over the glyph of its letter's run, drawn or to be drawn at letterX,
     // and puts the pen back where it stood.
     void PlaceMark(HPDF_Page target, const FontRun &mark, const FontRun &letter, float letterX,
@@ -483,6 +492,8 @@ private:
     float GlyphHeight(float size) const;
     // Width of a text as the box kind draws it, in the page's current font and size.
     float MeasuredWidth(BoxKind kind, const QString &text) const;
+    // How high the marks of a text drawn as the box kind draws it reach (MarksReach).
+    float MeasuredReach(BoxKind kind, const QString &text) const;
     void ShowBoxText(BoxKind kind, const QString &text,
                      FontAfterText after = FontAfterText::Restored);
     // A text wider than its cell of room points at the page's size and scaling, cut after a

@@ -18,6 +18,8 @@ const QString kRed = QStringLiteral("[R]");
 // legend starts.
 constexpr float kCellGap = 2;
 constexpr float kDescent = 2;
+// Room kept between the highest mark of a title and the frame's rule above it.
+constexpr float kRuleClearance = 0.5f;
 constexpr int kLegendX = 450;
 // The smallest size a fitted text takes, by box kind: section boxes from 8 points, reading
 // boxes from their 6.
@@ -86,15 +88,19 @@ void CPdf::AddReadingBoxoTub(int x, int y, int height, const QString &title,
     DrawBox(BoxKind::ReadingoTub, x, y, width, height, title, lines, widths, count, modelCode);
 }
 
-CPdf::TextFit CPdf::FitText(float width, float size, float available, float minimumSize)
+CPdf::TextFit CPdf::FitText(float width, float size, float available, float minimumSize,
+                            float reach, float headroom)
 {
-    if (width <= available || width <= 0)
-        return {100, size};
-    const float scale = available / width * 100;
-    if (scale >= kMinimumScale)
-        return {std::floor(scale), size};
-    const float smaller = std::floor(size * scale / kMinimumScale * 10) / 10;
-    return {kMinimumScale, qMax(minimumSize, smaller)};
+    TextFit fit{100, size};
+    const float scale = width > 0 ? available / width * 100 : 100;
+    if (scale < kMinimumScale)
+        fit = {kMinimumScale,
+               qMax(minimumSize, std::floor(size * scale / kMinimumScale * 10) / 10)};
+    else if (scale < 100)
+        fit = {std::floor(scale), size};
+    if (reach * fit.size / 1000 > headroom && reach > 0)
+        fit.size = std::floor(headroom * 1000 / reach * 10) / 10;
+    return fit;
 }
 
 CPdf::Extent CPdf::BoxFontExtent() const
@@ -120,6 +126,12 @@ float CPdf::GlyphHeight(float size) const
 float CPdf::MeasuredWidth(BoxKind kind, const QString &text) const
 {
     return kind == BoxKind::ReadingoTub ? TextWidth(text) : CjkTextWidth(text);
+}
+
+float CPdf::MeasuredReach(BoxKind kind, const QString &text) const
+{
+    return MarksReach(TextRuns(HPDF_Page_GetCurrentFont(page),
+                               kind == BoxKind::ReadingoTub ? text : CjkText(text)));
 }
 
 void CPdf::ShowBoxText(BoxKind kind, const QString &text, FontAfterText after)
@@ -168,10 +180,13 @@ void CPdf::DrawBoxTitle(BoxKind kind, int x, int y, int width, const QString &ti
     // or before the legend.
     const float tailWidth = titleTail.isEmpty() ? 0 : MeasuredWidth(kind, titleTail);
     const float end = legend ? kLegendX : titleTail.isEmpty() ? width - 4 : width - 4 - tailWidth;
+    // The title's baseline stands a point less than the band's height below the frame's top.
+    const float baseline = T - 1;
     const TextFit fit =
-        FitText(MeasuredWidth(kind, title), T, end - 4 - kCellGap, kMinimumSize[int(kind)]);
+        FitText(MeasuredWidth(kind, title), T, end - 4 - kCellGap, kMinimumSize[int(kind)],
+                MeasuredReach(kind, title), baseline - kRuleClearance);
     ApplyFit(fit, fontBold);
-    HPDF_Page_MoveTextPos(page, x + 4, y - T + 1);
+    HPDF_Page_MoveTextPos(page, x + 4, y - baseline);
     ShowBoxText(kind, title);
     ApplyFit({100, float(T)}, fontBold);
     HPDF_Page_EndText(page);

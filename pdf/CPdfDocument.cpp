@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <hpdf_font.h>
 #include <hpdf_fontdef.h>
+#include <numeric>
 
 namespace {
 
@@ -358,7 +359,7 @@ void CPdf::ShowRuns(HPDF_Page target, const QList<FontRun> &runs, FontAfterText 
             drawn += run.text;
         HPDF_Stream_WriteStr(ContentOf(target), spanOf(ReadInDrawnOrder(drawn)).constData());
     }
-    for (int i = 0; i < runs.size(); ++i) {
+    for (const int i : PlacingOrder(runs)) {
         const FontRun &run = runs.at(i);
         if (HPDF_Page_GetCurrentFont(target) != run.font)
             HPDF_Page_SetFontAndSize(target, run.font, size);
@@ -388,6 +389,49 @@ void CPdf::ShowRuns(HPDF_Page target, const QList<FontRun> &runs, FontAfterText 
     const HPDF_Font last = HPDF_Page_GetCurrentFont(target);
     if (last != current && (after == FontAfterText::Restored || !DrawsAs(last, current)))
         HPDF_Page_SetFontAndSize(target, current, size);
+}
+
+QVector<int> CPdf::PlacingOrder(const QList<FontRun> &runs)
+{
+    constexpr ushort kShadda = 0x0651;
+    QVector<int> order;
+    order.reserve(runs.size());
+    for (int i = 0; i < runs.size(); ++i) {
+        // The marks of one letter stack on it in the order they are written (those drawn before
+        // it, in a right-to-left run, come in reverse), a shadda first as a shaper puts it: on
+        // the letter, its vowel over or under it.
+        const int base = runs.at(i).base;
+        int group = i + 1;
+        while (base >= 0 && group < runs.size() && runs.at(group).base == base)
+            ++group;
+        QVector<int> marks(group - i);
+        std::iota(marks.begin(), marks.end(), i);
+        if (base > i)
+            std::reverse(marks.begin(), marks.end());
+        std::stable_partition(marks.begin(), marks.end(), [&runs](int at) {
+            return runs.at(at).text == QString(QChar(kShadda));
+        });
+        order << marks;
+        i = group - 1;
+    }
+    return order;
+}
+
+float CPdf::MarksReach(const QList<FontRun> &runs) const
+{
+    float reach = 0;
+    QHash<int, MarkPlacement::Stack> stacks;
+    for (const int i : PlacingOrder(runs)) {
+        const FontRun &mark = runs.at(i);
+        if (mark.base < 0)
+            continue;
+        const MarkPlacement::Box glyph = GlyphBox(mark.font, mark.text);
+        const MarkPlacement::Offset offset = MarkPlacement::Of(
+            mark.text.toUcs4().value(0), GlyphBox(runs.at(mark.base).font, runs.at(mark.base).text),
+            glyph, stacks[mark.base]);
+        reach = qMax(reach, glyph.top + offset.y);
+    }
+    return reach;
 }
 
 CPdf::TextPen CPdf::PenOf(HPDF_Page target)

@@ -144,7 +144,10 @@ QString CPdf::UnprintedNote() const
         QStringList &ofField = letters[int(field.field)];
         for (const QString &letter :
              WholeLetters::Of(field.text.normalized(QString::NormalizationForm_C))) {
-            if (PaperFonts::FirstUndrawable(letter).isEmpty() || ofField.contains(letter))
+            // Bytes of a field that are no letter were read as the replacement mark: told too.
+            const bool unprinted = !PaperFonts::FirstUndrawable(letter).isEmpty() ||
+                                   letter.contains(QChar(PaperFonts::kReplacementMark));
+            if (!unprinted || ofField.contains(letter))
                 continue;
             ofField << letter;
             if (!fields.contains(field.field))

@@ -98,6 +98,50 @@ QCPRange TimeSpan(double first, double last, quint32 interval)
     return QCPRange(first - side, first + side);
 }
 
+// The number of readings a record holds, whatever points its curves were given (a single
+// reading is kept with a second point one interval later).
+int ReadingCount(const LoggerRecord &record)
+{
+    return int(record.recordCount / std::max<quint32>(record.wordsPerSample, 1));
+}
+
+// The lowest and highest of the readings of every channel shown, from lowest and highest as
+// given (a reading beyond either moves it).
+std::pair<double, double> ShownExtremes(const LoggerRecord &record, double lowest, double highest)
+{
+    const int samples = ReadingCount(record);
+    auto scan = [&](int channel) {
+        const QList<double> &values = record.channelValues.at(channel);
+        const int count = std::min(samples, int(values.size()));
+        for (int i = 0; i < count; ++i) {
+            if (!std::isfinite(values.at(i)))
+                continue;
+            highest = std::max(highest, values.at(i));
+            lowest = std::min(lowest, values.at(i));
+        }
+    };
+    if (record.hasChannel1 && ChannelShown(record, 0) && !record.channelValues.isEmpty())
+        scan(0);
+    if (DrawsSecondChannel(record) && record.channelValues.size() > 1)
+        scan(1);
+    return {lowest, highest};
+}
+
+// (lower, upper): each bound the first step past the extreme reading, so that a reading on a
+// step keeps a step of room; a reading nearer its bound than a fiftieth of the range would
+// still touch the frame and gets a step more.
+std::pair<double, double> RoomPast(double lowest, double highest, int step)
+{
+    double upper = std::floor(highest / step) * step + step;
+    double lower = std::ceil(lowest / step) * step - step;
+    const double near = (upper - lower) / 50;
+    if (upper - highest < near)
+        upper += step;
+    if (lowest - lower < near)
+        lower -= step;
+    return {lower, upper};
+}
+
 // A coordinate as a whole axis unit, truncated toward zero and kept within int.
 int WholeUnit(double coordinate)
 {
@@ -193,9 +237,11 @@ void CPlot::Draw(QList<LoggerRecord> *loggers, QList<int> *selection, QCustomPlo
                 &CPlot::PlotyAxisChanged, Qt::UniqueConnection);
 
         const QList<double> times = record.timeValues.value(0);
-        QVector<double> keys(times.size());
+        // A trip of one reading is drawn as that reading alone, inside its time range.
+        QVector<double> keys(ReadingCount(record) == 1 ? std::min(1, int(times.size()))
+                                                       : times.size());
         const double shift = synchronised && !times.isEmpty() ? origin - times.first() : 0.0;
-        for (int i = 0; i < times.size(); ++i)
+        for (int i = 0; i < keys.size(); ++i)
             keys[i] = times.at(i) + shift;
 
         AddCurves(record, k, keys, settings);
@@ -237,7 +283,7 @@ void CPlot::Draw(QList<LoggerRecord> *loggers, QList<int> *selection, QCustomPlo
                 valueHigh = std::max(valueHigh, double(fitted.first));
                 valueLow = std::min(valueLow, double(fitted.second));
             } else {
-                const QCPRange sensor = SensorValueRange(record);
+                const QCPRange sensor = ReadingsValueRange(record);
                 valueLow = std::min(valueLow, sensor.lower);
                 valueHigh = std::max(valueHigh, sensor.upper);
             }
@@ -341,6 +387,23 @@ void CPlot::StyleAxes(const LoggerRecord &record, SettingsRecord *settings)
     if (!celsius)
         valueLabel.replace("C)", "F)");
     customPlot->yAxis->setLabel(valueLabel);
+}
+
+QCPRange CPlot::ReadingsValueRange(const LoggerRecord &record) const
+{
+    QCPRange range = SensorValueRange(record);
+    const auto [lowest, highest] = ShownExtremes(record, range.upper, range.lower);
+    if (lowest > highest)
+        return range;
+    // A limit a reading lies on, past, or nearer than a fiftieth of the range moves to the
+    // fitted bound past that reading.
+    const auto [lower, upper] = RoomPast(lowest, highest, kValueStep);
+    const double near = range.size() / 50;
+    if (lowest - range.lower < near)
+        range.lower = std::min(range.lower, lower);
+    if (range.upper - highest < near)
+        range.upper = std::max(range.upper, upper);
+    return range;
 }
 
 QCPRange CPlot::SensorValueRange(const LoggerRecord &record) const
@@ -544,9 +607,7 @@ QRect CPlot::ZoomRect(LoggerRecord *record) const
 
 int CPlot::IndexAt(QPoint pos, QCustomPlot *plotWidget, LoggerRecord *record)
 {
-    const int words = std::max<quint32>(record->wordsPerSample, 1);
-    const int count =
-        std::min<int>(record->recordCount / words, record->timeValues.value(0).size());
+    const int count = std::min<int>(ReadingCount(*record), record->timeValues.value(0).size());
     if (count <= 0 || record->interval == 0)
         return -1;
     const double x = plotWidget->xAxis->pixelToCoord(pos.x());
@@ -684,33 +745,9 @@ void CPlot::DrawBookmarks(LoggerRecord *record, QCustomPlot *plotWidget, Setting
 
 QPair<int, int> CPlot::FindMinMax(LoggerRecord *record, int step)
 {
-    double max = ToDisplayUnit(record->sensorRange[0]);
-    double min = ToDisplayUnit(record->sensorRange[1]);
-    const int samples = int(record->recordCount / std::max<quint32>(record->wordsPerSample, 1));
-    auto scan = [&](int channel) {
-        const QList<double> &values = record->channelValues.at(channel);
-        const int count = std::min(samples, int(values.size()));
-        for (int i = 0; i < count; ++i) {
-            if (!std::isfinite(values.at(i)))
-                continue;
-            max = std::max(max, values.at(i));
-            min = std::min(min, values.at(i));
-        }
-    };
-    if (record->hasChannel1 && ChannelShown(*record, 0) && !record->channelValues.isEmpty())
-        scan(0);
-    if (DrawsSecondChannel(*record) && record->channelValues.size() > 1)
-        scan(1);
-    // Each bound is the first step past the extreme reading, so that a reading on a step keeps a
-    // step of room; a reading nearer its bound than a fiftieth of the range would still touch the
-    // frame and gets a step more.
-    double upper = std::floor(max / step) * step + step;
-    double lower = std::ceil(min / step) * step - step;
-    const double near = (upper - lower) / 50;
-    if (upper - max < near)
-        upper += step;
-    if (min - lower < near)
-        lower -= step;
+    const auto [lowest, highest] = ShownExtremes(*record, ToDisplayUnit(record->sensorRange[1]),
+                                                 ToDisplayUnit(record->sensorRange[0]));
+    const auto [lower, upper] = RoomPast(lowest, highest, step);
     return qMakePair(WholeUnit(upper), WholeUnit(lower));
 }
 

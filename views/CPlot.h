@@ -93,6 +93,9 @@ private:
     void AddTitle(const QString &text);
     // The value range that shows the record's whole sensor range, in the display unit.
     QCPRange SensorValueRange(const LoggerRecord &record) const;
+    // The sensor range with a step of room past a reading that lies on or beyond its limit, so
+    // that no trace lies on the frame.
+    QCPRange ReadingsValueRange(const LoggerRecord &record) const;
     // The axes of a trip without readings: those of its report's graph page, the trip's start to
     // its stop across; a trip of no length, or of a family without a report graph, is shown one
     // logging interval to either side of its start. A trip that never started is shown at its

@@ -119,12 +119,21 @@ QValidator::State FieldTextValidator::validate(QString &input, int &position) co
         const bool endsWord = !QChar::isLetterOrNumber(base) && !QChar::isMark(base);
         if (holding && taken.isEmpty() && !lastLetter.isEmpty() &&
             WholeLetters::Of(lastLetter + letter).size() == 1) {
-            // What is typed onto a refused letter (its marks) is that letter's, refused with it.
+            // What is typed onto a refused letter (its marks, a Hangul syllable's next jamo)
+            // makes one letter with it, judged anew: taken in its place when the field takes it
+            // (the word then misses no letter), else refused whole.
             const QString whole = (lastLetter + letter).normalized(QString::NormalizationForm_C);
+            refusal = lastRefusal == Refusal::Word ? Refusal::Word : Takes(whole);
+            if (refusal == Refusal::None && Size(kept + whole) > limit)
+                refusal = Refusal::Full;
+            if (refusal == Refusal::None) {
+                refusedAt = -1;
+                taken += whole;
+                continue;
+            }
             if (holdLetter == lastLetter)
                 holdLetter = whole;
             lastLetter = whole;
-            refusal = lastRefusal;
             refused = whole;
             leftOut = whole;
             break;
@@ -148,14 +157,23 @@ QValidator::State FieldTextValidator::validate(QString &input, int &position) co
     const bool typedBase = taken.isEmpty() && refusal != Refusal::None && head < replacedEnd &&
                            shown == typedText && head >= typedStart && replacedEnd <= typedStop;
     if (refusal == Refusal::None) {
-        if (composed != input) {
-            input = composed;
-            position = head + inserted.size();
+        // A letter joined to a refused one stands in the text in place of what was typed.
+        const QString accepted =
+            taken == inserted ? composed : shown.left(head) + taken + shown.right(tail);
+        if (accepted != input) {
+            input = accepted;
+            position = head + taken.size();
         }
-        typedText = composed;
+        typedText = accepted;
         typedStart = head;
-        typedStop = head + inserted.size();
+        typedStop = head + taken.size();
         return Acceptable;
+    }
+    // What was typed onto a letter the field keeps (a mark on a base typed earlier) is refused
+    // alone, and named so.
+    if (taken.isEmpty() && !typedBase && leftOut.isEmpty() && head < typedAt) {
+        refused = refused.mid(typedAt - head);
+        leftOut = inserted.mid(typedAt - head);
     }
     // A change that takes nothing leaves the text and the cursor as they were.
     if (typedBase) {
@@ -172,10 +190,8 @@ QValidator::State FieldTextValidator::validate(QString &input, int &position) co
     // holds back nothing.
     if (refusedAt < 0)
         holdLetter = refused;
-    if (refusal != Refusal::Word) {
-        lastRefusal = refusal;
-        lastLetter = refused;
-    }
+    lastRefusal = refusal;
+    lastLetter = refused;
     refusedFrom = shown;
     refusedText = input;
     refusedAt = refusedEndsWord ? -1 : position;

@@ -10,6 +10,7 @@
 #include "loggers/ModelDispatch.h"
 #include "mainwindow/MainWindow.h"
 #include "pdf/CPdf.h"
+#include "report/PaperFonts.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
@@ -403,6 +404,43 @@ private slots:
             QCoreApplication::removeTranslator(&catalogue);
             QVERIFY2(message.contains(QString::fromUtf8(room.told)), qPrintable(message));
         }
+    }
+
+    // A letter typed onto a refused one makes a new letter, judged anew: Hangul typed as jamo
+    // (a lone leading consonant no font draws, then its vowel and final consonant) keeps its
+    // syllable and the word goes on; a skin tone typed after a refused emoji, onto a letter the
+    // field keeps, is refused alone and named alone, the letter kept.
+    void letterTypedOntoARefusedOneJudgedAnew()
+    {
+        LoggerRecord &record = Shown(kFamilies[2]);
+        QLineEdit *field = ui->m_lineEditConfDeviceDescription;
+        Clear(field);
+        ui->statusBar->clearMessage();
+        Type(field, QString::fromUtf8(u8"Kho \u1112\u1161\u11AB\uAE00"));
+        QCOMPARE(field->text(), QString::fromUtf8(u8"Kho \uD55C\uAE00"));
+        const QString jamo = ui->statusBar->currentMessage();
+        QVERIFY2(!jamo.contains(QString::fromUtf8(u8"\uD558")) &&
+                     !jamo.contains(QString::fromUtf8(u8"\uD55C")),
+                 qPrintable(jamo));
+        window->StoreConfiguration();
+        QCOMPARE(ImageBytes::TextBytes(ImageOf(record), 278, 33),
+                 QByteArray("Kho \xED\x95\x9C\xEA\xB8\x80"));
+
+        const QString thumb = QString::fromUtf8(u8"\U0001F44D");
+        const QString tone = QString::fromUtf8(u8"\U0001F3FD");
+        QVERIFY(!PaperFonts::Drawable(thumb.toUcs4().first()) &&
+                !PaperFonts::Drawable(tone.toUcs4().first()));
+        Clear(field);
+        Type(field, QString(20, 'a'));
+        Type(field, thumb);
+        QVERIFY2(ui->statusBar->currentMessage().contains('"' + thumb + "\" is printed by no font"),
+                 qPrintable(ui->statusBar->currentMessage()));
+        Type(field, tone);
+        const QString message = ui->statusBar->currentMessage();
+        QCOMPARE(field->text(), QString(20, 'a'));
+        QVERIFY2(message.contains('"' + tone + "\" is printed by no font") &&
+                     !message.contains('a' + tone) && message.contains("Bytes left: 12."),
+                 qPrintable(message));
     }
 
     // A Latin-1 field refuses a letter it cannot keep and the rest of its word as they are typed;

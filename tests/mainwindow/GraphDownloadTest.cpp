@@ -274,7 +274,8 @@ private slots:
     }
     // A trip without readings is framed as its report frames it, -40 .. 80 °C in twelve
     // divisions, about the time it is waiting for (its programmed start) or the time it was read,
-    // never at 1970; a trip of one reading is drawn across one interval on its sensor's range.
+    // never at 1970; a trip of one reading is drawn as that reading alone on its sensor's range,
+    // one interval from either edge.
     // In every family, in the window and in the saved picture.
     void degenerateTripsAreFramed_data()
     {
@@ -314,6 +315,8 @@ private slots:
             const QCPRange times = graph->xAxis->range();
             const double at = double(shown.toSecsSinceEpoch());
             QVERIFY2(times.lower <= at && at <= times.upper, qPrintable(where));
+            if (oneReading)
+                QVERIFY2(qFuzzyCompare(at - times.lower, times.upper - at), qPrintable(where));
             QVERIFY2(times.size() <= 2 * 60 + 1, qPrintable(where));
             QVERIFY2(graph->xAxis->tickLabels(), qPrintable(where));
             const QVector<double> ticks = graph->xAxis->tickVector();
@@ -325,7 +328,7 @@ private slots:
             QCOMPARE(values.lower, oneReading ? -40.001 : -40.0);
             QCOMPARE(values.upper, oneReading ? 80.001 : 80.0);
             QCOMPARE(graph->graphCount() > 0 ? graph->graph(0)->dataCount() : 0,
-                     oneReading ? 2 : 0);
+                     oneReading ? 1 : 0);
             const QStringList outside = ItemsOutside(graph);
             QVERIFY2(outside.isEmpty(), qPrintable(where + ": " + outside.join(", ")));
         };

@@ -16,6 +16,25 @@ const PdfGlyphs::Glyph *InkedGlyph(const QList<PdfGlyphs::Glyph> &glyphs, uint c
     return nullptr;
 }
 
+// The pages of a TakMu data report whose description (its UTF-8 field) is name, in the
+// interface language, with their frames and glyphs; none when it was not written.
+QList<PdfFixture::Page> ReportWithDescription(PdfFixture &fixture, const QString &name,
+                                              int language)
+{
+    const InterfaceLanguage interface(fixture, language);
+    LoggerRecord &record = fixture.AddHumidityLogger(16, Ramp(10, 4, 5), Ramp(10, 40, 5));
+    ImageBytes::SetText(PdfFixture::Image(record), 278, 33, name, ImageBytes::Encoding::Utf8);
+    fixture.app->settings.pdfstatus = 0x01;
+    const QString path = fixture.folder.filePath("marks.pdf");
+    if (!fixture.WriteReport(record, path))
+        return {};
+    QList<PdfFixture::Page> pages = PdfFixture::ReadPages(path);
+    const QdfDocument document(PdfFixture::ReadQdf(path).bytes);
+    PdfFixture::AddFrames(document, pages);
+    PdfFixture::AddGlyphs(document, pages);
+    return pages;
+}
+
 QString Hex(uint code)
 {
     return QString("U+%1").arg(code, 4, 16, QChar('0')).toUpper();
@@ -97,6 +116,125 @@ private slots:
                                  .remove(QChar(0x202B))
                                  .remove(QChar(0x202C));
         QVERIFY2(text.contains(name.normalized(QString::NormalizationForm_KC)), qPrintable(text));
+    }
+
+    // Two marks on one letter stack in the order they are written, a shadda on its letter as a
+    // shaper puts it, whichever way the letter's run goes: the first mark below the second.
+    void marksStackInTheOrderWritten_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<uint>("lower");
+        QTest::addColumn<uint>("upper");
+        QTest::newRow("shadda under superscript alef")
+            << QString::fromUtf8(u8"\u0644\u0650\u0644\u0651\u0670\u0647\u0650") << 0x0651u
+            << 0x0670u;
+        QTest::newRow("shadda under fatha")
+            << QString::fromUtf8(u8"\u0645\u062D\u0645\u0651\u064E\u062F") << 0x0651u << 0x064Eu;
+        QTest::newRow("macron under tilde")
+            << QString::fromUtf8(u8"Kho x\u0304\u0303") << 0x0304u << 0x0303u;
+    }
+    void marksStackInTheOrderWritten()
+    {
+        QFETCH(QString, name);
+        QFETCH(uint, lower);
+        QFETCH(uint, upper);
+        PdfFixture fixture;
+        const QList<PdfFixture::Page> pages =
+            ReportWithDescription(fixture, name, kLanguageEnglish);
+        QVERIFY(!pages.isEmpty());
+        const PdfGlyphs::Glyph *first = InkedGlyph(pages.first().glyphs, lower);
+        const PdfGlyphs::Glyph *second = InkedGlyph(pages.first().glyphs, upper);
+        QVERIFY(first != nullptr && second != nullptr);
+        QVERIFY2(first->box.center().y() < second->box.center().y(),
+                 qPrintable(QString("%1 at %2, %3 at %4")
+                                .arg(Hex(lower))
+                                .arg(first->box.center().y())
+                                .arg(Hex(upper))
+                                .arg(second->box.center().y())));
+    }
+
+    // Bytes of a description that are no letter (a UTF-8 letter cut short) print as the
+    // replacement mark, and the save tells them as it tells a letter no font prints.
+    void bytesThatAreNoLetterAreTold()
+    {
+        PdfFixture fixture;
+        LoggerRecord &record = fixture.AddHumidityLogger(16, Ramp(10, 4, 5), Ramp(10, 40, 5));
+        const QByteArray bytes("Lager \xC3\xA4\xC3");
+        QByteArray &image = PdfFixture::Image(record);
+        ImageBytes::Fill(image, 278, 33, 0);
+        image.replace(278, bytes.size(), bytes);
+        record.description = QString::fromUtf8(bytes);
+        fixture.app->settings.pdfstatus = 0x01;
+        const QString path = fixture.folder.filePath("broken.pdf");
+        CPdf pdf(fixture.app.get());
+        QVERIFY(pdf.CreatePdfTakMu(&record, &fixture.Rows(), path));
+        const QString note = pdf.UnprintedNote();
+        QVERIFY2(note.contains(QString::fromUtf8(u8"Description: \"\uFFFD\"")), qPrintable(note));
+        QVERIFY(PdfFixture::Text(path, 1).contains(QString::fromUtf8(u8"Lager \u00E4")));
+    }
+
+    // The marks of a name stand inside the title band that prints it, under the frame's top
+    // rule, however high they stack, in Latin and CJK interfaces: each glyph of the name, its
+    // letters and their marks, lies below the top of the frame its letter stands in.
+    void marksStayUnderTheTitlesRule_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("language");
+        // A letter of the name as the page draws it.
+        QTest::addColumn<uint>("letter");
+        struct Name
+        {
+            const char *row;
+            QString text;
+            uint letter;
+        };
+        const QList<Name> names{
+            {"fatha over shadda",
+             QString::fromUtf8(u8"\u0645\u064F\u062D\u064E\u0645\u064E\u0651\u062F"), 0xFEE3},
+            {"shadda under superscript alef",
+             QString::fromUtf8(u8"\u0644\u0650\u0644\u0651\u0670\u0647\u0650"), 0xFEDF},
+            {"lam-alef with fatha", QString::fromUtf8(u8"\u0644\u064E\u0627 \u0663\u0664"), 0x0663},
+            {"mark on a blank", QString::fromUtf8(u8"\u0645\u062D \u064E\u0651\u0645"), 0xFEE3}};
+        for (const Name &name : names)
+            for (const int language : {kLanguageEnglish, kLanguageGerman, kChinese, kJapanese})
+                QTest::addRow("%s in language %d", name.row, language)
+                    << name.text << language << name.letter;
+        QTest::addRow("tilde over q") << QString::fromUtf8(u8"Kho q\u0303 x\u0304\u0303")
+                                      << int(kLanguageEnglish) << uint('q');
+    }
+    void marksStayUnderTheTitlesRule()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, language);
+        QFETCH(uint, letter);
+        PdfFixture fixture;
+        const QList<PdfFixture::Page> pages = ReportWithDescription(fixture, name, language);
+        QVERIFY(!pages.isEmpty());
+        const PdfFixture::Page &page = pages.first();
+        const QList<PdfGlyphs::Glyph> &glyphs = page.glyphs;
+        const auto anchor =
+            std::find_if(glyphs.cbegin(), glyphs.cend(),
+                         [letter](const auto &glyph) { return glyph.code == letter; });
+        QVERIFY2(anchor != glyphs.cend(), qPrintable(Hex(letter) + " not drawn"));
+        // The frame the letter stands in: the lowest top above its foot (QRectF's top, y up).
+        const double baseline = anchor->box.top();
+        double top = 1e9;
+        for (const QRectF &frame : page.frames) {
+            const double frameTop = page.height - frame.top();
+            if (frameTop > baseline + 1 && frame.left() <= anchor->box.left() &&
+                anchor->box.right() <= frame.right())
+                top = std::min(top, frameTop);
+        }
+        QVERIFY(top < 1e9);
+        // Every inked glyph whose foot stands on the letter's line or over it in the band.
+        for (const PdfGlyphs::Glyph &glyph : glyphs) {
+            if (!glyph.ink || glyph.box.top() < baseline - 4 || glyph.box.top() > top + 4)
+                continue;
+            QVERIFY2(glyph.box.bottom() < top, qPrintable(QString("%1 reaches %2, the rule at %3")
+                                                              .arg(Hex(glyph.code))
+                                                              .arg(glyph.box.bottom())
+                                                              .arg(top)));
+        }
     }
 };
 

@@ -4,6 +4,7 @@
 #include "app/InterfaceTranslators.h"
 #include "app/LanguageSetting.h"
 #include "loggers/CTakLcd.h"
+#include "loggers/SampleStatistics.h"
 #include "views/CPlot.h"
 
 #include <qcustomplot.h>
@@ -897,10 +898,11 @@ private slots:
             << QVector<double>(30, 0.0) << true << true << -5.0 << 5.0 << false;
         QTest::newRow("all equal below zero, fitted")
             << QVector<double>(30, -5.0) << true << true << -10.0 << 0.0 << false;
+        // A reading on the sensor's top gets a step of room above it.
         QTest::newRow("maximum at the top, 0.7 across")
-            << peak << false << true << -40.001 << 80.001 << true;
+            << peak << false << true << -40.001 << 85.0 << true;
         QTest::newRow("maximum at the top right, legend hidden")
-            << ramp << false << false << -40.001 << 80.001 << true;
+            << ramp << false << false << -40.001 << 85.0 << true;
         QTest::newRow("legend hidden")
             << PlotFixture::Wave(100) << false << false << -40.001 << 80.001 << false;
     }
@@ -961,38 +963,52 @@ private slots:
     // Fitted to the screen, the value axis keeps every reading of every channel shown off the
     // frame, a single reading stands inside its time axis, and the marks point at readings in
     // sight: readings on a step, a flat trace beside a flat humidity, a spike over a flat trace,
-    // one reading; in the window and in the saved picture.
+    // one reading, also as a download keeps it (with a second point one interval later). On the
+    // sensor's range (not fitted), readings on its limits keep a step of room too. In the window
+    // and in the saved picture.
     void framesHoldTheirTraces_data()
     {
         QTest::addColumn<int>("model");
         QTest::addColumn<QVector<double>>("values");
         QTest::addColumn<QVector<double>>("humidity");
+        QTest::addColumn<bool>("fitted");
+        QTest::addColumn<bool>("stored");
+        auto row = [](const char *name, int model, const QVector<double> &values,
+                      const QVector<double> &humidity, bool fitted = true, bool stored = false) {
+            QTest::newRow(name) << model << values << humidity << fitted << stored;
+        };
         QVector<double> spike(49, 20.0);
         spike[30] = 35.5;
-        QTest::newRow("lowest reading 20.00")
-            << 17 << QVector<double>{20.0, 21.5, 23.2, 22.0} << QVector<double>{};
-        QTest::newRow("highest reading 25.00")
-            << 17 << QVector<double>{21.3, 23.0, 25.0, 24.1} << QVector<double>{};
-        QTest::newRow("all readings 0.00") << 17 << QVector<double>(30, 0.0) << QVector<double>{};
-        QTest::newRow("lowest reading -10.00 below zero")
-            << 17 << QVector<double>{-7.5, -10.0, -8.2} << QVector<double>{};
-        QTest::newRow("lowest reading 20.01")
-            << 17 << QVector<double>{20.01, 21.5, 22.0} << QVector<double>{};
-        QTest::newRow("48 of 49 readings 20.00, one spike") << 17 << spike << QVector<double>{};
-        QTest::newRow("80.00 °C beside 100.00 %RH")
-            << 18 << QVector<double>(30, 80.0) << QVector<double>(30, 100.0);
-        QTest::newRow("humidity lowest at 40.00, temperature inside")
-            << 18 << PlotFixture::Wave(60) << QVector<double>(60, 40.0);
-        QTest::newRow("one reading") << 17 << QVector<double>{21.5} << QVector<double>{};
-        QTest::newRow("one reading of both channels on steps")
-            << 18 << QVector<double>{20.0} << QVector<double>{55.0};
+        row("lowest reading 20.00", 17, {20.0, 21.5, 23.2, 22.0}, {});
+        row("highest reading 25.00", 17, {21.3, 23.0, 25.0, 24.1}, {});
+        row("all readings 0.00", 17, QVector<double>(30, 0.0), {});
+        row("lowest reading -10.00 below zero", 17, {-7.5, -10.0, -8.2}, {});
+        row("lowest reading 20.01", 17, {20.01, 21.5, 22.0}, {});
+        row("48 of 49 readings 20.00, one spike", 17, spike, {});
+        row("80.00 °C beside 100.00 %RH", 18, QVector<double>(30, 80.0),
+            QVector<double>(30, 100.0));
+        row("humidity lowest at 40.00, temperature inside", 18, PlotFixture::Wave(60),
+            QVector<double>(60, 40.0));
+        row("one reading", 17, {21.5}, {});
+        row("one reading of both channels on steps", 18, {20.0}, {55.0});
+        row("one reading kept with a second point", 16, {21.5}, {}, true, true);
+        row("one reading of both channels kept with a second point", 16, {20.0}, {55.0}, true,
+            true);
+        row("sensor range: all readings at -40.00", 17, QVector<double>(30, -40.0), {}, false);
+        row("sensor range: 80.00 °C beside 100.00 %RH", 18, QVector<double>(30, 80.0),
+            QVector<double>(30, 100.0), false);
+        row("sensor range: readings inside", 17, PlotFixture::Wave(30), {}, false);
+        row("sensor range: one reading at -40.00 kept with a second point", 16, {-40.0}, {}, false,
+            true);
     }
     void framesHoldTheirTraces()
     {
         QFETCH(int, model);
         QFETCH(QVector<double>, values);
         QFETCH(QVector<double>, humidity);
-        settings.zoomFitToScreen = true;
+        QFETCH(bool, fitted);
+        QFETCH(bool, stored);
+        settings.zoomFitToScreen = fitted;
         settings.showStatistics = true;
         settings.showLegends = false;
         settings.backgroundColor = Qt::white;
@@ -1003,6 +1019,10 @@ private slots:
         loggers << PlotFixture::Record(quint16(model), values, humidity);
         selection << 0;
         LoggerRecord &record = loggers[0];
+        if (stored) {
+            QList<QList<double>> channels = record.channelValues;
+            StoreCurves(record, record.timeValues[0], channels, record.interval);
+        }
         // The whole trip's statistics, as the download leaves them for the first drawing.
         const auto extreme = std::minmax_element(values.begin(), values.end());
         record.rangeMinIndex1 = int(extreme.first - values.begin());
@@ -1011,6 +1031,11 @@ private slots:
         Draw();
         QCOMPARE(widget->graphCount(), humidity.isEmpty() ? 1 : 2);
         QCOMPARE(ItemsOf<QCPItemCurve>(*widget).size(), 2);
+        // A trip of one reading is drawn as that reading alone.
+        for (int g = 0; g < widget->graphCount(); ++g)
+            QCOMPARE(widget->graph(g)->dataCount(), values.size());
+        if (!fitted)
+            QVERIFY(widget->yAxis->range().contains(-40) && widget->yAxis->range().contains(80));
 
         auto check = [&](const QString &where, const QImage &picture) {
             const QStringList faults =
