@@ -37,11 +37,6 @@ const QList<ByteRange> kLoggerOwnFields = {{Vxl::firmwareMajorOffset, 2},
 constexpr quint32 kDefaultCoefficients[7] = {0x43029947, 0xBCE6A8FC, 0x363D6381, 0xACECC1D1,
                                              0xA9054566, 0x223961C9, 0x9AA1497E};
 
-void SetBits(QByteArray &image, int offset, quint8 set, quint8 clear)
-{
-    ImageBytes::SetU8(image, offset, quint8((ImageBytes::U8(image, offset) & ~clear) | set));
-}
-
 bool WindowUsable(const QByteArray &image, int samples)
 {
     const int last = ImageBytes::U16(image, Field::reassessLast);
@@ -117,7 +112,8 @@ void CTakMu::ResetConfig(LoggerRecord *record)
         ImageBytes::U8(target, Vxl::firmwareMinorOffset) < 0x13) {
         for (int i = 0; i < 7; ++i)
             ImageBytes::SetU32(target, Field::calCoefficients + 4 * i, kDefaultCoefficients[i]);
-        SetBits(target, Vxl::temperatureBlock + ChannelBlock::reached, 0x80, 0);
+        ImageBytes::SetBits(target, Vxl::temperatureBlock + ChannelBlock::reached,
+                            ChannelBlock::calibrationPresent, true);
     }
 }
 

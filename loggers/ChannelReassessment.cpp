@@ -71,7 +71,7 @@ void ReassessChannel(QByteArray &image, int base, const QList<double> &values,
         }
         for (int level = 0; level < levelCount; ++level) {
             LevelState &s = levels[level];
-            if (!(enableBits & (1 << level)) || consecutiveDelayOf[level] == 0)
+            if (!(enableBits & LevelBit(level)) || consecutiveDelayOf[level] == 0)
                 continue;
             if (Beyond(level, v, thresholdOf[level])) {
                 s.consecutive = Saturated(s.consecutive);
@@ -80,21 +80,21 @@ void ReassessChannel(QByteArray &image, int base, const QList<double> &values,
                 s.consecutive = 0;
             }
             if (s.consecutive >= consecutiveDelayOf[level]) {
-                reachedBits |= static_cast<quint8>(1 << level);
+                reachedBits |= LevelBit(level);
                 if (s.state != 0)
                     s.state = 2;
             }
         }
         for (int level = 0; level < levelCount; ++level) {
             LevelState &s = levels[level];
-            if (!(enableBits & (1 << level)) || totalDelayOf[level] == 0)
+            if (!(enableBits & LevelBit(level)) || totalDelayOf[level] == 0)
                 continue;
             if (Beyond(level, v, thresholdOf[level])) {
                 s.total = Saturated(s.total);
                 s.state |= 0x10;
             }
             if (s.total >= totalDelayOf[level]) {
-                reachedBits |= static_cast<quint8>(1 << level);
+                reachedBits |= LevelBit(level);
                 if (s.state & 0x10)
                     s.state |= 2;
             }

@@ -8,6 +8,12 @@ inline double FahrenheitOf(double celsius)
     return celsius * 9.0 / 5.0 + 32.0;
 }
 
+// Degrees Celsius of a Fahrenheit value, unrounded.
+inline double CelsiusOfFahrenheit(double fahrenheit)
+{
+    return (fahrenheit - 32.0) * 5.0 / 9.0;
+}
+
 // Whole degrees Fahrenheit of whole degrees Celsius, cut toward zero.
 inline int WholeFahrenheitOf(int celsius)
 {

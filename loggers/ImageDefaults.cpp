@@ -26,7 +26,7 @@ void SetNewFileHeader(QByteArray &image, const NewFileHeader &header,
     ImageBytes::SetU8(image, firmwareMinorOffset, 0x01);
     ImageBytes::SetU16(image, tripsUsedOffset, 0);
     ImageBytes::SetU16(image, tripsAllowedOffset, header.tripsAllowed);
-    ImageBytes::SetU8(image, statusFlagsOffset, 0x06);
+    ImageBytes::SetU8(image, statusFlagsOffset, startDelaySet | stopDelaySet);
     ImageBytes::SetU8(image, optionFlagsOffset,
                       (settings.modeCelsius ? 0 : fahrenheit) |
                           (header.setsFlagB5 ? manualRestart : 0));
@@ -56,7 +56,7 @@ void SetNewChannelBlock(QByteArray &image, int base, const NewChannelBlock &bloc
         ImageBytes::SetU16(image, base + totalDelays + 2 * level, 1);
     }
     ImageBytes::Fill(image, base + levelCounters, 8, 0);
-    ImageBytes::SetU8(image, base + enable, 0x80);
+    ImageBytes::SetU8(image, base + enable, channelInUse);
     ImageBytes::SetU8(image, base + reached, 0);
 }
 

@@ -18,7 +18,7 @@ double ShownTemperature(double value, bool celsius)
 
 double CelsiusOf(double shown, bool celsius)
 {
-    return celsius ? shown : (shown - 32) * 5 / 9;
+    return celsius ? shown : CelsiusOfFahrenheit(shown);
 }
 
 namespace {

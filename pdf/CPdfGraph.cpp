@@ -370,7 +370,7 @@ void CPdf::DrawAlarmLines(const GraphFrame &frame, const GraphSource &source)
         double value = threshold / 100;
         if (source.channel == 0 && !settings.modeCelsius)
             value = FahrenheitOf(value);
-        if (!(enabled & (1 << level)) || value < source.scale.graphMin ||
+        if (!(enabled & ChannelBlock::LevelBit(level)) || value < source.scale.graphMin ||
             value > source.scale.graphMax)
             continue;
         const int height = source.barScale(threshold);

@@ -179,7 +179,7 @@ QStringList CPdf::TemplateAlarms(const QByteArray &image, const TemplateLayout &
         Row({"[B]" + LoggerLabel("Type:"), humidity ? LoggerLabel("Hum.") : LoggerLabel("Temp."),
              LoggerLabel("Consecutive"), LoggerLabel("Total"), LoggerLabel("Out of Spec.")})};
     for (int level = 0; level < 4; ++level) {
-        if (!(U8(image, layout.enableOffset) & (1 << level))) {
+        if (!(U8(image, layout.enableOffset) & ChannelBlock::LevelBit(level))) {
             rows << Row({LoggerLabel(levels[level]), LoggerLabel("not set"), QString(), QString(),
                          kBattery});
             continue;

@@ -116,7 +116,7 @@ QStringList CPdf::AlarmRows(const RecordImage &image, const ReportLayout &layout
                           tr("Consecutive"), tr("Total"), tr("Out of Spec.")})};
     for (int level = 0; level < 4; ++level) {
         using namespace ChannelBlock;
-        if (!(image.U8(block + enable) & (1 << level))) {
+        if (!(image.U8(block + enable) & LevelBit(level))) {
             rows << Row({tr(levels[level]), tr("not set"), QString(), QString(), QString()});
             continue;
         }

@@ -2,6 +2,7 @@
 
 #include "app/SettingsBits.h"
 #include "app/SettingsRecord.h"
+#include "loggers/ChannelReassessment.h"
 #include "loggers/Fahrenheit.h"
 #include "loggers/Families.h"
 #include "loggers/LoggerDateTime.h"
@@ -679,7 +680,7 @@ void CPlot::DrawAlarmLines(LoggerRecord *record, QCustomPlot *plotWidget, Settin
         const ChannelInfo &info = record->channelInfo[0];
         const auto levels = thresholds(info);
         for (int level = 0; level < 4; ++level)
-            if ((info.alarmEnable & (1 << level)) && widths[level] != 0)
+            if ((info.alarmEnable & ChannelBlock::LevelBit(level)) && widths[level] != 0)
                 alarmLines[level] =
                     addLine(ToDisplayUnit(levels[level]), SolidPen(colours[level], widths[level]));
     }
@@ -687,7 +688,7 @@ void CPlot::DrawAlarmLines(LoggerRecord *record, QCustomPlot *plotWidget, Settin
         const ChannelInfo &info = record->channelInfo[2];
         const auto levels = thresholds(info);
         for (int level = 0; level < 4; ++level)
-            if ((info.alarmEnable & (1 << level)) && widths[level] != 0)
+            if ((info.alarmEnable & ChannelBlock::LevelBit(level)) && widths[level] != 0)
                 humidityAlarmLines[level] = addLine(
                     levels[level], SolidPen(colours[level], 1.5 * widths[level], Qt::DotLine));
     }
@@ -699,7 +700,9 @@ void CPlot::DrawAlarmBands(LoggerRecord *record, QCustomPlot *plotWidget, Settin
     if (!span)
         return;
     const ChannelInfo &info = record->channelInfo[0];
-    auto enabled = [&](int level) { return (info.alarmEnable & (1 << level)) != 0; };
+    auto enabled = [&](int level) {
+        return (info.alarmEnable & ChannelBlock::LevelBit(level)) != 0;
+    };
     const double sensorHigh = ToDisplayUnit(record->sensorRange[1]);
     const double sensorLow = ToDisplayUnit(record->sensorRange[0]);
     const double hh = ToDisplayUnit(info.alarmHH), h = ToDisplayUnit(info.alarmH);

@@ -48,11 +48,13 @@ struct Block
     bool Present() const { return image != nullptr; }
     bool Enabled(int level) const
     {
-        return Present() && (image->U8(base + ChannelBlock::enable) & (1 << level));
+        return Present() &&
+               (image->U8(base + ChannelBlock::enable) & ChannelBlock::LevelBit(level));
     }
     bool Reached(int level) const
     {
-        return Present() && (image->U8(base + ChannelBlock::reached) & (1 << level));
+        return Present() &&
+               (image->U8(base + ChannelBlock::reached) & ChannelBlock::LevelBit(level));
     }
     qint16 Threshold(int level) const
     {
