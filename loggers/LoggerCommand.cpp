@@ -1,6 +1,7 @@
 #include "loggers/LoggerCommand.h"
 
 #include "loggers/LoggerVolume.h"
+#include "platform/LocalTime.h"
 
 #include <QFile>
 #include <QStringList>
@@ -62,7 +63,7 @@ QDateTime LoggerCommand::ZoneTime(const QByteArray &zoneId, const QDateTime &ins
 {
     const QTimeZone zone(zoneId);
     if (!zone.isValid())
-        return instant.toLocalTime();
+        return LocalTime::Of(instant);
     return instant.toUTC().addSecs(zone.offsetFromUtc(instant));
 }
 
