@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <limits>
 
@@ -103,14 +104,18 @@ public:
     // and what to do), empty when it can.
     QString ReadBackup(const QString &source, ManifestCheck check, BackupFiles &files);
     // The same, changing nothing in the user folder, so that it may run off the window's thread:
-    // what the audit trail is to say of the backup folder comes back in notes (WriteNotes).
+    // what the audit trail is to say of the backup folder comes back in notes (WriteNotes). A
+    // reading that another thread stops (stop raised) ends soon after, cancelled: then it read
+    // no files, and only its notes count.
     struct BackupRead
     {
         BackupFiles files;
         QString problem;
         QStringList notes;
+        bool cancelled = false;
     };
-    static BackupRead ReadBackupFolder(const QString &source, ManifestCheck check);
+    static BackupRead ReadBackupFolder(const QString &source, ManifestCheck check,
+                                       const std::atomic_bool *stop = nullptr);
     void WriteNotes(const QStringList &notes);
     // Writes the files read from a backup into the user folder, all or none; why they could not
     // be written, empty when they were.
@@ -120,7 +125,7 @@ public:
     // Whether name and password log in an active administrator of the backup's user file.
     static bool IsAdministratorOf(const BackupFiles &files, const QString &name,
                                   const QString &password);
-    static bool HasManifest(const QString &source);
+    static bool HasManifest(const QString &source, const std::atomic_bool *stop = nullptr);
     // Whether folder holds a backup of the user folder: its user file with a manifest or a
     // checksum file.
     static bool IsBackup(const QString &folder);
@@ -133,8 +138,10 @@ public:
     // Finishes a refresh of a backup that a crash cut short in folder, before it is read or
     // written, changing nothing in the user folder (see ReadBackupFolder); a journal there that
     // this installation did not write, or that one look cannot afford, is left alone, and the
-    // notes for the audit trail name it.
-    static QStringList BackupFolderRecovered(const QString &folder);
+    // notes for the audit trail name it. Raised, stop ends the look soon after (see
+    // WholeFile::Look): what it had not decided then is left alone.
+    static QStringList BackupFolderRecovered(const QString &folder,
+                                             const std::atomic_bool *stop = nullptr);
 
     QList<UserRecord> users;
     QList<UserRecord> removedUsers;

@@ -51,6 +51,11 @@ bool IsUserFolderName(const QString &name)
     return name.startsWith('.') && IsUserFolderCopy(Undotted(name));
 }
 
+bool Stopped(const std::atomic_bool *stop)
+{
+    return stop != nullptr && stop->load();
+}
+
 QStringList FileList(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
@@ -266,16 +271,18 @@ WholeFile::Targets UserStore::BackupTargets()
 }
 
 // A look at a backup folder affords one journal of a backup's: a folder holds one such journal
-// at a time. The others are left alone unread, with every temporary file, and told.
-QStringList UserStore::BackupFolderRecovered(const QString &folder)
+// at a time. The others are left alone unread, with every temporary file, and told; so are those
+// a stopped look had not decided, which its caller tells.
+QStringList UserStore::BackupFolderRecovered(const QString &folder, const std::atomic_bool *stop)
 {
     QList<WholeFile::LeftAlone> leftAlone;
     WholeFile::Look look = WholeFile::Look::OfOneJournal(BackupTargets());
+    look.stop = stop;
     WholeFile::Recover(folder, BackupTargets(), WholeFile::Folder::Outside, &leftAlone, &look);
     QStringList notes;
     for (const WholeFile::LeftAlone &journal : std::as_const(leftAlone))
         notes.append("Backup folder: " + JournalNotice::Text(journal));
-    if (look.unfinished)
+    if (look.unfinished && !Stopped(stop))
         notes.append("Backup folder: " +
                      tr("%1 holds more journals than one look reads: those not read were left "
                         "alone, with every temporary file beside them.")
@@ -285,20 +292,44 @@ QStringList UserStore::BackupFolderRecovered(const QString &folder)
 
 namespace {
 
-QList<WholeFile::SetVersion> BackupVersions(const QString &source)
+QList<WholeFile::SetVersion> BackupVersions(const QString &source, const std::atomic_bool *stop)
 {
     WholeFile::Look look = WholeFile::Look::OfOneJournal(UserStore::BackupTargets());
+    look.stop = stop;
     return WholeFile::SetVersions(source, UserStore::BackupTargets(), &look);
+}
+
+// The first whole version of a set cut short in source, read into read.
+void ReadVersions(const QString &source, UserStore::ManifestCheck check,
+                  const std::atomic_bool *stop, UserStore::BackupRead &read)
+{
+    for (const WholeFile::SetVersion &version : BackupVersions(source, stop)) {
+        BackupFiles files;
+        if (!ReadBackupIn(LayoutOf(source, &version), check, files).isEmpty())
+            continue;
+        read.files = files;
+        read.problem.clear();
+        read.notes.append(
+            "Backup folder: " +
+            (version.earlier
+                 ? UserStore::tr("%1 holds a backup whose refresh was cut short: the "
+                                 "earlier backup was read, from the files its journal "
+                                 "names.")
+                 : UserStore::tr("%1 holds a backup whose refresh was cut short: the new "
+                                 "backup was read, from the files its journal names."))
+                .arg(QDir::toNativeSeparators(source)));
+        break;
+    }
 }
 
 } // namespace
 
 // A manifest in the folder, or in a version of a set cut short there.
-bool UserStore::HasManifest(const QString &source)
+bool UserStore::HasManifest(const QString &source, const std::atomic_bool *stop)
 {
     if (QFile::exists(source + "/" + kManifestFile))
         return true;
-    for (const WholeFile::SetVersion &version : BackupVersions(source)) {
+    for (const WholeFile::SetVersion &version : BackupVersions(source, stop)) {
         if (!version.files.value(kManifestFile).isEmpty())
             return true;
     }
@@ -315,29 +346,21 @@ bool UserStore::IsBackup(const QString &folder)
 // A refresh of the backup that a crash cut short is finished before the backup is read. One
 // whose journal cannot be followed (see WholeFile::LeftAlone) leaves the folder as it is: the
 // backup is then read as the journal records it, its new files or else its earlier ones,
-// whichever is whole, and the audit trail says which.
-UserStore::BackupRead UserStore::ReadBackupFolder(const QString &source, ManifestCheck check)
+// whichever is whole, and the audit trail says which. A stop is looked for between the steps,
+// and within the looks at the journals between pieces of what they hash.
+UserStore::BackupRead UserStore::ReadBackupFolder(const QString &source, ManifestCheck check,
+                                                  const std::atomic_bool *stop)
 {
     BackupRead read;
-    read.notes = BackupFolderRecovered(source);
-    read.problem = ReadBackupIn(LayoutOf(source, nullptr), check, read.files);
-    if (read.problem.isEmpty())
-        return read;
-    for (const WholeFile::SetVersion &version : BackupVersions(source)) {
-        BackupFiles files;
-        if (!ReadBackupIn(LayoutOf(source, &version), check, files).isEmpty())
-            continue;
-        read.files = files;
+    read.notes = BackupFolderRecovered(source, stop);
+    if (!Stopped(stop))
+        read.problem = ReadBackupIn(LayoutOf(source, nullptr), check, read.files);
+    if (!Stopped(stop) && !read.problem.isEmpty())
+        ReadVersions(source, check, stop, read);
+    read.cancelled = Stopped(stop);
+    if (read.cancelled) {
+        read.files.clear();
         read.problem.clear();
-        read.notes.append("Backup folder: " +
-                          (version.earlier
-                               ? tr("%1 holds a backup whose refresh was cut short: the "
-                                    "earlier backup was read, from the files its journal "
-                                    "names.")
-                               : tr("%1 holds a backup whose refresh was cut short: the new "
-                                    "backup was read, from the files its journal names."))
-                              .arg(QDir::toNativeSeparators(source)));
-        break;
     }
     return read;
 }

@@ -206,10 +206,14 @@ void Contents::SizeUp(const QString &path, qint64 size, qint64 otherSize, qint64
     cost += found;
 }
 
-void Contents::Take()
+bool Contents::Take(const std::atomic_bool *stop)
 {
-    for (auto file = sizes.cbegin(); file != sizes.cend(); ++file)
-        digests.insert(file.key(), SetJournal::DigestOf(file.key(), file.value()));
+    for (auto file = sizes.cbegin(); file != sizes.cend(); ++file) {
+        digests.insert(file.key(), SetJournal::DigestOf(file.key(), file.value(), nullptr, stop));
+        if (stop != nullptr && stop->load())
+            return false;
+    }
+    return true;
 }
 
 void Contents::Moved(const QString &from, const QString &to)
@@ -219,7 +223,8 @@ void Contents::Moved(const QString &from, const QString &to)
 
 // No more than the size the file had when it was opened is read: one that grows meanwhile is
 // refused.
-QByteArray DigestOf(const QString &path, qint64 mostBytes, qint64 *hashed)
+QByteArray DigestOf(const QString &path, qint64 mostBytes, qint64 *hashed,
+                    const std::atomic_bool *stop)
 {
     qint64 size = 0;
     const int fd = OpenRegular(path, false, &size);
@@ -234,6 +239,8 @@ QByteArray DigestOf(const QString &path, qint64 mostBytes, qint64 *hashed)
     constexpr qint64 kPiece = 16 * 1024;
     char piece[kPiece];
     for (qint64 left = size; read && left > 0;) {
+        if (stop != nullptr && stop->load())
+            return QByteArray();
         const qint64 count = file.read(piece, qMin(left, kPiece));
         read = count > 0;
         hash.addData(piece, int(qMax<qint64>(count, 0)));

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QVector>
+#include <atomic>
 
 // The journal of a set of files replaced together (WholeFileSets.h): its layout, written and
 // read, and what the files it names hold when a look reads it.
@@ -66,8 +67,8 @@ public:
     Contents(const QVector<Entry> &entries, qint64 mostBytes);
     // The bytes that hashing those files reads.
     qint64 Cost() const { return cost; }
-    // Hashes them.
-    void Take();
+    // Hashes them; false when stop was raised meanwhile: then some are not hashed.
+    bool Take(const std::atomic_bool *stop = nullptr);
     // The digest of the file at path as taken; empty when it may not hold the set's content.
     QByteArray DigestOf(const QString &path) const { return digests.value(path); }
     // The file at from renamed to to.
@@ -82,7 +83,9 @@ private:
 };
 
 // The SHA-256 of a regular file (never through a link) of at most mostBytes, in hexadecimal, and
-// the size hashed; empty for anything else.
-QByteArray DigestOf(const QString &path, qint64 mostBytes, qint64 *size = nullptr);
+// the size hashed; empty for anything else, and when stop is raised before the file's end (it is
+// looked at between pieces of the reading, so that another thread ends a long hashing soon).
+QByteArray DigestOf(const QString &path, qint64 mostBytes, qint64 *size = nullptr,
+                    const std::atomic_bool *stop = nullptr);
 
 } // namespace SetJournal

@@ -34,20 +34,30 @@ public:
     Looking(const Looking &) = delete;
     Looking &operator=(const Looking &) = delete;
 
-    // Spends bytes when the look can; false, the look unfinished, when it cannot.
+    // Spends bytes when the look can; false, the look unfinished, when it cannot or was stopped.
     bool Afford(qint64 bytes)
     {
-        if (bytes > look->budget - look->spent) {
+        if (Stopped() || bytes > look->budget - look->spent) {
             look->unfinished = true;
             return false;
         }
         look->spent += bytes;
         return true;
     }
+    // Hashes what contents names; false, the look unfinished, when it was stopped meanwhile.
+    bool Take(SetJournal::Contents &contents)
+    {
+        if (contents.Take(look->stop))
+            return true;
+        look->unfinished = true;
+        return false;
+    }
     // A journal with this installation's proof waits.
     void OwnWaits() { look->ownWaits = true; }
 
 private:
+    bool Stopped() const { return look->stop != nullptr && look->stop->load(); }
+
     WholeFile::Look own;
     WholeFile::Look *look;
 };
@@ -201,8 +211,10 @@ Found ReadFound(const QString &path, const Stamp &stamp, const WholeFile::Target
             found.state = Found::Waiting;
             return found;
         }
-        if (found.parsed)
-            found.contents.Take();
+        if (found.parsed && !looking.Take(found.contents)) {
+            found.state = Found::Waiting;
+            return found;
+        }
     }
     found.state =
         found.parsed && found.proven && found.HoldsOwnFiles() ? Found::Own : Found::NotFollowed;

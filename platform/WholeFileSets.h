@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <limits>
 #include <utility>
 
@@ -39,13 +40,16 @@ bool ReplaceAll(const QList<Placement> &placements);
 // journal of the folder's writer costs at most four times its most bytes; one that would cost
 // more is none of its and is left alone unhashed. A journal whose cost exceeds what is left of the
 // budget waits for the next look, and so does every later one of its folder. Several folders may
-// share one look (a poll tick's): spent then counts them all.
+// share one look (a poll tick's): spent then counts them all. A look on a thread of its own may be
+// stopped by another thread: from then on it hashes no more than the piece it is reading and
+// changes nothing, and the journals not decided yet wait, as for a budget spent.
 struct Look
 {
     qint64 budget = std::numeric_limits<qint64>::max();
     qint64 spent = 0;
     bool unfinished = false; // journals wait for the next look: nothing there is decided yet
     bool ownWaits = false;   // among them one with this installation's proof
+    const std::atomic_bool *stop = nullptr; // raised: the look ends as soon as it can
 
     // A look that affords the dearest journal of the folder's writer, and no more.
     static Look OfOneJournal(const Targets &targets);

@@ -3,14 +3,40 @@
 #include "dialogs/DialogTitle.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QFutureWatcher>
+#include <QPushButton>
+#include <QtConcurrent>
 
 BackupFolderWait::BackupFolderWait(QWidget *parent)
-    : QProgressDialog(tr("Reading the backup folder..."), QString(), 0, 0, parent)
+    : QProgressDialog(tr("Reading the backup folder..."), tr("Cancel"), 0, 0, parent)
 {
     setWindowTitle(DialogTitle());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowModality(Qt::ApplicationModal);
     setMinimumDuration(0);
+    // Cancel stops the reading; the box stays until the reading has ended.
+    disconnect(this, &QProgressDialog::canceled, this, nullptr);
+    connect(this, &QProgressDialog::canceled, this, &BackupFolderWait::Stop);
+}
+
+void BackupFolderWait::Run(QWidget *parent,
+                           const std::function<void(const std::atomic_bool &stop)> &work)
+{
+    BackupFolderWait box(parent);
+    QEventLoop waiting;
+    QFutureWatcher<void> reading;
+    connect(&reading, &QFutureWatcherBase::finished, &waiting, &QEventLoop::quit);
+    const std::atomic_bool &stop = box.stop;
+    reading.setFuture(QtConcurrent::run([&work, &stop] { work(stop); }));
+    if (parent != nullptr)
+        parent->window()->installEventFilter(&box);
+    box.show();
+    waiting.exec();
+    // The loop also ends when the program quits (or at once when it is quitting already).
+    if (!reading.isFinished())
+        box.Stop();
+    reading.waitForFinished();
 }
 
 bool BackupFolderWait::Shown()
@@ -22,11 +48,29 @@ bool BackupFolderWait::Shown()
     return false;
 }
 
-// The reading ends by itself, bounded by what the folder holds: neither Escape nor the window's
-// frame closes the box before.
-void BackupFolderWait::reject() {}
+void BackupFolderWait::Stop()
+{
+    stop = true;
+    QPushButton *cancel = findChild<QPushButton *>();
+    if (cancel != nullptr)
+        cancel->setEnabled(false);
+}
+
+void BackupFolderWait::reject()
+{
+    Stop();
+}
 
 void BackupFolderWait::closeEvent(QCloseEvent *event)
 {
     event->ignore();
+    Stop();
+}
+
+// The window closing ends the reading.
+bool BackupFolderWait::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Close)
+        Stop();
+    return QProgressDialog::eventFilter(watched, event);
 }

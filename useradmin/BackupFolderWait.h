@@ -1,34 +1,25 @@
 #pragma once
 
 #include <QCloseEvent>
-#include <QEventLoop>
-#include <QFutureWatcher>
 #include <QProgressDialog>
-#include <QtConcurrent>
+#include <atomic>
 #include <functional>
 
 // The box shown while a backup folder is read on a thread of its own: what its journals name
 // and its files cost what reading them costs, which may be seconds. Meanwhile the window's
 // events go on (the poll reads the loggers plugged), the user's input waits, and a logout waits
-// for its end; the box closes when the reading has ended, and only then.
+// for its end. Cancel (or Escape, or the box's frame) stops the reading, and so does the window
+// closing or the program quitting; the box closes when the reading has ended, and only then: no
+// thread of it outlives the box.
 class BackupFolderWait : public QProgressDialog
 {
     Q_OBJECT
 
 public:
-    // work's result, work run on a thread of the pool while the box shows.
-    template <typename Result>
-    static Result Run(QWidget *parent, const std::function<Result()> &work)
-    {
-        BackupFolderWait box(parent);
-        QEventLoop waiting;
-        QFutureWatcher<Result> reading;
-        connect(&reading, &QFutureWatcherBase::finished, &waiting, &QEventLoop::quit);
-        reading.setFuture(QtConcurrent::run(work));
-        box.show();
-        waiting.exec();
-        return reading.result();
-    }
+    // Runs work on a thread of the pool while the box shows, and returns when it has ended. Work
+    // is given the flag that a stop raises: it ends soon after, having written nothing more (see
+    // WholeFile::Look::stop).
+    static void Run(QWidget *parent, const std::function<void(const std::atomic_bool &stop)> &work);
 
     // Whether such a box is shown: a backup folder is being read.
     static bool Shown();
@@ -38,7 +29,11 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     explicit BackupFolderWait(QWidget *parent);
+    void Stop();
+
+    std::atomic_bool stop{false};
 };

@@ -374,9 +374,22 @@ void MainWindow::on_m_actionUserAdminBackup_triggered()
         return;
     }
     // A refresh cut short there is looked at off the window's thread first: the backup then finds
-    // it finished, or left alone.
-    admin->WriteNotes(BackupFolderWait::Run<QStringList>(
-        this, [folder] { return CUserAdmin::BackupFolderRecovered(folder); }));
+    // it finished, or left alone. A look the user cancelled leaves the folder without a backup.
+    QStringList notes;
+    bool cancelled = false;
+    BackupFolderWait::Run(this, [folder, &notes, &cancelled](const std::atomic_bool &stop) {
+        notes = CUserAdmin::BackupFolderRecovered(folder, &stop);
+        cancelled = stop;
+    });
+    admin->WriteNotes(notes);
+    if (cancelled) {
+        AddAudit("Backup cancelled while the backup folder was read: no backup written");
+        QMessageBox::information(this, DialogTitle(),
+                                 tr("Backup cancelled.\nNo backup was written into %1.")
+                                     .arg(QDir::toNativeSeparators(folder)),
+                                 QMessageBox::Ok);
+        return;
+    }
     if (admin->Backup(folder))
         QMessageBox::information(this, DialogTitle(), tr("Backup done.\n%1\nSuccess").arg(folder),
                                  QMessageBox::Ok);
@@ -413,14 +426,21 @@ bool MainWindow::RestoreUserFolder(bool atGate)
         AddAudit(line);
         return false;
     }
-    using Read = std::pair<bool, CUserAdmin::BackupRead>;
-    const auto [unchecked, read] = BackupFolderWait::Run<Read>(this, [folder] {
-        const bool manifest = CUserAdmin::HasManifest(folder);
-        return Read(!manifest,
-                    CUserAdmin::ReadBackupFolder(folder, manifest ? CUserAdmin::ManifestRequired
-                                                                  : CUserAdmin::ManifestIfPresent));
+    bool unchecked = false;
+    CUserAdmin::BackupRead read;
+    BackupFolderWait::Run(this, [folder, &unchecked, &read](const std::atomic_bool &stop) {
+        unchecked = !CUserAdmin::HasManifest(folder, &stop);
+        read = CUserAdmin::ReadBackupFolder(
+            folder, unchecked ? CUserAdmin::ManifestIfPresent : CUserAdmin::ManifestRequired,
+            &stop);
     });
     admin->WriteNotes(read.notes);
+    if (read.cancelled) {
+        AddAudit(line + " Reading of the backup folder cancelled: not restored");
+        QMessageBox::information(this, DialogTitle(),
+                                 tr("Restore cancelled.\nNothing was restored."), QMessageBox::Ok);
+        return false;
+    }
     if (unchecked &&
         QMessageBox::question(
             this, DialogTitle(),

@@ -34,6 +34,10 @@
         <source>Reading the backup folder...</source>
         <translation>正在讀取備份資料夾...</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -4088,6 +4092,18 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>无法连接服务器 %1：既无法获取更新，也无法获取已连接记录器的校准证书。若要在没有服务器的情况下工作，请勾选 %2。</translation>
+    </message>
+    <message>
+        <source>Backup cancelled.
+No backup was written into %1.</source>
+        <translation>備份已取消。
+沒有備份寫入 %1。</translation>
+    </message>
+    <message>
+        <source>Restore cancelled.
+Nothing was restored.</source>
+        <translation>還原已取消。
+沒有還原任何內容。</translation>
     </message>
 </context>
 <context>

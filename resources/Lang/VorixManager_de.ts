@@ -34,6 +34,10 @@
         <source>Reading the backup folder...</source>
         <translation>Der Sicherungsordner wird gelesen...</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -4094,6 +4098,18 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Der Server %1 ist nicht erreichbar: Weder Updates noch die Kalibrierzertifikate der angeschlossenen Logger können abgerufen werden. Um ohne Server zu arbeiten, aktivieren Sie %2.</translation>
+    </message>
+    <message>
+        <source>Backup cancelled.
+No backup was written into %1.</source>
+        <translation>Sicherung abgebrochen.
+In %1 wurde keine Sicherung geschrieben.</translation>
+    </message>
+    <message>
+        <source>Restore cancelled.
+Nothing was restored.</source>
+        <translation>Wiederherstellung abgebrochen.
+Es wurde nichts wiederhergestellt.</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,10 @@
         <source>Reading the backup folder...</source>
         <translation>Læser sikkerhedskopimappen...</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -4094,6 +4098,18 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Serveren %1 kan ikke nås: Hverken opdateringer eller kalibreringscertifikaterne for de tilsluttede loggere kan hentes. For at arbejde uden serveren skal du markere %2.</translation>
+    </message>
+    <message>
+        <source>Backup cancelled.
+No backup was written into %1.</source>
+        <translation>Sikkerhedskopiering annulleret.
+Der blev ikke skrevet nogen sikkerhedskopi i %1.</translation>
+    </message>
+    <message>
+        <source>Restore cancelled.
+Nothing was restored.</source>
+        <translation>Gendannelse annulleret.
+Intet blev gendannet.</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,10 @@
         <source>Reading the backup folder...</source>
         <translation>Leyendo la carpeta de la copia de seguridad...</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -4094,6 +4098,18 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>No se puede acceder al servidor %1: no se pueden obtener ni las actualizaciones ni los certificados de calibración de los registradores conectados. Para trabajar sin el servidor, marque %2.</translation>
+    </message>
+    <message>
+        <source>Backup cancelled.
+No backup was written into %1.</source>
+        <translation>Copia de seguridad cancelada.
+No se escribió ninguna copia de seguridad en %1.</translation>
+    </message>
+    <message>
+        <source>Restore cancelled.
+Nothing was restored.</source>
+        <translation>Restauración cancelada.
+No se restauró nada.</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,10 @@
         <source>Reading the backup folder...</source>
         <translation>Lecture du dossier de sauvegarde...</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -4094,6 +4098,18 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Le serveur %1 est injoignable : ni les mises à jour ni les certificats d&apos;étalonnage des enregistreurs branchés ne peuvent être obtenus. Pour travailler sans le serveur, cochez %2.</translation>
+    </message>
+    <message>
+        <source>Backup cancelled.
+No backup was written into %1.</source>
+        <translation>Sauvegarde annulée.
+Aucune sauvegarde n&apos;a été écrite dans %1.</translation>
+    </message>
+    <message>
+        <source>Restore cancelled.
+Nothing was restored.</source>
+        <translation>Restauration annulée.
+Rien n&apos;a été restauré.</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,10 @@
         <source>Reading the backup folder...</source>
         <translation>Lettura della cartella del backup...</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -4094,6 +4098,18 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Il server %1 non è raggiungibile: non è possibile ottenere né gli aggiornamenti né i certificati di taratura dei logger collegati. Per lavorare senza il server, selezionare %2.</translation>
+    </message>
+    <message>
+        <source>Backup cancelled.
+No backup was written into %1.</source>
+        <translation>Backup annullato.
+Nessun backup è stato scritto in %1.</translation>
+    </message>
+    <message>
+        <source>Restore cancelled.
+Nothing was restored.</source>
+        <translation>Ripristino annullato.
+Non è stato ripristinato nulla.</translation>
     </message>
 </context>
 <context>

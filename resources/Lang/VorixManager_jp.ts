@@ -34,6 +34,10 @@
         <source>Reading the backup folder...</source>
         <translation>バックアップフォルダーを読み込んでいます...</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -4088,6 +4092,18 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>サーバー %1 に接続できません。更新も、接続されたロガーの校正証明書も取得できません。サーバーなしで作業するには、%2 をオンにしてください。</translation>
+    </message>
+    <message>
+        <source>Backup cancelled.
+No backup was written into %1.</source>
+        <translation>バックアップはキャンセルされました。
+%1 にバックアップは書き込まれていません。</translation>
+    </message>
+    <message>
+        <source>Restore cancelled.
+Nothing was restored.</source>
+        <translation>復元はキャンセルされました。
+何も復元されていません。</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,10 @@
         <source>Reading the backup folder...</source>
         <translation>De back-upmap wordt gelezen...</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -4094,6 +4098,18 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>De server %1 is niet bereikbaar: updates en de kalibratiecertificaten van de aangesloten loggers kunnen niet worden opgehaald. Vink %2 aan om zonder de server te werken.</translation>
+    </message>
+    <message>
+        <source>Backup cancelled.
+No backup was written into %1.</source>
+        <translation>Back-up geannuleerd.
+Er is geen back-up naar %1 geschreven.</translation>
+    </message>
+    <message>
+        <source>Restore cancelled.
+Nothing was restored.</source>
+        <translation>Herstellen geannuleerd.
+Er is niets hersteld.</translation>
     </message>
 </context>
 <context>

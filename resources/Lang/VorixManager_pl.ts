@@ -34,6 +34,10 @@
         <source>Reading the backup folder...</source>
         <translation>Odczytywanie folderu kopii zapasowej...</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -4100,6 +4104,18 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Nie można połączyć się z serwerem %1: nie można pobrać ani aktualizacji, ani certyfikatów kalibracji podłączonych rejestratorów. Aby pracować bez serwera, zaznacz %2.</translation>
+    </message>
+    <message>
+        <source>Backup cancelled.
+No backup was written into %1.</source>
+        <translation>Kopia zapasowa anulowana.
+W %1 nie zapisano żadnej kopii zapasowej.</translation>
+    </message>
+    <message>
+        <source>Restore cancelled.
+Nothing was restored.</source>
+        <translation>Przywracanie anulowane.
+Niczego nie przywrócono.</translation>
     </message>
 </context>
 <context>

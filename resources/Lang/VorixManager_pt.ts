@@ -34,6 +34,10 @@
         <source>Reading the backup folder...</source>
         <translation>Lendo a pasta do backup...</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -4094,6 +4098,18 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Não é possível acessar o servidor %1: não é possível obter nem as atualizações nem os certificados de calibração dos registradores conectados. Para trabalhar sem o servidor, marque %2.</translation>
+    </message>
+    <message>
+        <source>Backup cancelled.
+No backup was written into %1.</source>
+        <translation>Backup cancelado.
+Nenhum backup foi gravado em %1.</translation>
+    </message>
+    <message>
+        <source>Restore cancelled.
+Nothing was restored.</source>
+        <translation>Restauração cancelada.
+Nada foi restaurado.</translation>
     </message>
 </context>
 <context>

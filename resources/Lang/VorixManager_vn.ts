@@ -34,6 +34,10 @@
         <source>Reading the backup folder...</source>
         <translation>Đang đọc thư mục sao lưu...</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
 </context>
 <context>
     <name>CAbout</name>
@@ -4088,6 +4092,18 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Không thể kết nối tới máy chủ %1: không thể tải bản cập nhật cũng như giấy chứng nhận hiệu chuẩn của các bộ ghi đã cắm. Để làm việc không cần máy chủ, hãy đánh dấu %2.</translation>
+    </message>
+    <message>
+        <source>Backup cancelled.
+No backup was written into %1.</source>
+        <translation>Đã hủy sao lưu.
+Không có bản sao lưu nào được ghi vào %1.</translation>
+    </message>
+    <message>
+        <source>Restore cancelled.
+Nothing was restored.</source>
+        <translation>Đã hủy khôi phục.
+Không có gì được khôi phục.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,253 @@
+#include "UserAdminSupport.h"
+#include "UserAdminWindow.h"
+
+#include "common/DialogAnswerer.h"
+#include "common/Journals.h"
+#include "common/TestRegistry.h"
+#include "common/TestSupport.h"
+
+#include "hub/CMainApp.h"
+#include "mainwindow/MainWindow.h"
+#include "ui_MainWindow.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThreadPool>
+#include <QTimer>
+#include <memory>
+
+// A backup folder carrying journals of no installation in the documented layout, naming sparse
+// files of hundreds of MiB (they cost no disk) of the sizes the journal records: a look at such a
+// journal hashes them all, for nothing. Backup and Restore read the folder on a thread of their
+// own behind a box. The box's Cancel, Escape, or the window closing stop that reading between
+// two pieces of what it hashes: the box closes, no thread is left reading, nothing is written,
+// and the act says it did nothing. A journal that one look cannot afford is left unread, and
+// Backup hashes nothing of it on the window's thread: the window's events go on all along.
+class BackupFolderCancelTest : public QObject
+{
+    Q_OBJECT
+
+    // What a backup folder's set holds at most: its copies of the user folder.
+    static constexpr qint64 kBackupBytes = qint64(256) << 20;
+    static constexpr qint64 kMiB = qint64(1) << 20;
+
+    QTemporaryDir home;
+
+    // One file of a crafted set: the temporary file written for the target, its earlier content
+    // kept aside (the same name and "~"), and the target; each present at the size given (-1:
+    // absent), sparse.
+    struct CraftedFile
+    {
+        QString written;
+        QString target;
+        qint64 newSize;
+        qint64 oldSize;
+        qint64 targetSize;
+    };
+
+    static bool Sparse(const QString &path, qint64 size)
+    {
+        QFile file(path);
+        return size < 0 || (file.open(QIODevice::WriteOnly) && file.resize(size));
+    }
+
+    // The journal (without proof) at folder/name naming files, made at the given time, with its
+    // files; their contents match none of the digests it records.
+    static bool Craft(const QString &folder, const QString &name, const QList<CraftedFile> &files,
+                      const QDateTime &made)
+    {
+        const QByteArray digest =
+            QCryptographicHash::hash("another backup", QCryptographicHash::Sha256).toHex();
+        QByteArray journal = "talverin-set\n";
+        for (const CraftedFile &file : files) {
+            journal += "1 " + file.written.toUtf8() + " " + file.target.toUtf8() + " " + digest +
+                       " " + digest + " " + QByteArray::number(file.newSize) + " " +
+                       QByteArray::number(file.oldSize) + "\n";
+            if (!Sparse(folder + "/" + file.written, file.newSize) ||
+                !Sparse(folder + "/" + file.written + "~", file.oldSize) ||
+                !Sparse(folder + "/" + file.target, file.targetSize))
+                return false;
+        }
+        QFile file(folder + "/" + name);
+        return file.open(QIODevice::WriteOnly) && file.write(journal) == journal.size() &&
+               file.setFileTime(made, QFileDevice::FileModificationTime);
+    }
+
+    // The bytes this process has read so far (the "rchar" line of /proc/self/io).
+    static qint64 BytesRead()
+    {
+        QFile io("/proc/self/io");
+        if (!io.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray &line : io.readAll().split('\n')) {
+            if (line.startsWith("rchar:"))
+                return line.mid(6).trimmed().toLongLong();
+        }
+        return -1;
+    }
+
+    static QByteArray Contents(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The window of a logged-in administrator, who answers every message box with Ok.
+    static std::unique_ptr<MainWindow> AdministratorsWindow(DialogAnswerer &answerer)
+    {
+        StoreUsers({MakeUser("admin", UserRecord::Admin, "Admin12", "0")});
+        answerer.PressAlways(QMessageBox::Ok);
+        AnswerLogin(answerer, "admin", "Admin12");
+        std::unique_ptr<MainWindow> window = OpenWindow();
+        window->mainApp->settings.flagAutoUpgradeDisable = true;
+        return window;
+    }
+
+    static QAction *ActOf(MainWindow &window, bool restore)
+    {
+        return restore ? window.Form()->m_actionUserAdminRestore
+                       : window.Form()->m_actionUserAdminBackup;
+    }
+
+private slots:
+    void initTestCase() { StoreUserAdminSettings(home.path()); }
+    void init() { RemoveUserFolder(); }
+    void cleanupTestCase() { TestSupport::StoreOfflineSettings(); }
+
+    void stoppedReadingDoesNothing_data()
+    {
+        QTest::addColumn<bool>("restore");
+        QTest::addColumn<QString>("stop");
+        for (const bool restore : {false, true}) {
+            const char *act = restore ? "restore" : "backup";
+            for (const char *stop : {"Cancel", "Escape", "window closed"})
+                QTest::addRow("%s, %s", act, stop) << restore << QString(stop);
+        }
+    }
+    void stoppedReadingDoesNothing()
+    {
+        QFETCH(bool, restore);
+        QFETCH(QString, stop);
+        DialogAnswerer answerer;
+        std::unique_ptr<MainWindow> window = AdministratorsWindow(answerer);
+        CUserAdmin *admin = window->userAdmin;
+        QTemporaryDir backup;
+        QVERIFY(admin->Backup(backup.path()));
+        // One file whose target, new file and earlier file are each the size of a whole backup.
+        const qint64 crafted = 3 * kBackupBytes;
+        QVERIFY(Craft(backup.path(), ".talverin-0badf00d.set",
+                      {{".talverin-0000000a", "VorixManagerAudit-200101.txt", kBackupBytes,
+                        kBackupBytes, kBackupBytes}},
+                      QDateTime::currentDateTime()));
+        const QMap<QString, QByteArray> folderBefore = StampsIn(backup.path());
+        const QByteArray usersBefore = Contents(admin->uaFile);
+
+        bool stopped = false;
+        answerer.ChooseFile(backup.path());
+        const qint64 readBefore = BytesRead();
+        answerer.Next<QProgressDialog>([&](QProgressDialog *box) {
+            if (stopped)
+                return;
+            stopped = true;
+            // The reading is under way: the window's events go on meanwhile.
+            QTRY_VERIFY(BytesRead() - readBefore > 4 * kMiB);
+            auto *cancel = box->findChild<QPushButton *>();
+            QVERIFY(cancel != nullptr);
+            if (stop == "Cancel")
+                Click(cancel);
+            else if (stop == "Escape")
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                QVERIFY(window->close());
+        });
+        ActOf(*window, restore)->trigger();
+        const qint64 readByTheAct = BytesRead() - readBefore;
+
+        QVERIFY(stopped);
+        QTRY_COMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
+        // The hashing stopped far before the files' end, and nothing read on after the act.
+        QVERIFY2(readByTheAct < crafted / 2, qPrintable(QString::number(readByTheAct)));
+        QVERIFY(BytesRead() - readBefore - readByTheAct < kMiB);
+        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(answerer.texts.last(),
+                 restore ? QString("Restore cancelled.\nNothing was restored.")
+                         : "Backup cancelled.\nNo backup was written into " + backup.path() + ".");
+        const QStringList audit = AuditTexts(admin);
+        QCOMPARE(audit
+                     .filter(restore ? "Reading of the backup folder cancelled: not restored"
+                                     : "Backup cancelled while the backup folder was read")
+                     .size(),
+                 1);
+        QCOMPARE(StampsIn(backup.path()), folderBefore);
+        QCOMPARE(Contents(admin->uaFile), usersBefore);
+        QCOMPARE(window->isVisible(), stop != "window closed");
+    }
+
+    // Two journals: the older one costs 64 MiB of hashing, the newer one as much as the dearest set
+    // a backup folder's writer writes (four times its bytes), more than the look at the folder has
+    // left: the look hashes the first and leaves the second unread, and Backup hashes nothing of it
+    // on the window's thread. From the box's showing to the answer that the backup is done, no
+    // turn of the window's event loop waits for half a second (hashing the second journal takes
+    // seconds; the window's own work here, the box, the backup's writes and the answer, takes a
+    // tenth of one in the sanitized build, a few tenths on a loaded machine), and far less than the
+    // second journal's files is read.
+    void backupLeavesTheWindowTurning()
+    {
+        DialogAnswerer answerer;
+        std::unique_ptr<MainWindow> window = AdministratorsWindow(answerer);
+        CUserAdmin *admin = window->userAdmin;
+        QTemporaryDir backup;
+        QVERIFY(admin->Backup(backup.path()));
+        const QDateTime now = QDateTime::currentDateTime();
+        QVERIFY(Craft(
+            backup.path(), ".talverin-0badf001.set",
+            {{".talverin-0000000a", "VorixManagerAudit-200101.txt", 32 * kMiB, 32 * kMiB, -1}},
+            now.addSecs(-60)));
+        QVERIFY(Craft(
+            backup.path(), ".talverin-0badf002.set",
+            {{".talverin-0000000b", "VorixManagerAudit-200102.txt", kBackupBytes, 0, kBackupBytes},
+             {".talverin-0000000c", "VorixManagerAudit-200103.txt", 0, kBackupBytes, kBackupBytes}},
+            now));
+
+        QElapsedTimer clock;
+        qint64 longest = 0;
+        bool measuring = false;
+        QTimer turns;
+        turns.setTimerType(Qt::PreciseTimer);
+        connect(&turns, &QTimer::timeout, [&] {
+            const qint64 gap = clock.restart();
+            if (measuring)
+                longest = qMax(longest, gap);
+        });
+        answerer.ChooseFile(backup.path());
+        answerer.Next<QProgressDialog>([](QProgressDialog *) {});
+        answerer.beforeAnswer = [&](QDialog *dialog) {
+            if (measuring || qobject_cast<QProgressDialog *>(dialog) == nullptr)
+                return;
+            measuring = true;
+            clock.restart();
+        };
+        clock.start();
+        turns.start(5);
+        const qint64 readBefore = BytesRead();
+        window->Form()->m_actionUserAdminBackup->trigger();
+        turns.stop();
+        longest = qMax(longest, clock.elapsed());
+
+        QVERIFY(measuring);
+        QVERIFY2(longest < 500, qPrintable(QString::number(longest)));
+        QVERIFY(BytesRead() - readBefore < kBackupBytes);
+        QCOMPARE(answerer.Pending(), 0);
+        QCOMPARE(answerer.texts.last(), "Backup done.\n" + backup.path() + "\nSuccess");
+        const QStringList audit = AuditTexts(admin);
+        QCOMPARE(audit.filter(".talverin-0badf001.set").size(), 1);
+        QCOMPARE(audit.filter("more journals than one look reads").size(), 1);
+    }
+};
+
+TALVERIN_TEST(BackupFolderCancelTest)
+#include "BackupFolderCancelTest.moc"
