@@ -1,5 +1,7 @@
 #include "mainwindow/AccessGates.h"
 
+#include "production/DebugTab.h"
+#include "ui_DebugTab.h"
 #include "ui_MainWindow.h"
 
 #include <QRegularExpression>
@@ -24,7 +26,7 @@ QList<QWidget *> TemplateButtons(Ui_MainWindow *ui)
 }
 
 // Routes enabled by the rights alone.
-QList<Gate> GatesOwnedByRights(Ui_MainWindow *ui)
+QList<Gate> GatesOwnedByRights(Ui_MainWindow *ui, const WindowTabs &tabs)
 {
     return {
         {Right::Open,
@@ -45,7 +47,8 @@ QList<Gate> GatesOwnedByRights(Ui_MainWindow *ui)
              QList<QWidget *>{ui->m_pushButtonConfLcdMenu, ui->m_checkBoxProdStressTestEnable,
                               ui->m_pushButtonCalMatch, ui->m_pushButtonCalSet,
                               ui->m_pushButtonCalGetSetConf, ui->m_pushButtonCalClear,
-                              ui->m_pushButtonDebugSyncTime, ui->m_pushButtonDebugSavePDF}},
+                              tabs.debug->Form()->m_pushButtonDebugSyncTime,
+                              tabs.debug->Form()->m_pushButtonDebugSavePDF}},
         {Right::Administer,
          {ui->m_actionPreferences, ui->m_actionUserAdminBackup, ui->m_actionUserAdminRestore},
          {ui->m_tabUserAdmin, ui->m_checkBoxTemplateButtonAdmin}},
@@ -82,11 +85,11 @@ void Enable(const Gate &gate, bool enabled)
 
 } // namespace
 
-void ApplyAccessRights(Ui_MainWindow *ui, const AccessRights &rights)
+void ApplyAccessRights(Ui_MainWindow *ui, const WindowTabs &tabs, const AccessRights &rights)
 {
     if (rights.state == AccessRights::State::Off)
         return;
-    for (const Gate &gate : GatesOwnedByRights(ui))
+    for (const Gate &gate : GatesOwnedByRights(ui, tabs))
         Enable(gate, rights.Allows(gate.right));
     for (const Gate &gate : GatesNarrowedByRights(ui))
         if (!rights.Allows(gate.right))

@@ -8,11 +8,13 @@
 #include "dialogs/WholeLabels.h"
 #include "hub/CMainApp.h"
 #include "loggers/ModelDispatch.h"
+#include "mainwindow/AccessGates.h"
 #include "mainwindow/StatusMessages.h"
 #include "mainwindow/StatusProgress.h"
 #include "mainwindow/WindowFit.h"
 #include "platform/LocalTime.h"
 #include "production/CProduction.h"
+#include "production/DebugTab.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 #include "views/CPlot.h"
@@ -65,6 +67,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     userAdmin->auditFailed = [this] { ReportAuditFailure(); };
     ConnectHub();
     production = new CProduction(mainApp, this);
+    // This edition does not offer the maker's bench: its page stays out of the tabs.
+    debugTab = new DebugTab(mainApp, *this, this);
+    debugTab->hide();
+    ConnectDebugTab();
     mainApp->awaitedRestart = [this](quint16 modelCode) {
         return production->AwaitedDataFile(modelCode);
     };
@@ -118,7 +124,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     RefreshUi();
     UpdateTemplateButtons(-1);
 
-    RemoveTab(ui->m_tabDebug);
     ui->m_actionDebug->setVisible(false);
     ui->m_tabWidgetCalibration->setCurrentWidget(ui->m_tabActive);
     ui->m_pushButtonCalRepAuto->setEnabled(false);
@@ -163,6 +168,9 @@ void MainWindow::showEvent(QShowEvent *event)
 
 MainWindow::~MainWindow()
 {
+    // A tab's widgets may still signal as they go, and its slots ask the window: the tabs go
+    // while the window is whole.
+    delete debugTab;
     // The hub's last audit line comes after the window's widgets are gone.
     userAdmin->auditFailed = nullptr;
     delete plot;
@@ -199,6 +207,11 @@ void MainWindow::TrimForm()
     ui->m_comboBoxCalDateUpdate->addItem(tr("Today"));
     for (int days = 1; days <= kCalDateDaysBack; ++days)
         ui->m_comboBoxCalDateUpdate->addItem(tr("D-%1").arg(days));
+}
+
+WindowTabs MainWindow::Tabs() const
+{
+    return {debugTab};
 }
 
 void MainWindow::RemoveTab(QWidget *page)

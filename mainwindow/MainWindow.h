@@ -6,6 +6,7 @@
 #include "mainwindow/FollowUps.h"
 #include "mainwindow/HeldNotices.h"
 #include "mainwindow/LoggerAct.h"
+#include "mainwindow/TabBase.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionWindow.h"
 
@@ -46,6 +47,8 @@ class QTimer;
 class StatusMessages;
 class StatusProgress;
 class Ui_MainWindow;
+class DebugTab;
+struct WindowTabs;
 
 // The application's top-level window. Work that must not run inside a slot or a
 // server reply is requested through followUps (for one logger) or the flags below and served by
@@ -53,7 +56,8 @@ class Ui_MainWindow;
 class MainWindow : public QMainWindow,
                    public PreferencesOwner,
                    public ProductionWindow,
-                   public FirmwareWindow
+                   public FirmwareWindow,
+                   public TabWindow
 {
     Q_OBJECT
 
@@ -65,7 +69,7 @@ public:
     // The start refused (another run holds the lock), told in a box of no window.
     static void TellStartRefused(const QString &text);
     // A status-bar message of the user's own action: it replaces whatever stands there.
-    void ShowStatus(const QString &text, int seconds);
+    void ShowStatus(const QString &text, int seconds) override;
     // What happened to the user's files: it stands for its seconds, at least
     // StatusMessages::kFilesSeconds.
     void ShowFileStatus(const QString &text, int seconds);
@@ -103,12 +107,16 @@ public:
     bool IsCalReportMode() const;
     // The form; include "ui_MainWindow.h" only in .cpp files.
     Ui_MainWindow *Form() const { return ui; }
+    // The tabs that own their widgets.
+    WindowTabs Tabs() const;
 
     CMainApp *mainApp = nullptr;
     // The user administration: the hub's user store, with its dialogs shown on this window.
     CUserAdmin *userAdmin = nullptr;
     // The production chain, which the template buttons arm.
     CProduction *production = nullptr;
+    // The maker's bench, out of the window's tabs in this edition.
+    DebugTab *debugTab = nullptr;
     // The Data tab's report table and the statistics table beside the graph.
     CTable *table = nullptr;
     // Graph of the selected loggers; null while none is drawn.
@@ -179,7 +187,7 @@ public:
     quint8 flagMousePressed = 0; // a legend drag is under way
 
     // Configuration tab: display, access and editing.
-    void RefreshUi();
+    void RefreshUi() override;
     void ClearConfigurationTab();
     void StoreConfiguration() override;
     void UpdateConfiguration();
@@ -191,11 +199,11 @@ public:
 
     // Access: the rights of the logged-in user, and the gate every route that writes to a
     // logger, a file or the user store passes; a refused route is told in a message box.
-    AccessRights CurrentAccess() const;
+    AccessRights CurrentAccess() const override;
     bool Permits(Right right) override;
 
     // User administration: audit trail, login gate and users tab.
-    void AddAudit(const QString &text);
+    void AddAudit(const QString &text) override;
     // AddAudit while a user is logged in; nothing otherwise.
     void AuditUserAction(const QString &text) override;
     void ShowAuditTrail(const QDate &date);
@@ -214,16 +222,6 @@ public:
     // The template panel's own line ("Ready: Connect a ..." or "Select a Template"), shown
     // whenever production has nothing to say.
     QString templatePrompt;
-
-    // Writes one production document into the output folder, named prefix + serial; says so
-    // when the serial gives no file name or the file could not be written, audits it else.
-    bool WriteDocument(const QString &kind, const QString &prefix, const QString &serial,
-                       const std::function<bool(const QString &path)> &write);
-    // Whether the debug tab's file path is refused (among the program's own files); the refusal
-    // goes to the status bar.
-    bool RefusesDebugFile(const QString &path);
-    // Debug tab: one line with the size of the Tor configuration image.
-    void ShowLoggerInternalStruct();
 
     // Calibration: an oTub's image into the calibration tab's record, or the request for a Tak
     // logger's calibration file with what its reply is to do; the request's ticket, 0 when none
@@ -276,20 +274,6 @@ public slots:
     void Timer1s();
 
 private slots:
-    void on_m_pushButtonDebugGetFromConfig_clicked();
-    void on_m_pushButtonDebugCreateStatement_clicked();
-    void on_m_pushButtonDebugCreateStatementBatch_clicked();
-    void on_m_pushButtonDebugCreateStatementFromVxl_clicked();
-    void on_m_pushButtonDebugCreateStatementForLot_clicked();
-    void on_m_pushButtonDebugCreateQualityReport_clicked();
-    void on_m_pushButtonDebugCreateHeatReport_clicked();
-    void on_m_pushButtonDebugShow_clicked();
-    void on_m_pushButtonDebugSyncTime_clicked();
-    void on_m_pushButtonDebugCreatePDF_clicked();
-    void on_m_pushButtonDebugSavePDF_clicked();
-    void on_m_pushButtonDebugCHeckUpgrade_clicked();
-    void on_m_pushButtonDebugSaveAllFiles_clicked();
-    void on_m_pushButtonDebugCheckCSV_clicked();
     void on_m_actionDebug_triggered();
     void on_m_actionDeviceList_toggled(bool checked);
     void on_m_tabWidget_currentChanged(int index);
@@ -658,6 +642,12 @@ private:
     void ConnectTemplateButtons();
     void TemplateButtonClicked(int index);
     bool TemplateAdministrationAllowed();
+    // The debug tab's acts on the shown logger, routed through the access gate.
+    void ConnectDebugTab();
+    void SyncShownLoggerClock();
+    void CreateWorkbenchPdf();
+    void SaveWorkbenchPdf();
+    void SaveAllFiles();
 
     // Reassessment: the report window of the selected loggers.
     // Runs step for each selected logger of a family with a report window, made current in

@@ -16,6 +16,10 @@ public:
     virtual bool Permits(Right right) = 0;
     // The line into the audit trail, which the users tab then shows.
     virtual void AddAudit(const QString &text) = 0;
+    // AddAudit while a user is logged in; nothing otherwise.
+    virtual void AuditUserAction(const QString &text) = 0;
+    // A status-bar message of the user's own act: it replaces whatever stands there.
+    virtual void ShowStatus(const QString &text, int seconds) = 0;
     virtual void RefreshUi() = 0;
 
 protected:

@@ -2390,6 +2390,97 @@ Enter old password and two times the new one.</source>
     </message>
 </context>
 <context>
+    <name>DebugTab</name>
+    <message>
+        <source>Debug</source>
+        <translation>調試</translation>
+    </message>
+    <message>
+        <source>SyncTime</source>
+        <translation>同步時間</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>顯示</translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation>建立 PDF</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>保存 PDF</translation>
+    </message>
+    <message>
+        <source>Check Upgrade</source>
+        <translation>檢查升級</translation>
+    </message>
+    <message>
+        <source>Create Statement</source>
+        <translation>建立聲明</translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation>保存所有文件</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名稱:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日期:</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>序列號:</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Get from Config.</source>
+        <translation>從配置獲取</translation>
+    </message>
+    <message>
+        <source>Statement Batch</source>
+        <translation>批量聲明</translation>
+    </message>
+    <message>
+        <source>Statement from VXL</source>
+        <translation>從 VXL 建立聲明</translation>
+    </message>
+    <message>
+        <source>Statement for Lot</source>
+        <translation>批次聲明</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>質量報告</translation>
+    </message>
+    <message>
+        <source>Heat Report</source>
+        <translation>熱處理報告</translation>
+    </message>
+    <message>
+        <source>Check CSV</source>
+        <translation>檢查 CSV</translation>
+    </message>
+    <message>
+        <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
+        <translation>未寫入文件: 序列號 &quot;%1&quot; 無法生成文件名。</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>無法寫入 %1</translation>
+    </message>
+</context>
+<context>
     <name>FieldTextValidator</name>
     <message>
         <source>&quot;%1&quot; is not a Latin-1 letter.</source>
@@ -3236,70 +3327,6 @@ Enter old password and two times the new one.</source>
         <translation>偏移</translation>
     </message>
     <message>
-        <source>Debug</source>
-        <translation>調試</translation>
-    </message>
-    <message>
-        <source>SyncTime</source>
-        <translation>同步時間</translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation>顯示</translation>
-    </message>
-    <message>
-        <source>Create PDF</source>
-        <translation>建立 PDF</translation>
-    </message>
-    <message>
-        <source>Check Upgrade</source>
-        <translation>檢查升級</translation>
-    </message>
-    <message>
-        <source>Create Statement</source>
-        <translation>建立聲明</translation>
-    </message>
-    <message>
-        <source>Save All Files</source>
-        <translation>保存所有文件</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>名稱:</translation>
-    </message>
-    <message>
-        <source>Serial:</source>
-        <translation>序列號:</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>Get from Config.</source>
-        <translation>從配置獲取</translation>
-    </message>
-    <message>
-        <source>Statement Batch</source>
-        <translation>批量聲明</translation>
-    </message>
-    <message>
-        <source>Statement from VXL</source>
-        <translation>從 VXL 建立聲明</translation>
-    </message>
-    <message>
-        <source>Statement for Lot</source>
-        <translation>批次聲明</translation>
-    </message>
-    <message>
-        <source>Heat Report</source>
-        <translation>熱處理報告</translation>
-    </message>
-    <message>
-        <source>Check CSV</source>
-        <translation>檢查 CSV</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>文件</translation>
     </message>
@@ -3618,10 +3645,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>turning the logger off</source>
         <translation>關閉記錄器</translation>
-    </message>
-    <message>
-        <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
-        <translation>未寫入文件: 序列號 &quot;%1&quot; 無法生成文件名。</translation>
     </message>
     <message>
         <source>Could not write %1</source>

@@ -2390,6 +2390,97 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     </message>
 </context>
 <context>
+    <name>DebugTab</name>
+    <message>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>SyncTime</source>
+        <translation>Zeit-Sync</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation>PDF erstellen</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF speichern</translation>
+    </message>
+    <message>
+        <source>Check Upgrade</source>
+        <translation>Upgrade prüfen</translation>
+    </message>
+    <message>
+        <source>Create Statement</source>
+        <translation>Erklärung erstellen</translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation>Alle Dateien speichern</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>Seriennr.:</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Get from Config.</source>
+        <translation>Aus Konfig. übernehmen</translation>
+    </message>
+    <message>
+        <source>Statement Batch</source>
+        <translation>Erklärung Charge</translation>
+    </message>
+    <message>
+        <source>Statement from VXL</source>
+        <translation>Erklärung aus VXL</translation>
+    </message>
+    <message>
+        <source>Statement for Lot</source>
+        <translation>Erklärung für Los</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>Qualitätsbericht</translation>
+    </message>
+    <message>
+        <source>Heat Report</source>
+        <translation>Wärmebehandlungsbericht</translation>
+    </message>
+    <message>
+        <source>Check CSV</source>
+        <translation>CSV prüfen</translation>
+    </message>
+    <message>
+        <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
+        <translation>Keine Datei geschrieben: Die Seriennummer &quot;%1&quot; ergibt keinen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>%1 konnte nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>FieldTextValidator</name>
     <message>
         <source>&quot;%1&quot; is not a Latin-1 letter.</source>
@@ -3242,70 +3333,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Offset</translation>
     </message>
     <message>
-        <source>Debug</source>
-        <translation>Debug</translation>
-    </message>
-    <message>
-        <source>SyncTime</source>
-        <translation>Zeit-Sync</translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation>Anzeigen</translation>
-    </message>
-    <message>
-        <source>Create PDF</source>
-        <translation>PDF erstellen</translation>
-    </message>
-    <message>
-        <source>Check Upgrade</source>
-        <translation>Upgrade prüfen</translation>
-    </message>
-    <message>
-        <source>Create Statement</source>
-        <translation>Erklärung erstellen</translation>
-    </message>
-    <message>
-        <source>Save All Files</source>
-        <translation>Alle Dateien speichern</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Name:</translation>
-    </message>
-    <message>
-        <source>Serial:</source>
-        <translation>Seriennr.:</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>Get from Config.</source>
-        <translation>Aus Konfig. übernehmen</translation>
-    </message>
-    <message>
-        <source>Statement Batch</source>
-        <translation>Erklärung Charge</translation>
-    </message>
-    <message>
-        <source>Statement from VXL</source>
-        <translation>Erklärung aus VXL</translation>
-    </message>
-    <message>
-        <source>Statement for Lot</source>
-        <translation>Erklärung für Los</translation>
-    </message>
-    <message>
-        <source>Heat Report</source>
-        <translation>Wärmebehandlungsbericht</translation>
-    </message>
-    <message>
-        <source>Check CSV</source>
-        <translation>CSV prüfen</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Datei</translation>
     </message>
@@ -3624,10 +3651,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>turning the logger off</source>
         <translation>Logger ausschalten</translation>
-    </message>
-    <message>
-        <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
-        <translation>Keine Datei geschrieben: Die Seriennummer &quot;%1&quot; ergibt keinen Dateinamen.</translation>
     </message>
     <message>
         <source>Could not write %1</source>

@@ -2390,6 +2390,97 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     </message>
 </context>
 <context>
+    <name>DebugTab</name>
+    <message>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>SyncTime</source>
+        <translation>Tidssynk.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Vis</translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation>Opret PDF</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Gem PDF</translation>
+    </message>
+    <message>
+        <source>Check Upgrade</source>
+        <translation>Søg efter opgradering</translation>
+    </message>
+    <message>
+        <source>Create Statement</source>
+        <translation>Opret erklæring</translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation>Gem alle filer</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Navn:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Dato:</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>Serienr.:</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Get from Config.</source>
+        <translation>Hent fra konfig.</translation>
+    </message>
+    <message>
+        <source>Statement Batch</source>
+        <translation>Erklæring for batch</translation>
+    </message>
+    <message>
+        <source>Statement from VXL</source>
+        <translation>Erklæring fra VXL</translation>
+    </message>
+    <message>
+        <source>Statement for Lot</source>
+        <translation>Erklæring for parti</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>Kvalitetsrapport</translation>
+    </message>
+    <message>
+        <source>Heat Report</source>
+        <translation>Varmebehandlingsrapport</translation>
+    </message>
+    <message>
+        <source>Check CSV</source>
+        <translation>Kontrollér CSV</translation>
+    </message>
+    <message>
+        <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
+        <translation>Ingen fil skrevet: serienummeret &quot;%1&quot; giver intet filnavn.</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>Kunne ikke skrive %1</translation>
+    </message>
+</context>
+<context>
     <name>FieldTextValidator</name>
     <message>
         <source>&quot;%1&quot; is not a Latin-1 letter.</source>
@@ -3242,70 +3333,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Offset</translation>
     </message>
     <message>
-        <source>Debug</source>
-        <translation>Debug</translation>
-    </message>
-    <message>
-        <source>SyncTime</source>
-        <translation>Tidssynk.</translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation>Vis</translation>
-    </message>
-    <message>
-        <source>Create PDF</source>
-        <translation>Opret PDF</translation>
-    </message>
-    <message>
-        <source>Check Upgrade</source>
-        <translation>Søg efter opgradering</translation>
-    </message>
-    <message>
-        <source>Create Statement</source>
-        <translation>Opret erklæring</translation>
-    </message>
-    <message>
-        <source>Save All Files</source>
-        <translation>Gem alle filer</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Navn:</translation>
-    </message>
-    <message>
-        <source>Serial:</source>
-        <translation>Serienr.:</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>Get from Config.</source>
-        <translation>Hent fra konfig.</translation>
-    </message>
-    <message>
-        <source>Statement Batch</source>
-        <translation>Erklæring for batch</translation>
-    </message>
-    <message>
-        <source>Statement from VXL</source>
-        <translation>Erklæring fra VXL</translation>
-    </message>
-    <message>
-        <source>Statement for Lot</source>
-        <translation>Erklæring for parti</translation>
-    </message>
-    <message>
-        <source>Heat Report</source>
-        <translation>Varmebehandlingsrapport</translation>
-    </message>
-    <message>
-        <source>Check CSV</source>
-        <translation>Kontrollér CSV</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Fil</translation>
     </message>
@@ -3624,10 +3651,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>turning the logger off</source>
         <translation>slukning af loggeren</translation>
-    </message>
-    <message>
-        <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
-        <translation>Ingen fil skrevet: serienummeret &quot;%1&quot; giver intet filnavn.</translation>
     </message>
     <message>
         <source>Could not write %1</source>

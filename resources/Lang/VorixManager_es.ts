@@ -2390,6 +2390,97 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     </message>
 </context>
 <context>
+    <name>DebugTab</name>
+    <message>
+        <source>Debug</source>
+        <translation>Depuración</translation>
+    </message>
+    <message>
+        <source>SyncTime</source>
+        <translation>Sincr. hora</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation>Crear PDF</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Guardar PDF</translation>
+    </message>
+    <message>
+        <source>Check Upgrade</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Create Statement</source>
+        <translation>Crear declaración</translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation>Guardar todos los archivos</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>N.º de serie:</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Get from Config.</source>
+        <translation>Tomar de la config.</translation>
+    </message>
+    <message>
+        <source>Statement Batch</source>
+        <translation>Declaraciones por lotes</translation>
+    </message>
+    <message>
+        <source>Statement from VXL</source>
+        <translation>Declaración desde VXL</translation>
+    </message>
+    <message>
+        <source>Statement for Lot</source>
+        <translation>Declaración para lote</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>Informe de calidad</translation>
+    </message>
+    <message>
+        <source>Heat Report</source>
+        <translation>Informe de tratamiento térmico</translation>
+    </message>
+    <message>
+        <source>Check CSV</source>
+        <translation>Comprobar CSV</translation>
+    </message>
+    <message>
+        <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
+        <translation>No se ha escrito ningún archivo: el número de serie &quot;%1&quot; no da ningún nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>No se ha podido escribir %1</translation>
+    </message>
+</context>
+<context>
     <name>FieldTextValidator</name>
     <message>
         <source>&quot;%1&quot; is not a Latin-1 letter.</source>
@@ -3242,70 +3333,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>Desfase</translation>
     </message>
     <message>
-        <source>Debug</source>
-        <translation>Depuración</translation>
-    </message>
-    <message>
-        <source>SyncTime</source>
-        <translation>Sincr. hora</translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation>Mostrar</translation>
-    </message>
-    <message>
-        <source>Create PDF</source>
-        <translation>Crear PDF</translation>
-    </message>
-    <message>
-        <source>Check Upgrade</source>
-        <translation>Buscar actualizaciones</translation>
-    </message>
-    <message>
-        <source>Create Statement</source>
-        <translation>Crear declaración</translation>
-    </message>
-    <message>
-        <source>Save All Files</source>
-        <translation>Guardar todos los archivos</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Nombre:</translation>
-    </message>
-    <message>
-        <source>Serial:</source>
-        <translation>N.º de serie:</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>Get from Config.</source>
-        <translation>Tomar de la config.</translation>
-    </message>
-    <message>
-        <source>Statement Batch</source>
-        <translation>Declaraciones por lotes</translation>
-    </message>
-    <message>
-        <source>Statement from VXL</source>
-        <translation>Declaración desde VXL</translation>
-    </message>
-    <message>
-        <source>Statement for Lot</source>
-        <translation>Declaración para lote</translation>
-    </message>
-    <message>
-        <source>Heat Report</source>
-        <translation>Informe de tratamiento térmico</translation>
-    </message>
-    <message>
-        <source>Check CSV</source>
-        <translation>Comprobar CSV</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Archivo</translation>
     </message>
@@ -3624,10 +3651,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>turning the logger off</source>
         <translation>apagando el registrador</translation>
-    </message>
-    <message>
-        <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
-        <translation>No se ha escrito ningún archivo: el número de serie &quot;%1&quot; no da ningún nombre de archivo.</translation>
     </message>
     <message>
         <source>Could not write %1</source>

@@ -2316,7 +2316,7 @@ Il garde son contenu précédent ; la dernière modification des utilisateurs n&
     </message>
     <message>
         <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
-        <translation>%1 contient plus de journaux qu'un passage n'en lit : ceux qui n'ont pas été lus ont été laissés tels quels, avec tous les fichiers temporaires à côté.</translation>
+        <translation>%1 contient plus de journaux qu&apos;un passage n&apos;en lit : ceux qui n&apos;ont pas été lus ont été laissés tels quels, avec tous les fichiers temporaires à côté.</translation>
     </message>
 </context>
 <context>
@@ -2387,6 +2387,97 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>Calibration Report</source>
         <translation>Rapport d&apos;étalonnage</translation>
+    </message>
+</context>
+<context>
+    <name>DebugTab</name>
+    <message>
+        <source>Debug</source>
+        <translation>Débogage</translation>
+    </message>
+    <message>
+        <source>SyncTime</source>
+        <translation>Synchro heure</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation>Créer le PDF</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Enregistrer PDF</translation>
+    </message>
+    <message>
+        <source>Check Upgrade</source>
+        <translation>Vérifier les mises à jour</translation>
+    </message>
+    <message>
+        <source>Create Statement</source>
+        <translation>Créer la déclaration</translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation>Enregistrer tous les fichiers</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>N° de série :</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Get from Config.</source>
+        <translation>Reprendre de la config.</translation>
+    </message>
+    <message>
+        <source>Statement Batch</source>
+        <translation>Déclarations par lot</translation>
+    </message>
+    <message>
+        <source>Statement from VXL</source>
+        <translation>Déclaration depuis un VXL</translation>
+    </message>
+    <message>
+        <source>Statement for Lot</source>
+        <translation>Déclaration pour un lot</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>Rapport qualité</translation>
+    </message>
+    <message>
+        <source>Heat Report</source>
+        <translation>Rapport de traitement thermique</translation>
+    </message>
+    <message>
+        <source>Check CSV</source>
+        <translation>Vérifier le CSV</translation>
+    </message>
+    <message>
+        <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
+        <translation>Aucun fichier écrit : le numéro de série &quot;%1&quot; ne donne aucun nom de fichier.</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>Impossible d&apos;écrire %1</translation>
     </message>
 </context>
 <context>
@@ -2581,7 +2672,7 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <source>%1 More journals that are not followed were found and left alone: %2.</source>
-        <translation>%1 D'autres journaux qui ne sont pas suivis ont été trouvés et laissés tels quels : %2.</translation>
+        <translation>%1 D&apos;autres journaux qui ne sont pas suivis ont été trouvés et laissés tels quels : %2.</translation>
     </message>
 </context>
 <context>
@@ -3242,70 +3333,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Décalage</translation>
     </message>
     <message>
-        <source>Debug</source>
-        <translation>Débogage</translation>
-    </message>
-    <message>
-        <source>SyncTime</source>
-        <translation>Synchro heure</translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation>Afficher</translation>
-    </message>
-    <message>
-        <source>Create PDF</source>
-        <translation>Créer le PDF</translation>
-    </message>
-    <message>
-        <source>Check Upgrade</source>
-        <translation>Vérifier les mises à jour</translation>
-    </message>
-    <message>
-        <source>Create Statement</source>
-        <translation>Créer la déclaration</translation>
-    </message>
-    <message>
-        <source>Save All Files</source>
-        <translation>Enregistrer tous les fichiers</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Nom :</translation>
-    </message>
-    <message>
-        <source>Serial:</source>
-        <translation>N° de série :</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>Get from Config.</source>
-        <translation>Reprendre de la config.</translation>
-    </message>
-    <message>
-        <source>Statement Batch</source>
-        <translation>Déclarations par lot</translation>
-    </message>
-    <message>
-        <source>Statement from VXL</source>
-        <translation>Déclaration depuis un VXL</translation>
-    </message>
-    <message>
-        <source>Statement for Lot</source>
-        <translation>Déclaration pour un lot</translation>
-    </message>
-    <message>
-        <source>Heat Report</source>
-        <translation>Rapport de traitement thermique</translation>
-    </message>
-    <message>
-        <source>Check CSV</source>
-        <translation>Vérifier le CSV</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Fichier</translation>
     </message>
@@ -3624,10 +3651,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>turning the logger off</source>
         <translation>mise hors tension de l&apos;enregistreur</translation>
-    </message>
-    <message>
-        <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
-        <translation>Aucun fichier écrit : le numéro de série &quot;%1&quot; ne donne aucun nom de fichier.</translation>
     </message>
     <message>
         <source>Could not write %1</source>

@@ -2390,6 +2390,97 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     </message>
 </context>
 <context>
+    <name>DebugTab</name>
+    <message>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>SyncTime</source>
+        <translation>Sincr. ora</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation>Crea PDF</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Salva PDF</translation>
+    </message>
+    <message>
+        <source>Check Upgrade</source>
+        <translation>Verifica aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Create Statement</source>
+        <translation>Crea dichiarazione</translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation>Salva tutti i file</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>N. di serie:</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Get from Config.</source>
+        <translation>Prendi dalla config.</translation>
+    </message>
+    <message>
+        <source>Statement Batch</source>
+        <translation>Dichiarazioni a lotti</translation>
+    </message>
+    <message>
+        <source>Statement from VXL</source>
+        <translation>Dichiarazione da VXL</translation>
+    </message>
+    <message>
+        <source>Statement for Lot</source>
+        <translation>Dichiarazione per lotto</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>Rapporto qualità</translation>
+    </message>
+    <message>
+        <source>Heat Report</source>
+        <translation>Rapporto trattamento termico</translation>
+    </message>
+    <message>
+        <source>Check CSV</source>
+        <translation>Verifica CSV</translation>
+    </message>
+    <message>
+        <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
+        <translation>Nessun file scritto: il numero di serie &quot;%1&quot; non fornisce alcun nome di file.</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>Impossibile scrivere %1</translation>
+    </message>
+</context>
+<context>
     <name>FieldTextValidator</name>
     <message>
         <source>&quot;%1&quot; is not a Latin-1 letter.</source>
@@ -3242,70 +3333,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Offset</translation>
     </message>
     <message>
-        <source>Debug</source>
-        <translation>Debug</translation>
-    </message>
-    <message>
-        <source>SyncTime</source>
-        <translation>Sincr. ora</translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation>Mostra</translation>
-    </message>
-    <message>
-        <source>Create PDF</source>
-        <translation>Crea PDF</translation>
-    </message>
-    <message>
-        <source>Check Upgrade</source>
-        <translation>Verifica aggiornamenti</translation>
-    </message>
-    <message>
-        <source>Create Statement</source>
-        <translation>Crea dichiarazione</translation>
-    </message>
-    <message>
-        <source>Save All Files</source>
-        <translation>Salva tutti i file</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Nome:</translation>
-    </message>
-    <message>
-        <source>Serial:</source>
-        <translation>N. di serie:</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>Get from Config.</source>
-        <translation>Prendi dalla config.</translation>
-    </message>
-    <message>
-        <source>Statement Batch</source>
-        <translation>Dichiarazioni a lotti</translation>
-    </message>
-    <message>
-        <source>Statement from VXL</source>
-        <translation>Dichiarazione da VXL</translation>
-    </message>
-    <message>
-        <source>Statement for Lot</source>
-        <translation>Dichiarazione per lotto</translation>
-    </message>
-    <message>
-        <source>Heat Report</source>
-        <translation>Rapporto trattamento termico</translation>
-    </message>
-    <message>
-        <source>Check CSV</source>
-        <translation>Verifica CSV</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>File</translation>
     </message>
@@ -3624,10 +3651,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>turning the logger off</source>
         <translation>spegnimento del logger</translation>
-    </message>
-    <message>
-        <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
-        <translation>Nessun file scritto: il numero di serie &quot;%1&quot; non fornisce alcun nome di file.</translation>
     </message>
     <message>
         <source>Could not write %1</source>

@@ -2390,6 +2390,97 @@ Enter old password and two times the new one.</source>
     </message>
 </context>
 <context>
+    <name>DebugTab</name>
+    <message>
+        <source>Debug</source>
+        <translation>デバッグ</translation>
+    </message>
+    <message>
+        <source>SyncTime</source>
+        <translation>時刻同期</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation>PDF を作成</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF を保存</translation>
+    </message>
+    <message>
+        <source>Check Upgrade</source>
+        <translation>アップグレードを確認</translation>
+    </message>
+    <message>
+        <source>Create Statement</source>
+        <translation>証明書を作成</translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation>すべてのファイルを保存</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日付:</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>シリアル:</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Get from Config.</source>
+        <translation>設定から取得</translation>
+    </message>
+    <message>
+        <source>Statement Batch</source>
+        <translation>一括証明書</translation>
+    </message>
+    <message>
+        <source>Statement from VXL</source>
+        <translation>VXL から証明書</translation>
+    </message>
+    <message>
+        <source>Statement for Lot</source>
+        <translation>ロットの証明書</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>品質レポート</translation>
+    </message>
+    <message>
+        <source>Heat Report</source>
+        <translation>熱処理レポート</translation>
+    </message>
+    <message>
+        <source>Check CSV</source>
+        <translation>CSV を確認</translation>
+    </message>
+    <message>
+        <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
+        <translation>ファイルは書き込まれていません: シリアル &quot;%1&quot; からファイル名を作成できません。</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>%1 に書き込めませんでした</translation>
+    </message>
+</context>
+<context>
     <name>FieldTextValidator</name>
     <message>
         <source>&quot;%1&quot; is not a Latin-1 letter.</source>
@@ -3236,70 +3327,6 @@ Enter old password and two times the new one.</source>
         <translation>オフセット</translation>
     </message>
     <message>
-        <source>Debug</source>
-        <translation>デバッグ</translation>
-    </message>
-    <message>
-        <source>SyncTime</source>
-        <translation>時刻同期</translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation>表示</translation>
-    </message>
-    <message>
-        <source>Create PDF</source>
-        <translation>PDF を作成</translation>
-    </message>
-    <message>
-        <source>Check Upgrade</source>
-        <translation>アップグレードを確認</translation>
-    </message>
-    <message>
-        <source>Create Statement</source>
-        <translation>証明書を作成</translation>
-    </message>
-    <message>
-        <source>Save All Files</source>
-        <translation>すべてのファイルを保存</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>名前:</translation>
-    </message>
-    <message>
-        <source>Serial:</source>
-        <translation>シリアル:</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>Get from Config.</source>
-        <translation>設定から取得</translation>
-    </message>
-    <message>
-        <source>Statement Batch</source>
-        <translation>一括証明書</translation>
-    </message>
-    <message>
-        <source>Statement from VXL</source>
-        <translation>VXL から証明書</translation>
-    </message>
-    <message>
-        <source>Statement for Lot</source>
-        <translation>ロットの証明書</translation>
-    </message>
-    <message>
-        <source>Heat Report</source>
-        <translation>熱処理レポート</translation>
-    </message>
-    <message>
-        <source>Check CSV</source>
-        <translation>CSV を確認</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>ファイル</translation>
     </message>
@@ -3618,10 +3645,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>turning the logger off</source>
         <translation>ロガーの電源オフ</translation>
-    </message>
-    <message>
-        <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
-        <translation>ファイルは書き込まれていません: シリアル &quot;%1&quot; からファイル名を作成できません。</translation>
     </message>
     <message>
         <source>Could not write %1</source>

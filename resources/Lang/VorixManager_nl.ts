@@ -2390,6 +2390,97 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     </message>
 </context>
 <context>
+    <name>DebugTab</name>
+    <message>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>SyncTime</source>
+        <translation>Tijdsync.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Tonen</translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation>PDF maken</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF opslaan</translation>
+    </message>
+    <message>
+        <source>Check Upgrade</source>
+        <translation>Upgrade controleren</translation>
+    </message>
+    <message>
+        <source>Create Statement</source>
+        <translation>Verklaring maken</translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation>Alle bestanden opslaan</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>Serienr.:</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Get from Config.</source>
+        <translation>Uit config. halen</translation>
+    </message>
+    <message>
+        <source>Statement Batch</source>
+        <translation>Verklaring batch</translation>
+    </message>
+    <message>
+        <source>Statement from VXL</source>
+        <translation>Verklaring uit VXL</translation>
+    </message>
+    <message>
+        <source>Statement for Lot</source>
+        <translation>Verklaring voor partij</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>Kwaliteitsrapport</translation>
+    </message>
+    <message>
+        <source>Heat Report</source>
+        <translation>Hittebehandelingsrapport</translation>
+    </message>
+    <message>
+        <source>Check CSV</source>
+        <translation>CSV controleren</translation>
+    </message>
+    <message>
+        <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
+        <translation>Geen bestand geschreven: het serienummer &quot;%1&quot; levert geen bestandsnaam op.</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>Kon %1 niet schrijven</translation>
+    </message>
+</context>
+<context>
     <name>FieldTextValidator</name>
     <message>
         <source>&quot;%1&quot; is not a Latin-1 letter.</source>
@@ -3242,70 +3333,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Offset</translation>
     </message>
     <message>
-        <source>Debug</source>
-        <translation>Debug</translation>
-    </message>
-    <message>
-        <source>SyncTime</source>
-        <translation>Tijdsync.</translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation>Tonen</translation>
-    </message>
-    <message>
-        <source>Create PDF</source>
-        <translation>PDF maken</translation>
-    </message>
-    <message>
-        <source>Check Upgrade</source>
-        <translation>Upgrade controleren</translation>
-    </message>
-    <message>
-        <source>Create Statement</source>
-        <translation>Verklaring maken</translation>
-    </message>
-    <message>
-        <source>Save All Files</source>
-        <translation>Alle bestanden opslaan</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Naam:</translation>
-    </message>
-    <message>
-        <source>Serial:</source>
-        <translation>Serienr.:</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>Get from Config.</source>
-        <translation>Uit config. halen</translation>
-    </message>
-    <message>
-        <source>Statement Batch</source>
-        <translation>Verklaring batch</translation>
-    </message>
-    <message>
-        <source>Statement from VXL</source>
-        <translation>Verklaring uit VXL</translation>
-    </message>
-    <message>
-        <source>Statement for Lot</source>
-        <translation>Verklaring voor partij</translation>
-    </message>
-    <message>
-        <source>Heat Report</source>
-        <translation>Hittebehandelingsrapport</translation>
-    </message>
-    <message>
-        <source>Check CSV</source>
-        <translation>CSV controleren</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Bestand</translation>
     </message>
@@ -3624,10 +3651,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>turning the logger off</source>
         <translation>logger uitschakelen</translation>
-    </message>
-    <message>
-        <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
-        <translation>Geen bestand geschreven: het serienummer &quot;%1&quot; levert geen bestandsnaam op.</translation>
     </message>
     <message>
         <source>Could not write %1</source>

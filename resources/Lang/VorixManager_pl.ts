@@ -2390,6 +2390,97 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     </message>
 </context>
 <context>
+    <name>DebugTab</name>
+    <message>
+        <source>Debug</source>
+        <translation>Debug</translation>
+    </message>
+    <message>
+        <source>SyncTime</source>
+        <translation>Synchr. czasu</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Pokaż</translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation>Utwórz PDF</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Zapisz PDF</translation>
+    </message>
+    <message>
+        <source>Check Upgrade</source>
+        <translation>Sprawdź aktualizację</translation>
+    </message>
+    <message>
+        <source>Create Statement</source>
+        <translation>Utwórz deklarację</translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation>Zapisz wszystkie pliki</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nazwa:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>Nr seryjny:</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Get from Config.</source>
+        <translation>Pobierz z konfig.</translation>
+    </message>
+    <message>
+        <source>Statement Batch</source>
+        <translation>Deklaracja dla partii</translation>
+    </message>
+    <message>
+        <source>Statement from VXL</source>
+        <translation>Deklaracja z VXL</translation>
+    </message>
+    <message>
+        <source>Statement for Lot</source>
+        <translation>Deklaracja dla serii</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>Raport jakości</translation>
+    </message>
+    <message>
+        <source>Heat Report</source>
+        <translation>Raport obróbki cieplnej</translation>
+    </message>
+    <message>
+        <source>Check CSV</source>
+        <translation>Sprawdź CSV</translation>
+    </message>
+    <message>
+        <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
+        <translation>Nie zapisano pliku: numer seryjny &quot;%1&quot; nie daje nazwy pliku.</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>Nie udało się zapisać %1</translation>
+    </message>
+</context>
+<context>
     <name>FieldTextValidator</name>
     <message>
         <source>&quot;%1&quot; is not a Latin-1 letter.</source>
@@ -3248,70 +3339,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Offset</translation>
     </message>
     <message>
-        <source>Debug</source>
-        <translation>Debug</translation>
-    </message>
-    <message>
-        <source>SyncTime</source>
-        <translation>Synchr. czasu</translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation>Pokaż</translation>
-    </message>
-    <message>
-        <source>Create PDF</source>
-        <translation>Utwórz PDF</translation>
-    </message>
-    <message>
-        <source>Check Upgrade</source>
-        <translation>Sprawdź aktualizację</translation>
-    </message>
-    <message>
-        <source>Create Statement</source>
-        <translation>Utwórz deklarację</translation>
-    </message>
-    <message>
-        <source>Save All Files</source>
-        <translation>Zapisz wszystkie pliki</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Nazwa:</translation>
-    </message>
-    <message>
-        <source>Serial:</source>
-        <translation>Nr seryjny:</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>Get from Config.</source>
-        <translation>Pobierz z konfig.</translation>
-    </message>
-    <message>
-        <source>Statement Batch</source>
-        <translation>Deklaracja dla partii</translation>
-    </message>
-    <message>
-        <source>Statement from VXL</source>
-        <translation>Deklaracja z VXL</translation>
-    </message>
-    <message>
-        <source>Statement for Lot</source>
-        <translation>Deklaracja dla serii</translation>
-    </message>
-    <message>
-        <source>Heat Report</source>
-        <translation>Raport obróbki cieplnej</translation>
-    </message>
-    <message>
-        <source>Check CSV</source>
-        <translation>Sprawdź CSV</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Plik</translation>
     </message>
@@ -3630,10 +3657,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>turning the logger off</source>
         <translation>wyłączanie rejestratora</translation>
-    </message>
-    <message>
-        <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
-        <translation>Nie zapisano pliku: numer seryjny &quot;%1&quot; nie daje nazwy pliku.</translation>
     </message>
     <message>
         <source>Could not write %1</source>

@@ -2390,6 +2390,97 @@ Digite a senha antiga e duas vezes a nova.</translation>
     </message>
 </context>
 <context>
+    <name>DebugTab</name>
+    <message>
+        <source>Debug</source>
+        <translation>Depuração</translation>
+    </message>
+    <message>
+        <source>SyncTime</source>
+        <translation>Sincr. hora</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation>Criar PDF</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Salvar PDF</translation>
+    </message>
+    <message>
+        <source>Check Upgrade</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <source>Create Statement</source>
+        <translation>Criar declaração</translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation>Salvar todos os arquivos</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>Nº de série:</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Get from Config.</source>
+        <translation>Obter da config.</translation>
+    </message>
+    <message>
+        <source>Statement Batch</source>
+        <translation>Declarações em lote</translation>
+    </message>
+    <message>
+        <source>Statement from VXL</source>
+        <translation>Declaração a partir do VXL</translation>
+    </message>
+    <message>
+        <source>Statement for Lot</source>
+        <translation>Declaração para lote</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>Relatório de qualidade</translation>
+    </message>
+    <message>
+        <source>Heat Report</source>
+        <translation>Relatório de tratamento térmico</translation>
+    </message>
+    <message>
+        <source>Check CSV</source>
+        <translation>Verificar CSV</translation>
+    </message>
+    <message>
+        <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
+        <translation>Nenhum arquivo gravado: o número de série &quot;%1&quot; não gera nenhum nome de arquivo.</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>Não foi possível gravar %1</translation>
+    </message>
+</context>
+<context>
     <name>FieldTextValidator</name>
     <message>
         <source>&quot;%1&quot; is not a Latin-1 letter.</source>
@@ -3242,70 +3333,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>Offset</translation>
     </message>
     <message>
-        <source>Debug</source>
-        <translation>Depuração</translation>
-    </message>
-    <message>
-        <source>SyncTime</source>
-        <translation>Sincr. hora</translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation>Mostrar</translation>
-    </message>
-    <message>
-        <source>Create PDF</source>
-        <translation>Criar PDF</translation>
-    </message>
-    <message>
-        <source>Check Upgrade</source>
-        <translation>Verificar atualizações</translation>
-    </message>
-    <message>
-        <source>Create Statement</source>
-        <translation>Criar declaração</translation>
-    </message>
-    <message>
-        <source>Save All Files</source>
-        <translation>Salvar todos os arquivos</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Nome:</translation>
-    </message>
-    <message>
-        <source>Serial:</source>
-        <translation>Nº de série:</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>Get from Config.</source>
-        <translation>Obter da config.</translation>
-    </message>
-    <message>
-        <source>Statement Batch</source>
-        <translation>Declarações em lote</translation>
-    </message>
-    <message>
-        <source>Statement from VXL</source>
-        <translation>Declaração a partir do VXL</translation>
-    </message>
-    <message>
-        <source>Statement for Lot</source>
-        <translation>Declaração para lote</translation>
-    </message>
-    <message>
-        <source>Heat Report</source>
-        <translation>Relatório de tratamento térmico</translation>
-    </message>
-    <message>
-        <source>Check CSV</source>
-        <translation>Verificar CSV</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Arquivo</translation>
     </message>
@@ -3624,10 +3651,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>turning the logger off</source>
         <translation>desligando o registrador</translation>
-    </message>
-    <message>
-        <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
-        <translation>Nenhum arquivo gravado: o número de série &quot;%1&quot; não gera nenhum nome de arquivo.</translation>
     </message>
     <message>
         <source>Could not write %1</source>

@@ -2390,6 +2390,97 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     </message>
 </context>
 <context>
+    <name>DebugTab</name>
+    <message>
+        <source>Debug</source>
+        <translation>Gỡ lỗi</translation>
+    </message>
+    <message>
+        <source>SyncTime</source>
+        <translation>Đồng bộ giờ</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Hiển thị</translation>
+    </message>
+    <message>
+        <source>Create PDF</source>
+        <translation>Tạo PDF</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Lưu PDF</translation>
+    </message>
+    <message>
+        <source>Check Upgrade</source>
+        <translation>Kiểm tra nâng cấp</translation>
+    </message>
+    <message>
+        <source>Create Statement</source>
+        <translation>Tạo tuyên bố</translation>
+    </message>
+    <message>
+        <source>Save All Files</source>
+        <translation>Lưu tất cả tệp</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Tên:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Ngày:</translation>
+    </message>
+    <message>
+        <source>MM/dd/yyyy</source>
+        <translation>MM/dd/yyyy</translation>
+    </message>
+    <message>
+        <source>Serial:</source>
+        <translation>Số sê-ri:</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Get from Config.</source>
+        <translation>Lấy từ cấu hình</translation>
+    </message>
+    <message>
+        <source>Statement Batch</source>
+        <translation>Tuyên bố hàng loạt</translation>
+    </message>
+    <message>
+        <source>Statement from VXL</source>
+        <translation>Tuyên bố từ VXL</translation>
+    </message>
+    <message>
+        <source>Statement for Lot</source>
+        <translation>Tuyên bố cho lô</translation>
+    </message>
+    <message>
+        <source>Quality Report</source>
+        <translation>Báo cáo chất lượng</translation>
+    </message>
+    <message>
+        <source>Heat Report</source>
+        <translation>Báo cáo xử lý nhiệt</translation>
+    </message>
+    <message>
+        <source>Check CSV</source>
+        <translation>Kiểm tra CSV</translation>
+    </message>
+    <message>
+        <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
+        <translation>Không có tệp nào được ghi: số sê-ri &quot;%1&quot; không cho ra tên tệp.</translation>
+    </message>
+    <message>
+        <source>Could not write %1</source>
+        <translation>Không thể ghi %1</translation>
+    </message>
+</context>
+<context>
     <name>FieldTextValidator</name>
     <message>
         <source>&quot;%1&quot; is not a Latin-1 letter.</source>
@@ -3236,70 +3327,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Độ lệch</translation>
     </message>
     <message>
-        <source>Debug</source>
-        <translation>Gỡ lỗi</translation>
-    </message>
-    <message>
-        <source>SyncTime</source>
-        <translation>Đồng bộ giờ</translation>
-    </message>
-    <message>
-        <source>Show</source>
-        <translation>Hiển thị</translation>
-    </message>
-    <message>
-        <source>Create PDF</source>
-        <translation>Tạo PDF</translation>
-    </message>
-    <message>
-        <source>Check Upgrade</source>
-        <translation>Kiểm tra nâng cấp</translation>
-    </message>
-    <message>
-        <source>Create Statement</source>
-        <translation>Tạo tuyên bố</translation>
-    </message>
-    <message>
-        <source>Save All Files</source>
-        <translation>Lưu tất cả tệp</translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation>Tên:</translation>
-    </message>
-    <message>
-        <source>Serial:</source>
-        <translation>Số sê-ri:</translation>
-    </message>
-    <message>
-        <source>#</source>
-        <translation>#</translation>
-    </message>
-    <message>
-        <source>Get from Config.</source>
-        <translation>Lấy từ cấu hình</translation>
-    </message>
-    <message>
-        <source>Statement Batch</source>
-        <translation>Tuyên bố hàng loạt</translation>
-    </message>
-    <message>
-        <source>Statement from VXL</source>
-        <translation>Tuyên bố từ VXL</translation>
-    </message>
-    <message>
-        <source>Statement for Lot</source>
-        <translation>Tuyên bố cho lô</translation>
-    </message>
-    <message>
-        <source>Heat Report</source>
-        <translation>Báo cáo xử lý nhiệt</translation>
-    </message>
-    <message>
-        <source>Check CSV</source>
-        <translation>Kiểm tra CSV</translation>
-    </message>
-    <message>
         <source>File</source>
         <translation>Tệp</translation>
     </message>
@@ -3618,10 +3645,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>turning the logger off</source>
         <translation>tắt bộ ghi</translation>
-    </message>
-    <message>
-        <source>No file written: the serial &quot;%1&quot; gives no file name.</source>
-        <translation>Không có tệp nào được ghi: số sê-ri &quot;%1&quot; không cho ra tên tệp.</translation>
     </message>
     <message>
         <source>Could not write %1</source>

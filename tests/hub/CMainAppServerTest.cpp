@@ -5,6 +5,8 @@
 #include "common/TestRegistry.h"
 #include "loggers/CoTub.h"
 #include "loggers/ImageBytes.h"
+#include "production/DebugTab.h"
+#include "ui_DebugTab.h"
 #include "ui_MainWindow.h"
 
 #include <QDateEdit>
@@ -160,7 +162,7 @@ private slots:
         CMainApp *app = window->mainApp;
         ReplyCounter replies(app->downloader);
         if (fromDebugTab)
-            window->Form()->m_pushButtonDebugCHeckUpgrade->click();
+            window->debugTab->Form()->m_pushButtonDebugCHeckUpgrade->click();
         QVERIFY(replies.WaitFor(1));
         QCOMPARE(answerer.texts, texts);
         QVERIFY(!HasRequestInFlight(*app));

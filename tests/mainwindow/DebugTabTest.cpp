@@ -9,6 +9,8 @@
 #include "loggers/LoggerCommand.h"
 #include "loggers/LoggerPdfFile.h"
 #include "mainwindow/MainWindow.h"
+#include "production/DebugTab.h"
+#include "ui_DebugTab.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 
@@ -39,8 +41,8 @@ class DebugTabTest : public QObject
     QStringList DebugLines() const
     {
         QStringList lines;
-        for (int i = 0; i < window->Form()->m_listWidgetDebugInfo->count(); ++i)
-            lines << window->Form()->m_listWidgetDebugInfo->item(i)->text();
+        for (int i = 0; i < window->debugTab->Form()->m_listWidgetDebugInfo->count(); ++i)
+            lines << window->debugTab->Form()->m_listWidgetDebugInfo->item(i)->text();
         return lines;
     }
     // Opens a recording of the family of model with the serial; the one opened last is current.
@@ -92,12 +94,12 @@ private slots:
 
     void statementBatchNumbersTheSerials()
     {
-        auto *ui = window->Form();
-        ui->m_lineEditDebugStatementBatchName->setText("TakLcdMu");
-        ui->m_dateEditDebugStatementBatchDate->setDate(QDate(2026, 3, 5));
-        ui->m_lineEditDebugStatementBatchSerial->setText("1S3C0005");
-        ui->m_lineEditDebugStatementBatchNumber->setText("3");
-        ui->m_pushButtonDebugCreateStatementBatch->click();
+        auto *bench = window->debugTab->Form();
+        bench->m_lineEditDebugStatementBatchName->setText("TakLcdMu");
+        bench->m_dateEditDebugStatementBatchDate->setDate(QDate(2026, 3, 5));
+        bench->m_lineEditDebugStatementBatchSerial->setText("1S3C0005");
+        bench->m_lineEditDebugStatementBatchNumber->setText("3");
+        bench->m_pushButtonDebugCreateStatementBatch->click();
         QCOMPARE(Written(), (QStringList{"TalverinStatementOfAccuracy_1S3C0005.pdf",
                                          "TalverinStatementOfAccuracy_1S3C0006.pdf",
                                          "TalverinStatementOfAccuracy_1S3C0007.pdf"}));
@@ -105,10 +107,10 @@ private slots:
             PdfText(folder.filePath("out/TalverinStatementOfAccuracy_1S3C0006.pdf"));
         QVERIFY(text.contains("Serial:      1S3C0006"));
         QVERIFY(text.contains("Date:        05/03/2026"));
-        ui->m_lineEditDebugStatementBatchNumber->setText("x");
+        bench->m_lineEditDebugStatementBatchNumber->setText("x");
         QDir(folder.filePath("out")).removeRecursively();
         QDir().mkpath(folder.filePath("out"));
-        ui->m_pushButtonDebugCreateStatementBatch->click();
+        bench->m_pushButtonDebugCreateStatementBatch->click();
         QVERIFY(Written().isEmpty());
     }
 
@@ -126,13 +128,13 @@ private slots:
             QCOMPARE(App().loggers.size(), 1);
             App().MakeCurrent(-1);
         }
-        auto *ui = window->Form();
-        ui->m_lineEditDebugStatementBatchSerial->setText("Lot 1");
+        auto *bench = window->debugTab->Form();
+        bench->m_lineEditDebugStatementBatchSerial->setText("Lot 1");
         for (QPushButton *button :
-             {ui->m_pushButtonDebugCreateQualityReport, ui->m_pushButtonDebugCreateHeatReport,
-              ui->m_pushButtonDebugCreateStatementForLot,
-              ui->m_pushButtonDebugCreateStatementFromVxl, ui->m_pushButtonDebugCreateStatement,
-              ui->m_pushButtonDebugCreatePDF})
+             {bench->m_pushButtonDebugCreateQualityReport, bench->m_pushButtonDebugCreateHeatReport,
+              bench->m_pushButtonDebugCreateStatementForLot,
+              bench->m_pushButtonDebugCreateStatementFromVxl,
+              bench->m_pushButtonDebugCreateStatement, bench->m_pushButtonDebugCreatePDF})
             button->click();
         QVERIFY(Written().isEmpty());
     }
@@ -140,13 +142,14 @@ private slots:
     void getFromConfigFillsTheStatementFields()
     {
         auto *ui = window->Form();
+        auto *bench = window->debugTab->Form();
         ui->m_lineEditConfDeviceName->setText("Cold room 4");
         ui->m_lineEditConfDeviceSerial->setText("CR040001");
-        ui->m_dateEditDebugStatementBatchDate->setDate(QDate(2020, 1, 1));
-        ui->m_pushButtonDebugGetFromConfig->click();
-        QCOMPARE(ui->m_lineEditDebugStatementBatchName->text(), QString("Cold room 4"));
-        QCOMPARE(ui->m_lineEditDebugStatementBatchSerial->text(), QString("CR040001"));
-        QCOMPARE(ui->m_dateEditDebugStatementBatchDate->date(), QDate::currentDate());
+        bench->m_dateEditDebugStatementBatchDate->setDate(QDate(2020, 1, 1));
+        bench->m_pushButtonDebugGetFromConfig->click();
+        QCOMPARE(bench->m_lineEditDebugStatementBatchName->text(), QString("Cold room 4"));
+        QCOMPARE(bench->m_lineEditDebugStatementBatchSerial->text(), QString("CR040001"));
+        QCOMPARE(bench->m_dateEditDebugStatementBatchDate->date(), QDate::currentDate());
     }
 
     void createStatementTakesTheImageSerial_data()
@@ -164,7 +167,7 @@ private slots:
         Open("TRIP", "IM765432", quint16(model));
         QCOMPARE(App().loggers.size(), 1);
         SetSerial(0, "RECORD01");
-        window->Form()->m_pushButtonDebugCreateStatement->click();
+        window->debugTab->Form()->m_pushButtonDebugCreateStatement->click();
         if (!written) {
             QVERIFY(Written().isEmpty());
             return;
@@ -182,8 +185,8 @@ private slots:
         Open("FIRST", "VX000001");
         Open("SECOND", "VX000002", 17);
         QCOMPARE(App().loggers.size(), 2);
-        window->Form()->m_dateEditDebugStatementBatchDate->setDate(QDate(2026, 11, 30));
-        window->Form()->m_pushButtonDebugCreateStatementFromVxl->click();
+        window->debugTab->Form()->m_dateEditDebugStatementBatchDate->setDate(QDate(2026, 11, 30));
+        window->debugTab->Form()->m_pushButtonDebugCreateStatementFromVxl->click();
         QCOMPARE(Written(), (QStringList{"TalverinStatementOfAccuracy_VX000001.pdf",
                                          "TalverinStatementOfAccuracy_VX000002.pdf"}));
         const QString first =
@@ -200,11 +203,11 @@ private slots:
     void showListsTheImageSize()
     {
         const QStringList expected{"loggerInternalStruct:760"};
-        window->Form()->m_listWidgetDebugInfo->addItem("earlier line");
-        window->Form()->m_pushButtonDebugShow->click();
+        window->debugTab->Form()->m_listWidgetDebugInfo->addItem("earlier line");
+        window->debugTab->Form()->m_pushButtonDebugShow->click();
         QCOMPARE(DebugLines(), expected);
         Open("TRIP");
-        window->Form()->m_pushButtonDebugShow->click();
+        window->debugTab->Form()->m_pushButtonDebugShow->click();
         QCOMPARE(DebugLines(), expected);
     }
 
@@ -216,7 +219,7 @@ private slots:
         // The chosen zone is not applied: the command carries the computer's local time.
         App().settings.timeZone = "Pacific/Kiritimati";
         const QDateTime before = QDateTime::currentDateTime();
-        window->Form()->m_pushButtonDebugSyncTime->click();
+        window->debugTab->Form()->m_pushButtonDebugSyncTime->click();
         const QDateTime after = QDateTime::currentDateTime();
 
         const QByteArray command = ReadWholeFile(LoggerCommand::CommandFilePath(dataFile));
@@ -238,7 +241,7 @@ private slots:
         FakeVolumes volumes;
         const QString dataFile = Plug(volumes, 17);
         App().MakeCurrent(-1);
-        window->Form()->m_pushButtonDebugSyncTime->click();
+        window->debugTab->Form()->m_pushButtonDebugSyncTime->click();
         QVERIFY(!QFile::exists(LoggerCommand::CommandFilePath(dataFile)));
         QVERIFY(DebugLines().isEmpty());
     }
@@ -264,13 +267,13 @@ private slots:
         const QString pdf = folder.filePath("out/abcd.pdf");
 
         // Without a PDF made first, the clock is still set and nothing is copied.
-        window->Form()->m_pushButtonDebugSavePDF->click();
+        window->debugTab->Form()->m_pushButtonDebugSavePDF->click();
         QVERIFY(ReadWholeFile(commandFile).contains(".31"));
         QVERIFY(!QFile::exists(onLogger));
         QVERIFY(window->statusBar()->currentMessage().startsWith("Could not copy"));
         QFile::remove(commandFile);
 
-        window->Form()->m_pushButtonDebugCreatePDF->click();
+        window->debugTab->Form()->m_pushButtonDebugCreatePDF->click();
         QCOMPARE(viewer.opened, QStringList{pdf});
         const QByteArray bytes = ReadWholeFile(pdf);
         QVERIFY(bytes.startsWith("%PDF"));
@@ -278,7 +281,7 @@ private slots:
         QVERIFY(!bytes.contains("Haru Free PDF Library"));
         QVERIFY(!QFile::exists(onLogger));
 
-        window->Form()->m_pushButtonDebugSavePDF->click();
+        window->debugTab->Form()->m_pushButtonDebugSavePDF->click();
         QCOMPARE(ReadWholeFile(onLogger), bytes);
         QVERIFY(ReadWholeFile(commandFile).contains(".31"));
     }
@@ -289,7 +292,7 @@ private slots:
         Open("SECOND", "SA000002", 17);
         Open("THIRD", "SA000003", 16);
         QCOMPARE(App().loggers.size(), 3);
-        window->Form()->m_pushButtonDebugSaveAllFiles->click();
+        window->debugTab->Form()->m_pushButtonDebugSaveAllFiles->click();
         const QStringList saved =
             QDir(folder.filePath("out")).entryList({"*.vxl"}, QDir::Files, QDir::Name);
         QCOMPARE(saved.size(), 3);
@@ -302,7 +305,7 @@ private slots:
     void checkCsvAndTheDebugActionChangeNothing()
     {
         Open("TRIP");
-        window->Form()->m_pushButtonDebugCheckCSV->click();
+        window->debugTab->Form()->m_pushButtonDebugCheckCSV->click();
         window->Form()->m_actionDebug->trigger();
         QCOMPARE(App().loggers.size(), 1);
         QCOMPARE(App().CurrentIndex(), 0);
@@ -314,16 +317,16 @@ private slots:
         Open("TRIP");
         QCOMPARE(App().loggers.size(), 1);
         SetSerial(0, "../../evil");
-        window->Form()->m_pushButtonDebugCreateHeatReport->click();
-        window->Form()->m_pushButtonDebugCreateQualityReport->click();
+        window->debugTab->Form()->m_pushButtonDebugCreateHeatReport->click();
+        window->debugTab->Form()->m_pushButtonDebugCreateQualityReport->click();
         QCOMPARE(Written(), (QStringList{"QualityReport_.._.._evil.pdf",
                                          "VorixVirusHeatTreatProtocolReport_.._.._evil.pdf"}));
         QVERIFY(PdfText(folder.filePath("out/QualityReport_.._.._evil.pdf")).contains("no record"));
 
         SetSerial(0, "");
-        window->Form()->m_lineEditDebugStatementBatchSerial->clear();
-        window->Form()->m_pushButtonDebugCreateStatementForLot->click();
-        window->Form()->m_pushButtonDebugCreateHeatReport->click();
+        window->debugTab->Form()->m_lineEditDebugStatementBatchSerial->clear();
+        window->debugTab->Form()->m_pushButtonDebugCreateStatementForLot->click();
+        window->debugTab->Form()->m_pushButtonDebugCreateHeatReport->click();
         QCOMPARE(Written().size(), 2);
         QVERIFY(window->statusBar()->currentMessage().startsWith("No file written"));
     }
@@ -349,10 +352,10 @@ private slots:
         const QMap<QString, QByteArray> before = FilesIn(userFolder);
         App().settings.HomePath = userFolder;
         Open("TRIP");
-        auto *ui = window->Form();
-        ui->m_lineEditDebugStatementBatchName->setText("TakLcdMu");
-        ui->m_lineEditDebugStatementBatchSerial->setText("1S3C0005");
-        ui->m_lineEditDebugStatementBatchNumber->setText("2");
+        auto *bench = window->debugTab->Form();
+        bench->m_lineEditDebugStatementBatchName->setText("TakLcdMu");
+        bench->m_lineEditDebugStatementBatchSerial->setText("1S3C0005");
+        bench->m_lineEditDebugStatementBatchNumber->setText("2");
         ViewerStandIn viewer;
 
         window->findChild<QPushButton *>(button)->click();
@@ -370,8 +373,8 @@ private slots:
         SetSerial(0, "LS0001");
         App().loggers << App().loggers.first();
         App().loggers[1].serial = "LS0002";
-        window->Form()->m_lineEditDebugStatementBatchSerial->setText("Lot 7");
-        window->Form()->m_pushButtonDebugCreateStatementForLot->click();
+        window->debugTab->Form()->m_lineEditDebugStatementBatchSerial->setText("Lot 7");
+        window->debugTab->Form()->m_pushButtonDebugCreateStatementForLot->click();
         QCOMPARE(Written(), QStringList{"TalverinStatementOfAccuracy_Lot 7.pdf"});
         QVERIFY(PdfText(folder.filePath("out/TalverinStatementOfAccuracy_Lot 7.pdf"))
                     .contains("LS0001,LS0002"));

@@ -1,5 +1,6 @@
 #include "common/TestRegistry.h"
 
+#include "ui_DebugTab.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 
@@ -9,19 +10,30 @@
 #include <QTranslator>
 #include <memory>
 
-// The form as built, before the main window trims it: built on a bare window.
+// The form as built, before the main window trims it: built on a bare window, with the forms of
+// the tabs that own their widgets in their places.
 class MainWindowFormTest : public QObject
 {
     Q_OBJECT
 
     std::unique_ptr<QMainWindow> window;
     std::unique_ptr<Ui_MainWindow> ui;
+    Ui_DebugTab debug;
 
     void Build()
     {
         window = std::make_unique<QMainWindow>();
         ui = std::make_unique<Ui_MainWindow>();
         ui->setupUi(window.get());
+        AddPage(debug, ui->m_tabCalibration);
+    }
+
+    // A tab's own form on a page of its own behind the page after.
+    template <typename Form> void AddPage(Form &form, QWidget *after)
+    {
+        auto *page = new QWidget;
+        form.setupUi(page);
+        ui->m_tabWidget->insertTab(ui->m_tabWidget->indexOf(after) + 1, page, page->windowTitle());
     }
 
     static QStringList EntryTexts(QWidget *holder)

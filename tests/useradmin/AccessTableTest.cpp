@@ -17,7 +17,9 @@
 #include "loggers/ImageBytes.h"
 #include "mainwindow/MainWindow.h"
 #include "production/CProduction.h"
+#include "production/DebugTab.h"
 #include "production/ProductionOptions.h"
+#include "ui_DebugTab.h"
 #include "ui_MainWindow.h"
 
 #include <QAction>
@@ -413,17 +415,17 @@ const QMap<QString, Route> &Routes(TestHttpServer &server)
           [](Desk &desk) { return desk.Image() != desk.imageRead; }, QString()}},
         {"Debug > Sync Time",
          {ButtonOffered("m_pushButtonDebugSyncTime"), nothing,
-          [](Desk &desk) { desk.Show(desk.ui->m_tabDebug); },
-          [](Desk &desk) { Click(desk.ui->m_pushButtonDebugSyncTime); }, VolumeChanged,
-          "Set clock: " + QString(kSerial)}},
+          [](Desk &desk) { desk.Show(desk.window->debugTab); },
+          [](Desk &desk) { Click(desk.window->debugTab->Form()->m_pushButtonDebugSyncTime); },
+          VolumeChanged, "Set clock: " + QString(kSerial)}},
         {"Debug > Save PDF",
          {ButtonOffered("m_pushButtonDebugSavePDF"),
           [](Desk &desk, DialogAnswerer &) {
               QVERIFY(WriteAll(desk.home.filePath("abcd.pdf"), "%PDF-1.4\n%%EOF\n"));
           },
-          [](Desk &desk) { desk.Show(desk.ui->m_tabDebug); },
-          [](Desk &desk) { Click(desk.ui->m_pushButtonDebugSavePDF); }, VolumeChanged,
-          "Logger PDF: " + QString(kSerial)}},
+          [](Desk &desk) { desk.Show(desk.window->debugTab); },
+          [](Desk &desk) { Click(desk.window->debugTab->Form()->m_pushButtonDebugSavePDF); },
+          VolumeChanged, "Logger PDF: " + QString(kSerial)}},
         {"LCD Menu button",
          {ButtonOffered("m_pushButtonConfLcdMenu"),
           [](Desk &, DialogAnswerer &answers) {

@@ -11,6 +11,8 @@
 #include "app/LanguageSetting.h"
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
+#include "production/DebugTab.h"
+#include "ui_DebugTab.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdminNewPass.h"
 #include "useradmin/CUserAdminPass.h"
@@ -324,7 +326,7 @@ private slots:
         window->OpenCommandLineFile(path);
         window->Timer();
         QCOMPARE(app.loggers.size(), 1);
-        window->Form()->m_lineEditDebugStatementBatchSerial->setText("LOT-7");
+        window->debugTab->Form()->m_lineEditDebugStatementBatchSerial->setText("LOT-7");
 
         window->findChild<QPushButton *>(button)->click();
 
