@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/AccessRights.h"
+
+#include <QWidget>
+
+class CMainApp;
+
+// What a tab of the window asks of the window it sits in: the access gate every route that writes
+// passes, the audit trail, and the window shown afresh after a change.
+class TabWindow
+{
+public:
+    virtual AccessRights CurrentAccess() const = 0;
+    // Whether the logged-in user holds right; a refusal is told in a message box.
+    virtual bool Permits(Right right) = 0;
+    // The line into the audit trail, which the users tab then shows.
+    virtual void AddAudit(const QString &text) = 0;
+    virtual void RefreshUi() = 0;
+
+protected:
+    ~TabWindow() = default;
+};
+
+// A page of the window's tabs: its own widgets, the hub whose state it shows and the window that
+// routes its acts.
+class TabBase : public QWidget
+{
+    Q_OBJECT
+
+protected:
+    TabBase(CMainApp *hub, TabWindow &routes, QWidget *parent)
+        : QWidget(parent), mainApp(hub), tabWindow(routes)
+    {
+    }
+
+    CMainApp *const mainApp;
+    TabWindow &tabWindow;
+};
