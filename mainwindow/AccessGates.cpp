@@ -1,6 +1,7 @@
 #include "mainwindow/AccessGates.h"
 
 #include "ui_MainWindow.h"
+#include "useradmin/UsersTab.h"
 
 #include <QRegularExpression>
 
@@ -24,7 +25,7 @@ QList<QWidget *> TemplateButtons(Ui_MainWindow *ui)
 }
 
 // Routes enabled by the rights alone.
-QList<Gate> GatesOwnedByRights(Ui_MainWindow *ui)
+QList<Gate> GatesOwnedByRights(Ui_MainWindow *ui, const WindowTabs &tabs)
 {
     return {
         {Right::Open,
@@ -48,7 +49,7 @@ QList<Gate> GatesOwnedByRights(Ui_MainWindow *ui)
                               ui->m_pushButtonDebugSyncTime, ui->m_pushButtonDebugSavePDF}},
         {Right::Administer,
          {ui->m_actionPreferences, ui->m_actionUserAdminBackup, ui->m_actionUserAdminRestore},
-         {ui->m_tabUserAdmin, ui->m_checkBoxTemplateButtonAdmin}},
+         {tabs.users, ui->m_checkBoxTemplateButtonAdmin}},
     };
 }
 
@@ -82,11 +83,11 @@ void Enable(const Gate &gate, bool enabled)
 
 } // namespace
 
-void ApplyAccessRights(Ui_MainWindow *ui, const AccessRights &rights)
+void ApplyAccessRights(Ui_MainWindow *ui, const WindowTabs &tabs, const AccessRights &rights)
 {
     if (rights.state == AccessRights::State::Off)
         return;
-    for (const Gate &gate : GatesOwnedByRights(ui))
+    for (const Gate &gate : GatesOwnedByRights(ui, tabs))
         Enable(gate, rights.Allows(gate.right));
     for (const Gate &gate : GatesNarrowedByRights(ui))
         if (!rights.Allows(gate.right))

@@ -8,6 +8,7 @@
 #include "dialogs/WholeLabels.h"
 #include "hub/CMainApp.h"
 #include "loggers/ModelDispatch.h"
+#include "mainwindow/AccessGates.h"
 #include "mainwindow/StatusMessages.h"
 #include "mainwindow/StatusProgress.h"
 #include "mainwindow/WindowFit.h"
@@ -15,6 +16,7 @@
 #include "production/CProduction.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
+#include "useradmin/UsersTab.h"
 #include "views/CPlot.h"
 #include "views/CTable.h"
 
@@ -65,6 +67,8 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     userAdmin->auditFailed = [this] { ReportAuditFailure(); };
     ConnectHub();
     production = new CProduction(mainApp, this);
+    usersTab = new UsersTab(mainApp, userAdmin, *this, this);
+    AddTab(usersTab, ui->m_tabTemplate);
     mainApp->awaitedRestart = [this](quint16 modelCode) {
         return production->AwaitedDataFile(modelCode);
     };
@@ -125,12 +129,12 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     ui->m_actionCalibrationReport->setEnabled(false);
     ui->m_checkBoxConfManualResetAlarms->hide();
     if (mainApp->settings.modeUAEnable == 0)
-        RemoveTab(ui->m_tabUserAdmin);
+        RemoveTab(usersTab);
     RemoveTab(ui->m_tabHome);
-    FillUserList();
-    FillUserFields();
+    usersTab->FillUserList();
+    usersTab->FillUserFields();
     UpdateUserAdminUi();
-    ui->m_dateEditUserAdminDate->setDateTime(QDateTime::currentDateTime());
+    usersTab->ShowToday();
 }
 
 void MainWindow::ScrollForm()
@@ -163,6 +167,9 @@ void MainWindow::showEvent(QShowEvent *event)
 
 MainWindow::~MainWindow()
 {
+    // A tab's widgets may still signal as they go, and its slots ask the window: the tabs go
+    // while the window is whole.
+    delete usersTab;
     // The hub's last audit line comes after the window's widgets are gone.
     userAdmin->auditFailed = nullptr;
     delete plot;
@@ -199,6 +206,16 @@ void MainWindow::TrimForm()
     ui->m_comboBoxCalDateUpdate->addItem(tr("Today"));
     for (int days = 1; days <= kCalDateDaysBack; ++days)
         ui->m_comboBoxCalDateUpdate->addItem(tr("D-%1").arg(days));
+}
+
+void MainWindow::AddTab(QWidget *tab, QWidget *after)
+{
+    ui->m_tabWidget->insertTab(ui->m_tabWidget->indexOf(after) + 1, tab, tab->windowTitle());
+}
+
+WindowTabs MainWindow::Tabs() const
+{
+    return {usersTab};
 }
 
 void MainWindow::RemoveTab(QWidget *page)

@@ -6,6 +6,7 @@
 #include "mainwindow/FollowUps.h"
 #include "mainwindow/HeldNotices.h"
 #include "mainwindow/LoggerAct.h"
+#include "mainwindow/TabBase.h"
 #include "production/ProductionOptions.h"
 #include "production/ProductionWindow.h"
 
@@ -26,7 +27,6 @@ class CTable;
 class CUserAdmin;
 struct LoggerRecord;
 struct ReassessmentWindow;
-struct UserRecord;
 class QMenu;
 class QMessageBox;
 class QModelIndex;
@@ -46,6 +46,8 @@ class QTimer;
 class StatusMessages;
 class StatusProgress;
 class Ui_MainWindow;
+class UsersTab;
+struct WindowTabs;
 
 // The application's top-level window. Work that must not run inside a slot or a
 // server reply is requested through followUps (for one logger) or the flags below and served by
@@ -53,7 +55,8 @@ class Ui_MainWindow;
 class MainWindow : public QMainWindow,
                    public PreferencesOwner,
                    public ProductionWindow,
-                   public FirmwareWindow
+                   public FirmwareWindow,
+                   public TabWindow
 {
     Q_OBJECT
 
@@ -103,10 +106,14 @@ public:
     bool IsCalReportMode() const;
     // The form; include "ui_MainWindow.h" only in .cpp files.
     Ui_MainWindow *Form() const { return ui; }
+    // The tabs that own their widgets.
+    WindowTabs Tabs() const;
 
     CMainApp *mainApp = nullptr;
     // The user administration: the hub's user store, with its dialogs shown on this window.
     CUserAdmin *userAdmin = nullptr;
+    // The users tab, in the window's tabs while user administration is on.
+    UsersTab *usersTab = nullptr;
     // The production chain, which the template buttons arm.
     CProduction *production = nullptr;
     // The Data tab's report table and the statistics table beside the graph.
@@ -179,7 +186,7 @@ public:
     quint8 flagMousePressed = 0; // a legend drag is under way
 
     // Configuration tab: display, access and editing.
-    void RefreshUi();
+    void RefreshUi() override;
     void ClearConfigurationTab();
     void StoreConfiguration() override;
     void UpdateConfiguration();
@@ -191,19 +198,14 @@ public:
 
     // Access: the rights of the logged-in user, and the gate every route that writes to a
     // logger, a file or the user store passes; a refused route is told in a message box.
-    AccessRights CurrentAccess() const;
+    AccessRights CurrentAccess() const override;
     bool Permits(Right right) override;
 
     // User administration: audit trail, login gate and users tab.
-    void AddAudit(const QString &text);
+    void AddAudit(const QString &text) override;
     // AddAudit while a user is logged in; nothing otherwise.
     void AuditUserAction(const QString &text) override;
-    void ShowAuditTrail(const QDate &date);
     void UpdateUserAdminUi(const QString &loginNote = QString());
-    void FillUserList();
-    void FillUserFields();
-    void StoreUserFields();
-    bool flagFillingUser = false;
 
     quint8 flagIntervalChanged = 0;
 
@@ -432,31 +434,6 @@ private slots:
     void on_m_actionUserAdminLogout_triggered();
     void on_m_actionUserAdminBackup_triggered();
     void on_m_actionUserAdminRestore_triggered();
-    void on_m_listWidgetUserAdminList_itemSelectionChanged();
-    void on_m_listWidgetUserAdminList_doubleClicked(const QModelIndex &index);
-    void on_m_lineEditUserAdminUserName_editingFinished();
-    void on_m_lineEditUserAdminFirstName_editingFinished();
-    void on_m_lineEditUserAdminLastName_editingFinished();
-    void on_m_lineEditUserAdminPassword_editingFinished();
-    void on_m_lineEditUserAdminPassword_textChanged(const QString &text);
-    void on_m_lineEditUserAdminPassword2_editingFinished();
-    void on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTime &dateTime);
-    void on_m_checkBoxUserAdminAccessAdmin_clicked(bool checked);
-    void on_m_checkBoxUserAdminAccessViewer_clicked(bool checked);
-    void on_m_checkBoxUserAdminAccessDownload_clicked(bool checked);
-    void on_m_checkBoxUserAdminAccessConfigure_clicked(bool checked);
-    void on_m_radioButtonUserAdminActiveYes_clicked();
-    void on_m_radioButtonUserAdminActiveNo_clicked();
-    void on_m_radioButtonUserAdminUnlockAdmin_clicked();
-    void on_m_radioButtonUserAdminUnlockUser_clicked();
-    void on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged(const QString &text);
-    void on_m_spinBoxUserAdminPassDuration_valueChanged(int days);
-    void on_m_pushButtonUserAdminNew_clicked();
-    void on_m_pushButtonUserAdminRemove_clicked();
-    void on_m_plainTextEditUserAdminMessage_textChanged();
-    void on_m_pushButtonUserAdminAddAuditMessage_clicked();
-    void on_m_lineEditUserAdminTimeOut_editingFinished();
-    void on_m_dateEditUserAdminDate_dateTimeChanged(const QDateTime &dateTime);
     // Calibration tab and the calibration actions of the Logger menu.
     void on_m_lineEditCalId_editingFinished();
     void on_m_spinBoxCalNbPoints_valueChanged(int value);
@@ -627,15 +604,6 @@ private:
     QString LoggerSequenceRunning() const;
     bool CloseOpenDialogs();
     QPointer<QMessageBox> auditWarning;
-    // Users tab.
-    int SelectedUserRow() const;
-    UserRecord *SelectedUser();
-    bool MayEditUsers() const;
-    void ShowUsersByAccess();
-    void AccessBoxClicked(QCheckBox *box, bool checked, const QString &level);
-    void AuditNewUser(const UserRecord &user);
-    bool RefuseForLastAdmin(int row, const QString &text);
-    void StoreNewPassword(UserRecord &user);
     // Calibration tab.
     bool OpenCalibrationFile(const QString &folder);
     // The calibration tab's record, which takes the tab's dates.
@@ -702,6 +670,8 @@ protected:
     // else one drawn for it.
     bool SaveRecordGraphJpg(const LoggerRecord &record, const QString &fileName);
     void AskLoggerPassword(const LoggerRecord &record);
+    // The tab, with its own title, behind the page after.
+    void AddTab(QWidget *tab, QWidget *after);
     void RemoveTab(QWidget *page);
 
     // Graph widget signals and the graph's context menu.

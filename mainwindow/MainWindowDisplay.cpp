@@ -147,7 +147,7 @@ void MainWindow::RefreshUi()
     ui->m_actionUserAdminLogout->setVisible(settings.modeUAEnable != 0);
     ui->m_actionUserAdminBackup->setVisible(settings.modeUAEnable != 0 && administrator);
     ui->m_actionUserAdminRestore->setVisible(settings.modeUAEnable != 0 && administrator);
-    ApplyAccessRights(ui, rights);
+    ApplyAccessRights(ui, Tabs(), rights);
 
     ui->m_dateTimeEditConfStartTime->setEnabled(ui->m_checkBoxConfStartTime->isChecked());
     ui->m_dateTimeEditConfStartDelay->setEnabled(ui->m_checkBoxConfStartDelay->isChecked());

@@ -2864,112 +2864,8 @@ Enter old password and two times the new one.</source>
         <translation>管理</translation>
     </message>
     <message>
-        <source>User / Admin</source>
-        <translation>用戶/管理員</translation>
-    </message>
-    <message>
-        <source>Users</source>
-        <translation>用戶</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>新建</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>刪除</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>用戶名:</translation>
-    </message>
-    <message>
-        <source>First name:</source>
-        <translation>名:</translation>
-    </message>
-    <message>
-        <source>Last name:</source>
-        <translation>姓:</translation>
-    </message>
-    <message>
-        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation>密碼至少需要 6 個字符，其中至少包含 1 個數字和 1 個大寫字母。</translation>
-    </message>
-    <message>
-        <source>Re-enter password:</source>
-        <translation>再次輸入密碼:</translation>
-    </message>
-    <message>
-        <source>Employee ID:(1-99)</source>
-        <translation>員工 ID:(1-99)</translation>
-    </message>
-    <message>
-        <source>Account expires:</source>
-        <translation>賬戶到期:</translation>
-    </message>
-    <message>
-        <source>hh:mm dd/MM/yyyy</source>
-        <translation>hh:mm dd/MM/yyyy</translation>
-    </message>
-    <message>
-        <source>Pass. expires (days):</source>
-        <translation>密碼有效期 (天):</translation>
-    </message>
-    <message>
-        <source>Access level:</source>
-        <translation>訪問級別:</translation>
-    </message>
-    <message>
-        <source>Administrator</source>
-        <translation>管理員</translation>
-    </message>
-    <message>
-        <source>Viewer</source>
-        <translation>查看者</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>下載</translation>
-    </message>
-    <message>
-        <source>Active ?</source>
-        <translation>啓用?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-    <message>
-        <source>After the password expires, the account can be unblocked by:</source>
-        <translation>密碼過期後，可由以下人員解鎖賬戶:</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>用戶</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>常規</translation>
-    </message>
-    <message>
-        <source>Time out before logout (min)</source>
-        <translation>自動登出前的超時 (min)</translation>
-    </message>
-    <message>
-        <source>Add message in audit trail</source>
-        <translation>在審計追蹤中添加消息</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Audit Trail</source>
-        <translation>審計追蹤</translation>
     </message>
     <message>
         <source>Date:</source>
@@ -3764,38 +3660,6 @@ Enter old password and two times the new one.</source>
         <translation>%1 還原路徑</translation>
     </message>
     <message>
-        <source>Warning!
-
-Password incorrect, please retry...</source>
-        <translation>警告！
-
-密碼錯誤，請重試...</translation>
-    </message>
-    <message>
-        <source>This user name is taken: </source>
-        <translation>此用戶名已被使用: </translation>
-    </message>
-    <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>最後一個有效的管理員必須保持管理員身份。</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>無法停用最後一個有效的管理員。</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>無法刪除最後一個有效的管理員。</translation>
-    </message>
-    <message>
-        <source>The user who is logged in cannot be removed.</source>
-        <translation>無法刪除當前已登錄的用戶。</translation>
-    </message>
-    <message>
-        <source>The automatic logout needs a time of at least 1 minute.</source>
-        <translation>自動登出時間至少需要 1 分鐘。</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>無法讀取 %1</translation>
     </message>
@@ -3874,10 +3738,6 @@ Password incorrect, please retry...</source>
     <message>
         <source>Set Report Stop</source>
         <translation>設定報告結束</translation>
-    </message>
-    <message>
-        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
-        <translation>(此日的前 %1 個位元組未在此顯示;完整記錄位於 %2)</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -4141,6 +4001,169 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager 無法啟動：無法建立或寫入其鎖定文件 %1。請檢查磁碟是否已滿，以及其所在文件夾是否存在。</translation>
+    </message>
+</context>
+<context>
+    <name>UsersTab</name>
+    <message>
+        <source>User / Admin</source>
+        <translation>用戶/管理員</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>用戶</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>用戶名:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>名:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>姓:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>密碼至少需要 6 個字符，其中至少包含 1 個數字和 1 個大寫字母。</translation>
+    </message>
+    <message>
+        <source>Re-enter password:</source>
+        <translation>再次輸入密碼:</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>員工 ID:(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>賬戶到期:</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>密碼有效期 (天):</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>訪問級別:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>管理員</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>查看者</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>啓用?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>密碼過期後，可由以下人員解鎖賬戶:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用戶</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常規</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>自動登出前的超時 (min)</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>在審計追蹤中添加消息</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>審計追蹤</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日期:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>警告！
+
+密碼錯誤，請重試...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>此用戶名已被使用: </translation>
+    </message>
+    <message>
+        <source>The last active administrator must stay one.</source>
+        <translation>最後一個有效的管理員必須保持管理員身份。</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be deactivated.</source>
+        <translation>無法停用最後一個有效的管理員。</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be removed.</source>
+        <translation>無法刪除最後一個有效的管理員。</translation>
+    </message>
+    <message>
+        <source>The user who is logged in cannot be removed.</source>
+        <translation>無法刪除當前已登錄的用戶。</translation>
+    </message>
+    <message>
+        <source>The automatic logout needs a time of at least 1 minute.</source>
+        <translation>自動登出時間至少需要 1 分鐘。</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(此日的前 %1 個位元組未在此顯示;完整記錄位於 %2)</translation>
     </message>
 </context>
 </TS>

@@ -2870,112 +2870,8 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Admin</translation>
     </message>
     <message>
-        <source>User / Admin</source>
-        <translation>Benutzer / Admin</translation>
-    </message>
-    <message>
-        <source>Users</source>
-        <translation>Benutzer</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>Neu</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Benutzername:</translation>
-    </message>
-    <message>
-        <source>First name:</source>
-        <translation>Vorname:</translation>
-    </message>
-    <message>
-        <source>Last name:</source>
-        <translation>Nachname:</translation>
-    </message>
-    <message>
-        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation>Das Passwort muss mindestens 6 Zeichen enthalten, darunter mindestens 1 Ziffer und 1 Großbuchstaben.</translation>
-    </message>
-    <message>
-        <source>Re-enter password:</source>
-        <translation>Passwort wiederholen:</translation>
-    </message>
-    <message>
-        <source>Employee ID:(1-99)</source>
-        <translation>Mitarbeiter-ID:(1-99)</translation>
-    </message>
-    <message>
-        <source>Account expires:</source>
-        <translation>Konto läuft ab:</translation>
-    </message>
-    <message>
-        <source>hh:mm dd/MM/yyyy</source>
-        <translation>hh:mm dd.MM.yyyy</translation>
-    </message>
-    <message>
-        <source>Pass. expires (days):</source>
-        <translation>Passw. läuft ab (Tage):</translation>
-    </message>
-    <message>
-        <source>Access level:</source>
-        <translation>Zugriffsebene:</translation>
-    </message>
-    <message>
-        <source>Administrator</source>
-        <translation>Administrator</translation>
-    </message>
-    <message>
-        <source>Viewer</source>
-        <translation>Betrachter</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Auslesen</translation>
-    </message>
-    <message>
-        <source>Active ?</source>
-        <translation>Aktiv?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>After the password expires, the account can be unblocked by:</source>
-        <translation>Nach Ablauf des Passworts kann das Konto entsperrt werden durch:</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Benutzer</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Allgemein</translation>
-    </message>
-    <message>
-        <source>Time out before logout (min)</source>
-        <translation>Zeit bis zur Abmeldung (min)</translation>
-    </message>
-    <message>
-        <source>Add message in audit trail</source>
-        <translation>Nachricht zum Audit-Trail hinzufügen</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Audit Trail</source>
-        <translation>Audit-Trail</translation>
     </message>
     <message>
         <source>Date:</source>
@@ -3770,38 +3666,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>%1 Pfad für Wiederherstellung</translation>
     </message>
     <message>
-        <source>Warning!
-
-Password incorrect, please retry...</source>
-        <translation>Warnung!
-
-Passwort falsch, bitte erneut versuchen...</translation>
-    </message>
-    <message>
-        <source>This user name is taken: </source>
-        <translation>Dieser Benutzername ist bereits vergeben: </translation>
-    </message>
-    <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>Der letzte aktive Administrator muss Administrator bleiben.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>Der letzte aktive Administrator kann nicht deaktiviert werden.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>Der letzte aktive Administrator kann nicht entfernt werden.</translation>
-    </message>
-    <message>
-        <source>The user who is logged in cannot be removed.</source>
-        <translation>Der angemeldete Benutzer kann nicht entfernt werden.</translation>
-    </message>
-    <message>
-        <source>The automatic logout needs a time of at least 1 minute.</source>
-        <translation>Die automatische Abmeldung erfordert eine Zeit von mindestens 1 Minute.</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>%1 konnte nicht gelesen werden</translation>
     </message>
@@ -3880,10 +3744,6 @@ Passwort falsch, bitte erneut versuchen...</translation>
     <message>
         <source>Set Report Stop</source>
         <translation>Berichtsende festlegen</translation>
-    </message>
-    <message>
-        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
-        <translation>(Die ersten %1 Bytes dieses Tages werden hier nicht angezeigt; der vollständige Trail steht in %2)</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -4147,6 +4007,169 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager kann nicht starten: Die Sperrdatei %1 kann nicht angelegt oder geschrieben werden. Prüfen Sie, ob der Datenträger voll ist und ob ihr Ordner existiert.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersTab</name>
+    <message>
+        <source>User / Admin</source>
+        <translation>Benutzer / Admin</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Vorname:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Nachname:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Das Passwort muss mindestens 6 Zeichen enthalten, darunter mindestens 1 Ziffer und 1 Großbuchstaben.</translation>
+    </message>
+    <message>
+        <source>Re-enter password:</source>
+        <translation>Passwort wiederholen:</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>Mitarbeiter-ID:(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>Konto läuft ab:</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>Passw. läuft ab (Tage):</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Zugriffsebene:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Betrachter</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Auslesen</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfigurieren</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>Aktiv?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>Nach Ablauf des Passworts kann das Konto entsperrt werden durch:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>Zeit bis zur Abmeldung (min)</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>Nachricht zum Audit-Trail hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Audit-Trail</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>Warnung!
+
+Passwort falsch, bitte erneut versuchen...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>Dieser Benutzername ist bereits vergeben: </translation>
+    </message>
+    <message>
+        <source>The last active administrator must stay one.</source>
+        <translation>Der letzte aktive Administrator muss Administrator bleiben.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be deactivated.</source>
+        <translation>Der letzte aktive Administrator kann nicht deaktiviert werden.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be removed.</source>
+        <translation>Der letzte aktive Administrator kann nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The user who is logged in cannot be removed.</source>
+        <translation>Der angemeldete Benutzer kann nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The automatic logout needs a time of at least 1 minute.</source>
+        <translation>Die automatische Abmeldung erfordert eine Zeit von mindestens 1 Minute.</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(Die ersten %1 Bytes dieses Tages werden hier nicht angezeigt; der vollständige Trail steht in %2)</translation>
     </message>
 </context>
 </TS>

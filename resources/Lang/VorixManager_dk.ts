@@ -2870,112 +2870,8 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Admin</translation>
     </message>
     <message>
-        <source>User / Admin</source>
-        <translation>Bruger / admin</translation>
-    </message>
-    <message>
-        <source>Users</source>
-        <translation>Brugere</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>Ny</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Fjern</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Brugernavn:</translation>
-    </message>
-    <message>
-        <source>First name:</source>
-        <translation>Fornavn:</translation>
-    </message>
-    <message>
-        <source>Last name:</source>
-        <translation>Efternavn:</translation>
-    </message>
-    <message>
-        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation>Adgangskoden skal have mindst 6 tegn, heraf mindst 1 ciffer og 1 stort bogstav.</translation>
-    </message>
-    <message>
-        <source>Re-enter password:</source>
-        <translation>Gentag adgangskode:</translation>
-    </message>
-    <message>
-        <source>Employee ID:(1-99)</source>
-        <translation>Medarbejder-ID:(1-99)</translation>
-    </message>
-    <message>
-        <source>Account expires:</source>
-        <translation>Kontoen udløber:</translation>
-    </message>
-    <message>
-        <source>hh:mm dd/MM/yyyy</source>
-        <translation>hh:mm dd.MM.yyyy</translation>
-    </message>
-    <message>
-        <source>Pass. expires (days):</source>
-        <translation>Adgangskode udløber (dage):</translation>
-    </message>
-    <message>
-        <source>Access level:</source>
-        <translation>Adgangsniveau:</translation>
-    </message>
-    <message>
-        <source>Administrator</source>
-        <translation>Administrator</translation>
-    </message>
-    <message>
-        <source>Viewer</source>
-        <translation>Læser</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Udlæsning</translation>
-    </message>
-    <message>
-        <source>Active ?</source>
-        <translation>Aktiv?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nej</translation>
-    </message>
-    <message>
-        <source>After the password expires, the account can be unblocked by:</source>
-        <translation>Når adgangskoden er udløbet, kan kontoen låses op af:</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Bruger</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Generelt</translation>
-    </message>
-    <message>
-        <source>Time out before logout (min)</source>
-        <translation>Tid før automatisk log ud (min)</translation>
-    </message>
-    <message>
-        <source>Add message in audit trail</source>
-        <translation>Tilføj besked i revisionsspor</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Tilføj</translation>
-    </message>
-    <message>
-        <source>Audit Trail</source>
-        <translation>Revisionsspor</translation>
     </message>
     <message>
         <source>Date:</source>
@@ -3770,38 +3666,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>%1 Mappe til gendannelse</translation>
     </message>
     <message>
-        <source>Warning!
-
-Password incorrect, please retry...</source>
-        <translation>Advarsel!
-
-Forkert adgangskode, prøv igen...</translation>
-    </message>
-    <message>
-        <source>This user name is taken: </source>
-        <translation>Dette brugernavn er optaget: </translation>
-    </message>
-    <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>Den sidste aktive administrator skal forblive administrator.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>Den sidste aktive administrator kan ikke deaktiveres.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>Den sidste aktive administrator kan ikke fjernes.</translation>
-    </message>
-    <message>
-        <source>The user who is logged in cannot be removed.</source>
-        <translation>Den bruger, der er logget ind, kan ikke fjernes.</translation>
-    </message>
-    <message>
-        <source>The automatic logout needs a time of at least 1 minute.</source>
-        <translation>Automatisk log ud kræver en tid på mindst 1 minut.</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Kunne ikke læse %1</translation>
     </message>
@@ -3880,10 +3744,6 @@ Forkert adgangskode, prøv igen...</translation>
     <message>
         <source>Set Report Stop</source>
         <translation>Angiv rapportens slut</translation>
-    </message>
-    <message>
-        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
-        <translation>(De første %1 byte af denne dag vises ikke her; hele sporet findes i %2)</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -4147,6 +4007,169 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager kan ikke starte: låsefilen %1 kan ikke oprettes eller skrives. Kontrollér, at disken ikke er fuld, og at dens mappe findes.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersTab</name>
+    <message>
+        <source>User / Admin</source>
+        <translation>Bruger / admin</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Brugere</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Ny</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Brugernavn:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Fornavn:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Efternavn:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Adgangskode</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Adgangskoden skal have mindst 6 tegn, heraf mindst 1 ciffer og 1 stort bogstav.</translation>
+    </message>
+    <message>
+        <source>Re-enter password:</source>
+        <translation>Gentag adgangskode:</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>Medarbejder-ID:(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>Kontoen udløber:</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>Adgangskode udløber (dage):</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Adgangsniveau:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Læser</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Udlæsning</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfigurer</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>Aktiv?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>Når adgangskoden er udløbet, kan kontoen låses op af:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Bruger</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generelt</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>Tid før automatisk log ud (min)</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>Tilføj besked i revisionsspor</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tilføj</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Revisionsspor</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Dato:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>Advarsel!
+
+Forkert adgangskode, prøv igen...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>Dette brugernavn er optaget: </translation>
+    </message>
+    <message>
+        <source>The last active administrator must stay one.</source>
+        <translation>Den sidste aktive administrator skal forblive administrator.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be deactivated.</source>
+        <translation>Den sidste aktive administrator kan ikke deaktiveres.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be removed.</source>
+        <translation>Den sidste aktive administrator kan ikke fjernes.</translation>
+    </message>
+    <message>
+        <source>The user who is logged in cannot be removed.</source>
+        <translation>Den bruger, der er logget ind, kan ikke fjernes.</translation>
+    </message>
+    <message>
+        <source>The automatic logout needs a time of at least 1 minute.</source>
+        <translation>Automatisk log ud kræver en tid på mindst 1 minut.</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(De første %1 byte af denne dag vises ikke her; hele sporet findes i %2)</translation>
     </message>
 </context>
 </TS>

@@ -2870,112 +2870,8 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>Admin</translation>
     </message>
     <message>
-        <source>User / Admin</source>
-        <translation>Usuario / Admin</translation>
-    </message>
-    <message>
-        <source>Users</source>
-        <translation>Usuarios</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>Nuevo</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Nombre de usuario:</translation>
-    </message>
-    <message>
-        <source>First name:</source>
-        <translation>Nombre:</translation>
-    </message>
-    <message>
-        <source>Last name:</source>
-        <translation>Apellidos:</translation>
-    </message>
-    <message>
-        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation>La contraseña debe tener al menos 6 caracteres, con al menos 1 dígito y 1 letra mayúscula.</translation>
-    </message>
-    <message>
-        <source>Re-enter password:</source>
-        <translation>Repita la contraseña:</translation>
-    </message>
-    <message>
-        <source>Employee ID:(1-99)</source>
-        <translation>ID de empleado:(1-99)</translation>
-    </message>
-    <message>
-        <source>Account expires:</source>
-        <translation>La cuenta caduca:</translation>
-    </message>
-    <message>
-        <source>hh:mm dd/MM/yyyy</source>
-        <translation>hh:mm dd/MM/yyyy</translation>
-    </message>
-    <message>
-        <source>Pass. expires (days):</source>
-        <translation>Caducidad contraseña (días):</translation>
-    </message>
-    <message>
-        <source>Access level:</source>
-        <translation>Nivel de acceso:</translation>
-    </message>
-    <message>
-        <source>Administrator</source>
-        <translation>Administrador</translation>
-    </message>
-    <message>
-        <source>Viewer</source>
-        <translation>Lector</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Descarga</translation>
-    </message>
-    <message>
-        <source>Active ?</source>
-        <translation>¿Activo?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>After the password expires, the account can be unblocked by:</source>
-        <translation>Cuando la contraseña caduque, la cuenta podrá ser desbloqueada por:</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Usuario</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>General</translation>
-    </message>
-    <message>
-        <source>Time out before logout (min)</source>
-        <translation>Tiempo antes del cierre de sesión (min)</translation>
-    </message>
-    <message>
-        <source>Add message in audit trail</source>
-        <translation>Añadir mensaje al registro de auditoría</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>Audit Trail</source>
-        <translation>Registro de auditoría</translation>
     </message>
     <message>
         <source>Date:</source>
@@ -3770,38 +3666,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>%1 - Carpeta de restauración</translation>
     </message>
     <message>
-        <source>Warning!
-
-Password incorrect, please retry...</source>
-        <translation>¡Atención!
-
-Contraseña incorrecta, vuelva a intentarlo...</translation>
-    </message>
-    <message>
-        <source>This user name is taken: </source>
-        <translation>Este nombre de usuario ya existe: </translation>
-    </message>
-    <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>Debe quedar al menos un administrador activo.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>No se puede desactivar el último administrador activo.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>No se puede eliminar el último administrador activo.</translation>
-    </message>
-    <message>
-        <source>The user who is logged in cannot be removed.</source>
-        <translation>No se puede eliminar el usuario que ha iniciado sesión.</translation>
-    </message>
-    <message>
-        <source>The automatic logout needs a time of at least 1 minute.</source>
-        <translation>El cierre de sesión automático requiere un tiempo de al menos 1 minuto.</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>No se ha podido leer %1</translation>
     </message>
@@ -3880,10 +3744,6 @@ Contraseña incorrecta, vuelva a intentarlo...</translation>
     <message>
         <source>Set Report Stop</source>
         <translation>Fijar el final del informe</translation>
-    </message>
-    <message>
-        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
-        <translation>(Los primeros %1 bytes de este día no se muestran aquí; el registro completo está en %2)</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -4147,6 +4007,169 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager no puede iniciarse: no se puede crear ni escribir su archivo de bloqueo %1. Compruebe que el disco no esté lleno y que su carpeta exista.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersTab</name>
+    <message>
+        <source>User / Admin</source>
+        <translation>Usuario / Admin</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Usuarios</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nombre de usuario:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Apellidos:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>La contraseña debe tener al menos 6 caracteres, con al menos 1 dígito y 1 letra mayúscula.</translation>
+    </message>
+    <message>
+        <source>Re-enter password:</source>
+        <translation>Repita la contraseña:</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>ID de empleado:(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>La cuenta caduca:</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>Caducidad contraseña (días):</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Nivel de acceso:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrador</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Lector</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descarga</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>¿Activo?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>Cuando la contraseña caduque, la cuenta podrá ser desbloqueada por:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>Tiempo antes del cierre de sesión (min)</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>Añadir mensaje al registro de auditoría</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Registro de auditoría</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>¡Atención!
+
+Contraseña incorrecta, vuelva a intentarlo...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>Este nombre de usuario ya existe: </translation>
+    </message>
+    <message>
+        <source>The last active administrator must stay one.</source>
+        <translation>Debe quedar al menos un administrador activo.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be deactivated.</source>
+        <translation>No se puede desactivar el último administrador activo.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be removed.</source>
+        <translation>No se puede eliminar el último administrador activo.</translation>
+    </message>
+    <message>
+        <source>The user who is logged in cannot be removed.</source>
+        <translation>No se puede eliminar el usuario que ha iniciado sesión.</translation>
+    </message>
+    <message>
+        <source>The automatic logout needs a time of at least 1 minute.</source>
+        <translation>El cierre de sesión automático requiere un tiempo de al menos 1 minuto.</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(Los primeros %1 bytes de este día no se muestran aquí; el registro completo está en %2)</translation>
     </message>
 </context>
 </TS>

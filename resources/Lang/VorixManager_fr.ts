@@ -2870,112 +2870,8 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Admin</translation>
     </message>
     <message>
-        <source>User / Admin</source>
-        <translation>Utilisateur / Admin</translation>
-    </message>
-    <message>
-        <source>Users</source>
-        <translation>Utilisateurs</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>Nouveau</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
-    </message>
-    <message>
-        <source>First name:</source>
-        <translation>Prénom :</translation>
-    </message>
-    <message>
-        <source>Last name:</source>
-        <translation>Nom :</translation>
-    </message>
-    <message>
-        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation>Le mot de passe doit comporter au moins 6 caractères, dont au moins 1 chiffre et 1 majuscule.</translation>
-    </message>
-    <message>
-        <source>Re-enter password:</source>
-        <translation>Confirmer le mot de passe :</translation>
-    </message>
-    <message>
-        <source>Employee ID:(1-99)</source>
-        <translation>ID employé :(1-99)</translation>
-    </message>
-    <message>
-        <source>Account expires:</source>
-        <translation>Expiration du compte :</translation>
-    </message>
-    <message>
-        <source>hh:mm dd/MM/yyyy</source>
-        <translation>hh:mm dd/MM/yyyy</translation>
-    </message>
-    <message>
-        <source>Pass. expires (days):</source>
-        <translation>Expiration du mot de passe (jours) :</translation>
-    </message>
-    <message>
-        <source>Access level:</source>
-        <translation>Niveau d&apos;accès :</translation>
-    </message>
-    <message>
-        <source>Administrator</source>
-        <translation>Administrateur</translation>
-    </message>
-    <message>
-        <source>Viewer</source>
-        <translation>Lecteur</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Téléchargement</translation>
-    </message>
-    <message>
-        <source>Active ?</source>
-        <translation>Actif ?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Non</translation>
-    </message>
-    <message>
-        <source>After the password expires, the account can be unblocked by:</source>
-        <translation>Après l&apos;expiration du mot de passe, le compte peut être débloqué par :</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Utilisateur</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Général</translation>
-    </message>
-    <message>
-        <source>Time out before logout (min)</source>
-        <translation>Délai avant déconnexion (min)</translation>
-    </message>
-    <message>
-        <source>Add message in audit trail</source>
-        <translation>Ajouter un message à la piste d&apos;audit</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message>
-        <source>Audit Trail</source>
-        <translation>Piste d&apos;audit</translation>
     </message>
     <message>
         <source>Date:</source>
@@ -3770,38 +3666,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>%1 - Dossier de restauration</translation>
     </message>
     <message>
-        <source>Warning!
-
-Password incorrect, please retry...</source>
-        <translation>Attention !
-
-Mot de passe incorrect, veuillez réessayer...</translation>
-    </message>
-    <message>
-        <source>This user name is taken: </source>
-        <translation>Ce nom d&apos;utilisateur est déjà pris : </translation>
-    </message>
-    <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>Le dernier administrateur actif doit le rester.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>Le dernier administrateur actif ne peut pas être désactivé.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>Le dernier administrateur actif ne peut pas être supprimé.</translation>
-    </message>
-    <message>
-        <source>The user who is logged in cannot be removed.</source>
-        <translation>L&apos;utilisateur connecté ne peut pas être supprimé.</translation>
-    </message>
-    <message>
-        <source>The automatic logout needs a time of at least 1 minute.</source>
-        <translation>La déconnexion automatique nécessite un délai d&apos;au moins 1 minute.</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Impossible de lire %1</translation>
     </message>
@@ -3880,10 +3744,6 @@ Mot de passe incorrect, veuillez réessayer...</translation>
     <message>
         <source>Set Report Stop</source>
         <translation>Définir la fin du rapport</translation>
-    </message>
-    <message>
-        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
-        <translation>(Les %1 premiers octets de cette journée ne sont pas affichés ici ; la piste complète se trouve dans %2)</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -4147,6 +4007,169 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager ne peut pas démarrer : son fichier de verrou %1 ne peut pas être créé ou écrit. Vérifiez que le disque n&apos;est pas plein et que son dossier existe.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersTab</name>
+    <message>
+        <source>User / Admin</source>
+        <translation>Utilisateur / Admin</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Utilisateurs</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Prénom :</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Le mot de passe doit comporter au moins 6 caractères, dont au moins 1 chiffre et 1 majuscule.</translation>
+    </message>
+    <message>
+        <source>Re-enter password:</source>
+        <translation>Confirmer le mot de passe :</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>ID employé :(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>Expiration du compte :</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>Expiration du mot de passe (jours) :</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Niveau d&apos;accès :</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrateur</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Téléchargement</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>Actif ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>Après l&apos;expiration du mot de passe, le compte peut être débloqué par :</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>Délai avant déconnexion (min)</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>Ajouter un message à la piste d&apos;audit</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Piste d&apos;audit</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>Attention !
+
+Mot de passe incorrect, veuillez réessayer...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>Ce nom d&apos;utilisateur est déjà pris : </translation>
+    </message>
+    <message>
+        <source>The last active administrator must stay one.</source>
+        <translation>Le dernier administrateur actif doit le rester.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be deactivated.</source>
+        <translation>Le dernier administrateur actif ne peut pas être désactivé.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be removed.</source>
+        <translation>Le dernier administrateur actif ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>The user who is logged in cannot be removed.</source>
+        <translation>L&apos;utilisateur connecté ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>The automatic logout needs a time of at least 1 minute.</source>
+        <translation>La déconnexion automatique nécessite un délai d&apos;au moins 1 minute.</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(Les %1 premiers octets de cette journée ne sont pas affichés ici ; la piste complète se trouve dans %2)</translation>
     </message>
 </context>
 </TS>

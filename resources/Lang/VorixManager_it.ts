@@ -2870,112 +2870,8 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Admin</translation>
     </message>
     <message>
-        <source>User / Admin</source>
-        <translation>Utente / Admin</translation>
-    </message>
-    <message>
-        <source>Users</source>
-        <translation>Utenti</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>Nuovo</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Rimuovi</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Nome utente:</translation>
-    </message>
-    <message>
-        <source>First name:</source>
-        <translation>Nome:</translation>
-    </message>
-    <message>
-        <source>Last name:</source>
-        <translation>Cognome:</translation>
-    </message>
-    <message>
-        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation>La password deve contenere almeno 6 caratteri, tra cui almeno 1 cifra e 1 lettera maiuscola.</translation>
-    </message>
-    <message>
-        <source>Re-enter password:</source>
-        <translation>Ripeti la password:</translation>
-    </message>
-    <message>
-        <source>Employee ID:(1-99)</source>
-        <translation>ID dipendente:(1-99)</translation>
-    </message>
-    <message>
-        <source>Account expires:</source>
-        <translation>Scadenza account:</translation>
-    </message>
-    <message>
-        <source>hh:mm dd/MM/yyyy</source>
-        <translation>hh:mm dd/MM/yyyy</translation>
-    </message>
-    <message>
-        <source>Pass. expires (days):</source>
-        <translation>Scadenza password (giorni):</translation>
-    </message>
-    <message>
-        <source>Access level:</source>
-        <translation>Livello di accesso:</translation>
-    </message>
-    <message>
-        <source>Administrator</source>
-        <translation>Amministratore</translation>
-    </message>
-    <message>
-        <source>Viewer</source>
-        <translation>Visualizzatore</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Download</translation>
-    </message>
-    <message>
-        <source>Active ?</source>
-        <translation>Attivo?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sì</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>After the password expires, the account can be unblocked by:</source>
-        <translation>Dopo la scadenza della password, l&apos;account può essere sbloccato da:</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Utente</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Generale</translation>
-    </message>
-    <message>
-        <source>Time out before logout (min)</source>
-        <translation>Tempo prima del logout (min)</translation>
-    </message>
-    <message>
-        <source>Add message in audit trail</source>
-        <translation>Aggiungi messaggio all&apos;audit trail</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <source>Audit Trail</source>
-        <translation>Audit trail</translation>
     </message>
     <message>
         <source>Date:</source>
@@ -3770,38 +3666,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>%1 - Cartella di ripristino</translation>
     </message>
     <message>
-        <source>Warning!
-
-Password incorrect, please retry...</source>
-        <translation>Attenzione!
-
-Password errata, riprovare...</translation>
-    </message>
-    <message>
-        <source>This user name is taken: </source>
-        <translation>Questo nome utente è già in uso: </translation>
-    </message>
-    <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>Deve restare almeno un amministratore attivo.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>L&apos;ultimo amministratore attivo non può essere disattivato.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>L&apos;ultimo amministratore attivo non può essere rimosso.</translation>
-    </message>
-    <message>
-        <source>The user who is logged in cannot be removed.</source>
-        <translation>L&apos;utente connesso non può essere rimosso.</translation>
-    </message>
-    <message>
-        <source>The automatic logout needs a time of at least 1 minute.</source>
-        <translation>Il logout automatico richiede un tempo di almeno 1 minuto.</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Impossibile leggere %1</translation>
     </message>
@@ -3880,10 +3744,6 @@ Password errata, riprovare...</translation>
     <message>
         <source>Set Report Stop</source>
         <translation>Imposta la fine del rapporto</translation>
-    </message>
-    <message>
-        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
-        <translation>(I primi %1 byte di questo giorno non sono mostrati qui; l&apos;intera traccia si trova in %2)</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -4147,6 +4007,169 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager non può avviarsi: il file di blocco %1 non può essere creato o scritto. Verificate che il disco non sia pieno e che la sua cartella esista.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersTab</name>
+    <message>
+        <source>User / Admin</source>
+        <translation>Utente / Admin</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Utenti</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nome utente:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Cognome:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>La password deve contenere almeno 6 caratteri, tra cui almeno 1 cifra e 1 lettera maiuscola.</translation>
+    </message>
+    <message>
+        <source>Re-enter password:</source>
+        <translation>Ripeti la password:</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>ID dipendente:(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>Scadenza account:</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>Scadenza password (giorni):</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Livello di accesso:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Amministratore</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Visualizzatore</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configura</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>Attivo?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>Dopo la scadenza della password, l&apos;account può essere sbloccato da:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>Tempo prima del logout (min)</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>Aggiungi messaggio all&apos;audit trail</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Audit trail</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>Attenzione!
+
+Password errata, riprovare...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>Questo nome utente è già in uso: </translation>
+    </message>
+    <message>
+        <source>The last active administrator must stay one.</source>
+        <translation>Deve restare almeno un amministratore attivo.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be deactivated.</source>
+        <translation>L&apos;ultimo amministratore attivo non può essere disattivato.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be removed.</source>
+        <translation>L&apos;ultimo amministratore attivo non può essere rimosso.</translation>
+    </message>
+    <message>
+        <source>The user who is logged in cannot be removed.</source>
+        <translation>L&apos;utente connesso non può essere rimosso.</translation>
+    </message>
+    <message>
+        <source>The automatic logout needs a time of at least 1 minute.</source>
+        <translation>Il logout automatico richiede un tempo di almeno 1 minuto.</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(I primi %1 byte di questo giorno non sono mostrati qui; l&apos;intera traccia si trova in %2)</translation>
     </message>
 </context>
 </TS>

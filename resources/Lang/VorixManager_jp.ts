@@ -2864,112 +2864,8 @@ Enter old password and two times the new one.</source>
         <translation>管理</translation>
     </message>
     <message>
-        <source>User / Admin</source>
-        <translation>ユーザー / 管理者</translation>
-    </message>
-    <message>
-        <source>Users</source>
-        <translation>ユーザー</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>新規</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>ユーザー名:</translation>
-    </message>
-    <message>
-        <source>First name:</source>
-        <translation>名:</translation>
-    </message>
-    <message>
-        <source>Last name:</source>
-        <translation>姓:</translation>
-    </message>
-    <message>
-        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation>パスワードは 6 文字以上で、数字 1 文字以上と大文字 1 文字以上を含める必要があります。</translation>
-    </message>
-    <message>
-        <source>Re-enter password:</source>
-        <translation>パスワードを再入力:</translation>
-    </message>
-    <message>
-        <source>Employee ID:(1-99)</source>
-        <translation>従業員 ID:(1-99)</translation>
-    </message>
-    <message>
-        <source>Account expires:</source>
-        <translation>アカウント有効期限:</translation>
-    </message>
-    <message>
-        <source>hh:mm dd/MM/yyyy</source>
-        <translation>hh:mm dd/MM/yyyy</translation>
-    </message>
-    <message>
-        <source>Pass. expires (days):</source>
-        <translation>パスワード有効期限 (日):</translation>
-    </message>
-    <message>
-        <source>Access level:</source>
-        <translation>アクセスレベル:</translation>
-    </message>
-    <message>
-        <source>Administrator</source>
-        <translation>管理者</translation>
-    </message>
-    <message>
-        <source>Viewer</source>
-        <translation>閲覧者</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>ダウンロード</translation>
-    </message>
-    <message>
-        <source>Active ?</source>
-        <translation>有効？</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>はい</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>いいえ</translation>
-    </message>
-    <message>
-        <source>After the password expires, the account can be unblocked by:</source>
-        <translation>パスワードの有効期限が切れた後、アカウントのブロックを解除できるユーザー:</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>ユーザー</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>一般</translation>
-    </message>
-    <message>
-        <source>Time out before logout (min)</source>
-        <translation>ログアウトまでのタイムアウト (min)</translation>
-    </message>
-    <message>
-        <source>Add message in audit trail</source>
-        <translation>監査証跡にメッセージを追加</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>追加</translation>
-    </message>
-    <message>
-        <source>Audit Trail</source>
-        <translation>監査証跡</translation>
     </message>
     <message>
         <source>Date:</source>
@@ -3764,38 +3660,6 @@ Enter old password and two times the new one.</source>
         <translation>%1 復元パス</translation>
     </message>
     <message>
-        <source>Warning!
-
-Password incorrect, please retry...</source>
-        <translation>警告！
-
-パスワードが正しくありません。再試行してください...</translation>
-    </message>
-    <message>
-        <source>This user name is taken: </source>
-        <translation>このユーザー名は使用されています: </translation>
-    </message>
-    <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>最後の有効な管理者は管理者のままにする必要があります。</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>最後の有効な管理者を無効にすることはできません。</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>最後の有効な管理者を削除することはできません。</translation>
-    </message>
-    <message>
-        <source>The user who is logged in cannot be removed.</source>
-        <translation>ログイン中のユーザーは削除できません。</translation>
-    </message>
-    <message>
-        <source>The automatic logout needs a time of at least 1 minute.</source>
-        <translation>自動ログアウトには 1 分以上の時間が必要です。</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>%1 を読み込めませんでした</translation>
     </message>
@@ -3874,10 +3738,6 @@ Password incorrect, please retry...</source>
     <message>
         <source>Set Report Stop</source>
         <translation>レポートの終了を設定</translation>
-    </message>
-    <message>
-        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
-        <translation>(この日の最初の %1 バイトはここに表示されません。証跡全体は %2 にあります)</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -4141,6 +4001,169 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager を起動できません: ロックファイル %1 を作成または書き込みできません。ディスクがいっぱいでないこと、およびそのフォルダーが存在することを確認してください。</translation>
+    </message>
+</context>
+<context>
+    <name>UsersTab</name>
+    <message>
+        <source>User / Admin</source>
+        <translation>ユーザー / 管理者</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>ユーザー</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>ユーザー名:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>名:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>姓:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>パスワードは 6 文字以上で、数字 1 文字以上と大文字 1 文字以上を含める必要があります。</translation>
+    </message>
+    <message>
+        <source>Re-enter password:</source>
+        <translation>パスワードを再入力:</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>従業員 ID:(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>アカウント有効期限:</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>パスワード有効期限 (日):</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>アクセスレベル:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>管理者</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>閲覧者</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>有効？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>パスワードの有効期限が切れた後、アカウントのブロックを解除できるユーザー:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>ユーザー</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>ログアウトまでのタイムアウト (min)</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>監査証跡にメッセージを追加</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>監査証跡</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日付:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>警告！
+
+パスワードが正しくありません。再試行してください...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>このユーザー名は使用されています: </translation>
+    </message>
+    <message>
+        <source>The last active administrator must stay one.</source>
+        <translation>最後の有効な管理者は管理者のままにする必要があります。</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be deactivated.</source>
+        <translation>最後の有効な管理者を無効にすることはできません。</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be removed.</source>
+        <translation>最後の有効な管理者を削除することはできません。</translation>
+    </message>
+    <message>
+        <source>The user who is logged in cannot be removed.</source>
+        <translation>ログイン中のユーザーは削除できません。</translation>
+    </message>
+    <message>
+        <source>The automatic logout needs a time of at least 1 minute.</source>
+        <translation>自動ログアウトには 1 分以上の時間が必要です。</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(この日の最初の %1 バイトはここに表示されません。証跡全体は %2 にあります)</translation>
     </message>
 </context>
 </TS>

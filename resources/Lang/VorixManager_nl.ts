@@ -2870,112 +2870,8 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Beheer</translation>
     </message>
     <message>
-        <source>User / Admin</source>
-        <translation>Gebruiker / beheer</translation>
-    </message>
-    <message>
-        <source>Users</source>
-        <translation>Gebruikers</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>Nieuw</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Verwijderen</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Gebruikersnaam:</translation>
-    </message>
-    <message>
-        <source>First name:</source>
-        <translation>Voornaam:</translation>
-    </message>
-    <message>
-        <source>Last name:</source>
-        <translation>Achternaam:</translation>
-    </message>
-    <message>
-        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation>Het wachtwoord moet minstens 6 tekens bevatten, waaronder minimaal 1 cijfer en 1 hoofdletter.</translation>
-    </message>
-    <message>
-        <source>Re-enter password:</source>
-        <translation>Wachtwoord herhalen:</translation>
-    </message>
-    <message>
-        <source>Employee ID:(1-99)</source>
-        <translation>Medewerker-ID:(1-99)</translation>
-    </message>
-    <message>
-        <source>Account expires:</source>
-        <translation>Account verloopt:</translation>
-    </message>
-    <message>
-        <source>hh:mm dd/MM/yyyy</source>
-        <translation>hh:mm dd-MM-yyyy</translation>
-    </message>
-    <message>
-        <source>Pass. expires (days):</source>
-        <translation>Wachtw. verloopt (dagen):</translation>
-    </message>
-    <message>
-        <source>Access level:</source>
-        <translation>Toegangsniveau:</translation>
-    </message>
-    <message>
-        <source>Administrator</source>
-        <translation>Beheerder</translation>
-    </message>
-    <message>
-        <source>Viewer</source>
-        <translation>Lezer</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Uitlezen</translation>
-    </message>
-    <message>
-        <source>Active ?</source>
-        <translation>Actief?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nee</translation>
-    </message>
-    <message>
-        <source>After the password expires, the account can be unblocked by:</source>
-        <translation>Na het verlopen van het wachtwoord kan het account worden gedeblokkeerd door:</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Gebruiker</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Algemeen</translation>
-    </message>
-    <message>
-        <source>Time out before logout (min)</source>
-        <translation>Time-out vóór afmelden (min)</translation>
-    </message>
-    <message>
-        <source>Add message in audit trail</source>
-        <translation>Bericht toevoegen aan audit trail</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Toevoegen</translation>
-    </message>
-    <message>
-        <source>Audit Trail</source>
-        <translation>Audit trail</translation>
     </message>
     <message>
         <source>Date:</source>
@@ -3770,38 +3666,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>%1 Map herstellen</translation>
     </message>
     <message>
-        <source>Warning!
-
-Password incorrect, please retry...</source>
-        <translation>Waarschuwing!
-
-Wachtwoord onjuist, probeer het opnieuw...</translation>
-    </message>
-    <message>
-        <source>This user name is taken: </source>
-        <translation>Deze gebruikersnaam is al in gebruik: </translation>
-    </message>
-    <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>De laatste actieve beheerder moet beheerder blijven.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>De laatste actieve beheerder kan niet worden gedeactiveerd.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>De laatste actieve beheerder kan niet worden verwijderd.</translation>
-    </message>
-    <message>
-        <source>The user who is logged in cannot be removed.</source>
-        <translation>De aangemelde gebruiker kan niet worden verwijderd.</translation>
-    </message>
-    <message>
-        <source>The automatic logout needs a time of at least 1 minute.</source>
-        <translation>Voor het automatisch afmelden is een tijd van minimaal 1 minuut nodig.</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Kon %1 niet lezen</translation>
     </message>
@@ -3880,10 +3744,6 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
     <message>
         <source>Set Report Stop</source>
         <translation>Einde van rapport instellen</translation>
-    </message>
-    <message>
-        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
-        <translation>(De eerste %1 bytes van deze dag worden hier niet getoond; het volledige spoor staat in %2)</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -4147,6 +4007,169 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager kan niet starten: het vergrendelingsbestand %1 kan niet worden aangemaakt of geschreven. Controleer of de schijf niet vol is en of de map bestaat.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersTab</name>
+    <message>
+        <source>User / Admin</source>
+        <translation>Gebruiker / beheer</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Gebruikers</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nieuw</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Gebruikersnaam:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Voornaam:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Achternaam:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Het wachtwoord moet minstens 6 tekens bevatten, waaronder minimaal 1 cijfer en 1 hoofdletter.</translation>
+    </message>
+    <message>
+        <source>Re-enter password:</source>
+        <translation>Wachtwoord herhalen:</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>Medewerker-ID:(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>Account verloopt:</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd-MM-yyyy</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>Wachtw. verloopt (dagen):</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Toegangsniveau:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Beheerder</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Lezer</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Uitlezen</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configureren</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>Actief?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>Na het verlopen van het wachtwoord kan het account worden gedeblokkeerd door:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Gebruiker</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>Time-out vóór afmelden (min)</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>Bericht toevoegen aan audit trail</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Audit trail</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd-MM-yyyy</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>Waarschuwing!
+
+Wachtwoord onjuist, probeer het opnieuw...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>Deze gebruikersnaam is al in gebruik: </translation>
+    </message>
+    <message>
+        <source>The last active administrator must stay one.</source>
+        <translation>De laatste actieve beheerder moet beheerder blijven.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be deactivated.</source>
+        <translation>De laatste actieve beheerder kan niet worden gedeactiveerd.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be removed.</source>
+        <translation>De laatste actieve beheerder kan niet worden verwijderd.</translation>
+    </message>
+    <message>
+        <source>The user who is logged in cannot be removed.</source>
+        <translation>De aangemelde gebruiker kan niet worden verwijderd.</translation>
+    </message>
+    <message>
+        <source>The automatic logout needs a time of at least 1 minute.</source>
+        <translation>Voor het automatisch afmelden is een tijd van minimaal 1 minuut nodig.</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(De eerste %1 bytes van deze dag worden hier niet getoond; het volledige spoor staat in %2)</translation>
     </message>
 </context>
 </TS>

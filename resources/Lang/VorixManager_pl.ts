@@ -2876,112 +2876,8 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Administrator</translation>
     </message>
     <message>
-        <source>User / Admin</source>
-        <translation>Użytkownik / administrator</translation>
-    </message>
-    <message>
-        <source>Users</source>
-        <translation>Użytkownicy</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>Nowy</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Nazwa użytkownika:</translation>
-    </message>
-    <message>
-        <source>First name:</source>
-        <translation>Imię:</translation>
-    </message>
-    <message>
-        <source>Last name:</source>
-        <translation>Nazwisko:</translation>
-    </message>
-    <message>
-        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation>Hasło musi mieć co najmniej 6 znaków, w tym co najmniej 1 cyfrę i 1 wielką literę.</translation>
-    </message>
-    <message>
-        <source>Re-enter password:</source>
-        <translation>Powtórz hasło:</translation>
-    </message>
-    <message>
-        <source>Employee ID:(1-99)</source>
-        <translation>ID pracownika:(1-99)</translation>
-    </message>
-    <message>
-        <source>Account expires:</source>
-        <translation>Konto wygasa:</translation>
-    </message>
-    <message>
-        <source>hh:mm dd/MM/yyyy</source>
-        <translation>hh:mm dd.MM.yyyy</translation>
-    </message>
-    <message>
-        <source>Pass. expires (days):</source>
-        <translation>Hasło wygasa (dni):</translation>
-    </message>
-    <message>
-        <source>Access level:</source>
-        <translation>Poziom dostępu:</translation>
-    </message>
-    <message>
-        <source>Administrator</source>
-        <translation>Administrator</translation>
-    </message>
-    <message>
-        <source>Viewer</source>
-        <translation>Przeglądający</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Odczyt</translation>
-    </message>
-    <message>
-        <source>Active ?</source>
-        <translation>Aktywny?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Tak</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nie</translation>
-    </message>
-    <message>
-        <source>After the password expires, the account can be unblocked by:</source>
-        <translation>Po wygaśnięciu hasła konto może odblokować:</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Użytkownik</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Ogólne</translation>
-    </message>
-    <message>
-        <source>Time out before logout (min)</source>
-        <translation>Czas do wylogowania (min)</translation>
-    </message>
-    <message>
-        <source>Add message in audit trail</source>
-        <translation>Dodaj wiadomość do ścieżki audytu</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Audit Trail</source>
-        <translation>Ścieżka audytu</translation>
     </message>
     <message>
         <source>Date:</source>
@@ -3776,38 +3672,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>%1 Folder przywracania</translation>
     </message>
     <message>
-        <source>Warning!
-
-Password incorrect, please retry...</source>
-        <translation>Ostrzeżenie!
-
-Nieprawidłowe hasło, spróbuj ponownie...</translation>
-    </message>
-    <message>
-        <source>This user name is taken: </source>
-        <translation>Ta nazwa użytkownika jest zajęta: </translation>
-    </message>
-    <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>Ostatni aktywny administrator musi pozostać administratorem.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>Nie można dezaktywować ostatniego aktywnego administratora.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>Nie można usunąć ostatniego aktywnego administratora.</translation>
-    </message>
-    <message>
-        <source>The user who is logged in cannot be removed.</source>
-        <translation>Nie można usunąć zalogowanego użytkownika.</translation>
-    </message>
-    <message>
-        <source>The automatic logout needs a time of at least 1 minute.</source>
-        <translation>Automatyczne wylogowanie wymaga czasu co najmniej 1 minuty.</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Nie udało się odczytać %1</translation>
     </message>
@@ -3886,10 +3750,6 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
     <message>
         <source>Set Report Stop</source>
         <translation>Ustaw koniec raportu</translation>
-    </message>
-    <message>
-        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
-        <translation>(Pierwsze %1 bajtów tego dnia nie są tu pokazane; cała ścieżka znajduje się w %2)</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -4153,6 +4013,169 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Nie można uruchomić Talverin Manager: nie można utworzyć ani zapisać pliku blokady %1. Sprawdź, czy dysk nie jest pełny i czy jego folder istnieje.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersTab</name>
+    <message>
+        <source>User / Admin</source>
+        <translation>Użytkownik / administrator</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Użytkownicy</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nowy</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nazwa użytkownika:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Imię:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Nazwisko:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Hasło musi mieć co najmniej 6 znaków, w tym co najmniej 1 cyfrę i 1 wielką literę.</translation>
+    </message>
+    <message>
+        <source>Re-enter password:</source>
+        <translation>Powtórz hasło:</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>ID pracownika:(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>Konto wygasa:</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>Hasło wygasa (dni):</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Poziom dostępu:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Przeglądający</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Odczyt</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfiguruj</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>Aktywny?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>Po wygaśnięciu hasła konto może odblokować:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Użytkownik</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>Czas do wylogowania (min)</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>Dodaj wiadomość do ścieżki audytu</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Ścieżka audytu</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>Ostrzeżenie!
+
+Nieprawidłowe hasło, spróbuj ponownie...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>Ta nazwa użytkownika jest zajęta: </translation>
+    </message>
+    <message>
+        <source>The last active administrator must stay one.</source>
+        <translation>Ostatni aktywny administrator musi pozostać administratorem.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be deactivated.</source>
+        <translation>Nie można dezaktywować ostatniego aktywnego administratora.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be removed.</source>
+        <translation>Nie można usunąć ostatniego aktywnego administratora.</translation>
+    </message>
+    <message>
+        <source>The user who is logged in cannot be removed.</source>
+        <translation>Nie można usunąć zalogowanego użytkownika.</translation>
+    </message>
+    <message>
+        <source>The automatic logout needs a time of at least 1 minute.</source>
+        <translation>Automatyczne wylogowanie wymaga czasu co najmniej 1 minuty.</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(Pierwsze %1 bajtów tego dnia nie są tu pokazane; cała ścieżka znajduje się w %2)</translation>
     </message>
 </context>
 </TS>

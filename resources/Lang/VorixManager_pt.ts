@@ -2870,112 +2870,8 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>Admin</translation>
     </message>
     <message>
-        <source>User / Admin</source>
-        <translation>Usuário / Admin</translation>
-    </message>
-    <message>
-        <source>Users</source>
-        <translation>Usuários</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>Novo</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Remover</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Nome de usuário:</translation>
-    </message>
-    <message>
-        <source>First name:</source>
-        <translation>Nome:</translation>
-    </message>
-    <message>
-        <source>Last name:</source>
-        <translation>Sobrenome:</translation>
-    </message>
-    <message>
-        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation>A senha deve ter pelo menos 6 caracteres, incluindo no mínimo 1 dígito e 1 letra maiúscula.</translation>
-    </message>
-    <message>
-        <source>Re-enter password:</source>
-        <translation>Repita a senha:</translation>
-    </message>
-    <message>
-        <source>Employee ID:(1-99)</source>
-        <translation>ID do funcionário:(1-99)</translation>
-    </message>
-    <message>
-        <source>Account expires:</source>
-        <translation>A conta expira em:</translation>
-    </message>
-    <message>
-        <source>hh:mm dd/MM/yyyy</source>
-        <translation>hh:mm dd/MM/yyyy</translation>
-    </message>
-    <message>
-        <source>Pass. expires (days):</source>
-        <translation>Validade da senha (dias):</translation>
-    </message>
-    <message>
-        <source>Access level:</source>
-        <translation>Nível de acesso:</translation>
-    </message>
-    <message>
-        <source>Administrator</source>
-        <translation>Administrador</translation>
-    </message>
-    <message>
-        <source>Viewer</source>
-        <translation>Visualizador</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Download</translation>
-    </message>
-    <message>
-        <source>Active ?</source>
-        <translation>Ativo?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sim</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Não</translation>
-    </message>
-    <message>
-        <source>After the password expires, the account can be unblocked by:</source>
-        <translation>Após a expiração da senha, a conta pode ser desbloqueada por:</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Usuário</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Geral</translation>
-    </message>
-    <message>
-        <source>Time out before logout (min)</source>
-        <translation>Tempo até o logout (min)</translation>
-    </message>
-    <message>
-        <source>Add message in audit trail</source>
-        <translation>Adicionar mensagem à trilha de auditoria</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Adicionar</translation>
-    </message>
-    <message>
-        <source>Audit Trail</source>
-        <translation>Trilha de auditoria</translation>
     </message>
     <message>
         <source>Date:</source>
@@ -3770,38 +3666,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>%1 - Pasta de restauração</translation>
     </message>
     <message>
-        <source>Warning!
-
-Password incorrect, please retry...</source>
-        <translation>Atenção!
-
-Senha incorreta, tente novamente...</translation>
-    </message>
-    <message>
-        <source>This user name is taken: </source>
-        <translation>Este nome de usuário já está em uso: </translation>
-    </message>
-    <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>Deve permanecer pelo menos um administrador ativo.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>O último administrador ativo não pode ser desativado.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>O último administrador ativo não pode ser removido.</translation>
-    </message>
-    <message>
-        <source>The user who is logged in cannot be removed.</source>
-        <translation>O usuário conectado não pode ser removido.</translation>
-    </message>
-    <message>
-        <source>The automatic logout needs a time of at least 1 minute.</source>
-        <translation>O logout automático requer um tempo de pelo menos 1 minuto.</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Não foi possível ler %1</translation>
     </message>
@@ -3880,10 +3744,6 @@ Senha incorreta, tente novamente...</translation>
     <message>
         <source>Set Report Stop</source>
         <translation>Definir o fim do relatório</translation>
-    </message>
-    <message>
-        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
-        <translation>(Os primeiros %1 bytes deste dia não são mostrados aqui; a trilha completa está em %2)</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -4147,6 +4007,169 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>O Talverin Manager não pode iniciar: o arquivo de bloqueio %1 não pode ser criado ou gravado. Verifique se o disco não está cheio e se a pasta dele existe.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersTab</name>
+    <message>
+        <source>User / Admin</source>
+        <translation>Usuário / Admin</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Usuários</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nome de usuário:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Sobrenome:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>A senha deve ter pelo menos 6 caracteres, incluindo no mínimo 1 dígito e 1 letra maiúscula.</translation>
+    </message>
+    <message>
+        <source>Re-enter password:</source>
+        <translation>Repita a senha:</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>ID do funcionário:(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>A conta expira em:</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>Validade da senha (dias):</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Nível de acesso:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrador</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Visualizador</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>Ativo?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>Após a expiração da senha, a conta pode ser desbloqueada por:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Usuário</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>Tempo até o logout (min)</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>Adicionar mensagem à trilha de auditoria</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Trilha de auditoria</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>Atenção!
+
+Senha incorreta, tente novamente...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>Este nome de usuário já está em uso: </translation>
+    </message>
+    <message>
+        <source>The last active administrator must stay one.</source>
+        <translation>Deve permanecer pelo menos um administrador ativo.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be deactivated.</source>
+        <translation>O último administrador ativo não pode ser desativado.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be removed.</source>
+        <translation>O último administrador ativo não pode ser removido.</translation>
+    </message>
+    <message>
+        <source>The user who is logged in cannot be removed.</source>
+        <translation>O usuário conectado não pode ser removido.</translation>
+    </message>
+    <message>
+        <source>The automatic logout needs a time of at least 1 minute.</source>
+        <translation>O logout automático requer um tempo de pelo menos 1 minuto.</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(Os primeiros %1 bytes deste dia não são mostrados aqui; a trilha completa está em %2)</translation>
     </message>
 </context>
 </TS>

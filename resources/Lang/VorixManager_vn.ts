@@ -2864,112 +2864,8 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Quản trị</translation>
     </message>
     <message>
-        <source>User / Admin</source>
-        <translation>Người dùng / Quản trị</translation>
-    </message>
-    <message>
-        <source>Users</source>
-        <translation>Người dùng</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>Mới</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Xóa</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Tên người dùng:</translation>
-    </message>
-    <message>
-        <source>First name:</source>
-        <translation>Tên:</translation>
-    </message>
-    <message>
-        <source>Last name:</source>
-        <translation>Họ:</translation>
-    </message>
-    <message>
-        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation>Mật khẩu phải có ít nhất 6 ký tự, bao gồm tối thiểu 1 chữ số và 1 chữ in hoa.</translation>
-    </message>
-    <message>
-        <source>Re-enter password:</source>
-        <translation>Nhập lại mật khẩu:</translation>
-    </message>
-    <message>
-        <source>Employee ID:(1-99)</source>
-        <translation>ID nhân viên:(1-99)</translation>
-    </message>
-    <message>
-        <source>Account expires:</source>
-        <translation>Tài khoản hết hạn:</translation>
-    </message>
-    <message>
-        <source>hh:mm dd/MM/yyyy</source>
-        <translation>hh:mm dd/MM/yyyy</translation>
-    </message>
-    <message>
-        <source>Pass. expires (days):</source>
-        <translation>Mật khẩu hết hạn (ngày):</translation>
-    </message>
-    <message>
-        <source>Access level:</source>
-        <translation>Cấp truy cập:</translation>
-    </message>
-    <message>
-        <source>Administrator</source>
-        <translation>Quản trị viên</translation>
-    </message>
-    <message>
-        <source>Viewer</source>
-        <translation>Người xem</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Tải xuống</translation>
-    </message>
-    <message>
-        <source>Active ?</source>
-        <translation>Hoạt động?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Có</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Không</translation>
-    </message>
-    <message>
-        <source>After the password expires, the account can be unblocked by:</source>
-        <translation>Sau khi mật khẩu hết hạn, tài khoản có thể được mở khóa bởi:</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Người dùng</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Chung</translation>
-    </message>
-    <message>
-        <source>Time out before logout (min)</source>
-        <translation>Thời gian chờ trước khi đăng xuất (min)</translation>
-    </message>
-    <message>
-        <source>Add message in audit trail</source>
-        <translation>Thêm thông báo vào nhật ký kiểm tra</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Thêm</translation>
-    </message>
-    <message>
-        <source>Audit Trail</source>
-        <translation>Nhật ký kiểm tra</translation>
     </message>
     <message>
         <source>Date:</source>
@@ -3764,38 +3660,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>%1 Thư mục khôi phục</translation>
     </message>
     <message>
-        <source>Warning!
-
-Password incorrect, please retry...</source>
-        <translation>Cảnh báo!
-
-Mật khẩu không đúng, vui lòng thử lại...</translation>
-    </message>
-    <message>
-        <source>This user name is taken: </source>
-        <translation>Tên người dùng này đã được sử dụng: </translation>
-    </message>
-    <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>Quản trị viên hoạt động cuối cùng phải giữ quyền quản trị.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>Không thể vô hiệu hóa quản trị viên hoạt động cuối cùng.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>Không thể xóa quản trị viên hoạt động cuối cùng.</translation>
-    </message>
-    <message>
-        <source>The user who is logged in cannot be removed.</source>
-        <translation>Không thể xóa người dùng đang đăng nhập.</translation>
-    </message>
-    <message>
-        <source>The automatic logout needs a time of at least 1 minute.</source>
-        <translation>Thời gian tự động đăng xuất phải tối thiểu 1 phút.</translation>
-    </message>
-    <message>
         <source>Could not read %1</source>
         <translation>Không thể đọc %1</translation>
     </message>
@@ -3874,10 +3738,6 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
     <message>
         <source>Set Report Stop</source>
         <translation>Đặt điểm kết thúc báo cáo</translation>
-    </message>
-    <message>
-        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
-        <translation>(%1 byte đầu tiên của ngày này không được hiển thị ở đây; toàn bộ nhật ký nằm trong %2)</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -4141,6 +4001,169 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Không thể khởi động Talverin Manager: không thể tạo hoặc ghi tệp khóa %1. Hãy kiểm tra xem đĩa có bị đầy không và thư mục của nó có tồn tại không.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersTab</name>
+    <message>
+        <source>User / Admin</source>
+        <translation>Người dùng / Quản trị</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Người dùng</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Mới</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Tên người dùng:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Tên:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Họ:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mật khẩu</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Mật khẩu phải có ít nhất 6 ký tự, bao gồm tối thiểu 1 chữ số và 1 chữ in hoa.</translation>
+    </message>
+    <message>
+        <source>Re-enter password:</source>
+        <translation>Nhập lại mật khẩu:</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>ID nhân viên:(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>Tài khoản hết hạn:</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>Mật khẩu hết hạn (ngày):</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Cấp truy cập:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Quản trị viên</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Người xem</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Tải xuống</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Cấu hình</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>Hoạt động?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Có</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Không</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>Sau khi mật khẩu hết hạn, tài khoản có thể được mở khóa bởi:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Người dùng</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Chung</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>Thời gian chờ trước khi đăng xuất (min)</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>Thêm thông báo vào nhật ký kiểm tra</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Thêm</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Nhật ký kiểm tra</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Ngày:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>Cảnh báo!
+
+Mật khẩu không đúng, vui lòng thử lại...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>Tên người dùng này đã được sử dụng: </translation>
+    </message>
+    <message>
+        <source>The last active administrator must stay one.</source>
+        <translation>Quản trị viên hoạt động cuối cùng phải giữ quyền quản trị.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be deactivated.</source>
+        <translation>Không thể vô hiệu hóa quản trị viên hoạt động cuối cùng.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be removed.</source>
+        <translation>Không thể xóa quản trị viên hoạt động cuối cùng.</translation>
+    </message>
+    <message>
+        <source>The user who is logged in cannot be removed.</source>
+        <translation>Không thể xóa người dùng đang đăng nhập.</translation>
+    </message>
+    <message>
+        <source>The automatic logout needs a time of at least 1 minute.</source>
+        <translation>Thời gian tự động đăng xuất phải tối thiểu 1 phút.</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(%1 byte đầu tiên của ngày này không được hiển thị ở đây; toàn bộ nhật ký nằm trong %2)</translation>
     </message>
 </context>
 </TS>

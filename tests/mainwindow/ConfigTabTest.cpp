@@ -820,7 +820,8 @@ private slots:
         for (const QString &name : names)
             window->findChild<QAction *>(name)->setEnabled(true);
         ui->m_pushButtonConfigureLogger->setEnabled(true);
-        ApplyAccessRights(ui, {AccessRights::State::User, admin, configure, download, viewer});
+        ApplyAccessRights(ui, window->Tabs(),
+                          {AccessRights::State::User, admin, configure, download, viewer});
         QStringList off;
         for (const QString &name : names)
             if (!window->findChild<QAction *>(name)->isEnabled())

@@ -1,6 +1,7 @@
 #include "common/TestRegistry.h"
 
 #include "ui_MainWindow.h"
+#include "ui_UsersTab.h"
 #include "useradmin/CUserAdmin.h"
 
 #include <QAbstractItemView>
@@ -9,19 +10,29 @@
 #include <QTranslator>
 #include <memory>
 
-// The form as built, before the main window trims it: built on a bare window.
+// The form as built, before the main window trims it: built on a bare window, with the forms of
+// the tabs that own their widgets in their places.
 class MainWindowFormTest : public QObject
 {
     Q_OBJECT
 
     std::unique_ptr<QMainWindow> window;
     std::unique_ptr<Ui_MainWindow> ui;
+    Ui_UsersTab users;
 
     void Build()
     {
         window = std::make_unique<QMainWindow>();
         ui = std::make_unique<Ui_MainWindow>();
         ui->setupUi(window.get());
+        auto *usersPage = new QWidget;
+        users.setupUi(usersPage);
+        AddPage(usersPage, ui->m_tabTemplate);
+    }
+
+    void AddPage(QWidget *page, QWidget *after)
+    {
+        ui->m_tabWidget->insertTab(ui->m_tabWidget->indexOf(after) + 1, page, page->windowTitle());
     }
 
     static QStringList EntryTexts(QWidget *holder)
