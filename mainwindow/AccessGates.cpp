@@ -1,5 +1,6 @@
 #include "mainwindow/AccessGates.h"
 
+#include "production/ProductionTab.h"
 #include "ui_MainWindow.h"
 #include "useradmin/UsersTab.h"
 
@@ -43,7 +44,7 @@ QList<Gate> GatesOwnedByRights(Ui_MainWindow *ui, const WindowTabs &tabs)
           ui->m_actionSetAllCalibrationAdjust, ui->m_actionResetAllCalibrationAdjust,
           ui->m_actionSetAllFirstCalibration, ui->m_actionResetAllFirstCalibration},
          TemplateButtons(ui) +
-             QList<QWidget *>{ui->m_pushButtonConfLcdMenu, ui->m_checkBoxProdStressTestEnable,
+             QList<QWidget *>{ui->m_pushButtonConfLcdMenu, tabs.production->RunSwitch(),
                               ui->m_pushButtonCalMatch, ui->m_pushButtonCalSet,
                               ui->m_pushButtonCalGetSetConf, ui->m_pushButtonCalClear,
                               ui->m_pushButtonDebugSyncTime, ui->m_pushButtonDebugSavePDF}},

@@ -3,12 +3,14 @@
 #include "app/AccessRights.h"
 
 class Ui_MainWindow;
+class ProductionTab;
 class UsersTab;
 
 // The window's tabs that own their widgets.
 struct WindowTabs
 {
     UsersTab *users = nullptr;
+    ProductionTab *production = nullptr;
 };
 
 // Enables the window's routes by the rights: those the rights alone decide, and those the

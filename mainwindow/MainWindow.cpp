@@ -14,6 +14,7 @@
 #include "mainwindow/WindowFit.h"
 #include "platform/LocalTime.h"
 #include "production/CProduction.h"
+#include "production/ProductionTab.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 #include "useradmin/UsersTab.h"
@@ -25,6 +26,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace {
@@ -69,6 +71,10 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     production = new CProduction(mainApp, this);
     usersTab = new UsersTab(mainApp, userAdmin, *this, this);
     AddTab(usersTab, ui->m_tabTemplate);
+    productionTab = new ProductionTab(mainApp, production, *this, *this, this);
+    // This edition shows no production tab: its page keeps its place among the tabs' pages.
+    AddTab(productionTab, usersTab);
+    RemoveTab(productionTab);
     mainApp->awaitedRestart = [this](quint16 modelCode) {
         return production->AwaitedDataFile(modelCode);
     };
@@ -116,8 +122,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     ui->m_dateEditCalDue->setDate(today.addYears(1));
     ui->m_dateEditCalRepDue->setDate(today.addYears(1));
 
-    ui->m_comboBoxProdDeviceType->clear();
-    ui->m_comboBoxProdDeviceType->addItems({"Tak", "TakMu", "TakLcdSu", "TakLcdMu", "uJar"});
     flagUpdating = 0;
     RefreshUi();
     UpdateTemplateButtons(-1);
@@ -168,8 +172,12 @@ void MainWindow::showEvent(QShowEvent *event)
 MainWindow::~MainWindow()
 {
     // A tab's widgets may still signal as they go, and its slots ask the window: the tabs go
-    // while the window is whole.
-    delete usersTab;
+    // while the window is whole, and the tab that goes shows no other page.
+    {
+        const QSignalBlocker pagesStayPut(ui->m_tabWidget);
+        delete usersTab;
+        delete productionTab;
+    }
     // The hub's last audit line comes after the window's widgets are gone.
     userAdmin->auditFailed = nullptr;
     delete plot;
@@ -179,12 +187,7 @@ MainWindow::~MainWindow()
 // Hides what this edition does not offer and gives the form its start values.
 void MainWindow::TrimForm()
 {
-    RemoveTab(ui->m_tabProduction);
     RemoveTab(ui->m_tabCalibration);
-    for (QWidget *widget :
-         std::initializer_list<QWidget *>{ui->m_checkBoxProdCreateStatementOfAccuracy,
-                                          ui->m_checkBoxProdRenameVxl, ui->m_labelDebugNameID1})
-        widget->hide();
     ui->m_actionNew_TakLcd->setText(tr("Pendra"));
     for (QWidget *widget : std::initializer_list<QWidget *>{
              ui->m_labelConfCurrentTrip, ui->m_lineEditConfCurrentTrip, ui->m_labelConfMaxTrip,
@@ -215,7 +218,7 @@ void MainWindow::AddTab(QWidget *tab, QWidget *after)
 
 WindowTabs MainWindow::Tabs() const
 {
-    return {usersTab};
+    return {usersTab, productionTab};
 }
 
 void MainWindow::RemoveTab(QWidget *page)

@@ -7,7 +7,6 @@
 #include "mainwindow/HeldNotices.h"
 #include "mainwindow/LoggerAct.h"
 #include "mainwindow/TabBase.h"
-#include "production/ProductionOptions.h"
 #include "production/ProductionWindow.h"
 
 #include <functional>
@@ -46,6 +45,7 @@ class QTimer;
 class StatusMessages;
 class StatusProgress;
 class Ui_MainWindow;
+class ProductionTab;
 class UsersTab;
 struct WindowTabs;
 
@@ -114,6 +114,8 @@ public:
     CUserAdmin *userAdmin = nullptr;
     // The users tab, in the window's tabs while user administration is on.
     UsersTab *usersTab = nullptr;
+    // The production tab, in the window's tabs in the production edition.
+    ProductionTab *productionTab = nullptr;
     // The production chain, which the template buttons arm.
     CProduction *production = nullptr;
     // The Data tab's report table and the statistics table beside the graph.
@@ -255,6 +257,7 @@ public:
     void TakeCoefficients(const RecordKey &key, const CalibrationRecord &calibration);
     // Production: the sequencer's checks and the production status line.
     bool CheckProdVersion() const override;
+    QString ShownFirmwareVersion() const override;
     void SetConfPassword(const QString &text) override;
     void SetConfDeviceSerial(const QString &text) override;
     // Coloured by its tone; shown on the production or template tab, on the status line while
@@ -465,43 +468,6 @@ private slots:
     void on_m_actionOpenCalibrationFile_triggered();
     void on_m_actionGetCalibrationDates_triggered();
     void on_m_actionGetCalibrationFromCloud_triggered();
-    // Production tab.
-    void on_m_checkBoxProdStressTestEnable_clicked(bool checked);
-    void on_m_checkBoxProdStopLogger_clicked(bool checked);
-    void on_m_checkBoxProdSaveVxl_clicked(bool checked);
-    void on_m_checkBoxProdSaveTxt_clicked(bool checked);
-    void on_m_checkBoxProdSaveCsv_clicked(bool checked);
-    void on_m_checkBoxProdSavePdf_clicked(bool checked);
-    void on_m_checkBoxProdSaveLoggerPdf_clicked(bool checked);
-    void on_m_checkBoxProdSaveJpg_clicked(bool checked);
-    void on_m_checkBoxProdConfigure_clicked(bool checked);
-    void on_m_checkBoxProdUpgradeFirmware_clicked(bool checked);
-    void on_m_checkBoxProdSerialNumber_clicked(bool checked);
-    void on_m_checkBoxProdReadSensor_clicked(bool checked);
-    void on_m_checkBoxProdTurnOffLogger_clicked(bool checked);
-    void on_m_checkBoxProdCheckVersion_clicked(bool checked);
-    void on_m_checkBoxProdBarcodeReader_clicked(bool checked);
-    void on_m_checkBoxProdCleanCalibration_clicked(bool checked);
-    void on_m_checkBoxProdStatementOfAccuracy_clicked(bool checked);
-    void on_m_checkBoxProdDoubleCheck_clicked(bool checked);
-    void on_m_checkBoxProdGetCalibration_clicked(bool checked);
-    void on_m_checkBoxProdCreateStatementOfAccuracy_clicked(bool checked);
-    void on_m_checkBoxProdCheckTime_clicked(bool checked);
-    void on_m_lineEditProdPath_editingFinished();
-    void on_m_lineEditProdTemplate_editingFinished();
-    void on_m_lineEditProdFirmwareFile_editingFinished();
-    void on_m_lineEditProdVersion_editingFinished();
-    void on_m_lineEditProdTempMin_editingFinished();
-    void on_m_lineEditProdTempMax_editingFinished();
-    void on_m_lineEditProdHumMin_editingFinished();
-    void on_m_lineEditProdHumMax_editingFinished();
-    void on_m_lineEditProdSerial_editingFinished();
-    void on_m_comboBoxProdDeviceType_currentIndexChanged(int index);
-    void on_m_pushButtonProdGenerateSerial_clicked();
-    void on_m_pushButtonProdGetVersion_clicked();
-    void on_m_pushButtonFirmwareFilePath_clicked();
-    void on_m_pushButtonProdPath_clicked();
-    void on_m_pushButtonProdTemplatePath_clicked();
 
 private:
     // What the application object tells: its news on the status line, a logger read or removed,
@@ -553,7 +519,6 @@ private:
     void Rekeyed(const RecordKey &before, const LoggerRecord &record);
     void FollowCheckBoxes();
     void ShowStartStopArrow();
-    void MirrorProduction();
     void MirrorCalibration();
     void AlarmSliderMoved(int channel, int level, int value);
     void AlarmSpinFinished(int channel, int level);
@@ -614,12 +579,6 @@ private:
     void ServeCalibrationSequence();
     // The status line says that the sequence's logger has gone and nothing was written to it.
     void SayCalibrationSequenceGone();
-    // Production tab.
-    void ProdOptionClicked(ProductionOption::Bit option, bool checked, bool refresh);
-    void GenerateProdSerial();
-    void StoreProdText(QString &field, const QString &text, bool refresh);
-    void StoreProdChoice(QString &field, const QString &choice);
-
     // Template buttons 0..29 and their captions.
     QPushButton *TemplateButton(int index) const;
     QLabel *TemplateLabel(int index) const;

@@ -2872,112 +2872,16 @@ Enter old password and two times the new one.</source>
         <translation>日期:</translation>
     </message>
     <message>
-        <source>Production</source>
-        <translation>生產</translation>
-    </message>
-    <message>
-        <source>Batch Production</source>
-        <translation>批量生產</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>啓用</translation>
-    </message>
-    <message>
-        <source>Production Path</source>
-        <translation>生產路徑</translation>
-    </message>
-    <message>
-        <source>Device Type:</source>
-        <translation>設備類型:</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>生成</translation>
-    </message>
-    <message>
-        <source>Barcode Reader Enable</source>
-        <translation>啓用條碼閱讀器</translation>
-    </message>
-    <message>
-        <source>Stop Logger</source>
-        <translation>停止記錄器</translation>
-    </message>
-    <message>
-        <source>Save VXL</source>
-        <translation>保存 VXL</translation>
-    </message>
-    <message>
-        <source>Save TXT</source>
-        <translation>保存 TXT</translation>
-    </message>
-    <message>
-        <source>Save CSV</source>
-        <translation>保存 CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
         <translation>保存 PDF</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF</source>
-        <translation>保存記錄器的 PDF</translation>
-    </message>
-    <message>
-        <source>Save JPG</source>
-        <translation>保存 JPG</translation>
-    </message>
-    <message>
-        <source>Check Firm. Version</source>
-        <translation>檢查韌體版本</translation>
-    </message>
-    <message>
         <source>Get</source>
         <translation>獲取</translation>
-    </message>
-    <message>
-        <source>Read Sensor (Min/Max, T/H)</source>
-        <translation>讀取傳感器 (最小/最大, T/H)</translation>
-    </message>
-    <message>
-        <source>Check Date and Time &lt;60s</source>
-        <translation>檢查日期和時間 &lt;60s</translation>
-    </message>
-    <message>
-        <source>Turn Off the Logger</source>
-        <translation>關閉記錄器</translation>
-    </message>
-    <message>
-        <source>Clean Calibration</source>
-        <translation>清除校準</translation>
-    </message>
-    <message>
-        <source>Get Calibration from Server</source>
-        <translation>從服務器獲取校準</translation>
-    </message>
-    <message>
-        <source>Rename VXL</source>
-        <translation>重命名 VXL</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>建立</translation>
-    </message>
-    <message>
-        <source>Double Check</source>
-        <translation>複查</translation>
-    </message>
-    <message>
-        <source>Check History</source>
-        <translation>檢查歷史</translation>
-    </message>
-    <message>
-        <source>Configure the Logger</source>
-        <translation>配置記錄器</translation>
-    </message>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>升級韌體</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -3524,10 +3428,6 @@ Enter old password and two times the new one.</source>
         <translation>已使用容量:</translation>
     </message>
     <message>
-        <source>Not available: no production history or rename list is kept.</source>
-        <translation>不可用: 未保存生產歷史或重命名列表。</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 打開文件</translation>
     </message>
@@ -3626,18 +3526,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Clear Calibration from the logger: </source>
         <translation>清除記錄器中的校準: </translation>
-    </message>
-    <message>
-        <source>Serial Number ERROR: no serial number is left for this month.</source>
-        <translation>序列號錯誤 (ERROR): 本月已無可用的序列號。</translation>
-    </message>
-    <message>
-        <source>%1 Home Path</source>
-        <translation>%1 主路徑</translation>
-    </message>
-    <message>
-        <source>%1 Template File Open</source>
-        <translation>%1 打開模板文件</translation>
     </message>
     <message>
         <source>The audit trail cannot be written: %1</source>
@@ -3948,6 +3836,149 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>无法连接服务器 %1：既无法获取更新，也无法获取已连接记录器的校准证书。若要在没有服务器的情况下工作，请勾选 %2。</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Production</source>
+        <translation>生產</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>批量生產</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>啓用</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>生產路徑</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>設備類型:</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>序列號</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>生成</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>啓用條碼閱讀器</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>停止記錄器</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>保存 VXL</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>保存 TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>保存 CSV</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>保存 PDF</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>保存記錄器的 PDF</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>保存 JPG</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>檢查韌體版本</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>獲取</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>讀取傳感器 (最小/最大, T/H)</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>檢查日期和時間 &lt;60s</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>關閉記錄器</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>清除校準</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>從服務器獲取校準</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>精度聲明</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>重命名 VXL</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>建立</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>複查</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>檢查歷史</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>配置記錄器</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>升級韌體</translation>
+    </message>
+    <message>
+        <source>Not available: no production history or rename list is kept.</source>
+        <translation>不可用: 未保存生產歷史或重命名列表。</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR: no serial number is left for this month.</source>
+        <translation>序列號錯誤 (ERROR): 本月已無可用的序列號。</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 打開文件</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 主路徑</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 打開模板文件</translation>
     </message>
 </context>
 <context>

@@ -2878,112 +2878,16 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Datum:</translation>
     </message>
     <message>
-        <source>Production</source>
-        <translation>Produktion</translation>
-    </message>
-    <message>
-        <source>Batch Production</source>
-        <translation>Serienproduktion</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>Aktivieren</translation>
-    </message>
-    <message>
-        <source>Production Path</source>
-        <translation>Produktionspfad</translation>
-    </message>
-    <message>
-        <source>Device Type:</source>
-        <translation>Gerätetyp:</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>Erzeugen</translation>
-    </message>
-    <message>
-        <source>Barcode Reader Enable</source>
-        <translation>Barcodeleser aktivieren</translation>
-    </message>
-    <message>
-        <source>Stop Logger</source>
-        <translation>Logger stoppen</translation>
-    </message>
-    <message>
-        <source>Save VXL</source>
-        <translation>VXL speichern</translation>
-    </message>
-    <message>
-        <source>Save TXT</source>
-        <translation>TXT speichern</translation>
-    </message>
-    <message>
-        <source>Save CSV</source>
-        <translation>CSV speichern</translation>
     </message>
     <message>
         <source>Save PDF</source>
         <translation>PDF speichern</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF</source>
-        <translation>Logger-PDF speichern</translation>
-    </message>
-    <message>
-        <source>Save JPG</source>
-        <translation>JPG speichern</translation>
-    </message>
-    <message>
-        <source>Check Firm. Version</source>
-        <translation>Firmware-Version prüfen</translation>
-    </message>
-    <message>
         <source>Get</source>
         <translation>Abrufen</translation>
-    </message>
-    <message>
-        <source>Read Sensor (Min/Max, T/H)</source>
-        <translation>Sensor lesen (Min/Max, T/H)</translation>
-    </message>
-    <message>
-        <source>Check Date and Time &lt;60s</source>
-        <translation>Datum und Uhrzeit prüfen &lt;60s</translation>
-    </message>
-    <message>
-        <source>Turn Off the Logger</source>
-        <translation>Logger ausschalten</translation>
-    </message>
-    <message>
-        <source>Clean Calibration</source>
-        <translation>Kalibrierung löschen</translation>
-    </message>
-    <message>
-        <source>Get Calibration from Server</source>
-        <translation>Kalibrierung vom Server abrufen</translation>
-    </message>
-    <message>
-        <source>Rename VXL</source>
-        <translation>VXL umbenennen</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Erstellen</translation>
-    </message>
-    <message>
-        <source>Double Check</source>
-        <translation>Doppelte Prüfung</translation>
-    </message>
-    <message>
-        <source>Check History</source>
-        <translation>Verlauf prüfen</translation>
-    </message>
-    <message>
-        <source>Configure the Logger</source>
-        <translation>Logger konfigurieren</translation>
-    </message>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>Firmware aktualisieren</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -3530,10 +3434,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Speicherbelegung:</translation>
     </message>
     <message>
-        <source>Not available: no production history or rename list is kept.</source>
-        <translation>Nicht verfügbar: Es wird kein Produktionsverlauf und keine Umbenennungsliste geführt.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 Datei öffnen</translation>
     </message>
@@ -3632,18 +3532,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>Clear Calibration from the logger: </source>
         <translation>Kalibrierung aus dem Logger löschen: </translation>
-    </message>
-    <message>
-        <source>Serial Number ERROR: no serial number is left for this month.</source>
-        <translation>Seriennummernfehler: Für diesen Monat ist keine Seriennummer mehr frei.</translation>
-    </message>
-    <message>
-        <source>%1 Home Path</source>
-        <translation>%1 Stammverzeichnis</translation>
-    </message>
-    <message>
-        <source>%1 Template File Open</source>
-        <translation>%1 Vorlagendatei öffnen</translation>
     </message>
     <message>
         <source>The audit trail cannot be written: %1</source>
@@ -3954,6 +3842,149 @@ Prüfen Sie die Liste der Benutzer; eine Sicherung des Benutzerordners kann fehl
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Der Server %1 ist nicht erreichbar: Weder Updates noch die Kalibrierzertifikate der angeschlossenen Logger können abgerufen werden. Um ohne Server zu arbeiten, aktivieren Sie %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>Serienproduktion</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>Produktionspfad</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Gerätetyp:</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Erzeugen</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>Barcodeleser aktivieren</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Logger stoppen</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>VXL speichern</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>TXT speichern</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>CSV speichern</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF speichern</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Logger-PDF speichern</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>JPG speichern</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>Firmware-Version prüfen</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Abrufen</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>Sensor lesen (Min/Max, T/H)</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>Datum und Uhrzeit prüfen &lt;60s</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>Logger ausschalten</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>Kalibrierung löschen</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>Kalibrierung vom Server abrufen</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Genauigkeitserklärung</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>VXL umbenennen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Doppelte Prüfung</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Verlauf prüfen</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>Logger konfigurieren</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Firmware aktualisieren</translation>
+    </message>
+    <message>
+        <source>Not available: no production history or rename list is kept.</source>
+        <translation>Nicht verfügbar: Es wird kein Produktionsverlauf und keine Umbenennungsliste geführt.</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR: no serial number is left for this month.</source>
+        <translation>Seriennummernfehler: Für diesen Monat ist keine Seriennummer mehr frei.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Datei öffnen</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 Stammverzeichnis</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Vorlagendatei öffnen</translation>
     </message>
 </context>
 <context>

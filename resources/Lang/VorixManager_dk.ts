@@ -2878,112 +2878,16 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Dato:</translation>
     </message>
     <message>
-        <source>Production</source>
-        <translation>Produktion</translation>
-    </message>
-    <message>
-        <source>Batch Production</source>
-        <translation>Batchproduktion</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>Aktivér</translation>
-    </message>
-    <message>
-        <source>Production Path</source>
-        <translation>Produktionsmappe</translation>
-    </message>
-    <message>
-        <source>Device Type:</source>
-        <translation>Enhedstype:</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>Generer</translation>
-    </message>
-    <message>
-        <source>Barcode Reader Enable</source>
-        <translation>Stregkodelæser aktiveret</translation>
-    </message>
-    <message>
-        <source>Stop Logger</source>
-        <translation>Stop logger</translation>
-    </message>
-    <message>
-        <source>Save VXL</source>
-        <translation>Gem VXL</translation>
-    </message>
-    <message>
-        <source>Save TXT</source>
-        <translation>Gem TXT</translation>
-    </message>
-    <message>
-        <source>Save CSV</source>
-        <translation>Gem CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
         <translation>Gem PDF</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF</source>
-        <translation>Gem loggerens PDF</translation>
-    </message>
-    <message>
-        <source>Save JPG</source>
-        <translation>Gem JPG</translation>
-    </message>
-    <message>
-        <source>Check Firm. Version</source>
-        <translation>Kontrollér firmwareversion</translation>
-    </message>
-    <message>
         <source>Get</source>
         <translation>Hent</translation>
-    </message>
-    <message>
-        <source>Read Sensor (Min/Max, T/H)</source>
-        <translation>Læs sensor (Min/Max, T/H)</translation>
-    </message>
-    <message>
-        <source>Check Date and Time &lt;60s</source>
-        <translation>Kontrollér dato og klokkeslæt &lt;60s</translation>
-    </message>
-    <message>
-        <source>Turn Off the Logger</source>
-        <translation>Sluk loggeren</translation>
-    </message>
-    <message>
-        <source>Clean Calibration</source>
-        <translation>Ryd kalibrering</translation>
-    </message>
-    <message>
-        <source>Get Calibration from Server</source>
-        <translation>Hent kalibrering fra server</translation>
-    </message>
-    <message>
-        <source>Rename VXL</source>
-        <translation>Omdøb VXL</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Opret</translation>
-    </message>
-    <message>
-        <source>Double Check</source>
-        <translation>Dobbeltkontrol</translation>
-    </message>
-    <message>
-        <source>Check History</source>
-        <translation>Kontrollér historik</translation>
-    </message>
-    <message>
-        <source>Configure the Logger</source>
-        <translation>Konfigurer loggeren</translation>
-    </message>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>Opgrader firmware</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -3530,10 +3434,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Hukommelse brugt:</translation>
     </message>
     <message>
-        <source>Not available: no production history or rename list is kept.</source>
-        <translation>Ikke tilgængelig: der føres ingen produktionshistorik eller omdøbningsliste.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 Åbn fil</translation>
     </message>
@@ -3632,18 +3532,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>Clear Calibration from the logger: </source>
         <translation>Ryd kalibrering fra loggeren: </translation>
-    </message>
-    <message>
-        <source>Serial Number ERROR: no serial number is left for this month.</source>
-        <translation>Serienummerfejl: der er ikke flere serienumre tilbage for denne måned.</translation>
-    </message>
-    <message>
-        <source>%1 Home Path</source>
-        <translation>%1 Hjemmemappe</translation>
-    </message>
-    <message>
-        <source>%1 Template File Open</source>
-        <translation>%1 Åbn skabelonfil</translation>
     </message>
     <message>
         <source>The audit trail cannot be written: %1</source>
@@ -3954,6 +3842,149 @@ Kontrollér listen over brugere; en sikkerhedskopi af brugermappen kan bringe ma
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Serveren %1 kan ikke nås: Hverken opdateringer eller kalibreringscertifikaterne for de tilsluttede loggere kan hentes. For at arbejde uden serveren skal du markere %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>Batchproduktion</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktivér</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>Produktionsmappe</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Enhedstype:</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generer</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>Stregkodelæser aktiveret</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Stop logger</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>Gem VXL</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Gem TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Gem CSV</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Gem PDF</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Gem loggerens PDF</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Gem JPG</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>Kontrollér firmwareversion</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Hent</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>Læs sensor (Min/Max, T/H)</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>Kontrollér dato og klokkeslæt &lt;60s</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>Sluk loggeren</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>Ryd kalibrering</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>Hent kalibrering fra server</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Nøjagtighedserklæring</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>Omdøb VXL</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Opret</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Dobbeltkontrol</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Kontrollér historik</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>Konfigurer loggeren</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Opgrader firmware</translation>
+    </message>
+    <message>
+        <source>Not available: no production history or rename list is kept.</source>
+        <translation>Ikke tilgængelig: der føres ingen produktionshistorik eller omdøbningsliste.</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR: no serial number is left for this month.</source>
+        <translation>Serienummerfejl: der er ikke flere serienumre tilbage for denne måned.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Åbn fil</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 Hjemmemappe</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Åbn skabelonfil</translation>
     </message>
 </context>
 <context>

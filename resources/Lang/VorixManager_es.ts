@@ -2878,112 +2878,16 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>Fecha:</translation>
     </message>
     <message>
-        <source>Production</source>
-        <translation>Producción</translation>
-    </message>
-    <message>
-        <source>Batch Production</source>
-        <translation>Producción por lotes</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>Activar</translation>
-    </message>
-    <message>
-        <source>Production Path</source>
-        <translation>Carpeta de producción</translation>
-    </message>
-    <message>
-        <source>Device Type:</source>
-        <translation>Tipo de dispositivo:</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>Generar</translation>
-    </message>
-    <message>
-        <source>Barcode Reader Enable</source>
-        <translation>Activar lector de códigos de barras</translation>
-    </message>
-    <message>
-        <source>Stop Logger</source>
-        <translation>Detener registrador</translation>
-    </message>
-    <message>
-        <source>Save VXL</source>
-        <translation>Guardar VXL</translation>
-    </message>
-    <message>
-        <source>Save TXT</source>
-        <translation>Guardar TXT</translation>
-    </message>
-    <message>
-        <source>Save CSV</source>
-        <translation>Guardar CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
         <translation>Guardar PDF</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF</source>
-        <translation>Guardar PDF del registrador</translation>
-    </message>
-    <message>
-        <source>Save JPG</source>
-        <translation>Guardar JPG</translation>
-    </message>
-    <message>
-        <source>Check Firm. Version</source>
-        <translation>Comprobar versión de firmware</translation>
-    </message>
-    <message>
         <source>Get</source>
         <translation>Leer</translation>
-    </message>
-    <message>
-        <source>Read Sensor (Min/Max, T/H)</source>
-        <translation>Leer sensor (mín/máx, T/H)</translation>
-    </message>
-    <message>
-        <source>Check Date and Time &lt;60s</source>
-        <translation>Comprobar fecha y hora &lt;60s</translation>
-    </message>
-    <message>
-        <source>Turn Off the Logger</source>
-        <translation>Apagar el registrador</translation>
-    </message>
-    <message>
-        <source>Clean Calibration</source>
-        <translation>Borrar calibración</translation>
-    </message>
-    <message>
-        <source>Get Calibration from Server</source>
-        <translation>Obtener calibración del servidor</translation>
-    </message>
-    <message>
-        <source>Rename VXL</source>
-        <translation>Renombrar VXL</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Crear</translation>
-    </message>
-    <message>
-        <source>Double Check</source>
-        <translation>Doble comprobación</translation>
-    </message>
-    <message>
-        <source>Check History</source>
-        <translation>Comprobar historial</translation>
-    </message>
-    <message>
-        <source>Configure the Logger</source>
-        <translation>Configurar el registrador</translation>
-    </message>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>Actualizar firmware</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -3530,10 +3434,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>Memoria utilizada:</translation>
     </message>
     <message>
-        <source>Not available: no production history or rename list is kept.</source>
-        <translation>No disponible: no se conserva ningún historial de producción ni lista de renombrado.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 - Abrir archivo</translation>
     </message>
@@ -3632,18 +3532,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>Clear Calibration from the logger: </source>
         <translation>Borrar calibración del registrador: </translation>
-    </message>
-    <message>
-        <source>Serial Number ERROR: no serial number is left for this month.</source>
-        <translation>ERROR de número de serie: no quedan números de serie para este mes.</translation>
-    </message>
-    <message>
-        <source>%1 Home Path</source>
-        <translation>%1 - Carpeta principal</translation>
-    </message>
-    <message>
-        <source>%1 Template File Open</source>
-        <translation>%1 - Abrir archivo de plantilla</translation>
     </message>
     <message>
         <source>The audit trail cannot be written: %1</source>
@@ -3954,6 +3842,149 @@ Compruebe la lista de usuarios; una copia de seguridad de la carpeta de usuarios
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>No se puede acceder al servidor %1: no se pueden obtener ni las actualizaciones ni los certificados de calibración de los registradores conectados. Para trabajar sin el servidor, marque %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Production</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>Producción por lotes</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>Carpeta de producción</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Tipo de dispositivo:</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generar</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>Activar lector de códigos de barras</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Detener registrador</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>Guardar VXL</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Guardar TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Guardar CSV</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Guardar PDF</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Guardar PDF del registrador</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Guardar JPG</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>Comprobar versión de firmware</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>Leer sensor (mín/máx, T/H)</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>Comprobar fecha y hora &lt;60s</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>Apagar el registrador</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>Borrar calibración</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>Obtener calibración del servidor</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Declaración de precisión</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>Renombrar VXL</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Doble comprobación</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Comprobar historial</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>Configurar el registrador</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Actualizar firmware</translation>
+    </message>
+    <message>
+        <source>Not available: no production history or rename list is kept.</source>
+        <translation>No disponible: no se conserva ningún historial de producción ni lista de renombrado.</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR: no serial number is left for this month.</source>
+        <translation>ERROR de número de serie: no quedan números de serie para este mes.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 - Abrir archivo</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 - Carpeta principal</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 - Abrir archivo de plantilla</translation>
     </message>
 </context>
 <context>

@@ -2312,7 +2312,7 @@ Il garde son contenu précédent ; la dernière modification des utilisateurs n&
     </message>
     <message>
         <source>%1 holds more journals than one look reads: those not read were left alone, with every temporary file beside them.</source>
-        <translation>%1 contient plus de journaux qu'un passage n'en lit : ceux qui n'ont pas été lus ont été laissés tels quels, avec tous les fichiers temporaires à côté.</translation>
+        <translation>%1 contient plus de journaux qu&apos;un passage n&apos;en lit : ceux qui n&apos;ont pas été lus ont été laissés tels quels, avec tous les fichiers temporaires à côté.</translation>
     </message>
 </context>
 <context>
@@ -2577,7 +2577,7 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     </message>
     <message>
         <source>%1 More journals that are not followed were found and left alone: %2.</source>
-        <translation>%1 D'autres journaux qui ne sont pas suivis ont été trouvés et laissés tels quels : %2.</translation>
+        <translation>%1 D&apos;autres journaux qui ne sont pas suivis ont été trouvés et laissés tels quels : %2.</translation>
     </message>
 </context>
 <context>
@@ -2878,112 +2878,16 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Date :</translation>
     </message>
     <message>
-        <source>Production</source>
-        <translation>Production</translation>
-    </message>
-    <message>
-        <source>Batch Production</source>
-        <translation>Production par lot</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>Activer</translation>
-    </message>
-    <message>
-        <source>Production Path</source>
-        <translation>Dossier de production</translation>
-    </message>
-    <message>
-        <source>Device Type:</source>
-        <translation>Type d&apos;appareil :</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>Générer</translation>
-    </message>
-    <message>
-        <source>Barcode Reader Enable</source>
-        <translation>Activer le lecteur de codes-barres</translation>
-    </message>
-    <message>
-        <source>Stop Logger</source>
-        <translation>Arrêter l&apos;enregistreur</translation>
-    </message>
-    <message>
-        <source>Save VXL</source>
-        <translation>Enregistrer VXL</translation>
-    </message>
-    <message>
-        <source>Save TXT</source>
-        <translation>Enregistrer TXT</translation>
-    </message>
-    <message>
-        <source>Save CSV</source>
-        <translation>Enregistrer CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
         <translation>Enregistrer PDF</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF</source>
-        <translation>Sauvegarder le PDF de l&apos;enregistreur</translation>
-    </message>
-    <message>
-        <source>Save JPG</source>
-        <translation>Enregistrer JPG</translation>
-    </message>
-    <message>
-        <source>Check Firm. Version</source>
-        <translation>Vérifier la version du micrologiciel</translation>
-    </message>
-    <message>
         <source>Get</source>
         <translation>Lire</translation>
-    </message>
-    <message>
-        <source>Read Sensor (Min/Max, T/H)</source>
-        <translation>Lire le capteur (min/max, T/H)</translation>
-    </message>
-    <message>
-        <source>Check Date and Time &lt;60s</source>
-        <translation>Vérifier la date et l&apos;heure &lt;60s</translation>
-    </message>
-    <message>
-        <source>Turn Off the Logger</source>
-        <translation>Éteindre l&apos;enregistreur</translation>
-    </message>
-    <message>
-        <source>Clean Calibration</source>
-        <translation>Effacer l&apos;étalonnage</translation>
-    </message>
-    <message>
-        <source>Get Calibration from Server</source>
-        <translation>Récupérer l&apos;étalonnage depuis le serveur</translation>
-    </message>
-    <message>
-        <source>Rename VXL</source>
-        <translation>Renommer le VXL</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Créer</translation>
-    </message>
-    <message>
-        <source>Double Check</source>
-        <translation>Double vérification</translation>
-    </message>
-    <message>
-        <source>Check History</source>
-        <translation>Vérifier l&apos;historique</translation>
-    </message>
-    <message>
-        <source>Configure the Logger</source>
-        <translation>Configurer l&apos;enregistreur</translation>
-    </message>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>Mettre à jour le micrologiciel</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -3530,10 +3434,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Mémoire utilisée :</translation>
     </message>
     <message>
-        <source>Not available: no production history or rename list is kept.</source>
-        <translation>Non disponible : aucun historique de production ni liste de renommage n&apos;est conservé.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 - Ouvrir un fichier</translation>
     </message>
@@ -3632,18 +3532,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>Clear Calibration from the logger: </source>
         <translation>Effacement de l&apos;étalonnage de l&apos;enregistreur : </translation>
-    </message>
-    <message>
-        <source>Serial Number ERROR: no serial number is left for this month.</source>
-        <translation>ERREUR de numéro de série : plus aucun numéro de série disponible pour ce mois.</translation>
-    </message>
-    <message>
-        <source>%1 Home Path</source>
-        <translation>%1 - Dossier principal</translation>
-    </message>
-    <message>
-        <source>%1 Template File Open</source>
-        <translation>%1 - Ouvrir un fichier modèle</translation>
     </message>
     <message>
         <source>The audit trail cannot be written: %1</source>
@@ -3954,6 +3842,149 @@ Vérifiez la liste des utilisateurs ; une sauvegarde du dossier des utilisateurs
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Le serveur %1 est injoignable : ni les mises à jour ni les certificats d&apos;étalonnage des enregistreurs branchés ne peuvent être obtenus. Pour travailler sans le serveur, cochez %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Production</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>Production par lot</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>Dossier de production</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Type d&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Générer</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>Activer le lecteur de codes-barres</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Arrêter l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>Enregistrer VXL</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Enregistrer TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Enregistrer CSV</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Enregistrer PDF</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Sauvegarder le PDF de l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Enregistrer JPG</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>Vérifier la version du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>Lire le capteur (min/max, T/H)</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>Vérifier la date et l&apos;heure &lt;60s</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>Éteindre l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>Effacer l&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>Récupérer l&apos;étalonnage depuis le serveur</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Déclaration de précision</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>Renommer le VXL</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Double vérification</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Vérifier l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>Configurer l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Mettre à jour le micrologiciel</translation>
+    </message>
+    <message>
+        <source>Not available: no production history or rename list is kept.</source>
+        <translation>Non disponible : aucun historique de production ni liste de renommage n&apos;est conservé.</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR: no serial number is left for this month.</source>
+        <translation>ERREUR de numéro de série : plus aucun numéro de série disponible pour ce mois.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 - Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 - Dossier principal</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 - Ouvrir un fichier modèle</translation>
     </message>
 </context>
 <context>

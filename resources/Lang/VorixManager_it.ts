@@ -2878,112 +2878,16 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Data:</translation>
     </message>
     <message>
-        <source>Production</source>
-        <translation>Produzione</translation>
-    </message>
-    <message>
-        <source>Batch Production</source>
-        <translation>Produzione a lotti</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>Abilita</translation>
-    </message>
-    <message>
-        <source>Production Path</source>
-        <translation>Cartella di produzione</translation>
-    </message>
-    <message>
-        <source>Device Type:</source>
-        <translation>Tipo dispositivo:</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>Genera</translation>
-    </message>
-    <message>
-        <source>Barcode Reader Enable</source>
-        <translation>Abilita lettore di codici a barre</translation>
-    </message>
-    <message>
-        <source>Stop Logger</source>
-        <translation>Arresta il logger</translation>
-    </message>
-    <message>
-        <source>Save VXL</source>
-        <translation>Salva VXL</translation>
-    </message>
-    <message>
-        <source>Save TXT</source>
-        <translation>Salva TXT</translation>
-    </message>
-    <message>
-        <source>Save CSV</source>
-        <translation>Salva CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
         <translation>Salva PDF</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF</source>
-        <translation>Salva il PDF del logger</translation>
-    </message>
-    <message>
-        <source>Save JPG</source>
-        <translation>Salva JPG</translation>
-    </message>
-    <message>
-        <source>Check Firm. Version</source>
-        <translation>Verifica versione firmware</translation>
-    </message>
-    <message>
         <source>Get</source>
         <translation>Leggi</translation>
-    </message>
-    <message>
-        <source>Read Sensor (Min/Max, T/H)</source>
-        <translation>Leggi sensore (min/max, T/U)</translation>
-    </message>
-    <message>
-        <source>Check Date and Time &lt;60s</source>
-        <translation>Verifica data e ora &lt;60s</translation>
-    </message>
-    <message>
-        <source>Turn Off the Logger</source>
-        <translation>Spegni il logger</translation>
-    </message>
-    <message>
-        <source>Clean Calibration</source>
-        <translation>Cancella taratura</translation>
-    </message>
-    <message>
-        <source>Get Calibration from Server</source>
-        <translation>Scarica taratura dal server</translation>
-    </message>
-    <message>
-        <source>Rename VXL</source>
-        <translation>Rinomina VXL</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Crea</translation>
-    </message>
-    <message>
-        <source>Double Check</source>
-        <translation>Doppio controllo</translation>
-    </message>
-    <message>
-        <source>Check History</source>
-        <translation>Verifica cronologia</translation>
-    </message>
-    <message>
-        <source>Configure the Logger</source>
-        <translation>Configura il logger</translation>
-    </message>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>Aggiorna firmware</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -3530,10 +3434,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Memoria utilizzata:</translation>
     </message>
     <message>
-        <source>Not available: no production history or rename list is kept.</source>
-        <translation>Non disponibile: non viene conservata alcuna cronologia di produzione né elenco di ridenominazione.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 - Apri file</translation>
     </message>
@@ -3632,18 +3532,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>Clear Calibration from the logger: </source>
         <translation>Cancella la taratura dal logger: </translation>
-    </message>
-    <message>
-        <source>Serial Number ERROR: no serial number is left for this month.</source>
-        <translation>ERRORE numero di serie: nessun numero di serie rimasto per questo mese.</translation>
-    </message>
-    <message>
-        <source>%1 Home Path</source>
-        <translation>%1 - Cartella principale</translation>
-    </message>
-    <message>
-        <source>%1 Template File Open</source>
-        <translation>%1 - Apri file modello</translation>
     </message>
     <message>
         <source>The audit trail cannot be written: %1</source>
@@ -3954,6 +3842,149 @@ Controllate l&apos;elenco degli utenti; un backup della cartella utenti può rec
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Il server %1 non è raggiungibile: non è possibile ottenere né gli aggiornamenti né i certificati di taratura dei logger collegati. Per lavorare senza il server, selezionare %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Production</source>
+        <translation>Produzione</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>Produzione a lotti</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Abilita</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>Cartella di produzione</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Tipo dispositivo:</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Genera</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>Abilita lettore di codici a barre</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Arresta il logger</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>Salva VXL</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Salva TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Salva CSV</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Salva PDF</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Salva il PDF del logger</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Salva JPG</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>Verifica versione firmware</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Leggi</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>Leggi sensore (min/max, T/U)</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>Verifica data e ora &lt;60s</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>Spegni il logger</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>Cancella taratura</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>Scarica taratura dal server</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Dichiarazione di accuratezza</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>Rinomina VXL</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Doppio controllo</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Verifica cronologia</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>Configura il logger</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Aggiorna firmware</translation>
+    </message>
+    <message>
+        <source>Not available: no production history or rename list is kept.</source>
+        <translation>Non disponibile: non viene conservata alcuna cronologia di produzione né elenco di ridenominazione.</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR: no serial number is left for this month.</source>
+        <translation>ERRORE numero di serie: nessun numero di serie rimasto per questo mese.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 - Apri file</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 - Cartella principale</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 - Apri file modello</translation>
     </message>
 </context>
 <context>

@@ -2872,112 +2872,16 @@ Enter old password and two times the new one.</source>
         <translation>日付:</translation>
     </message>
     <message>
-        <source>Production</source>
-        <translation>生産</translation>
-    </message>
-    <message>
-        <source>Batch Production</source>
-        <translation>一括生産</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>有効にする</translation>
-    </message>
-    <message>
-        <source>Production Path</source>
-        <translation>生産パス</translation>
-    </message>
-    <message>
-        <source>Device Type:</source>
-        <translation>デバイスタイプ:</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>生成</translation>
-    </message>
-    <message>
-        <source>Barcode Reader Enable</source>
-        <translation>バーコードリーダーを有効にする</translation>
-    </message>
-    <message>
-        <source>Stop Logger</source>
-        <translation>ロガーを停止</translation>
-    </message>
-    <message>
-        <source>Save VXL</source>
-        <translation>VXL を保存</translation>
-    </message>
-    <message>
-        <source>Save TXT</source>
-        <translation>TXT を保存</translation>
-    </message>
-    <message>
-        <source>Save CSV</source>
-        <translation>CSV を保存</translation>
     </message>
     <message>
         <source>Save PDF</source>
         <translation>PDF を保存</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF</source>
-        <translation>ロガーの PDF を保存</translation>
-    </message>
-    <message>
-        <source>Save JPG</source>
-        <translation>JPG を保存</translation>
-    </message>
-    <message>
-        <source>Check Firm. Version</source>
-        <translation>ファームウェアバージョンを確認</translation>
-    </message>
-    <message>
         <source>Get</source>
         <translation>取得</translation>
-    </message>
-    <message>
-        <source>Read Sensor (Min/Max, T/H)</source>
-        <translation>センサー読み取り (最小/最大, T/H)</translation>
-    </message>
-    <message>
-        <source>Check Date and Time &lt;60s</source>
-        <translation>日付と時刻を確認 &lt;60s</translation>
-    </message>
-    <message>
-        <source>Turn Off the Logger</source>
-        <translation>ロガーの電源をオフ</translation>
-    </message>
-    <message>
-        <source>Clean Calibration</source>
-        <translation>校正をクリア</translation>
-    </message>
-    <message>
-        <source>Get Calibration from Server</source>
-        <translation>サーバーから校正を取得</translation>
-    </message>
-    <message>
-        <source>Rename VXL</source>
-        <translation>VXL の名前を変更</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>作成</translation>
-    </message>
-    <message>
-        <source>Double Check</source>
-        <translation>ダブルチェック</translation>
-    </message>
-    <message>
-        <source>Check History</source>
-        <translation>履歴を確認</translation>
-    </message>
-    <message>
-        <source>Configure the Logger</source>
-        <translation>ロガーを設定</translation>
-    </message>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>ファームウェアをアップグレード</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -3524,10 +3428,6 @@ Enter old password and two times the new one.</source>
         <translation>使用メモリ:</translation>
     </message>
     <message>
-        <source>Not available: no production history or rename list is kept.</source>
-        <translation>利用できません: 生産履歴または名前変更リストが保存されていません。</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 ファイルを開く</translation>
     </message>
@@ -3626,18 +3526,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>Clear Calibration from the logger: </source>
         <translation>ロガーから校正をクリア: </translation>
-    </message>
-    <message>
-        <source>Serial Number ERROR: no serial number is left for this month.</source>
-        <translation>シリアルナンバーエラー (ERROR): 今月使用できるシリアルナンバーは残っていません。</translation>
-    </message>
-    <message>
-        <source>%1 Home Path</source>
-        <translation>%1 ホームパス</translation>
-    </message>
-    <message>
-        <source>%1 Template File Open</source>
-        <translation>%1 テンプレートファイルを開く</translation>
     </message>
     <message>
         <source>The audit trail cannot be written: %1</source>
@@ -3948,6 +3836,149 @@ Check the list of users; a backup of the user folder can bring missing ones back
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>サーバー %1 に接続できません。更新も、接続されたロガーの校正証明書も取得できません。サーバーなしで作業するには、%2 をオンにしてください。</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Production</source>
+        <translation>生産</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>一括生産</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>有効にする</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>生産パス</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>デバイスタイプ:</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>シリアルナンバー</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>生成</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>バーコードリーダーを有効にする</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>ロガーを停止</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>VXL を保存</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>TXT を保存</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>CSV を保存</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF を保存</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>ロガーの PDF を保存</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>JPG を保存</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>ファームウェアバージョンを確認</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>取得</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>センサー読み取り (最小/最大, T/H)</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>日付と時刻を確認 &lt;60s</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>ロガーの電源をオフ</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>校正をクリア</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>サーバーから校正を取得</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>精度証明書</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>VXL の名前を変更</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>作成</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>ダブルチェック</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>履歴を確認</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>ロガーを設定</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>ファームウェアをアップグレード</translation>
+    </message>
+    <message>
+        <source>Not available: no production history or rename list is kept.</source>
+        <translation>利用できません: 生産履歴または名前変更リストが保存されていません。</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR: no serial number is left for this month.</source>
+        <translation>シリアルナンバーエラー (ERROR): 今月使用できるシリアルナンバーは残っていません。</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 ファイルを開く</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 ホームパス</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 テンプレートファイルを開く</translation>
     </message>
 </context>
 <context>

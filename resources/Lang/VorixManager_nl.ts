@@ -2878,112 +2878,16 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Datum:</translation>
     </message>
     <message>
-        <source>Production</source>
-        <translation>Productie</translation>
-    </message>
-    <message>
-        <source>Batch Production</source>
-        <translation>Batchproductie</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>Inschakelen</translation>
-    </message>
-    <message>
-        <source>Production Path</source>
-        <translation>Productiemap</translation>
-    </message>
-    <message>
-        <source>Device Type:</source>
-        <translation>Apparaattype:</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>Genereren</translation>
-    </message>
-    <message>
-        <source>Barcode Reader Enable</source>
-        <translation>Barcodelezer inschakelen</translation>
-    </message>
-    <message>
-        <source>Stop Logger</source>
-        <translation>Logger stoppen</translation>
-    </message>
-    <message>
-        <source>Save VXL</source>
-        <translation>VXL opslaan</translation>
-    </message>
-    <message>
-        <source>Save TXT</source>
-        <translation>TXT opslaan</translation>
-    </message>
-    <message>
-        <source>Save CSV</source>
-        <translation>CSV opslaan</translation>
     </message>
     <message>
         <source>Save PDF</source>
         <translation>PDF opslaan</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF</source>
-        <translation>PDF van logger opslaan</translation>
-    </message>
-    <message>
-        <source>Save JPG</source>
-        <translation>JPG opslaan</translation>
-    </message>
-    <message>
-        <source>Check Firm. Version</source>
-        <translation>Firmwareversie controleren</translation>
-    </message>
-    <message>
         <source>Get</source>
         <translation>Ophalen</translation>
-    </message>
-    <message>
-        <source>Read Sensor (Min/Max, T/H)</source>
-        <translation>Sensor lezen (Min/Max, T/H)</translation>
-    </message>
-    <message>
-        <source>Check Date and Time &lt;60s</source>
-        <translation>Datum en tijd controleren &lt;60s</translation>
-    </message>
-    <message>
-        <source>Turn Off the Logger</source>
-        <translation>Logger uitschakelen</translation>
-    </message>
-    <message>
-        <source>Clean Calibration</source>
-        <translation>Kalibratie wissen</translation>
-    </message>
-    <message>
-        <source>Get Calibration from Server</source>
-        <translation>Kalibratie van server ophalen</translation>
-    </message>
-    <message>
-        <source>Rename VXL</source>
-        <translation>VXL hernoemen</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Maken</translation>
-    </message>
-    <message>
-        <source>Double Check</source>
-        <translation>Dubbele controle</translation>
-    </message>
-    <message>
-        <source>Check History</source>
-        <translation>Historie controleren</translation>
-    </message>
-    <message>
-        <source>Configure the Logger</source>
-        <translation>Logger configureren</translation>
-    </message>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>Firmware upgraden</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -3530,10 +3434,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Geheugengebruik:</translation>
     </message>
     <message>
-        <source>Not available: no production history or rename list is kept.</source>
-        <translation>Niet beschikbaar: er wordt geen productiehistorie of hernoemlijst bijgehouden.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 Bestand openen</translation>
     </message>
@@ -3632,18 +3532,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>Clear Calibration from the logger: </source>
         <translation>Kalibratie uit de logger wissen: </translation>
-    </message>
-    <message>
-        <source>Serial Number ERROR: no serial number is left for this month.</source>
-        <translation>Serienummerfout: er is voor deze maand geen serienummer meer over.</translation>
-    </message>
-    <message>
-        <source>%1 Home Path</source>
-        <translation>%1 basismap</translation>
-    </message>
-    <message>
-        <source>%1 Template File Open</source>
-        <translation>%1 Sjabloonbestand openen</translation>
     </message>
     <message>
         <source>The audit trail cannot be written: %1</source>
@@ -3954,6 +3842,149 @@ Controleer de lijst met gebruikers; een back-up van de gebruikersmap kan ontbrek
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>De server %1 is niet bereikbaar: updates en de kalibratiecertificaten van de aangesloten loggers kunnen niet worden opgehaald. Vink %2 aan om zonder de server te werken.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Production</source>
+        <translation>Productie</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>Batchproductie</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Inschakelen</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>Productiemap</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Apparaattype:</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Genereren</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>Barcodelezer inschakelen</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Logger stoppen</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>VXL opslaan</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>TXT opslaan</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>CSV opslaan</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF opslaan</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>PDF van logger opslaan</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>JPG opslaan</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>Firmwareversie controleren</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Ophalen</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>Sensor lezen (Min/Max, T/H)</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>Datum en tijd controleren &lt;60s</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>Logger uitschakelen</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>Kalibratie wissen</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>Kalibratie van server ophalen</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Nauwkeurigheidsverklaring</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>VXL hernoemen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Maken</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Dubbele controle</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Historie controleren</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>Logger configureren</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Firmware upgraden</translation>
+    </message>
+    <message>
+        <source>Not available: no production history or rename list is kept.</source>
+        <translation>Niet beschikbaar: er wordt geen productiehistorie of hernoemlijst bijgehouden.</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR: no serial number is left for this month.</source>
+        <translation>Serienummerfout: er is voor deze maand geen serienummer meer over.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Bestand openen</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 basismap</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Sjabloonbestand openen</translation>
     </message>
 </context>
 <context>

@@ -2884,112 +2884,16 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Data:</translation>
     </message>
     <message>
-        <source>Production</source>
-        <translation>Produkcja</translation>
-    </message>
-    <message>
-        <source>Batch Production</source>
-        <translation>Produkcja seryjna</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>Włącz</translation>
-    </message>
-    <message>
-        <source>Production Path</source>
-        <translation>Folder produkcji</translation>
-    </message>
-    <message>
-        <source>Device Type:</source>
-        <translation>Typ urządzenia:</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>Generuj</translation>
-    </message>
-    <message>
-        <source>Barcode Reader Enable</source>
-        <translation>Czytnik kodów kreskowych aktywny</translation>
-    </message>
-    <message>
-        <source>Stop Logger</source>
-        <translation>Zatrzymaj rejestrator</translation>
-    </message>
-    <message>
-        <source>Save VXL</source>
-        <translation>Zapisz VXL</translation>
-    </message>
-    <message>
-        <source>Save TXT</source>
-        <translation>Zapisz TXT</translation>
-    </message>
-    <message>
-        <source>Save CSV</source>
-        <translation>Zapisz CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
         <translation>Zapisz PDF</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF</source>
-        <translation>Zapisz PDF rejestratora</translation>
-    </message>
-    <message>
-        <source>Save JPG</source>
-        <translation>Zapisz JPG</translation>
-    </message>
-    <message>
-        <source>Check Firm. Version</source>
-        <translation>Sprawdź wersję firmware</translation>
-    </message>
-    <message>
         <source>Get</source>
         <translation>Pobierz</translation>
-    </message>
-    <message>
-        <source>Read Sensor (Min/Max, T/H)</source>
-        <translation>Odczytaj czujnik (Min/Max, T/H)</translation>
-    </message>
-    <message>
-        <source>Check Date and Time &lt;60s</source>
-        <translation>Sprawdź datę i godzinę &lt;60s</translation>
-    </message>
-    <message>
-        <source>Turn Off the Logger</source>
-        <translation>Wyłącz rejestrator</translation>
-    </message>
-    <message>
-        <source>Clean Calibration</source>
-        <translation>Wyczyść kalibrację</translation>
-    </message>
-    <message>
-        <source>Get Calibration from Server</source>
-        <translation>Pobierz kalibrację z serwera</translation>
-    </message>
-    <message>
-        <source>Rename VXL</source>
-        <translation>Zmień nazwę VXL</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Utwórz</translation>
-    </message>
-    <message>
-        <source>Double Check</source>
-        <translation>Podwójna kontrola</translation>
-    </message>
-    <message>
-        <source>Check History</source>
-        <translation>Sprawdź historię</translation>
-    </message>
-    <message>
-        <source>Configure the Logger</source>
-        <translation>Skonfiguruj rejestrator</translation>
-    </message>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>Aktualizuj firmware</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -3536,10 +3440,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Użycie pamięci:</translation>
     </message>
     <message>
-        <source>Not available: no production history or rename list is kept.</source>
-        <translation>Niedostępne: nie jest prowadzona historia produkcji ani lista zmian nazw.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 Otwórz plik</translation>
     </message>
@@ -3638,18 +3538,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>Clear Calibration from the logger: </source>
         <translation>Usuwanie kalibracji z rejestratora: </translation>
-    </message>
-    <message>
-        <source>Serial Number ERROR: no serial number is left for this month.</source>
-        <translation>BŁĄD numeru seryjnego: w tym miesiącu nie pozostał żaden wolny numer seryjny.</translation>
-    </message>
-    <message>
-        <source>%1 Home Path</source>
-        <translation>%1 Folder główny</translation>
-    </message>
-    <message>
-        <source>%1 Template File Open</source>
-        <translation>%1 Otwórz plik szablonu</translation>
     </message>
     <message>
         <source>The audit trail cannot be written: %1</source>
@@ -3960,6 +3848,149 @@ Sprawdź listę użytkowników; kopia zapasowa folderu użytkowników może przy
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Nie można połączyć się z serwerem %1: nie można pobrać ani aktualizacji, ani certyfikatów kalibracji podłączonych rejestratorów. Aby pracować bez serwera, zaznacz %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Production</source>
+        <translation>Produkcja</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>Produkcja seryjna</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Włącz</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>Folder produkcji</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Typ urządzenia:</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numer seryjny</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generuj</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>Czytnik kodów kreskowych aktywny</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Zatrzymaj rejestrator</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>Zapisz VXL</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Zapisz TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Zapisz CSV</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Zapisz PDF</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Zapisz PDF rejestratora</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Zapisz JPG</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>Sprawdź wersję firmware</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Pobierz</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>Odczytaj czujnik (Min/Max, T/H)</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>Sprawdź datę i godzinę &lt;60s</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>Wyłącz rejestrator</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>Wyczyść kalibrację</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>Pobierz kalibrację z serwera</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Deklaracja dokładności</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>Zmień nazwę VXL</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Utwórz</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Podwójna kontrola</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Sprawdź historię</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>Skonfiguruj rejestrator</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Aktualizuj firmware</translation>
+    </message>
+    <message>
+        <source>Not available: no production history or rename list is kept.</source>
+        <translation>Niedostępne: nie jest prowadzona historia produkcji ani lista zmian nazw.</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR: no serial number is left for this month.</source>
+        <translation>BŁĄD numeru seryjnego: w tym miesiącu nie pozostał żaden wolny numer seryjny.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Otwórz plik</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 Folder główny</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Otwórz plik szablonu</translation>
     </message>
 </context>
 <context>

@@ -2878,112 +2878,16 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>Data:</translation>
     </message>
     <message>
-        <source>Production</source>
-        <translation>Produção</translation>
-    </message>
-    <message>
-        <source>Batch Production</source>
-        <translation>Produção em lote</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>Ativar</translation>
-    </message>
-    <message>
-        <source>Production Path</source>
-        <translation>Pasta de produção</translation>
-    </message>
-    <message>
-        <source>Device Type:</source>
-        <translation>Tipo de dispositivo:</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>Gerar</translation>
-    </message>
-    <message>
-        <source>Barcode Reader Enable</source>
-        <translation>Ativar leitor de código de barras</translation>
-    </message>
-    <message>
-        <source>Stop Logger</source>
-        <translation>Parar o registrador</translation>
-    </message>
-    <message>
-        <source>Save VXL</source>
-        <translation>Salvar VXL</translation>
-    </message>
-    <message>
-        <source>Save TXT</source>
-        <translation>Salvar TXT</translation>
-    </message>
-    <message>
-        <source>Save CSV</source>
-        <translation>Salvar CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
         <translation>Salvar PDF</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF</source>
-        <translation>Salvar o PDF do registrador</translation>
-    </message>
-    <message>
-        <source>Save JPG</source>
-        <translation>Salvar JPG</translation>
-    </message>
-    <message>
-        <source>Check Firm. Version</source>
-        <translation>Verificar versão do firmware</translation>
-    </message>
-    <message>
         <source>Get</source>
         <translation>Ler</translation>
-    </message>
-    <message>
-        <source>Read Sensor (Min/Max, T/H)</source>
-        <translation>Ler sensor (mín/máx, T/U)</translation>
-    </message>
-    <message>
-        <source>Check Date and Time &lt;60s</source>
-        <translation>Verificar data e hora &lt;60s</translation>
-    </message>
-    <message>
-        <source>Turn Off the Logger</source>
-        <translation>Desligar o registrador</translation>
-    </message>
-    <message>
-        <source>Clean Calibration</source>
-        <translation>Limpar calibração</translation>
-    </message>
-    <message>
-        <source>Get Calibration from Server</source>
-        <translation>Obter calibração do servidor</translation>
-    </message>
-    <message>
-        <source>Rename VXL</source>
-        <translation>Renomear VXL</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Criar</translation>
-    </message>
-    <message>
-        <source>Double Check</source>
-        <translation>Verificação dupla</translation>
-    </message>
-    <message>
-        <source>Check History</source>
-        <translation>Verificar histórico</translation>
-    </message>
-    <message>
-        <source>Configure the Logger</source>
-        <translation>Configurar o registrador</translation>
-    </message>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>Atualizar firmware</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -3530,10 +3434,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>Memória utilizada:</translation>
     </message>
     <message>
-        <source>Not available: no production history or rename list is kept.</source>
-        <translation>Não disponível: nenhum histórico de produção ou lista de renomeação é mantido.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 - Abrir arquivo</translation>
     </message>
@@ -3632,18 +3532,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>Clear Calibration from the logger: </source>
         <translation>Limpar calibração do registrador: </translation>
-    </message>
-    <message>
-        <source>Serial Number ERROR: no serial number is left for this month.</source>
-        <translation>ERRO de número de série: não resta nenhum número de série para este mês.</translation>
-    </message>
-    <message>
-        <source>%1 Home Path</source>
-        <translation>%1 - Pasta principal</translation>
-    </message>
-    <message>
-        <source>%1 Template File Open</source>
-        <translation>%1 - Abrir arquivo de modelo</translation>
     </message>
     <message>
         <source>The audit trail cannot be written: %1</source>
@@ -3954,6 +3842,149 @@ Verifique a lista de usuários; um backup da pasta de usuários pode recuperar o
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Não é possível acessar o servidor %1: não é possível obter nem as atualizações nem os certificados de calibração dos registradores conectados. Para trabalhar sem o servidor, marque %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Production</source>
+        <translation>Produção</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>Produção em lote</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Ativar</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>Pasta de produção</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Tipo de dispositivo:</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de série</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Gerar</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>Ativar leitor de código de barras</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Parar o registrador</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>Salvar VXL</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Salvar TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Salvar CSV</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Salvar PDF</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Salvar o PDF do registrador</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Salvar JPG</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>Verificar versão do firmware</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Ler</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>Ler sensor (mín/máx, T/U)</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>Verificar data e hora &lt;60s</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>Desligar o registrador</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>Limpar calibração</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>Obter calibração do servidor</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Declaração de precisão</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>Renomear VXL</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Criar</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Verificação dupla</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Verificar histórico</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>Configurar o registrador</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Atualizar firmware</translation>
+    </message>
+    <message>
+        <source>Not available: no production history or rename list is kept.</source>
+        <translation>Não disponível: nenhum histórico de produção ou lista de renomeação é mantido.</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR: no serial number is left for this month.</source>
+        <translation>ERRO de número de série: não resta nenhum número de série para este mês.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 - Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 - Pasta principal</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 - Abrir arquivo de modelo</translation>
     </message>
 </context>
 <context>

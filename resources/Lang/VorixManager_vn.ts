@@ -2872,112 +2872,16 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Ngày:</translation>
     </message>
     <message>
-        <source>Production</source>
-        <translation>Sản xuất</translation>
-    </message>
-    <message>
-        <source>Batch Production</source>
-        <translation>Sản xuất hàng loạt</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>Bật</translation>
-    </message>
-    <message>
-        <source>Production Path</source>
-        <translation>Thư mục sản xuất</translation>
-    </message>
-    <message>
-        <source>Device Type:</source>
-        <translation>Loại thiết bị:</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>Tạo</translation>
-    </message>
-    <message>
-        <source>Barcode Reader Enable</source>
-        <translation>Bật đầu đọc mã vạch</translation>
-    </message>
-    <message>
-        <source>Stop Logger</source>
-        <translation>Dừng bộ ghi</translation>
-    </message>
-    <message>
-        <source>Save VXL</source>
-        <translation>Lưu VXL</translation>
-    </message>
-    <message>
-        <source>Save TXT</source>
-        <translation>Lưu TXT</translation>
-    </message>
-    <message>
-        <source>Save CSV</source>
-        <translation>Lưu CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
         <translation>Lưu PDF</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF</source>
-        <translation>Lưu PDF của bộ ghi</translation>
-    </message>
-    <message>
-        <source>Save JPG</source>
-        <translation>Lưu JPG</translation>
-    </message>
-    <message>
-        <source>Check Firm. Version</source>
-        <translation>Kiểm tra phiên bản firmware</translation>
-    </message>
-    <message>
         <source>Get</source>
         <translation>Lấy</translation>
-    </message>
-    <message>
-        <source>Read Sensor (Min/Max, T/H)</source>
-        <translation>Đọc cảm biến (Min/Max, T/H)</translation>
-    </message>
-    <message>
-        <source>Check Date and Time &lt;60s</source>
-        <translation>Kiểm tra ngày và giờ &lt;60s</translation>
-    </message>
-    <message>
-        <source>Turn Off the Logger</source>
-        <translation>Tắt bộ ghi</translation>
-    </message>
-    <message>
-        <source>Clean Calibration</source>
-        <translation>Xóa hiệu chuẩn</translation>
-    </message>
-    <message>
-        <source>Get Calibration from Server</source>
-        <translation>Lấy hiệu chuẩn từ máy chủ</translation>
-    </message>
-    <message>
-        <source>Rename VXL</source>
-        <translation>Đổi tên VXL</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Tạo</translation>
-    </message>
-    <message>
-        <source>Double Check</source>
-        <translation>Kiểm tra lại</translation>
-    </message>
-    <message>
-        <source>Check History</source>
-        <translation>Kiểm tra lịch sử</translation>
-    </message>
-    <message>
-        <source>Configure the Logger</source>
-        <translation>Cấu hình bộ ghi</translation>
-    </message>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>Nâng cấp firmware</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -3524,10 +3428,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Bộ nhớ đã dùng:</translation>
     </message>
     <message>
-        <source>Not available: no production history or rename list is kept.</source>
-        <translation>Không khả dụng: không lưu lịch sử sản xuất hoặc danh sách đổi tên.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 Mở tệp</translation>
     </message>
@@ -3626,18 +3526,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>Clear Calibration from the logger: </source>
         <translation>Xóa hiệu chuẩn khỏi bộ ghi: </translation>
-    </message>
-    <message>
-        <source>Serial Number ERROR: no serial number is left for this month.</source>
-        <translation>LỖI số sê-ri (ERROR): không còn số sê-ri nào cho tháng này.</translation>
-    </message>
-    <message>
-        <source>%1 Home Path</source>
-        <translation>%1 Thư mục chính</translation>
-    </message>
-    <message>
-        <source>%1 Template File Open</source>
-        <translation>%1 Mở tệp mẫu</translation>
     </message>
     <message>
         <source>The audit trail cannot be written: %1</source>
@@ -3948,6 +3836,149 @@ Hãy kiểm tra danh sách người dùng; bản sao lưu của thư mục ngư�
     <message>
         <source>The server %1 cannot be reached: neither updates nor the calibration certificates of the loggers plugged can be fetched. To work without the server, tick %2.</source>
         <translation>Không thể kết nối tới máy chủ %1: không thể tải bản cập nhật cũng như giấy chứng nhận hiệu chuẩn của các bộ ghi đã cắm. Để làm việc không cần máy chủ, hãy đánh dấu %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Production</source>
+        <translation>Sản xuất</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>Sản xuất hàng loạt</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Bật</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>Thư mục sản xuất</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Loại thiết bị:</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Số sê-ri</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Tạo</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>Bật đầu đọc mã vạch</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Dừng bộ ghi</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>Lưu VXL</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Lưu TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Lưu CSV</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Lưu PDF</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Lưu PDF của bộ ghi</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Lưu JPG</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>Kiểm tra phiên bản firmware</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Lấy</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>Đọc cảm biến (Min/Max, T/H)</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>Kiểm tra ngày và giờ &lt;60s</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>Tắt bộ ghi</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>Xóa hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>Lấy hiệu chuẩn từ máy chủ</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Tuyên bố độ chính xác</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>Đổi tên VXL</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Tạo</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Kiểm tra lại</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Kiểm tra lịch sử</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>Cấu hình bộ ghi</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Nâng cấp firmware</translation>
+    </message>
+    <message>
+        <source>Not available: no production history or rename list is kept.</source>
+        <translation>Không khả dụng: không lưu lịch sử sản xuất hoặc danh sách đổi tên.</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR: no serial number is left for this month.</source>
+        <translation>LỖI số sê-ri (ERROR): không còn số sê-ri nào cho tháng này.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Mở tệp</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 Thư mục chính</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Mở tệp mẫu</translation>
     </message>
 </context>
 <context>

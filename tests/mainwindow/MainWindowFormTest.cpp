@@ -1,6 +1,7 @@
 #include "common/TestRegistry.h"
 
 #include "ui_MainWindow.h"
+#include "ui_ProductionTab.h"
 #include "ui_UsersTab.h"
 #include "useradmin/CUserAdmin.h"
 
@@ -19,6 +20,7 @@ class MainWindowFormTest : public QObject
     std::unique_ptr<QMainWindow> window;
     std::unique_ptr<Ui_MainWindow> ui;
     Ui_UsersTab users;
+    Ui_ProductionTab production;
 
     void Build()
     {
@@ -28,6 +30,9 @@ class MainWindowFormTest : public QObject
         auto *usersPage = new QWidget;
         users.setupUi(usersPage);
         AddPage(usersPage, ui->m_tabTemplate);
+        auto *productionPage = new QWidget;
+        production.setupUi(productionPage);
+        AddPage(productionPage, usersPage);
     }
 
     void AddPage(QWidget *page, QWidget *after)
@@ -276,7 +281,9 @@ private slots:
         QTest::newRow("into the template page") << "m_pushButtonReassessmentOK"
                                                 << "m_pushButtonTemplate_7";
         QTest::newRow("out of the template page") << "m_pushButtonTemplateButtonEdit"
-                                                  << "m_checkBoxProdReadSensor";
+                                                  << "m_tabWidgetCalibration";
+        QTest::newRow("production page") << "m_checkBoxProdReadSensor"
+                                         << "m_checkBoxProdCheckVersion";
         QTest::newRow("debug run") << "m_pushButtonDebugSavePDF"
                                    << "m_listWidgetDebugInfo";
         QTest::newRow("chain end") << "m_timeEditConfAlarmDelayIntTempH"

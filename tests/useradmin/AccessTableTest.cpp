@@ -18,7 +18,9 @@
 #include "mainwindow/MainWindow.h"
 #include "production/CProduction.h"
 #include "production/ProductionOptions.h"
+#include "production/ProductionTab.h"
 #include "ui_MainWindow.h"
+#include "ui_ProductionTab.h"
 #include "ui_UsersTab.h"
 #include "useradmin/UsersTab.h"
 
@@ -439,8 +441,10 @@ const QMap<QString, Route> &Routes(TestHttpServer &server)
           [](Desk &desk) { return desk.Image() != desk.imageRead; }, QString()}},
         {"Production switch",
          {ButtonOffered("m_checkBoxProdStressTestEnable"), nothing,
-          [](Desk &desk) { desk.Show(desk.ui->m_tabProduction); },
-          [](Desk &desk) { Click(desk.ui->m_checkBoxProdStressTestEnable); },
+          [](Desk &desk) { desk.Show(desk.window->productionTab); },
+          [](Desk &desk) {
+              Click(desk.window->productionTab->Form()->m_checkBoxProdStressTestEnable);
+          },
           [](Desk &desk) {
               return ProductionOption::IsSet(desk.app->settings.prodStatus,
                                              ProductionOption::StressTestEnable);
