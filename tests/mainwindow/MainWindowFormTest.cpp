@@ -27,12 +27,15 @@ class MainWindowFormTest : public QObject
         window = std::make_unique<QMainWindow>();
         ui = std::make_unique<Ui_MainWindow>();
         ui->setupUi(window.get());
+        // The page the form shows stays shown as the tabs' pages go in before it.
+        QWidget *shown = ui->m_tabWidget->currentWidget();
         auto *usersPage = new QWidget;
         users.setupUi(usersPage);
         AddPage(usersPage, ui->m_tabTemplate);
         auto *productionPage = new QWidget;
         production.setupUi(productionPage);
         AddPage(productionPage, usersPage);
+        ui->m_tabWidget->setCurrentWidget(shown);
     }
 
     void AddPage(QWidget *page, QWidget *after)
