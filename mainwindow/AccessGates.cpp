@@ -2,7 +2,9 @@
 
 #include "production/DebugTab.h"
 #include "ui_DebugTab.h"
+#include "production/ProductionTab.h"
 #include "ui_MainWindow.h"
+#include "useradmin/UsersTab.h"
 
 #include <QRegularExpression>
 
@@ -44,14 +46,14 @@ QList<Gate> GatesOwnedByRights(Ui_MainWindow *ui, const WindowTabs &tabs)
           ui->m_actionSetAllCalibrationAdjust, ui->m_actionResetAllCalibrationAdjust,
           ui->m_actionSetAllFirstCalibration, ui->m_actionResetAllFirstCalibration},
          TemplateButtons(ui) +
-             QList<QWidget *>{ui->m_pushButtonConfLcdMenu, ui->m_checkBoxProdStressTestEnable,
+             QList<QWidget *>{ui->m_pushButtonConfLcdMenu, tabs.production->RunSwitch(),
                               ui->m_pushButtonCalMatch, ui->m_pushButtonCalSet,
                               ui->m_pushButtonCalGetSetConf, ui->m_pushButtonCalClear,
                               tabs.debug->Form()->m_pushButtonDebugSyncTime,
                               tabs.debug->Form()->m_pushButtonDebugSavePDF}},
         {Right::Administer,
          {ui->m_actionPreferences, ui->m_actionUserAdminBackup, ui->m_actionUserAdminRestore},
-         {ui->m_tabUserAdmin, ui->m_checkBoxTemplateButtonAdmin}},
+         {tabs.users, ui->m_checkBoxTemplateButtonAdmin}},
     };
 }
 

@@ -3,11 +3,15 @@
 #include "app/AccessRights.h"
 
 class DebugTab;
+class ProductionTab;
 class Ui_MainWindow;
+class UsersTab;
 
 // The window's tabs that own their widgets.
 struct WindowTabs
 {
+    UsersTab *users = nullptr;
+    ProductionTab *production = nullptr;
     DebugTab *debug = nullptr;
 };
 

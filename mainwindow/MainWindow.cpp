@@ -15,8 +15,10 @@
 #include "platform/LocalTime.h"
 #include "production/CProduction.h"
 #include "production/DebugTab.h"
+#include "production/ProductionTab.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
+#include "useradmin/UsersTab.h"
 #include "views/CPlot.h"
 #include "views/CTable.h"
 
@@ -25,6 +27,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace {
@@ -67,6 +70,12 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     userAdmin->auditFailed = [this] { ReportAuditFailure(); };
     ConnectHub();
     production = new CProduction(mainApp, this);
+    usersTab = new UsersTab(mainApp, userAdmin, *this, this);
+    AddTab(usersTab, ui->m_tabTemplate);
+    productionTab = new ProductionTab(mainApp, production, *this, *this, this);
+    // This edition shows no production tab: its page keeps its place among the tabs' pages.
+    AddTab(productionTab, usersTab);
+    RemoveTab(productionTab);
     // This edition does not offer the maker's bench: its page stays out of the tabs.
     debugTab = new DebugTab(mainApp, *this, this);
     debugTab->hide();
@@ -118,8 +127,6 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     ui->m_dateEditCalDue->setDate(today.addYears(1));
     ui->m_dateEditCalRepDue->setDate(today.addYears(1));
 
-    ui->m_comboBoxProdDeviceType->clear();
-    ui->m_comboBoxProdDeviceType->addItems({"Tak", "TakMu", "TakLcdSu", "TakLcdMu", "uJar"});
     flagUpdating = 0;
     RefreshUi();
     UpdateTemplateButtons(-1);
@@ -130,12 +137,12 @@ MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui_MainWin
     ui->m_actionCalibrationReport->setEnabled(false);
     ui->m_checkBoxConfManualResetAlarms->hide();
     if (mainApp->settings.modeUAEnable == 0)
-        RemoveTab(ui->m_tabUserAdmin);
+        RemoveTab(usersTab);
     RemoveTab(ui->m_tabHome);
-    FillUserList();
-    FillUserFields();
+    usersTab->FillUserList();
+    usersTab->FillUserFields();
     UpdateUserAdminUi();
-    ui->m_dateEditUserAdminDate->setDateTime(QDateTime::currentDateTime());
+    usersTab->ShowToday();
 }
 
 void MainWindow::ScrollForm()
@@ -169,8 +176,13 @@ void MainWindow::showEvent(QShowEvent *event)
 MainWindow::~MainWindow()
 {
     // A tab's widgets may still signal as they go, and its slots ask the window: the tabs go
-    // while the window is whole.
-    delete debugTab;
+    // while the window is whole, and the tab that goes shows no other page.
+    {
+        const QSignalBlocker pagesStayPut(ui->m_tabWidget);
+        delete usersTab;
+        delete productionTab;
+        delete debugTab;
+    }
     // The hub's last audit line comes after the window's widgets are gone.
     userAdmin->auditFailed = nullptr;
     delete plot;
@@ -180,12 +192,7 @@ MainWindow::~MainWindow()
 // Hides what this edition does not offer and gives the form its start values.
 void MainWindow::TrimForm()
 {
-    RemoveTab(ui->m_tabProduction);
     RemoveTab(ui->m_tabCalibration);
-    for (QWidget *widget :
-         std::initializer_list<QWidget *>{ui->m_checkBoxProdCreateStatementOfAccuracy,
-                                          ui->m_checkBoxProdRenameVxl, ui->m_labelDebugNameID1})
-        widget->hide();
     ui->m_actionNew_TakLcd->setText(tr("Pendra"));
     for (QWidget *widget : std::initializer_list<QWidget *>{
              ui->m_labelConfCurrentTrip, ui->m_lineEditConfCurrentTrip, ui->m_labelConfMaxTrip,
@@ -209,9 +216,14 @@ void MainWindow::TrimForm()
         ui->m_comboBoxCalDateUpdate->addItem(tr("D-%1").arg(days));
 }
 
+void MainWindow::AddTab(QWidget *tab, QWidget *after)
+{
+    ui->m_tabWidget->insertTab(ui->m_tabWidget->indexOf(after) + 1, tab, tab->windowTitle());
+}
+
 WindowTabs MainWindow::Tabs() const
 {
-    return {debugTab};
+    return {usersTab, productionTab, debugTab};
 }
 
 void MainWindow::RemoveTab(QWidget *page)

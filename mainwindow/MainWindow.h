@@ -7,7 +7,6 @@
 #include "mainwindow/HeldNotices.h"
 #include "mainwindow/LoggerAct.h"
 #include "mainwindow/TabBase.h"
-#include "production/ProductionOptions.h"
 #include "production/ProductionWindow.h"
 
 #include <functional>
@@ -27,7 +26,6 @@ class CTable;
 class CUserAdmin;
 struct LoggerRecord;
 struct ReassessmentWindow;
-struct UserRecord;
 class QMenu;
 class QMessageBox;
 class QModelIndex;
@@ -48,6 +46,8 @@ class StatusMessages;
 class StatusProgress;
 class Ui_MainWindow;
 class DebugTab;
+class ProductionTab;
+class UsersTab;
 struct WindowTabs;
 
 // The application's top-level window. Work that must not run inside a slot or a
@@ -113,6 +113,10 @@ public:
     CMainApp *mainApp = nullptr;
     // The user administration: the hub's user store, with its dialogs shown on this window.
     CUserAdmin *userAdmin = nullptr;
+    // The users tab, in the window's tabs while user administration is on.
+    UsersTab *usersTab = nullptr;
+    // The production tab, in the window's tabs in the production edition.
+    ProductionTab *productionTab = nullptr;
     // The production chain, which the template buttons arm.
     CProduction *production = nullptr;
     // The maker's bench, out of the window's tabs in this edition.
@@ -206,12 +210,7 @@ public:
     void AddAudit(const QString &text) override;
     // AddAudit while a user is logged in; nothing otherwise.
     void AuditUserAction(const QString &text) override;
-    void ShowAuditTrail(const QDate &date);
     void UpdateUserAdminUi(const QString &loginNote = QString());
-    void FillUserList();
-    void FillUserFields();
-    void StoreUserFields();
-    bool flagFillingUser = false;
 
     quint8 flagIntervalChanged = 0;
 
@@ -251,6 +250,7 @@ public:
     void TakeCoefficients(const RecordKey &key, const CalibrationRecord &calibration);
     // Production: the sequencer's checks and the production status line.
     bool CheckProdVersion() const override;
+    QString ShownFirmwareVersion() const override;
     void SetConfPassword(const QString &text) override;
     void SetConfDeviceSerial(const QString &text) override;
     // Coloured by its tone; shown on the production or template tab, on the status line while
@@ -416,31 +416,6 @@ private slots:
     void on_m_actionUserAdminLogout_triggered();
     void on_m_actionUserAdminBackup_triggered();
     void on_m_actionUserAdminRestore_triggered();
-    void on_m_listWidgetUserAdminList_itemSelectionChanged();
-    void on_m_listWidgetUserAdminList_doubleClicked(const QModelIndex &index);
-    void on_m_lineEditUserAdminUserName_editingFinished();
-    void on_m_lineEditUserAdminFirstName_editingFinished();
-    void on_m_lineEditUserAdminLastName_editingFinished();
-    void on_m_lineEditUserAdminPassword_editingFinished();
-    void on_m_lineEditUserAdminPassword_textChanged(const QString &text);
-    void on_m_lineEditUserAdminPassword2_editingFinished();
-    void on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTime &dateTime);
-    void on_m_checkBoxUserAdminAccessAdmin_clicked(bool checked);
-    void on_m_checkBoxUserAdminAccessViewer_clicked(bool checked);
-    void on_m_checkBoxUserAdminAccessDownload_clicked(bool checked);
-    void on_m_checkBoxUserAdminAccessConfigure_clicked(bool checked);
-    void on_m_radioButtonUserAdminActiveYes_clicked();
-    void on_m_radioButtonUserAdminActiveNo_clicked();
-    void on_m_radioButtonUserAdminUnlockAdmin_clicked();
-    void on_m_radioButtonUserAdminUnlockUser_clicked();
-    void on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged(const QString &text);
-    void on_m_spinBoxUserAdminPassDuration_valueChanged(int days);
-    void on_m_pushButtonUserAdminNew_clicked();
-    void on_m_pushButtonUserAdminRemove_clicked();
-    void on_m_plainTextEditUserAdminMessage_textChanged();
-    void on_m_pushButtonUserAdminAddAuditMessage_clicked();
-    void on_m_lineEditUserAdminTimeOut_editingFinished();
-    void on_m_dateEditUserAdminDate_dateTimeChanged(const QDateTime &dateTime);
     // Calibration tab and the calibration actions of the Logger menu.
     void on_m_lineEditCalId_editingFinished();
     void on_m_spinBoxCalNbPoints_valueChanged(int value);
@@ -472,43 +447,6 @@ private slots:
     void on_m_actionOpenCalibrationFile_triggered();
     void on_m_actionGetCalibrationDates_triggered();
     void on_m_actionGetCalibrationFromCloud_triggered();
-    // Production tab.
-    void on_m_checkBoxProdStressTestEnable_clicked(bool checked);
-    void on_m_checkBoxProdStopLogger_clicked(bool checked);
-    void on_m_checkBoxProdSaveVxl_clicked(bool checked);
-    void on_m_checkBoxProdSaveTxt_clicked(bool checked);
-    void on_m_checkBoxProdSaveCsv_clicked(bool checked);
-    void on_m_checkBoxProdSavePdf_clicked(bool checked);
-    void on_m_checkBoxProdSaveLoggerPdf_clicked(bool checked);
-    void on_m_checkBoxProdSaveJpg_clicked(bool checked);
-    void on_m_checkBoxProdConfigure_clicked(bool checked);
-    void on_m_checkBoxProdUpgradeFirmware_clicked(bool checked);
-    void on_m_checkBoxProdSerialNumber_clicked(bool checked);
-    void on_m_checkBoxProdReadSensor_clicked(bool checked);
-    void on_m_checkBoxProdTurnOffLogger_clicked(bool checked);
-    void on_m_checkBoxProdCheckVersion_clicked(bool checked);
-    void on_m_checkBoxProdBarcodeReader_clicked(bool checked);
-    void on_m_checkBoxProdCleanCalibration_clicked(bool checked);
-    void on_m_checkBoxProdStatementOfAccuracy_clicked(bool checked);
-    void on_m_checkBoxProdDoubleCheck_clicked(bool checked);
-    void on_m_checkBoxProdGetCalibration_clicked(bool checked);
-    void on_m_checkBoxProdCreateStatementOfAccuracy_clicked(bool checked);
-    void on_m_checkBoxProdCheckTime_clicked(bool checked);
-    void on_m_lineEditProdPath_editingFinished();
-    void on_m_lineEditProdTemplate_editingFinished();
-    void on_m_lineEditProdFirmwareFile_editingFinished();
-    void on_m_lineEditProdVersion_editingFinished();
-    void on_m_lineEditProdTempMin_editingFinished();
-    void on_m_lineEditProdTempMax_editingFinished();
-    void on_m_lineEditProdHumMin_editingFinished();
-    void on_m_lineEditProdHumMax_editingFinished();
-    void on_m_lineEditProdSerial_editingFinished();
-    void on_m_comboBoxProdDeviceType_currentIndexChanged(int index);
-    void on_m_pushButtonProdGenerateSerial_clicked();
-    void on_m_pushButtonProdGetVersion_clicked();
-    void on_m_pushButtonFirmwareFilePath_clicked();
-    void on_m_pushButtonProdPath_clicked();
-    void on_m_pushButtonProdTemplatePath_clicked();
 
 private:
     // What the application object tells: its news on the status line, a logger read or removed,
@@ -560,7 +498,6 @@ private:
     void Rekeyed(const RecordKey &before, const LoggerRecord &record);
     void FollowCheckBoxes();
     void ShowStartStopArrow();
-    void MirrorProduction();
     void MirrorCalibration();
     void AlarmSliderMoved(int channel, int level, int value);
     void AlarmSpinFinished(int channel, int level);
@@ -611,15 +548,6 @@ private:
     QString LoggerSequenceRunning() const;
     bool CloseOpenDialogs();
     QPointer<QMessageBox> auditWarning;
-    // Users tab.
-    int SelectedUserRow() const;
-    UserRecord *SelectedUser();
-    bool MayEditUsers() const;
-    void ShowUsersByAccess();
-    void AccessBoxClicked(QCheckBox *box, bool checked, const QString &level);
-    void AuditNewUser(const UserRecord &user);
-    bool RefuseForLastAdmin(int row, const QString &text);
-    void StoreNewPassword(UserRecord &user);
     // Calibration tab.
     bool OpenCalibrationFile(const QString &folder);
     // The calibration tab's record, which takes the tab's dates.
@@ -630,12 +558,6 @@ private:
     void ServeCalibrationSequence();
     // The status line says that the sequence's logger has gone and nothing was written to it.
     void SayCalibrationSequenceGone();
-    // Production tab.
-    void ProdOptionClicked(ProductionOption::Bit option, bool checked, bool refresh);
-    void GenerateProdSerial();
-    void StoreProdText(QString &field, const QString &text, bool refresh);
-    void StoreProdChoice(QString &field, const QString &choice);
-
     // Template buttons 0..29 and their captions.
     QPushButton *TemplateButton(int index) const;
     QLabel *TemplateLabel(int index) const;
@@ -692,6 +614,8 @@ protected:
     // else one drawn for it.
     bool SaveRecordGraphJpg(const LoggerRecord &record, const QString &fileName);
     void AskLoggerPassword(const LoggerRecord &record);
+    // The tab, with its own title, behind the page after.
+    void AddTab(QWidget *tab, QWidget *after);
     void RemoveTab(QWidget *page);
 
     // Graph widget signals and the graph's context menu.

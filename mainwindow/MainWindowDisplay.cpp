@@ -7,22 +7,12 @@
 #include "loggers/form/ConfigPage.h"
 #include "mainwindow/AccessGates.h"
 #include "mainwindow/StatusProgress.h"
-#include "production/ProductionOptions.h"
+#include "production/ProductionTab.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
-
-namespace {
-
-bool TurnOffAllowed(const QString &deviceName)
-{
-    return deviceName == "Tak" || deviceName == "TakMu" || deviceName.startsWith("TakLcd") ||
-           deviceName.startsWith("Qv7");
-}
-
-} // namespace
 
 AccessRights MainWindow::CurrentAccess() const
 {
@@ -90,10 +80,7 @@ void MainWindow::RefreshUi()
 
     if (record) {
         ShowCurrentRecord(record);
-        if (ProductionOption::IsSet(settings.prodStatus, ProductionOption::BarcodeReader)) {
-            ui->m_lineEditProdBarcodeSerial->setFocus();
-            ui->m_lineEditProdBarcodeSerial->selectAll();
-        }
+        productionTab->AwaitBarcode();
         if (record->dataValid)
             flagEditText = 0;
     } else {
@@ -158,7 +145,7 @@ void MainWindow::RefreshUi()
     ui->m_dateTimeEditConfStopTime->setEnabled(ui->m_checkBoxConfStopTime->isChecked());
     ui->m_dateTimeEditConfStopDelay->setEnabled(ui->m_checkBoxConfStopDelay->isChecked());
     ShowStartStopArrow();
-    MirrorProduction();
+    productionTab->ShowSettings();
     MirrorCalibration();
 
     ui->m_groupBoxReassessment->setVisible(ui->m_actionReassessment->isChecked());
@@ -264,10 +251,7 @@ void MainWindow::ClearConfigurationTab()
     ui->m_labelQualityReport->hide();
     ui->m_dateEditConfCalDate->setDate(QDate(2000, 1, 1));
     ui->m_dateEditConfCalDue->setDate(QDate(2000, 1, 1));
-    if (ui->m_checkBoxProdStressTestEnable->isChecked() &&
-        !ui->m_checkBoxProdSerialNumber->isChecked())
-        ui->m_lineEditProdSerial->clear();
-    ui->m_lineEditProdBarcodeSerial->clear();
+    productionTab->ForgetLogger();
     ui->m_labelBatt->setStyleSheet(QString());
     ui->m_labelBatt->hide();
     ui->m_pushButtonConfigureLogger->setEnabled(true);
@@ -281,79 +265,6 @@ void MainWindow::ClearConfigurationTab()
     progressBar->setStyleSheet(QString());
     progressBar->setValue(0);
     SetProgressText(QString());
-}
-
-void MainWindow::MirrorProduction()
-{
-    using namespace ProductionOption;
-    SettingsRecord &settings = mainApp->settings;
-    // The upgrade follows a failed version check only: it goes with the check's bit (the box
-    // shows that bit only below).
-    if (!IsSet(settings.prodStatus, CheckVersion))
-        Set(settings.prodStatus, UpgradeFirmware, false);
-    const int status = settings.prodStatus;
-    // One box per option, in the order of the bits.
-    QCheckBox *const boxes[] = {ui->m_checkBoxProdStressTestEnable,
-                                ui->m_checkBoxProdStopLogger,
-                                ui->m_checkBoxProdSaveVxl,
-                                ui->m_checkBoxProdSaveTxt,
-                                ui->m_checkBoxProdSaveCsv,
-                                ui->m_checkBoxProdSavePdf,
-                                ui->m_checkBoxProdSaveLoggerPdf,
-                                ui->m_checkBoxProdSaveJpg,
-                                ui->m_checkBoxProdConfigure,
-                                ui->m_checkBoxProdUpgradeFirmware,
-                                ui->m_checkBoxProdSerialNumber,
-                                ui->m_checkBoxProdReadSensor,
-                                ui->m_checkBoxProdTurnOffLogger,
-                                ui->m_checkBoxProdCheckVersion,
-                                ui->m_checkBoxProdBarcodeReader,
-                                ui->m_checkBoxProdCleanCalibration,
-                                ui->m_checkBoxProdStatementOfAccuracy,
-                                ui->m_checkBoxProdDoubleCheck,
-                                ui->m_checkBoxProdGetCalibration,
-                                ui->m_checkBoxProdCreateStatementOfAccuracy,
-                                ui->m_checkBoxProdCheckTime,
-                                ui->m_checkBoxProdCheckHistory,
-                                ui->m_checkBoxProdRenameVxl};
-    for (int bit = 0; bit < int(std::size(boxes)); ++bit)
-        boxes[bit]->setChecked(IsSet(status, Bit(bit)));
-    const auto enableWith = [&](Bit bit, std::initializer_list<QWidget *> widgets) {
-        for (QWidget *widget : widgets)
-            widget->setEnabled(IsSet(status, bit));
-    };
-    enableWith(Configure, {ui->m_lineEditProdTemplate, ui->m_pushButtonProdTemplatePath});
-    enableWith(UpgradeFirmware, {ui->m_lineEditProdFirmwareFile, ui->m_pushButtonFirmwareFilePath});
-    enableWith(SerialNumber, {ui->m_lineEditProdSerial, ui->m_pushButtonProdGenerateSerial});
-    enableWith(ReadSensor, {ui->m_lineEditProdTempMin, ui->m_lineEditProdTempMax,
-                            ui->m_lineEditProdHumMin, ui->m_lineEditProdHumMax});
-    enableWith(CheckVersion, {ui->m_lineEditProdVersion, ui->m_pushButtonProdGetVersion});
-    enableWith(BarcodeReader, {ui->m_lineEditProdBarcodeSerial});
-    ui->m_checkBoxProdUpgradeFirmware->setEnabled(ui->m_checkBoxProdCheckVersion->isChecked());
-    const int type = QStringList{"Tak", "TakMu", "TakLcdSu", "TakLcdMu", "uJar"}.indexOf(
-        settings.prodDeviceName);
-    if (type >= 0)
-        ui->m_comboBoxProdDeviceType->setCurrentIndex(type);
-    const bool turnOff = TurnOffAllowed(settings.prodDeviceName);
-    ui->m_checkBoxProdTurnOffLogger->setEnabled(turnOff);
-    if (!turnOff) {
-        Set(settings.prodStatus, TurnOffLogger, false);
-        ui->m_checkBoxProdTurnOffLogger->setChecked(false);
-    }
-    for (QCheckBox *box : {ui->m_checkBoxProdCheckHistory, ui->m_checkBoxProdRenameVxl}) {
-        box->setChecked(false);
-        box->setEnabled(false);
-        box->setToolTip(tr("Not available: no production history or rename list is kept."));
-    }
-    ui->m_lineEditProdPath->setText(settings.prodPath);
-    ui->m_lineEditProdSerial->setText(settings.prodSerial);
-    ui->m_lineEditProdVersion->setText(settings.prodVersion);
-    ui->m_lineEditProdTemplate->setText(settings.prodTemplate);
-    ui->m_lineEditProdFirmwareFile->setText(settings.prodFirmwarePath);
-    ui->m_lineEditProdTempMin->setText(settings.prodTempMin);
-    ui->m_lineEditProdTempMax->setText(settings.prodTempMax);
-    ui->m_lineEditProdHumMin->setText(settings.prodHumMin);
-    ui->m_lineEditProdHumMax->setText(settings.prodHumMax);
 }
 
 void MainWindow::MirrorCalibration()

@@ -9,6 +9,7 @@
 #include "loggers/Families.h"
 #include "loggers/ImageBytes.h"
 #include "loggers/ModelDispatch.h"
+#include "production/ProductionTab.h"
 #include "ui_MainWindow.h"
 #include "views/CTable.h"
 
@@ -113,7 +114,7 @@ void MainWindow::OpenLoggerFiles(const QStringList &paths)
         const SettingsRecord &settings = mainApp->settings;
         if (Automation::IsSet(settings.automtion, Automation::SelectTab) &&
             !ui->m_checkBoxCalReportEnable->isChecked() && mainApp->currentTemplateButton == -1 &&
-            !ui->m_checkBoxProdStressTestEnable->isChecked()) {
+            !productionTab->Armed()) {
             QWidget *const pages[] = {ui->m_configure, ui->m_graph, ui->m_table};
             if (settings.autoSetTab >= 0 && settings.autoSetTab < 3)
                 ui->m_tabWidget->setCurrentWidget(pages[settings.autoSetTab]);

@@ -7,6 +7,7 @@
 #include "dialogs/PreferenceNames.h"
 #include "hub/CMainApp.h"
 #include "platform/SettingsStore.h"
+#include "production/ProductionOptions.h"
 #include "report/LoggerName.h"
 #include "ui_MainWindow.h"
 #include "useradmin/CUserAdmin.h"

@@ -20,9 +20,9 @@ enum class ProdStatusTone
     Done,
 };
 
-// What the production chain asks of the window whose form its steps fill and read: the form's
-// content taken and written to the logger shown, the files the window makes of that logger, the
-// window's follow-ups of a logger, and the production status it shows.
+// What the production chain and its tab ask of the window whose form its steps fill and read: the
+// form's content taken and written to the logger shown, the files the window makes of that logger,
+// the window's follow-ups of a logger, and the production status it shows.
 class ProductionWindow
 {
 public:
@@ -42,6 +42,8 @@ public:
     virtual bool SetCalibrationToLogger(LoggerRecord &record,
                                         const CalibrationRecord &calibration) = 0;
     virtual bool CheckProdVersion() const = 0;
+    // The firmware version the configuration tab shows of its logger.
+    virtual QString ShownFirmwareVersion() const = 0;
     // Runs the firmware upgrade of record with firmwareFile in the window's dialog.
     virtual void RunFirmwareUpgrade(const LoggerRecord *record, const QString &firmwareFile) = 0;
 

@@ -2959,224 +2959,24 @@ Enter old password and two times the new one.</source>
         <translation>管理</translation>
     </message>
     <message>
-        <source>User / Admin</source>
-        <translation>用戶/管理員</translation>
-    </message>
-    <message>
-        <source>Users</source>
-        <translation>用戶</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>新建</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>刪除</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>用戶名:</translation>
-    </message>
-    <message>
-        <source>First name:</source>
-        <translation>名:</translation>
-    </message>
-    <message>
-        <source>Last name:</source>
-        <translation>姓:</translation>
-    </message>
-    <message>
-        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation>密碼至少需要 6 個字符，其中至少包含 1 個數字和 1 個大寫字母。</translation>
-    </message>
-    <message>
-        <source>Re-enter password:</source>
-        <translation>再次輸入密碼:</translation>
-    </message>
-    <message>
-        <source>Employee ID:(1-99)</source>
-        <translation>員工 ID:(1-99)</translation>
-    </message>
-    <message>
-        <source>Account expires:</source>
-        <translation>賬戶到期:</translation>
-    </message>
-    <message>
-        <source>hh:mm dd/MM/yyyy</source>
-        <translation>hh:mm dd/MM/yyyy</translation>
-    </message>
-    <message>
-        <source>Pass. expires (days):</source>
-        <translation>密碼有效期 (天):</translation>
-    </message>
-    <message>
-        <source>Access level:</source>
-        <translation>訪問級別:</translation>
-    </message>
-    <message>
-        <source>Administrator</source>
-        <translation>管理員</translation>
-    </message>
-    <message>
-        <source>Viewer</source>
-        <translation>查看者</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>下載</translation>
-    </message>
-    <message>
-        <source>Active ?</source>
-        <translation>啓用?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-    <message>
-        <source>After the password expires, the account can be unblocked by:</source>
-        <translation>密碼過期後，可由以下人員解鎖賬戶:</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>用戶</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>常規</translation>
-    </message>
-    <message>
-        <source>Time out before logout (min)</source>
-        <translation>自動登出前的超時 (min)</translation>
-    </message>
-    <message>
-        <source>Add message in audit trail</source>
-        <translation>在審計追蹤中添加消息</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Audit Trail</source>
-        <translation>審計追蹤</translation>
     </message>
     <message>
         <source>Date:</source>
         <translation>日期:</translation>
     </message>
     <message>
-        <source>Production</source>
-        <translation>生產</translation>
-    </message>
-    <message>
-        <source>Batch Production</source>
-        <translation>批量生產</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>啓用</translation>
-    </message>
-    <message>
-        <source>Production Path</source>
-        <translation>生產路徑</translation>
-    </message>
-    <message>
-        <source>Device Type:</source>
-        <translation>設備類型:</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>生成</translation>
-    </message>
-    <message>
-        <source>Barcode Reader Enable</source>
-        <translation>啓用條碼閱讀器</translation>
-    </message>
-    <message>
-        <source>Stop Logger</source>
-        <translation>停止記錄器</translation>
-    </message>
-    <message>
-        <source>Save VXL</source>
-        <translation>保存 VXL</translation>
-    </message>
-    <message>
-        <source>Save TXT</source>
-        <translation>保存 TXT</translation>
-    </message>
-    <message>
-        <source>Save CSV</source>
-        <translation>保存 CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
         <translation>保存 PDF</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF</source>
-        <translation>保存記錄器的 PDF</translation>
-    </message>
-    <message>
-        <source>Save JPG</source>
-        <translation>保存 JPG</translation>
-    </message>
-    <message>
-        <source>Check Firm. Version</source>
-        <translation>檢查韌體版本</translation>
-    </message>
-    <message>
         <source>Get</source>
         <translation>獲取</translation>
-    </message>
-    <message>
-        <source>Read Sensor (Min/Max, T/H)</source>
-        <translation>讀取傳感器 (最小/最大, T/H)</translation>
-    </message>
-    <message>
-        <source>Check Date and Time &lt;60s</source>
-        <translation>檢查日期和時間 &lt;60s</translation>
-    </message>
-    <message>
-        <source>Turn Off the Logger</source>
-        <translation>關閉記錄器</translation>
-    </message>
-    <message>
-        <source>Clean Calibration</source>
-        <translation>清除校準</translation>
-    </message>
-    <message>
-        <source>Get Calibration from Server</source>
-        <translation>從服務器獲取校準</translation>
-    </message>
-    <message>
-        <source>Rename VXL</source>
-        <translation>重命名 VXL</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>建立</translation>
-    </message>
-    <message>
-        <source>Double Check</source>
-        <translation>複查</translation>
-    </message>
-    <message>
-        <source>Check History</source>
-        <translation>檢查歷史</translation>
-    </message>
-    <message>
-        <source>Configure the Logger</source>
-        <translation>配置記錄器</translation>
-    </message>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>升級韌體</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -3655,10 +3455,6 @@ Enter old password and two times the new one.</source>
         <translation>已使用容量:</translation>
     </message>
     <message>
-        <source>Not available: no production history or rename list is kept.</source>
-        <translation>不可用: 未保存生產歷史或重命名列表。</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 打開文件</translation>
     </message>
@@ -3759,18 +3555,6 @@ Enter old password and two times the new one.</source>
         <translation>清除記錄器中的校準: </translation>
     </message>
     <message>
-        <source>Serial Number ERROR: no serial number is left for this month.</source>
-        <translation>序列號錯誤 (ERROR): 本月已無可用的序列號。</translation>
-    </message>
-    <message>
-        <source>%1 Home Path</source>
-        <translation>%1 主路徑</translation>
-    </message>
-    <message>
-        <source>%1 Template File Open</source>
-        <translation>%1 打開模板文件</translation>
-    </message>
-    <message>
         <source>The audit trail cannot be written: %1</source>
         <translation>無法寫入審計追蹤: %1</translation>
     </message>
@@ -3789,38 +3573,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>%1 Restore Path</source>
         <translation>%1 還原路徑</translation>
-    </message>
-    <message>
-        <source>Warning!
-
-Password incorrect, please retry...</source>
-        <translation>警告！
-
-密碼錯誤，請重試...</translation>
-    </message>
-    <message>
-        <source>This user name is taken: </source>
-        <translation>此用戶名已被使用: </translation>
-    </message>
-    <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>最後一個有效的管理員必須保持管理員身份。</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>無法停用最後一個有效的管理員。</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>無法刪除最後一個有效的管理員。</translation>
-    </message>
-    <message>
-        <source>The user who is logged in cannot be removed.</source>
-        <translation>無法刪除當前已登錄的用戶。</translation>
-    </message>
-    <message>
-        <source>The automatic logout needs a time of at least 1 minute.</source>
-        <translation>自動登出時間至少需要 1 分鐘。</translation>
     </message>
     <message>
         <source>Could not read %1</source>
@@ -3901,10 +3653,6 @@ Password incorrect, please retry...</source>
     <message>
         <source>Set Report Stop</source>
         <translation>設定報告結束</translation>
-    </message>
-    <message>
-        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
-        <translation>(此日的前 %1 個位元組未在此顯示;完整記錄位於 %2)</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -4130,6 +3878,149 @@ Nothing was restored.</source>
     </message>
 </context>
 <context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Production</source>
+        <translation>生產</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>批量生產</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>啓用</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>生產路徑</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>設備類型:</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>序列號</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>生成</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>啓用條碼閱讀器</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>停止記錄器</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>保存 VXL</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>保存 TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>保存 CSV</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>保存 PDF</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>保存記錄器的 PDF</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>保存 JPG</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>檢查韌體版本</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>獲取</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>讀取傳感器 (最小/最大, T/H)</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>檢查日期和時間 &lt;60s</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>關閉記錄器</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>清除校準</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>從服務器獲取校準</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>精度聲明</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>重命名 VXL</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>建立</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>複查</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>檢查歷史</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>配置記錄器</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>升級韌體</translation>
+    </message>
+    <message>
+        <source>Not available: no production history or rename list is kept.</source>
+        <translation>不可用: 未保存生產歷史或重命名列表。</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR: no serial number is left for this month.</source>
+        <translation>序列號錯誤 (ERROR): 本月已無可用的序列號。</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 打開文件</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 主路徑</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 打開模板文件</translation>
+    </message>
+</context>
+<context>
     <name>ProgramFolders</name>
     <message>
         <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
@@ -4180,6 +4071,169 @@ Nothing was restored.</source>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager 無法啟動：無法建立或寫入其鎖定文件 %1。請檢查磁碟是否已滿，以及其所在文件夾是否存在。</translation>
+    </message>
+</context>
+<context>
+    <name>UsersTab</name>
+    <message>
+        <source>User / Admin</source>
+        <translation>用戶/管理員</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>用戶</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>用戶名:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>名:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>姓:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>密碼至少需要 6 個字符，其中至少包含 1 個數字和 1 個大寫字母。</translation>
+    </message>
+    <message>
+        <source>Re-enter password:</source>
+        <translation>再次輸入密碼:</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>員工 ID:(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>賬戶到期:</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>密碼有效期 (天):</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>訪問級別:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>管理員</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>查看者</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>啓用?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>密碼過期後，可由以下人員解鎖賬戶:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用戶</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常規</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>自動登出前的超時 (min)</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>在審計追蹤中添加消息</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>審計追蹤</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日期:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>警告！
+
+密碼錯誤，請重試...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>此用戶名已被使用: </translation>
+    </message>
+    <message>
+        <source>The last active administrator must stay one.</source>
+        <translation>最後一個有效的管理員必須保持管理員身份。</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be deactivated.</source>
+        <translation>無法停用最後一個有效的管理員。</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be removed.</source>
+        <translation>無法刪除最後一個有效的管理員。</translation>
+    </message>
+    <message>
+        <source>The user who is logged in cannot be removed.</source>
+        <translation>無法刪除當前已登錄的用戶。</translation>
+    </message>
+    <message>
+        <source>The automatic logout needs a time of at least 1 minute.</source>
+        <translation>自動登出時間至少需要 1 分鐘。</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(此日的前 %1 個位元組未在此顯示;完整記錄位於 %2)</translation>
     </message>
 </context>
 </TS>

@@ -2965,224 +2965,24 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Admin</translation>
     </message>
     <message>
-        <source>User / Admin</source>
-        <translation>Benutzer / Admin</translation>
-    </message>
-    <message>
-        <source>Users</source>
-        <translation>Benutzer</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>Neu</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Entfernen</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Benutzername:</translation>
-    </message>
-    <message>
-        <source>First name:</source>
-        <translation>Vorname:</translation>
-    </message>
-    <message>
-        <source>Last name:</source>
-        <translation>Nachname:</translation>
-    </message>
-    <message>
-        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation>Das Passwort muss mindestens 6 Zeichen enthalten, darunter mindestens 1 Ziffer und 1 Großbuchstaben.</translation>
-    </message>
-    <message>
-        <source>Re-enter password:</source>
-        <translation>Passwort wiederholen:</translation>
-    </message>
-    <message>
-        <source>Employee ID:(1-99)</source>
-        <translation>Mitarbeiter-ID:(1-99)</translation>
-    </message>
-    <message>
-        <source>Account expires:</source>
-        <translation>Konto läuft ab:</translation>
-    </message>
-    <message>
-        <source>hh:mm dd/MM/yyyy</source>
-        <translation>hh:mm dd.MM.yyyy</translation>
-    </message>
-    <message>
-        <source>Pass. expires (days):</source>
-        <translation>Passw. läuft ab (Tage):</translation>
-    </message>
-    <message>
-        <source>Access level:</source>
-        <translation>Zugriffsebene:</translation>
-    </message>
-    <message>
-        <source>Administrator</source>
-        <translation>Administrator</translation>
-    </message>
-    <message>
-        <source>Viewer</source>
-        <translation>Betrachter</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Auslesen</translation>
-    </message>
-    <message>
-        <source>Active ?</source>
-        <translation>Aktiv?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>After the password expires, the account can be unblocked by:</source>
-        <translation>Nach Ablauf des Passworts kann das Konto entsperrt werden durch:</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Benutzer</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Allgemein</translation>
-    </message>
-    <message>
-        <source>Time out before logout (min)</source>
-        <translation>Zeit bis zur Abmeldung (min)</translation>
-    </message>
-    <message>
-        <source>Add message in audit trail</source>
-        <translation>Nachricht zum Audit-Trail hinzufügen</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Hinzufügen</translation>
-    </message>
-    <message>
-        <source>Audit Trail</source>
-        <translation>Audit-Trail</translation>
     </message>
     <message>
         <source>Date:</source>
         <translation>Datum:</translation>
     </message>
     <message>
-        <source>Production</source>
-        <translation>Produktion</translation>
-    </message>
-    <message>
-        <source>Batch Production</source>
-        <translation>Serienproduktion</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>Aktivieren</translation>
-    </message>
-    <message>
-        <source>Production Path</source>
-        <translation>Produktionspfad</translation>
-    </message>
-    <message>
-        <source>Device Type:</source>
-        <translation>Gerätetyp:</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>Erzeugen</translation>
-    </message>
-    <message>
-        <source>Barcode Reader Enable</source>
-        <translation>Barcodeleser aktivieren</translation>
-    </message>
-    <message>
-        <source>Stop Logger</source>
-        <translation>Logger stoppen</translation>
-    </message>
-    <message>
-        <source>Save VXL</source>
-        <translation>VXL speichern</translation>
-    </message>
-    <message>
-        <source>Save TXT</source>
-        <translation>TXT speichern</translation>
-    </message>
-    <message>
-        <source>Save CSV</source>
-        <translation>CSV speichern</translation>
     </message>
     <message>
         <source>Save PDF</source>
         <translation>PDF speichern</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF</source>
-        <translation>Logger-PDF speichern</translation>
-    </message>
-    <message>
-        <source>Save JPG</source>
-        <translation>JPG speichern</translation>
-    </message>
-    <message>
-        <source>Check Firm. Version</source>
-        <translation>Firmware-Version prüfen</translation>
-    </message>
-    <message>
         <source>Get</source>
         <translation>Abrufen</translation>
-    </message>
-    <message>
-        <source>Read Sensor (Min/Max, T/H)</source>
-        <translation>Sensor lesen (Min/Max, T/H)</translation>
-    </message>
-    <message>
-        <source>Check Date and Time &lt;60s</source>
-        <translation>Datum und Uhrzeit prüfen &lt;60s</translation>
-    </message>
-    <message>
-        <source>Turn Off the Logger</source>
-        <translation>Logger ausschalten</translation>
-    </message>
-    <message>
-        <source>Clean Calibration</source>
-        <translation>Kalibrierung löschen</translation>
-    </message>
-    <message>
-        <source>Get Calibration from Server</source>
-        <translation>Kalibrierung vom Server abrufen</translation>
-    </message>
-    <message>
-        <source>Rename VXL</source>
-        <translation>VXL umbenennen</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Erstellen</translation>
-    </message>
-    <message>
-        <source>Double Check</source>
-        <translation>Doppelte Prüfung</translation>
-    </message>
-    <message>
-        <source>Check History</source>
-        <translation>Verlauf prüfen</translation>
-    </message>
-    <message>
-        <source>Configure the Logger</source>
-        <translation>Logger konfigurieren</translation>
-    </message>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>Firmware aktualisieren</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -3661,10 +3461,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Speicherbelegung:</translation>
     </message>
     <message>
-        <source>Not available: no production history or rename list is kept.</source>
-        <translation>Nicht verfügbar: Es wird kein Produktionsverlauf und keine Umbenennungsliste geführt.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 Datei öffnen</translation>
     </message>
@@ -3765,18 +3561,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
         <translation>Kalibrierung aus dem Logger löschen: </translation>
     </message>
     <message>
-        <source>Serial Number ERROR: no serial number is left for this month.</source>
-        <translation>Seriennummernfehler: Für diesen Monat ist keine Seriennummer mehr frei.</translation>
-    </message>
-    <message>
-        <source>%1 Home Path</source>
-        <translation>%1 Stammverzeichnis</translation>
-    </message>
-    <message>
-        <source>%1 Template File Open</source>
-        <translation>%1 Vorlagendatei öffnen</translation>
-    </message>
-    <message>
         <source>The audit trail cannot be written: %1</source>
         <translation>Der Audit-Trail kann nicht geschrieben werden: %1</translation>
     </message>
@@ -3795,38 +3579,6 @@ Altes Passwort und zweimal das neue eingeben.</translation>
     <message>
         <source>%1 Restore Path</source>
         <translation>%1 Pfad für Wiederherstellung</translation>
-    </message>
-    <message>
-        <source>Warning!
-
-Password incorrect, please retry...</source>
-        <translation>Warnung!
-
-Passwort falsch, bitte erneut versuchen...</translation>
-    </message>
-    <message>
-        <source>This user name is taken: </source>
-        <translation>Dieser Benutzername ist bereits vergeben: </translation>
-    </message>
-    <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>Der letzte aktive Administrator muss Administrator bleiben.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>Der letzte aktive Administrator kann nicht deaktiviert werden.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>Der letzte aktive Administrator kann nicht entfernt werden.</translation>
-    </message>
-    <message>
-        <source>The user who is logged in cannot be removed.</source>
-        <translation>Der angemeldete Benutzer kann nicht entfernt werden.</translation>
-    </message>
-    <message>
-        <source>The automatic logout needs a time of at least 1 minute.</source>
-        <translation>Die automatische Abmeldung erfordert eine Zeit von mindestens 1 Minute.</translation>
     </message>
     <message>
         <source>Could not read %1</source>
@@ -3907,10 +3659,6 @@ Passwort falsch, bitte erneut versuchen...</translation>
     <message>
         <source>Set Report Stop</source>
         <translation>Berichtsende festlegen</translation>
-    </message>
-    <message>
-        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
-        <translation>(Die ersten %1 Bytes dieses Tages werden hier nicht angezeigt; der vollständige Trail steht in %2)</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -4136,6 +3884,149 @@ Es wurde nichts wiederhergestellt.</translation>
     </message>
 </context>
 <context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>Serienproduktion</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktivieren</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>Produktionspfad</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Gerätetyp:</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Erzeugen</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>Barcodeleser aktivieren</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Logger stoppen</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>VXL speichern</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>TXT speichern</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>CSV speichern</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF speichern</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Logger-PDF speichern</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>JPG speichern</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>Firmware-Version prüfen</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Abrufen</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>Sensor lesen (Min/Max, T/H)</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>Datum und Uhrzeit prüfen &lt;60s</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>Logger ausschalten</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>Kalibrierung löschen</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>Kalibrierung vom Server abrufen</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Genauigkeitserklärung</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>VXL umbenennen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Doppelte Prüfung</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Verlauf prüfen</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>Logger konfigurieren</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Firmware aktualisieren</translation>
+    </message>
+    <message>
+        <source>Not available: no production history or rename list is kept.</source>
+        <translation>Nicht verfügbar: Es wird kein Produktionsverlauf und keine Umbenennungsliste geführt.</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR: no serial number is left for this month.</source>
+        <translation>Seriennummernfehler: Für diesen Monat ist keine Seriennummer mehr frei.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Datei öffnen</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 Stammverzeichnis</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Vorlagendatei öffnen</translation>
+    </message>
+</context>
+<context>
     <name>ProgramFolders</name>
     <message>
         <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
@@ -4186,6 +4077,169 @@ Es wurde nichts wiederhergestellt.</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager kann nicht starten: Die Sperrdatei %1 kann nicht angelegt oder geschrieben werden. Prüfen Sie, ob der Datenträger voll ist und ob ihr Ordner existiert.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersTab</name>
+    <message>
+        <source>User / Admin</source>
+        <translation>Benutzer / Admin</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Vorname:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Nachname:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Das Passwort muss mindestens 6 Zeichen enthalten, darunter mindestens 1 Ziffer und 1 Großbuchstaben.</translation>
+    </message>
+    <message>
+        <source>Re-enter password:</source>
+        <translation>Passwort wiederholen:</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>Mitarbeiter-ID:(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>Konto läuft ab:</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>Passw. läuft ab (Tage):</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Zugriffsebene:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Betrachter</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Auslesen</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfigurieren</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>Aktiv?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>Nach Ablauf des Passworts kann das Konto entsperrt werden durch:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>Zeit bis zur Abmeldung (min)</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>Nachricht zum Audit-Trail hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Audit-Trail</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>Warnung!
+
+Passwort falsch, bitte erneut versuchen...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>Dieser Benutzername ist bereits vergeben: </translation>
+    </message>
+    <message>
+        <source>The last active administrator must stay one.</source>
+        <translation>Der letzte aktive Administrator muss Administrator bleiben.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be deactivated.</source>
+        <translation>Der letzte aktive Administrator kann nicht deaktiviert werden.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be removed.</source>
+        <translation>Der letzte aktive Administrator kann nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The user who is logged in cannot be removed.</source>
+        <translation>Der angemeldete Benutzer kann nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The automatic logout needs a time of at least 1 minute.</source>
+        <translation>Die automatische Abmeldung erfordert eine Zeit von mindestens 1 Minute.</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(Die ersten %1 Bytes dieses Tages werden hier nicht angezeigt; der vollständige Trail steht in %2)</translation>
     </message>
 </context>
 </TS>

@@ -2965,224 +2965,24 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Admin</translation>
     </message>
     <message>
-        <source>User / Admin</source>
-        <translation>Bruger / admin</translation>
-    </message>
-    <message>
-        <source>Users</source>
-        <translation>Brugere</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>Ny</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Fjern</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Brugernavn:</translation>
-    </message>
-    <message>
-        <source>First name:</source>
-        <translation>Fornavn:</translation>
-    </message>
-    <message>
-        <source>Last name:</source>
-        <translation>Efternavn:</translation>
-    </message>
-    <message>
-        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation>Adgangskoden skal have mindst 6 tegn, heraf mindst 1 ciffer og 1 stort bogstav.</translation>
-    </message>
-    <message>
-        <source>Re-enter password:</source>
-        <translation>Gentag adgangskode:</translation>
-    </message>
-    <message>
-        <source>Employee ID:(1-99)</source>
-        <translation>Medarbejder-ID:(1-99)</translation>
-    </message>
-    <message>
-        <source>Account expires:</source>
-        <translation>Kontoen udløber:</translation>
-    </message>
-    <message>
-        <source>hh:mm dd/MM/yyyy</source>
-        <translation>hh:mm dd.MM.yyyy</translation>
-    </message>
-    <message>
-        <source>Pass. expires (days):</source>
-        <translation>Adgangskode udløber (dage):</translation>
-    </message>
-    <message>
-        <source>Access level:</source>
-        <translation>Adgangsniveau:</translation>
-    </message>
-    <message>
-        <source>Administrator</source>
-        <translation>Administrator</translation>
-    </message>
-    <message>
-        <source>Viewer</source>
-        <translation>Læser</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Udlæsning</translation>
-    </message>
-    <message>
-        <source>Active ?</source>
-        <translation>Aktiv?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nej</translation>
-    </message>
-    <message>
-        <source>After the password expires, the account can be unblocked by:</source>
-        <translation>Når adgangskoden er udløbet, kan kontoen låses op af:</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Bruger</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Generelt</translation>
-    </message>
-    <message>
-        <source>Time out before logout (min)</source>
-        <translation>Tid før automatisk log ud (min)</translation>
-    </message>
-    <message>
-        <source>Add message in audit trail</source>
-        <translation>Tilføj besked i revisionsspor</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Tilføj</translation>
-    </message>
-    <message>
-        <source>Audit Trail</source>
-        <translation>Revisionsspor</translation>
     </message>
     <message>
         <source>Date:</source>
         <translation>Dato:</translation>
     </message>
     <message>
-        <source>Production</source>
-        <translation>Produktion</translation>
-    </message>
-    <message>
-        <source>Batch Production</source>
-        <translation>Batchproduktion</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>Aktivér</translation>
-    </message>
-    <message>
-        <source>Production Path</source>
-        <translation>Produktionsmappe</translation>
-    </message>
-    <message>
-        <source>Device Type:</source>
-        <translation>Enhedstype:</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>Generer</translation>
-    </message>
-    <message>
-        <source>Barcode Reader Enable</source>
-        <translation>Stregkodelæser aktiveret</translation>
-    </message>
-    <message>
-        <source>Stop Logger</source>
-        <translation>Stop logger</translation>
-    </message>
-    <message>
-        <source>Save VXL</source>
-        <translation>Gem VXL</translation>
-    </message>
-    <message>
-        <source>Save TXT</source>
-        <translation>Gem TXT</translation>
-    </message>
-    <message>
-        <source>Save CSV</source>
-        <translation>Gem CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
         <translation>Gem PDF</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF</source>
-        <translation>Gem loggerens PDF</translation>
-    </message>
-    <message>
-        <source>Save JPG</source>
-        <translation>Gem JPG</translation>
-    </message>
-    <message>
-        <source>Check Firm. Version</source>
-        <translation>Kontrollér firmwareversion</translation>
-    </message>
-    <message>
         <source>Get</source>
         <translation>Hent</translation>
-    </message>
-    <message>
-        <source>Read Sensor (Min/Max, T/H)</source>
-        <translation>Læs sensor (Min/Max, T/H)</translation>
-    </message>
-    <message>
-        <source>Check Date and Time &lt;60s</source>
-        <translation>Kontrollér dato og klokkeslæt &lt;60s</translation>
-    </message>
-    <message>
-        <source>Turn Off the Logger</source>
-        <translation>Sluk loggeren</translation>
-    </message>
-    <message>
-        <source>Clean Calibration</source>
-        <translation>Ryd kalibrering</translation>
-    </message>
-    <message>
-        <source>Get Calibration from Server</source>
-        <translation>Hent kalibrering fra server</translation>
-    </message>
-    <message>
-        <source>Rename VXL</source>
-        <translation>Omdøb VXL</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Opret</translation>
-    </message>
-    <message>
-        <source>Double Check</source>
-        <translation>Dobbeltkontrol</translation>
-    </message>
-    <message>
-        <source>Check History</source>
-        <translation>Kontrollér historik</translation>
-    </message>
-    <message>
-        <source>Configure the Logger</source>
-        <translation>Konfigurer loggeren</translation>
-    </message>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>Opgrader firmware</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -3661,10 +3461,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Hukommelse brugt:</translation>
     </message>
     <message>
-        <source>Not available: no production history or rename list is kept.</source>
-        <translation>Ikke tilgængelig: der føres ingen produktionshistorik eller omdøbningsliste.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 Åbn fil</translation>
     </message>
@@ -3765,18 +3561,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
         <translation>Ryd kalibrering fra loggeren: </translation>
     </message>
     <message>
-        <source>Serial Number ERROR: no serial number is left for this month.</source>
-        <translation>Serienummerfejl: der er ikke flere serienumre tilbage for denne måned.</translation>
-    </message>
-    <message>
-        <source>%1 Home Path</source>
-        <translation>%1 Hjemmemappe</translation>
-    </message>
-    <message>
-        <source>%1 Template File Open</source>
-        <translation>%1 Åbn skabelonfil</translation>
-    </message>
-    <message>
         <source>The audit trail cannot be written: %1</source>
         <translation>Revisionssporet kan ikke skrives: %1</translation>
     </message>
@@ -3795,38 +3579,6 @@ Indtast den gamle adgangskode og den nye to gange.</translation>
     <message>
         <source>%1 Restore Path</source>
         <translation>%1 Mappe til gendannelse</translation>
-    </message>
-    <message>
-        <source>Warning!
-
-Password incorrect, please retry...</source>
-        <translation>Advarsel!
-
-Forkert adgangskode, prøv igen...</translation>
-    </message>
-    <message>
-        <source>This user name is taken: </source>
-        <translation>Dette brugernavn er optaget: </translation>
-    </message>
-    <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>Den sidste aktive administrator skal forblive administrator.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>Den sidste aktive administrator kan ikke deaktiveres.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>Den sidste aktive administrator kan ikke fjernes.</translation>
-    </message>
-    <message>
-        <source>The user who is logged in cannot be removed.</source>
-        <translation>Den bruger, der er logget ind, kan ikke fjernes.</translation>
-    </message>
-    <message>
-        <source>The automatic logout needs a time of at least 1 minute.</source>
-        <translation>Automatisk log ud kræver en tid på mindst 1 minut.</translation>
     </message>
     <message>
         <source>Could not read %1</source>
@@ -3907,10 +3659,6 @@ Forkert adgangskode, prøv igen...</translation>
     <message>
         <source>Set Report Stop</source>
         <translation>Angiv rapportens slut</translation>
-    </message>
-    <message>
-        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
-        <translation>(De første %1 byte af denne dag vises ikke her; hele sporet findes i %2)</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -4136,6 +3884,149 @@ Intet blev gendannet.</translation>
     </message>
 </context>
 <context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>Batchproduktion</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktivér</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>Produktionsmappe</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Enhedstype:</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generer</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>Stregkodelæser aktiveret</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Stop logger</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>Gem VXL</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Gem TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Gem CSV</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Gem PDF</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Gem loggerens PDF</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Gem JPG</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>Kontrollér firmwareversion</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Hent</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>Læs sensor (Min/Max, T/H)</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>Kontrollér dato og klokkeslæt &lt;60s</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>Sluk loggeren</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>Ryd kalibrering</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>Hent kalibrering fra server</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Nøjagtighedserklæring</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>Omdøb VXL</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Opret</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Dobbeltkontrol</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Kontrollér historik</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>Konfigurer loggeren</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Opgrader firmware</translation>
+    </message>
+    <message>
+        <source>Not available: no production history or rename list is kept.</source>
+        <translation>Ikke tilgængelig: der føres ingen produktionshistorik eller omdøbningsliste.</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR: no serial number is left for this month.</source>
+        <translation>Serienummerfejl: der er ikke flere serienumre tilbage for denne måned.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Åbn fil</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 Hjemmemappe</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Åbn skabelonfil</translation>
+    </message>
+</context>
+<context>
     <name>ProgramFolders</name>
     <message>
         <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
@@ -4186,6 +4077,169 @@ Intet blev gendannet.</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager kan ikke starte: låsefilen %1 kan ikke oprettes eller skrives. Kontrollér, at disken ikke er fuld, og at dens mappe findes.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersTab</name>
+    <message>
+        <source>User / Admin</source>
+        <translation>Bruger / admin</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Brugere</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Ny</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Brugernavn:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Fornavn:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Efternavn:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Adgangskode</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Adgangskoden skal have mindst 6 tegn, heraf mindst 1 ciffer og 1 stort bogstav.</translation>
+    </message>
+    <message>
+        <source>Re-enter password:</source>
+        <translation>Gentag adgangskode:</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>Medarbejder-ID:(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>Kontoen udløber:</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>Adgangskode udløber (dage):</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Adgangsniveau:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Læser</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Udlæsning</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfigurer</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>Aktiv?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nej</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>Når adgangskoden er udløbet, kan kontoen låses op af:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Bruger</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generelt</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>Tid før automatisk log ud (min)</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>Tilføj besked i revisionsspor</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Tilføj</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Revisionsspor</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Dato:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>Advarsel!
+
+Forkert adgangskode, prøv igen...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>Dette brugernavn er optaget: </translation>
+    </message>
+    <message>
+        <source>The last active administrator must stay one.</source>
+        <translation>Den sidste aktive administrator skal forblive administrator.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be deactivated.</source>
+        <translation>Den sidste aktive administrator kan ikke deaktiveres.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be removed.</source>
+        <translation>Den sidste aktive administrator kan ikke fjernes.</translation>
+    </message>
+    <message>
+        <source>The user who is logged in cannot be removed.</source>
+        <translation>Den bruger, der er logget ind, kan ikke fjernes.</translation>
+    </message>
+    <message>
+        <source>The automatic logout needs a time of at least 1 minute.</source>
+        <translation>Automatisk log ud kræver en tid på mindst 1 minut.</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(De første %1 byte af denne dag vises ikke her; hele sporet findes i %2)</translation>
     </message>
 </context>
 </TS>

@@ -2965,224 +2965,24 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>Admin</translation>
     </message>
     <message>
-        <source>User / Admin</source>
-        <translation>Usuario / Admin</translation>
-    </message>
-    <message>
-        <source>Users</source>
-        <translation>Usuarios</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>Nuevo</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Eliminar</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Nombre de usuario:</translation>
-    </message>
-    <message>
-        <source>First name:</source>
-        <translation>Nombre:</translation>
-    </message>
-    <message>
-        <source>Last name:</source>
-        <translation>Apellidos:</translation>
-    </message>
-    <message>
-        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation>La contraseña debe tener al menos 6 caracteres, con al menos 1 dígito y 1 letra mayúscula.</translation>
-    </message>
-    <message>
-        <source>Re-enter password:</source>
-        <translation>Repita la contraseña:</translation>
-    </message>
-    <message>
-        <source>Employee ID:(1-99)</source>
-        <translation>ID de empleado:(1-99)</translation>
-    </message>
-    <message>
-        <source>Account expires:</source>
-        <translation>La cuenta caduca:</translation>
-    </message>
-    <message>
-        <source>hh:mm dd/MM/yyyy</source>
-        <translation>hh:mm dd/MM/yyyy</translation>
-    </message>
-    <message>
-        <source>Pass. expires (days):</source>
-        <translation>Caducidad contraseña (días):</translation>
-    </message>
-    <message>
-        <source>Access level:</source>
-        <translation>Nivel de acceso:</translation>
-    </message>
-    <message>
-        <source>Administrator</source>
-        <translation>Administrador</translation>
-    </message>
-    <message>
-        <source>Viewer</source>
-        <translation>Lector</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Descarga</translation>
-    </message>
-    <message>
-        <source>Active ?</source>
-        <translation>¿Activo?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sí</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>After the password expires, the account can be unblocked by:</source>
-        <translation>Cuando la contraseña caduque, la cuenta podrá ser desbloqueada por:</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Usuario</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>General</translation>
-    </message>
-    <message>
-        <source>Time out before logout (min)</source>
-        <translation>Tiempo antes del cierre de sesión (min)</translation>
-    </message>
-    <message>
-        <source>Add message in audit trail</source>
-        <translation>Añadir mensaje al registro de auditoría</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Añadir</translation>
-    </message>
-    <message>
-        <source>Audit Trail</source>
-        <translation>Registro de auditoría</translation>
     </message>
     <message>
         <source>Date:</source>
         <translation>Fecha:</translation>
     </message>
     <message>
-        <source>Production</source>
-        <translation>Producción</translation>
-    </message>
-    <message>
-        <source>Batch Production</source>
-        <translation>Producción por lotes</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>Activar</translation>
-    </message>
-    <message>
-        <source>Production Path</source>
-        <translation>Carpeta de producción</translation>
-    </message>
-    <message>
-        <source>Device Type:</source>
-        <translation>Tipo de dispositivo:</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>Generar</translation>
-    </message>
-    <message>
-        <source>Barcode Reader Enable</source>
-        <translation>Activar lector de códigos de barras</translation>
-    </message>
-    <message>
-        <source>Stop Logger</source>
-        <translation>Detener registrador</translation>
-    </message>
-    <message>
-        <source>Save VXL</source>
-        <translation>Guardar VXL</translation>
-    </message>
-    <message>
-        <source>Save TXT</source>
-        <translation>Guardar TXT</translation>
-    </message>
-    <message>
-        <source>Save CSV</source>
-        <translation>Guardar CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
         <translation>Guardar PDF</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF</source>
-        <translation>Guardar PDF del registrador</translation>
-    </message>
-    <message>
-        <source>Save JPG</source>
-        <translation>Guardar JPG</translation>
-    </message>
-    <message>
-        <source>Check Firm. Version</source>
-        <translation>Comprobar versión de firmware</translation>
-    </message>
-    <message>
         <source>Get</source>
         <translation>Leer</translation>
-    </message>
-    <message>
-        <source>Read Sensor (Min/Max, T/H)</source>
-        <translation>Leer sensor (mín/máx, T/H)</translation>
-    </message>
-    <message>
-        <source>Check Date and Time &lt;60s</source>
-        <translation>Comprobar fecha y hora &lt;60s</translation>
-    </message>
-    <message>
-        <source>Turn Off the Logger</source>
-        <translation>Apagar el registrador</translation>
-    </message>
-    <message>
-        <source>Clean Calibration</source>
-        <translation>Borrar calibración</translation>
-    </message>
-    <message>
-        <source>Get Calibration from Server</source>
-        <translation>Obtener calibración del servidor</translation>
-    </message>
-    <message>
-        <source>Rename VXL</source>
-        <translation>Renombrar VXL</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Crear</translation>
-    </message>
-    <message>
-        <source>Double Check</source>
-        <translation>Doble comprobación</translation>
-    </message>
-    <message>
-        <source>Check History</source>
-        <translation>Comprobar historial</translation>
-    </message>
-    <message>
-        <source>Configure the Logger</source>
-        <translation>Configurar el registrador</translation>
-    </message>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>Actualizar firmware</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -3661,10 +3461,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>Memoria utilizada:</translation>
     </message>
     <message>
-        <source>Not available: no production history or rename list is kept.</source>
-        <translation>No disponible: no se conserva ningún historial de producción ni lista de renombrado.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 - Abrir archivo</translation>
     </message>
@@ -3765,18 +3561,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
         <translation>Borrar calibración del registrador: </translation>
     </message>
     <message>
-        <source>Serial Number ERROR: no serial number is left for this month.</source>
-        <translation>ERROR de número de serie: no quedan números de serie para este mes.</translation>
-    </message>
-    <message>
-        <source>%1 Home Path</source>
-        <translation>%1 - Carpeta principal</translation>
-    </message>
-    <message>
-        <source>%1 Template File Open</source>
-        <translation>%1 - Abrir archivo de plantilla</translation>
-    </message>
-    <message>
         <source>The audit trail cannot be written: %1</source>
         <translation>No se puede escribir el registro de auditoría: %1</translation>
     </message>
@@ -3795,38 +3579,6 @@ Introduzca la contraseña anterior y dos veces la nueva.</translation>
     <message>
         <source>%1 Restore Path</source>
         <translation>%1 - Carpeta de restauración</translation>
-    </message>
-    <message>
-        <source>Warning!
-
-Password incorrect, please retry...</source>
-        <translation>¡Atención!
-
-Contraseña incorrecta, vuelva a intentarlo...</translation>
-    </message>
-    <message>
-        <source>This user name is taken: </source>
-        <translation>Este nombre de usuario ya existe: </translation>
-    </message>
-    <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>Debe quedar al menos un administrador activo.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>No se puede desactivar el último administrador activo.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>No se puede eliminar el último administrador activo.</translation>
-    </message>
-    <message>
-        <source>The user who is logged in cannot be removed.</source>
-        <translation>No se puede eliminar el usuario que ha iniciado sesión.</translation>
-    </message>
-    <message>
-        <source>The automatic logout needs a time of at least 1 minute.</source>
-        <translation>El cierre de sesión automático requiere un tiempo de al menos 1 minuto.</translation>
     </message>
     <message>
         <source>Could not read %1</source>
@@ -3907,10 +3659,6 @@ Contraseña incorrecta, vuelva a intentarlo...</translation>
     <message>
         <source>Set Report Stop</source>
         <translation>Fijar el final del informe</translation>
-    </message>
-    <message>
-        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
-        <translation>(Los primeros %1 bytes de este día no se muestran aquí; el registro completo está en %2)</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -4136,6 +3884,149 @@ No se restauró nada.</translation>
     </message>
 </context>
 <context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Production</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>Producción por lotes</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>Carpeta de producción</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Tipo de dispositivo:</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generar</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>Activar lector de códigos de barras</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Detener registrador</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>Guardar VXL</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Guardar TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Guardar CSV</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Guardar PDF</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Guardar PDF del registrador</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Guardar JPG</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>Comprobar versión de firmware</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>Leer sensor (mín/máx, T/H)</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>Comprobar fecha y hora &lt;60s</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>Apagar el registrador</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>Borrar calibración</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>Obtener calibración del servidor</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Declaración de precisión</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>Renombrar VXL</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Doble comprobación</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Comprobar historial</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>Configurar el registrador</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Actualizar firmware</translation>
+    </message>
+    <message>
+        <source>Not available: no production history or rename list is kept.</source>
+        <translation>No disponible: no se conserva ningún historial de producción ni lista de renombrado.</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR: no serial number is left for this month.</source>
+        <translation>ERROR de número de serie: no quedan números de serie para este mes.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 - Abrir archivo</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 - Carpeta principal</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 - Abrir archivo de plantilla</translation>
+    </message>
+</context>
+<context>
     <name>ProgramFolders</name>
     <message>
         <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
@@ -4186,6 +4077,169 @@ No se restauró nada.</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager no puede iniciarse: no se puede crear ni escribir su archivo de bloqueo %1. Compruebe que el disco no esté lleno y que su carpeta exista.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersTab</name>
+    <message>
+        <source>User / Admin</source>
+        <translation>Usuario / Admin</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Usuarios</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nombre de usuario:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Apellidos:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>La contraseña debe tener al menos 6 caracteres, con al menos 1 dígito y 1 letra mayúscula.</translation>
+    </message>
+    <message>
+        <source>Re-enter password:</source>
+        <translation>Repita la contraseña:</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>ID de empleado:(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>La cuenta caduca:</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>Caducidad contraseña (días):</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Nivel de acceso:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrador</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Lector</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descarga</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>¿Activo?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>Cuando la contraseña caduque, la cuenta podrá ser desbloqueada por:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>Tiempo antes del cierre de sesión (min)</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>Añadir mensaje al registro de auditoría</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Registro de auditoría</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>¡Atención!
+
+Contraseña incorrecta, vuelva a intentarlo...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>Este nombre de usuario ya existe: </translation>
+    </message>
+    <message>
+        <source>The last active administrator must stay one.</source>
+        <translation>Debe quedar al menos un administrador activo.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be deactivated.</source>
+        <translation>No se puede desactivar el último administrador activo.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be removed.</source>
+        <translation>No se puede eliminar el último administrador activo.</translation>
+    </message>
+    <message>
+        <source>The user who is logged in cannot be removed.</source>
+        <translation>No se puede eliminar el usuario que ha iniciado sesión.</translation>
+    </message>
+    <message>
+        <source>The automatic logout needs a time of at least 1 minute.</source>
+        <translation>El cierre de sesión automático requiere un tiempo de al menos 1 minuto.</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(Los primeros %1 bytes de este día no se muestran aquí; el registro completo está en %2)</translation>
     </message>
 </context>
 </TS>

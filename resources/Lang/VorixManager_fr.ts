@@ -2965,224 +2965,24 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Admin</translation>
     </message>
     <message>
-        <source>User / Admin</source>
-        <translation>Utilisateur / Admin</translation>
-    </message>
-    <message>
-        <source>Users</source>
-        <translation>Utilisateurs</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>Nouveau</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Supprimer</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
-    </message>
-    <message>
-        <source>First name:</source>
-        <translation>Prénom :</translation>
-    </message>
-    <message>
-        <source>Last name:</source>
-        <translation>Nom :</translation>
-    </message>
-    <message>
-        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation>Le mot de passe doit comporter au moins 6 caractères, dont au moins 1 chiffre et 1 majuscule.</translation>
-    </message>
-    <message>
-        <source>Re-enter password:</source>
-        <translation>Confirmer le mot de passe :</translation>
-    </message>
-    <message>
-        <source>Employee ID:(1-99)</source>
-        <translation>ID employé :(1-99)</translation>
-    </message>
-    <message>
-        <source>Account expires:</source>
-        <translation>Expiration du compte :</translation>
-    </message>
-    <message>
-        <source>hh:mm dd/MM/yyyy</source>
-        <translation>hh:mm dd/MM/yyyy</translation>
-    </message>
-    <message>
-        <source>Pass. expires (days):</source>
-        <translation>Expiration du mot de passe (jours) :</translation>
-    </message>
-    <message>
-        <source>Access level:</source>
-        <translation>Niveau d&apos;accès :</translation>
-    </message>
-    <message>
-        <source>Administrator</source>
-        <translation>Administrateur</translation>
-    </message>
-    <message>
-        <source>Viewer</source>
-        <translation>Lecteur</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Téléchargement</translation>
-    </message>
-    <message>
-        <source>Active ?</source>
-        <translation>Actif ?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Oui</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Non</translation>
-    </message>
-    <message>
-        <source>After the password expires, the account can be unblocked by:</source>
-        <translation>Après l&apos;expiration du mot de passe, le compte peut être débloqué par :</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Utilisateur</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Général</translation>
-    </message>
-    <message>
-        <source>Time out before logout (min)</source>
-        <translation>Délai avant déconnexion (min)</translation>
-    </message>
-    <message>
-        <source>Add message in audit trail</source>
-        <translation>Ajouter un message à la piste d&apos;audit</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Ajouter</translation>
-    </message>
-    <message>
-        <source>Audit Trail</source>
-        <translation>Piste d&apos;audit</translation>
     </message>
     <message>
         <source>Date:</source>
         <translation>Date :</translation>
     </message>
     <message>
-        <source>Production</source>
-        <translation>Production</translation>
-    </message>
-    <message>
-        <source>Batch Production</source>
-        <translation>Production par lot</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>Activer</translation>
-    </message>
-    <message>
-        <source>Production Path</source>
-        <translation>Dossier de production</translation>
-    </message>
-    <message>
-        <source>Device Type:</source>
-        <translation>Type d&apos;appareil :</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>Générer</translation>
-    </message>
-    <message>
-        <source>Barcode Reader Enable</source>
-        <translation>Activer le lecteur de codes-barres</translation>
-    </message>
-    <message>
-        <source>Stop Logger</source>
-        <translation>Arrêter l&apos;enregistreur</translation>
-    </message>
-    <message>
-        <source>Save VXL</source>
-        <translation>Enregistrer VXL</translation>
-    </message>
-    <message>
-        <source>Save TXT</source>
-        <translation>Enregistrer TXT</translation>
-    </message>
-    <message>
-        <source>Save CSV</source>
-        <translation>Enregistrer CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
         <translation>Enregistrer PDF</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF</source>
-        <translation>Sauvegarder le PDF de l&apos;enregistreur</translation>
-    </message>
-    <message>
-        <source>Save JPG</source>
-        <translation>Enregistrer JPG</translation>
-    </message>
-    <message>
-        <source>Check Firm. Version</source>
-        <translation>Vérifier la version du micrologiciel</translation>
-    </message>
-    <message>
         <source>Get</source>
         <translation>Lire</translation>
-    </message>
-    <message>
-        <source>Read Sensor (Min/Max, T/H)</source>
-        <translation>Lire le capteur (min/max, T/H)</translation>
-    </message>
-    <message>
-        <source>Check Date and Time &lt;60s</source>
-        <translation>Vérifier la date et l&apos;heure &lt;60s</translation>
-    </message>
-    <message>
-        <source>Turn Off the Logger</source>
-        <translation>Éteindre l&apos;enregistreur</translation>
-    </message>
-    <message>
-        <source>Clean Calibration</source>
-        <translation>Effacer l&apos;étalonnage</translation>
-    </message>
-    <message>
-        <source>Get Calibration from Server</source>
-        <translation>Récupérer l&apos;étalonnage depuis le serveur</translation>
-    </message>
-    <message>
-        <source>Rename VXL</source>
-        <translation>Renommer le VXL</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Créer</translation>
-    </message>
-    <message>
-        <source>Double Check</source>
-        <translation>Double vérification</translation>
-    </message>
-    <message>
-        <source>Check History</source>
-        <translation>Vérifier l&apos;historique</translation>
-    </message>
-    <message>
-        <source>Configure the Logger</source>
-        <translation>Configurer l&apos;enregistreur</translation>
-    </message>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>Mettre à jour le micrologiciel</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -3661,10 +3461,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Mémoire utilisée :</translation>
     </message>
     <message>
-        <source>Not available: no production history or rename list is kept.</source>
-        <translation>Non disponible : aucun historique de production ni liste de renommage n&apos;est conservé.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 - Ouvrir un fichier</translation>
     </message>
@@ -3765,18 +3561,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
         <translation>Effacement de l&apos;étalonnage de l&apos;enregistreur : </translation>
     </message>
     <message>
-        <source>Serial Number ERROR: no serial number is left for this month.</source>
-        <translation>ERREUR de numéro de série : plus aucun numéro de série disponible pour ce mois.</translation>
-    </message>
-    <message>
-        <source>%1 Home Path</source>
-        <translation>%1 - Dossier principal</translation>
-    </message>
-    <message>
-        <source>%1 Template File Open</source>
-        <translation>%1 - Ouvrir un fichier modèle</translation>
-    </message>
-    <message>
         <source>The audit trail cannot be written: %1</source>
         <translation>La piste d&apos;audit ne peut pas être écrite : %1</translation>
     </message>
@@ -3795,38 +3579,6 @@ Saisissez l&apos;ancien mot de passe puis deux fois le nouveau.</translation>
     <message>
         <source>%1 Restore Path</source>
         <translation>%1 - Dossier de restauration</translation>
-    </message>
-    <message>
-        <source>Warning!
-
-Password incorrect, please retry...</source>
-        <translation>Attention !
-
-Mot de passe incorrect, veuillez réessayer...</translation>
-    </message>
-    <message>
-        <source>This user name is taken: </source>
-        <translation>Ce nom d&apos;utilisateur est déjà pris : </translation>
-    </message>
-    <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>Le dernier administrateur actif doit le rester.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>Le dernier administrateur actif ne peut pas être désactivé.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>Le dernier administrateur actif ne peut pas être supprimé.</translation>
-    </message>
-    <message>
-        <source>The user who is logged in cannot be removed.</source>
-        <translation>L&apos;utilisateur connecté ne peut pas être supprimé.</translation>
-    </message>
-    <message>
-        <source>The automatic logout needs a time of at least 1 minute.</source>
-        <translation>La déconnexion automatique nécessite un délai d&apos;au moins 1 minute.</translation>
     </message>
     <message>
         <source>Could not read %1</source>
@@ -3907,10 +3659,6 @@ Mot de passe incorrect, veuillez réessayer...</translation>
     <message>
         <source>Set Report Stop</source>
         <translation>Définir la fin du rapport</translation>
-    </message>
-    <message>
-        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
-        <translation>(Les %1 premiers octets de cette journée ne sont pas affichés ici ; la piste complète se trouve dans %2)</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -4136,6 +3884,149 @@ Rien n&apos;a été restauré.</translation>
     </message>
 </context>
 <context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Production</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>Production par lot</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>Dossier de production</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Type d&apos;appareil :</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Générer</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>Activer le lecteur de codes-barres</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Arrêter l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>Enregistrer VXL</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Enregistrer TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Enregistrer CSV</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Enregistrer PDF</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Sauvegarder le PDF de l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Enregistrer JPG</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>Vérifier la version du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>Lire le capteur (min/max, T/H)</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>Vérifier la date et l&apos;heure &lt;60s</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>Éteindre l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>Effacer l&apos;étalonnage</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>Récupérer l&apos;étalonnage depuis le serveur</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Déclaration de précision</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>Renommer le VXL</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Double vérification</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Vérifier l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>Configurer l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Mettre à jour le micrologiciel</translation>
+    </message>
+    <message>
+        <source>Not available: no production history or rename list is kept.</source>
+        <translation>Non disponible : aucun historique de production ni liste de renommage n&apos;est conservé.</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR: no serial number is left for this month.</source>
+        <translation>ERREUR de numéro de série : plus aucun numéro de série disponible pour ce mois.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 - Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 - Dossier principal</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 - Ouvrir un fichier modèle</translation>
+    </message>
+</context>
+<context>
     <name>ProgramFolders</name>
     <message>
         <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
@@ -4186,6 +4077,169 @@ Rien n&apos;a été restauré.</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager ne peut pas démarrer : son fichier de verrou %1 ne peut pas être créé ou écrit. Vérifiez que le disque n&apos;est pas plein et que son dossier existe.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersTab</name>
+    <message>
+        <source>User / Admin</source>
+        <translation>Utilisateur / Admin</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Utilisateurs</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nom d&apos;utilisateur :</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Prénom :</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Le mot de passe doit comporter au moins 6 caractères, dont au moins 1 chiffre et 1 majuscule.</translation>
+    </message>
+    <message>
+        <source>Re-enter password:</source>
+        <translation>Confirmer le mot de passe :</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>ID employé :(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>Expiration du compte :</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>Expiration du mot de passe (jours) :</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Niveau d&apos;accès :</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrateur</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Téléchargement</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurer</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>Actif ?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>Après l&apos;expiration du mot de passe, le compte peut être débloqué par :</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>Délai avant déconnexion (min)</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>Ajouter un message à la piste d&apos;audit</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Piste d&apos;audit</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>Attention !
+
+Mot de passe incorrect, veuillez réessayer...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>Ce nom d&apos;utilisateur est déjà pris : </translation>
+    </message>
+    <message>
+        <source>The last active administrator must stay one.</source>
+        <translation>Le dernier administrateur actif doit le rester.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be deactivated.</source>
+        <translation>Le dernier administrateur actif ne peut pas être désactivé.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be removed.</source>
+        <translation>Le dernier administrateur actif ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>The user who is logged in cannot be removed.</source>
+        <translation>L&apos;utilisateur connecté ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>The automatic logout needs a time of at least 1 minute.</source>
+        <translation>La déconnexion automatique nécessite un délai d&apos;au moins 1 minute.</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(Les %1 premiers octets de cette journée ne sont pas affichés ici ; la piste complète se trouve dans %2)</translation>
     </message>
 </context>
 </TS>

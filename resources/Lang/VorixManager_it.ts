@@ -2965,224 +2965,24 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Admin</translation>
     </message>
     <message>
-        <source>User / Admin</source>
-        <translation>Utente / Admin</translation>
-    </message>
-    <message>
-        <source>Users</source>
-        <translation>Utenti</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>Nuovo</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Rimuovi</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Nome utente:</translation>
-    </message>
-    <message>
-        <source>First name:</source>
-        <translation>Nome:</translation>
-    </message>
-    <message>
-        <source>Last name:</source>
-        <translation>Cognome:</translation>
-    </message>
-    <message>
-        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation>La password deve contenere almeno 6 caratteri, tra cui almeno 1 cifra e 1 lettera maiuscola.</translation>
-    </message>
-    <message>
-        <source>Re-enter password:</source>
-        <translation>Ripeti la password:</translation>
-    </message>
-    <message>
-        <source>Employee ID:(1-99)</source>
-        <translation>ID dipendente:(1-99)</translation>
-    </message>
-    <message>
-        <source>Account expires:</source>
-        <translation>Scadenza account:</translation>
-    </message>
-    <message>
-        <source>hh:mm dd/MM/yyyy</source>
-        <translation>hh:mm dd/MM/yyyy</translation>
-    </message>
-    <message>
-        <source>Pass. expires (days):</source>
-        <translation>Scadenza password (giorni):</translation>
-    </message>
-    <message>
-        <source>Access level:</source>
-        <translation>Livello di accesso:</translation>
-    </message>
-    <message>
-        <source>Administrator</source>
-        <translation>Amministratore</translation>
-    </message>
-    <message>
-        <source>Viewer</source>
-        <translation>Visualizzatore</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Download</translation>
-    </message>
-    <message>
-        <source>Active ?</source>
-        <translation>Attivo?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sì</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>After the password expires, the account can be unblocked by:</source>
-        <translation>Dopo la scadenza della password, l&apos;account può essere sbloccato da:</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Utente</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Generale</translation>
-    </message>
-    <message>
-        <source>Time out before logout (min)</source>
-        <translation>Tempo prima del logout (min)</translation>
-    </message>
-    <message>
-        <source>Add message in audit trail</source>
-        <translation>Aggiungi messaggio all&apos;audit trail</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Aggiungi</translation>
-    </message>
-    <message>
-        <source>Audit Trail</source>
-        <translation>Audit trail</translation>
     </message>
     <message>
         <source>Date:</source>
         <translation>Data:</translation>
     </message>
     <message>
-        <source>Production</source>
-        <translation>Produzione</translation>
-    </message>
-    <message>
-        <source>Batch Production</source>
-        <translation>Produzione a lotti</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>Abilita</translation>
-    </message>
-    <message>
-        <source>Production Path</source>
-        <translation>Cartella di produzione</translation>
-    </message>
-    <message>
-        <source>Device Type:</source>
-        <translation>Tipo dispositivo:</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>Genera</translation>
-    </message>
-    <message>
-        <source>Barcode Reader Enable</source>
-        <translation>Abilita lettore di codici a barre</translation>
-    </message>
-    <message>
-        <source>Stop Logger</source>
-        <translation>Arresta il logger</translation>
-    </message>
-    <message>
-        <source>Save VXL</source>
-        <translation>Salva VXL</translation>
-    </message>
-    <message>
-        <source>Save TXT</source>
-        <translation>Salva TXT</translation>
-    </message>
-    <message>
-        <source>Save CSV</source>
-        <translation>Salva CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
         <translation>Salva PDF</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF</source>
-        <translation>Salva il PDF del logger</translation>
-    </message>
-    <message>
-        <source>Save JPG</source>
-        <translation>Salva JPG</translation>
-    </message>
-    <message>
-        <source>Check Firm. Version</source>
-        <translation>Verifica versione firmware</translation>
-    </message>
-    <message>
         <source>Get</source>
         <translation>Leggi</translation>
-    </message>
-    <message>
-        <source>Read Sensor (Min/Max, T/H)</source>
-        <translation>Leggi sensore (min/max, T/U)</translation>
-    </message>
-    <message>
-        <source>Check Date and Time &lt;60s</source>
-        <translation>Verifica data e ora &lt;60s</translation>
-    </message>
-    <message>
-        <source>Turn Off the Logger</source>
-        <translation>Spegni il logger</translation>
-    </message>
-    <message>
-        <source>Clean Calibration</source>
-        <translation>Cancella taratura</translation>
-    </message>
-    <message>
-        <source>Get Calibration from Server</source>
-        <translation>Scarica taratura dal server</translation>
-    </message>
-    <message>
-        <source>Rename VXL</source>
-        <translation>Rinomina VXL</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Crea</translation>
-    </message>
-    <message>
-        <source>Double Check</source>
-        <translation>Doppio controllo</translation>
-    </message>
-    <message>
-        <source>Check History</source>
-        <translation>Verifica cronologia</translation>
-    </message>
-    <message>
-        <source>Configure the Logger</source>
-        <translation>Configura il logger</translation>
-    </message>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>Aggiorna firmware</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -3661,10 +3461,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Memoria utilizzata:</translation>
     </message>
     <message>
-        <source>Not available: no production history or rename list is kept.</source>
-        <translation>Non disponibile: non viene conservata alcuna cronologia di produzione né elenco di ridenominazione.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 - Apri file</translation>
     </message>
@@ -3765,18 +3561,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
         <translation>Cancella la taratura dal logger: </translation>
     </message>
     <message>
-        <source>Serial Number ERROR: no serial number is left for this month.</source>
-        <translation>ERRORE numero di serie: nessun numero di serie rimasto per questo mese.</translation>
-    </message>
-    <message>
-        <source>%1 Home Path</source>
-        <translation>%1 - Cartella principale</translation>
-    </message>
-    <message>
-        <source>%1 Template File Open</source>
-        <translation>%1 - Apri file modello</translation>
-    </message>
-    <message>
         <source>The audit trail cannot be written: %1</source>
         <translation>Impossibile scrivere l&apos;audit trail: %1</translation>
     </message>
@@ -3795,38 +3579,6 @@ Inserire la vecchia password e due volte quella nuova.</translation>
     <message>
         <source>%1 Restore Path</source>
         <translation>%1 - Cartella di ripristino</translation>
-    </message>
-    <message>
-        <source>Warning!
-
-Password incorrect, please retry...</source>
-        <translation>Attenzione!
-
-Password errata, riprovare...</translation>
-    </message>
-    <message>
-        <source>This user name is taken: </source>
-        <translation>Questo nome utente è già in uso: </translation>
-    </message>
-    <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>Deve restare almeno un amministratore attivo.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>L&apos;ultimo amministratore attivo non può essere disattivato.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>L&apos;ultimo amministratore attivo non può essere rimosso.</translation>
-    </message>
-    <message>
-        <source>The user who is logged in cannot be removed.</source>
-        <translation>L&apos;utente connesso non può essere rimosso.</translation>
-    </message>
-    <message>
-        <source>The automatic logout needs a time of at least 1 minute.</source>
-        <translation>Il logout automatico richiede un tempo di almeno 1 minuto.</translation>
     </message>
     <message>
         <source>Could not read %1</source>
@@ -3907,10 +3659,6 @@ Password errata, riprovare...</translation>
     <message>
         <source>Set Report Stop</source>
         <translation>Imposta la fine del rapporto</translation>
-    </message>
-    <message>
-        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
-        <translation>(I primi %1 byte di questo giorno non sono mostrati qui; l&apos;intera traccia si trova in %2)</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -4136,6 +3884,149 @@ Non è stato ripristinato nulla.</translation>
     </message>
 </context>
 <context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Production</source>
+        <translation>Produzione</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>Produzione a lotti</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Abilita</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>Cartella di produzione</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Tipo dispositivo:</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Genera</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>Abilita lettore di codici a barre</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Arresta il logger</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>Salva VXL</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Salva TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Salva CSV</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Salva PDF</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Salva il PDF del logger</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Salva JPG</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>Verifica versione firmware</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Leggi</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>Leggi sensore (min/max, T/U)</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>Verifica data e ora &lt;60s</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>Spegni il logger</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>Cancella taratura</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>Scarica taratura dal server</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Dichiarazione di accuratezza</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>Rinomina VXL</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Doppio controllo</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Verifica cronologia</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>Configura il logger</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Aggiorna firmware</translation>
+    </message>
+    <message>
+        <source>Not available: no production history or rename list is kept.</source>
+        <translation>Non disponibile: non viene conservata alcuna cronologia di produzione né elenco di ridenominazione.</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR: no serial number is left for this month.</source>
+        <translation>ERRORE numero di serie: nessun numero di serie rimasto per questo mese.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 - Apri file</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 - Cartella principale</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 - Apri file modello</translation>
+    </message>
+</context>
+<context>
     <name>ProgramFolders</name>
     <message>
         <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
@@ -4186,6 +4077,169 @@ Non è stato ripristinato nulla.</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager non può avviarsi: il file di blocco %1 non può essere creato o scritto. Verificate che il disco non sia pieno e che la sua cartella esista.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersTab</name>
+    <message>
+        <source>User / Admin</source>
+        <translation>Utente / Admin</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Utenti</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nome utente:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Cognome:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>La password deve contenere almeno 6 caratteri, tra cui almeno 1 cifra e 1 lettera maiuscola.</translation>
+    </message>
+    <message>
+        <source>Re-enter password:</source>
+        <translation>Ripeti la password:</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>ID dipendente:(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>Scadenza account:</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>Scadenza password (giorni):</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Livello di accesso:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Amministratore</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Visualizzatore</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configura</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>Attivo?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>Dopo la scadenza della password, l&apos;account può essere sbloccato da:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Utente</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>Tempo prima del logout (min)</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>Aggiungi messaggio all&apos;audit trail</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Audit trail</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>Attenzione!
+
+Password errata, riprovare...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>Questo nome utente è già in uso: </translation>
+    </message>
+    <message>
+        <source>The last active administrator must stay one.</source>
+        <translation>Deve restare almeno un amministratore attivo.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be deactivated.</source>
+        <translation>L&apos;ultimo amministratore attivo non può essere disattivato.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be removed.</source>
+        <translation>L&apos;ultimo amministratore attivo non può essere rimosso.</translation>
+    </message>
+    <message>
+        <source>The user who is logged in cannot be removed.</source>
+        <translation>L&apos;utente connesso non può essere rimosso.</translation>
+    </message>
+    <message>
+        <source>The automatic logout needs a time of at least 1 minute.</source>
+        <translation>Il logout automatico richiede un tempo di almeno 1 minuto.</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(I primi %1 byte di questo giorno non sono mostrati qui; l&apos;intera traccia si trova in %2)</translation>
     </message>
 </context>
 </TS>

@@ -2959,224 +2959,24 @@ Enter old password and two times the new one.</source>
         <translation>管理</translation>
     </message>
     <message>
-        <source>User / Admin</source>
-        <translation>ユーザー / 管理者</translation>
-    </message>
-    <message>
-        <source>Users</source>
-        <translation>ユーザー</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>新規</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>削除</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>ユーザー名:</translation>
-    </message>
-    <message>
-        <source>First name:</source>
-        <translation>名:</translation>
-    </message>
-    <message>
-        <source>Last name:</source>
-        <translation>姓:</translation>
-    </message>
-    <message>
-        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation>パスワードは 6 文字以上で、数字 1 文字以上と大文字 1 文字以上を含める必要があります。</translation>
-    </message>
-    <message>
-        <source>Re-enter password:</source>
-        <translation>パスワードを再入力:</translation>
-    </message>
-    <message>
-        <source>Employee ID:(1-99)</source>
-        <translation>従業員 ID:(1-99)</translation>
-    </message>
-    <message>
-        <source>Account expires:</source>
-        <translation>アカウント有効期限:</translation>
-    </message>
-    <message>
-        <source>hh:mm dd/MM/yyyy</source>
-        <translation>hh:mm dd/MM/yyyy</translation>
-    </message>
-    <message>
-        <source>Pass. expires (days):</source>
-        <translation>パスワード有効期限 (日):</translation>
-    </message>
-    <message>
-        <source>Access level:</source>
-        <translation>アクセスレベル:</translation>
-    </message>
-    <message>
-        <source>Administrator</source>
-        <translation>管理者</translation>
-    </message>
-    <message>
-        <source>Viewer</source>
-        <translation>閲覧者</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>ダウンロード</translation>
-    </message>
-    <message>
-        <source>Active ?</source>
-        <translation>有効？</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>はい</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>いいえ</translation>
-    </message>
-    <message>
-        <source>After the password expires, the account can be unblocked by:</source>
-        <translation>パスワードの有効期限が切れた後、アカウントのブロックを解除できるユーザー:</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>ユーザー</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>一般</translation>
-    </message>
-    <message>
-        <source>Time out before logout (min)</source>
-        <translation>ログアウトまでのタイムアウト (min)</translation>
-    </message>
-    <message>
-        <source>Add message in audit trail</source>
-        <translation>監査証跡にメッセージを追加</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>追加</translation>
-    </message>
-    <message>
-        <source>Audit Trail</source>
-        <translation>監査証跡</translation>
     </message>
     <message>
         <source>Date:</source>
         <translation>日付:</translation>
     </message>
     <message>
-        <source>Production</source>
-        <translation>生産</translation>
-    </message>
-    <message>
-        <source>Batch Production</source>
-        <translation>一括生産</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>有効にする</translation>
-    </message>
-    <message>
-        <source>Production Path</source>
-        <translation>生産パス</translation>
-    </message>
-    <message>
-        <source>Device Type:</source>
-        <translation>デバイスタイプ:</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>生成</translation>
-    </message>
-    <message>
-        <source>Barcode Reader Enable</source>
-        <translation>バーコードリーダーを有効にする</translation>
-    </message>
-    <message>
-        <source>Stop Logger</source>
-        <translation>ロガーを停止</translation>
-    </message>
-    <message>
-        <source>Save VXL</source>
-        <translation>VXL を保存</translation>
-    </message>
-    <message>
-        <source>Save TXT</source>
-        <translation>TXT を保存</translation>
-    </message>
-    <message>
-        <source>Save CSV</source>
-        <translation>CSV を保存</translation>
     </message>
     <message>
         <source>Save PDF</source>
         <translation>PDF を保存</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF</source>
-        <translation>ロガーの PDF を保存</translation>
-    </message>
-    <message>
-        <source>Save JPG</source>
-        <translation>JPG を保存</translation>
-    </message>
-    <message>
-        <source>Check Firm. Version</source>
-        <translation>ファームウェアバージョンを確認</translation>
-    </message>
-    <message>
         <source>Get</source>
         <translation>取得</translation>
-    </message>
-    <message>
-        <source>Read Sensor (Min/Max, T/H)</source>
-        <translation>センサー読み取り (最小/最大, T/H)</translation>
-    </message>
-    <message>
-        <source>Check Date and Time &lt;60s</source>
-        <translation>日付と時刻を確認 &lt;60s</translation>
-    </message>
-    <message>
-        <source>Turn Off the Logger</source>
-        <translation>ロガーの電源をオフ</translation>
-    </message>
-    <message>
-        <source>Clean Calibration</source>
-        <translation>校正をクリア</translation>
-    </message>
-    <message>
-        <source>Get Calibration from Server</source>
-        <translation>サーバーから校正を取得</translation>
-    </message>
-    <message>
-        <source>Rename VXL</source>
-        <translation>VXL の名前を変更</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>作成</translation>
-    </message>
-    <message>
-        <source>Double Check</source>
-        <translation>ダブルチェック</translation>
-    </message>
-    <message>
-        <source>Check History</source>
-        <translation>履歴を確認</translation>
-    </message>
-    <message>
-        <source>Configure the Logger</source>
-        <translation>ロガーを設定</translation>
-    </message>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>ファームウェアをアップグレード</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -3655,10 +3455,6 @@ Enter old password and two times the new one.</source>
         <translation>使用メモリ:</translation>
     </message>
     <message>
-        <source>Not available: no production history or rename list is kept.</source>
-        <translation>利用できません: 生産履歴または名前変更リストが保存されていません。</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 ファイルを開く</translation>
     </message>
@@ -3759,18 +3555,6 @@ Enter old password and two times the new one.</source>
         <translation>ロガーから校正をクリア: </translation>
     </message>
     <message>
-        <source>Serial Number ERROR: no serial number is left for this month.</source>
-        <translation>シリアルナンバーエラー (ERROR): 今月使用できるシリアルナンバーは残っていません。</translation>
-    </message>
-    <message>
-        <source>%1 Home Path</source>
-        <translation>%1 ホームパス</translation>
-    </message>
-    <message>
-        <source>%1 Template File Open</source>
-        <translation>%1 テンプレートファイルを開く</translation>
-    </message>
-    <message>
         <source>The audit trail cannot be written: %1</source>
         <translation>監査証跡に書き込めません: %1</translation>
     </message>
@@ -3789,38 +3573,6 @@ Enter old password and two times the new one.</source>
     <message>
         <source>%1 Restore Path</source>
         <translation>%1 復元パス</translation>
-    </message>
-    <message>
-        <source>Warning!
-
-Password incorrect, please retry...</source>
-        <translation>警告！
-
-パスワードが正しくありません。再試行してください...</translation>
-    </message>
-    <message>
-        <source>This user name is taken: </source>
-        <translation>このユーザー名は使用されています: </translation>
-    </message>
-    <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>最後の有効な管理者は管理者のままにする必要があります。</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>最後の有効な管理者を無効にすることはできません。</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>最後の有効な管理者を削除することはできません。</translation>
-    </message>
-    <message>
-        <source>The user who is logged in cannot be removed.</source>
-        <translation>ログイン中のユーザーは削除できません。</translation>
-    </message>
-    <message>
-        <source>The automatic logout needs a time of at least 1 minute.</source>
-        <translation>自動ログアウトには 1 分以上の時間が必要です。</translation>
     </message>
     <message>
         <source>Could not read %1</source>
@@ -3901,10 +3653,6 @@ Password incorrect, please retry...</source>
     <message>
         <source>Set Report Stop</source>
         <translation>レポートの終了を設定</translation>
-    </message>
-    <message>
-        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
-        <translation>(この日の最初の %1 バイトはここに表示されません。証跡全体は %2 にあります)</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -4130,6 +3878,149 @@ Nothing was restored.</source>
     </message>
 </context>
 <context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Production</source>
+        <translation>生産</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>一括生産</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>有効にする</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>生産パス</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>デバイスタイプ:</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>シリアルナンバー</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>生成</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>バーコードリーダーを有効にする</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>ロガーを停止</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>VXL を保存</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>TXT を保存</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>CSV を保存</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF を保存</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>ロガーの PDF を保存</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>JPG を保存</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>ファームウェアバージョンを確認</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>取得</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>センサー読み取り (最小/最大, T/H)</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>日付と時刻を確認 &lt;60s</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>ロガーの電源をオフ</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>校正をクリア</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>サーバーから校正を取得</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>精度証明書</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>VXL の名前を変更</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>作成</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>ダブルチェック</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>履歴を確認</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>ロガーを設定</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>ファームウェアをアップグレード</translation>
+    </message>
+    <message>
+        <source>Not available: no production history or rename list is kept.</source>
+        <translation>利用できません: 生産履歴または名前変更リストが保存されていません。</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR: no serial number is left for this month.</source>
+        <translation>シリアルナンバーエラー (ERROR): 今月使用できるシリアルナンバーは残っていません。</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 ファイルを開く</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 ホームパス</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 テンプレートファイルを開く</translation>
+    </message>
+</context>
+<context>
     <name>ProgramFolders</name>
     <message>
         <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
@@ -4180,6 +4071,169 @@ Nothing was restored.</source>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager を起動できません: ロックファイル %1 を作成または書き込みできません。ディスクがいっぱいでないこと、およびそのフォルダーが存在することを確認してください。</translation>
+    </message>
+</context>
+<context>
+    <name>UsersTab</name>
+    <message>
+        <source>User / Admin</source>
+        <translation>ユーザー / 管理者</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>ユーザー</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>ユーザー名:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>名:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>姓:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>パスワードは 6 文字以上で、数字 1 文字以上と大文字 1 文字以上を含める必要があります。</translation>
+    </message>
+    <message>
+        <source>Re-enter password:</source>
+        <translation>パスワードを再入力:</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>従業員 ID:(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>アカウント有効期限:</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>パスワード有効期限 (日):</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>アクセスレベル:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>管理者</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>閲覧者</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>有効？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>パスワードの有効期限が切れた後、アカウントのブロックを解除できるユーザー:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>ユーザー</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>ログアウトまでのタイムアウト (min)</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>監査証跡にメッセージを追加</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>監査証跡</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>日付:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>警告！
+
+パスワードが正しくありません。再試行してください...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>このユーザー名は使用されています: </translation>
+    </message>
+    <message>
+        <source>The last active administrator must stay one.</source>
+        <translation>最後の有効な管理者は管理者のままにする必要があります。</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be deactivated.</source>
+        <translation>最後の有効な管理者を無効にすることはできません。</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be removed.</source>
+        <translation>最後の有効な管理者を削除することはできません。</translation>
+    </message>
+    <message>
+        <source>The user who is logged in cannot be removed.</source>
+        <translation>ログイン中のユーザーは削除できません。</translation>
+    </message>
+    <message>
+        <source>The automatic logout needs a time of at least 1 minute.</source>
+        <translation>自動ログアウトには 1 分以上の時間が必要です。</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(この日の最初の %1 バイトはここに表示されません。証跡全体は %2 にあります)</translation>
     </message>
 </context>
 </TS>

@@ -2965,224 +2965,24 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Beheer</translation>
     </message>
     <message>
-        <source>User / Admin</source>
-        <translation>Gebruiker / beheer</translation>
-    </message>
-    <message>
-        <source>Users</source>
-        <translation>Gebruikers</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>Nieuw</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Verwijderen</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Gebruikersnaam:</translation>
-    </message>
-    <message>
-        <source>First name:</source>
-        <translation>Voornaam:</translation>
-    </message>
-    <message>
-        <source>Last name:</source>
-        <translation>Achternaam:</translation>
-    </message>
-    <message>
-        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation>Het wachtwoord moet minstens 6 tekens bevatten, waaronder minimaal 1 cijfer en 1 hoofdletter.</translation>
-    </message>
-    <message>
-        <source>Re-enter password:</source>
-        <translation>Wachtwoord herhalen:</translation>
-    </message>
-    <message>
-        <source>Employee ID:(1-99)</source>
-        <translation>Medewerker-ID:(1-99)</translation>
-    </message>
-    <message>
-        <source>Account expires:</source>
-        <translation>Account verloopt:</translation>
-    </message>
-    <message>
-        <source>hh:mm dd/MM/yyyy</source>
-        <translation>hh:mm dd-MM-yyyy</translation>
-    </message>
-    <message>
-        <source>Pass. expires (days):</source>
-        <translation>Wachtw. verloopt (dagen):</translation>
-    </message>
-    <message>
-        <source>Access level:</source>
-        <translation>Toegangsniveau:</translation>
-    </message>
-    <message>
-        <source>Administrator</source>
-        <translation>Beheerder</translation>
-    </message>
-    <message>
-        <source>Viewer</source>
-        <translation>Lezer</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Uitlezen</translation>
-    </message>
-    <message>
-        <source>Active ?</source>
-        <translation>Actief?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nee</translation>
-    </message>
-    <message>
-        <source>After the password expires, the account can be unblocked by:</source>
-        <translation>Na het verlopen van het wachtwoord kan het account worden gedeblokkeerd door:</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Gebruiker</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Algemeen</translation>
-    </message>
-    <message>
-        <source>Time out before logout (min)</source>
-        <translation>Time-out vóór afmelden (min)</translation>
-    </message>
-    <message>
-        <source>Add message in audit trail</source>
-        <translation>Bericht toevoegen aan audit trail</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Toevoegen</translation>
-    </message>
-    <message>
-        <source>Audit Trail</source>
-        <translation>Audit trail</translation>
     </message>
     <message>
         <source>Date:</source>
         <translation>Datum:</translation>
     </message>
     <message>
-        <source>Production</source>
-        <translation>Productie</translation>
-    </message>
-    <message>
-        <source>Batch Production</source>
-        <translation>Batchproductie</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>Inschakelen</translation>
-    </message>
-    <message>
-        <source>Production Path</source>
-        <translation>Productiemap</translation>
-    </message>
-    <message>
-        <source>Device Type:</source>
-        <translation>Apparaattype:</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>Genereren</translation>
-    </message>
-    <message>
-        <source>Barcode Reader Enable</source>
-        <translation>Barcodelezer inschakelen</translation>
-    </message>
-    <message>
-        <source>Stop Logger</source>
-        <translation>Logger stoppen</translation>
-    </message>
-    <message>
-        <source>Save VXL</source>
-        <translation>VXL opslaan</translation>
-    </message>
-    <message>
-        <source>Save TXT</source>
-        <translation>TXT opslaan</translation>
-    </message>
-    <message>
-        <source>Save CSV</source>
-        <translation>CSV opslaan</translation>
     </message>
     <message>
         <source>Save PDF</source>
         <translation>PDF opslaan</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF</source>
-        <translation>PDF van logger opslaan</translation>
-    </message>
-    <message>
-        <source>Save JPG</source>
-        <translation>JPG opslaan</translation>
-    </message>
-    <message>
-        <source>Check Firm. Version</source>
-        <translation>Firmwareversie controleren</translation>
-    </message>
-    <message>
         <source>Get</source>
         <translation>Ophalen</translation>
-    </message>
-    <message>
-        <source>Read Sensor (Min/Max, T/H)</source>
-        <translation>Sensor lezen (Min/Max, T/H)</translation>
-    </message>
-    <message>
-        <source>Check Date and Time &lt;60s</source>
-        <translation>Datum en tijd controleren &lt;60s</translation>
-    </message>
-    <message>
-        <source>Turn Off the Logger</source>
-        <translation>Logger uitschakelen</translation>
-    </message>
-    <message>
-        <source>Clean Calibration</source>
-        <translation>Kalibratie wissen</translation>
-    </message>
-    <message>
-        <source>Get Calibration from Server</source>
-        <translation>Kalibratie van server ophalen</translation>
-    </message>
-    <message>
-        <source>Rename VXL</source>
-        <translation>VXL hernoemen</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Maken</translation>
-    </message>
-    <message>
-        <source>Double Check</source>
-        <translation>Dubbele controle</translation>
-    </message>
-    <message>
-        <source>Check History</source>
-        <translation>Historie controleren</translation>
-    </message>
-    <message>
-        <source>Configure the Logger</source>
-        <translation>Logger configureren</translation>
-    </message>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>Firmware upgraden</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -3661,10 +3461,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Geheugengebruik:</translation>
     </message>
     <message>
-        <source>Not available: no production history or rename list is kept.</source>
-        <translation>Niet beschikbaar: er wordt geen productiehistorie of hernoemlijst bijgehouden.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 Bestand openen</translation>
     </message>
@@ -3765,18 +3561,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
         <translation>Kalibratie uit de logger wissen: </translation>
     </message>
     <message>
-        <source>Serial Number ERROR: no serial number is left for this month.</source>
-        <translation>Serienummerfout: er is voor deze maand geen serienummer meer over.</translation>
-    </message>
-    <message>
-        <source>%1 Home Path</source>
-        <translation>%1 basismap</translation>
-    </message>
-    <message>
-        <source>%1 Template File Open</source>
-        <translation>%1 Sjabloonbestand openen</translation>
-    </message>
-    <message>
         <source>The audit trail cannot be written: %1</source>
         <translation>De audit trail kan niet worden geschreven: %1</translation>
     </message>
@@ -3795,38 +3579,6 @@ Voer het oude wachtwoord en tweemaal het nieuwe in.</translation>
     <message>
         <source>%1 Restore Path</source>
         <translation>%1 Map herstellen</translation>
-    </message>
-    <message>
-        <source>Warning!
-
-Password incorrect, please retry...</source>
-        <translation>Waarschuwing!
-
-Wachtwoord onjuist, probeer het opnieuw...</translation>
-    </message>
-    <message>
-        <source>This user name is taken: </source>
-        <translation>Deze gebruikersnaam is al in gebruik: </translation>
-    </message>
-    <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>De laatste actieve beheerder moet beheerder blijven.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>De laatste actieve beheerder kan niet worden gedeactiveerd.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>De laatste actieve beheerder kan niet worden verwijderd.</translation>
-    </message>
-    <message>
-        <source>The user who is logged in cannot be removed.</source>
-        <translation>De aangemelde gebruiker kan niet worden verwijderd.</translation>
-    </message>
-    <message>
-        <source>The automatic logout needs a time of at least 1 minute.</source>
-        <translation>Voor het automatisch afmelden is een tijd van minimaal 1 minuut nodig.</translation>
     </message>
     <message>
         <source>Could not read %1</source>
@@ -3907,10 +3659,6 @@ Wachtwoord onjuist, probeer het opnieuw...</translation>
     <message>
         <source>Set Report Stop</source>
         <translation>Einde van rapport instellen</translation>
-    </message>
-    <message>
-        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
-        <translation>(De eerste %1 bytes van deze dag worden hier niet getoond; het volledige spoor staat in %2)</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -4136,6 +3884,149 @@ Er is niets hersteld.</translation>
     </message>
 </context>
 <context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Production</source>
+        <translation>Productie</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>Batchproductie</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Inschakelen</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>Productiemap</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Apparaattype:</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Genereren</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>Barcodelezer inschakelen</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Logger stoppen</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>VXL opslaan</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>TXT opslaan</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>CSV opslaan</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>PDF opslaan</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>PDF van logger opslaan</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>JPG opslaan</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>Firmwareversie controleren</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Ophalen</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>Sensor lezen (Min/Max, T/H)</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>Datum en tijd controleren &lt;60s</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>Logger uitschakelen</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>Kalibratie wissen</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>Kalibratie van server ophalen</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Nauwkeurigheidsverklaring</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>VXL hernoemen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Maken</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Dubbele controle</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Historie controleren</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>Logger configureren</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Firmware upgraden</translation>
+    </message>
+    <message>
+        <source>Not available: no production history or rename list is kept.</source>
+        <translation>Niet beschikbaar: er wordt geen productiehistorie of hernoemlijst bijgehouden.</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR: no serial number is left for this month.</source>
+        <translation>Serienummerfout: er is voor deze maand geen serienummer meer over.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Bestand openen</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 basismap</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Sjabloonbestand openen</translation>
+    </message>
+</context>
+<context>
     <name>ProgramFolders</name>
     <message>
         <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
@@ -4186,6 +4077,169 @@ Er is niets hersteld.</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Talverin Manager kan niet starten: het vergrendelingsbestand %1 kan niet worden aangemaakt of geschreven. Controleer of de schijf niet vol is en of de map bestaat.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersTab</name>
+    <message>
+        <source>User / Admin</source>
+        <translation>Gebruiker / beheer</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Gebruikers</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nieuw</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Gebruikersnaam:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Voornaam:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Achternaam:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Wachtwoord</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Het wachtwoord moet minstens 6 tekens bevatten, waaronder minimaal 1 cijfer en 1 hoofdletter.</translation>
+    </message>
+    <message>
+        <source>Re-enter password:</source>
+        <translation>Wachtwoord herhalen:</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>Medewerker-ID:(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>Account verloopt:</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd-MM-yyyy</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>Wachtw. verloopt (dagen):</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Toegangsniveau:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Beheerder</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Lezer</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Uitlezen</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configureren</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>Actief?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>Na het verlopen van het wachtwoord kan het account worden gedeblokkeerd door:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Gebruiker</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>Time-out vóór afmelden (min)</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>Bericht toevoegen aan audit trail</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Audit trail</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd-MM-yyyy</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>Waarschuwing!
+
+Wachtwoord onjuist, probeer het opnieuw...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>Deze gebruikersnaam is al in gebruik: </translation>
+    </message>
+    <message>
+        <source>The last active administrator must stay one.</source>
+        <translation>De laatste actieve beheerder moet beheerder blijven.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be deactivated.</source>
+        <translation>De laatste actieve beheerder kan niet worden gedeactiveerd.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be removed.</source>
+        <translation>De laatste actieve beheerder kan niet worden verwijderd.</translation>
+    </message>
+    <message>
+        <source>The user who is logged in cannot be removed.</source>
+        <translation>De aangemelde gebruiker kan niet worden verwijderd.</translation>
+    </message>
+    <message>
+        <source>The automatic logout needs a time of at least 1 minute.</source>
+        <translation>Voor het automatisch afmelden is een tijd van minimaal 1 minuut nodig.</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(De eerste %1 bytes van deze dag worden hier niet getoond; het volledige spoor staat in %2)</translation>
     </message>
 </context>
 </TS>

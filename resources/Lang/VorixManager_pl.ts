@@ -2971,224 +2971,24 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Administrator</translation>
     </message>
     <message>
-        <source>User / Admin</source>
-        <translation>Użytkownik / administrator</translation>
-    </message>
-    <message>
-        <source>Users</source>
-        <translation>Użytkownicy</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>Nowy</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Usuń</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Nazwa użytkownika:</translation>
-    </message>
-    <message>
-        <source>First name:</source>
-        <translation>Imię:</translation>
-    </message>
-    <message>
-        <source>Last name:</source>
-        <translation>Nazwisko:</translation>
-    </message>
-    <message>
-        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation>Hasło musi mieć co najmniej 6 znaków, w tym co najmniej 1 cyfrę i 1 wielką literę.</translation>
-    </message>
-    <message>
-        <source>Re-enter password:</source>
-        <translation>Powtórz hasło:</translation>
-    </message>
-    <message>
-        <source>Employee ID:(1-99)</source>
-        <translation>ID pracownika:(1-99)</translation>
-    </message>
-    <message>
-        <source>Account expires:</source>
-        <translation>Konto wygasa:</translation>
-    </message>
-    <message>
-        <source>hh:mm dd/MM/yyyy</source>
-        <translation>hh:mm dd.MM.yyyy</translation>
-    </message>
-    <message>
-        <source>Pass. expires (days):</source>
-        <translation>Hasło wygasa (dni):</translation>
-    </message>
-    <message>
-        <source>Access level:</source>
-        <translation>Poziom dostępu:</translation>
-    </message>
-    <message>
-        <source>Administrator</source>
-        <translation>Administrator</translation>
-    </message>
-    <message>
-        <source>Viewer</source>
-        <translation>Przeglądający</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Odczyt</translation>
-    </message>
-    <message>
-        <source>Active ?</source>
-        <translation>Aktywny?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Tak</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nie</translation>
-    </message>
-    <message>
-        <source>After the password expires, the account can be unblocked by:</source>
-        <translation>Po wygaśnięciu hasła konto może odblokować:</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Użytkownik</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Ogólne</translation>
-    </message>
-    <message>
-        <source>Time out before logout (min)</source>
-        <translation>Czas do wylogowania (min)</translation>
-    </message>
-    <message>
-        <source>Add message in audit trail</source>
-        <translation>Dodaj wiadomość do ścieżki audytu</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Dodaj</translation>
-    </message>
-    <message>
-        <source>Audit Trail</source>
-        <translation>Ścieżka audytu</translation>
     </message>
     <message>
         <source>Date:</source>
         <translation>Data:</translation>
     </message>
     <message>
-        <source>Production</source>
-        <translation>Produkcja</translation>
-    </message>
-    <message>
-        <source>Batch Production</source>
-        <translation>Produkcja seryjna</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>Włącz</translation>
-    </message>
-    <message>
-        <source>Production Path</source>
-        <translation>Folder produkcji</translation>
-    </message>
-    <message>
-        <source>Device Type:</source>
-        <translation>Typ urządzenia:</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>Generuj</translation>
-    </message>
-    <message>
-        <source>Barcode Reader Enable</source>
-        <translation>Czytnik kodów kreskowych aktywny</translation>
-    </message>
-    <message>
-        <source>Stop Logger</source>
-        <translation>Zatrzymaj rejestrator</translation>
-    </message>
-    <message>
-        <source>Save VXL</source>
-        <translation>Zapisz VXL</translation>
-    </message>
-    <message>
-        <source>Save TXT</source>
-        <translation>Zapisz TXT</translation>
-    </message>
-    <message>
-        <source>Save CSV</source>
-        <translation>Zapisz CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
         <translation>Zapisz PDF</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF</source>
-        <translation>Zapisz PDF rejestratora</translation>
-    </message>
-    <message>
-        <source>Save JPG</source>
-        <translation>Zapisz JPG</translation>
-    </message>
-    <message>
-        <source>Check Firm. Version</source>
-        <translation>Sprawdź wersję firmware</translation>
-    </message>
-    <message>
         <source>Get</source>
         <translation>Pobierz</translation>
-    </message>
-    <message>
-        <source>Read Sensor (Min/Max, T/H)</source>
-        <translation>Odczytaj czujnik (Min/Max, T/H)</translation>
-    </message>
-    <message>
-        <source>Check Date and Time &lt;60s</source>
-        <translation>Sprawdź datę i godzinę &lt;60s</translation>
-    </message>
-    <message>
-        <source>Turn Off the Logger</source>
-        <translation>Wyłącz rejestrator</translation>
-    </message>
-    <message>
-        <source>Clean Calibration</source>
-        <translation>Wyczyść kalibrację</translation>
-    </message>
-    <message>
-        <source>Get Calibration from Server</source>
-        <translation>Pobierz kalibrację z serwera</translation>
-    </message>
-    <message>
-        <source>Rename VXL</source>
-        <translation>Zmień nazwę VXL</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Utwórz</translation>
-    </message>
-    <message>
-        <source>Double Check</source>
-        <translation>Podwójna kontrola</translation>
-    </message>
-    <message>
-        <source>Check History</source>
-        <translation>Sprawdź historię</translation>
-    </message>
-    <message>
-        <source>Configure the Logger</source>
-        <translation>Skonfiguruj rejestrator</translation>
-    </message>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>Aktualizuj firmware</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -3667,10 +3467,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Użycie pamięci:</translation>
     </message>
     <message>
-        <source>Not available: no production history or rename list is kept.</source>
-        <translation>Niedostępne: nie jest prowadzona historia produkcji ani lista zmian nazw.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 Otwórz plik</translation>
     </message>
@@ -3771,18 +3567,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
         <translation>Usuwanie kalibracji z rejestratora: </translation>
     </message>
     <message>
-        <source>Serial Number ERROR: no serial number is left for this month.</source>
-        <translation>BŁĄD numeru seryjnego: w tym miesiącu nie pozostał żaden wolny numer seryjny.</translation>
-    </message>
-    <message>
-        <source>%1 Home Path</source>
-        <translation>%1 Folder główny</translation>
-    </message>
-    <message>
-        <source>%1 Template File Open</source>
-        <translation>%1 Otwórz plik szablonu</translation>
-    </message>
-    <message>
         <source>The audit trail cannot be written: %1</source>
         <translation>Nie można zapisać ścieżki audytu: %1</translation>
     </message>
@@ -3801,38 +3585,6 @@ Wprowadź stare hasło i dwukrotnie nowe.</translation>
     <message>
         <source>%1 Restore Path</source>
         <translation>%1 Folder przywracania</translation>
-    </message>
-    <message>
-        <source>Warning!
-
-Password incorrect, please retry...</source>
-        <translation>Ostrzeżenie!
-
-Nieprawidłowe hasło, spróbuj ponownie...</translation>
-    </message>
-    <message>
-        <source>This user name is taken: </source>
-        <translation>Ta nazwa użytkownika jest zajęta: </translation>
-    </message>
-    <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>Ostatni aktywny administrator musi pozostać administratorem.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>Nie można dezaktywować ostatniego aktywnego administratora.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>Nie można usunąć ostatniego aktywnego administratora.</translation>
-    </message>
-    <message>
-        <source>The user who is logged in cannot be removed.</source>
-        <translation>Nie można usunąć zalogowanego użytkownika.</translation>
-    </message>
-    <message>
-        <source>The automatic logout needs a time of at least 1 minute.</source>
-        <translation>Automatyczne wylogowanie wymaga czasu co najmniej 1 minuty.</translation>
     </message>
     <message>
         <source>Could not read %1</source>
@@ -3913,10 +3665,6 @@ Nieprawidłowe hasło, spróbuj ponownie...</translation>
     <message>
         <source>Set Report Stop</source>
         <translation>Ustaw koniec raportu</translation>
-    </message>
-    <message>
-        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
-        <translation>(Pierwsze %1 bajtów tego dnia nie są tu pokazane; cała ścieżka znajduje się w %2)</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -4142,6 +3890,149 @@ Niczego nie przywrócono.</translation>
     </message>
 </context>
 <context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Production</source>
+        <translation>Produkcja</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>Produkcja seryjna</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Włącz</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>Folder produkcji</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Typ urządzenia:</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numer seryjny</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Generuj</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>Czytnik kodów kreskowych aktywny</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Zatrzymaj rejestrator</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>Zapisz VXL</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Zapisz TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Zapisz CSV</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Zapisz PDF</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Zapisz PDF rejestratora</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Zapisz JPG</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>Sprawdź wersję firmware</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Pobierz</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>Odczytaj czujnik (Min/Max, T/H)</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>Sprawdź datę i godzinę &lt;60s</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>Wyłącz rejestrator</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>Wyczyść kalibrację</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>Pobierz kalibrację z serwera</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Deklaracja dokładności</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>Zmień nazwę VXL</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Utwórz</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Podwójna kontrola</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Sprawdź historię</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>Skonfiguruj rejestrator</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Aktualizuj firmware</translation>
+    </message>
+    <message>
+        <source>Not available: no production history or rename list is kept.</source>
+        <translation>Niedostępne: nie jest prowadzona historia produkcji ani lista zmian nazw.</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR: no serial number is left for this month.</source>
+        <translation>BŁĄD numeru seryjnego: w tym miesiącu nie pozostał żaden wolny numer seryjny.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Otwórz plik</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 Folder główny</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Otwórz plik szablonu</translation>
+    </message>
+</context>
+<context>
     <name>ProgramFolders</name>
     <message>
         <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
@@ -4192,6 +4083,169 @@ Niczego nie przywrócono.</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Nie można uruchomić Talverin Manager: nie można utworzyć ani zapisać pliku blokady %1. Sprawdź, czy dysk nie jest pełny i czy jego folder istnieje.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersTab</name>
+    <message>
+        <source>User / Admin</source>
+        <translation>Użytkownik / administrator</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Użytkownicy</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nowy</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nazwa użytkownika:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Imię:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Nazwisko:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Hasło musi mieć co najmniej 6 znaków, w tym co najmniej 1 cyfrę i 1 wielką literę.</translation>
+    </message>
+    <message>
+        <source>Re-enter password:</source>
+        <translation>Powtórz hasło:</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>ID pracownika:(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>Konto wygasa:</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>Hasło wygasa (dni):</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Poziom dostępu:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Przeglądający</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Odczyt</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Konfiguruj</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>Aktywny?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Tak</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>Po wygaśnięciu hasła konto może odblokować:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Użytkownik</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Ogólne</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>Czas do wylogowania (min)</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>Dodaj wiadomość do ścieżki audytu</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Dodaj</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Ścieżka audytu</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>Ostrzeżenie!
+
+Nieprawidłowe hasło, spróbuj ponownie...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>Ta nazwa użytkownika jest zajęta: </translation>
+    </message>
+    <message>
+        <source>The last active administrator must stay one.</source>
+        <translation>Ostatni aktywny administrator musi pozostać administratorem.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be deactivated.</source>
+        <translation>Nie można dezaktywować ostatniego aktywnego administratora.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be removed.</source>
+        <translation>Nie można usunąć ostatniego aktywnego administratora.</translation>
+    </message>
+    <message>
+        <source>The user who is logged in cannot be removed.</source>
+        <translation>Nie można usunąć zalogowanego użytkownika.</translation>
+    </message>
+    <message>
+        <source>The automatic logout needs a time of at least 1 minute.</source>
+        <translation>Automatyczne wylogowanie wymaga czasu co najmniej 1 minuty.</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(Pierwsze %1 bajtów tego dnia nie są tu pokazane; cała ścieżka znajduje się w %2)</translation>
     </message>
 </context>
 </TS>

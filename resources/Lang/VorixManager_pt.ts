@@ -2965,224 +2965,24 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>Admin</translation>
     </message>
     <message>
-        <source>User / Admin</source>
-        <translation>Usuário / Admin</translation>
-    </message>
-    <message>
-        <source>Users</source>
-        <translation>Usuários</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>Novo</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Remover</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Nome de usuário:</translation>
-    </message>
-    <message>
-        <source>First name:</source>
-        <translation>Nome:</translation>
-    </message>
-    <message>
-        <source>Last name:</source>
-        <translation>Sobrenome:</translation>
-    </message>
-    <message>
-        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation>A senha deve ter pelo menos 6 caracteres, incluindo no mínimo 1 dígito e 1 letra maiúscula.</translation>
-    </message>
-    <message>
-        <source>Re-enter password:</source>
-        <translation>Repita a senha:</translation>
-    </message>
-    <message>
-        <source>Employee ID:(1-99)</source>
-        <translation>ID do funcionário:(1-99)</translation>
-    </message>
-    <message>
-        <source>Account expires:</source>
-        <translation>A conta expira em:</translation>
-    </message>
-    <message>
-        <source>hh:mm dd/MM/yyyy</source>
-        <translation>hh:mm dd/MM/yyyy</translation>
-    </message>
-    <message>
-        <source>Pass. expires (days):</source>
-        <translation>Validade da senha (dias):</translation>
-    </message>
-    <message>
-        <source>Access level:</source>
-        <translation>Nível de acesso:</translation>
-    </message>
-    <message>
-        <source>Administrator</source>
-        <translation>Administrador</translation>
-    </message>
-    <message>
-        <source>Viewer</source>
-        <translation>Visualizador</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Download</translation>
-    </message>
-    <message>
-        <source>Active ?</source>
-        <translation>Ativo?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Sim</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Não</translation>
-    </message>
-    <message>
-        <source>After the password expires, the account can be unblocked by:</source>
-        <translation>Após a expiração da senha, a conta pode ser desbloqueada por:</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Usuário</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Geral</translation>
-    </message>
-    <message>
-        <source>Time out before logout (min)</source>
-        <translation>Tempo até o logout (min)</translation>
-    </message>
-    <message>
-        <source>Add message in audit trail</source>
-        <translation>Adicionar mensagem à trilha de auditoria</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Adicionar</translation>
-    </message>
-    <message>
-        <source>Audit Trail</source>
-        <translation>Trilha de auditoria</translation>
     </message>
     <message>
         <source>Date:</source>
         <translation>Data:</translation>
     </message>
     <message>
-        <source>Production</source>
-        <translation>Produção</translation>
-    </message>
-    <message>
-        <source>Batch Production</source>
-        <translation>Produção em lote</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>Ativar</translation>
-    </message>
-    <message>
-        <source>Production Path</source>
-        <translation>Pasta de produção</translation>
-    </message>
-    <message>
-        <source>Device Type:</source>
-        <translation>Tipo de dispositivo:</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>Gerar</translation>
-    </message>
-    <message>
-        <source>Barcode Reader Enable</source>
-        <translation>Ativar leitor de código de barras</translation>
-    </message>
-    <message>
-        <source>Stop Logger</source>
-        <translation>Parar o registrador</translation>
-    </message>
-    <message>
-        <source>Save VXL</source>
-        <translation>Salvar VXL</translation>
-    </message>
-    <message>
-        <source>Save TXT</source>
-        <translation>Salvar TXT</translation>
-    </message>
-    <message>
-        <source>Save CSV</source>
-        <translation>Salvar CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
         <translation>Salvar PDF</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF</source>
-        <translation>Salvar o PDF do registrador</translation>
-    </message>
-    <message>
-        <source>Save JPG</source>
-        <translation>Salvar JPG</translation>
-    </message>
-    <message>
-        <source>Check Firm. Version</source>
-        <translation>Verificar versão do firmware</translation>
-    </message>
-    <message>
         <source>Get</source>
         <translation>Ler</translation>
-    </message>
-    <message>
-        <source>Read Sensor (Min/Max, T/H)</source>
-        <translation>Ler sensor (mín/máx, T/U)</translation>
-    </message>
-    <message>
-        <source>Check Date and Time &lt;60s</source>
-        <translation>Verificar data e hora &lt;60s</translation>
-    </message>
-    <message>
-        <source>Turn Off the Logger</source>
-        <translation>Desligar o registrador</translation>
-    </message>
-    <message>
-        <source>Clean Calibration</source>
-        <translation>Limpar calibração</translation>
-    </message>
-    <message>
-        <source>Get Calibration from Server</source>
-        <translation>Obter calibração do servidor</translation>
-    </message>
-    <message>
-        <source>Rename VXL</source>
-        <translation>Renomear VXL</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Criar</translation>
-    </message>
-    <message>
-        <source>Double Check</source>
-        <translation>Verificação dupla</translation>
-    </message>
-    <message>
-        <source>Check History</source>
-        <translation>Verificar histórico</translation>
-    </message>
-    <message>
-        <source>Configure the Logger</source>
-        <translation>Configurar o registrador</translation>
-    </message>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>Atualizar firmware</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -3661,10 +3461,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>Memória utilizada:</translation>
     </message>
     <message>
-        <source>Not available: no production history or rename list is kept.</source>
-        <translation>Não disponível: nenhum histórico de produção ou lista de renomeação é mantido.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 - Abrir arquivo</translation>
     </message>
@@ -3765,18 +3561,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
         <translation>Limpar calibração do registrador: </translation>
     </message>
     <message>
-        <source>Serial Number ERROR: no serial number is left for this month.</source>
-        <translation>ERRO de número de série: não resta nenhum número de série para este mês.</translation>
-    </message>
-    <message>
-        <source>%1 Home Path</source>
-        <translation>%1 - Pasta principal</translation>
-    </message>
-    <message>
-        <source>%1 Template File Open</source>
-        <translation>%1 - Abrir arquivo de modelo</translation>
-    </message>
-    <message>
         <source>The audit trail cannot be written: %1</source>
         <translation>Não é possível gravar a trilha de auditoria: %1</translation>
     </message>
@@ -3795,38 +3579,6 @@ Digite a senha antiga e duas vezes a nova.</translation>
     <message>
         <source>%1 Restore Path</source>
         <translation>%1 - Pasta de restauração</translation>
-    </message>
-    <message>
-        <source>Warning!
-
-Password incorrect, please retry...</source>
-        <translation>Atenção!
-
-Senha incorreta, tente novamente...</translation>
-    </message>
-    <message>
-        <source>This user name is taken: </source>
-        <translation>Este nome de usuário já está em uso: </translation>
-    </message>
-    <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>Deve permanecer pelo menos um administrador ativo.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>O último administrador ativo não pode ser desativado.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>O último administrador ativo não pode ser removido.</translation>
-    </message>
-    <message>
-        <source>The user who is logged in cannot be removed.</source>
-        <translation>O usuário conectado não pode ser removido.</translation>
-    </message>
-    <message>
-        <source>The automatic logout needs a time of at least 1 minute.</source>
-        <translation>O logout automático requer um tempo de pelo menos 1 minuto.</translation>
     </message>
     <message>
         <source>Could not read %1</source>
@@ -3907,10 +3659,6 @@ Senha incorreta, tente novamente...</translation>
     <message>
         <source>Set Report Stop</source>
         <translation>Definir o fim do relatório</translation>
-    </message>
-    <message>
-        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
-        <translation>(Os primeiros %1 bytes deste dia não são mostrados aqui; a trilha completa está em %2)</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -4136,6 +3884,149 @@ Nada foi restaurado.</translation>
     </message>
 </context>
 <context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Production</source>
+        <translation>Produção</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>Produção em lote</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Ativar</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>Pasta de produção</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Tipo de dispositivo:</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de série</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Gerar</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>Ativar leitor de código de barras</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Parar o registrador</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>Salvar VXL</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Salvar TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Salvar CSV</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Salvar PDF</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Salvar o PDF do registrador</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Salvar JPG</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>Verificar versão do firmware</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Ler</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>Ler sensor (mín/máx, T/U)</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>Verificar data e hora &lt;60s</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>Desligar o registrador</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>Limpar calibração</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>Obter calibração do servidor</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Declaração de precisão</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>Renomear VXL</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Criar</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Verificação dupla</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Verificar histórico</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>Configurar o registrador</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Atualizar firmware</translation>
+    </message>
+    <message>
+        <source>Not available: no production history or rename list is kept.</source>
+        <translation>Não disponível: nenhum histórico de produção ou lista de renomeação é mantido.</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR: no serial number is left for this month.</source>
+        <translation>ERRO de número de série: não resta nenhum número de série para este mês.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 - Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 - Pasta principal</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 - Abrir arquivo de modelo</translation>
+    </message>
+</context>
+<context>
     <name>ProgramFolders</name>
     <message>
         <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
@@ -4186,6 +4077,169 @@ Nada foi restaurado.</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>O Talverin Manager não pode iniciar: o arquivo de bloqueio %1 não pode ser criado ou gravado. Verifique se o disco não está cheio e se a pasta dele existe.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersTab</name>
+    <message>
+        <source>User / Admin</source>
+        <translation>Usuário / Admin</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Usuários</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Nome de usuário:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Sobrenome:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Senha</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>A senha deve ter pelo menos 6 caracteres, incluindo no mínimo 1 dígito e 1 letra maiúscula.</translation>
+    </message>
+    <message>
+        <source>Re-enter password:</source>
+        <translation>Repita a senha:</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>ID do funcionário:(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>A conta expira em:</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>Validade da senha (dias):</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Nível de acesso:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Administrador</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Visualizador</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>Ativo?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>Após a expiração da senha, a conta pode ser desbloqueada por:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Usuário</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>Tempo até o logout (min)</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>Adicionar mensagem à trilha de auditoria</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Trilha de auditoria</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>Atenção!
+
+Senha incorreta, tente novamente...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>Este nome de usuário já está em uso: </translation>
+    </message>
+    <message>
+        <source>The last active administrator must stay one.</source>
+        <translation>Deve permanecer pelo menos um administrador ativo.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be deactivated.</source>
+        <translation>O último administrador ativo não pode ser desativado.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be removed.</source>
+        <translation>O último administrador ativo não pode ser removido.</translation>
+    </message>
+    <message>
+        <source>The user who is logged in cannot be removed.</source>
+        <translation>O usuário conectado não pode ser removido.</translation>
+    </message>
+    <message>
+        <source>The automatic logout needs a time of at least 1 minute.</source>
+        <translation>O logout automático requer um tempo de pelo menos 1 minuto.</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(Os primeiros %1 bytes deste dia não são mostrados aqui; a trilha completa está em %2)</translation>
     </message>
 </context>
 </TS>

@@ -2959,224 +2959,24 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Quản trị</translation>
     </message>
     <message>
-        <source>User / Admin</source>
-        <translation>Người dùng / Quản trị</translation>
-    </message>
-    <message>
-        <source>Users</source>
-        <translation>Người dùng</translation>
-    </message>
-    <message>
         <source>New</source>
         <translation>Mới</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Xóa</translation>
-    </message>
-    <message>
-        <source>Username:</source>
-        <translation>Tên người dùng:</translation>
-    </message>
-    <message>
-        <source>First name:</source>
-        <translation>Tên:</translation>
-    </message>
-    <message>
-        <source>Last name:</source>
-        <translation>Họ:</translation>
-    </message>
-    <message>
-        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
-        <translation>Mật khẩu phải có ít nhất 6 ký tự, bao gồm tối thiểu 1 chữ số và 1 chữ in hoa.</translation>
-    </message>
-    <message>
-        <source>Re-enter password:</source>
-        <translation>Nhập lại mật khẩu:</translation>
-    </message>
-    <message>
-        <source>Employee ID:(1-99)</source>
-        <translation>ID nhân viên:(1-99)</translation>
-    </message>
-    <message>
-        <source>Account expires:</source>
-        <translation>Tài khoản hết hạn:</translation>
-    </message>
-    <message>
-        <source>hh:mm dd/MM/yyyy</source>
-        <translation>hh:mm dd/MM/yyyy</translation>
-    </message>
-    <message>
-        <source>Pass. expires (days):</source>
-        <translation>Mật khẩu hết hạn (ngày):</translation>
-    </message>
-    <message>
-        <source>Access level:</source>
-        <translation>Cấp truy cập:</translation>
-    </message>
-    <message>
-        <source>Administrator</source>
-        <translation>Quản trị viên</translation>
-    </message>
-    <message>
-        <source>Viewer</source>
-        <translation>Người xem</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Tải xuống</translation>
-    </message>
-    <message>
-        <source>Active ?</source>
-        <translation>Hoạt động?</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Có</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Không</translation>
-    </message>
-    <message>
-        <source>After the password expires, the account can be unblocked by:</source>
-        <translation>Sau khi mật khẩu hết hạn, tài khoản có thể được mở khóa bởi:</translation>
-    </message>
-    <message>
-        <source>User</source>
-        <translation>Người dùng</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Chung</translation>
-    </message>
-    <message>
-        <source>Time out before logout (min)</source>
-        <translation>Thời gian chờ trước khi đăng xuất (min)</translation>
-    </message>
-    <message>
-        <source>Add message in audit trail</source>
-        <translation>Thêm thông báo vào nhật ký kiểm tra</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Thêm</translation>
-    </message>
-    <message>
-        <source>Audit Trail</source>
-        <translation>Nhật ký kiểm tra</translation>
     </message>
     <message>
         <source>Date:</source>
         <translation>Ngày:</translation>
     </message>
     <message>
-        <source>Production</source>
-        <translation>Sản xuất</translation>
-    </message>
-    <message>
-        <source>Batch Production</source>
-        <translation>Sản xuất hàng loạt</translation>
-    </message>
-    <message>
         <source>Enable</source>
         <translation>Bật</translation>
-    </message>
-    <message>
-        <source>Production Path</source>
-        <translation>Thư mục sản xuất</translation>
-    </message>
-    <message>
-        <source>Device Type:</source>
-        <translation>Loại thiết bị:</translation>
-    </message>
-    <message>
-        <source>Generate</source>
-        <translation>Tạo</translation>
-    </message>
-    <message>
-        <source>Barcode Reader Enable</source>
-        <translation>Bật đầu đọc mã vạch</translation>
-    </message>
-    <message>
-        <source>Stop Logger</source>
-        <translation>Dừng bộ ghi</translation>
-    </message>
-    <message>
-        <source>Save VXL</source>
-        <translation>Lưu VXL</translation>
-    </message>
-    <message>
-        <source>Save TXT</source>
-        <translation>Lưu TXT</translation>
-    </message>
-    <message>
-        <source>Save CSV</source>
-        <translation>Lưu CSV</translation>
     </message>
     <message>
         <source>Save PDF</source>
         <translation>Lưu PDF</translation>
     </message>
     <message>
-        <source>Save Logger&apos;s PDF</source>
-        <translation>Lưu PDF của bộ ghi</translation>
-    </message>
-    <message>
-        <source>Save JPG</source>
-        <translation>Lưu JPG</translation>
-    </message>
-    <message>
-        <source>Check Firm. Version</source>
-        <translation>Kiểm tra phiên bản firmware</translation>
-    </message>
-    <message>
         <source>Get</source>
         <translation>Lấy</translation>
-    </message>
-    <message>
-        <source>Read Sensor (Min/Max, T/H)</source>
-        <translation>Đọc cảm biến (Min/Max, T/H)</translation>
-    </message>
-    <message>
-        <source>Check Date and Time &lt;60s</source>
-        <translation>Kiểm tra ngày và giờ &lt;60s</translation>
-    </message>
-    <message>
-        <source>Turn Off the Logger</source>
-        <translation>Tắt bộ ghi</translation>
-    </message>
-    <message>
-        <source>Clean Calibration</source>
-        <translation>Xóa hiệu chuẩn</translation>
-    </message>
-    <message>
-        <source>Get Calibration from Server</source>
-        <translation>Lấy hiệu chuẩn từ máy chủ</translation>
-    </message>
-    <message>
-        <source>Rename VXL</source>
-        <translation>Đổi tên VXL</translation>
-    </message>
-    <message>
-        <source>Create</source>
-        <translation>Tạo</translation>
-    </message>
-    <message>
-        <source>Double Check</source>
-        <translation>Kiểm tra lại</translation>
-    </message>
-    <message>
-        <source>Check History</source>
-        <translation>Kiểm tra lịch sử</translation>
-    </message>
-    <message>
-        <source>Configure the Logger</source>
-        <translation>Cấu hình bộ ghi</translation>
-    </message>
-    <message>
-        <source>Upgrade Firmware</source>
-        <translation>Nâng cấp firmware</translation>
     </message>
     <message>
         <source>Calibration</source>
@@ -3655,10 +3455,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Bộ nhớ đã dùng:</translation>
     </message>
     <message>
-        <source>Not available: no production history or rename list is kept.</source>
-        <translation>Không khả dụng: không lưu lịch sử sản xuất hoặc danh sách đổi tên.</translation>
-    </message>
-    <message>
         <source>%1 File Open</source>
         <translation>%1 Mở tệp</translation>
     </message>
@@ -3759,18 +3555,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
         <translation>Xóa hiệu chuẩn khỏi bộ ghi: </translation>
     </message>
     <message>
-        <source>Serial Number ERROR: no serial number is left for this month.</source>
-        <translation>LỖI số sê-ri (ERROR): không còn số sê-ri nào cho tháng này.</translation>
-    </message>
-    <message>
-        <source>%1 Home Path</source>
-        <translation>%1 Thư mục chính</translation>
-    </message>
-    <message>
-        <source>%1 Template File Open</source>
-        <translation>%1 Mở tệp mẫu</translation>
-    </message>
-    <message>
         <source>The audit trail cannot be written: %1</source>
         <translation>Không thể ghi nhật ký kiểm tra: %1</translation>
     </message>
@@ -3789,38 +3573,6 @@ Nhập mật khẩu cũ và nhập mật khẩu mới hai lần.</translation>
     <message>
         <source>%1 Restore Path</source>
         <translation>%1 Thư mục khôi phục</translation>
-    </message>
-    <message>
-        <source>Warning!
-
-Password incorrect, please retry...</source>
-        <translation>Cảnh báo!
-
-Mật khẩu không đúng, vui lòng thử lại...</translation>
-    </message>
-    <message>
-        <source>This user name is taken: </source>
-        <translation>Tên người dùng này đã được sử dụng: </translation>
-    </message>
-    <message>
-        <source>The last active administrator must stay one.</source>
-        <translation>Quản trị viên hoạt động cuối cùng phải giữ quyền quản trị.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be deactivated.</source>
-        <translation>Không thể vô hiệu hóa quản trị viên hoạt động cuối cùng.</translation>
-    </message>
-    <message>
-        <source>The last active administrator cannot be removed.</source>
-        <translation>Không thể xóa quản trị viên hoạt động cuối cùng.</translation>
-    </message>
-    <message>
-        <source>The user who is logged in cannot be removed.</source>
-        <translation>Không thể xóa người dùng đang đăng nhập.</translation>
-    </message>
-    <message>
-        <source>The automatic logout needs a time of at least 1 minute.</source>
-        <translation>Thời gian tự động đăng xuất phải tối thiểu 1 phút.</translation>
     </message>
     <message>
         <source>Could not read %1</source>
@@ -3901,10 +3653,6 @@ Mật khẩu không đúng, vui lòng thử lại...</translation>
     <message>
         <source>Set Report Stop</source>
         <translation>Đặt điểm kết thúc báo cáo</translation>
-    </message>
-    <message>
-        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
-        <translation>(%1 byte đầu tiên của ngày này không được hiển thị ở đây; toàn bộ nhật ký nằm trong %2)</translation>
     </message>
     <message>
         <source>The user file cannot be read. It has been kept as:
@@ -4130,6 +3878,149 @@ Không có gì được khôi phục.</translation>
     </message>
 </context>
 <context>
+    <name>ProductionTab</name>
+    <message>
+        <source>Production</source>
+        <translation>Sản xuất</translation>
+    </message>
+    <message>
+        <source>Batch Production</source>
+        <translation>Sản xuất hàng loạt</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Bật</translation>
+    </message>
+    <message>
+        <source>Production Path</source>
+        <translation>Thư mục sản xuất</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Device Type:</source>
+        <translation>Loại thiết bị:</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Số sê-ri</translation>
+    </message>
+    <message>
+        <source>Generate</source>
+        <translation>Tạo</translation>
+    </message>
+    <message>
+        <source>Barcode Reader Enable</source>
+        <translation>Bật đầu đọc mã vạch</translation>
+    </message>
+    <message>
+        <source>Stop Logger</source>
+        <translation>Dừng bộ ghi</translation>
+    </message>
+    <message>
+        <source>Save VXL</source>
+        <translation>Lưu VXL</translation>
+    </message>
+    <message>
+        <source>Save TXT</source>
+        <translation>Lưu TXT</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Lưu CSV</translation>
+    </message>
+    <message>
+        <source>Save PDF</source>
+        <translation>Lưu PDF</translation>
+    </message>
+    <message>
+        <source>Save Logger&apos;s PDF</source>
+        <translation>Lưu PDF của bộ ghi</translation>
+    </message>
+    <message>
+        <source>Save JPG</source>
+        <translation>Lưu JPG</translation>
+    </message>
+    <message>
+        <source>Check Firm. Version</source>
+        <translation>Kiểm tra phiên bản firmware</translation>
+    </message>
+    <message>
+        <source>Get</source>
+        <translation>Lấy</translation>
+    </message>
+    <message>
+        <source>Read Sensor (Min/Max, T/H)</source>
+        <translation>Đọc cảm biến (Min/Max, T/H)</translation>
+    </message>
+    <message>
+        <source>Check Date and Time &lt;60s</source>
+        <translation>Kiểm tra ngày và giờ &lt;60s</translation>
+    </message>
+    <message>
+        <source>Turn Off the Logger</source>
+        <translation>Tắt bộ ghi</translation>
+    </message>
+    <message>
+        <source>Clean Calibration</source>
+        <translation>Xóa hiệu chuẩn</translation>
+    </message>
+    <message>
+        <source>Get Calibration from Server</source>
+        <translation>Lấy hiệu chuẩn từ máy chủ</translation>
+    </message>
+    <message>
+        <source>Statement of Accuracy</source>
+        <translation>Tuyên bố độ chính xác</translation>
+    </message>
+    <message>
+        <source>Rename VXL</source>
+        <translation>Đổi tên VXL</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Tạo</translation>
+    </message>
+    <message>
+        <source>Double Check</source>
+        <translation>Kiểm tra lại</translation>
+    </message>
+    <message>
+        <source>Check History</source>
+        <translation>Kiểm tra lịch sử</translation>
+    </message>
+    <message>
+        <source>Configure the Logger</source>
+        <translation>Cấu hình bộ ghi</translation>
+    </message>
+    <message>
+        <source>Upgrade Firmware</source>
+        <translation>Nâng cấp firmware</translation>
+    </message>
+    <message>
+        <source>Not available: no production history or rename list is kept.</source>
+        <translation>Không khả dụng: không lưu lịch sử sản xuất hoặc danh sách đổi tên.</translation>
+    </message>
+    <message>
+        <source>Serial Number ERROR: no serial number is left for this month.</source>
+        <translation>LỖI số sê-ri (ERROR): không còn số sê-ri nào cho tháng này.</translation>
+    </message>
+    <message>
+        <source>%1 File Open</source>
+        <translation>%1 Mở tệp</translation>
+    </message>
+    <message>
+        <source>%1 Home Path</source>
+        <translation>%1 Thư mục chính</translation>
+    </message>
+    <message>
+        <source>%1 Template File Open</source>
+        <translation>%1 Mở tệp mẫu</translation>
+    </message>
+</context>
+<context>
     <name>ProgramFolders</name>
     <message>
         <source>%1 holds the program&apos;s own files (users, audit trail, settings or a backup of them): no file is saved or exported there.</source>
@@ -4180,6 +4071,169 @@ Không có gì được khôi phục.</translation>
     <message>
         <source>Talverin Manager cannot start: its lock file %1 cannot be created or written. Check that the disk is not full and that its folder exists.</source>
         <translation>Không thể khởi động Talverin Manager: không thể tạo hoặc ghi tệp khóa %1. Hãy kiểm tra xem đĩa có bị đầy không và thư mục của nó có tồn tại không.</translation>
+    </message>
+</context>
+<context>
+    <name>UsersTab</name>
+    <message>
+        <source>User / Admin</source>
+        <translation>Người dùng / Quản trị</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Người dùng</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Mới</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Xóa</translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation>Tên người dùng:</translation>
+    </message>
+    <message>
+        <source>First name:</source>
+        <translation>Tên:</translation>
+    </message>
+    <message>
+        <source>Last name:</source>
+        <translation>Họ:</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mật khẩu</translation>
+    </message>
+    <message>
+        <source>Password should have at least 6 characters, including minimum 1 digit and 1 capital letter.</source>
+        <translation>Mật khẩu phải có ít nhất 6 ký tự, bao gồm tối thiểu 1 chữ số và 1 chữ in hoa.</translation>
+    </message>
+    <message>
+        <source>Re-enter password:</source>
+        <translation>Nhập lại mật khẩu:</translation>
+    </message>
+    <message>
+        <source>Employee ID:(1-99)</source>
+        <translation>ID nhân viên:(1-99)</translation>
+    </message>
+    <message>
+        <source>Account expires:</source>
+        <translation>Tài khoản hết hạn:</translation>
+    </message>
+    <message>
+        <source>hh:mm dd/MM/yyyy</source>
+        <translation>hh:mm dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Pass. expires (days):</source>
+        <translation>Mật khẩu hết hạn (ngày):</translation>
+    </message>
+    <message>
+        <source>Access level:</source>
+        <translation>Cấp truy cập:</translation>
+    </message>
+    <message>
+        <source>Administrator</source>
+        <translation>Quản trị viên</translation>
+    </message>
+    <message>
+        <source>Viewer</source>
+        <translation>Người xem</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Tải xuống</translation>
+    </message>
+    <message>
+        <source>Configure</source>
+        <translation>Cấu hình</translation>
+    </message>
+    <message>
+        <source>Active ?</source>
+        <translation>Hoạt động?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Có</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Không</translation>
+    </message>
+    <message>
+        <source>After the password expires, the account can be unblocked by:</source>
+        <translation>Sau khi mật khẩu hết hạn, tài khoản có thể được mở khóa bởi:</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Người dùng</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Chung</translation>
+    </message>
+    <message>
+        <source>Time out before logout (min)</source>
+        <translation>Thời gian chờ trước khi đăng xuất (min)</translation>
+    </message>
+    <message>
+        <source>Add message in audit trail</source>
+        <translation>Thêm thông báo vào nhật ký kiểm tra</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Thêm</translation>
+    </message>
+    <message>
+        <source>Audit Trail</source>
+        <translation>Nhật ký kiểm tra</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Ngày:</translation>
+    </message>
+    <message>
+        <source>dd/MM/yyyy</source>
+        <translation>dd/MM/yyyy</translation>
+    </message>
+    <message>
+        <source>Warning!
+
+Password incorrect, please retry...</source>
+        <translation>Cảnh báo!
+
+Mật khẩu không đúng, vui lòng thử lại...</translation>
+    </message>
+    <message>
+        <source>This user name is taken: </source>
+        <translation>Tên người dùng này đã được sử dụng: </translation>
+    </message>
+    <message>
+        <source>The last active administrator must stay one.</source>
+        <translation>Quản trị viên hoạt động cuối cùng phải giữ quyền quản trị.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be deactivated.</source>
+        <translation>Không thể vô hiệu hóa quản trị viên hoạt động cuối cùng.</translation>
+    </message>
+    <message>
+        <source>The last active administrator cannot be removed.</source>
+        <translation>Không thể xóa quản trị viên hoạt động cuối cùng.</translation>
+    </message>
+    <message>
+        <source>The user who is logged in cannot be removed.</source>
+        <translation>Không thể xóa người dùng đang đăng nhập.</translation>
+    </message>
+    <message>
+        <source>The automatic logout needs a time of at least 1 minute.</source>
+        <translation>Thời gian tự động đăng xuất phải tối thiểu 1 phút.</translation>
+    </message>
+    <message>
+        <source>(The first %1 bytes of this day are not shown here; the whole trail is in %2)</source>
+        <translation>(%1 byte đầu tiên của ngày này không được hiển thị ở đây; toàn bộ nhật ký nằm trong %2)</translation>
     </message>
 </context>
 </TS>

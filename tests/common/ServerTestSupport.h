@@ -37,14 +37,17 @@ const char *const kVersionPath = "/app/Windows/TalverinUpdate.txt";
 using Request = CDownloader::Request;
 
 // A main window whose application object talks to the test server; the update
-// check at start only when asked for.
+// check at start only when asked for. The settings store holds stored besides.
 inline std::unique_ptr<MainWindow> StartWithServer(const TestHttpServer &server,
-                                                   bool checkUpdate = false)
+                                                   bool checkUpdate = false,
+                                                   const QVariantMap &stored = {})
 {
     TestSupport::ClearSettingsStore();
     TestSupport::StoreSetting("appVersion", "1.20.10");
     TestSupport::StoreSetting("serverUrl", server.BaseUrl());
     TestSupport::StoreSetting("flagAutoUpgradeDisable", !checkUpdate);
+    for (auto setting = stored.begin(); setting != stored.end(); ++setting)
+        TestSupport::StoreSetting(setting.key(), setting.value());
     return std::make_unique<MainWindow>();
 }
 

@@ -2,6 +2,8 @@
 
 #include "ui_DebugTab.h"
 #include "ui_MainWindow.h"
+#include "ui_ProductionTab.h"
+#include "ui_UsersTab.h"
 #include "useradmin/CUserAdmin.h"
 
 #include <QAbstractItemView>
@@ -18,6 +20,8 @@ class MainWindowFormTest : public QObject
 
     std::unique_ptr<QMainWindow> window;
     std::unique_ptr<Ui_MainWindow> ui;
+    Ui_UsersTab users;
+    Ui_ProductionTab production;
     Ui_DebugTab debug;
 
     void Build()
@@ -25,14 +29,22 @@ class MainWindowFormTest : public QObject
         window = std::make_unique<QMainWindow>();
         ui = std::make_unique<Ui_MainWindow>();
         ui->setupUi(window.get());
-        AddPage(debug, ui->m_tabCalibration);
+        // The page the form shows stays shown as the tabs' pages go in before it.
+        QWidget *shown = ui->m_tabWidget->currentWidget();
+        auto *usersPage = new QWidget;
+        users.setupUi(usersPage);
+        AddPage(usersPage, ui->m_tabTemplate);
+        auto *productionPage = new QWidget;
+        production.setupUi(productionPage);
+        AddPage(productionPage, usersPage);
+        auto *debugPage = new QWidget;
+        debug.setupUi(debugPage);
+        AddPage(debugPage, ui->m_tabCalibration);
+        ui->m_tabWidget->setCurrentWidget(shown);
     }
 
-    // A tab's own form on a page of its own behind the page after.
-    template <typename Form> void AddPage(Form &form, QWidget *after)
+    void AddPage(QWidget *page, QWidget *after)
     {
-        auto *page = new QWidget;
-        form.setupUi(page);
         ui->m_tabWidget->insertTab(ui->m_tabWidget->indexOf(after) + 1, page, page->windowTitle());
     }
 
@@ -277,7 +289,9 @@ private slots:
         QTest::newRow("into the template page") << "m_pushButtonReassessmentOK"
                                                 << "m_pushButtonTemplate_7";
         QTest::newRow("out of the template page") << "m_pushButtonTemplateButtonEdit"
-                                                  << "m_checkBoxProdReadSensor";
+                                                  << "m_tabWidgetCalibration";
+        QTest::newRow("production page") << "m_checkBoxProdReadSensor"
+                                         << "m_checkBoxProdCheckVersion";
         QTest::newRow("debug run") << "m_pushButtonDebugSavePDF"
                                    << "m_listWidgetDebugInfo";
         QTest::newRow("chain end") << "m_timeEditConfAlarmDelayIntTempH"

@@ -10,6 +10,7 @@
 #include "useradmin/CUserAdminPass.h"
 #include "views/CPlot.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QScreen>
@@ -113,7 +114,8 @@ private slots:
         QVERIFY(ui->m_actionDeviceList->isChecked());
         QVERIFY(!ui->m_dockWidgetFile->isHidden());
         for (QWidget *hidden : std::initializer_list<QWidget *>{
-                 ui->m_checkBoxProdRenameVxl, ui->m_labelDebugNameID1, ui->m_labelConfCurrentTrip,
+                 window->findChild<QWidget *>("m_checkBoxProdRenameVxl"),
+                 window->findChild<QWidget *>("m_labelDebugNameID1"), ui->m_labelConfCurrentTrip,
                  ui->m_lineEditConfMaxTrip, ui->m_dateEditConfCalDue, ui->m_pushButtonConfMax,
                  ui->m_checkBoxConfManualResetAlarms})
             QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
@@ -129,7 +131,8 @@ private slots:
         QCOMPARE(ui->m_comboBoxCalDateUpdate->itemText(10), QString("D-10"));
         QCOMPARE(ui->m_comboBoxConfStartTemp->count(), 2);
         QCOMPARE(ui->m_comboBoxConfStartTemp->itemText(1), QString("<="));
-        QCOMPARE(ui->m_comboBoxProdDeviceType->itemText(2), QString("TakLcdSu"));
+        QCOMPARE(window->findChild<QComboBox *>("m_comboBoxProdDeviceType")->itemText(2),
+                 QString("TakLcdSu"));
         QCOMPARE(ui->m_dateEditCalRepDue->date(), QDate::currentDate().addYears(1));
         QCOMPARE(ui->m_dateTimeEditConfStartTime->date(), QDate::currentDate());
     }

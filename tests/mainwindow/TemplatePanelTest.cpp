@@ -14,6 +14,7 @@
 #include "production/CProduction.h"
 #include "ui_MainWindow.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
@@ -239,7 +240,7 @@ private slots:
         // goes with Check Version (13).
         QCOMPARE(quint32(settings.prodStatus), 0x7C0101u);
         QCOMPARE(ui->m_labelTemplateButtonInfo->text(), info);
-        QVERIFY(ui->m_checkBoxProdConfigure->isChecked());
+        QVERIFY(window->findChild<QCheckBox *>("m_checkBoxProdConfigure")->isChecked());
 
         // Another button moves the selection; pressing the checked one again ends it.
         const int other = number == 1 ? 2 : 1;

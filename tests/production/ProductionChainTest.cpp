@@ -606,10 +606,10 @@ private slots:
         const Files folder = FilesIn(line.folder.path());
         Set(settings.prodStatus, StressTestEnable, false);
         line.window->RefreshUi();
-        line.ui->m_checkBoxProdStressTestEnable->click();
+        line.prod->m_checkBoxProdStressTestEnable->click();
         QVERIFY(IsSet(settings.prodStatus, StressTestEnable));
         QVERIFY2(line.Status().contains(named), qPrintable(line.Status()));
-        QCOMPARE(line.ui->m_labelProdInfo->styleSheet(), QString("color: rgb(200, 0, 0);"));
+        QCOMPARE(line.prod->m_labelProdInfo->styleSheet(), QString("color: rgb(200, 0, 0);"));
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
 

@@ -6,7 +6,9 @@
 
 #include "production/CProduction.h"
 #include "production/ProductionOptions.h"
+#include "production/ProductionTab.h"
 #include "ui_MainWindow.h"
+#include "ui_ProductionTab.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -52,12 +54,12 @@ struct Line
                        : model == 17     ? "LSF30007"
                                          : "LMF30007"),
           window(StartWithServer(server)), app(window->mainApp), production(window->production),
-          ui(window->Form())
+          ui(window->Form()), tab(window->productionTab), prod(tab->Form())
     {
         app->timer1Sec->stop();
         production->timer->stop();
-        ui->m_tabWidget->insertTab(0, ui->m_tabProduction, "Production");
-        ui->m_tabWidget->setCurrentWidget(ui->m_tabProduction);
+        ui->m_tabWidget->insertTab(0, tab, "Production");
+        ui->m_tabWidget->setCurrentWidget(tab);
         SettingsRecord &settings = app->settings;
         settings.HomePath = home.path();
         settings.automtion = 0;
@@ -197,7 +199,7 @@ struct Line
             rows.removeFirst();
         return rows;
     }
-    QString Status() const { return ui->m_labelProdInfo->text(); }
+    QString Status() const { return prod->m_labelProdInfo->text(); }
     QByteArray Image() const { return ReadWholeFile(dataFile).left(model == 17 ? 512 : 876); }
 
     TestHttpServer &server;
@@ -212,6 +214,9 @@ struct Line
     CMainApp *app;
     CProduction *production;
     Ui_MainWindow *ui;
+    ProductionTab *tab;
+    // The production tab's form.
+    Ui_ProductionTab *prod;
     QString dataFile;
     // The volume's files as they were plugged.
     QMap<QString, QByteArray> plugged;

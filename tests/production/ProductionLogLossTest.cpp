@@ -61,7 +61,7 @@ private slots:
             ui->m_tabWidget->insertTab(0, ui->m_tabTemplate, "Template");
         ui->m_tabWidget->setCurrentWidget(page == "template"    ? ui->m_tabTemplate
                                           : page == "configure" ? ui->m_configure
-                                                                : ui->m_tabProduction);
+                                                                : line.tab);
         DialogAnswerer answerer;
         answerer.PressAlways(QMessageBox::Ok);
 
@@ -83,7 +83,7 @@ private slots:
                                    ? QDir::toNativeSeparators(settings.prodPath) + " does not exist"
                                    : QDir::toNativeSeparators(log) + " cannot be written";
         QVERIFY2(told.contains(reason) && told.contains("Done..."), qPrintable(told));
-        QCOMPARE(ui->m_labelProdInfo->styleSheet(), QString("color: rgb(200, 0, 0);"));
+        QCOMPARE(line.prod->m_labelProdInfo->styleSheet(), QString("color: rgb(200, 0, 0);"));
         // The logger was configured; no row anywhere (the files saved before the move stay), and
         // the folder is not made again.
         QVERIFY(line.VolumeFiles() != line.plugged);

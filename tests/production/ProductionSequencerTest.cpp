@@ -440,7 +440,7 @@ private slots:
         QCOMPARE(answerer.texts, QStringList{told});
         QVERIFY2(line.Status().contains(told), qPrintable(line.Status()));
         QVERIFY2(!line.Status().contains("ERROR"), qPrintable(line.Status()));
-        QCOMPARE(line.ui->m_labelProdInfo->styleSheet(), QString("color: rgb(200, 0, 0);"));
+        QCOMPARE(line.prod->m_labelProdInfo->styleSheet(), QString("color: rgb(200, 0, 0);"));
         const QStringList row = line.LogRows().value(0);
         QVERIFY2(row.value(11).endsWith("Logger Type Error. Template=TakLcdMu Logger=TakLcd " +
                                         line.loggerSerial),

@@ -2,8 +2,11 @@
 #include "common/TestRegistry.h"
 
 #include "production/ProductionOptions.h"
+#include "production/ProductionTab.h"
 #include "ui_MainWindow.h"
+#include "ui_ProductionTab.h"
 
+#include <QComboBox>
 #include <QTest>
 
 using namespace ProductionOption;
@@ -22,16 +25,16 @@ private slots:
     void getCalibrationExcludesCleanCalibrationAndStatement()
     {
         CalibrationWindow bench(server, 17);
-        Ui_MainWindow *ui = bench.window->Form();
+        Ui_ProductionTab *prod = bench.window->productionTab->Form();
         int &status = bench.app->settings.prodStatus;
         status = (1 << CleanCalibration) | (1 << StatementOfAccuracy);
         bench.window->RefreshUi();
-        ui->m_checkBoxProdGetCalibration->click();
+        prod->m_checkBoxProdGetCalibration->click();
         QCOMPARE(status, 1 << GetCalibration);
-        QVERIFY(!ui->m_checkBoxProdCleanCalibration->isChecked());
-        ui->m_checkBoxProdStatementOfAccuracy->click();
+        QVERIFY(!prod->m_checkBoxProdCleanCalibration->isChecked());
+        prod->m_checkBoxProdStatementOfAccuracy->click();
         QCOMPARE(status, 1 << StatementOfAccuracy);
-        ui->m_checkBoxProdStatementOfAccuracy->click();
+        prod->m_checkBoxProdStatementOfAccuracy->click();
         QCOMPARE(status, 0);
         QCOMPARE(TestSupport::StoredSetting("prodStatus").toInt(), 0);
     }
@@ -39,10 +42,10 @@ private slots:
     void unavailableOptionsAreDisabled()
     {
         CalibrationWindow bench(server, 17);
-        Ui_MainWindow *ui = bench.window->Form();
+        Ui_ProductionTab *prod = bench.window->productionTab->Form();
         bench.app->settings.prodStatus = (1 << CheckHistory) | (1 << RenameVxl);
         bench.window->RefreshUi();
-        for (QCheckBox *box : {ui->m_checkBoxProdCheckHistory, ui->m_checkBoxProdRenameVxl}) {
+        for (QCheckBox *box : {prod->m_checkBoxProdCheckHistory, prod->m_checkBoxProdRenameVxl}) {
             QVERIFY(!box->isEnabled());
             QVERIFY(!box->isChecked());
             QVERIFY(!box->toolTip().isEmpty());
@@ -76,8 +79,9 @@ private slots:
         QFETCH(bool, error);
         CalibrationWindow bench(server, 18);
         Ui_MainWindow *ui = bench.window->Form();
-        ui->m_tabWidget->insertTab(0, ui->m_tabProduction, "Production");
-        ui->m_tabWidget->setCurrentWidget(ui->m_tabProduction);
+        Ui_ProductionTab *prod = bench.window->productionTab->Form();
+        ui->m_tabWidget->insertTab(0, bench.window->productionTab, "Production");
+        ui->m_tabWidget->setCurrentWidget(bench.window->productionTab);
         SettingsRecord &settings = bench.app->settings;
         settings.prodDeviceName = "TakLcdMu";
         // The log can be written: only the serial may be told.
@@ -85,11 +89,11 @@ private slots:
         settings.latestProdSerialLM = stored;
         settings.prodSerial = entered;
         bench.window->RefreshUi();
-        ui->m_checkBoxProdStressTestEnable->click();
+        prod->m_checkBoxProdStressTestEnable->click();
         QVERIFY(settings.prodStatus & 1);
         QCOMPARE(settings.prodSerial, serial);
-        QCOMPARE(ui->m_lineEditProdSerial->text(), serial);
-        QCOMPARE(ui->m_labelProdInfo->text().contains("ERROR"), error);
+        QCOMPARE(prod->m_lineEditProdSerial->text(), serial);
+        QCOMPARE(prod->m_labelProdInfo->text().contains("ERROR"), error);
     }
 
     void typedSerialContinuesItsFamily_data()
@@ -110,9 +114,9 @@ private slots:
         QFETCH(QString, latest1M);
         QFETCH(QString, latestUJ);
         CalibrationWindow bench(server, 16);
-        Ui_MainWindow *ui = bench.window->Form();
-        ui->m_lineEditProdSerial->setText(typed);
-        emit ui->m_lineEditProdSerial->editingFinished();
+        Ui_ProductionTab *prod = bench.window->productionTab->Form();
+        prod->m_lineEditProdSerial->setText(typed);
+        emit prod->m_lineEditProdSerial->editingFinished();
         QCOMPARE(bench.app->settings.prodSerial, typed);
         QCOMPARE(bench.app->settings.latestProdSerial1M, latest1M);
         QCOMPARE(TestSupport::StoredSetting("latestProdSerial1M").toString(), latest1M);
@@ -142,22 +146,63 @@ private slots:
         QFETCH(QString, style);
         CalibrationWindow bench(server, 17);
         Ui_MainWindow *ui = bench.window->Form();
-        ui->m_labelProdInfo->setText("old");
+        Ui_ProductionTab *prod = bench.window->productionTab->Form();
+        prod->m_labelProdInfo->setText("old");
         bench.window->ShowProdStatus(text, tone);
-        QCOMPARE(ui->m_labelProdInfo->styleSheet(), style);
-        QCOMPARE(ui->m_labelProdInfo->text(), QString("old"));
-        ui->m_tabWidget->insertTab(0, ui->m_tabProduction, "Production");
-        ui->m_tabWidget->setCurrentWidget(ui->m_tabProduction);
+        QCOMPARE(prod->m_labelProdInfo->styleSheet(), style);
+        QCOMPARE(prod->m_labelProdInfo->text(), QString("old"));
+        ui->m_tabWidget->insertTab(0, bench.window->productionTab, "Production");
+        ui->m_tabWidget->setCurrentWidget(bench.window->productionTab);
         bench.window->ShowProdStatus(text, tone);
-        QCOMPARE(ui->m_labelProdInfo->text(), text);
+        QCOMPARE(prod->m_labelProdInfo->text(), text);
+    }
+
+    // The list of device types is filled at start: that selects no type, and the saved one,
+    // whichever entry it is, stays saved and shown; a type the list lacks stays saved too. A type
+    // the user then picks is saved at once.
+    void savedDeviceTypeSurvivesAStart_data()
+    {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("picked");
+        QTest::newRow("second entry") << "TakMu"
+                                      << "TakMu" << int(Qt::Key_Up) << "Tak";
+        QTest::newRow("last entry") << "uJar"
+                                    << "uJar" << int(Qt::Key_Up) << "TakLcdMu";
+        QTest::newRow("not listed") << "Qv7Lcd"
+                                    << "Tak" << int(Qt::Key_Down) << "TakMu";
+    }
+    void savedDeviceTypeSurvivesAStart()
+    {
+        QFETCH(QString, saved);
+        QFETCH(QString, shown);
+        QFETCH(int, key);
+        QFETCH(QString, picked);
+        std::unique_ptr<MainWindow> window =
+            StartWithServer(server, false, {{"prodDeviceName", saved}});
+        QComboBox *types = window->productionTab->Form()->m_comboBoxProdDeviceType;
+        QCOMPARE(window->mainApp->settings.prodDeviceName, saved);
+        QCOMPARE(TestSupport::StoredSetting("prodDeviceName").toString(), saved);
+        QCOMPARE(types->currentText(), shown);
+
+        window->Form()->m_tabWidget->insertTab(0, window->productionTab, "Production");
+        window->Form()->m_tabWidget->setCurrentWidget(window->productionTab);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QTest::keyClick(types, Qt::Key(key));
+        QCOMPARE(types->currentText(), picked);
+        QCOMPARE(window->mainApp->settings.prodDeviceName, picked);
+        QCOMPARE(TestSupport::StoredSetting("prodDeviceName").toString(), picked);
     }
 
     void versionCheckComparesBothFields()
     {
         CalibrationWindow bench(server, 17);
         Ui_MainWindow *ui = bench.window->Form();
+        Ui_ProductionTab *prod = bench.window->productionTab->Form();
         ui->m_lineEditConfFirmwareVersion->clear();
-        ui->m_lineEditProdVersion->setText("1.20");
+        prod->m_lineEditProdVersion->setText("1.20");
         QVERIFY(!bench.window->CheckProdVersion());
         ui->m_lineEditConfFirmwareVersion->setText("1.20");
         QVERIFY(bench.window->CheckProdVersion());

@@ -3,6 +3,8 @@
 #include "common/PseudoLanguage.h"
 #include "common/TestRegistry.h"
 #include "production/ProductionLine.h"
+// The production line reads the tab's form: generated for this folder too.
+#include "ui_ProductionTab.h"
 
 #include "app/LanguageSetting.h"
 

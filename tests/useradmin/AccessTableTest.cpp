@@ -20,7 +20,11 @@
 #include "production/DebugTab.h"
 #include "production/ProductionOptions.h"
 #include "ui_DebugTab.h"
+#include "production/ProductionTab.h"
 #include "ui_MainWindow.h"
+#include "ui_ProductionTab.h"
+#include "ui_UsersTab.h"
+#include "useradmin/UsersTab.h"
 
 #include <QAction>
 #include <QApplication>
@@ -439,32 +443,40 @@ const QMap<QString, Route> &Routes(TestHttpServer &server)
           [](Desk &desk) { return desk.Image() != desk.imageRead; }, QString()}},
         {"Production switch",
          {ButtonOffered("m_checkBoxProdStressTestEnable"), nothing,
-          [](Desk &desk) { desk.Show(desk.ui->m_tabProduction); },
-          [](Desk &desk) { Click(desk.ui->m_checkBoxProdStressTestEnable); },
+          [](Desk &desk) { desk.Show(desk.window->productionTab); },
+          [](Desk &desk) {
+              Click(desk.window->productionTab->Form()->m_checkBoxProdStressTestEnable);
+          },
           [](Desk &desk) {
               return ProductionOption::IsSet(desk.app->settings.prodStatus,
                                              ProductionOption::StressTestEnable);
           },
           QString()}},
         {"Users > audit trail of the day",
-         {[](Desk &desk) { return desk.ui->m_dateEditUserAdminDate->isEnabled(); }, nothing,
-          [](Desk &desk) { desk.Show(desk.ui->m_tabUserAdmin); },
+         {[](Desk &desk) {
+              return desk.window->usersTab->Form()->m_dateEditUserAdminDate->isEnabled();
+          },
+          nothing, [](Desk &desk) { desk.Show(desk.window->usersTab); },
           [](Desk &desk) {
               // The day before, and back to today.
-              QDateEdit *date = desk.ui->m_dateEditUserAdminDate;
+              QDateEdit *date = desk.window->usersTab->Form()->m_dateEditUserAdminDate;
               date->setFocus();
               QTest::keyClick(date, Qt::Key_Down);
               QTest::keyClick(date, Qt::Key_Up);
           },
           [](Desk &desk) {
-              return desk.ui->m_plainTextEditUserAdminAudit->toPlainText().contains(kOthersLine);
+              return desk.window->usersTab->Form()
+                  ->m_plainTextEditUserAdminAudit->toPlainText()
+                  .contains(kOthersLine);
           },
           QString(),
-          [](Desk &desk) { return desk.ui->m_plainTextEditUserAdminAudit->toPlainText(); }}},
+          [](Desk &desk) {
+              return desk.window->usersTab->Form()->m_plainTextEditUserAdminAudit->toPlainText();
+          }}},
         {"Users > New",
          {ButtonOffered("m_pushButtonUserAdminNew"), nothing,
-          [](Desk &desk) { desk.Show(desk.ui->m_tabUserAdmin); },
-          [](Desk &desk) { Click(desk.ui->m_pushButtonUserAdminNew); },
+          [](Desk &desk) { desk.Show(desk.window->usersTab); },
+          [](Desk &desk) { Click(desk.window->usersTab->Form()->m_pushButtonUserAdminNew); },
           [](Desk &desk) { return desk.window->userAdmin->users.size() == kAccounts.size() + 1; },
           "Add new user"}},
         {"File > Preferences",

@@ -6,6 +6,8 @@
 #include "common/TestRegistry.h"
 
 #include "ui_MainWindow.h"
+#include "ui_UsersTab.h"
+#include "useradmin/UsersTab.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -47,12 +49,12 @@ private:
     // bytes.
     static void ChangeFirstNameOnAFullDisk(MainWindow *window, qint64 limit)
     {
-        window->Form()->m_listWidgetUserAdminList->setCurrentRow(1);
+        window->usersTab->Form()->m_listWidgetUserAdminList->setCurrentRow(1);
         const FileSizeLimit full(limit);
         QVERIFY(full.active);
-        window->Form()->m_lineEditUserAdminFirstName->setText("Annabel");
-        QVERIFY(
-            QMetaObject::invokeMethod(window, "on_m_lineEditUserAdminFirstName_editingFinished"));
+        window->usersTab->Form()->m_lineEditUserAdminFirstName->setText("Annabel");
+        QVERIFY(QMetaObject::invokeMethod(window->usersTab,
+                                          "on_m_lineEditUserAdminFirstName_editingFinished"));
     }
 
     QTemporaryDir home;

@@ -14,8 +14,10 @@
 #include "production/DebugTab.h"
 #include "ui_DebugTab.h"
 #include "ui_MainWindow.h"
+#include "ui_UsersTab.h"
 #include "useradmin/CUserAdminNewPass.h"
 #include "useradmin/CUserAdminPass.h"
+#include "useradmin/UsersTab.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -85,9 +87,9 @@ private slots:
     {
         CUserAdminPass login;
         CUserAdminNewPass change(nullptr, "ann", QString());
-        Ui_MainWindow form;
-        QMainWindow window;
-        form.setupUi(&window);
+        Ui_UsersTab form;
+        QWidget page;
+        form.setupUi(&page);
         const QList<QLineEdit *> fields = {login.findChild<QLineEdit *>("m_lineEditPassword"),
                                            change.findChild<QLineEdit *>("m_lineEditOldPassword"),
                                            change.findChild<QLineEdit *>("m_lineEditNewPassword"),
@@ -127,7 +129,8 @@ private slots:
         QCOMPARE(AuditTexts(admin),
                  QStringList({"Login failed: admin", "User: admin Change password: **** --> ****",
                               "Login"}));
-        QVERIFY(window->Form()->m_plainTextEditUserAdminAudit->toPlainText().endsWith("Login\n\n"));
+        QVERIFY(window->usersTab->Form()->m_plainTextEditUserAdminAudit->toPlainText().endsWith(
+            "Login\n\n"));
         CUserAdmin reloaded(nullptr);
         QCOMPARE(reloaded.Login("admin", ""), -1);
         QCOMPARE(reloaded.Login("admin", "Admin12"), 0);
@@ -142,9 +145,9 @@ private slots:
         QCoreApplication::installTranslator(&german);
         DialogAnswerer answerer;
         auto window = OpenAs(answerer, "admin", "Admin12");
-        Ui_MainWindow *ui = window->Form();
-        ui->m_lineEditUserAdminTimeOut->setText("5");
-        QMetaObject::invokeMethod(window.get(), "on_m_lineEditUserAdminTimeOut_editingFinished");
+        window->usersTab->Form()->m_lineEditUserAdminTimeOut->setText("5");
+        QMetaObject::invokeMethod(window->usersTab,
+                                  "on_m_lineEditUserAdminTimeOut_editingFinished");
         QCoreApplication::removeTranslator(&german);
         QCOMPARE(AuditTexts(window->userAdmin).last(), QString("Change time out: 5 min"));
         TestSupport::StoreSetting("UserAdminLogoutTime", 0);
@@ -191,7 +194,7 @@ private slots:
         QCOMPARE(window->windowTitle(), QString("Talverin Manager 1.20.10 User: ann (#12)"));
         QCOMPARE(admin->users.at(1).passwordDate, QDate::currentDate().addDays(30));
         QVERIFY(CUserAdmin::PasswordMatches(admin->users.at(1).previousPassword, "Secret1"));
-        QVERIFY(!window->Form()->m_tabUserAdmin->isEnabled());
+        QVERIFY(!window->usersTab->isEnabled());
     }
 
     void accessLevelsOnTheWindow_data()
@@ -229,7 +232,7 @@ private slots:
             ui->m_actionSaveTextFile->isEnabled() && ui->m_actionSaveExcelFile->isEnabled(),
             ui->m_actionSave->isEnabled() && ui->m_actionSave_As->isEnabled(),
             ui->m_actionPreferences->isEnabled() && ui->m_actionUserAdminBackup->isVisible() &&
-                ui->m_actionUserAdminRestore->isVisible() && ui->m_tabUserAdmin->isEnabled()};
+                ui->m_actionUserAdminRestore->isVisible() && window->usersTab->isEnabled()};
         QCOMPARE(shown, enabled);
         if (!enabled.at(1))
             QVERIFY(!ui->m_actionProgramLogger->isEnabled() &&
@@ -240,7 +243,7 @@ private slots:
         answerer.PressAlways(QMessageBox::Ok);
         QVERIFY(QMetaObject::invokeMethod(window.get(), "on_m_actionSave_triggered"));
         QVERIFY(QMetaObject::invokeMethod(window.get(), "on_m_actionSaveTextFile_triggered"));
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "on_m_pushButtonUserAdminNew_clicked"));
+        QVERIFY(QMetaObject::invokeMethod(window->usersTab, "on_m_pushButtonUserAdminNew_clicked"));
         QVERIFY(QMetaObject::invokeMethod(window.get(), "on_m_actionCloseAllFiles_triggered"));
         QStringList refusals;
         if (!enabled.at(3))
@@ -377,24 +380,24 @@ private slots:
         DialogAnswerer answerer;
         auto window = OpenAs(answerer, "admin", "Admin12");
         CUserAdmin *admin = window->userAdmin;
-        Ui_MainWindow *ui = window->Form();
-        ui->m_listWidgetUserAdminList->setCurrentRow(0);
-        QVERIFY(ui->m_lineEditUserAdminPassword->text().isEmpty());
-        ui->m_radioButtonUserAdminActiveNo->click();
+        window->usersTab->Form()->m_listWidgetUserAdminList->setCurrentRow(0);
+        QVERIFY(window->usersTab->Form()->m_lineEditUserAdminPassword->text().isEmpty());
+        window->usersTab->Form()->m_radioButtonUserAdminActiveNo->click();
         QVERIFY(admin->users.at(0).Has(UserRecord::Active));
-        QVERIFY(ui->m_radioButtonUserAdminActiveYes->isChecked());
-        ui->m_checkBoxUserAdminAccessViewer->click();
+        QVERIFY(window->usersTab->Form()->m_radioButtonUserAdminActiveYes->isChecked());
+        window->usersTab->Form()->m_checkBoxUserAdminAccessViewer->click();
         QVERIFY(admin->users.at(0).Has(UserRecord::Admin));
-        QVERIFY(QMetaObject::invokeMethod(window.get(), "on_m_pushButtonUserAdminRemove_clicked"));
+        QVERIFY(
+            QMetaObject::invokeMethod(window->usersTab, "on_m_pushButtonUserAdminRemove_clicked"));
         QCOMPARE(admin->users.size(), 2);
         QCOMPARE(answerer.texts.size(), 3);
 
         // A second administrator lets the first one go.
-        ui->m_listWidgetUserAdminList->setCurrentRow(1);
-        ui->m_checkBoxUserAdminAccessAdmin->click();
+        window->usersTab->Form()->m_listWidgetUserAdminList->setCurrentRow(1);
+        window->usersTab->Form()->m_checkBoxUserAdminAccessAdmin->click();
         QVERIFY(admin->users.at(1).Has(UserRecord::Admin));
-        ui->m_listWidgetUserAdminList->setCurrentRow(0);
-        ui->m_radioButtonUserAdminActiveNo->click();
+        window->usersTab->Form()->m_listWidgetUserAdminList->setCurrentRow(0);
+        window->usersTab->Form()->m_radioButtonUserAdminActiveNo->click();
         QVERIFY(!admin->users.at(0).Has(UserRecord::Active));
         QStringList texts = AuditTexts(admin);
         QCOMPARE(texts.mid(1), QStringList({"User: ann Change admin access level: Enable",
@@ -460,8 +463,8 @@ private slots:
         DialogAnswerer answerer;
         auto window = OpenAs(answerer, "admin", "Admin12");
         QDir(window->userAdmin->uaDir).removeRecursively();
-        window->Form()->m_plainTextEditUserAdminMessage->setPlainText("note");
-        window->Form()->m_pushButtonUserAdminAddAuditMessage->click();
+        window->usersTab->Form()->m_plainTextEditUserAdminMessage->setPlainText("note");
+        window->usersTab->Form()->m_pushButtonUserAdminAddAuditMessage->click();
         QTRY_COMPARE(answerer.texts.size(), 1);
         QVERIFY(answerer.texts.first().startsWith("The audit trail cannot be written: "));
     }
@@ -474,14 +477,15 @@ private slots:
         Ui_MainWindow *ui = window->Form();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        ui->m_tabWidget->setCurrentWidget(ui->m_tabUserAdmin);
-        QTest::mouseClick(ui->m_pushButtonUserAdminNew, Qt::LeftButton);
-        QCOMPARE(ui->m_lineEditUserAdminUserName->text(), QString("New User"));
+        ui->m_tabWidget->setCurrentWidget(window->usersTab);
+        QTest::mouseClick(window->usersTab->Form()->m_pushButtonUserAdminNew, Qt::LeftButton);
+        QCOMPARE(window->usersTab->Form()->m_lineEditUserAdminUserName->text(),
+                 QString("New User"));
 
         const QList<std::pair<QLineEdit *, QString>> typed = {
-            {ui->m_lineEditUserAdminUserName, "bob"},
-            {ui->m_lineEditUserAdminFirstName, "Bob"},
-            {ui->m_lineEditUserAdminLastName, "Baker"}};
+            {window->usersTab->Form()->m_lineEditUserAdminUserName, "bob"},
+            {window->usersTab->Form()->m_lineEditUserAdminFirstName, "Bob"},
+            {window->usersTab->Form()->m_lineEditUserAdminLastName, "Baker"}};
         for (const auto &field : typed) {
             QTest::mouseClick(field.first, Qt::LeftButton);
             QTRY_VERIFY(field.first->hasFocus());
@@ -489,8 +493,8 @@ private slots:
             QTest::keyClicks(field.first, field.second);
             QTest::keyClick(field.first, Qt::Key_Return);
         }
-        QTest::mouseClick(ui->m_lineEditUserAdminPassword, Qt::LeftButton);
-        QTRY_VERIFY(ui->m_lineEditUserAdminPassword->hasFocus());
+        QTest::mouseClick(window->usersTab->Form()->m_lineEditUserAdminPassword, Qt::LeftButton);
+        QTRY_VERIFY(window->usersTab->Form()->m_lineEditUserAdminPassword->hasFocus());
 
         QCOMPARE(answerer.texts, QStringList());
         const UserRecord &bob = admin->users.last();
@@ -498,7 +502,7 @@ private slots:
                  QStringList({"bob", "Bob", "Baker"}));
         for (const auto &field : typed)
             QCOMPARE(field.first->text(), field.second);
-        QVERIFY(ui->m_lineEditUserAdminUserName->isReadOnly());
+        QVERIFY(window->usersTab->Form()->m_lineEditUserAdminUserName->isReadOnly());
         QCOMPARE(AuditTexts(admin).mid(1),
                  QStringList({"Add new user", "User: New User Change viewer access level: Enable",
                               "User: New User Change active: Yes",
@@ -514,54 +518,56 @@ private slots:
         DialogAnswerer answerer;
         auto window = OpenAs(answerer, "admin", "Admin12");
         CUserAdmin *admin = window->userAdmin;
-        Ui_MainWindow *ui = window->Form();
-        ui->m_listWidgetUserAdminList->setCurrentRow(1);
-        QCOMPARE(ui->m_lineEditUserAdminFirstName->text(), QString("annFirst"));
-        const auto shown = [ui] {
+        Ui_UsersTab *users = window->usersTab->Form();
+        UsersTab *page = window->usersTab;
+        users->m_listWidgetUserAdminList->setCurrentRow(1);
+        QCOMPARE(users->m_lineEditUserAdminFirstName->text(), QString("annFirst"));
+        const auto shown = [users, page] {
             QStringList texts;
-            for (QLineEdit *edit : ui->m_tabUserAdmin->findChildren<QLineEdit *>())
+            for (QLineEdit *edit : page->findChildren<QLineEdit *>())
                 if (edit->objectName().startsWith("m_lineEditUserAdmin") &&
-                    edit != ui->m_lineEditUserAdminTimeOut && !edit->text().isEmpty())
+                    edit != users->m_lineEditUserAdminTimeOut && !edit->text().isEmpty())
                     texts << edit->objectName() + ": " + edit->text();
             for (QListWidgetItem *item :
-                 ui->m_listWidgetUserAdminList->findItems("*", Qt::MatchWildcard))
+                 users->m_listWidgetUserAdminList->findItems("*", Qt::MatchWildcard))
                 texts << item->text();
-            for (int i = 0; i < ui->m_comboBoxUserAdminEmployeeNb->count(); ++i)
-                texts << ui->m_comboBoxUserAdminEmployeeNb->itemText(i);
-            for (QAbstractButton *box : ui->m_tabUserAdmin->findChildren<QAbstractButton *>())
+            for (int i = 0; i < users->m_comboBoxUserAdminEmployeeNb->count(); ++i)
+                texts << users->m_comboBoxUserAdminEmployeeNb->itemText(i);
+            for (QAbstractButton *box : page->findChildren<QAbstractButton *>())
                 if (box->isCheckable() && box->isChecked())
                     texts << box->objectName();
             return texts;
         };
 
         AnswerLogin(answerer, "ann", "Secret1");
-        ui->m_actionUserAdminLogout->trigger();
+        window->Form()->m_actionUserAdminLogout->trigger();
         window->Timer();
         QCOMPARE(admin->currentUser, 1);
-        QVERIFY(!ui->m_tabUserAdmin->isEnabled());
+        QVERIFY(!window->usersTab->isEnabled());
         QCOMPARE(shown(), QStringList());
 
         AnswerLogin(answerer, "admin", "Admin12");
-        ui->m_actionUserAdminLogout->trigger();
+        window->Form()->m_actionUserAdminLogout->trigger();
         window->Timer();
         QCOMPARE(admin->currentUser, 0);
-        QCOMPARE(ui->m_listWidgetUserAdminList->count(), 2);
+        QCOMPARE(window->usersTab->Form()->m_listWidgetUserAdminList->count(), 2);
     }
 
     void auditDateFollowsTheDayShown()
     {
         DialogAnswerer answerer;
         auto window = OpenAs(answerer, "admin", "Admin12");
-        Ui_MainWindow *ui = window->Form();
         const QDate today = QDate::currentDate();
-        ui->m_dateEditUserAdminDate->setDate(today.addDays(-1));
-        QCOMPARE(ui->m_plainTextEditUserAdminAudit->toPlainText(), QString());
-        QTest::keyClicks(ui->m_plainTextEditUserAdminMessage, "note");
-        QTest::mouseClick(ui->m_pushButtonUserAdminAddAuditMessage, Qt::LeftButton);
-        QCOMPARE(ui->m_dateEditUserAdminDate->date(), today);
-        QVERIFY(ui->m_plainTextEditUserAdminAudit->toPlainText().endsWith("Message: note\n\n"));
-        ui->m_dateEditUserAdminDate->setDate(today.addDays(-1));
-        QCOMPARE(ui->m_plainTextEditUserAdminAudit->toPlainText(), QString());
+        window->usersTab->Form()->m_dateEditUserAdminDate->setDate(today.addDays(-1));
+        QCOMPARE(window->usersTab->Form()->m_plainTextEditUserAdminAudit->toPlainText(), QString());
+        QTest::keyClicks(window->usersTab->Form()->m_plainTextEditUserAdminMessage, "note");
+        QTest::mouseClick(window->usersTab->Form()->m_pushButtonUserAdminAddAuditMessage,
+                          Qt::LeftButton);
+        QCOMPARE(window->usersTab->Form()->m_dateEditUserAdminDate->date(), today);
+        QVERIFY(window->usersTab->Form()->m_plainTextEditUserAdminAudit->toPlainText().endsWith(
+            "Message: note\n\n"));
+        window->usersTab->Form()->m_dateEditUserAdminDate->setDate(today.addDays(-1));
+        QCOMPARE(window->usersTab->Form()->m_plainTextEditUserAdminAudit->toPlainText(), QString());
     }
 
     void adminWithoutPasswordMustChooseOne()
@@ -764,11 +770,11 @@ private slots:
         QVERIFY(WriteAll(backup.filePath("ua.bin"), "forged"));
         answerer.ChooseFile(backup.path());
         window->Form()->m_actionUserAdminRestore->trigger();
-        Ui_MainWindow *ui = window->Form();
-        ui->m_listWidgetUserAdminList->setCurrentRow(1);
-        ui->m_lineEditUserAdminPassword2->setText("weak");
-        ui->m_lineEditUserAdminPassword->setText("weak");
-        QMetaObject::invokeMethod(window.get(), "on_m_lineEditUserAdminPassword_editingFinished");
+        window->usersTab->Form()->m_listWidgetUserAdminList->setCurrentRow(1);
+        window->usersTab->Form()->m_lineEditUserAdminPassword2->setText("weak");
+        window->usersTab->Form()->m_lineEditUserAdminPassword->setText("weak");
+        QMetaObject::invokeMethod(window->usersTab,
+                                  "on_m_lineEditUserAdminPassword_editingFinished");
         QCOMPARE(answerer.Pending(), 0);
         QCOMPARE(answerer.texts.size(), 5);
         QStringList untranslated;
@@ -791,7 +797,8 @@ private slots:
         DialogAnswerer answerer;
         AnswerLogin(answerer, "admin", "Admin12");
         auto window = Open();
-        const QString shown = window->Form()->m_plainTextEditUserAdminAudit->toPlainText();
+        const QString shown =
+            window->usersTab->Form()->m_plainTextEditUserAdminAudit->toPlainText();
         QVERIFY2(shown.size() <= 1024 * 1024 + 200, qPrintable(QString::number(shown.size())));
         QVERIFY(shown.startsWith("(The first "));
         QVERIFY(shown.contains(day + ")\n\n01/01/20 10:00:00 - User: Ann Lee\nMessage: "));
@@ -803,23 +810,25 @@ private slots:
         DialogAnswerer answerer;
         auto window = OpenAs(answerer, "admin", "Admin12");
         CUserAdmin *admin = window->userAdmin;
-        Ui_MainWindow *ui = window->Form();
-        ui->m_listWidgetUserAdminList->setCurrentRow(1);
+        window->usersTab->Form()->m_listWidgetUserAdminList->setCurrentRow(1);
         const QDate due = admin->users.at(1).passwordDate;
         // The repeat field first, then the password field.
-        ui->m_lineEditUserAdminPassword2->setText("weak");
-        ui->m_lineEditUserAdminPassword->setText("weak");
-        QMetaObject::invokeMethod(window.get(), "on_m_lineEditUserAdminPassword_editingFinished");
+        window->usersTab->Form()->m_lineEditUserAdminPassword2->setText("weak");
+        window->usersTab->Form()->m_lineEditUserAdminPassword->setText("weak");
+        QMetaObject::invokeMethod(window->usersTab,
+                                  "on_m_lineEditUserAdminPassword_editingFinished");
         QCOMPARE(answerer.texts, QStringList{CUserAdmin::kPasswordRuleText});
         QVERIFY(CUserAdmin::PasswordMatches(admin->users.at(1).password, "Secret1"));
-        ui->m_lineEditUserAdminPassword->setText("Strong77");
-        ui->m_lineEditUserAdminPassword2->setText("Strong77");
-        QMetaObject::invokeMethod(window.get(), "on_m_lineEditUserAdminPassword2_editingFinished");
+        window->usersTab->Form()->m_lineEditUserAdminPassword->setText("Strong77");
+        window->usersTab->Form()->m_lineEditUserAdminPassword2->setText("Strong77");
+        QMetaObject::invokeMethod(window->usersTab,
+                                  "on_m_lineEditUserAdminPassword2_editingFinished");
         QVERIFY(CUserAdmin::PasswordMatches(admin->users.at(1).password, "Strong77"));
-        QVERIFY(ui->m_lineEditUserAdminPassword->text().isEmpty());
-        QVERIFY(ui->m_lineEditUserAdminPassword2->text().isEmpty());
-        ui->m_lineEditUserAdminFirstName->setText("Anna");
-        QMetaObject::invokeMethod(window.get(), "on_m_lineEditUserAdminFirstName_editingFinished");
+        QVERIFY(window->usersTab->Form()->m_lineEditUserAdminPassword->text().isEmpty());
+        QVERIFY(window->usersTab->Form()->m_lineEditUserAdminPassword2->text().isEmpty());
+        window->usersTab->Form()->m_lineEditUserAdminFirstName->setText("Anna");
+        QMetaObject::invokeMethod(window->usersTab,
+                                  "on_m_lineEditUserAdminFirstName_editingFinished");
         QCOMPARE(admin->users.at(1).passwordDate, due);
         QCOMPARE(AuditTexts(admin).mid(1),
                  QStringList({"User: ann Change password: **** --> ****",
@@ -827,12 +836,14 @@ private slots:
         CUserAdmin reloaded(nullptr);
         QCOMPARE(reloaded.Login("ann", "Strong77"), 1);
 
-        ui->m_lineEditUserAdminTimeOut->setText("0");
-        QMetaObject::invokeMethod(window.get(), "on_m_lineEditUserAdminTimeOut_editingFinished");
+        window->usersTab->Form()->m_lineEditUserAdminTimeOut->setText("0");
+        QMetaObject::invokeMethod(window->usersTab,
+                                  "on_m_lineEditUserAdminTimeOut_editingFinished");
         QCOMPARE(admin->logoutMinutes, 3);
-        QCOMPARE(ui->m_lineEditUserAdminTimeOut->text(), QString("3"));
-        ui->m_lineEditUserAdminTimeOut->setText("5");
-        QMetaObject::invokeMethod(window.get(), "on_m_lineEditUserAdminTimeOut_editingFinished");
+        QCOMPARE(window->usersTab->Form()->m_lineEditUserAdminTimeOut->text(), QString("3"));
+        window->usersTab->Form()->m_lineEditUserAdminTimeOut->setText("5");
+        QMetaObject::invokeMethod(window->usersTab,
+                                  "on_m_lineEditUserAdminTimeOut_editingFinished");
         QCOMPARE(admin->logoutCountdown, 300);
         QCOMPARE(AuditTexts(admin).last(), QString("Change time out: 5 min"));
         TestSupport::StoreSetting("UserAdminLogoutTime", 0);

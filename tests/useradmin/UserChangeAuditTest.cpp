@@ -5,6 +5,8 @@
 #include "hub/CMainApp.h"
 #include "mainwindow/MainWindow.h"
 #include "ui_MainWindow.h"
+#include "ui_UsersTab.h"
+#include "useradmin/UsersTab.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -37,7 +39,7 @@ class UserChangeAuditTest : public QObject
         ui = window->Form();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
-        ui->m_tabWidget->setCurrentWidget(ui->m_tabUserAdmin);
+        ui->m_tabWidget->setCurrentWidget(window->usersTab);
     }
 
     // The lines written since the last call.
@@ -72,37 +74,40 @@ private slots:
         answerer.PressAlways(QMessageBox::Ok);
 
         const QList<std::pair<std::function<void()>, QStringList>> steps = {
-            {[this] { Click(ui->m_pushButtonUserAdminNew); },
+            {[this] { Click(window->usersTab->Form()->m_pushButtonUserAdminNew); },
              {"Add new user", "User: New User Change viewer access level: Enable",
               "User: New User Change active: Yes"}},
             {[this] {
-                 Type(ui->m_lineEditUserAdminUserName, "bob");
-                 QTest::keyClick(ui->m_lineEditUserAdminUserName, Qt::Key_Return);
+                 Type(window->usersTab->Form()->m_lineEditUserAdminUserName, "bob");
+                 QTest::keyClick(window->usersTab->Form()->m_lineEditUserAdminUserName,
+                                 Qt::Key_Return);
              },
              {"User: New User Change user name: New User-->bob"}},
             // The one level left stays ticked: nothing changes.
-            {[this] { Click(ui->m_checkBoxUserAdminAccessViewer); }, {}},
-            {[this] { Click(ui->m_checkBoxUserAdminAccessDownload); },
+            {[this] { Click(window->usersTab->Form()->m_checkBoxUserAdminAccessViewer); }, {}},
+            {[this] { Click(window->usersTab->Form()->m_checkBoxUserAdminAccessDownload); },
              {"User: bob Change download access level: Enable"}},
-            {[this] { Click(ui->m_checkBoxUserAdminAccessViewer); },
+            {[this] { Click(window->usersTab->Form()->m_checkBoxUserAdminAccessViewer); },
              {"User: bob Change viewer access level: Disable"}},
-            {[this] { Click(ui->m_checkBoxUserAdminAccessAdmin); },
+            {[this] { Click(window->usersTab->Form()->m_checkBoxUserAdminAccessAdmin); },
              {"User: bob Change admin access level: Enable"}},
             // A lower level takes the administrator level away: both are told.
-            {[this] { Click(ui->m_checkBoxUserAdminAccessConfigure); },
+            {[this] { Click(window->usersTab->Form()->m_checkBoxUserAdminAccessConfigure); },
              {"User: bob Change admin access level: Disable",
               "User: bob Change configure access level: Enable"}},
-            {[this] { Click(ui->m_radioButtonUserAdminActiveNo); },
+            {[this] { Click(window->usersTab->Form()->m_radioButtonUserAdminActiveNo); },
              {"User: bob Change active: No"}},
-            {[this] { Click(ui->m_radioButtonUserAdminActiveYes); },
+            {[this] { Click(window->usersTab->Form()->m_radioButtonUserAdminActiveYes); },
              {"User: bob Change active: Yes"}},
             {[this] {
-                 Type(ui->m_lineEditUserAdminPassword, "Secret12");
-                 Type(ui->m_lineEditUserAdminPassword2, "Secret12");
-                 QTest::mouseClick(ui->m_lineEditUserAdminFirstName, Qt::LeftButton);
+                 Type(window->usersTab->Form()->m_lineEditUserAdminPassword, "Secret12");
+                 Type(window->usersTab->Form()->m_lineEditUserAdminPassword2, "Secret12");
+                 QTest::mouseClick(window->usersTab->Form()->m_lineEditUserAdminFirstName,
+                                   Qt::LeftButton);
              },
              {"User: bob Change password: **** --> ****"}},
-            {[this] { Click(ui->m_pushButtonUserAdminRemove); }, {"Remove user: bob"}},
+            {[this] { Click(window->usersTab->Form()->m_pushButtonUserAdminRemove); },
+             {"Remove user: bob"}},
         };
         for (const auto &step : steps) {
             step.first();
@@ -124,19 +129,19 @@ private slots:
                     MakeUser("boss", UserRecord::Admin, "Boss1234", "1")});
         LogIn("boss", "Boss1234");
         QVERIFY(ui->m_actionPreferences->isEnabled());
-        QListWidget *list = ui->m_listWidgetUserAdminList;
+        QListWidget *list = window->usersTab->Form()->m_listWidgetUserAdminList;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(1)).center());
-        QCOMPARE(ui->m_lineEditUserAdminUserName->text(), QString("boss"));
+        QCOMPARE(window->usersTab->Form()->m_lineEditUserAdminUserName->text(), QString("boss"));
 
-        Click(ui->m_checkBoxUserAdminAccessViewer);
+        Click(window->usersTab->Form()->m_checkBoxUserAdminAccessViewer);
 
         QCOMPARE(window->userAdmin->users.at(1).flags & UserRecord::kAccessLevels,
                  int(UserRecord::Viewer));
         QVERIFY(!ui->m_actionPreferences->isEnabled());
-        QVERIFY(!ui->m_tabUserAdmin->isEnabled());
+        QVERIFY(!window->usersTab->isEnabled());
         QCOMPARE(list->count(), 0);
-        QCOMPARE(ui->m_plainTextEditUserAdminAudit->toPlainText(),
+        QCOMPARE(window->usersTab->Form()->m_plainTextEditUserAdminAudit->toPlainText(),
                  QString("This needs the administrator access level."));
     }
 };

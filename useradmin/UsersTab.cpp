@@ -1,19 +1,20 @@
-// The users tab: the list of users, the fields of the selected one, the automatic-logout time,
-// free audit messages and the audit trail of a chosen day.
-#include "mainwindow/MainWindow.h"
+#include "useradmin/UsersTab.h"
 
-#include "app/AccessRights.h"
 #include "app/CFile.h"
 #include "dialogs/DialogTitle.h"
 #include "hub/CMainApp.h"
-#include "ui_MainWindow.h"
+#include "ui_UsersTab.h"
 #include "useradmin/CUserAdmin.h"
 
+#include <QDir>
 #include <QMessageBox>
+#include <QScrollBar>
 
 namespace {
 
 constexpr int kMessageMaxLength = 512;
+// The audit view shows at most the end of a day's file.
+constexpr qint64 kAuditViewBytes = 1 << 20;
 const char *const kDateTimeFormat = "hh:mm dd/MM/yyyy";
 
 QString LevelLine(const QString &userName, const QString &level, bool enabled)
@@ -29,26 +30,37 @@ QString ActiveLine(const QString &userName, bool active)
 
 } // namespace
 
-int MainWindow::SelectedUserRow() const
+UsersTab::UsersTab(CMainApp *hub, CUserAdmin *users, TabWindow &routes, QWidget *parent)
+    : TabBase(hub, routes, parent), userAdmin(users), ui(new Ui_UsersTab)
+{
+    ui->setupUi(this);
+}
+
+UsersTab::~UsersTab()
+{
+    delete ui;
+}
+
+int UsersTab::SelectedUserRow() const
 {
     return ui->m_listWidgetUserAdminList->currentRow();
 }
 
 // The selected active user; null for no selection or a removed user.
-UserRecord *MainWindow::SelectedUser()
+UserRecord *UsersTab::SelectedUser()
 {
     const int row = SelectedUserRow();
     QList<UserRecord> &users = userAdmin->users;
     return row >= 0 && row < users.size() ? &users[row] : nullptr;
 }
 
-bool MainWindow::MayEditUsers() const
+bool UsersTab::MayEditUsers() const
 {
-    return CurrentAccess().Allows(Right::Administer);
+    return tabWindow.CurrentAccess().Allows(Right::Administer);
 }
 
 // Only an administrator sees the users and their records.
-void MainWindow::ShowUsersByAccess()
+void UsersTab::ShowUsersByAccess()
 {
     if (MayEditUsers())
         FillUserList();
@@ -57,7 +69,7 @@ void MainWindow::ShowUsersByAccess()
     FillUserFields();
 }
 
-void MainWindow::FillUserList()
+void UsersTab::FillUserList()
 {
     QListWidget *list = ui->m_listWidgetUserAdminList;
     list->setCurrentRow(-1);
@@ -68,7 +80,7 @@ void MainWindow::FillUserList()
         list->addItem(user.userName + "-Disable");
 }
 
-void MainWindow::FillUserFields()
+void UsersTab::FillUserFields()
 {
     flagFillingUser = true;
     ui->m_pushButtonUserAdminAddAuditMessage->setEnabled(
@@ -142,7 +154,7 @@ void MainWindow::FillUserFields()
 
 // Stores the fields into the selected user and saves the user file. The password due date is
 // left alone: only the duration field moves it.
-void MainWindow::StoreUserFields()
+void UsersTab::StoreUserFields()
 {
     UserRecord *user = SelectedUser();
     if (flagFillingUser || user == nullptr)
@@ -181,7 +193,7 @@ void MainWindow::StoreUserFields()
         user->flags &= ~(UserRecord::Viewer | UserRecord::Download | UserRecord::Configure);
     if (!MayEditUsers()) {
         // The administrator took the level from himself: the window follows at once.
-        RefreshUi();
+        tabWindow.RefreshUi();
         ShowUsersByAccess();
         return;
     }
@@ -190,7 +202,7 @@ void MainWindow::StoreUserFields()
 
 // Two equal entries set a new password once it passes the rule; the entries are emptied either
 // way, so no password is ever shown.
-void MainWindow::StoreNewPassword(UserRecord &user)
+void UsersTab::StoreNewPassword(UserRecord &user)
 {
     const QString password = ui->m_lineEditUserAdminPassword->text();
     ui->m_lineEditUserAdminPassword->clear();
@@ -201,10 +213,10 @@ void MainWindow::StoreNewPassword(UserRecord &user)
         return;
     }
     CUserAdmin::SetPassword(user, password);
-    AddAudit("User: " + user.userName + " Change password: **** --> ****");
+    tabWindow.AddAudit("User: " + user.userName + " Change password: **** --> ****");
 }
 
-void MainWindow::on_m_listWidgetUserAdminList_itemSelectionChanged()
+void UsersTab::on_m_listWidgetUserAdminList_itemSelectionChanged()
 {
     const int row = SelectedUserRow();
     if (row < 0 || !MayEditUsers())
@@ -240,10 +252,8 @@ void MainWindow::on_m_listWidgetUserAdminList_itemSelectionChanged()
     ui->m_pushButtonUserAdminRemove->setEnabled(true);
 }
 
-void MainWindow::on_m_listWidgetUserAdminList_doubleClicked(const QModelIndex &) {}
-
 // Stores the name alone: the other fields are left as they are, being typed in perhaps.
-void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
+void UsersTab::on_m_lineEditUserAdminUserName_editingFinished()
 {
     UserRecord *user = SelectedUser();
     QLineEdit *edit = ui->m_lineEditUserAdminUserName;
@@ -262,7 +272,8 @@ void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
         return;
     }
     if (name != item->text()) {
-        AddAudit("User: " + item->text() + " Change user name: " + item->text() + "-->" + name);
+        tabWindow.AddAudit("User: " + item->text() + " Change user name: " + item->text() + "-->" +
+                           name);
         item->setText(name);
     }
     user->userName = name;
@@ -271,45 +282,47 @@ void MainWindow::on_m_lineEditUserAdminUserName_editingFinished()
     ui->m_pushButtonUserAdminNew->setEnabled(userAdmin->IsUserComplete(SelectedUserRow()));
 }
 
-void MainWindow::on_m_lineEditUserAdminFirstName_editingFinished()
+void UsersTab::on_m_lineEditUserAdminFirstName_editingFinished()
 {
     UserRecord *user = SelectedUser();
     const QString name = ui->m_lineEditUserAdminFirstName->text();
     if (user == nullptr || !MayEditUsers() || name == user->firstName)
         return;
-    AddAudit("User: " + user->userName + " Change first name: " + user->firstName + "-->" + name);
+    tabWindow.AddAudit("User: " + user->userName + " Change first name: " + user->firstName +
+                       "-->" + name);
     StoreUserFields();
 }
 
-void MainWindow::on_m_lineEditUserAdminLastName_editingFinished()
+void UsersTab::on_m_lineEditUserAdminLastName_editingFinished()
 {
     UserRecord *user = SelectedUser();
     const QString name = ui->m_lineEditUserAdminLastName->text();
     if (user == nullptr || !MayEditUsers() || name == user->lastName)
         return;
-    AddAudit("User: " + user->userName + " Change last name: " + user->lastName + "-->" + name);
+    tabWindow.AddAudit("User: " + user->userName + " Change last name: " + user->lastName + "-->" +
+                       name);
     StoreUserFields();
 }
 
-void MainWindow::on_m_lineEditUserAdminPassword_editingFinished()
+void UsersTab::on_m_lineEditUserAdminPassword_editingFinished()
 {
     if (MayEditUsers())
         StoreUserFields();
 }
 
-void MainWindow::on_m_lineEditUserAdminPassword_textChanged(const QString &text)
+void UsersTab::on_m_lineEditUserAdminPassword_textChanged(const QString &text)
 {
     if (text.isEmpty())
         ui->m_lineEditUserAdminPassword2->clear();
 }
 
-void MainWindow::on_m_lineEditUserAdminPassword2_editingFinished()
+void UsersTab::on_m_lineEditUserAdminPassword2_editingFinished()
 {
     if (MayEditUsers())
         StoreUserFields();
 }
 
-void MainWindow::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTime &dateTime)
+void UsersTab::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTime &dateTime)
 {
     UserRecord *user = SelectedUser();
     if (flagFillingUser || user == nullptr || !MayEditUsers())
@@ -320,14 +333,14 @@ void MainWindow::on_m_dateTimeEditUserAdminPassExp_dateTimeChanged(const QDateTi
         return;
     }
     if (dateTime != user->passwordExpiry)
-        AddAudit("User: " + user->userName +
-                 " Change expiration date: " + user->passwordExpiry.toString(kDateTimeFormat) +
-                 "-->" + dateTime.toString(kDateTimeFormat));
+        tabWindow.AddAudit("User: " + user->userName + " Change expiration date: " +
+                           user->passwordExpiry.toString(kDateTimeFormat) + "-->" +
+                           dateTime.toString(kDateTimeFormat));
     StoreUserFields();
 }
 
 // Refuses a change that would leave no active administrator; true when refused.
-bool MainWindow::RefuseForLastAdmin(int row, const QString &text)
+bool UsersTab::RefuseForLastAdmin(int row, const QString &text)
 {
     if (!userAdmin->IsLastActiveAdmin(row))
         return false;
@@ -336,7 +349,7 @@ bool MainWindow::RefuseForLastAdmin(int row, const QString &text)
     return true;
 }
 
-void MainWindow::on_m_checkBoxUserAdminAccessAdmin_clicked(bool checked)
+void UsersTab::on_m_checkBoxUserAdminAccessAdmin_clicked(bool checked)
 {
     UserRecord *user = SelectedUser();
     if (user == nullptr || !MayEditUsers())
@@ -352,10 +365,10 @@ void MainWindow::on_m_checkBoxUserAdminAccessAdmin_clicked(bool checked)
         RefuseForLastAdmin(SelectedUserRow(), tr("The last active administrator must stay one.")))
         return;
     StoreUserFields();
-    AddAudit(LevelLine(user->userName, "admin", checked));
+    tabWindow.AddAudit(LevelLine(user->userName, "admin", checked));
 }
 
-void MainWindow::AccessBoxClicked(QCheckBox *box, bool checked, const QString &level)
+void UsersTab::AccessBoxClicked(QCheckBox *box, bool checked, const QString &level)
 {
     UserRecord *user = SelectedUser();
     if (user == nullptr || !MayEditUsers())
@@ -377,26 +390,26 @@ void MainWindow::AccessBoxClicked(QCheckBox *box, bool checked, const QString &l
     ui->m_checkBoxUserAdminAccessAdmin->setChecked(false);
     StoreUserFields();
     if (wasAdmin)
-        AddAudit(LevelLine(user->userName, "admin", false));
-    AddAudit(LevelLine(user->userName, level, checked));
+        tabWindow.AddAudit(LevelLine(user->userName, "admin", false));
+    tabWindow.AddAudit(LevelLine(user->userName, level, checked));
 }
 
-void MainWindow::on_m_checkBoxUserAdminAccessViewer_clicked(bool checked)
+void UsersTab::on_m_checkBoxUserAdminAccessViewer_clicked(bool checked)
 {
     AccessBoxClicked(ui->m_checkBoxUserAdminAccessViewer, checked, "viewer");
 }
 
-void MainWindow::on_m_checkBoxUserAdminAccessDownload_clicked(bool checked)
+void UsersTab::on_m_checkBoxUserAdminAccessDownload_clicked(bool checked)
 {
     AccessBoxClicked(ui->m_checkBoxUserAdminAccessDownload, checked, "download");
 }
 
-void MainWindow::on_m_checkBoxUserAdminAccessConfigure_clicked(bool checked)
+void UsersTab::on_m_checkBoxUserAdminAccessConfigure_clicked(bool checked)
 {
     AccessBoxClicked(ui->m_checkBoxUserAdminAccessConfigure, checked, "configure");
 }
 
-void MainWindow::on_m_radioButtonUserAdminActiveYes_clicked()
+void UsersTab::on_m_radioButtonUserAdminActiveYes_clicked()
 {
     UserRecord *user = SelectedUser();
     if (user == nullptr || !MayEditUsers())
@@ -404,10 +417,10 @@ void MainWindow::on_m_radioButtonUserAdminActiveYes_clicked()
     ui->m_radioButtonUserAdminActiveNo->setChecked(
         !ui->m_radioButtonUserAdminActiveYes->isChecked());
     StoreUserFields();
-    AddAudit(ActiveLine(user->userName, true));
+    tabWindow.AddAudit(ActiveLine(user->userName, true));
 }
 
-void MainWindow::on_m_radioButtonUserAdminActiveNo_clicked()
+void UsersTab::on_m_radioButtonUserAdminActiveNo_clicked()
 {
     UserRecord *user = SelectedUser();
     if (user == nullptr || !MayEditUsers())
@@ -419,10 +432,10 @@ void MainWindow::on_m_radioButtonUserAdminActiveNo_clicked()
     ui->m_radioButtonUserAdminActiveYes->setChecked(
         !ui->m_radioButtonUserAdminActiveNo->isChecked());
     StoreUserFields();
-    AddAudit(ActiveLine(user->userName, false));
+    tabWindow.AddAudit(ActiveLine(user->userName, false));
 }
 
-void MainWindow::on_m_radioButtonUserAdminUnlockAdmin_clicked()
+void UsersTab::on_m_radioButtonUserAdminUnlockAdmin_clicked()
 {
     if (!MayEditUsers())
         return;
@@ -431,7 +444,7 @@ void MainWindow::on_m_radioButtonUserAdminUnlockAdmin_clicked()
     StoreUserFields();
 }
 
-void MainWindow::on_m_radioButtonUserAdminUnlockUser_clicked()
+void UsersTab::on_m_radioButtonUserAdminUnlockUser_clicked()
 {
     if (!MayEditUsers())
         return;
@@ -440,41 +453,41 @@ void MainWindow::on_m_radioButtonUserAdminUnlockUser_clicked()
     StoreUserFields();
 }
 
-void MainWindow::on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged(const QString &text)
+void UsersTab::on_m_comboBoxUserAdminEmployeeNb_currentIndexChanged(const QString &text)
 {
     UserRecord *user = SelectedUser();
-    if (flagUpdating || text.isEmpty() || user == nullptr || text == user->employeeNumber ||
-        !MayEditUsers())
+    if (text.isEmpty() || user == nullptr || text == user->employeeNumber || !MayEditUsers())
         return;
     if (userAdmin->IsLoggedIn())
-        AddAudit(QString("Change employee number: %1 --> %2").arg(user->employeeNumber, text));
+        tabWindow.AddAudit(
+            QString("Change employee number: %1 --> %2").arg(user->employeeNumber, text));
     user->employeeNumber = text;
     StoreUserFields();
 }
 
-void MainWindow::on_m_spinBoxUserAdminPassDuration_valueChanged(int days)
+void UsersTab::on_m_spinBoxUserAdminPassDuration_valueChanged(int days)
 {
     UserRecord *user = SelectedUser();
     if (flagFillingUser || user == nullptr || !MayEditUsers())
         return;
     user->passwordDate = QDate::currentDate().addDays(days);
     user->SetPasswordDays(days);
-    AddAudit("User: " + user->userName + " Change password duration: " + QString::number(days) +
-             " days");
+    tabWindow.AddAudit("User: " + user->userName +
+                       " Change password duration: " + QString::number(days) + " days");
     StoreUserFields();
 }
 
-void MainWindow::on_m_pushButtonUserAdminNew_clicked()
+void UsersTab::on_m_pushButtonUserAdminNew_clicked()
 {
     CUserAdmin *admin = userAdmin;
-    if (!Permits(Right::Administer))
+    if (!tabWindow.Permits(Right::Administer))
         return;
     const int added = admin->users.size();
     const bool addable = admin->AddUser(CUserAdmin::kNewUserName);
     FillUserList();
     ui->m_listWidgetUserAdminList->setCurrentRow(admin->users.size() - 1);
     FillUserFields();
-    AddAudit("Add new user");
+    tabWindow.AddAudit("Add new user");
     if (!addable)
         return;
     AuditNewUser(admin->users.at(added));
@@ -482,7 +495,7 @@ void MainWindow::on_m_pushButtonUserAdminNew_clicked()
 }
 
 // The levels and state a new user starts with are its first changes.
-void MainWindow::AuditNewUser(const UserRecord &user)
+void UsersTab::AuditNewUser(const UserRecord &user)
 {
     const std::pair<UserRecord::Flag, const char *> levels[] = {
         {UserRecord::Admin, "admin"},
@@ -491,19 +504,19 @@ void MainWindow::AuditNewUser(const UserRecord &user)
         {UserRecord::Configure, "configure"}};
     for (const auto &level : levels)
         if (user.Has(level.first))
-            AddAudit(LevelLine(user.userName, level.second, true));
-    AddAudit(ActiveLine(user.userName, user.Has(UserRecord::Active)));
+            tabWindow.AddAudit(LevelLine(user.userName, level.second, true));
+    tabWindow.AddAudit(ActiveLine(user.userName, user.Has(UserRecord::Active)));
 }
 
-void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
+void UsersTab::on_m_pushButtonUserAdminRemove_clicked()
 {
     CUserAdmin *admin = userAdmin;
     const int row = SelectedUserRow();
-    if (row < 0 || !Permits(Right::Administer))
+    if (row < 0 || !tabWindow.Permits(Right::Administer))
         return;
     if (row >= admin->users.size()) {
         const UserRecord removed = admin->removedUsers.takeAt(row - admin->users.size());
-        AddAudit("Remove diabled user: " + removed.userName);
+        tabWindow.AddAudit("Remove diabled user: " + removed.userName);
     } else {
         if (RefuseForLastAdmin(row, tr("The last active administrator cannot be removed.")))
             return;
@@ -516,7 +529,7 @@ void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
         UserRecord user = admin->users.takeAt(row);
         if (row < admin->currentUser)
             --admin->currentUser;
-        AddAudit("Remove user: " + user.userName);
+        tabWindow.AddAudit("Remove user: " + user.userName);
         if (!user.userName.contains(CUserAdmin::kNewUserName)) {
             user.flags |= UserRecord::Removed;
             admin->removedUsers.append(user);
@@ -527,7 +540,7 @@ void MainWindow::on_m_pushButtonUserAdminRemove_clicked()
     admin->SaveUserFile();
 }
 
-void MainWindow::on_m_plainTextEditUserAdminMessage_textChanged()
+void UsersTab::on_m_plainTextEditUserAdminMessage_textChanged()
 {
     QPlainTextEdit *message = ui->m_plainTextEditUserAdminMessage;
     ui->m_pushButtonUserAdminAddAuditMessage->setEnabled(!message->toPlainText().isEmpty());
@@ -540,15 +553,15 @@ void MainWindow::on_m_plainTextEditUserAdminMessage_textChanged()
     cursor.removeSelectedText();
 }
 
-void MainWindow::on_m_pushButtonUserAdminAddAuditMessage_clicked()
+void UsersTab::on_m_pushButtonUserAdminAddAuditMessage_clicked()
 {
-    if (!Permits(Right::Administer))
+    if (!tabWindow.Permits(Right::Administer))
         return;
-    AddAudit("Message: " + ui->m_plainTextEditUserAdminMessage->toPlainText());
+    tabWindow.AddAudit("Message: " + ui->m_plainTextEditUserAdminMessage->toPlainText());
     ui->m_plainTextEditUserAdminMessage->clear();
 }
 
-void MainWindow::on_m_lineEditUserAdminTimeOut_editingFinished()
+void UsersTab::on_m_lineEditUserAdminTimeOut_editingFinished()
 {
     CUserAdmin *admin = userAdmin;
     if (!MayEditUsers())
@@ -567,10 +580,42 @@ void MainWindow::on_m_lineEditUserAdminTimeOut_editingFinished()
     mainApp->settings.UserAdminLogoutTime = minutes;
     CFile::SaveSettings(&mainApp->settings);
     admin->ResetLogoutTimer();
-    AddAudit(QString("Change time out: %1 min").arg(minutes));
+    tabWindow.AddAudit(QString("Change time out: %1 min").arg(minutes));
 }
 
-void MainWindow::on_m_dateEditUserAdminDate_dateTimeChanged(const QDateTime &dateTime)
+void UsersTab::on_m_dateEditUserAdminDate_dateTimeChanged(const QDateTime &dateTime)
 {
     ShowAuditTrail(dateTime.date());
+}
+
+void UsersTab::ShowToday()
+{
+    ui->m_dateEditUserAdminDate->setDateTime(QDateTime::currentDateTime());
+}
+
+// Only an administrator reads the trail; anybody else is told why the view is empty.
+void UsersTab::ShowAuditTrail(const QDate &date)
+{
+    {
+        const QSignalBlocker blocker(ui->m_dateEditUserAdminDate);
+        ui->m_dateEditUserAdminDate->setDate(date);
+    }
+    QPlainTextEdit *view = ui->m_plainTextEditUserAdminAudit;
+    const QString refusal = tabWindow.CurrentAccess().Refusal(Right::Administer);
+    if (!refusal.isEmpty()) {
+        view->setPlainText(refusal);
+        return;
+    }
+    qint64 skipped = 0;
+    QString text = userAdmin->ReadAuditTrail(date, kAuditViewBytes, &skipped);
+    if (skipped > 0)
+        text.prepend(tr("(The first %1 bytes of this day are not shown here; the whole trail is "
+                        "in %2)")
+                         .arg(skipped)
+                         .arg(QDir::toNativeSeparators(userAdmin->AuditFilePath(date))) +
+                     "\n\n");
+    view->setPlainText(text);
+    view->ensureCursorVisible();
+    view->setCenterOnScroll(true);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() - 10);
 }

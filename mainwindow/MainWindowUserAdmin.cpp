@@ -13,6 +13,7 @@
 #include "useradmin/CUserAdmin.h"
 #include "useradmin/CUserAdminNewPass.h"
 #include "useradmin/CUserAdminPass.h"
+#include "useradmin/UsersTab.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,15 +21,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QStatusBar>
 #include <cstdlib>
 
 namespace {
 
 constexpr int kStatusSeconds = 10;
-// The audit view shows at most the end of a day's file.
-constexpr qint64 kAuditViewBytes = 1 << 20;
 const char *const kLogoutWaitLabel = "m_labelLogoutWait";
 
 // What a postponed logout waits for, told on the screen; sequence in the audit trail's words.
@@ -102,7 +100,7 @@ void TellMissingUsers(QWidget *window, CUserAdmin *admin)
 void MainWindow::AddAudit(const QString &text)
 {
     WriteAudit(text);
-    ShowAuditTrail(QDate::currentDate());
+    usersTab->ShowAuditTrail(QDate::currentDate());
 }
 
 void MainWindow::AuditUserAction(const QString &text)
@@ -132,35 +130,6 @@ void MainWindow::ReportAuditFailure()
         new QMessageBox(QMessageBox::Warning, DialogTitle(), text, QMessageBox::Ok, this);
     auditWarning->setAttribute(Qt::WA_DeleteOnClose);
     auditWarning->open();
-}
-
-// The date box always names the day shown. Only an administrator reads the trail; anybody else
-// is told why the view is empty.
-void MainWindow::ShowAuditTrail(const QDate &date)
-{
-    {
-        const QSignalBlocker blocker(ui->m_dateEditUserAdminDate);
-        ui->m_dateEditUserAdminDate->setDate(date);
-    }
-    QPlainTextEdit *view = ui->m_plainTextEditUserAdminAudit;
-    const QString refusal = CurrentAccess().Refusal(Right::Administer);
-    if (!refusal.isEmpty()) {
-        view->setPlainText(refusal);
-        return;
-    }
-    CUserAdmin *admin = userAdmin;
-    qint64 skipped = 0;
-    QString text = admin->ReadAuditTrail(date, kAuditViewBytes, &skipped);
-    if (skipped > 0)
-        text.prepend(tr("(The first %1 bytes of this day are not shown here; the whole trail is "
-                        "in %2)")
-                         .arg(skipped)
-                         .arg(QDir::toNativeSeparators(admin->AuditFilePath(date))) +
-                     "\n\n");
-    view->setPlainText(text);
-    view->ensureCursorVisible();
-    view->setCenterOnScroll(true);
-    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() - 10);
 }
 
 // The login gate: returns once somebody is logged in; cancelling the login ends the program.
@@ -261,11 +230,11 @@ void MainWindow::LogIn(int index)
     setWindowTitle(tr("%1 %2 User: %3 (#%4)")
                        .arg("Talverin Manager", TALVERIN_VERSION, admin->GetUserName())
                        .arg(admin->GetEmployeeNumber()));
-    ui->m_dateEditUserAdminDate->setDateTime(QDateTime::currentDateTime());
+    usersTab->ShowToday();
     admin->ResetLogoutTimer();
     AddAudit("Login");
     RefreshUi();
-    ShowUsersByAccess();
+    usersTab->ShowUsersByAccess();
     // The panel speaks to the user now logged in: what production said to the last one is
     // theirs, and a button this user may not press says so.
     UpdateTemplateButtons(mainApp->currentTemplateButton);

@@ -1,0 +1,65 @@
+// What the production chain asks of the window: the configuration tab's fields it fills and
+// reads, the firmware upgrade's dialog and where the chain's status is told.
+#include "mainwindow/MainWindow.h"
+
+#include "dialogs/CFirmware.h"
+#include "production/ProductionTab.h"
+#include "ui_MainWindow.h"
+
+namespace {
+
+// How long the status line tells what production says while neither of its tabs is shown.
+constexpr int kProdStatusSeconds = 10;
+
+} // namespace
+
+bool MainWindow::CheckProdVersion() const
+{
+    return productionTab->ExpectsVersion(ShownFirmwareVersion());
+}
+
+QString MainWindow::ShownFirmwareVersion() const
+{
+    return ui->m_lineEditConfFirmwareVersion->text();
+}
+
+void MainWindow::SetConfPassword(const QString &text)
+{
+    ui->m_lineEditConfPassword->setText(text);
+}
+
+void MainWindow::SetConfDeviceSerial(const QString &text)
+{
+    ui->m_lineEditConfDeviceSerial->setText(text);
+}
+
+void MainWindow::ShowProdCheckTime(const QString &text)
+{
+    productionTab->ShowCheckTime(text);
+}
+
+// The dialog runs the upgrade while the logger restarts.
+void MainWindow::RunFirmwareUpgrade(const LoggerRecord *record, const QString &firmwareFile)
+{
+    CFirmware dialog(mainApp, this, record);
+    dialog.SetFirmwareFile(firmwareFile);
+    dialog.RunUpgrade(true);
+    dialog.exec();
+}
+
+void MainWindow::ShowProdStatus(const QString &text, ProdStatusTone tone)
+{
+    // The chain tells its first status as it is built, before its tab: the tab starts plain.
+    if (productionTab == nullptr)
+        return;
+    const QWidget *shown = ui->m_tabWidget->currentWidget();
+    productionTab->ShowStatus(text, tone, shown == productionTab);
+    if (shown == productionTab)
+        return;
+    if (shown == ui->m_tabTemplate)
+        ui->m_labelTemplateButtonInfo->setText(text.isEmpty() ? templatePrompt : text);
+    else if (!text.isEmpty() && tone == ProdStatusTone::Error)
+        ShowStatus(text, kProdStatusSeconds);
+    else if (!text.isEmpty())
+        ShowRoutineStatus(text, kProdStatusSeconds);
+}
